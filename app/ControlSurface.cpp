@@ -1,0 +1,51 @@
+#include "app/ControlSurface.h"
+
+#include "kit/display/Display.h"
+#include "kit/system/Paths.h"
+
+#include <cstdio>
+
+namespace App {
+
+bool ControlSurface::Load(const std::string& scriptPath, const std::string& shotsDirectory)
+{
+    std::string error;
+    if (!Script_.Load(scriptPath, &error)) {
+        std::fprintf(stderr, "tvui: %s\n", error.c_str());
+        return false;
+    }
+    Shots_ = shotsDirectory;
+    Loaded_ = true;
+    return true;
+}
+
+void ControlSurface::Start(std::function<void()> quit)
+{
+    if (!Loaded_)
+        return;
+    auto& display = Kit::Display::Instance();
+    Hooks_.PostKey = [&display](int code, bool down) { return display.PostKey(code, down); };
+    Hooks_.Settle = [&display] {
+        if (!display.Settle())
+            std::fprintf(stderr, "keyscript: the program did not settle in time\n");
+    };
+    Hooks_.Shot = [this, &display](const std::string& file) {
+        const std::string path = file.find('/') == std::string::npos ? Shots_ + "/" + file : file;
+        if (file.find('/') == std::string::npos)
+            Kit::MakeDirectories(Shots_);
+        const bool ok = display.SaveScreenshot(path);
+        if (ok)
+            std::fprintf(stderr, "keyscript: wrote %s\n", path.c_str());
+        return ok;
+    };
+    Hooks_.Quit = std::move(quit);
+    Script_.Start(Hooks_);
+}
+
+void ControlSurface::Stop()
+{
+    Script_.Stop();
+    Script_.Join();
+}
+
+}  // namespace App

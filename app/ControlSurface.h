@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/sim/KeyScript.h"
+
+#include <functional>
+#include <string>
+
+namespace App {
+
+// Plays the key script given on the command line against the running program:
+// keys go into the main window's event queue like the remote's, screenshots
+// are taken of what the viewer sees once the program has settled.
+class ControlSurface {
+public:
+    // Returns false when the script cannot be read.
+    bool Load(const std::string& scriptPath, const std::string& shotsDirectory);
+    void Start(std::function<void()> quit);
+    void Stop();
+
+    // Lets other parts add script commands ("command", "event", ...).
+    Sim::KeyScriptHooks& Hooks() { return Hooks_; }
+
+private:
+    Sim::KeyScript Script_;
+    Sim::KeyScriptHooks Hooks_;
+    std::string Shots_;
+    bool Loaded_ = false;
+};
+
+}  // namespace App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace App {
+
+struct Options {
+    bool Headless = false;      // --headless: DirectFB's dummy system, no window
+    bool Window = false;        // --window: insist on a window
+    std::string Root = "./var/tv";  // --root DIR: where the set's absolute paths live
+    std::string Keys;           // --keys FILE: key script
+    std::string Shots = "out";  // --shots DIR: where "shot" writes
+};
+
+// Parses the command line. Returns false (after printing the usage or the
+// fault) when the program should stop; `exitCode` tells with what.
+bool ParseOptions(int argc, char** argv, Options& options, int& exitCode);
+
+}  // namespace App

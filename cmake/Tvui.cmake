@@ -1,0 +1,42 @@
+# Helpers that keep adding a source file or a test a one-line change.
+
+# tvui_sources(<target> <files...>): adds files (relative to the calling folder)
+# to a library target.
+function(tvui_sources target)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  target_sources(${target} PRIVATE ${ARGN})
+endfunction()
+
+# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS]): one GoogleTest
+# program whose cases CTest lists one by one. Links the product by default.
+# GC_STRESS marks the cases to be run again with the collector running after
+# every event.
+function(tvui_test name)
+  cmake_parse_arguments(T "GC_STRESS" "" "LIBS" ${ARGN})
+  set(labels unit)
+  if(T_GC_STRESS)
+    list(APPEND labels gc-stress)
+  endif()
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  if(NOT T_LIBS)
+    set(T_LIBS tvproduct)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
+               LABELS "${labels}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tvui_bench(<name> <files...> [LIBS <libs...>]): one Google Benchmark program.
+function(tvui_bench name)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${B_UNPARSED_ARGUMENTS})
+  if(NOT B_LIBS)
+    set(B_LIBS tvproduct)
+  endif()
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,319 @@
+#include "kit/display/Display.h"
+
+#include "kit/display/PngWriter.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <thread>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <netdb.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Kit {
+
+namespace {
+
+// A user event of this type carries nothing; the loop drops it after waking.
+constexpr unsigned int kWakeUpType = 0x57414B45;
+
+bool Check(DFBResult result, const char* call)
+{
+    if (result == DFB_OK)
+        return true;
+    std::fprintf(stderr, "Display: %s failed: %s\n", call, DirectFBErrorString(result));
+    return false;
+}
+
+// Connects to the X server named by $DISPLAY (":N", "unix:N" or "host:N").
+bool ConnectX11(const std::string& display)
+{
+    const auto colon = display.rfind(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string host = display.substr(0, colon);
+    const int number = std::atoi(display.c_str() + colon + 1);
+    int fd = -1;
+    if (host.empty() || host == "unix") {
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            return false;
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof(address.sun_path), "/tmp/.X11-unix/X%d", number);
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        ::close(fd);
+        return ok;
+    }
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(6000 + number);
+    if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
+        return false;
+    bool ok = false;
+    for (addrinfo* a = found; a && !ok; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        ok = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return ok;
+}
+
+// DirectFB blocks the fatal signals in the thread that creates it and in the
+// threads started later; the crash handler must still see them.
+void UnblockFatalSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGINT, SIGTERM, SIGQUIT})
+        sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+}  // namespace
+
+Display& Display::Instance()
+{
+    static Display display;
+    return display;
+}
+
+bool Display::HaveUsableX11()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display && ConnectX11(display);
+}
+
+bool Display::Open(Mode mode)
+{
+    if (Dfb_)
+        return true;
+    Headless_ = mode == Mode::Headless || (mode == Mode::Auto && !HaveUsableX11());
+    if (mode == Mode::Window && !HaveUsableX11()) {
+        std::fprintf(stderr, "Display: no X server answers on DISPLAY; running headless\n");
+        Headless_ = true;
+    }
+
+    // DirectFB reads its options from DFBARGS before anything else; without
+    // these it prints a banner and the command line at start-up.
+    // Handing it a command line of our own also keeps it from reading and
+    // echoing the process's.
+    setenv("DFBARGS", "quiet,no-banner", 0);
+    static char program[] = "tvui";
+    static char* arguments[] = {program, nullptr};
+    int argumentCount = 1;
+    char** argumentVector = arguments;
+    if (!Check(DirectFBInit(&argumentCount, &argumentVector), "DirectFBInit"))
+        return false;
+    // The system must be chosen before DirectFBCreate: a failed create ends the process.
+    DirectFBSetOption("system", Headless_ ? "dummy" : "x11");
+    DirectFBSetOption("mode", "960x540");
+    DirectFBSetOption("no-banner", nullptr);
+    DirectFBSetOption("quiet", nullptr);
+    DirectFBSetOption("no-cursor", nullptr);
+    DirectFBSetOption("no-sighandler", nullptr);
+    DirectFBSetOption("disable-module", "gl");
+    DirectFBSetOption("disable-module", "gles2");
+    if (!Check(DirectFBCreate(&Dfb_), "DirectFBCreate")) {
+        Dfb_ = nullptr;
+        return false;
+    }
+    UnblockFatalSignals();
+
+    if (!Check(Dfb_->GetDisplayLayer(Dfb_, DLID_PRIMARY, &Layer_), "GetDisplayLayer"))
+        return false;
+    Layer_->SetCooperativeLevel(Layer_, DLSCL_SHARED);
+
+    DFBWindowDescription window {};
+    window.flags = static_cast<DFBWindowDescriptionFlags>(DWDESC_CAPS | DWDESC_WIDTH | DWDESC_HEIGHT | DWDESC_POSX |
+                                                          DWDESC_POSY | DWDESC_PIXELFORMAT);
+    window.caps = DWCAPS_NODECORATION;
+    window.width = Width;
+    window.height = Height;
+    window.posx = 0;
+    window.posy = 0;
+    window.pixelformat = DSPF_ARGB;
+    if (!Check(Layer_->CreateWindow(Layer_, &window, &Window_), "CreateWindow"))
+        return false;
+    Window_->GetID(Window_, &WindowId_);
+    Window_->GetSurface(Window_, &WindowSurface_);
+    Window_->SetOpacity(Window_, 0xFF);
+    Window_->RequestFocus(Window_);
+    if (!Check(Window_->CreateEventBuffer(Window_, &Events_), "CreateEventBuffer"))
+        return false;
+    // Every flip would otherwise queue an update event behind the keys.
+    Window_->DisableEvents(Window_, DWET_UPDATE);
+
+    DFBSurfaceDescription osd {};
+    osd.flags = static_cast<DFBSurfaceDescriptionFlags>(DSDESC_WIDTH | DSDESC_HEIGHT | DSDESC_PIXELFORMAT);
+    osd.width = Width;
+    osd.height = Height;
+    osd.pixelformat = DSPF_ARGB;
+    if (!Check(Dfb_->CreateSurface(Dfb_, &osd, &Osd_), "CreateSurface"))
+        return false;
+    Osd_->Clear(Osd_, 0, 0, 0, 0);
+    VideoChanged_ = true;
+    RefreshVideo();
+    // Keys go to the focused window; a window can take the focus only once it
+    // is visible, so ask after the first picture is up.
+    Check(Window_->RequestFocus(Window_), "RequestFocus");
+    return true;
+}
+
+void Display::Close()
+{
+    if (!Dfb_)
+        return;
+    if (Events_)
+        Events_->Release(Events_);
+    if (Osd_)
+        Osd_->Release(Osd_);
+    if (WindowSurface_)
+        WindowSurface_->Release(WindowSurface_);
+    if (Window_)
+        Window_->Release(Window_);
+    if (Layer_)
+        Layer_->Release(Layer_);
+    Dfb_->Release(Dfb_);
+    Events_ = nullptr;
+    Osd_ = nullptr;
+    WindowSurface_ = nullptr;
+    Window_ = nullptr;
+    Layer_ = nullptr;
+    Dfb_ = nullptr;
+}
+
+void Display::SetVideoPainter(VideoPainter painter)
+{
+    std::lock_guard lock(PresentLock_);
+    Painter_ = std::move(painter);
+    VideoChanged_ = true;
+}
+
+void Display::Compose(const DFBRegion& region)
+{
+    IDirectFBSurface* target = WindowSurface_;
+    target->SetClip(target, &region);
+    if (Painter_) {
+        Painter_(target, region);
+    } else {
+        target->SetColor(target, 0, 0, 0, 0xFF);
+        target->FillRectangle(target, region.x1, region.y1, region.x2 - region.x1 + 1, region.y2 - region.y1 + 1);
+    }
+    const DFBRectangle area {region.x1, region.y1, region.x2 - region.x1 + 1, region.y2 - region.y1 + 1};
+    target->SetBlittingFlags(target, DSBLIT_BLEND_ALPHACHANNEL);
+    target->Blit(target, Osd_, &area, area.x, area.y);
+    target->SetBlittingFlags(target, DSBLIT_NOFX);
+    target->SetClip(target, nullptr);
+    target->Flip(target, &region, DSFLIP_NONE);
+}
+
+void Display::Present(const DFBRegion& region)
+{
+    if (!Dfb_)
+        return;
+    std::lock_guard lock(PresentLock_);
+    if (VideoChanged_.exchange(false))
+        Compose(DFBRegion {0, 0, Width - 1, Height - 1});
+    else
+        Compose(region);
+}
+
+void Display::RefreshVideo()
+{
+    if (!Dfb_ || !VideoChanged_.load())
+        return;
+    std::lock_guard lock(PresentLock_);
+    VideoChanged_ = false;
+    Compose(DFBRegion {0, 0, Width - 1, Height - 1});
+}
+
+bool Display::SaveScreenshot(const std::string& path, bool osdOnly)
+{
+    if (!Dfb_)
+        return false;
+    std::lock_guard lock(PresentLock_);
+    IDirectFBSurface* surface = osdOnly ? Osd_ : WindowSurface_;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!Check(surface->Lock(surface, DSLF_READ, &pixels, &pitch), "Lock"))
+        return false;
+    const bool ok = WritePngFromArgb(path, pixels, Width, Height, pitch, osdOnly);
+    surface->Unlock(surface);
+    if (!ok)
+        std::fprintf(stderr, "Display: cannot write screenshot %s\n", path.c_str());
+    return ok;
+}
+
+bool Display::PostKey(int platformCode, bool down)
+{
+    if (!Events_)
+        return false;
+    DFBEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.clazz = DFEC_WINDOW;
+    event.window.type = down ? DWET_KEYDOWN : DWET_KEYUP;
+    event.window.window_id = WindowId_;
+    event.window.key_code = platformCode;
+    event.window.key_symbol = DIKS_NULL;
+    event.window.key_id = DIKI_UNKNOWN;
+    timeval now {};
+    gettimeofday(&now, nullptr);
+    event.window.timestamp = now;
+    return Events_->PostEvent(Events_, &event) == DFB_OK;
+}
+
+void Display::PostWakeUp()
+{
+    if (!Events_)
+        return;
+    DFBEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.clazz = DFEC_USER;
+    event.user.type = kWakeUpType;
+    Events_->PostEvent(Events_, &event);
+}
+
+bool Display::Settle(int timeoutMs)
+{
+    if (!Events_)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Two rounds: the first lets the loop handle what was queued, the second
+    // lets it run what that handling posted for after the event.
+    for (int round = 0; round < 2; ++round) {
+        const unsigned long start = Turns();
+        PostWakeUp();
+        while (Turns() < start + 2 || Events_->HasEvent(Events_) == DFB_OK) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
+}
+
+}  // namespace Kit
+
+// DirectFB keeps a few process-lifetime allocations of its own that the leak
+// checker of sanitizer builds would report at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdirectfb\nleak:libfusion\nleak:libdirect\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <directfb.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace Kit {
+
+// The screen of the set: one DirectFB main window of 960 x 540 that carries the
+// keys, an off-screen ARGB surface for the on-screen display (the "application
+// surface" the GUI draws into), and below it the video plane, whose picture is
+// painted by whoever plays the video (the simulated TV). Presenting a rectangle
+// composes video and OSD there and shows it, as the set's hardware mixer would.
+class Display {
+public:
+    static constexpr int Width = 960;
+    static constexpr int Height = 540;
+
+    enum class Mode { Auto, Headless, Window };
+
+    // Paints the video plane for the area `clip` of `target` (a surface of the
+    // whole screen). Called on the GUI thread.
+    using VideoPainter = std::function<void(IDirectFBSurface* target, const DFBRegion& clip)>;
+
+    static Display& Instance();
+
+    // True when an X server answers on $DISPLAY.
+    static bool HaveUsableX11();
+
+    // Brings DirectFB up (dummy system when headless, x11 otherwise), creates the
+    // main window, its event buffer and the OSD surface. Returns false and prints
+    // a line naming the failing call when DirectFB cannot start.
+    bool Open(Mode mode);
+    void Close();
+    bool IsOpen() const { return Dfb_ != nullptr; }
+    bool IsHeadless() const { return Headless_; }
+
+    IDirectFB* Dfb() const { return Dfb_; }
+    IDirectFBWindow* Window() const { return Window_; }
+    IDirectFBEventBuffer* Events() const { return Events_; }
+    IDirectFBSurface* Osd() const { return Osd_; }
+    DFBWindowID WindowId() const { return WindowId_; }
+
+    void SetVideoPainter(VideoPainter painter);
+    // Asks for the whole screen to be composed again on the next Present or
+    // RefreshVideo, e.g. after a channel change. Safe from any thread.
+    void InvalidateVideo() { VideoChanged_.store(true); }
+
+    // Composes video and OSD inside the region (inclusive corners) and shows it.
+    void Present(const DFBRegion& region);
+    // Presents the whole screen when the video plane changed since the last time.
+    void RefreshVideo();
+
+    // Writes what the viewer sees as a PNG. With osdOnly the OSD surface is
+    // written with its alpha instead.
+    bool SaveScreenshot(const std::string& path, bool osdOnly = false);
+
+    // Injects a key press or release into the window's event queue, exactly as
+    // a key of the remote would arrive. `platformCode` is the remote's code.
+    bool PostKey(int platformCode, bool down);
+
+    // Wakes the GUI loop with an event that carries nothing.
+    void PostWakeUp();
+
+    // The GUI loop calls EndTurn() after each complete pass; a driver outside
+    // the GUI thread uses Settle() to wait until the loop has handled all that
+    // was posted before the call (or until timeoutMs passed).
+    void EndTurn() { Turns_.fetch_add(1); }
+    unsigned long Turns() const { return Turns_.load(); }
+    bool Settle(int timeoutMs = 5000);
+
+private:
+    Display() = default;
+    void Compose(const DFBRegion& region);
+
+    IDirectFB* Dfb_ = nullptr;
+    IDirectFBDisplayLayer* Layer_ = nullptr;
+    IDirectFBWindow* Window_ = nullptr;
+    IDirectFBSurface* WindowSurface_ = nullptr;
+    IDirectFBSurface* Osd_ = nullptr;
+    IDirectFBEventBuffer* Events_ = nullptr;
+    DFBWindowID WindowId_ = 0;
+    bool Headless_ = true;
+    std::mutex PresentLock_;
+    VideoPainter Painter_;
+    std::atomic<bool> VideoChanged_{true};
+    std::atomic<unsigned long> Turns_{0};
+};
+
+}  // namespace Kit

@@ -1,0 +1,141 @@
+#include "platform/sim/KeyScript.h"
+
+#include "platform/sim/RemoteKeys.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Sim {
+
+namespace {
+
+bool ParseNumber(const std::string& word, long& value)
+{
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 0);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+bool KeyScript::Load(const std::string& path, std::string* error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        if (error)
+            *error = "cannot read key script " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    Parse(text.str());
+    return true;
+}
+
+void KeyScript::Parse(const std::string& text)
+{
+    Lines_.clear();
+    std::istringstream input(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(input, raw)) {
+        ++number;
+        std::istringstream words(raw);
+        Line line;
+        line.Number = number;
+        std::string word;
+        while (words >> word)
+            line.Words.push_back(word);
+        if (line.Words.empty() || line.Words.front().front() == '#')
+            continue;
+        Lines_.push_back(std::move(line));
+    }
+}
+
+void KeyScript::Sleep(int ms)
+{
+    // Sleeps in small steps so that Stop() is honoured quickly.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!Stopping_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 10)));
+}
+
+bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
+{
+    const std::string& verb = line.Words.front();
+    const size_t argc = line.Words.size() - 1;
+    if (verb == "key" && argc == 1) {
+        long code = PlatformCodeForName(line.Words[1]);
+        if (code < 0 && !ParseNumber(line.Words[1], code))
+            return false;
+        if (code < 0 || !hooks.PostKey)
+            return false;
+        return hooks.PostKey(static_cast<int>(code), true) && hooks.PostKey(static_cast<int>(code), false);
+    }
+    if (verb == "wait" && argc == 1) {
+        long ms = 0;
+        if (!ParseNumber(line.Words[1], ms) || ms < 0)
+            return false;
+        Sleep(static_cast<int>(ms));
+        return true;
+    }
+    if (verb == "shot" && argc == 1) {
+        if (hooks.Settle)
+            hooks.Settle();
+        return hooks.Shot && hooks.Shot(line.Words[1]);
+    }
+    if (verb == "quit" && argc == 0) {
+        if (hooks.Settle)
+            hooks.Settle();
+        if (hooks.Quit)
+            hooks.Quit();
+        return true;
+    }
+    const auto command = hooks.Commands.find(verb);
+    if (command != hooks.Commands.end())
+        return command->second(std::vector<std::string>(line.Words.begin() + 1, line.Words.end()));
+    return false;
+}
+
+int KeyScript::Run(const KeyScriptHooks& hooks)
+{
+    int failures = 0;
+    for (const Line& line : Lines_) {
+        if (Stopping_)
+            break;
+        if (!Execute(line, hooks)) {
+            ++failures;
+            std::string text;
+            for (const auto& word : line.Words)
+                text += (text.empty() ? "" : " ") + word;
+            std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number, text.c_str());
+        }
+        if (line.Words.front() == "quit")
+            break;
+    }
+    return failures;
+}
+
+void KeyScript::Start(KeyScriptHooks hooks)
+{
+    Stopping_ = false;
+    Thread_ = std::thread([this, hooks = std::move(hooks)] { Run(hooks); });
+}
+
+void KeyScript::Stop()
+{
+    Stopping_ = true;
+}
+
+void KeyScript::Join()
+{
+    if (Thread_.joinable())
+        Thread_.join();
+}
+
+}  // namespace Sim

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Sim {
+
+// What a key script does to the running program. Each hook is called on the
+// script's own thread.
+struct KeyScriptHooks {
+    std::function<bool(int platformCode, bool down)> PostKey;
+    // Returns once the program has handled everything sent so far.
+    std::function<void()> Settle;
+    std::function<bool(const std::string& file)> Shot;
+    std::function<void()> Quit;
+    // Further commands ("command", "event", "standby", ...) by name; the
+    // handler gets the words after the name.
+    std::map<std::string, std::function<bool(const std::vector<std::string>& args)>> Commands;
+};
+
+// A key script drives the program the way a viewer and the set's platform would:
+//   key NAME | key CODE     press and release a remote button (by name or platform code)
+//   wait MS                 let MS milliseconds pass
+//   shot FILE.png           screenshot of what the viewer sees
+//   quit                    end the program
+// Blank lines and lines starting with "#" are ignored.
+class KeyScript {
+public:
+    struct Line {
+        int Number = 0;
+        std::vector<std::string> Words;
+    };
+
+    // Reads a script; false with a message when the file cannot be read.
+    bool Load(const std::string& path, std::string* error);
+    void Parse(const std::string& text);
+    const std::vector<Line>& Lines() const { return Lines_; }
+
+    // Runs the script to its end on the calling thread. Returns the number of
+    // lines that could not be carried out (each is reported on stderr).
+    int Run(const KeyScriptHooks& hooks);
+
+    // Runs it on a thread of its own; Stop() makes a waiting script end early.
+    void Start(KeyScriptHooks hooks);
+    void Stop();
+    void Join();
+
+private:
+    bool Execute(const Line& line, const KeyScriptHooks& hooks);
+    void Sleep(int ms);
+
+    std::vector<Line> Lines_;
+    std::thread Thread_;
+    std::atomic<bool> Stopping_{false};
+};
+
+}  // namespace Sim

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+struct ProgramResult {
+    int ExitCode = -1;      // -1 when it had to be killed
+    std::string Output;     // standard output and standard error together
+};
+
+// Runs `program` with `arguments` and extra environment entries ("NAME=value"),
+// killing it after `timeoutMs`.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {}, int timeoutMs = 60000);
+
+// The path of a file built by the project (e.g. "app/tvui").
+std::string BuiltFile(const std::string& relative);
+
+// A fresh empty directory under the system's temporary directory.
+std::string MakeTempDirectory(const std::string& prefix);
+
+// Width and height of a PNG file, or {0, 0} when it is not one.
+std::pair<int, int> PngSize(const std::string& path);
+
+}  // namespace TestSupport
