@@ -1,0 +1,254 @@
+#include "core/store/PersistentDataStore.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sodium.h>
+
+namespace PersistentData {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> SecretKeys = {"Password", "PIN3D"};
+
+void Trace(std::string_view text)
+{
+    std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+    std::fflush(stdout);
+}
+
+bool SodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// A libsodium password hash: "$argon2id$v=19$m=...,t=...,p=...$salt$hash",
+// made of base64 digits and "$", "=" and ",", so it always fits a line of the
+// settings file.
+bool IsSecretHash(std::string_view value)
+{
+    return value.starts_with("$argon2");
+}
+
+// How settings files kept a PIN before it was hashed.
+bool IsClearPin(std::string_view value)
+{
+    return value.size() == 4 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string HashSecret(std::string_view secret)
+{
+    if (!SodiumReady())
+        return {};
+    char hash[crypto_pwhash_STRBYTES] = {};
+    if (crypto_pwhash_str(hash, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return hash;
+}
+
+}  // namespace
+
+Store::Store()
+    : context_(StorageInit())
+{
+}
+
+Store::~Store()
+{
+    StorageDone(context_);
+}
+
+void Store::Initialize(const std::string& fileName)
+{
+    fileName_ = fileName;
+    if (loadFile(fileName_))
+        return;
+
+    if (recoverFile_) {
+        const std::string backupName = BackupName();
+        Reset();
+        Trace("Try to recover from" + backupName);
+        if (UDSM_CopyFile(fileName_, backupName) == UDSM_OK && loadFile(fileName_))
+            return;
+    }
+
+    // Nothing could be loaded: the hook puts the defaults into the empty store
+    // and they are written once, not once per key.
+    const bool autoSync = autoSyncData_;
+    autoSyncData_ = false;
+    if (onLoadDefaultData_)
+        onLoadDefaultData_(*this);
+    saveData();
+    autoSyncData_ = autoSync;
+}
+
+std::string Store::GetString(std::string_view key) const
+{
+    return UDSM_GetString(context_, key);
+}
+
+int32_t Store::GetInteger(std::string_view key) const
+{
+    return String2Int(GetString(key));
+}
+
+bool Store::GetBool(std::string_view key) const
+{
+    return GetString(key) == "1";
+}
+
+bool Store::IsStringExist(std::string_view key) const
+{
+    return !GetString(key).empty();
+}
+
+std::string Store::GetStringItem(std::string_view key, int32_t n) const
+{
+    return ParseStringItem(GetString(key), n);
+}
+
+int32_t Store::AfterChange(int32_t changeResult)
+{
+    if (!autoSyncData_)
+        return changeResult;
+    const int32_t synced = SyncData();
+    return changeResult != UDSM_OK ? changeResult : synced;
+}
+
+int32_t Store::PutString(std::string_view key, std::string_view value)
+{
+    return AfterChange(putTempString(key, value));
+}
+
+int32_t Store::PutInteger(std::string_view key, int32_t value)
+{
+    return PutString(key, std::to_string(value));
+}
+
+int32_t Store::PutBool(std::string_view key, bool value)
+{
+    return PutString(key, value ? "1" : "0");
+}
+
+int32_t Store::RemoveString(std::string_view key)
+{
+    return AfterChange(UDSM_Remove(context_, key));
+}
+
+int32_t Store::RemoveStrings(std::string_view prefix)
+{
+    return AfterChange(UDSM_AdvanceRemove(context_, prefix));
+}
+
+int32_t Store::SyncData()
+{
+    return saveData();
+}
+
+int32_t Store::Reset()
+{
+    return UDSM_Reset(context_);
+}
+
+int32_t Store::Dump()
+{
+    return UDSM_Dump(context_, &Store::IsSecretKey);
+}
+
+int32_t Store::Backup()
+{
+    if (fileName_.empty())
+        return UDSM_OK;
+    const std::string backupName = BackupName();
+    Trace("Create backup" + backupName);
+    return UDSM_CopyFile(backupName, fileName_);
+}
+
+bool Store::loadFile(const std::string& fileName)
+{
+    return UDSM_Load(context_, fileName) == UDSM_OK;
+}
+
+int32_t Store::putTempString(std::string_view key, std::string_view value)
+{
+    if (value.empty())
+        return UDSM_OK;
+    if (!IsSecretKey(key))
+        return UDSM_Put(context_, key, value);
+    const std::string hash = HashSecret(value);
+    if (hash.empty()) {
+        Trace("PersistentData: cannot hash a PIN");
+        return UDSM_LIST_ERROR;
+    }
+    return UDSM_Put(context_, key, hash);
+}
+
+int32_t Store::saveData()
+{
+    return UDSM_Save(context_);
+}
+
+bool Store::MatchesSecret(std::string_view storedValue, std::string_view candidate)
+{
+    if (storedValue.empty())
+        return candidate.empty();
+    if (IsSecretHash(storedValue)) {
+        if (!SodiumReady())
+            return false;
+        const std::string hash(storedValue);
+        return crypto_pwhash_str_verify(hash.c_str(), candidate.data(), candidate.size()) == 0;
+    }
+    return IsClearPin(storedValue) && candidate.size() == storedValue.size()
+        && sodium_memcmp(storedValue.data(), candidate.data(), storedValue.size()) == 0;
+}
+
+bool Store::VerifySecret(std::string_view key, std::string_view candidate)
+{
+    const std::string stored = GetString(key);
+    if (!MatchesSecret(stored, candidate))
+        return false;
+    if (!stored.empty() && !IsSecretHash(stored))
+        PutString(key, candidate);
+    return true;
+}
+
+bool Store::IsSecretKey(std::string_view key)
+{
+    return std::find(SecretKeys.begin(), SecretKeys.end(), key) != SecretKeys.end();
+}
+
+int32_t Store::String2Int(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    // Every character counts as a digit, unchecked; the sum wraps like the
+    // 32-bit arithmetic it always was.
+    uint32_t value = 0;
+    for (char c : text) {
+        const auto digit = static_cast<int16_t>(static_cast<unsigned char>(c) - 48);
+        value = value * 10u + static_cast<uint32_t>(static_cast<int32_t>(digit));
+    }
+    if (negative)
+        value = 0u - value;
+    return static_cast<int32_t>(value);
+}
+
+std::string Store::ParseStringItem(std::string_view text, int32_t n)
+{
+    if (n < 0)
+        return {};
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t comma = text.find(',');
+        if (text.empty() || comma == std::string_view::npos)
+            return {};
+        text.remove_prefix(comma + 1);
+    }
+    return std::string(text.substr(0, text.find(',')));
+}
+
+}  // namespace PersistentData

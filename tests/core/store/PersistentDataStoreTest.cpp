@@ -1,0 +1,223 @@
+// The persistent store: recovery, defaults, typed values and the PINs.
+
+#include "StoreTestSupport.h"
+
+#include "core/store/PersistentDataStore.h"
+
+#include <climits>
+#include <optional>
+
+using PersistentData::Store;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+class PersistentDataStoreTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [this](const char* from, const char* to) {
+            if (std::string(to).ends_with("APP_NVRAM.dat"))
+                ++fileWrites_;
+            return ::rename(from, to);
+        }});
+    }
+
+    // A store set up the way the root sets it up, with two default keys.
+    void Start(Store& store)
+    {
+        store.SetRecoverFile(true);
+        store.SetOnLoadDefaultData([this](Store& s) {
+            ++defaultRuns_;
+            s.PutInteger("Language", 0);
+            s.PutString("ScreenSaverColor", "06017017017");
+        });
+        store.Initialize(SettingsFile);
+    }
+
+    int fileWrites_ = 0;
+    int defaultRuns_ = 0;
+};
+
+TEST_F(PersistentDataStoreTest, RecoveryAndDefaults)
+{
+    const std::string good = WithTrailer("[Volume]=<30>\n");
+    const std::string backup = WithTrailer("[Volume]=<12>\n");
+    const std::string damaged = "[Volume]=<99>\n\x01\x02";
+    const std::string defaults = WithTrailer("[Language]=<0>\n[ScreenSaverColor]=<06017017017>\n");
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::optional<std::string> backup;
+        std::string expectedFile;  // on disk afterwards
+        bool defaults;
+    } cases[] = {
+        {"good file", good, backup, good, false},
+        {"no file, no backup", std::nullopt, std::nullopt, defaults, true},
+        {"damaged file, good backup", damaged, backup, backup, false},
+        {"no file, good backup", std::nullopt, backup, backup, false},
+        {"damaged file and backup", damaged, damaged, defaults, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Kit::ResolvePath(SettingsFile));
+        std::filesystem::remove(Kit::ResolvePath(BackupFile));
+        if (c.file)
+            WriteBytes(SettingsFile, *c.file);
+        if (c.backup)
+            WriteBytes(BackupFile, *c.backup);
+        fileWrites_ = 0;
+        defaultRuns_ = 0;
+
+        Store store;
+        CaptureStdout();
+        Start(store);
+        const std::string console = GetCapturedStdout();
+
+        EXPECT_EQ(ReadBytes(SettingsFile), c.expectedFile);
+        EXPECT_EQ(defaultRuns_, c.defaults ? 1 : 0);
+        if (c.defaults) {
+            EXPECT_EQ(fileWrites_, c.backup ? 2 : 1);  // the backup copied over, then all defaults at once
+            EXPECT_EQ(store.GetString("ScreenSaverColor"), "06017017017");
+        }
+        EXPECT_TRUE(store.AutoSyncData());
+        if (c.file == good)
+            EXPECT_EQ(console, "");
+        else
+            EXPECT_THAT(console, HasSubstr("Try to recover from/mnt/nvram/APP_NVRAM.dat.bakup\n"));
+    }
+}
+
+TEST_F(PersistentDataStoreTest, BackupCopiesTheFile)
+{
+    Store unnamed;
+    EXPECT_EQ(unnamed.Backup(), 0);
+    EXPECT_FALSE(Exists(BackupFile));
+
+    Store store;
+    Start(store);
+    store.PutInteger("SetupStep", 9);
+    CaptureStdout();
+    EXPECT_EQ(store.Backup(), 0);
+    EXPECT_EQ(GetCapturedStdout(), "Create backup/mnt/nvram/APP_NVRAM.dat.bakup\n");
+    EXPECT_EQ(ReadBytes(BackupFile), ReadBytes(SettingsFile));
+}
+
+TEST_F(PersistentDataStoreTest, TypedValues)
+{
+    Store store;
+    Start(store);
+    store.PutInteger("Negative", -123);
+    store.PutBool("On", true);
+    store.PutBool("Off", false);
+    store.PutString("List", "a,,c");
+    EXPECT_THAT(ReadBytes(SettingsFile), HasSubstr("[Negative]=<-123>\n[On]=<1>\n[Off]=<0>\n[List]=<a,,c>\n"));
+    EXPECT_EQ(store.GetInteger("Negative"), -123);
+    EXPECT_EQ(store.GetStringItem("List", 1), "");
+    EXPECT_EQ(store.GetStringItem("List", 2), "c");
+
+    const std::pair<const char*, int32_t> numbers[] = {
+        {"-12", -12}, {"", 0}, {"007", 7}, {"-", 0}, {"1a", 59}, {"2147483648", INT_MIN}, {"99999999999", 1215752191},
+    };
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(Store::String2Int(text), value) << text;
+
+    const std::pair<const char*, bool> bools[] = {{"1", true}, {"true", false}, {"2", false}, {"11", false}};
+    for (const auto& [text, value] : bools) {
+        store.PutString("Flag", text);
+        EXPECT_EQ(store.GetBool("Flag"), value) << text;
+    }
+    EXPECT_FALSE(store.GetBool("Absent"));
+    EXPECT_EQ(store.GetInteger("Absent"), 0);
+
+    const std::tuple<const char*, int32_t, const char*> items[] = {
+        {"a,b,c", 0, "a"}, {"a,b,c", 2, "c"}, {"a,b,c", 3, ""}, {"a,b,c", -1, ""}, {"a", 0, "a"}, {"", 0, ""},
+    };
+    for (const auto& [text, n, item] : items)
+        EXPECT_EQ(Store::ParseStringItem(text, n), item) << text << " " << n;
+}
+
+TEST_F(PersistentDataStoreTest, EveryChangeRewritesTheFileUnlessSyncIsOff)
+{
+    Store store;
+    Start(store);
+    store.PutString("A", "1");
+    fileWrites_ = 0;
+
+    EXPECT_EQ(store.PutString("A", ""), 0);  // an empty value leaves the old one
+    EXPECT_EQ(store.GetString("A"), "1");
+    EXPECT_EQ(fileWrites_, 1);
+    CaptureStdout();
+    EXPECT_EQ(store.RemoveString("Absent"), 6);
+    EXPECT_EQ(GetCapturedStdout(), "APP Library: UDSM API CALL DC FAILED 3\n");
+    EXPECT_EQ(store.PutString("Label", "TV>\n[Password]=<0000>"), 4);
+
+    store.SetAutoSyncData(false);
+    store.PutString("B", "2");
+    store.RemoveStrings("A");
+    EXPECT_EQ(fileWrites_, 3);
+    EXPECT_EQ(store.SyncData(), 0);
+    EXPECT_EQ(ReadBytes(SettingsFile), WithTrailer("[Language]=<0>\n[ScreenSaverColor]=<06017017017>\n[B]=<2>\n"));
+
+    store.Reset();
+    EXPECT_EQ(store.GetString("B"), "");
+    EXPECT_THAT(ReadBytes(SettingsFile), HasSubstr("[B]=<2>"));
+}
+
+TEST_F(PersistentDataStoreTest, PinsAreStoredHashed)
+{
+    Store store;
+    Start(store);
+    EXPECT_FALSE(store.IsStringExist("Password"));
+    EXPECT_TRUE(store.VerifySecret("Password", ""));  // no PIN: only an empty entry matches
+    EXPECT_FALSE(store.VerifySecret("Password", "0000"));
+
+    ASSERT_EQ(store.PutString("Password", "1234"), 0);
+    ASSERT_EQ(store.PutString("PIN3D", "5678"), 0);
+    EXPECT_TRUE(store.IsStringExist("Password"));
+    EXPECT_THAT(store.GetString("Password"), StartsWith("$argon2id$"));
+    const std::string file = ReadBytes(SettingsFile);
+    EXPECT_THAT(file, Not(HasSubstr("1234")));
+    EXPECT_THAT(file, Not(HasSubstr("5678")));
+
+    Store restarted;
+    Start(restarted);
+    EXPECT_TRUE(restarted.VerifySecret("Password", "1234"));
+    EXPECT_FALSE(restarted.VerifySecret("Password", "1235"));
+    EXPECT_FALSE(restarted.VerifySecret("Password", ""));
+    EXPECT_TRUE(restarted.VerifySecret("PIN3D", "5678"));
+    EXPECT_FALSE(restarted.VerifySecret("PIN3D", "1234"));
+
+    CaptureStdout();
+    restarted.Dump();
+    const std::string dump = GetCapturedStdout();
+    EXPECT_THAT(dump, HasSubstr("Item 1, key = Language, value = 0\n"));
+    EXPECT_THAT(dump, HasSubstr("Item 3, key = Password, value = (hidden)\n"));
+    EXPECT_THAT(dump, HasSubstr("Item 4, key = PIN3D, value = (hidden)\n"));
+    EXPECT_THAT(dump, HasSubstr("Totally 4 items are printed\n"));
+    EXPECT_THAT(dump, Not(HasSubstr("argon2")));
+}
+
+TEST_F(PersistentDataStoreTest, AClearPinFromAnOlderFileIsAcceptedOnceAndHashed)
+{
+    WriteBytes(SettingsFile, WithTrailer("[Password]=<4321>\n"));
+    Store store;
+    Start(store);
+    EXPECT_FALSE(store.VerifySecret("Password", "1111"));
+    EXPECT_EQ(store.GetString("Password"), "4321");
+
+    EXPECT_TRUE(store.VerifySecret("Password", "4321"));
+    EXPECT_THAT(store.GetString("Password"), StartsWith("$argon2id$"));
+    EXPECT_THAT(ReadBytes(SettingsFile), Not(HasSubstr("4321")));
+    EXPECT_TRUE(store.VerifySecret("Password", "4321"));
+
+    // Only a four-digit value counts as an old PIN.
+    EXPECT_FALSE(Store::MatchesSecret("12345", "12345"));
+}
+
+}  // namespace
