@@ -9,14 +9,10 @@ endfunction()
 
 # tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS]): one GoogleTest
 # program whose cases CTest lists one by one. Links the product by default.
-# GC_STRESS marks the cases to be run again with the collector running after
-# every event.
+# GC_STRESS runs the whole program once more with the collector running after
+# every dispatched event (TVUI_GC_STRESS=1).
 function(tvui_test name)
   cmake_parse_arguments(T "GC_STRESS" "" "LIBS" ${ARGN})
-  set(labels unit)
-  if(T_GC_STRESS)
-    list(APPEND labels gc-stress)
-  endif()
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   if(NOT T_LIBS)
     set(T_LIBS tvproduct)
@@ -26,8 +22,13 @@ function(tvui_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
-               LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
+  if(T_GC_STRESS)
+    add_test(NAME ${name}_gc_stress COMMAND ${name})
+    set_tests_properties(${name}_gc_stress PROPERTIES
+      ENVIRONMENT "TVUI_GC_STRESS=1;TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  endif()
 endfunction()
 
 # tvui_bench(<name> <files...> [LIBS <libs...>]): one Google Benchmark program.

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::array<std::string_view, 2> SecretKeys = {"Password", "PIN3D"};
 
-void Trace(std::string_view text)
-{
-    std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
-    std::fflush(stdout);
-}
-
 bool SodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
@@ -49,6 +43,16 @@ std::string HashSecret(std::string_view secret)
 }
 
 }  // namespace
+
+void Store::Trace(std::string_view line) const
+{
+    if (traceOutput_) {
+        traceOutput_(line);
+        return;
+    }
+    std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stdout);
+}
 
 Store::Store()
     : context_(StorageInit())
@@ -221,34 +225,12 @@ bool Store::IsSecretKey(std::string_view key)
 
 int32_t Store::String2Int(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-    const bool negative = text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    // Every character counts as a digit, unchecked; the sum wraps like the
-    // 32-bit arithmetic it always was.
-    uint32_t value = 0;
-    for (char c : text) {
-        const auto digit = static_cast<int16_t>(static_cast<unsigned char>(c) - 48);
-        value = value * 10u + static_cast<uint32_t>(static_cast<int32_t>(digit));
-    }
-    if (negative)
-        value = 0u - value;
-    return static_cast<int32_t>(value);
+    return TextToInt(text);
 }
 
 std::string Store::ParseStringItem(std::string_view text, int32_t n)
 {
-    if (n < 0)
-        return {};
-    for (int32_t i = 0; i < n; ++i) {
-        const size_t comma = text.find(',');
-        if (text.empty() || comma == std::string_view::npos)
-            return {};
-        text.remove_prefix(comma + 1);
-    }
-    return std::string(text.substr(0, text.find(',')));
+    return std::string(TextItem(text, n, ','));
 }
 
 }  // namespace PersistentData

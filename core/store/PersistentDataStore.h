@@ -6,8 +6,53 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace PersistentData {
+
+// The rules of numbers and lists kept as text, for 8-bit text and for the
+// kit's 16-bit strings alike, so that the store and the screens read a value
+// the same way.
+
+// Decimal text to a number: an empty text gives 0; a leading "-" makes the
+// result negative. Every further character counts as a digit, unchecked
+// (character code - 48, taken as a signed 16-bit number); the sum wraps like
+// the 32-bit arithmetic it always was.
+template <class Char>
+int32_t TextToInt(std::basic_string_view<Char> text)
+{
+    if (text.empty())
+        return 0;
+    const bool negative = text.front() == Char('-');
+    if (negative)
+        text.remove_prefix(1);
+    uint32_t value = 0;
+    for (Char c : text) {
+        const auto code = static_cast<int32_t>(static_cast<std::make_unsigned_t<Char>>(c));
+        const auto digit = static_cast<int16_t>(code - 48);
+        value = value * 10u + static_cast<uint32_t>(static_cast<int32_t>(digit));
+    }
+    if (negative)
+        value = 0u - value;
+    return static_cast<int32_t>(value);
+}
+
+// The n-th item (counting from 0) of a list separated by separator: empty for
+// a negative n and when the list has fewer items; an item between two
+// separators in a row is empty.
+template <class Char>
+std::basic_string_view<Char> TextItem(std::basic_string_view<Char> text, int32_t n, Char separator)
+{
+    if (n < 0)
+        return {};
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t at = text.find(separator);
+        if (text.empty() || at == std::basic_string_view<Char>::npos)
+            return {};
+        text.remove_prefix(at + 1);
+    }
+    return text.substr(0, text.find(separator));
+}
 
 // The GUI's view of the settings file: typed getters and setters over text
 // keys, the file rewritten after every change, recovery from "<file>.bakup"
@@ -80,14 +125,22 @@ public:
     static int32_t String2Int(std::string_view text);
     static std::string ParseStringItem(std::string_view text, int32_t n);
 
+    // Where the store's own trace lines go ("Try to recover from...", "Create
+    // backup..."): the console unless an output is set (the kit object routes
+    // them to the kit's trace call). Null restores the console.
+    using TraceOutput = void (*)(std::string_view line);
+    void SetTraceOutput(TraceOutput output) { traceOutput_ = output; }
+
 private:
     int32_t AfterChange(int32_t changeResult);
+    void Trace(std::string_view line) const;
 
     bool recoverFile_ = false;
     bool autoSyncData_ = true;
     StorageContext* context_ = nullptr;
     std::string fileName_;
     DefaultDataHook onLoadDefaultData_;
+    TraceOutput traceOutput_ = nullptr;
 };
 
 }  // namespace PersistentData

@@ -1,0 +1,131 @@
+#include "core/persistent/PersistentData.h"
+
+#include "kit/runtime/Runtime.h"
+
+#include <string>
+
+namespace PersistentData {
+
+namespace {
+
+// Keys, values and file names are stored as 8-bit text, one byte per
+// character; a character above 255 becomes "?".
+std::string Ansi(const Kit::String& text)
+{
+    return text.ToAnsi();
+}
+
+}  // namespace
+
+PersistentData::PersistentData()
+{
+    store_.SetTraceOutput(&Kit::TraceLine);
+    store_.SetOnLoadDefaultData([this](Store&) { Kit::Signal(OnLoadDefaultData, this); });
+}
+
+void PersistentData::Initialize(const Kit::String& fileName)
+{
+    store_.Initialize(Ansi(fileName));
+}
+
+Kit::String PersistentData::GetString(const Kit::String& key)
+{
+    return Kit::String::FromAnsi(store_.GetString(Ansi(key)));
+}
+
+int32_t PersistentData::GetInteger(const Kit::String& key)
+{
+    return store_.GetInteger(Ansi(key));
+}
+
+bool PersistentData::GetBool(const Kit::String& key)
+{
+    return store_.GetBool(Ansi(key));
+}
+
+bool PersistentData::IsStringExist(const Kit::String& key)
+{
+    return store_.IsStringExist(Ansi(key));
+}
+
+Kit::String PersistentData::GetStringItem(const Kit::String& key, int32_t n)
+{
+    return Kit::String::FromAnsi(store_.GetStringItem(Ansi(key), n));
+}
+
+int32_t PersistentData::PutString(const Kit::String& key, const Kit::String& value)
+{
+    return store_.PutString(Ansi(key), Ansi(value));
+}
+
+int32_t PersistentData::PutInteger(const Kit::String& key, int32_t value)
+{
+    return store_.PutInteger(Ansi(key), value);
+}
+
+int32_t PersistentData::PutBool(const Kit::String& key, bool value)
+{
+    return store_.PutBool(Ansi(key), value);
+}
+
+int32_t PersistentData::RemoveString(const Kit::String& key)
+{
+    return store_.RemoveString(Ansi(key));
+}
+
+int32_t PersistentData::RemoveStrings(const Kit::String& prefix)
+{
+    return store_.RemoveStrings(Ansi(prefix));
+}
+
+int32_t PersistentData::SyncData()
+{
+    return store_.SyncData();
+}
+
+int32_t PersistentData::Reset()
+{
+    return store_.Reset();
+}
+
+int32_t PersistentData::Dump()
+{
+    return store_.Dump();
+}
+
+int32_t PersistentData::Backup()
+{
+    return store_.Backup();
+}
+
+bool PersistentData::loadFile(const Kit::String& fileName)
+{
+    return store_.loadFile(Ansi(fileName));
+}
+
+int32_t PersistentData::putTempString(const Kit::String& key, const Kit::String& value)
+{
+    return store_.putTempString(Ansi(key), Ansi(value));
+}
+
+int32_t PersistentData::saveData()
+{
+    return store_.saveData();
+}
+
+bool PersistentData::VerifySecret(const Kit::String& key, const Kit::String& candidate)
+{
+    return store_.VerifySecret(Ansi(key), Ansi(candidate));
+}
+
+int32_t PersistentData::String2Int(const Kit::String& text)
+{
+    return TextToInt(text.View());
+}
+
+Kit::String PersistentData::ParseStringItem(const Kit::String& text, int32_t n)
+{
+    return Kit::String(TextItem(text.View(), n, u','));
+}
+
+}  // namespace PersistentData

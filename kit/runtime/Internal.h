@@ -1,0 +1,21 @@
+#pragma once
+
+// Links between the parts of the runtime, not for use outside kit/runtime.
+
+#include "kit/runtime/Object.h"
+
+namespace Kit::Detail {
+
+// Roots held by the other parts of the runtime.
+void MarkAutoObjects(Marker& marker);
+void MarkSignalRoots(Marker& marker);
+void MarkTimerRoots(Marker& marker);
+
+// Drops observer entries that name an object being reclaimed.
+void ForgetDyingObservers();
+
+// Sets or reads the "has observers" hint of an object.
+void SetObserved(XObject* object) noexcept;
+bool IsObserved(const XObject* object) noexcept;
+
+}  // namespace Kit::Detail

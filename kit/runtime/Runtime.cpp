@@ -1,0 +1,114 @@
+#include "kit/runtime/Runtime.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/runtime/Object.h"
+
+namespace Kit {
+namespace {
+
+TraceSink& Sink() {
+  static TraceSink sink;
+  return sink;
+}
+
+int Language = LanguageEnglish;
+int Animations = 0;
+
+}  // namespace
+
+void Panic(std::string_view message) {
+  std::fprintf(stderr, "Kit panic: %.*s\n", static_cast<int>(message.size()), message.data());
+  std::fflush(stderr);
+  std::abort();
+}
+
+TraceSink SetTraceSink(TraceSink sink) {
+  TraceSink old = std::move(Sink());
+  Sink() = std::move(sink);
+  return old;
+}
+
+void TraceLine(std::string_view line) {
+  if (Sink()) {
+    Sink()(line);
+    return;
+  }
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+namespace Detail {
+
+void TraceBuilder::Add(std::string_view text) {
+  if (!Line_.empty() && Line_.back() != ' ') Line_.push_back(' ');
+  Line_.append(text);
+}
+
+void TraceBuilder::Add(const String& text) { Add(std::string_view(text.ToUtf8())); }
+
+void TraceBuilder::Add(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  Add(std::string_view(text));
+}
+
+void TraceBuilder::Add(const XObject* object) { Add(object ? object->GetClass().Name : "null"); }
+
+void TraceBuilder::Add(const Rect& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%d, %d)-(%d, %d)", r.Left, r.Top, r.Right, r.Bottom);
+  Add(std::string_view(text));
+}
+
+void TraceBuilder::Add(const Point& p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d, %d)", p.X, p.Y);
+  Add(std::string_view(text));
+}
+
+void TraceBuilder::AddSigned(int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%" PRId64, value);
+  Add(std::string_view(text));
+}
+
+void TraceBuilder::AddUnsigned(uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%" PRIu64, value);
+  Add(std::string_view(text));
+}
+
+}  // namespace Detail
+
+int GetLanguage() { return Language; }
+
+void SetLanguage(int language) {
+  if (language < LanguageEnglish || language > LanguageSpanish) {
+    Trace("Kit: unknown language variant", language, "ignored");
+    return;
+  }
+  if (language == Language) return;
+  Language = language;
+  ReInitAll();
+}
+
+const char* LangText::Utf8() const {
+  const char* text = Language == LanguageFrench ? Fr : (Language == LanguageSpanish ? Es : En);
+  return text && *text ? text : (En ? En : "");
+}
+
+void AnimationStarted() { ++Animations; }
+
+void AnimationStopped() {
+  if (Animations == 0) {
+    Trace("Kit: animation stopped more often than started");
+    return;
+  }
+  --Animations;
+}
+
+bool IsAnimationActive() { return Animations > 0; }
+
+}  // namespace Kit
