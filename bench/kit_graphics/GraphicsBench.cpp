@@ -1,0 +1,241 @@
+// Costs of the graphics engine on the 960 x 540 OSD:
+// - a full-screen redraw of a menu-like scene (frames, 12 rows of text, images
+//   with alpha) against the redraw of one changed row, with a plain copy of a
+//   whole screen of pixels as the yardstick, all in the same run;
+// - presenting (composing over the video and flipping) the whole screen or a row;
+// - 300 short strings through our glyph cache against DirectFB's own FreeType
+//   font provider, the measurement behind the choice of the text path.
+// Run with the working directory holding fonts/tt7268m_803.ttf (the build
+// directory).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kit/display/Display.h"
+#include "kit/graphics/Artwork.h"
+#include "kit/graphics/FontEngine.h"
+#include "kit/graphics/Painter.h"
+#include "kit/graphics/Surface.h"
+#include "kit/graphics/TextLayout.h"
+#include "kit/resources/BitmapRegistry.h"
+
+using namespace Graphics;
+
+namespace {
+
+constexpr int kRows = 12;
+constexpr Kit::Rect kMenu {120, 60, 840, 500};
+
+Kit::Rect RowBounds(int row)
+{
+    return {kMenu.Left + 20, kMenu.Top + 50 + row * 32, kMenu.Right - 20, kMenu.Top + 50 + row * 32 + 30};
+}
+
+struct Scene {
+    Resources::Bitmap Background {"BenchBackground", 48, 48, 1, Artwork::Panel(16, 0xD0281810, 0xFF604830, 2)};
+    Resources::Bitmap Button {"BenchButton", 24, 24, 2, Artwork::Panel(8, 0x60FFFFFF, 0xA0FFFFFF, 1)};
+    Resources::Bitmap Focus {"BenchFocus", 30, 30, 1, Artwork::RingFrame(9, 3, 0xFFF9BC28)};
+    Resources::Bitmap Icon {"BenchIcon", 24, 24, 1, Artwork::CheckMark(0xFF40E040)};
+    Resources::Bitmap Arrow {"BenchArrow", 12, 16, 1, Artwork::Arrow(Artwork::Direction::Right, 0xFFFFFFFF, 2)};
+    Resources::Bitmap Picture {"BenchPicture", 200, 150, 1, Artwork::Panel(20, 0xC04080C0)};
+    const Font* Title = nullptr;
+    const Font* Body = nullptr;
+    std::vector<std::u16string> Captions;
+    std::vector<std::u16string> Values;
+    int Focused = 3;
+
+    Scene()
+    {
+        Resources::BitmapRegistry::LoadAll();
+        char cwd[4096] = {};
+        if (getcwd(cwd, sizeof(cwd)))
+            GenRegisterFont((std::string(cwd) + "/fonts/tt7268m_803.ttf").c_str());
+        Title = FontEngine::Instance().Get(26, true);
+        Body = FontEngine::Instance().Get(20);
+        for (int row = 0; row < kRows; ++row) {
+            Captions.push_back(u"Menu option number " + std::u16string(1, static_cast<char16_t>(u'A' + row)) +
+                               u" with a rather long caption");
+            Values.push_back(u"Value " + std::u16string(1, static_cast<char16_t>(u'0' + row % 10)));
+        }
+    }
+
+    // Draws what lies in the painter's clip, skipping rows outside it as the
+    // views do.
+    void Draw(Painter& painter) const
+    {
+        const Kit::Rect clip = painter.Clip();
+        painter.CopyRect(clip, 0);
+        painter.DrawNinePart(kMenu, Background);
+        painter.DrawBitmap({kMenu.Right + 10, 80}, Picture, 0, 200);
+        painter.DrawBitmap({kMenu.Right + 10, 300}, Picture);
+        if (clip.Intersects({kMenu.Left, kMenu.Top, kMenu.Right, kMenu.Top + 48})) {
+            DrawTextLine(painter, *Title, u"Picture Settings", {kMenu.Left, kMenu.Top + 6, kMenu.Right, kMenu.Top + 44},
+                         0xFFFFFFFF, AlignH::Center, AlignV::Center, false);
+        }
+        for (int row = 0; row < kRows; ++row) {
+            const Kit::Rect bounds = RowBounds(row);
+            if (!clip.Intersects(bounds))
+                continue;
+            painter.DrawNinePart(bounds, Button, row == Focused ? 1 : 0);
+            if (row == Focused)
+                painter.DrawNinePart({bounds.Left - 3, bounds.Top - 3, bounds.Right + 3, bounds.Bottom + 3}, Focus);
+            painter.DrawBitmap({bounds.Left + 6, bounds.Top + 3}, Icon);
+            DrawTextLine(painter, *Body, Captions[row], {bounds.Left + 36, bounds.Top, bounds.Right - 160, bounds.Bottom},
+                         row == Focused ? 0xFFFFFFFF : 0xFFC8C8C8, AlignH::Left, AlignV::Center, true);
+            DrawTextLine(painter, *Body, Values[row], {bounds.Right - 150, bounds.Top, bounds.Right - 30, bounds.Bottom},
+                         0xFFF9BC28, AlignH::Right, AlignV::Center, false);
+            painter.DrawBitmap({bounds.Right - 22, bounds.Top + 7}, Arrow);
+        }
+    }
+};
+
+Scene& TheScene()
+{
+    static Scene* scene = [] {
+        Kit::Display::Instance().Open(Kit::Display::Mode::Headless);
+        return new Scene();
+    }();
+    return *scene;
+}
+
+void BM_FullScreenRedraw(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Surface osd(Kit::Display::Instance().Osd());
+    for (auto _ : state) {
+        Painter painter(osd);
+        scene.Draw(painter);
+        benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+    }
+}
+BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_OneRowRedraw(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Surface osd(Kit::Display::Instance().Osd());
+    int row = 0;
+    for (auto _ : state) {
+        // The focus moves one row: only that row's rectangle is dirty.
+        Painter painter(osd);
+        painter.ClipTo(RowBounds(row));
+        scene.Draw(painter);
+        row = (row + 1) % kRows;
+        benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+    }
+}
+BENCHMARK(BM_OneRowRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_ScreenMemcpy(benchmark::State& state)
+{
+    std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
+    std::vector<std::uint32_t> to(960 * 540);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScreenMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentFullScreen(benchmark::State& state)
+{
+    TheScene();
+    for (auto _ : state)
+        Kit::Display::Instance().Present({0, 0, 959, 539});
+}
+BENCHMARK(BM_PresentFullScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentOneRow(benchmark::State& state)
+{
+    TheScene();
+    const Kit::Rect row = RowBounds(4);
+    for (auto _ : state)
+        Kit::Display::Instance().Present({row.Left, row.Top - 1, row.Right - 1, row.Bottom});
+}
+BENCHMARK(BM_PresentOneRow)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::u16string> ShortStrings()
+{
+    std::vector<std::u16string> strings;
+    for (int i = 0; i < 300; ++i)
+        strings.push_back(u"Channel " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u" row " +
+                          std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+    return strings;
+}
+
+void BM_Text300GlyphCache(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Surface osd(Kit::Display::Instance().Osd());
+    const std::vector<std::u16string> strings = ShortStrings();
+    for (auto _ : state) {
+        Painter painter(osd);
+        painter.Clear(0);
+        for (int i = 0; i < 300; ++i)
+            painter.DrawText(*scene.Body, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7}, 0xFFFFFFFF);
+    }
+}
+BENCHMARK(BM_Text300GlyphCache)->Unit(benchmark::kMicrosecond);
+
+// The same through IDirectFBFont: the 16-bit strings are converted to UTF-8
+// for every call, as DirectFB takes nothing else.
+void BM_Text300DirectFBFont(benchmark::State& state)
+{
+    TheScene();
+    IDirectFB* dfb = Kit::Display::Instance().Dfb();
+    IDirectFBSurface* osd = Kit::Display::Instance().Osd();
+    char cwd[4096] = {};
+    if (!getcwd(cwd, sizeof(cwd))) {
+        state.SkipWithError("no working directory");
+        return;
+    }
+    const std::string path = std::string(cwd) + "/fonts/tt7268m_803.ttf";
+    DFBFontDescription description {};
+    description.flags = DFDESC_HEIGHT;
+    description.height = 20;
+    IDirectFBFont* font = nullptr;
+    if (dfb->CreateFont(dfb, path.c_str(), &description, &font) != DFB_OK) {
+        state.SkipWithError("DirectFB cannot open the font");
+        return;
+    }
+    osd->SetFont(osd, font);
+    osd->SetColor(osd, 0xFF, 0xFF, 0xFF, 0xFF);
+    osd->SetDrawingFlags(osd, DSDRAW_BLEND);
+    osd->SetBlittingFlags(osd, DSBLIT_BLEND_ALPHACHANNEL);
+    const std::vector<std::u16string> strings = ShortStrings();
+    std::string utf8;
+    for (auto _ : state) {
+        osd->Clear(osd, 0, 0, 0, 0);
+        for (int i = 0; i < 300; ++i) {
+            utf8.clear();
+            for (char16_t c : strings[static_cast<size_t>(i)]) {
+                if (c < 0x80) {
+                    utf8.push_back(static_cast<char>(c));
+                } else if (c < 0x800) {
+                    utf8.push_back(static_cast<char>(0xC0 | c >> 6));
+                    utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+                } else {
+                    utf8.push_back(static_cast<char>(0xE0 | c >> 12));
+                    utf8.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+                    utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+                }
+            }
+            osd->DrawString(osd, utf8.c_str(), static_cast<int>(utf8.size()), (i % 4) * 240, 20 + (i / 4) * 7,
+                            DSTF_LEFT);
+        }
+        // DirectFB queues drawing; wait until it is done.
+        dfb->WaitIdle(dfb);
+    }
+    osd->SetFont(osd, nullptr);
+    font->Release(font);
+}
+BENCHMARK(BM_Text300DirectFBFont)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

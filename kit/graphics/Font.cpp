@@ -1,0 +1,174 @@
+#include "kit/graphics/Font.h"
+
+#include "kit/graphics/FontEngine.h"
+#include "kit/graphics/Utf16.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+
+#include <algorithm>
+#include <cstring>
+
+namespace Graphics {
+
+const Glyph Font::Empty_ {};
+
+Font::Font(FontEngine& engine, int size, bool bold) : Engine_(engine), Size_(size), Bold_(bold) {}
+
+Font::~Font()
+{
+    Detach();
+}
+
+int Font::Ascent() const
+{
+    Attach();
+    return Ascent_;
+}
+
+int Font::Descent() const
+{
+    Attach();
+    return Descent_;
+}
+
+int Font::Leading() const
+{
+    Attach();
+    return Leading_;
+}
+
+void Font::BeginText() const
+{
+    Engine_.FlushIfFull();
+    Attach();
+}
+
+bool Font::Attach() const
+{
+    if (Generation_ == Engine_.Generation_)
+        return FtSize_ != nullptr;
+    Detach();
+    Generation_ = Engine_.Generation_;
+    if (Engine_.Faces_.empty() || Size_ <= 0)
+        return false;
+    FT_Face face = Engine_.Faces_.front();
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) != 0)
+        return false;
+    FT_Activate_Size(size);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(Size_)) != 0) {
+        FT_Done_Size(size);
+        return false;
+    }
+    FtSize_ = size;
+    const FT_Size_Metrics& metrics = size->metrics;
+    Ascent_ = static_cast<int>((metrics.ascender + 63) >> 6);
+    Descent_ = static_cast<int>((-metrics.descender + 63) >> 6);
+    Leading_ = std::max(0, static_cast<int>((metrics.height + 32) >> 6) - Ascent_ - Descent_);
+    // The same strength FreeType's own emboldening uses: 1/24 of the em.
+    BoldStrength_ = Bold_ ? static_cast<int>(FT_MulFix(face->units_per_EM, metrics.y_scale) / 24) : 0;
+    return true;
+}
+
+void Font::Detach() const
+{
+    DropGlyphs();
+    if (FtSize_)
+        FT_Done_Size(FtSize_);
+    FtSize_ = nullptr;
+    Ascent_ = Descent_ = Leading_ = 0;
+}
+
+void Font::DropGlyphs() const
+{
+    for (auto& glyph : Latin_)
+        glyph.reset();
+    Others_.clear();
+}
+
+const Glyph& Font::GetGlyph(char32_t character) const
+{
+    if (character < 0x20 || !Attach())
+        return Empty_;
+    if (character < Latin_.size()) {
+        if (const Glyph* glyph = Latin_[character].get())
+            return *glyph;
+    } else if (auto found = Others_.find(character); found != Others_.end()) {
+        return *found->second;
+    }
+    return Render(character);
+}
+
+const Glyph& Font::Render(char32_t character) const
+{
+    auto glyph = std::make_unique<Glyph>();
+    FT_Face face = Engine_.Faces_.front();
+    FT_Activate_Size(FtSize_);
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
+        FT_GlyphSlot slot = face->glyph;
+        FT_Pos advance = slot->advance.x;
+        if (BoldStrength_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            // Thicker strokes, widening the character rather than raising it.
+            FT_Outline_EmboldenXY(&slot->outline, BoldStrength_, BoldStrength_ / 2);
+            advance += BoldStrength_;
+        }
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) == 0 && slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const FT_Bitmap& bitmap = slot->bitmap;
+            glyph->Left = slot->bitmap_left;
+            glyph->Top = slot->bitmap_top;
+            glyph->Width = static_cast<int>(bitmap.width);
+            glyph->Height = static_cast<int>(bitmap.rows);
+            if (glyph->Width > 0 && glyph->Height > 0) {
+                glyph->Coverage = std::make_unique<std::uint8_t[]>(static_cast<size_t>(glyph->Width) * glyph->Height);
+                for (int y = 0; y < glyph->Height; ++y)
+                    std::memcpy(glyph->Coverage.get() + static_cast<size_t>(y) * glyph->Width,
+                                bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch, glyph->Width);
+            }
+        }
+        glyph->Advance = static_cast<int>((advance + 32) >> 6);
+    }
+    ++Engine_.CachedGlyphs_;
+    auto& slot = character < Latin_.size() ? Latin_[character] : Others_[character];
+    slot = std::move(glyph);
+    return *slot;
+}
+
+int Font::Advance(char32_t character) const
+{
+    BeginText();
+    return GetGlyph(character).Advance;
+}
+
+int Font::TextWidth(std::u16string_view text) const
+{
+    return PrefixWidth(text, text.size());
+}
+
+int Font::PrefixWidth(std::u16string_view text, std::size_t units) const
+{
+    BeginText();
+    units = std::min(units, text.size());
+    int width = 0;
+    for (std::size_t i = 0; i < units;)
+        width += GetGlyph(NextCodePoint(text, i)).Advance;
+    return width;
+}
+
+std::size_t Font::FitUnits(std::u16string_view text, int width) const
+{
+    BeginText();
+    int x = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        x += GetGlyph(NextCodePoint(text, i)).Advance;
+        if (x > width)
+            return start;
+    }
+    return text.size();
+}
+
+}  // namespace Graphics

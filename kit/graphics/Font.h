@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+struct FT_SizeRec_;
+
+namespace Graphics {
+
+class FontEngine;
+
+// One rendered character: an 8-bit coverage mask placed relative to the pen
+// position on the baseline (mask column 0 at pen x + Left, mask row 0 at
+// baseline y - Top), and the pen's advance to the next character.
+struct Glyph {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Advance = 0;
+    std::unique_ptr<std::uint8_t[]> Coverage;
+};
+
+// The registered UI face at one pixel size, upright or bold. Fonts are made
+// and owned by the FontEngine and stay valid for the whole process; without a
+// registered face they measure 0 and draw nothing.
+//
+// Measuring works on UTF-16 text; control characters (below U+0020) have no
+// width and draw nothing. Widths are whole pixels (hinted advances, no
+// kerning), so the width of a text is the sum of its characters' advances.
+class Font {
+public:
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font();
+
+    int Size() const { return Size_; }
+    bool Bold() const { return Bold_; }
+
+    // Pixels above and below the baseline, the extra gap the face asks for
+    // between lines, and their sums.
+    int Ascent() const;
+    int Descent() const;
+    int Leading() const;
+    int Height() const { return Ascent() + Descent(); }
+    int LineHeight() const { return Height() + Leading(); }
+
+    int Advance(char32_t character) const;
+    int TextWidth(std::u16string_view text) const;
+    // Width of the first `units` UTF-16 units of text.
+    int PrefixWidth(std::u16string_view text, std::size_t units) const;
+    // The number of UTF-16 units of the longest beginning of `text` that is at
+    // most `width` pixels wide (never half of a surrogate pair).
+    std::size_t FitUnits(std::u16string_view text, int width) const;
+
+    // The glyph of a character (the face's missing-glyph box when it has none).
+    // The reference stays valid until the glyph cache is flushed, which only
+    // happens at the start of a text operation (BeginText).
+    const Glyph& GetGlyph(char32_t character) const;
+
+    // Called by every text operation before it uses glyphs: empties the glyph
+    // cache when it has grown beyond its capacity, and attaches the font to the
+    // registered face when that changed.
+    void BeginText() const;
+
+private:
+    friend class FontEngine;
+    Font(FontEngine& engine, int size, bool bold);
+
+    bool Attach() const;
+    void Detach() const;
+    void DropGlyphs() const;
+    const Glyph& Render(char32_t character) const;
+
+    FontEngine& Engine_;
+    const int Size_;
+    const bool Bold_;
+    mutable FT_SizeRec_* FtSize_ = nullptr;
+    mutable unsigned Generation_ = 0;
+    mutable int Ascent_ = 0;
+    mutable int Descent_ = 0;
+    mutable int Leading_ = 0;
+    mutable int BoldStrength_ = 0;
+    mutable std::array<std::unique_ptr<Glyph>, 256> Latin_;
+    mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
+    static const Glyph Empty_;
+};
+
+}  // namespace Graphics

@@ -1,0 +1,402 @@
+#include "kit/graphics/Painter.h"
+
+#include "kit/graphics/Blend.h"
+#include "kit/graphics/Canvas.h"
+#include "kit/graphics/Font.h"
+#include "kit/graphics/Surface.h"
+#include "kit/graphics/Utf16.h"
+#include "kit/resources/Bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Graphics {
+
+Painter::Painter(const PixelBuffer& target) : Target_(target)
+{
+    State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
+}
+
+Painter::Painter(Surface& surface) : Painter(surface.Lock())
+{
+    Surface_ = &surface;
+}
+
+Painter::Painter(Canvas& canvas) : Painter(canvas.Lock())
+{
+    Canvas_ = &canvas;
+}
+
+Painter::~Painter()
+{
+    if (Surface_)
+        Surface_->Unlock();
+    if (Canvas_)
+        Canvas_->Unlock();
+}
+
+void Painter::Save()
+{
+    Saved_.push_back(State_);
+}
+
+void Painter::Restore()
+{
+    if (Saved_.empty())
+        return;
+    State_ = Saved_.back();
+    Saved_.pop_back();
+}
+
+void Painter::Translate(int dx, int dy)
+{
+    State_.Origin = {State_.Origin.X + dx, State_.Origin.Y + dy};
+}
+
+void Painter::ClipTo(const Kit::Rect& area)
+{
+    State_.Clip = State_.Clip.Intersect(area.Offset(State_.Origin));
+}
+
+Kit::Rect Painter::Clip() const
+{
+    return State_.Clip.Offset(-State_.Origin.X, -State_.Origin.Y);
+}
+
+Kit::Rect Painter::ToTarget(const Kit::Rect& area) const
+{
+    return State_.Clip.Intersect(area.Offset(State_.Origin));
+}
+
+void Painter::Clear(Color color)
+{
+    CopyRect(Clip(), color);
+}
+
+void Painter::CopyRect(const Kit::Rect& area, Color color)
+{
+    const Kit::Rect target = ToTarget(area);
+    const std::uint32_t argb = ToArgb(color);
+    for (int y = target.Top; y < target.Bottom; ++y)
+        std::fill(Target_.Row(y) + target.Left, Target_.Row(y) + target.Right, argb);
+}
+
+void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
+{
+    if (alpha == 0 || target.IsEmpty())
+        return;
+    const std::uint32_t rgb = argb & 0xFFFFFFu;
+    if (alpha == 255) {
+        for (int y = target.Top; y < target.Bottom; ++y)
+            std::fill(Target_.Row(y) + target.Left, Target_.Row(y) + target.Right, 0xFF000000u | rgb);
+        return;
+    }
+    const std::uint32_t source = alpha << 24 | rgb;
+    Blend::OverMemo memo;
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        std::uint32_t* row = Target_.Row(y);
+        for (int x = target.Left; x < target.Right; ++x)
+            memo.Apply(row[x], source, 255);
+    }
+}
+
+void Painter::FillRect(const Kit::Rect& area, Color color, std::uint8_t opacity)
+{
+    FillTarget(ToTarget(area), ToArgb(color), MulDiv255(AlphaOf(color), opacity));
+}
+
+void Painter::DrawBorder(const Kit::Rect& area, Color color, int width, std::uint8_t opacity)
+{
+    if (width <= 0 || area.IsEmpty())
+        return;
+    if (width * 2 >= area.Width() || width * 2 >= area.Height()) {
+        FillRect(area, color, opacity);
+        return;
+    }
+    FillRect({area.Left, area.Top, area.Right, area.Top + width}, color, opacity);
+    FillRect({area.Left, area.Bottom - width, area.Right, area.Bottom}, color, opacity);
+    FillRect({area.Left, area.Top + width, area.Left + width, area.Bottom - width}, color, opacity);
+    FillRect({area.Right - width, area.Top + width, area.Right, area.Bottom - width}, color, opacity);
+}
+
+void Painter::DrawLine(Kit::Point from, Kit::Point to, Color color, int width, std::uint8_t opacity)
+{
+    if (width <= 0)
+        return;
+    if (from.Y == to.Y) {
+        FillRect({std::min(from.X, to.X), from.Y, std::max(from.X, to.X) + 1, from.Y + width}, color, opacity);
+        return;
+    }
+    if (from.X == to.X) {
+        FillRect({from.X, std::min(from.Y, to.Y), from.X + width, std::max(from.Y, to.Y) + 1}, color, opacity);
+        return;
+    }
+    // Bresenham: every pixel of the line once, so translucent lines stay even.
+    const std::uint8_t alpha = static_cast<std::uint8_t>(MulDiv255(AlphaOf(color), opacity));
+    const int dx = std::abs(to.X - from.X);
+    const int dy = -std::abs(to.Y - from.Y);
+    const int sx = from.X < to.X ? 1 : -1;
+    const int sy = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    Kit::Point p = from;
+    for (;;) {
+        BlendPixel(p.X, p.Y, WithAlpha(color, 255), alpha);
+        if (p == to)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.X += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.Y += sy;
+        }
+    }
+}
+
+void Painter::BlendPixel(int x, int y, Color color, std::uint8_t coverage)
+{
+    const Kit::Point p {x + State_.Origin.X, y + State_.Origin.Y};
+    if (!State_.Clip.Contains(p))
+        return;
+    Blend::Over(Target_.At(p.X, p.Y), ToArgb(color) & 0xFFFFFFu, MulDiv255(AlphaOf(color), coverage));
+}
+
+void Painter::DrawBitmap(Kit::Point at, const Resources::Bitmap& bitmap, int frame, std::uint8_t opacity)
+{
+    const Kit::Point size = bitmap.FrameSize();
+    DrawBitmapPart(at, bitmap, frame, {0, 0, size.X, size.Y}, opacity);
+}
+
+void Painter::DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
+                             std::uint8_t opacity)
+{
+    const Kit::Rect frameArea = bitmap.FrameRect(frame);
+    if (frameArea.IsEmpty() || opacity == 0)
+        return;
+    const Kit::Rect part = source.Intersect({0, 0, frameArea.Width(), frameArea.Height()});
+    if (part.IsEmpty())
+        return;
+    const Kit::Point shifted {at.X + part.Left - source.Left, at.Y + part.Top - source.Top};
+    BlitPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
+}
+
+void Painter::BlitPart(Kit::Point at, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity)
+{
+    if (!source.IsValid())
+        return;
+    const Kit::Rect dest {at.X, at.Y, at.X + part.Width(), at.Y + part.Height()};
+    const Kit::Rect target = ToTarget(dest);
+    if (target.IsEmpty())
+        return;
+    const int left = at.X + State_.Origin.X;
+    const int top = at.Y + State_.Origin.Y;
+    Blend::OverMemo memo;
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
+        std::uint32_t* row = Target_.Row(y);
+        for (int x = target.Left; x < target.Right; ++x, ++from)
+            memo.Apply(row[x], *from, opacity);
+    }
+}
+
+void Painter::DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
+                                  std::uint8_t opacity, Filter filter)
+{
+    const Kit::Point size = bitmap.FrameSize();
+    DrawBitmapStretched(dest, bitmap, frame, {0, 0, size.X, size.Y}, opacity, filter);
+}
+
+void Painter::DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
+                                  const Kit::Rect& source, std::uint8_t opacity, Filter filter)
+{
+    const Kit::Rect frameArea = bitmap.FrameRect(frame);
+    if (frameArea.IsEmpty() || opacity == 0 || dest.IsEmpty())
+        return;
+    const Kit::Rect part = source.Intersect({0, 0, frameArea.Width(), frameArea.Height()});
+    if (part.IsEmpty())
+        return;
+    if (part.Width() == dest.Width() && part.Height() == dest.Height() && part == source) {
+        BlitPart(dest.Origin(), bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
+        return;
+    }
+    StretchPart(dest, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity, filter);
+}
+
+namespace {
+
+// Source sample of destination column (or row) `u` of `destLength`, mapping
+// pixel centres onto pixel centres.
+inline int NearestSample(int u, int sourceLength, int destLength)
+{
+    return static_cast<int>((static_cast<long long>(2 * u + 1) * sourceLength) / (2LL * destLength));
+}
+
+// The same position in 16.16 fixed point for bilinear filtering, limited to the
+// source so that edges repeat their last pixel.
+inline long long LinearSample(int u, int sourceLength, int destLength)
+{
+    const long long position = (static_cast<long long>(2 * u + 1) * sourceLength * 65536) / (2LL * destLength) - 32768;
+    return std::clamp(position, 0LL, static_cast<long long>(sourceLength - 1) * 65536);
+}
+
+// Weighted mean of four pixels (weights sum to 65536), each colour counting
+// with its alpha so that transparent neighbours do not darken edges.
+inline std::uint32_t Mix(const std::uint32_t p[4], const std::uint32_t w[4])
+{
+    std::uint64_t alpha = 0;
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t weight = static_cast<std::uint64_t>(p[i] >> 24) * w[i];
+        alpha += weight;
+        red += ((p[i] >> 16) & 0xFF) * weight;
+        green += ((p[i] >> 8) & 0xFF) * weight;
+        blue += (p[i] & 0xFF) * weight;
+    }
+    if (alpha == 0)
+        return 0;
+    const std::uint64_t half = alpha / 2;
+    const auto a = static_cast<std::uint32_t>((alpha + 32768) >> 16);
+    return a << 24 | static_cast<std::uint32_t>((red + half) / alpha) << 16 |
+           static_cast<std::uint32_t>((green + half) / alpha) << 8 | static_cast<std::uint32_t>((blue + half) / alpha);
+}
+
+}  // namespace
+
+void Painter::StretchPart(const Kit::Rect& dest, const PixelBuffer& source, const Kit::Rect& part,
+                          std::uint32_t opacity, Filter filter)
+{
+    if (!source.IsValid())
+        return;
+    const Kit::Rect target = ToTarget(dest);
+    if (target.IsEmpty())
+        return;
+    const int left = dest.Left + State_.Origin.X;
+    const int top = dest.Top + State_.Origin.Y;
+    const int destWidth = dest.Width();
+    const int destHeight = dest.Height();
+    if (filter == Filter::Nearest) {
+        std::vector<int> columns(static_cast<size_t>(target.Width()));
+        for (int x = target.Left; x < target.Right; ++x)
+            columns[x - target.Left] = part.Left + NearestSample(x - left, part.Width(), destWidth);
+        Blend::OverMemo memo;
+        for (int y = target.Top; y < target.Bottom; ++y) {
+            const std::uint32_t* from = source.Row(part.Top + NearestSample(y - top, part.Height(), destHeight));
+            std::uint32_t* row = Target_.Row(y) + target.Left;
+            for (int column : columns)
+                memo.Apply(*row++, from[column], opacity);
+        }
+        return;
+    }
+    struct Tap {
+        int First;
+        int Second;
+        std::uint32_t Weight;  // of Second, 0..256
+    };
+    auto tap = [](long long position, int origin, int length) {
+        const int first = static_cast<int>(position >> 16);
+        return Tap {origin + first, origin + std::min(first + 1, length - 1),
+                    static_cast<std::uint32_t>((position >> 8) & 0xFF)};
+    };
+    std::vector<Tap> columns(static_cast<size_t>(target.Width()));
+    for (int x = target.Left; x < target.Right; ++x)
+        columns[x - target.Left] = tap(LinearSample(x - left, part.Width(), destWidth), part.Left, part.Width());
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        const Tap rowTap = tap(LinearSample(y - top, part.Height(), destHeight), part.Top, part.Height());
+        const std::uint32_t* upper = source.Row(rowTap.First);
+        const std::uint32_t* lower = source.Row(rowTap.Second);
+        std::uint32_t* row = Target_.Row(y) + target.Left;
+        for (const Tap& column : columns) {
+            const std::uint32_t pixels[4] = {upper[column.First], upper[column.Second], lower[column.First],
+                                             lower[column.Second]};
+            const std::uint32_t wx = column.Weight;
+            const std::uint32_t wy = rowTap.Weight;
+            const std::uint32_t weights[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+            Blend::OverPixel(*row++, Mix(pixels, weights), opacity);
+        }
+    }
+}
+
+void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, std::uint8_t opacity,
+                           unsigned parts)
+{
+    const Kit::Rect frameArea = bitmap.FrameRect(frame);
+    if (frameArea.IsEmpty() || dest.IsEmpty() || opacity == 0)
+        return;
+    const int frameWidth = frameArea.Width();
+    const int frameHeight = frameArea.Height();
+    // Splits one axis: the outer parts keep their size when there is room for
+    // both, else each gets half of the destination (the far one the odd pixel).
+    struct Split {
+        int Source[4];  // part edges in the frame
+        int Dest[4];    // part edges in the destination
+    };
+    auto split = [](int sourceLength, int destStart, int destLength) {
+        const int corner = sourceLength / 3;
+        int first = corner;
+        int last = corner;
+        if (destLength < 2 * corner) {
+            first = destLength / 2;
+            last = destLength - first;
+        }
+        return Split {{0, first, sourceLength - last, sourceLength},
+                      {destStart, destStart + first, destStart + destLength - last, destStart + destLength}};
+    };
+    const Split columns = split(frameWidth, dest.Left, dest.Width());
+    const Split rows = split(frameHeight, dest.Top, dest.Height());
+    const PixelBuffer pixels = bitmap.Pixels();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!(parts & (1u << (row * 3 + column))))
+                continue;
+            const Kit::Rect to {columns.Dest[column], rows.Dest[row], columns.Dest[column + 1], rows.Dest[row + 1]};
+            const Kit::Rect from {columns.Source[column], rows.Source[row] + frameArea.Top, columns.Source[column + 1],
+                                  rows.Source[row + 1] + frameArea.Top};
+            if (to.IsEmpty() || from.IsEmpty())
+                continue;
+            if (to.Width() == from.Width() && to.Height() == from.Height())
+                BlitPart(to.Origin(), pixels, from, opacity);
+            else
+                StretchPart(to, pixels, from, opacity, Filter::Nearest);
+        }
+    }
+}
+
+int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
+                      std::uint8_t opacity)
+{
+    font.BeginText();
+    const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
+    const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);
+    int penX = baseline.X + State_.Origin.X;
+    const int baseY = baseline.Y + State_.Origin.Y;
+    const Kit::Rect& clip = State_.Clip;
+    for (std::size_t i = 0; i < text.size();) {
+        const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
+        if (alpha != 0 && glyph.Coverage) {
+            const int left = penX + glyph.Left;
+            const int top = baseY - glyph.Top;
+            const Kit::Rect area =
+                clip.Intersect({left, top, left + glyph.Width, top + glyph.Height});
+            for (int y = area.Top; y < area.Bottom; ++y) {
+                const std::uint8_t* coverage =
+                    glyph.Coverage.get() + static_cast<size_t>(y - top) * glyph.Width + (area.Left - left);
+                std::uint32_t* row = Target_.Row(y);
+                if (alpha == 255) {
+                    for (int x = area.Left; x < area.Right; ++x, ++coverage)
+                        Blend::Over(row[x], rgb, *coverage);
+                } else {
+                    for (int x = area.Left; x < area.Right; ++x, ++coverage)
+                        Blend::Over(row[x], rgb, MulDiv255(*coverage, alpha));
+                }
+            }
+        }
+        penX += glyph.Advance;
+    }
+    return penX - State_.Origin.X;
+}
+
+}  // namespace Graphics

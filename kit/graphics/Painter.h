@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "kit/graphics/Color.h"
+#include "kit/graphics/PixelBuffer.h"
+#include "kit/runtime/Geometry.h"
+
+namespace Resources {
+class Bitmap;
+}
+
+namespace Graphics {
+
+class Canvas;
+class Font;
+class Surface;
+
+enum class Filter { Nearest, Bilinear };
+
+// The nine parts of a frame bitmap, for DrawNinePart.
+namespace NinePart {
+enum : unsigned {
+    TopLeft = 1u << 0,
+    Top = 1u << 1,
+    TopRight = 1u << 2,
+    Left = 1u << 3,
+    Center = 1u << 4,
+    Right = 1u << 5,
+    BottomLeft = 1u << 6,
+    Bottom = 1u << 7,
+    BottomRight = 1u << 8,
+    All = 0x1FFu,
+    Border = All & ~Center,
+};
+}  // namespace NinePart
+
+// Draws into 32-bit ARGB pixels: a DirectFB surface, a canvas or a raw buffer.
+// Colours are the kit's 0xAABBGGRR words; everything that is not a copy is
+// composited "over" what is there, with correct alpha on translucent targets.
+// Rectangles are (Left, Top)-(Right, Bottom) with the right and bottom edges
+// outside, in the painter's current coordinates.
+//
+// The painter keeps a stack of states, each an origin and a clip rectangle:
+// a view saves the state, moves the origin to its own corner and narrows the
+// clip to its bounds, so children are always clipped to their parents. Nothing
+// is ever drawn outside the current clip.
+class Painter {
+public:
+    explicit Painter(const PixelBuffer& target);
+    // Locks the surface or canvas for the painter's lifetime.
+    explicit Painter(Surface& surface);
+    explicit Painter(Canvas& canvas);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    bool IsValid() const { return Target_.IsValid(); }
+    const PixelBuffer& Target() const { return Target_; }
+
+    // State: Save pushes, Restore pops (an unmatched Restore does nothing).
+    void Save();
+    void Restore();
+    // Moves the origin; later coordinates are relative to the new one.
+    void Translate(int dx, int dy);
+    // Narrows the clip to its intersection with `area`.
+    void ClipTo(const Kit::Rect& area);
+    // The clip and the origin in current coordinates / target pixels.
+    Kit::Rect Clip() const;
+    Kit::Point Origin() const { return State_.Origin; }
+    bool IsClippedOut() const { return State_.Clip.IsEmpty(); }
+
+    // Saves the state on construction and restores it on destruction.
+    class Scope {
+    public:
+        explicit Scope(Painter& painter) : Painter_(painter) { Painter_.Save(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { Painter_.Restore(); }
+
+    private:
+        Painter& Painter_;
+    };
+
+    // Replaces every pixel inside the clip (or inside `area`) by `color`.
+    void Clear(Color color = 0);
+    void CopyRect(const Kit::Rect& area, Color color);
+    // Composites a colour over an area, its alpha scaled by `opacity`.
+    void FillRect(const Kit::Rect& area, Color color, std::uint8_t opacity = 255);
+    // A frame `width` pixels wide just inside `area`; corners are drawn once.
+    void DrawBorder(const Kit::Rect& area, Color color, int width = 1, std::uint8_t opacity = 255);
+    // A line from `from` to `to`, both ends included. Horizontal and vertical
+    // lines are `width` pixels thick (growing right or down); others are one
+    // pixel wide.
+    void DrawLine(Kit::Point from, Kit::Point to, Color color, int width = 1, std::uint8_t opacity = 255);
+    // One pixel with a coverage (0..255) that scales the colour's alpha; the
+    // procedural artwork uses it.
+    void BlendPixel(int x, int y, Color color, std::uint8_t coverage);
+
+    // Draws frame `frame` of a bitmap with its top-left corner at `at`, using
+    // the bitmap's alpha and a global opacity. A frame the bitmap does not have
+    // draws nothing.
+    void DrawBitmap(Kit::Point at, const Resources::Bitmap& bitmap, int frame = 0, std::uint8_t opacity = 255);
+    // Draws the part `source` (in frame coordinates) of a frame at `at`.
+    void DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
+                        std::uint8_t opacity = 255);
+    // Scales the part `source` of a frame into `dest`.
+    void DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
+                             const Kit::Rect& source, std::uint8_t opacity = 255, Filter filter = Filter::Nearest);
+    void DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
+                             std::uint8_t opacity = 255, Filter filter = Filter::Nearest);
+    // A frame bitmap cut into nine parts of a third of its width and height:
+    // the corners keep their size, the edges stretch along the sides and the
+    // centre fills the rest. When `dest` is smaller than two corners, the
+    // corners are cut to half of it each, keeping their outer edges. `parts`
+    // selects which of the nine are drawn.
+    void DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame = 0,
+                      std::uint8_t opacity = 255, unsigned parts = NinePart::All);
+
+    // Draws a text on one line, its first character's pen position at
+    // `baseline` (x of the left edge, y of the baseline). Answers the pen's x
+    // after the text.
+    int DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
+                 std::uint8_t opacity = 255);
+
+private:
+    struct State {
+        Kit::Point Origin;
+        Kit::Rect Clip;  // in target pixels
+    };
+
+    // The area in target pixels, clipped; empty when nothing is visible.
+    Kit::Rect ToTarget(const Kit::Rect& area) const;
+    void FillTarget(const Kit::Rect& area, std::uint32_t argb, std::uint32_t alpha);
+    void BlitPart(Kit::Point at, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
+    void StretchPart(const Kit::Rect& dest, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity,
+                     Filter filter);
+
+    PixelBuffer Target_;
+    State State_;
+    std::vector<State> Saved_;
+    Surface* Surface_ = nullptr;
+    Canvas* Canvas_ = nullptr;
+};
+
+}  // namespace Graphics

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <directfb.h>
+
+#include "kit/graphics/PixelBuffer.h"
+#include "kit/runtime/Geometry.h"
+
+namespace Graphics {
+
+// A DirectFB ARGB surface drawn by the engine, e.g. the OSD surface of
+// Kit::Display. The engine draws into the surface's memory between Lock and
+// Unlock (a Painter does both); presenting the result is the display's job.
+// The surface is borrowed, not owned.
+class Surface {
+public:
+    explicit Surface(IDirectFBSurface* surface);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    IDirectFBSurface* Dfb() const { return Surface_; }
+    Kit::Point Size() const { return Size_; }
+    bool IsValid() const { return Surface_ != nullptr; }
+
+    // Locks for reading and writing; nested locks share the first one. Answers
+    // an invalid buffer when the surface cannot be locked or is not 32-bit
+    // ARGB (a diagnostic line says why).
+    PixelBuffer Lock();
+    void Unlock();
+
+private:
+    IDirectFBSurface* Surface_ = nullptr;
+    Kit::Point Size_;
+    PixelBuffer Locked_;
+    int Locks_ = 0;
+};
+
+// DirectFB regions name their last row and column; kit rectangles stop before
+// their right and bottom edges. For an empty rectangle the region is inverted
+// (x2 < x1), which DirectFB treats as empty.
+inline DFBRegion ToRegion(const Kit::Rect& area)
+{
+    return {area.Left, area.Top, area.Right - 1, area.Bottom - 1};
+}
+
+}  // namespace Graphics

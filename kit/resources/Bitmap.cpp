@@ -1,0 +1,128 @@
+#include "kit/resources/Bitmap.h"
+
+#include "kit/resources/BitmapRegistry.h"
+#include "kit/resources/PngReader.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Resources {
+
+Bitmap::Bitmap(int frameWidth, int frameHeight, int frameCount)
+{
+    Allocate(frameWidth, frameHeight, frameCount);
+}
+
+Bitmap::Bitmap(std::string name, int frameWidth, int frameHeight, int frameCount, Generator generator)
+    : Name_(std::move(name)), Generator_(std::move(generator)), Loaded_(false)
+{
+    // The geometry is known before the artwork is drawn, so that layouts can
+    // ask for sizes without generating anything.
+    FrameWidth_ = std::max(frameWidth, 0);
+    FrameHeight_ = std::max(frameHeight, 0);
+    FrameCount_ = std::max(frameCount, 0);
+    BitmapRegistry::Add(this);
+}
+
+Bitmap::Bitmap(std::string name, std::string pngPath, int frameCount)
+    : Name_(std::move(name)), PngPath_(std::move(pngPath)), Loaded_(false)
+{
+    FrameCount_ = std::max(frameCount, 1);
+    BitmapRegistry::Add(this);
+}
+
+Bitmap::~Bitmap()
+{
+    if (!Name_.empty())
+        BitmapRegistry::Remove(this);
+}
+
+void Bitmap::Allocate(int frameWidth, int frameHeight, int frameCount)
+{
+    FrameWidth_ = std::max(frameWidth, 0);
+    FrameHeight_ = std::max(frameHeight, 0);
+    FrameCount_ = std::max(frameCount, 0);
+    Pixels_.assign(static_cast<size_t>(FrameWidth_) * FrameHeight_ * FrameCount_, 0u);
+    Loaded_ = true;
+    ++Version_;
+}
+
+bool Bitmap::Load() const
+{
+    if (Loaded_)
+        return !Pixels_.empty() || FrameWidth_ * FrameHeight_ * FrameCount_ == 0;
+    Loaded_ = true;
+    auto* self = const_cast<Bitmap*>(this);
+    if (Generator_) {
+        Pixels_.assign(static_cast<size_t>(FrameWidth_) * FrameHeight_ * FrameCount_, 0u);
+        Generator_(*self);
+        ++self->Version_;
+        return true;
+    }
+    PngImage image;
+    std::string error;
+    const int frames = FrameCount_;
+    FrameWidth_ = FrameHeight_ = FrameCount_ = 0;
+    if (!ReadPng(PngPath_, image, &error)) {
+        std::fprintf(stderr, "Resources: bitmap %s: cannot read %s: %s\n", Name_.c_str(), PngPath_.c_str(),
+                     error.c_str());
+        return false;
+    }
+    FrameWidth_ = image.Width;
+    if (image.Height % frames == 0) {
+        FrameHeight_ = image.Height / frames;
+        FrameCount_ = frames;
+    } else {
+        std::fprintf(stderr, "Resources: bitmap %s: height %d of %s is not a multiple of %d frames; one frame used\n",
+                     Name_.c_str(), image.Height, PngPath_.c_str(), frames);
+        FrameHeight_ = image.Height;
+        FrameCount_ = 1;
+    }
+    Pixels_ = std::move(image.Argb);
+    ++self->Version_;
+    return true;
+}
+
+Kit::Point Bitmap::FrameSize() const
+{
+    if (!Loaded_ && !PngPath_.empty())
+        Load();
+    return {FrameWidth_, FrameHeight_};
+}
+
+int Bitmap::FrameCount() const
+{
+    if (!Loaded_ && !PngPath_.empty())
+        Load();
+    return FrameCount_;
+}
+
+Kit::Point Bitmap::Size() const
+{
+    const Kit::Point frame = FrameSize();
+    return {frame.X, frame.Y * FrameCount_};
+}
+
+Kit::Rect Bitmap::FrameRect(int frame) const
+{
+    const Kit::Point size = FrameSize();
+    if (frame < 0 || frame >= FrameCount_ || size.X <= 0 || size.Y <= 0)
+        return {};
+    return {0, frame * size.Y, size.X, (frame + 1) * size.Y};
+}
+
+Graphics::PixelBuffer Bitmap::Pixels() const
+{
+    Load();
+    if (Pixels_.empty())
+        return {};
+    return {Pixels_.data(), FrameWidth_, FrameHeight_ * FrameCount_, FrameWidth_};
+}
+
+}  // namespace Resources
+
+namespace Resources {
+
+Bitmap DefaultBitmap("DefaultBitmap", 16, 16, 1, [](Bitmap&) {});
+
+}  // namespace Resources

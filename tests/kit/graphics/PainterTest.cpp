@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/graphics/Canvas.h"
+#include "kit/graphics/Color.h"
+#include "kit/graphics/Painter.h"
+#include "tests/kit/graphics/GraphicsTestSupport.h"
+
+using namespace Graphics;
+using GraphicsTest::InkBounds;
+using GraphicsTest::PixelAt;
+
+namespace {
+
+// A bitmap of one frame whose pixels are given as ARGB words, row by row.
+class TestBitmap : public Resources::Bitmap {
+public:
+    TestBitmap(int width, int height, const std::vector<std::uint32_t>& argb) : Resources::Bitmap(width, height, 1)
+    {
+        const PixelBuffer pixels = Pixels();
+        for (int i = 0; i < width * height; ++i)
+            pixels.Pixels[i] = argb[static_cast<size_t>(i)];
+    }
+};
+
+struct BlendCase {
+    const char* Name;
+    std::uint32_t Destination;  // ARGB
+    Color Source;               // 0xAABBGGRR
+    std::uint8_t Opacity;
+    std::uint32_t Expected;     // ARGB
+};
+
+// Compositing "over" a non-premultiplied target: the OSD keeps real alpha, so
+// translucent drawing on transparent areas must keep its colour (no dark fringe).
+const BlendCase kBlendCases[] = {
+    {"opaque replaces", 0xFF000000, 0xFF0000FF, 255, 0xFFFF0000},
+    {"half over opaque mixes", 0xFF000000, 0xFFFFFFFF, 128, 0xFF808080},
+    {"translucent over transparent keeps colour", 0x00000000, 0x800000FF, 255, 0x80FF0000},
+    {"opacity scales alpha over transparent", 0x00000000, 0xFF00FF00, 64, 0x4000FF00},
+    {"alpha and opacity multiply", 0xFF000000, 0x80FFFFFF, 128, 0xFF404040},
+    {"translucent over translucent", 0x80FF0000, 0x80FF0000, 255, 0xC05500AA},
+    {"opacity 0 leaves target", 0xFF123456, 0xFFFFFFFF, 0, 0xFF123456},
+    {"transparent colour leaves target", 0x80123456, 0x00FFFFFF, 255, 0x80123456},
+};
+
+TEST(PainterTest, FillAndBlitCompositeOverTheTarget)
+{
+    for (const BlendCase& c : kBlendCases) {
+        SCOPED_TRACE(c.Name);
+        Canvas filled(2, 2);
+        Canvas blitted(2, 2);
+        filled.Clear(FromArgb(c.Destination));
+        blitted.Clear(FromArgb(c.Destination));
+        {
+            Painter painter(filled);
+            painter.FillRect({0, 0, 2, 2}, c.Source, c.Opacity);
+        }
+        const TestBitmap source(1, 1, {ToArgb(c.Source)});
+        {
+            Painter painter(blitted);
+            painter.DrawBitmap({1, 1}, source, 0, c.Opacity);
+        }
+        EXPECT_EQ(PixelAt(filled, 0, 0), c.Expected);
+        EXPECT_EQ(PixelAt(blitted, 1, 1), c.Expected);
+        EXPECT_EQ(PixelAt(blitted, 0, 0), c.Destination) << "the blit went outside its bitmap";
+    }
+}
+
+TEST(PainterTest, NestedClipsLimitEveryOperation)
+{
+    Canvas canvas(64, 48);
+    const TestBitmap opaque(40, 40, std::vector<std::uint32_t>(1600, 0xFF00FF00));
+    Painter painter(canvas);
+    {
+        Painter::Scope parent(painter);
+        painter.ClipTo({10, 8, 40, 30});
+        painter.Translate(20, 4);
+        // The child asks for more than its parent allows.
+        painter.ClipTo({-5, 0, 100, 100});
+        EXPECT_EQ(painter.Clip(), (Kit::Rect {-5, 4, 20, 26}));
+        painter.FillRect({-100, -100, 100, 100}, 0xFFFFFFFF);
+        painter.DrawBitmap({-10, -10}, opaque);
+        painter.DrawNinePart({-20, -20, 60, 60}, opaque);
+        painter.DrawBitmapStretched({-30, -30, 90, 90}, opaque, 0, 255, Filter::Bilinear);
+        painter.DrawText(GraphicsTest::UiFont(), u"Clipped text", {-8, 20}, 0xFF0000FF);
+        painter.DrawLine({-50, -50}, {50, 50}, 0xFFFF0000);
+    }
+    EXPECT_EQ(InkBounds(canvas), (Kit::Rect {15, 8, 40, 30}));
+    // After the scope the whole canvas is drawable again.
+    painter.FillRect({0, 0, 1, 1}, 0xFFFFFFFF);
+    EXPECT_EQ(PixelAt(canvas, 0, 0), 0xFFFFFFFFu);
+}
+
+// A 9 x 9 frame bitmap: every pixel different, so misplaced pixels show.
+std::vector<std::uint32_t> FramePattern()
+{
+    std::vector<std::uint32_t> pixels(81);
+    for (int i = 0; i < 81; ++i)
+        pixels[static_cast<size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030201);
+    return pixels;
+}
+
+TEST(PainterTest, NinePartFrameKeepsCornersAndStretchesTheRest)
+{
+    const std::vector<std::uint32_t> pattern = FramePattern();
+    const TestBitmap frame(9, 9, pattern);
+    auto source = [&](int x, int y) { return pattern[static_cast<size_t>(y * 9 + x)]; };
+    struct Size {
+        int Width;
+        int Height;
+    };
+    for (const Size size : {Size {9, 9}, Size {30, 20}, Size {100, 9}, Size {7, 40}, Size {4, 5}}) {
+        SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
+        Canvas canvas(size.Width + 4, size.Height + 4);
+        {
+            Painter painter(canvas);
+            painter.DrawNinePart({2, 2, 2 + size.Width, 2 + size.Height}, frame);
+        }
+        EXPECT_EQ(InkBounds(canvas), (Kit::Rect {2, 2, 2 + size.Width, 2 + size.Height}));
+        // Corners are copied unscaled (when the frame is smaller than two
+        // corners each keeps its outer half), edges stretch along their side
+        // only, the centre both ways: every pixel must come from the source
+        // rows and columns of its part.
+        const int left = std::min(3, size.Width / 2);
+        const int right = std::min(3, size.Width - left);
+        const int top = std::min(3, size.Height / 2);
+        const int bottom = std::min(3, size.Height - top);
+        auto sources = [](int u, int length, int first, int last) {
+            if (u < first)
+                return std::vector<int> {u};
+            if (u >= length - last)
+                return std::vector<int> {9 - last + u - (length - last)};
+            return std::vector<int> {3, 4, 5};
+        };
+        for (int y = 0; y < size.Height; ++y) {
+            for (int x = 0; x < size.Width; ++x) {
+                bool found = false;
+                for (int sy : sources(y, size.Height, top, bottom))
+                    for (int sx : sources(x, size.Width, left, right))
+                        found = found || PixelAt(canvas, 2 + x, 2 + y) == source(sx, sy);
+                ASSERT_TRUE(found) << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PainterTest, NinePartDrawsOnlyTheChosenParts)
+{
+    const TestBitmap frame(9, 9, FramePattern());
+    Canvas canvas(30, 30);
+    {
+        Painter painter(canvas);
+        painter.DrawNinePart({0, 0, 30, 30}, frame, 0, 255, NinePart::Border);
+    }
+    EXPECT_EQ(PixelAt(canvas, 15, 15), 0u);
+    EXPECT_NE(PixelAt(canvas, 15, 1), 0u);
+}
+
+TEST(PainterTest, StretchingReplicatesAndFiltersWithoutDarkEdges)
+{
+    const TestBitmap checker(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF});
+    Canvas nearest(4, 4);
+    {
+        Painter painter(nearest);
+        painter.DrawBitmapStretched({0, 0, 4, 4}, checker, 0);
+    }
+    EXPECT_EQ(PixelAt(nearest, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(nearest, 1, 1), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(nearest, 2, 1), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(nearest, 3, 3), 0xFFFFFFFFu);
+
+    // Between an opaque red pixel and a transparent black one, bilinear
+    // filtering fades the alpha but must keep the colour red.
+    const TestBitmap fade(2, 1, {0xFFFF0000, 0x00000000});
+    Canvas filtered(16, 1);
+    {
+        Painter painter(filtered);
+        painter.DrawBitmapStretched({0, 0, 16, 1}, fade, 0, 255, Filter::Bilinear);
+    }
+    std::uint32_t previousAlpha = 256;
+    for (int x = 0; x < 16; ++x) {
+        const std::uint32_t pixel = PixelAt(filtered, x, 0);
+        EXPECT_LE(pixel >> 24, previousAlpha);
+        previousAlpha = pixel >> 24;
+        if (pixel >> 24) {
+            EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u) << "column " << x;
+        }
+    }
+    EXPECT_EQ(PixelAt(filtered, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(filtered, 15, 0), 0u);
+}
+
+TEST(PainterTest, TranslucentBordersAndLinesCoverEachPixelOnce)
+{
+    Canvas canvas(20, 20);
+    {
+        Painter painter(canvas);
+        painter.DrawBorder({0, 0, 20, 20}, 0x80FFFFFF, 3);
+        painter.DrawLine({5, 5}, {14, 10}, 0x80FFFFFF);
+    }
+    const std::uint32_t edge = PixelAt(canvas, 10, 1);
+    EXPECT_EQ(edge, 0x80FFFFFFu);
+    EXPECT_EQ(PixelAt(canvas, 1, 1), edge) << "the corner was drawn twice";
+    EXPECT_EQ(PixelAt(canvas, 10, 10), 0u);
+    int linePixels = 0;
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 17; ++x)
+            if (PixelAt(canvas, x, y)) {
+                EXPECT_EQ(PixelAt(canvas, x, y), 0x80FFFFFFu);
+                ++linePixels;
+            }
+    EXPECT_EQ(linePixels, 10);
+}
+
+}  // namespace
