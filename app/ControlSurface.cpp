@@ -2,6 +2,8 @@
 
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
+#include "platform/sim/ScriptCommands.h"
+#include "platform/sim/Simulation.h"
 
 #include <cstdio>
 
@@ -39,7 +41,12 @@ void ControlSurface::Start(std::function<void()> quit)
         return ok;
     };
     Hooks_.Quit = std::move(quit);
-    Script_.Start(Hooks_);
+    Sim::AddScriptCommands(Hooks_);
+    // The script starts once the GUI runs: keys sent earlier would be lost.
+    Script_.Start(Hooks_, [&display] {
+        if (!display.WaitUntilRunning(30000))
+            std::fprintf(stderr, "keyscript: the GUI did not start\n");
+    });
 }
 
 void ControlSurface::Stop()

@@ -9,12 +9,13 @@ namespace {
 void Usage(FILE* to)
 {
     std::fprintf(to,
-                 "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR]\n"
+                 "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR] [--data DIR]\n"
                  "  --headless   run without a window (DirectFB dummy system)\n"
                  "  --window     run in an X11 window (the default when DISPLAY answers)\n"
                  "  --root DIR   directory under which the set's files live (default ./var/tv)\n"
                  "  --keys FILE  key script to play (see README)\n"
-                 "  --shots DIR  directory for screenshots taken by the script (default out)\n");
+                 "  --shots DIR  directory for screenshots taken by the script (default out)\n"
+                 "  --data DIR   the simulated TV's channel line-up and guide data\n");
 }
 }  // namespace
 
@@ -42,6 +43,9 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return exitCode = 2, false;
         } else if (!std::strcmp(arg, "--shots")) {
             if (!value(options.Shots))
+                return exitCode = 2, false;
+        } else if (!std::strcmp(arg, "--data")) {
+            if (!value(options.Data))
                 return exitCode = 2, false;
         } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             Usage(stdout);

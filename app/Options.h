@@ -10,6 +10,7 @@ struct Options {
     std::string Root = "./var/tv";  // --root DIR: where the set's absolute paths live
     std::string Keys;           // --keys FILE: key script
     std::string Shots = "out";  // --shots DIR: where "shot" writes
+    std::string Data;           // --data DIR: the simulated TV's line-up and guide
 };
 
 // Parses the command line. Returns false (after printing the usage or the

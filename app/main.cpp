@@ -1,62 +1,52 @@
 // The process entry of the TV's on-screen UI on a development machine: it
 // chooses how the screen is shown (window or headless), where the set's files
-// live and which key script to play, then runs the set.
+// live and which key script to play, then runs the set's own process driver
+// over the simulated TV.
 
 #include "app/ControlSurface.h"
 #include "app/Options.h"
-#include "core/version_vemba.h"
+#include "core/driver/ProcessState.h"
+#include "core/driver/main_vemba.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
 #include "platform/sim/RemoteKeys.h"
+#include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <semaphore.h>
+#include <thread>
+#include <unistd.h>
+
+#ifndef TVUI_DEFAULT_DATA_DIR
+#define TVUI_DEFAULT_DATA_DIR "data"
+#endif
 
 namespace {
 
-std::atomic<bool> g_running {true};
+sem_t g_stopRequest;
 
 void RequestStop(int)
 {
-    g_running = false;
+    sem_post(&g_stopRequest);  // async-signal-safe; the stopper thread does the rest
 }
 
-// Until the GUI thread takes over, the loop shows the video picture and
-// reports keys.
-void RunLoop()
+std::string DataDirectory(const std::string& chosen)
 {
-    auto& display = Kit::Display::Instance();
-    IDirectFBEventBuffer* events = display.Events();
-    const bool traceKeys = std::getenv("TVUI_TRACE_KEYS") != nullptr;
-    while (g_running) {
-        if (events->WaitForEventWithTimeout(events, 0, 100) == DFB_OK) {
-            DFBEvent event;
-            while (events->GetEvent(events, &event) == DFB_OK) {
-                if (event.clazz != DFEC_WINDOW || event.window.type != DWET_KEYDOWN)
-                    continue;
-                // Keys of a PC keyboard carry a symbol; keys of the remote
-                // (and of the key script) carry only the platform code.
-                int code = event.window.key_code;
-                if (event.window.key_symbol != DIKS_NULL)
-                    code = Sim::PlatformCodeForKeyboard(event.window.key_symbol);
-                if (code < 0)
-                    continue;
-                if (traceKeys)
-                    std::fprintf(stderr, "key %d\n", code);
-            }
-        }
-        display.RefreshVideo();
-        display.EndTurn();
-    }
+    if (!chosen.empty())
+        return chosen;
+    return access("data/lineup.txt", R_OK) == 0 ? std::string("data") : std::string(TVUI_DEFAULT_DATA_DIR);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Console lines come out as they are printed, as on the set's serial console.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     App::Options options;
     int exitCode = 0;
     if (!App::ParseOptions(argc, argv, options, exitCode))
@@ -67,9 +57,9 @@ int main(int argc, char** argv)
         return 1;
     }
     Kit::SetRootDirectory(options.Root);
-
-    app_buildversion();
-    std::fprintf(stderr, "tvui %s\n", buildversion);
+    // The set's non-volatile storage is always there on the set itself.
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    Sim::SetDataDirectory(DataDirectory(options.Data));
 
     auto& display = Kit::Display::Instance();
     const auto mode = options.Headless ? Kit::Display::Mode::Headless
@@ -77,27 +67,47 @@ int main(int argc, char** argv)
                                        : Kit::Display::Mode::Auto;
     if (!display.Open(mode))
         return 1;
+    g_dfb = display.Dfb();
+    display.SetKeyTranslator([](const DFBWindowEvent& event) { return Sim::PlatformCodeForKeyboard(event.key_symbol); });
     auto& video = Sim::VideoPicture::Instance();
     video.SetChangedHandler([&display] { display.InvalidateVideo(); });
     display.SetVideoPainter([&display, &video](IDirectFBSurface* target, const DFBRegion& clip) {
         video.Paint(display.Dfb(), target, clip);
     });
-    video.Show("2-1 KTVS", 2);
 
+    // Ctrl-C and termination end the run the way the system manager does.
+    sem_init(&g_stopRequest, 0, 0);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    std::thread stopper([] {
+        while (sem_wait(&g_stopRequest) != 0) {
+        }
+        Sim::Quit();
+    });
+    stopper.detach();
 
     App::ControlSurface control;
     if (!options.Keys.empty()) {
         if (!control.Load(options.Keys, options.Shots))
             return 1;
         control.Start([&display] {
-            g_running = false;
-            display.PostWakeUp();
+            // The GUI loop notices the end of the run on its next turn; keep
+            // waking it so that it does not sit out an idle wait first.
+            std::atomic<bool> done {false};
+            std::thread waker([&] {
+                while (!done) {
+                    display.PostWakeUp();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            });
+            Sim::Quit();
+            done = true;
+            waker.join();
         });
     }
-    RunLoop();
+    const int result = MainApp::VembaMain();
     control.Stop();
+    Sim::Shutdown();
     display.Close();
-    return 0;
+    return result;
 }

@@ -150,8 +150,6 @@ bool Display::Open(Mode mode)
     Window_->GetSurface(Window_, &WindowSurface_);
     Window_->SetOpacity(Window_, 0xFF);
     Window_->RequestFocus(Window_);
-    if (!Check(Window_->CreateEventBuffer(Window_, &Events_), "CreateEventBuffer"))
-        return false;
     // Every flip would otherwise queue an update event behind the keys.
     Window_->DisableEvents(Window_, DWET_UPDATE);
 
@@ -175,8 +173,12 @@ void Display::Close()
 {
     if (!Dfb_)
         return;
-    if (Events_)
-        Events_->Release(Events_);
+    Forwarding_ = false;
+    if (Forwarder_.joinable())
+        Forwarder_.join();
+    if (WindowEvents_)
+        WindowEvents_->Release(WindowEvents_);
+    WindowEvents_ = nullptr;
     if (Osd_)
         Osd_->Release(Osd_);
     if (WindowSurface_)
@@ -186,12 +188,68 @@ void Display::Close()
     if (Layer_)
         Layer_->Release(Layer_);
     Dfb_->Release(Dfb_);
-    Events_ = nullptr;
+    Events_ = nullptr;  // the GUI owns and releases its buffer
     Osd_ = nullptr;
     WindowSurface_ = nullptr;
     Window_ = nullptr;
     Layer_ = nullptr;
     Dfb_ = nullptr;
+}
+
+void Display::SetKeyTranslator(KeyTranslator translator)
+{
+    Translator_ = std::move(translator);
+}
+
+bool Display::AttachEventBuffer(IDirectFBEventBuffer* buffer)
+{
+    if (!Window_ || !buffer)
+        return false;
+    if (!Check(Window_->CreateEventBuffer(Window_, &WindowEvents_), "CreateEventBuffer"))
+        return false;
+    Events_ = buffer;
+    // A window without an event buffer of its own gets no keys: ask for the
+    // focus again now that it has one.
+    Window_->RequestFocus(Window_);
+    Forwarding_ = true;
+    Forwarder_ = std::thread([this] { ForwardWindowEvents(); });
+    return true;
+}
+
+// The window's own events pass through here on their way to the GUI: keys of
+// a PC keyboard become the remote's keys, everything else passes unchanged.
+void Display::ForwardWindowEvents()
+{
+    while (Forwarding_) {
+        if (WindowEvents_->WaitForEventWithTimeout(WindowEvents_, 0, 50) != DFB_OK)
+            continue;
+        DFBEvent event;
+        while (WindowEvents_->GetEvent(WindowEvents_, &event) == DFB_OK) {
+            if (event.clazz == DFEC_WINDOW &&
+                (event.window.type == DWET_KEYDOWN || event.window.type == DWET_KEYUP) &&
+                event.window.key_symbol != DIKS_NULL) {
+                const int code = Translator_ ? Translator_(event.window) : -1;
+                if (code < 0)
+                    continue;
+                event.window.key_code = code;
+                event.window.key_symbol = DIKS_NULL;
+                event.window.key_id = DIKI_UNKNOWN;
+            }
+            IDirectFBEventBuffer* events = Events_.load();
+            events->PostEvent(events, &event);
+        }
+    }
+}
+
+bool Display::WaitUntilRunning(int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!Events_.load() || Turns() == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 void Display::SetVideoPainter(VideoPainter painter)
@@ -258,7 +316,8 @@ bool Display::SaveScreenshot(const std::string& path, bool osdOnly)
 
 bool Display::PostKey(int platformCode, bool down)
 {
-    if (!Events_)
+    IDirectFBEventBuffer* events = Events_.load();
+    if (!events)
         return false;
     DFBEvent event;
     std::memset(&event, 0, sizeof(event));
@@ -271,38 +330,48 @@ bool Display::PostKey(int platformCode, bool down)
     timeval now {};
     gettimeofday(&now, nullptr);
     event.window.timestamp = now;
-    return Events_->PostEvent(Events_, &event) == DFB_OK;
+    return events->PostEvent(events, &event) == DFB_OK;
 }
 
 void Display::PostWakeUp()
 {
-    if (!Events_)
+    IDirectFBEventBuffer* events = Events_.load();
+    if (!events)
         return;
     DFBEvent event;
     std::memset(&event, 0, sizeof(event));
     event.clazz = DFEC_USER;
     event.user.type = kWakeUpType;
-    Events_->PostEvent(Events_, &event);
+    events->PostEvent(events, &event);
 }
 
 bool Display::Settle(int timeoutMs)
 {
-    if (!Events_)
+    IDirectFBEventBuffer* events = Events_.load();
+    if (!events)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    // Two rounds: the first lets the loop handle what was queued, the second
-    // lets it run what that handling posted for after the event.
-    for (int round = 0; round < 2; ++round) {
-        const unsigned long start = Turns();
-        PostWakeUp();
-        while (Turns() < start + 2 || Events_->HasEvent(Events_) == DFB_OK) {
+    auto waitFor = [&](auto done) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-    }
-    return true;
+        return true;
+    };
+    // Once the queue is empty, the turn that took its last event has started
+    // at most one turn after the current count. Two more wake-ups let two
+    // further turns run without waiting, so when the count has grown by two,
+    // that turn - its timers, signals and screen update - is over.
+    PostWakeUp();
+    if (!waitFor([&] { return events->HasEvent(events) != DFB_OK; }))
+        return false;
+    const unsigned long seen = Turns();
+    PostWakeUp();
+    PostWakeUp();
+    return waitFor([&] { return Turns() >= seen + 2; });
 }
+
 
 }  // namespace Kit
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace Kit {
 
@@ -32,8 +33,8 @@ public:
     static bool HaveUsableX11();
 
     // Brings DirectFB up (dummy system when headless, x11 otherwise), creates the
-    // main window, its event buffer and the OSD surface. Returns false and prints
-    // a line naming the failing call when DirectFB cannot start.
+    // main window and the OSD surface. Returns false and prints a line naming the
+    // failing call when DirectFB cannot start.
     bool Open(Mode mode);
     void Close();
     bool IsOpen() const { return Dfb_ != nullptr; }
@@ -41,7 +42,19 @@ public:
 
     IDirectFB* Dfb() const { return Dfb_; }
     IDirectFBWindow* Window() const { return Window_; }
-    IDirectFBEventBuffer* Events() const { return Events_; }
+    // Keys of a PC keyboard (in a window) are turned into the remote's codes
+    // before the GUI sees them; the translator answers the platform code for a
+    // keyboard event, or -1 to drop it.
+    using KeyTranslator = std::function<int(const DFBWindowEvent& event)>;
+    void SetKeyTranslator(KeyTranslator translator);
+
+    // Sends the main window's events into the GUI's event buffer, so that the
+    // window's keys and the events other threads post arrive in one queue.
+    // Returns false when there is no main window.
+    bool AttachEventBuffer(IDirectFBEventBuffer* buffer);
+    IDirectFBEventBuffer* Events() const { return Events_.load(); }
+    // Waits until the GUI has attached its event buffer and finished a turn.
+    bool WaitUntilRunning(int timeoutMs);
     IDirectFBSurface* Osd() const { return Osd_; }
     DFBWindowID WindowId() const { return WindowId_; }
 
@@ -76,19 +89,24 @@ public:
 private:
     Display() = default;
     void Compose(const DFBRegion& region);
+    void ForwardWindowEvents();
 
     IDirectFB* Dfb_ = nullptr;
     IDirectFBDisplayLayer* Layer_ = nullptr;
     IDirectFBWindow* Window_ = nullptr;
     IDirectFBSurface* WindowSurface_ = nullptr;
     IDirectFBSurface* Osd_ = nullptr;
-    IDirectFBEventBuffer* Events_ = nullptr;
+    std::atomic<IDirectFBEventBuffer*> Events_{nullptr};
     DFBWindowID WindowId_ = 0;
     bool Headless_ = true;
     std::mutex PresentLock_;
     VideoPainter Painter_;
     std::atomic<bool> VideoChanged_{true};
     std::atomic<unsigned long> Turns_{0};
+    IDirectFBEventBuffer* WindowEvents_ = nullptr;
+    KeyTranslator Translator_;
+    std::thread Forwarder_;
+    std::atomic<bool> Forwarding_{false};
 };
 
 }  // namespace Kit

@@ -121,10 +121,14 @@ int KeyScript::Run(const KeyScriptHooks& hooks)
     return failures;
 }
 
-void KeyScript::Start(KeyScriptHooks hooks)
+void KeyScript::Start(KeyScriptHooks hooks, std::function<void()> before)
 {
     Stopping_ = false;
-    Thread_ = std::thread([this, hooks = std::move(hooks)] { Run(hooks); });
+    Thread_ = std::thread([this, hooks = std::move(hooks), before = std::move(before)] {
+        if (before)
+            before();
+        Run(hooks);
+    });
 }
 
 void KeyScript::Stop()

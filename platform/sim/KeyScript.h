@@ -44,8 +44,9 @@ public:
     // lines that could not be carried out (each is reported on stderr).
     int Run(const KeyScriptHooks& hooks);
 
-    // Runs it on a thread of its own; Stop() makes a waiting script end early.
-    void Start(KeyScriptHooks hooks);
+    // Runs it on a thread of its own, after `before` returned; Stop() makes a
+    // waiting script end early.
+    void Start(KeyScriptHooks hooks, std::function<void()> before = {});
     void Stop();
     void Join();
 

@@ -36,7 +36,7 @@ TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
                                    {"TVUI_TRACE_KEYS=1"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_NE(result.Output.find("key 34"), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
     EXPECT_EQ(PngSize(dir + "/out/first.png"), std::make_pair(960, 540));
 }
 
@@ -131,7 +131,7 @@ TEST(Program, WindowTakesKeyboardKeysUnderXvfb)
                                    {display, "TVUI_TRACE_KEYS=1"});
     typist.join();
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_NE(result.Output.find("key 34"), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
     EXPECT_EQ(PngSize(dir + "/out/window.png"), std::make_pair(960, 540));
 }
 

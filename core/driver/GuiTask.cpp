@@ -1,0 +1,334 @@
+#include "core/driver/GuiTask.h"
+
+#include "core/driver/GuiEventRecord.h"
+#include "core/driver/KeyTable.h"
+#include "core/driver/ProcessState.h"
+#include "core/driver/main_vemba.h"
+#include "core/events/EventIntake.h"
+#include "core/events/Events.h"
+#include "core/mainapp/Root.h"
+#include "factory/system/SmallMessage.h"
+#include "kit/display/Display.h"
+#include "kit/graphics/FontEngine.h"
+#include "kit/runtime/Kit.h"
+#include "platform/chip/Bkni.h"
+#include "platform/narb/Narb.h"
+#include "platform/plix/Plix.h"
+#include "platform/rilocore/RiloCore.h"
+#include "platform/velk/VelkCore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace MainApp {
+
+namespace {
+
+// The display state of the loop: what the root drew last and whether it
+// still has to be shown.
+struct DisplayState {
+    BKNI_MutexHandle Mutex = nullptr;
+    Kit::Rect Clip;
+    bool Dirty = false;
+    bool FirstFrameDone = false;
+} g_display;
+
+constexpr int kScreenWidth = 960;
+constexpr int kScreenHeight = 540;
+
+timeval SystemWallClock()
+{
+    timeval now {};
+    gettimeofday(&now, nullptr);
+    return now;
+}
+
+WallClock g_wallClock = SystemWallClock;
+
+long KeyAgeMicroseconds(const timeval& stamp)
+{
+    const timeval now = g_wallClock();
+    return (now.tv_sec - stamp.tv_sec) * 1000000L + (now.tv_usec - stamp.tv_usec);
+}
+
+void HandleKey(const DFBWindowEvent& window)
+{
+    const int platformCode = window.key_code;
+    if (velk_relayhdmicecrcu(0, static_cast<uint32_t>(platformCode)) != 0 &&
+        PLIX_CEC_GetKeyType(static_cast<uint32_t>(platformCode)) == 2)
+        return;  // the middleware relays it to an HDMI-CEC device
+    if (platformCode == 253)
+        return;
+    if (window.type != DWET_KEYDOWN)
+        return;  // only presses reach the GUI
+    if (KeyAgeMicroseconds(window.timestamp) > MaxKeyAgeMicroseconds)
+        return;
+
+    const int keyCode = KeyCodeForPlatformCode(platformCode);
+    static const bool trace = std::getenv("TVUI_TRACE_KEYS") != nullptr;
+    if (trace)
+        std::fprintf(stderr, "key %d -> %d\n", platformCode, keyCode);
+    auto* key = Kit::New<Events::VELK_EVENT_KEY>();
+    if (const char* name = FrontPanelButtonName(platformCode)) {
+        key->FromFrontPanel = 1;
+        // The service menu shows which of the set's buttons was pressed.
+        auto* notice = Kit::New<Events::VELK_EVENT_FACTORY_COMMAND>();
+        notice->Kind = 3;
+        notice->Value1 = &FactorySystem::SmallMessage::ClassOf();
+        notice->Value2 = 0x10010;
+        notice->Text = Kit::String(name);
+        DispatchEvent(notice);
+        if (platformCode == 260)
+            BKNI_Sleep(100);
+    }
+    key->Initialize(keyCode, true);
+    DispatchEvent(key);
+}
+
+void Section1()
+{
+    int32_t state = 0;
+    VELK_GetOsdState(&state);
+    const int32_t ui = rootObject && rootObject->HasUIOnScreen() ? 1 : 0;
+    if (ui != state)
+        VELK_SetOsdState(ui);
+}
+
+void Section2()
+{
+    const bool busy = (rootObject && rootObject->IsAnimationActive()) || KitIsSignalPending();
+    const LoopWait wait = ChooseLoopWait(busy, KitIsTimerEnabled());
+    if (!wait.IdlePass) {
+        const int32_t seen = lastNotified.load();
+        if (seen == 2 || seen == 0)
+            lastNotified = 1;
+    } else {
+        handleCC();
+    }
+    handleEvent(wait.TimeoutMs);
+    if (wait.TimeoutMs == 500)
+        update_time = 1;
+}
+
+void Section3()
+{
+    KitProcessTimers();
+    KitProcessSignals();
+    UpdateRoot(rootObject);
+    KitProcessIdleSignals();
+    KitReclaimMemory();
+}
+
+// Runs one section under the GUI semaphore; false when it cannot be taken.
+template <class Body>
+bool RunSection(Body body)
+{
+    if (!AcquireDorvEmWiSem())
+        return false;
+    body();
+    ReleaseDorvEmWiSem();
+    return true;
+}
+
+void SetUp()
+{
+    std::fprintf(stderr, "(APP:gui_task: Started)\n");
+    bInited = 1;
+    gTVProcessKeysandEvents = 1;
+    Kit::AttachGuiThread();
+
+    IDirectFBEventBuffer* buffer = nullptr;
+    if (g_dfb && g_dfb->CreateEventBuffer(g_dfb, &buffer) == DFB_OK)
+        SetGuiEventBuffer(buffer);
+    else
+        std::printf("gui_task: cannot create the GUI event buffer\n");
+    VELK_SubscribeEventClient(velkEventCallback, 0);
+    VELK_Init();
+
+    GenInitGlyphCache(20000);
+    char directory[192] = {};
+    if (!getcwd(directory, sizeof(directory)))
+        directory[0] = '\0';
+    const std::string font = std::string(directory) + "/fonts/tt7268m_803.ttf";
+    GenRegisterFont(font.c_str());
+
+    auto* root = Kit::New<Root>();
+    rootObject = root;
+    Kit::Lock(root);
+    root->Initialize(kScreenWidth, kScreenHeight);
+
+    g_display = DisplayState {};
+    BKNI_CreateMutex(&g_display.Mutex);
+    auto& display = Kit::Display::Instance();
+    if (!buffer || !display.AttachEventBuffer(buffer))
+        std::printf("gui_task: no main window; the display is not set up, no keys will arrive\n");
+    NARB_RegisterWindowID(1, display.WindowId());
+
+    root->SetTZ707State(1);
+    plix_dbg_init();
+    RiloCore_ThreadCreateNamed("app_monitor_task", MonitorTask, 0, 20);
+    g_ewRunning = 1;
+}
+
+void TearDown()
+{
+    if (rootObject)
+        Kit::Unlock(rootObject);
+    rootObject = nullptr;
+    KitReclaimMemory();
+    GenDoneGlyphCache();
+    std::fprintf(stderr, "(APP:gui_task: Stopped)\n");
+    NARB_ReportAsyncEvent(1, 2, nullptr, 0);
+}
+
+}  // namespace
+
+void SetKeyWallClock(WallClock clock)
+{
+    g_wallClock = clock ? clock : SystemWallClock;
+}
+
+LoopWait ChooseLoopWait(bool animationOrSignalPending, bool timerEnabled)
+{
+    if (animationOrSignalPending)
+        return {10, false};
+    if (timerEnabled)
+        return {500, true};
+    return {1000, true};
+}
+
+Kit::Rect GrowDirtyRect(const Kit::Rect& dirty)
+{
+    Kit::Rect grown = dirty;
+    if (grown.Top > 0)
+        --grown.Top;
+    if (grown.Bottom < kScreenHeight)
+        ++grown.Bottom;
+    return grown;
+}
+
+void ResetScreenState()
+{
+    g_display.FirstFrameDone = false;
+    g_display.Dirty = false;
+    g_display.Clip = {};
+}
+
+void HandleDfbEvent(const DFBEvent& event)
+{
+    if (event.clazz == DFEC_USER) {
+        if (event.user.type != 0 || !event.user.data)
+            return;  // other user events carry nothing for the GUI
+        auto* record = static_cast<GuiEventRecord*>(event.user.data);
+        gui_velkEventCallback(record->Cookie, record->Type, record->Size, record->Payload);
+        FreeGuiEventRecord(record);
+        return;
+    }
+    if (event.clazz != DFEC_WINDOW)
+        return;
+    if (event.window.type != DWET_KEYDOWN && event.window.type != DWET_KEYUP)
+        return;
+    HandleKey(event.window);
+}
+
+}  // namespace MainApp
+
+using namespace MainApp;
+
+extern "C" {
+
+int AcquireDorvEmWiSem(void)
+{
+    if (!g_gui_mutex)
+        return 1;
+    if (OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__) == 0)
+        return 1;
+    std::printf("!!!em_task get g_gui_mutex error!!!");
+    return 0;
+}
+
+int ReleaseDorvEmWiSem(void)
+{
+    if (!g_gui_mutex)
+        return 1;
+    if (OS_SemGive(g_gui_mutex) != 0) {
+        std::printf("!!!em_task release g_gui_mutex error!!!");
+        return 0;
+    }
+    usleep(1);
+    return 1;
+}
+
+void handleEvent(int timeoutMs)
+{
+    IDirectFBEventBuffer* buffer = GuiEventBuffer();
+    if (!buffer)
+        return;
+    const DFBResult waited = timeoutMs < 0 ? buffer->WaitForEvent(buffer)
+                                           : buffer->WaitForEventWithTimeout(buffer, 0, timeoutMs);
+    if (waited != DFB_OK)
+        return;
+    DFBEvent event;
+    if (buffer->GetEvent(buffer, &event) != DFB_OK)
+        return;
+    {
+        Kit::NoCollection turn;
+        HandleDfbEvent(event);
+    }
+    if (Kit::GcStressEnabled())
+        KitReclaimMemory();
+}
+
+void DispatchEvent(Core::Event* event)
+{
+    if (g_IsPowerOn && rootObject && event)
+        rootObject->DispatchEvent(event);
+}
+
+void UpdateRoot(Root* root)
+{
+    auto& display = Kit::Display::Instance();
+    if (!g_display.FirstFrameDone) {
+        g_display.FirstFrameDone = true;
+        if (IDirectFBSurface* osd = display.Osd()) {
+            osd->Clear(osd, 0, 0, 0, 0);
+            display.Present(DFBRegion {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+        }
+        VELK_RenderClient(0, 2);
+    }
+    if (g_display.Mutex)
+        BKNI_AcquireMutex(g_display.Mutex);
+    const Kit::Rect drawn = root ? root->Update() : Kit::Rect {};
+    if (!drawn.IsEmpty()) {
+        g_display.Clip = GrowDirtyRect(drawn);
+        g_display.Dirty = true;
+    }
+    if (g_display.Mutex)
+        BKNI_ReleaseMutex(g_display.Mutex);
+    if (g_display.Dirty) {
+        const Kit::Rect& r = g_display.Clip;
+        display.Present(DFBRegion {r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+        g_display.Dirty = false;
+        VELK_RenderClient(0, 1);
+    }
+    // The simulated video plane under the display may have changed.
+    display.RefreshVideo();
+}
+
+void gui_task_entry(void*)
+{
+    SetUp();
+    auto& display = Kit::Display::Instance();
+    while (g_ewRunning) {
+        if (!RunSection(Section1) || !RunSection(Section2) || !RunSection(Section3))
+            continue;
+        display.EndTurn();
+    }
+    TearDown();
+}
+
+}  // extern "C"

@@ -1,0 +1,94 @@
+#include "core/events/MediaEvents.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace Events {
+
+StatusEvent* StatusEvent::Initialize(int32_t code, int32_t subCode0, int32_t subCode1, int32_t subCode2,
+                                     int32_t subCode3)
+{
+    Code = static_cast<uint16_t>(code);
+    SubCode0 = subCode0;
+    SubCode1 = subCode1;
+    SubCode2 = subCode2;
+    SubCode3 = subCode3;
+    return this;
+}
+
+DMRStatusEvent* DMRStatusEvent::Initialize(int32_t code1, int32_t code2, const Kit::String& text,
+                                           const char* ansiText)
+{
+    Code1 = static_cast<uint16_t>(code1);
+    Code2 = static_cast<uint16_t>(code2);
+    String0 = text;
+    String1 = ansiText ? Kit::String::FromAnsi(std::string_view(ansiText, std::strlen(ansiText))) : Kit::String();
+    return this;
+}
+
+}  // namespace Events
+
+namespace MainApp {
+
+ExtKeyEvent* ExtKeyEvent::Initialize3(int code, bool down, int32_t a, int32_t b, int32_t c)
+{
+    Kit::Trace(">>>>>ExtKeyEvent.Initialize()<<<<");
+    Value1 = c;
+    Value2 = b;
+    Value3 = a;
+    Initialize(code, down);
+    return this;
+}
+
+}  // namespace MainApp
+
+// The class tables the media library creates these events from.
+KIT_EXPORT_CLASS(Events, StatusEvent)
+KIT_EXPORT_CLASS(Events, DMRStatusEvent)
+KIT_EXPORT_CLASS(MainApp, ExtKeyEvent)
+
+namespace {
+
+// The object behind a C handle when it is of class T; a foreign object is
+// refused with a line on the console rather than written over.
+template <class T>
+T* Expect(KitObject event, const char* entry)
+{
+    if (!event)
+        return nullptr;
+    T* typed = Kit::Cast<T>(Kit::FromC(event));
+    if (!typed)
+        std::printf("%s: the object is a %s, not a %s; left unchanged\n", entry,
+                    Kit::FromC(event)->GetClass().Name, T::ClassOf().Name);
+    return typed;
+}
+
+}  // namespace
+
+extern "C" {
+
+KitObject EventsStatusEvent__Initialize(KitObject event, int32_t code, int32_t subCode0, int32_t subCode1,
+                                        int32_t subCode2, int32_t subCode3)
+{
+    if (auto* status = Expect<Events::StatusEvent>(event, "EventsStatusEvent__Initialize"))
+        status->Initialize(code, subCode0, subCode1, subCode2, subCode3);
+    return event;
+}
+
+KitObject EventsDMRStatusEvent__Initialize(KitObject event, int32_t code1, int32_t code2, KitString text,
+                                           const char* ansiText)
+{
+    if (auto* status = Expect<Events::DMRStatusEvent>(event, "EventsDMRStatusEvent__Initialize"))
+        status->Initialize(code1, code2, Kit::String::FromC(text), ansiText);
+    return event;
+}
+
+KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b,
+                                          int32_t c)
+{
+    if (auto* key = Expect<MainApp::ExtKeyEvent>(event, "MainAppExtKeyEvent__Initialize3"))
+        key->Initialize3(code, down != 0, a, b, c);
+    return event;
+}
+
+}  // extern "C"

@@ -1,0 +1,1 @@
+#include "factory/system/SmallMessage.h"

@@ -1,0 +1,273 @@
+#include "platform/chip/Bkni.h"
+#include "platform/chip/BNrm.h"
+#include "platform/chip/Chip.h"
+#include "platform/chip/OsSem.h"
+
+#include "platform/sim/Call.h"
+#include "platform/sim/Control.h"
+#include "platform/sim/RemoteKeys.h"
+#include "platform/sim/Simulation.h"
+#include "platform/sim/Tv.h"
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+struct BkniEventObject {
+    std::mutex Lock;
+    std::condition_variable Raised;
+    bool Set = false;
+};
+
+struct BkniMutexObject {
+    std::mutex Lock;
+};
+
+struct OsSemaphoreObject {
+    std::mutex Lock;
+    std::condition_variable Given;
+    int32_t Count = 0;
+};
+
+extern "C" {
+
+int32_t BKNI_CreateEvent(BKNI_EventHandle* event)
+{
+    Sim::Call call("BKNI_CreateEvent", event);
+    if (!call.Run())
+        return call.Return(BKNI_OK);
+    if (!event)
+        return call.Return(BKNI_ERROR);
+    *event = new BkniEventObject;
+    return call.Return(BKNI_OK);
+}
+
+void BKNI_DestroyEvent(BKNI_EventHandle event)
+{
+    Sim::Call call("BKNI_DestroyEvent", event);
+    delete event;
+}
+
+void BKNI_SetEvent(BKNI_EventHandle event)
+{
+    Sim::Call call("BKNI_SetEvent", event);
+    if (!event)
+        return;
+    {
+        std::lock_guard lock(event->Lock);
+        event->Set = true;
+    }
+    event->Raised.notify_all();
+}
+
+void BKNI_ResetEvent(BKNI_EventHandle event)
+{
+    Sim::Call call("BKNI_ResetEvent", event);
+    if (!event)
+        return;
+    std::lock_guard lock(event->Lock);
+    event->Set = false;
+}
+
+int32_t BKNI_WaitForEvent(BKNI_EventHandle event, int32_t timeoutMs)
+{
+    Sim::Call call("BKNI_WaitForEvent", event, timeoutMs);
+    if (!call.Run())
+        return call.Return(BKNI_OK);
+    if (!event)
+        return call.Return(BKNI_ERROR);
+    std::unique_lock lock(event->Lock);
+    auto raised = [event] { return event->Set; };
+    if (timeoutMs < 0)
+        event->Raised.wait(lock, raised);
+    else if (!event->Raised.wait_for(lock, std::chrono::milliseconds(timeoutMs), raised))
+        return call.Return(BKNI_TIMEOUT);
+    event->Set = false;
+    return call.Return(BKNI_OK);
+}
+
+int32_t BKNI_CreateMutex(BKNI_MutexHandle* mutex)
+{
+    Sim::Call call("BKNI_CreateMutex", mutex);
+    if (!call.Run())
+        return call.Return(BKNI_OK);
+    if (!mutex)
+        return call.Return(BKNI_ERROR);
+    *mutex = new BkniMutexObject;
+    return call.Return(BKNI_OK);
+}
+
+void BKNI_DestroyMutex(BKNI_MutexHandle mutex)
+{
+    Sim::Call call("BKNI_DestroyMutex", mutex);
+    delete mutex;
+}
+
+int32_t BKNI_AcquireMutex(BKNI_MutexHandle mutex)
+{
+    Sim::Call call("BKNI_AcquireMutex", mutex);
+    if (!call.Run())
+        return call.Return(BKNI_OK);
+    if (!mutex)
+        return call.Return(BKNI_ERROR);
+    mutex->Lock.lock();
+    return call.Return(BKNI_OK);
+}
+
+void BKNI_ReleaseMutex(BKNI_MutexHandle mutex)
+{
+    Sim::Call call("BKNI_ReleaseMutex", mutex);
+    if (mutex)
+        mutex->Lock.unlock();
+}
+
+void BKNI_Sleep(uint32_t ms)
+{
+    Sim::Call call("BKNI_Sleep", ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void* BKNI_Malloc(size_t size)
+{
+    Sim::Call call("BKNI_Malloc", size);
+    if (!call.Run())
+        return nullptr;  // a programmed result means "out of memory"
+    return std::malloc(size);
+}
+
+void BKNI_Free(void* memory)
+{
+    Sim::Call call("BKNI_Free", memory);
+    std::free(memory);
+}
+
+OS_SemHandle OS_SemCreate(int32_t count)
+{
+    Sim::Call call("OS_SemCreate", count);
+    if (!call.Run() || count < 0)
+        return nullptr;
+    auto* semaphore = new OsSemaphoreObject;
+    semaphore->Count = count;
+    return semaphore;
+}
+
+void OS_SemDelete(OS_SemHandle semaphore)
+{
+    Sim::Call call("OS_SemDelete", semaphore);
+    delete semaphore;
+}
+
+int32_t OS_SemTakeTrack(OS_SemHandle semaphore, int32_t timeoutMs, const char* file, int32_t line)
+{
+    Sim::Call call("OS_SemTakeTrack", semaphore, timeoutMs, file, line);
+    if (!call.Run())
+        return call.Return(OS_SEM_OK);
+    if (!semaphore)
+        return call.Return(OS_SEM_ERROR);
+    std::unique_lock lock(semaphore->Lock);
+    auto available = [semaphore] { return semaphore->Count > 0; };
+    if (timeoutMs < 0)
+        semaphore->Given.wait(lock, available);
+    else if (!semaphore->Given.wait_for(lock, std::chrono::milliseconds(timeoutMs), available))
+        return call.Return(OS_SEM_TIMEOUT);
+    --semaphore->Count;
+    return call.Return(OS_SEM_OK);
+}
+
+int32_t OS_SemGive(OS_SemHandle semaphore)
+{
+    Sim::Call call("OS_SemGive", semaphore);
+    if (!call.Run())
+        return call.Return(OS_SEM_OK);
+    if (!semaphore)
+        return call.Return(OS_SEM_ERROR);
+    {
+        std::lock_guard lock(semaphore->Lock);
+        ++semaphore->Count;
+    }
+    semaphore->Given.notify_one();
+    return call.Return(OS_SEM_OK);
+}
+
+int32_t B_NRM_LockExclusiveResource(int32_t resource, int32_t timeoutMs, int32_t wait)
+{
+    Sim::Call call("B_NRM_LockExclusiveResource", resource, timeoutMs, wait);
+    if (!call.Run())
+        return call.Return(B_NRM_OK);
+    if (resource != 1)
+        return call.Return(B_NRM_ERROR);
+    auto& tv = Sim::Tv::Instance();
+    std::lock_guard lock(tv.Lock());
+    if (tv.ExclusiveLocked)
+        return call.Return(B_NRM_BUSY);
+    tv.ExclusiveLocked = true;
+    return call.Return(B_NRM_OK);
+}
+
+int32_t B_NRM_UnlockExclusiveResource(int32_t resource)
+{
+    Sim::Call call("B_NRM_UnlockExclusiveResource", resource);
+    if (!call.Run())
+        return call.Return(B_NRM_OK);
+    if (resource != 1)
+        return call.Return(B_NRM_ERROR);
+    auto& tv = Sim::Tv::Instance();
+    std::lock_guard lock(tv.Lock());
+    tv.ExclusiveLocked = false;
+    return call.Return(B_NRM_OK);
+}
+
+void chip_xmc_ResetHost(void)
+{
+    Sim::Call call("chip_xmc_ResetHost");
+    if (!call.Run() || Sim::Control::Instance().TestMode())
+        return;  // tests keep the process alive; the caller's exit follows
+    std::fprintf(stderr, "chip: host reset requested, the simulated set switches off\n");
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}
+
+extern "C" {
+
+int32_t CHIP_DisplayChannelNumber(int32_t mode, int32_t major, int32_t minor)
+{
+    Sim::Call call("CHIP_DisplayChannelNumber", mode, major, minor);
+    if (call.Run()) {
+        auto& tv = Sim::Tv::Instance();
+        tv.SetRuntimeValue("FrontDisplay.Mode", mode);
+        tv.SetRuntimeValue("FrontDisplay.Major", major);
+        tv.SetRuntimeValue("FrontDisplay.Minor", minor);
+    }
+    return call.Return(0);
+}
+
+int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down)
+{
+    Sim::Call call("chip_hostlink_parser_kb_Decoder", name, down);
+    if (!call.Run())
+        return call.Return(0);
+    if (!name)
+        return call.Return(1);
+    static const std::pair<const char*, const char*> aliases[] = {
+        {"ok", "OK"}, {"u", "UP"}, {"d", "DOWN"}, {"l", "LEFT"}, {"r", "RIGHT"}, {"blue", "FUNC4"},
+        {"red", "FUNC1"}, {"green", "FUNC2"}, {"yellow", "FUNC3"}, {"menu", "MENU"},
+    };
+    std::string button(name, strnlen(name, 32));
+    for (const auto& [alias, real] : aliases)
+        if (button == alias)
+            button = real;
+    const int code = Sim::PlatformCodeForName(button);
+    if (code < 0)
+        return call.Return(1);
+    return call.Return(Sim::InjectKey(code, down != 0) ? 0 : 1);
+}
+
+}

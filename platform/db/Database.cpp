@@ -1,0 +1,190 @@
+#include "platform/db/Database.h"
+
+#include "kit/system/Paths.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace Sim {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS power_down (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS system_log (id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+    "code INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS record_log (id INTEGER PRIMARY KEY AUTOINCREMENT, timer_id INTEGER NOT NULL, "
+    "start_text TEXT NOT NULL DEFAULT '', from_standby INTEGER NOT NULL DEFAULT 0, open INTEGER NOT NULL DEFAULT 1)",
+    "CREATE TABLE IF NOT EXISTS channel_logo (medium INTEGER NOT NULL, major INTEGER NOT NULL, minor INTEGER NOT "
+    "NULL, logo INTEGER NOT NULL, PRIMARY KEY (medium, major, minor))",
+    "CREATE TABLE IF NOT EXISTS timer_slot (id INTEGER PRIMARY KEY CHECK (id BETWEEN 0 AND 31), "
+    "checked_out INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS scheduled (key INTEGER PRIMARY KEY AUTOINCREMENT, timer_id INTEGER NOT NULL, "
+    "record_word0 INTEGER NOT NULL, active INTEGER NOT NULL, start INTEGER NOT NULL, duration INTEGER NOT NULL, "
+    "days INTEGER NOT NULL, source INTEGER NOT NULL, major INTEGER NOT NULL, minor INTEGER NOT NULL, "
+    "volume INTEGER NOT NULL, times_type INTEGER NOT NULL, record_word80 INTEGER NOT NULL, "
+    "source_type INTEGER NOT NULL, map_id INTEGER NOT NULL, tuner INTEGER NOT NULL, station TEXT NOT NULL, "
+    "title TEXT NOT NULL, description TEXT NOT NULL, status INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS timer (id INTEGER PRIMARY KEY CHECK (id BETWEEN 0 AND 31), record BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS recorded (id INTEGER PRIMARY KEY AUTOINCREMENT, major INTEGER NOT NULL, "
+    "minor INTEGER NOT NULL, tuner INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL, "
+    "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
+    "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0)",
+};
+
+}  // namespace
+
+Database& Database::Instance()
+{
+    static Database* database = new Database;
+    return *database;
+}
+
+std::string Database::Path()
+{
+    return Kit::ResolvePath("/mnt/persistent/velk/records.db");
+}
+
+bool Database::Open()
+{
+    std::lock_guard lock(Lock_);
+    const std::string path = Path();
+    if (Handle_ && OpenPath_ == path)
+        return true;
+    Close();
+    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        std::fprintf(stderr, "db: cannot open %s: %s\n", path.c_str(), handle ? sqlite3_errmsg(handle) : "no memory");
+        sqlite3_close(handle);
+        return false;
+    }
+    Handle_ = handle;
+    OpenPath_ = path;
+    sqlite3_busy_timeout(Handle_, 2000);
+    if (!CreateTables()) {
+        std::fprintf(stderr, "db: cannot prepare the tables of %s: %s\n", path.c_str(), sqlite3_errmsg(Handle_));
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void Database::Close()
+{
+    std::lock_guard lock(Lock_);
+    if (Handle_)
+        sqlite3_close(Handle_);
+    Handle_ = nullptr;
+    OpenPath_.clear();
+}
+
+bool Database::CreateTables()
+{
+    for (const char* sql : kSchema)
+        if (sqlite3_exec(Handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+bool Database::Transaction(const std::function<bool()>& work)
+{
+    std::lock_guard lock(Lock_);
+    if (!Open())
+        return false;
+    if (sqlite3_exec(Handle_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    if (!work()) {
+        sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int64_t Database::LastInsertId() const
+{
+    return Handle_ ? sqlite3_last_insert_rowid(Handle_) : 0;
+}
+
+int Database::Changes() const
+{
+    return Handle_ ? sqlite3_changes(Handle_) : 0;
+}
+
+Database::Statement::Statement(Database& database, const char* sql)
+{
+    std::lock_guard lock(database.Lock_);
+    if (!database.Open())
+        return;
+    if (sqlite3_prepare_v2(database.Handle_, sql, -1, &Statement_, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "db: cannot prepare a statement: %s\n", sqlite3_errmsg(database.Handle_));
+        Statement_ = nullptr;
+    }
+}
+
+Database::Statement::~Statement()
+{
+    sqlite3_finalize(Statement_);
+}
+
+Database::Statement& Database::Statement::Bind(int64_t value)
+{
+    if (Statement_)
+        sqlite3_bind_int64(Statement_, ++Index_, value);
+    return *this;
+}
+
+Database::Statement& Database::Statement::Bind(const std::string& value)
+{
+    if (Statement_)
+        sqlite3_bind_text(Statement_, ++Index_, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Database::Statement& Database::Statement::BindBlob(const void* data, size_t size)
+{
+    if (Statement_)
+        sqlite3_bind_blob(Statement_, ++Index_, data, static_cast<int>(size), SQLITE_TRANSIENT);
+    return *this;
+}
+
+std::string Database::Statement::Blob(int column) const
+{
+    if (!Statement_)
+        return {};
+    const void* data = sqlite3_column_blob(Statement_, column);
+    const int size = sqlite3_column_bytes(Statement_, column);
+    return data && size > 0 ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
+bool Database::Statement::Execute()
+{
+    if (!Statement_)
+        return false;
+    const int result = sqlite3_step(Statement_);
+    sqlite3_reset(Statement_);
+    return result == SQLITE_DONE || result == SQLITE_ROW;
+}
+
+bool Database::Statement::Next()
+{
+    return Statement_ && sqlite3_step(Statement_) == SQLITE_ROW;
+}
+
+int64_t Database::Statement::Int(int column) const
+{
+    return Statement_ ? sqlite3_column_int64(Statement_, column) : 0;
+}
+
+std::string Database::Statement::Text(int column) const
+{
+    if (!Statement_)
+        return {};
+    const auto* text = sqlite3_column_text(Statement_, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace Sim

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Sim {
+
+// The recording and schedule database of the simulated set, kept in SQLite
+// under the root directory so that timers, recordings and logs survive a
+// restart. Every statement uses bound parameters.
+//
+// The file lives at Path(); a test that wants a database that cannot be
+// opened puts a directory there.
+class Database {
+public:
+    static Database& Instance();
+    static std::string Path();
+
+    // Opens (and on first use creates) the database; false with a diagnostic
+    // line when it cannot be opened. Every query opens it on demand.
+    bool Open();
+    void Close();
+
+    // A prepared statement with bound parameters.
+    class Statement {
+    public:
+        Statement(Database& database, const char* sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        bool Ok() const { return Statement_ != nullptr; }
+        Statement& Bind(int64_t value);
+        Statement& Bind(const std::string& value);
+        Statement& BindBlob(const void* data, size_t size);
+        // Runs a statement without rows; true on success.
+        bool Execute();
+        // Steps to the next row; false at the end or on an error.
+        bool Next();
+        int64_t Int(int column) const;
+        std::string Text(int column) const;
+        std::string Blob(int column) const;
+
+    private:
+        sqlite3_stmt* Statement_ = nullptr;
+        int Index_ = 0;
+    };
+
+    // Runs `work` inside one transaction; rolled back when it returns false.
+    bool Transaction(const std::function<bool()>& work);
+    int64_t LastInsertId() const;
+    int Changes() const;
+
+    std::recursive_mutex& Lock() { return Lock_; }
+
+private:
+    Database() = default;
+    bool CreateTables();
+
+    std::recursive_mutex Lock_;
+    sqlite3* Handle_ = nullptr;
+    std::string OpenPath_;
+};
+
+}  // namespace Sim

@@ -1,0 +1,112 @@
+#include "platform/plix/Plix.h"
+
+#include "platform/sim/Call.h"
+#include "platform/sim/Tv.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+Sim::Tv& Tv()
+{
+    return Sim::Tv::Instance();
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t PLIX_Feature_Config_Init(void)
+{
+    Sim::Call call("PLIX_Feature_Config_Init");
+    return call.Return(PLIX_OK);
+}
+
+int32_t plix_dbg_init(void)
+{
+    Sim::Call call("plix_dbg_init");
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_Monitor(int32_t window, int32_t osdState, int32_t captionState)
+{
+    Sim::Call call("PLIX_Monitor", window, osdState, captionState);
+    if (call.Run()) {
+        Tv().SetRuntimeValue("Monitor.Osd", osdState);
+        Tv().SetRuntimeValue("Monitor.Caption", captionState);
+    }
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_CEC_GetKeyType(uint32_t keyCode)
+{
+    Sim::Call call("PLIX_CEC_GetKeyType", keyCode);
+    // Navigation, digits and transport keys control the device; power,
+    // volume, mute, menu and input stay with the TV.
+    const bool deviceKey = (keyCode >= 9 && keyCode <= 20) || (keyCode >= 30 && keyCode <= 33) || keyCode == 29
+        || (keyCode >= 102 && keyCode <= 111) || keyCode == 134;
+    return call.Return(deviceKey ? 2 : 0);
+}
+
+int32_t PLIX_GetCustomizedProperty(int32_t id, int32_t* value)
+{
+    Sim::Call call("PLIX_GetCustomizedProperty", id, value);
+    if (call.Run() && value)
+        *value = Tv().Value("Customized." + std::to_string(id), 0);
+    call.Out(value);
+    return call.Return(value ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value)
+{
+    Sim::Call call("PLIX_SetCustomizedProperty", id, value);
+    if (call.Run())
+        Tv().SetValue("Customized." + std::to_string(id), value);
+    return call.Return(PLIX_OK);
+}
+
+}
+
+extern "C" {
+
+int32_t PLIX_GetModelInfo(PlixModelInfo* info)
+{
+    Sim::Call call("PLIX_GetModelInfo", info);
+    if (call.Run() && info) {
+        std::memset(info, 0, sizeof *info);
+        std::strncpy(info->ModelName, "TAVIK2-55S", sizeof info->ModelName - 1);
+        info->ModelWord = 0x32;
+        info->PanelType = 2;
+        std::strncpy(info->SerialText, "SIM0000001", sizeof info->SerialText - 1);
+        std::strncpy(info->SeriesText, "S-Series", sizeof info->SeriesText - 1);
+    }
+    call.OutBytes(info, sizeof(PlixModelInfo));
+    return call.Return(info ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_frc_IOControl(int32_t command, int32_t argument)
+{
+    Sim::Call call("PLIX_frc_IOControl", command, argument);
+    if (!call.Run())
+        return call.Return(PLIX_OK);
+    if (command != 9 && command != 10)
+        return call.Return(PLIX_ERROR);
+    Tv().SetValue("Frc.MotionSmoothing", command == 9);
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags)
+{
+    Sim::Call call("PLIX_frc_get_firmware_versionRC", record, flags);
+    if (call.Run() && record) {
+        std::memset(record, 0, 8);
+        record[0] = 12;  // version
+        record[1] = 3;   // model id
+        record[2] = 55;  // panel size in inches
+    }
+    call.OutBytes(record, 8);
+    return call.Return(record ? PLIX_OK : PLIX_ERROR);
+}
+
+}

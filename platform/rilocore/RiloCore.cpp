@@ -1,0 +1,134 @@
+#include "platform/rilocore/RiloCore.h"
+
+#include "kit/system/Paths.h"
+#include "platform/sim/Call.h"
+#include "platform/sim/Control.h"
+#include "platform/sim/Tv.h"
+
+#include <pthread.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct RiloCoreQueueObject {
+    std::mutex Lock;
+    std::condition_variable Arrived;
+    std::deque<void*> Messages;
+    uint32_t Depth = 0;
+};
+
+extern "C" {
+
+int32_t RiloCore_ThreadCreateNamed(const char* name, RiloCoreThreadEntry entry, uint32_t stackSize, int32_t priority)
+{
+    Sim::Call call("RiloCore_ThreadCreateNamed", name, stackSize, priority);
+    if (!call.Run())
+        return call.Return(RILOCORE_OK);
+    if (!entry || !name)
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    std::string threadName(name);
+    auto& control = Sim::Control::Instance();
+    if (control.HoldThreads()) {
+        control.AddHeldThread(threadName, [entry] { entry(nullptr); });
+        return call.Return(RILOCORE_OK);
+    }
+    try {
+        std::thread([entry, threadName] {
+            // The kernel keeps at most 15 characters of a thread's name.
+            pthread_setname_np(pthread_self(), threadName.substr(0, 15).c_str());
+            entry(nullptr);
+        }).detach();
+    } catch (const std::system_error&) {
+        std::fprintf(stderr, "RiloCore_ThreadCreateNamed: cannot start thread %s\n", threadName.c_str());
+        return call.Return(RILOCORE_ERROR_RESOURCE);
+    }
+    return call.Return(RILOCORE_OK);
+}
+
+RiloCoreQueue RiloCore_QueueCreate(const char* name, uint32_t depth, uint32_t wordsPerMessage)
+{
+    Sim::Call call("RiloCore_QueueCreate", name, depth, wordsPerMessage);
+    if (!call.Run() && call.Return(0) != 0)
+        return nullptr;
+    if (depth == 0 || wordsPerMessage != 1)
+        return nullptr;
+    auto* queue = new RiloCoreQueueObject;
+    queue->Depth = depth;
+    return queue;
+}
+
+int32_t RiloCore_QueuePost(RiloCoreQueue queue, void* message)
+{
+    Sim::Call call("RiloCore_QueuePost", queue, message);
+    if (!call.Run())
+        return call.Return(RILOCORE_OK);
+    if (!queue)
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    {
+        std::lock_guard lock(queue->Lock);
+        if (queue->Messages.size() >= queue->Depth)
+            return call.Return(RILOCORE_ERROR_QUEUE_FULL);
+        queue->Messages.push_back(message);
+    }
+    queue->Arrived.notify_one();
+    return call.Return(RILOCORE_OK);
+}
+
+int32_t RiloCore_QueueWait(RiloCoreQueue queue, void** message, int32_t timeoutMs)
+{
+    Sim::Call call("RiloCore_QueueWait", queue, message, timeoutMs);
+    if (!call.Run())
+        return call.Return(RILOCORE_OK);
+    if (!queue || !message)
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    std::unique_lock lock(queue->Lock);
+    auto arrived = [queue] { return !queue->Messages.empty(); };
+    if (timeoutMs < 0)
+        queue->Arrived.wait(lock, arrived);
+    else if (!queue->Arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), arrived))
+        return call.Return(RILOCORE_ERROR_TIMEOUT);
+    *message = queue->Messages.front();
+    queue->Messages.pop_front();
+    return call.Return(RILOCORE_OK);
+}
+
+int32_t RiloCore_QueueDestroy(RiloCoreQueue queue)
+{
+    Sim::Call call("RiloCore_QueueDestroy", queue);
+    delete queue;
+    return call.Return(RILOCORE_OK);
+}
+
+int32_t RiloCore_SetRunStatus(int32_t status)
+{
+    Sim::Call call("RiloCore_SetRunStatus", status);
+    if (call.Run())
+        Sim::Tv::Instance().SetRunStatus(status);
+    return call.Return(RILOCORE_OK);
+}
+
+int32_t RiloCore_IsNFSBoot(void)
+{
+    Sim::Call call("RiloCore_IsNFSBoot");
+    return call.Return(0);
+}
+
+int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem, uint32_t flags)
+{
+    Sim::Call call("RiloCore_MountPartitionName", partition, mountPoint, fileSystem, flags);
+    if (!call.Run())
+        return call.Return(RILOCORE_OK);
+    if (!partition || !mountPoint || mountPoint[0] != '/')
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    // The partition's contents are a folder below the simulation's root.
+    if (!Kit::MakeDirectories(Kit::ResolvePath(mountPoint)))
+        return call.Return(RILOCORE_ERROR_MOUNT);
+    return call.Return(RILOCORE_OK);
+}
+
+}

@@ -1,0 +1,170 @@
+#include "platform/sim/LineUp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Sim {
+
+namespace {
+
+// Splits a line into words; a word in double quotes may hold blanks.
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        if (i >= line.size())
+            break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"')
+                word += line[i++];
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool Number(const std::string& word, int32_t& value)
+{
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    const long parsed = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || parsed < -1000000 || parsed > 1000000)
+        return false;
+    value = static_cast<int32_t>(parsed);
+    return true;
+}
+
+bool TimeOfDay(const std::string& word, int32_t& minute)
+{
+    int hours = 0, minutes = 0;
+    char colon = 0;
+    std::istringstream in(word);
+    if (!(in >> hours >> colon >> minutes) || colon != ':' || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+        return false;
+    minute = hours * 60 + minutes;
+    return true;
+}
+
+}  // namespace
+
+int32_t TvRatingLevel(const std::string& rating)
+{
+    static const char* const levels[] = {"-", "TV-Y", "TV-Y7", "TV-G", "TV-PG", "TV-14", "TV-MA"};
+    for (int32_t i = 0; i < 7; ++i)
+        if (rating == levels[i])
+            return i;
+    return 0;
+}
+
+bool LineUp::Load(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        return false;
+    std::stringstream text;
+    text << file.rdbuf();
+    Parse(text.str(), path);
+    return true;
+}
+
+void LineUp::Parse(const std::string& text, const std::string& origin)
+{
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const auto words = Words(line);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        bool good = false;
+        if (words[0] == "channel" && words.size() >= 6) {
+            ChannelInfo channel;
+            good = (words[1] == "air" || words[1] == "cable") && Number(words[2], channel.Major)
+                && Number(words[3], channel.Minor) && Number(words[4], channel.Physical) && channel.Major > 0
+                && channel.Minor >= 0;
+            channel.Medium = words[1] == "cable" ? 1 : 0;
+            channel.Name = words[5].substr(0, 39);
+            for (size_t i = 6; good && i < words.size(); ++i) {
+                const auto equals = words[i].find('=');
+                int32_t value = 0;
+                if (equals == std::string::npos || !Number(words[i].substr(equals + 1), value)) {
+                    good = false;
+                    break;
+                }
+                const std::string name = words[i].substr(0, equals);
+                if (name == "logo")
+                    channel.Logo = value;
+                else if (name == "strength")
+                    channel.Strength = std::clamp(value, 0, 100);
+                else if (name == "captions")
+                    channel.Captions = value != 0;
+                else
+                    good = false;
+            }
+            if (good)
+                Channels.push_back(channel);
+        } else if (words[0] == "show" && words.size() >= 9) {
+            ShowInfo show;
+            good = Number(words[1], show.Major) && Number(words[2], show.Minor) && TimeOfDay(words[3], show.StartMinute)
+                && Number(words[4], show.Duration) && show.Duration > 0 && show.Duration <= 1440;
+            show.Rating = words[5] == "-" ? "" : words[5];
+            show.Theme = words[6];
+            show.Title = words[7].substr(0, 63);
+            show.Description = words[8].substr(0, 255);
+            if (good)
+                Shows.push_back(show);
+        } else if (words[0] == "input" && words.size() >= 3) {
+            InputInfo input;
+            int32_t signal = 0;
+            good = Number(words[1], input.Source) && input.Source >= 0 && input.Source < 30 && Number(words[2], signal);
+            input.Signal = signal != 0;
+            if (words.size() >= 4)
+                input.Device = words[3].substr(0, 31);
+            if (good)
+                Inputs.push_back(input);
+        }
+        else if (words[0] == "wlan" && words.size() >= 5) {
+            AccessPointInfo ap;
+            ap.Ssid = words[1].substr(0, 32);
+            ap.Bssid = words[2].substr(0, 17);
+            good = Number(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 && Number(words[4], ap.Signal)
+                && !ap.Ssid.empty();
+            if (words.size() >= 6)
+                ap.Key = words[5].substr(0, 64);
+            if (good)
+                AccessPoints.push_back(ap);
+        }
+        if (!good)
+            std::fprintf(stderr, "lineup: %s:%d not understood, skipped\n", origin.c_str(), number);
+    }
+}
+
+LineUp LineUp::Fallback()
+{
+    LineUp lineUp;
+    lineUp.Parse("channel air 2 1 28 KCBS-HD strength=88\n"
+                 "channel air 4 1 36 KNBC-HD strength=91\n"
+                 "channel air 7 1 7 KABC-HD strength=95\n"
+                 "show 2 1 00:00 1440 TV-G News \"News\" \"News all day.\"\n"
+                 "show 4 1 00:00 1440 TV-PG Drama \"Drama\" \"Drama all day.\"\n"
+                 "show 7 1 00:00 1440 TV-14 Movie \"Movies\" \"Films all day.\"\n"
+                 "input 15 1 \"BD Player\"\n",
+                 "built-in line-up");
+    return lineUp;
+}
+
+}  // namespace Sim

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// What the simulated broadcast world holds, as read from data/lineup.txt.
+struct ChannelInfo {
+    int32_t Medium = 0;  // 0 antenna, 1 cable
+    int32_t Major = 0;
+    int32_t Minor = 0;   // 0: an analogue channel
+    int32_t Physical = 0;
+    std::string Name;
+    int32_t Logo = 0;
+    int32_t Strength = 80;
+    bool Captions = false;
+};
+
+struct ShowInfo {
+    int32_t Major = 0;
+    int32_t Minor = 0;
+    int32_t StartMinute = 0;  // minute of the day, local time
+    int32_t Duration = 0;     // minutes
+    std::string Rating;       // "TV-PG", or empty
+    std::string Theme;
+    std::string Title;
+    std::string Description;
+};
+
+struct InputInfo {
+    int32_t Source = 0;
+    bool Signal = false;
+    std::string Device;  // HDMI-CEC device name, or empty
+};
+
+struct AccessPointInfo {
+    std::string Ssid;
+    std::string Bssid;
+    int32_t Security = 0;  // 0 open, 1 WEP, 2 WPA, 3 WPA2
+    int32_t Signal = 0;
+    std::string Key;       // the key phrase the simulated access point accepts
+};
+
+struct LineUp {
+    std::vector<ChannelInfo> Channels;
+    std::vector<ShowInfo> Shows;
+    std::vector<InputInfo> Inputs;
+    std::vector<AccessPointInfo> AccessPoints;
+
+    // Reads a line-up file; lines that cannot be read are reported on stderr
+    // and skipped. False when the file cannot be opened.
+    bool Load(const std::string& path);
+    void Parse(const std::string& text, const std::string& origin);
+    // A small line-up for when no data file can be found.
+    static LineUp Fallback();
+};
+
+// The rating codes the line-up uses, as the middleware's US TV rating level
+// (0 none, 1 TV-Y, 2 TV-Y7, 3 TV-G, 4 TV-PG, 5 TV-14, 6 TV-MA).
+int32_t TvRatingLevel(const std::string& rating);
+
+}  // namespace Sim

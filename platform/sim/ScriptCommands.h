@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/sim/KeyScript.h"
+
+namespace Sim {
+
+// Adds the platform's lines to a key script:
+//   command CODE [BYTE ...]   the system manager sends command CODE with the
+//                             payload bytes (hex, "0x" optional)
+//   event TYPE [BYTE ...]     the middleware posts event TYPE (its own
+//                             numbering) with the payload bytes, from its thread
+//   standby                   the set goes to standby (power reason)
+//   wakeup                    the set wakes up (power reason)
+// CODE and TYPE are decimal or "0x" hexadecimal.
+void AddScriptCommands(KeyScriptHooks& hooks);
+
+}  // namespace Sim

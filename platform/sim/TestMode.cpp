@@ -1,0 +1,120 @@
+#include "platform/sim/TestMode.h"
+
+#include "kit/system/Paths.h"
+#include "platform/sim/Control.h"
+#include "platform/sim/EventBus.h"
+#include "platform/sim/Internal.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/SystemManager.h"
+#include "platform/sim/Tv.h"
+
+namespace Sim::TestMode {
+
+void Enable(bool on)
+{
+    Control::Instance().SetTestMode(on);
+    Reset();
+}
+
+bool Enabled()
+{
+    return Control::Instance().TestMode();
+}
+
+void Reset(const std::string& root)
+{
+    if (!root.empty()) {
+        Kit::MakeDirectories(root);
+        Kit::SetRootDirectory(root);
+    }
+    auto& control = Control::Instance();
+    Scheduler::Instance().SetManual(control.TestMode());
+    control.ClearLog();
+    control.ClearProgram({});
+    control.SetHoldThreads(false);
+    control.ClearHeldThreads();
+    EventBus::Instance().Clear();
+    SystemManager::Instance().Reset();
+    Tv::Instance().Reset();
+    ResetPlatformState();
+}
+
+std::vector<std::string> CallLog(std::string_view prefix)
+{
+    return Control::Instance().Log(prefix);
+}
+
+void ClearCallLog()
+{
+    Control::Instance().ClearLog();
+}
+
+void LogKernelCalls(bool on)
+{
+    Control::Instance().SetLogKernelCalls(on);
+}
+
+size_t CallCount(std::string_view prefix)
+{
+    return Control::Instance().Log(prefix).size();
+}
+
+void SetResult(std::string_view call, int32_t result, int times)
+{
+    Control::Instance().SetResult(call, result, times);
+}
+
+void SetOut(std::string_view call, size_t index, std::vector<uint8_t> bytes, int times)
+{
+    Control::Instance().SetOut(call, index, std::move(bytes), times);
+}
+
+void SetOutInt(std::string_view call, size_t index, int32_t value, int times)
+{
+    std::vector<uint8_t> bytes(4);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    Control::Instance().SetOut(call, index, std::move(bytes), times);
+}
+
+void ClearProgram(std::string_view call)
+{
+    Control::Instance().ClearProgram(call);
+}
+
+void InjectEvent(uint32_t type, const std::vector<uint8_t>& payload, int64_t cookie, int64_t size)
+{
+    EventBus::Instance().Deliver(type, payload, size, cookie);
+}
+
+void InjectCommand(uint32_t command, const std::vector<uint8_t>& payload)
+{
+    SystemManager::Instance().DeliverCommand(command, payload);
+}
+
+void AdvanceClock(int64_t ms)
+{
+    Scheduler::Instance().Advance(ms);
+}
+
+void RunDue()
+{
+    Scheduler::Instance().Advance(0);
+}
+
+void HoldThreads(bool on)
+{
+    Control::Instance().SetHoldThreads(on);
+}
+
+bool RunHeldThread(std::string_view name)
+{
+    return Control::Instance().RunHeldThread(name);
+}
+
+std::vector<std::string> HeldThreads()
+{
+    return Control::Instance().HeldThreadNames();
+}
+
+}  // namespace Sim::TestMode

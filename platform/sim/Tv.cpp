@@ -1,0 +1,636 @@
+#include "platform/sim/Tv.h"
+
+#include "kit/system/Paths.h"
+#include "platform/sim/Control.h"
+#include "platform/sim/EventBus.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/Simulation.h"
+#include "platform/sim/VideoPicture.h"
+#include "platform/velk/VelkEvents.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace Sim {
+
+namespace {
+
+// The clock of a test starts at a fixed moment: Saturday 1 June 2013, 19:00 UTC.
+constexpr int64_t kTestEpoch = 1370113200;
+
+struct SourceRow {
+    int32_t Id;
+    int32_t Type;
+    const char* Name;
+    bool InList;
+};
+
+// The set's inputs by source id; the middleware's source list holds the
+// marked ones in this order, the two tuners first.
+constexpr SourceRow kSources[] = {
+    {0, 1, "Tuner 1", true},      {29, 12, "Tuner 2", true},   {1, 2, "CVBS", true},
+    {12, 3, "Component", true},   {15, 4, "HDMI 1", true},     {16, 4, "HDMI 2", true},
+    {17, 4, "HDMI 3", true},      {18, 4, "HDMI 4", true},     {21, 5, "VGA", true},
+    {24, 9, "MM", true},          {2, 2, "CVBS/SVideo 2", false}, {3, 2, "CVBS/SVideo 3", false},
+    {4, 2, "CVBS/SVideo 4", false}, {5, 2, "CVBS", false},     {6, 2, "Video 2", false},
+    {7, 2, "Video 3", false},     {8, 2, "Video 4", false},    {9, 2, "SVideo 1", false},
+    {10, 2, "SVideo 2", false},   {11, 2, "SVideo 3", false},  {13, 10, "Tavrin HD2", false},
+    {14, 3, "Component 3", false}, {19, 4, "HDMI 5", false},   {20, 4, "HDMI 6", false},
+    {22, 7, "EXT", false},        {23, 9, "USB", false},       {25, 0, "", false},
+    {26, 0, "", false},           {27, 0, "", false},          {28, 0, "", false},
+};
+
+std::string Clean(std::string text)
+{
+    // The settings file is line based: no line breaks inside a value.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
+}
+
+std::vector<uint8_t> Words(std::initializer_list<int32_t> words)
+{
+    PayloadWriter writer;
+    for (int32_t w : words)
+        writer.Word(w);
+    return writer.Take();
+}
+
+}  // namespace
+
+Tv& Tv::Instance()
+{
+    static Tv* tv = new Tv;
+    return *tv;
+}
+
+Tv::Tv()
+{
+    Reset();
+}
+
+void Tv::Reset()
+{
+    std::lock_guard lock(Lock_);
+    Values_.clear();
+    Texts_.clear();
+    Runtime_.clear();
+    PoweredOn_ = false;
+    RunStatus_ = -1;
+    OsdState = 0;
+    CaptionRender = 1;
+    CaptionRenderEnabled = true;
+    WatchdogRunning = false;
+    WatchdogTimeout = 0;
+    WatchdogKicks = 0;
+    Responding = true;
+    ExclusiveLocked = false;
+    Back2TvSource = -1;
+    Windows_[0] = Window {0, -2, -2, 0};
+    Windows_[1] = Window {-1, -2, -2, 0};
+    const int64_t now = Scheduler::Instance().NowMs() / 1000;
+    ClockBase_ = (Control::Instance().TestMode() ? kTestEpoch : static_cast<int64_t>(std::time(nullptr))) - now;
+    LoadWorld();
+    LoadSettings();
+    // Outside tests a USB stick is plugged in, so that recordings work.
+    if (!Control::Instance().TestMode())
+        Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/sda1"));
+}
+
+void Tv::FactoryReset()
+{
+    std::lock_guard lock(Lock_);
+    Values_.clear();
+    Texts_.clear();
+    Windows_[0] = Window {0, -2, -2, 0};
+    Windows_[1] = Window {-1, -2, -2, 0};
+    LoadWorld();
+    SaveSettings();
+    ShowPicture(0);
+}
+
+void Tv::LoadWorld()
+{
+    LineUp lineUp;
+    const std::string path = DataDirectory() + "/lineup.txt";
+    if (!lineUp.Load(path)) {
+        std::fprintf(stderr, "sim: cannot read %s, using a small built-in line-up\n", path.c_str());
+        lineUp = LineUp::Fallback();
+    }
+    Sources_.clear();
+    for (const auto& row : kSources) {
+        Source source;
+        source.Id = row.Id;
+        source.Type = row.Type;
+        source.Name = row.Name;
+        source.InList = row.InList;
+        source.Signal = IsTunerType(row.Type) || row.Type == 9;
+        Sources_.push_back(source);
+    }
+    for (const auto& input : lineUp.Inputs) {
+        if (Source* source = FindSource(input.Source)) {
+            source->Signal = input.Signal;
+            source->Device = input.Device;
+        }
+    }
+    Channels_.clear();
+    for (const auto& info : lineUp.Channels) {
+        Channel channel;
+        static_cast<ChannelInfo&>(channel) = info;
+        // The set leaves the factory with the antenna and cable maps scanned.
+        channel.Found = true;
+        channel.Rings = {0};
+        Channels_.push_back(channel);
+    }
+    std::sort(Channels_.begin(), Channels_.end(), [](const Channel& a, const Channel& b) {
+        return std::tie(a.Medium, a.Major, a.Minor) < std::tie(b.Medium, b.Major, b.Minor);
+    });
+    Shows_ = lineUp.Shows;
+    AccessPoints_ = lineUp.AccessPoints;
+    // Start on the first channel of the antenna map.
+    for (const auto& channel : Channels_) {
+        if (channel.Medium == 0) {
+            Windows_[0].Major = channel.Major;
+            Windows_[0].Minor = channel.Minor;
+            Windows_[0].Physical = channel.Physical;
+            break;
+        }
+    }
+}
+
+std::string Tv::SettingsPath() const
+{
+    return Kit::ResolvePath("/mnt/persistent/velk/settings.dat");
+}
+
+void Tv::LoadSettings()
+{
+    std::ifstream file(SettingsPath());
+    if (!file)
+        return;
+    Loading_ = true;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        if (kind == "value") {
+            std::string key;
+            int32_t value = 0;
+            if (in >> key >> value)
+                Values_[key] = value;
+        } else if (kind == "text") {
+            std::string key, value;
+            if (in >> key) {
+                std::getline(in >> std::ws, value);
+                Texts_[key] = value;
+            }
+        } else if (kind == "window") {
+            int32_t w = 0;
+            Window state;
+            if (in >> w >> state.Source >> state.Major >> state.Minor >> state.Physical && (w == 0 || w == 1))
+                Windows_[w] = state;
+        } else if (kind == "channel") {
+            int32_t medium = 0, major = 0, minor = 0, found = 0, locked = 0, hidden = 0;
+            std::string rings, name;
+            if (!(in >> medium >> major >> minor >> found >> locked >> hidden >> rings))
+                continue;
+            std::getline(in >> std::ws, name);
+            for (auto& channel : Channels_) {
+                if (channel.Medium != medium || channel.Major != major || channel.Minor != minor)
+                    continue;
+                channel.Found = found != 0;
+                channel.Locked = locked != 0;
+                channel.Hidden = hidden != 0;
+                channel.Rings.clear();
+                std::istringstream ringList(rings);
+                std::string ring;
+                while (std::getline(ringList, ring, ','))
+                    if (!ring.empty() && ring != "-")
+                        channel.Rings.insert(std::atoi(ring.c_str()));
+                if (!name.empty())
+                    channel.Name = name.substr(0, 39);
+            }
+        }
+    }
+    Loading_ = false;
+}
+
+void Tv::SaveSettings() const
+{
+    if (Loading_)
+        return;
+    const std::string path = SettingsPath();
+    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        if (!file) {
+            std::fprintf(stderr, "sim: cannot write %s\n", temporary.c_str());
+            return;
+        }
+        for (const auto& [key, value] : Values_)
+            file << "value " << key << ' ' << value << '\n';
+        for (const auto& [key, value] : Texts_)
+            file << "text " << key << ' ' << Clean(value) << '\n';
+        for (int w = 0; w < 2; ++w)
+            file << "window " << w << ' ' << Windows_[w].Source << ' ' << Windows_[w].Major << ' ' << Windows_[w].Minor
+                 << ' ' << Windows_[w].Physical << '\n';
+        for (const auto& channel : Channels_) {
+            std::string rings;
+            for (int32_t ring : channel.Rings)
+                rings += (rings.empty() ? "" : ",") + std::to_string(ring);
+            file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' '
+                 << channel.Found << ' ' << channel.Locked << ' ' << channel.Hidden << ' '
+                 << (rings.empty() ? "-" : rings) << ' ' << Clean(channel.Name) << '\n';
+        }
+    }
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+int32_t Tv::Value(const std::string& key, int32_t fallback) const
+{
+    std::lock_guard lock(Lock_);
+    auto found = Values_.find(key);
+    return found == Values_.end() ? fallback : found->second;
+}
+
+void Tv::SetValue(const std::string& key, int32_t value)
+{
+    std::lock_guard lock(Lock_);
+    auto found = Values_.find(key);
+    if (found != Values_.end() && found->second == value)
+        return;
+    Values_[key] = value;
+    SaveSettings();
+}
+
+std::string Tv::Text(const std::string& key, const std::string& fallback) const
+{
+    std::lock_guard lock(Lock_);
+    auto found = Texts_.find(key);
+    return found == Texts_.end() ? fallback : found->second;
+}
+
+void Tv::SetText(const std::string& key, const std::string& value)
+{
+    std::lock_guard lock(Lock_);
+    Texts_[key] = Clean(value);
+    SaveSettings();
+}
+
+void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
+{
+    std::lock_guard lock(Lock_);
+    const auto before = Values_.size() + Texts_.size();
+    std::erase_if(Values_, [&match](const auto& entry) { return match(entry.first); });
+    std::erase_if(Texts_, [&match](const auto& entry) { return match(entry.first); });
+    if (Values_.size() + Texts_.size() != before)
+        SaveSettings();
+}
+
+int32_t Tv::RuntimeValue(const std::string& key, int32_t fallback) const
+{
+    std::lock_guard lock(Lock_);
+    auto found = Runtime_.find(key);
+    return found == Runtime_.end() ? fallback : found->second;
+}
+
+void Tv::SetRuntimeValue(const std::string& key, int32_t value)
+{
+    std::lock_guard lock(Lock_);
+    Runtime_[key] = value;
+}
+
+bool Tv::PoweredOn() const
+{
+    std::lock_guard lock(Lock_);
+    return PoweredOn_;
+}
+
+void Tv::SetRunStatus(int32_t status)
+{
+    std::lock_guard lock(Lock_);
+    RunStatus_ = status;
+}
+
+int32_t Tv::RunStatus() const
+{
+    std::lock_guard lock(Lock_);
+    return RunStatus_;
+}
+
+void Tv::PowerOn(int32_t reason)
+{
+    std::lock_guard lock(Lock_);
+    PoweredOn_ = true;
+    EventBus::Instance().Post(VelkEvent::ParamsWakeup, Words({reason}));
+    ShowPicture(0);
+    // The picture comes back a moment after the set woke up.
+    PostAcquisition(0, 600);
+    if (Windows_[1].Source >= 0)
+        PostAcquisition(1, 700);
+}
+
+void Tv::PowerOff(int32_t reason)
+{
+    std::lock_guard lock(Lock_);
+    if (!PoweredOn_)
+        return;
+    PoweredOn_ = false;
+    Scheduler::Instance().Cancel("acquire0");
+    Scheduler::Instance().Cancel("acquire1");
+    VideoPicture::Instance().Show("", 0);
+    EventBus::Instance().Post(VelkEvent::ParamsStandby, Words({reason}));
+}
+
+Tv::Source* Tv::FindSource(int32_t id)
+{
+    for (auto& source : Sources_)
+        if (source.Id == id)
+            return &source;
+    return nullptr;
+}
+
+std::vector<int32_t> Tv::SourceList() const
+{
+    std::lock_guard lock(Lock_);
+    std::vector<int32_t> ids;
+    for (const auto& source : Sources_)
+        if (source.InList)
+            ids.push_back(source.Id);
+    return ids;
+}
+
+Tv::Window& Tv::WindowState(int32_t window)
+{
+    return Windows_[window == 1 ? 1 : 0];
+}
+
+bool Tv::SelectSource(int32_t window, int32_t source)
+{
+    std::lock_guard lock(Lock_);
+    Source* selected = FindSource(source);
+    if (!selected || selected->Type == 0 || (window != 0 && window != 1))
+        return false;
+    Window& state = Windows_[window];
+    state.Source = source;
+    if (IsTunerType(selected->Type) && state.Major == -2) {
+        // A tuner that never showed a channel starts on the first of the ring.
+        auto ring = Ring(0);
+        if (!ring.empty()) {
+            state.Major = ring.front()->Major;
+            state.Minor = ring.front()->Minor;
+            state.Physical = ring.front()->Physical;
+        }
+    }
+    SaveSettings();
+    ShowPicture(window);
+    if (PoweredOn_) {
+        // The input is reported first; a tuner then reports its channel.
+        if (IsTunerType(selected->Type))
+            EventBus::Instance().Post(VelkEvent::SourceAcquired, Words({window, source}), 150);
+        PostAcquisition(window, 400);
+    }
+    return true;
+}
+
+int32_t Tv::Medium() const
+{
+    return Value("Medium", 0);
+}
+
+void Tv::SetMedium(int32_t medium)
+{
+    std::lock_guard lock(Lock_);
+    SetValue("Medium", medium ? 1 : 0);
+}
+
+Tv::Channel* Tv::FindChannel(int32_t major, int32_t minor)
+{
+    const int32_t medium = Medium();
+    for (auto& channel : Channels_)
+        if (channel.Medium == medium && channel.Found && channel.Major == major && channel.Minor == minor)
+            return &channel;
+    return nullptr;
+}
+
+std::vector<Tv::Channel*> Tv::Ring(int32_t ring)
+{
+    std::lock_guard lock(Lock_);
+    const int32_t medium = Medium();
+    std::vector<Channel*> channels;
+    for (auto& channel : Channels_)
+        if (channel.Medium == medium && channel.Found && channel.Rings.count(ring))
+            channels.push_back(&channel);
+    return channels;
+}
+
+bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
+{
+    std::lock_guard lock(Lock_);
+    if (window != 0 && window != 1)
+        return false;
+    Channel* channel = FindChannel(major, minor);
+    if (!channel)
+        return false;
+    Window& state = Windows_[window];
+    const Source* source = FindSource(state.Source);
+    if (!source || !IsTunerType(source->Type))
+        state.Source = 0;
+    state.Major = major;
+    state.Minor = minor;
+    state.Physical = channel->Physical;
+    SaveSettings();
+    ShowPicture(window);
+    if (PoweredOn_)
+        PostAcquisition(window, 300);
+    return true;
+}
+
+void Tv::Reacquire(int32_t window, int64_t delayMs)
+{
+    std::lock_guard lock(Lock_);
+    ShowPicture(window);
+    if (PoweredOn_)
+        PostAcquisition(window, delayMs);
+}
+
+void Tv::ChannelsChanged()
+{
+    std::lock_guard lock(Lock_);
+    SaveSettings();
+}
+
+void Tv::ShowPicture(int32_t window)
+{
+    if (window != 0)
+        return;  // only the main picture is drawn
+    const Window& state = Windows_[0];
+    const Source* source = FindSource(state.Source);
+    if (!PoweredOn_ || !source) {
+        VideoPicture::Instance().Show("", 0);
+        return;
+    }
+    if (IsTunerType(source->Type)) {
+        const Channel* channel = FindChannel(state.Major, state.Minor);
+        const bool locked = channel && channel->Locked && Value("ParentalLocksState", 0) == 1;
+        if (!channel || channel->Strength < 20 || locked || RatingBlocked(0)) {
+            // No signal, or a lock: the set shows a black picture.
+            VideoPicture::Instance().Show("", 0);
+            return;
+        }
+        const std::string number = channel->Minor ? std::to_string(channel->Major) + "-" + std::to_string(channel->Minor)
+                                                  : std::to_string(channel->Major);
+        VideoPicture::Instance().Show(number + " " + channel->Name,
+                                      static_cast<uint32_t>(channel->Major * 100 + channel->Minor));
+        return;
+    }
+    if (!source->Signal) {
+        VideoPicture::Instance().Show("", 0);
+        return;
+    }
+    VideoPicture::Instance().Show(source->Device.empty() ? source->Name : source->Name + "  " + source->Device,
+                                  static_cast<uint32_t>(1000 + source->Id * 37));
+}
+
+void Tv::PostAcquisition(int32_t window, int64_t delayMs)
+{
+    const std::string tag = "acquire" + std::to_string(window);
+    Scheduler::Instance().Cancel(tag);
+    Scheduler::Instance().After(
+        delayMs,
+        [this, window] {
+            std::vector<uint8_t> payload;
+            uint32_t type = 0;
+            {
+                std::lock_guard lock(Lock_);
+                if (!PoweredOn_)
+                    return;
+                const Window& state = Windows_[window];
+                const Source* source = FindSource(state.Source);
+                if (!source)
+                    return;
+                if (!IsTunerType(source->Type)) {
+                    if (source->Signal) {
+                        type = VelkEvent::SourceAcquired;
+                        payload = Words({window, source->Id});
+                    } else {
+                        type = VelkEvent::SourceNotAcquired;
+                        payload = Words({window, source->Id, 1});  // no signal
+                    }
+                } else if (Ring(0).empty()) {
+                    type = VelkEvent::ChannelMapEmpty;
+                    payload = Words({window});
+                } else {
+                    const Channel* channel = FindChannel(state.Major, state.Minor);
+                    int32_t reason = 0;
+                    if (!channel)
+                        reason = 2;  // not in the stream any more
+                    else if (channel->Strength < 20)
+                        reason = 1;  // no tuner lock
+                    else if (channel->Locked && Value("ParentalLocksState", 0) == 1)
+                        reason = 4;  // channel lock
+                    else if (RatingBlocked(window))
+                        reason = 5;  // rating lock
+                    if (reason) {
+                        type = VelkEvent::ChannelNotAcquired;
+                        payload = Words({window, state.Major, state.Minor, reason});
+                    } else {
+                        type = VelkEvent::ChannelAcquired;
+                        payload = Words({window, state.Major, state.Minor});
+                    }
+                }
+            }
+            EventBus::Instance().Deliver(type, payload);
+        },
+        tag);
+}
+
+std::vector<ShowInfo> Tv::ShowsByChannel(int32_t major, int32_t minor) const
+{
+    std::lock_guard lock(Lock_);
+    std::vector<ShowInfo> shows;
+    for (const auto& show : Shows_)
+        if (show.Major == major && show.Minor == minor)
+            shows.push_back(show);
+    std::sort(shows.begin(), shows.end(), [](const ShowInfo& a, const ShowInfo& b) { return a.StartMinute < b.StartMinute; });
+    return shows;
+}
+
+bool Tv::ShowAt(int32_t major, int32_t minor, int64_t localSeconds, ShowInfo& found, int64_t& startSeconds) const
+{
+    const int64_t day = localSeconds - ((localSeconds % 86400) + 86400) % 86400;
+    for (int64_t dayStart : {day - 86400, day}) {
+        for (const auto& show : ShowsByChannel(major, minor)) {
+            const int64_t start = dayStart + show.StartMinute * 60;
+            if (localSeconds >= start && localSeconds < start + show.Duration * 60) {
+                found = show;
+                startSeconds = start;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int32_t Tv::RatingLevelOnAir(int32_t window)
+{
+    std::lock_guard lock(Lock_);
+    const Window& state = Windows_[window == 1 ? 1 : 0];
+    ShowInfo show;
+    int64_t start = 0;
+    if (!ShowAt(state.Major, state.Minor, LocalSeconds(), show, start))
+        return 0;
+    return TvRatingLevel(show.Rating.empty() ? "-" : show.Rating);
+}
+
+bool Tv::RatingBlocked(int32_t window)
+{
+    std::lock_guard lock(Lock_);
+    if (Value("ParentalLocksState", 0) != 1)
+        return false;
+    const int32_t level = RatingLevelOnAir(window);
+    if (level == 0)
+        return Value("Rating.Unrated", 0) != 0;
+    if (level <= 2)
+        return Value("Rating.Child." + std::to_string(level), 0) != 0;
+    return Value("Rating.Age." + std::to_string(level - 1), 0) != 0;
+}
+
+int64_t Tv::UtcSeconds() const
+{
+    std::lock_guard lock(Lock_);
+    return ClockBase_ + Scheduler::Instance().NowMs() / 1000;
+}
+
+void Tv::SetUtcSeconds(int64_t seconds)
+{
+    std::lock_guard lock(Lock_);
+    ClockBase_ = seconds - Scheduler::Instance().NowMs() / 1000;
+}
+
+int32_t Tv::ZoneOffsetMinutes(int32_t zone)
+{
+    // Alaska, Hawaii, Pacific, Mountain, Central, Eastern, Atlantic,
+    // Newfoundland, Samoa.
+    static const int32_t minutes[] = {-540, -600, -480, -420, -360, -300, -240, -210, -660};
+    return zone >= 0 && zone < 9 ? minutes[zone] : 0;
+}
+
+int32_t Tv::LocalOffsetSeconds() const
+{
+    // Pacific time by default, with daylight saving time in force.
+    const int32_t daylight = Value("DaylightSaving", 1) ? 3600 : 0;
+    return ZoneOffsetMinutes(Value("TimeZone", 2)) * 60 + daylight;
+}
+
+int64_t Tv::LocalSeconds() const
+{
+    return UtcSeconds() + LocalOffsetSeconds();
+}
+
+}  // namespace Sim

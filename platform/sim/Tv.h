@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/sim/LineUp.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// The one simulated television behind the platform stand-ins: its power,
+// sources and picture, the channel line-up and guide, the middleware's
+// settings, clock and devices. The stand-ins read and change it; jobs on the
+// scheduler post the events the real middleware would post.
+//
+// Every member is guarded by Lock(); callers hold it only while they touch
+// the state, never while calling back into the program.
+class Tv {
+public:
+    struct Source {
+        int32_t Id = 0;
+        int32_t Type = 0;
+        std::string Name;
+        bool InList = false;  // part of the middleware's source list
+        bool Signal = false;
+        std::string Device;   // HDMI-CEC device connected, or empty
+        bool Locked = false;
+    };
+
+    struct Channel : ChannelInfo {
+        std::set<int32_t> Rings;  // 0 is the master ring up/down visits
+        bool Found = false;       // found by the last scan of its medium
+        bool Locked = false;
+        bool Hidden = false;
+    };
+
+    struct Window {
+        int32_t Source = -1;
+        int32_t Major = -2;  // current channel of a tuner source
+        int32_t Minor = -2;
+        int32_t Physical = 0;
+    };
+
+    static Tv& Instance();
+
+    std::recursive_mutex& Lock() { return Lock_; }
+
+    // Back to a set fresh from the factory: data files reloaded, settings
+    // file under the current root read again.
+    void Reset();
+    // The middleware's factory reset: every setting and the channel maps back
+    // to their factory state, the settings file rewritten.
+    void FactoryReset();
+
+    // Named settings of the middleware ("Volume", "Brightness.0", ...); every
+    // change is written to the middleware's settings file under the root.
+    int32_t Value(const std::string& key, int32_t fallback = 0) const;
+    void SetValue(const std::string& key, int32_t value);
+    std::string Text(const std::string& key, const std::string& fallback = {}) const;
+    void SetText(const std::string& key, const std::string& value);
+    // Removes the settings whose key matches (back to their defaults).
+    void EraseValues(const std::function<bool(const std::string&)>& match);
+    // State that lasts only while the set runs (not written to the file).
+    int32_t RuntimeValue(const std::string& key, int32_t fallback = 0) const;
+    void SetRuntimeValue(const std::string& key, int32_t value);
+
+    // Power: wake-up and standby, with their events.
+    bool PoweredOn() const;
+    void PowerOn(int32_t reason);
+    void PowerOff(int32_t reason);
+    void SetRunStatus(int32_t status);
+    int32_t RunStatus() const;
+
+    // Sources.
+    const std::vector<Source>& Sources() const { return Sources_; }
+    Source* FindSource(int32_t id);
+    std::vector<int32_t> SourceList() const;  // ids in list order
+    static bool IsTunerType(int32_t type) { return type == 1 || type == 12; }
+    Window& WindowState(int32_t window);
+    // Selects a source; the picture follows and the acquisition is reported.
+    bool SelectSource(int32_t window, int32_t source);
+
+    // Channels of the current medium (antenna 0, cable 1).
+    int32_t Medium() const;
+    void SetMedium(int32_t medium);
+    std::vector<Channel>& Channels() { return Channels_; }
+    Channel* FindChannel(int32_t major, int32_t minor);
+    // Channels of the current medium in a ring, in channel-number order.
+    std::vector<Channel*> Ring(int32_t ring);
+    // Tunes a window to a channel; false when the channel is unknown.
+    bool Tune(int32_t window, int32_t major, int32_t minor);
+    // Reports the window's source or channel again (after wake-up, a lock change).
+    void Reacquire(int32_t window, int64_t delayMs);
+    // Writes channel attributes (rings, locks, names) to the settings file.
+    void ChannelsChanged();
+
+    // Wireless networks in reach.
+    const std::vector<AccessPointInfo>& AccessPoints() const { return AccessPoints_; }
+
+    // Guide: the shows of a channel between two local times (seconds).
+    std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const { return ShowsByChannel(major, minor); }
+    // The show on a channel at a local time; false when none.
+    bool ShowAt(int32_t major, int32_t minor, int64_t localSeconds, ShowInfo& show, int64_t& startSeconds) const;
+
+    // The rating level (0 none, 1 TV-Y ... 6 TV-MA) of the show on air in a
+    // window, and whether the parental locks block it.
+    int32_t RatingLevelOnAir(int32_t window);
+    bool RatingBlocked(int32_t window);
+
+    // The set's clock, in seconds since 1970 (UTC) and as local time.
+    int64_t UtcSeconds() const;
+    int64_t LocalSeconds() const;
+    void SetUtcSeconds(int64_t seconds);
+    int32_t LocalOffsetSeconds() const;
+    // Offset from GMT of a time-zone number (0 Alaska ... 8 Samoa), in minutes.
+    static int32_t ZoneOffsetMinutes(int32_t zone);
+
+    // OSD and caption rendering as the GUI reported them.
+    int32_t OsdState = 0;
+    int32_t CaptionRender = 1;
+    bool CaptionRenderEnabled = true;
+
+    // Watchdog.
+    bool WatchdogRunning = false;
+    int32_t WatchdogTimeout = 0;
+    int32_t WatchdogKicks = 0;
+    bool Responding = true;  // false: VELK_CheckAliveStatus reports a hang
+
+    // The resource a streaming application takes exclusively.
+    bool ExclusiveLocked = false;
+    // Source to return to when the TV takes the screen back.
+    int32_t Back2TvSource = -1;
+
+private:
+    Tv();
+    void LoadWorld();
+    void LoadSettings();
+    void SaveSettings() const;
+    std::vector<ShowInfo> ShowsByChannel(int32_t major, int32_t minor) const;
+    void ShowPicture(int32_t window);
+    void PostAcquisition(int32_t window, int64_t delayMs);
+    std::string SettingsPath() const;
+
+    mutable std::recursive_mutex Lock_;
+    std::map<std::string, int32_t> Values_;
+    std::map<std::string, std::string> Texts_;
+    std::map<std::string, int32_t> Runtime_;
+    std::vector<Source> Sources_;
+    std::vector<Channel> Channels_;
+    std::vector<ShowInfo> Shows_;
+    std::vector<AccessPointInfo> AccessPoints_;
+    Window Windows_[2];
+    bool PoweredOn_ = false;
+    int32_t RunStatus_ = -1;
+    int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0
+    bool Loading_ = false;
+};
+
+}  // namespace Sim

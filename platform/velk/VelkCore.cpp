@@ -1,0 +1,272 @@
+#include "platform/velk/VelkCore.h"
+
+#include "platform/chip/OsSem.h"
+#include "platform/sim/Call.h"
+#include "platform/sim/EventBus.h"
+#include "platform/sim/Internal.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/Tv.h"
+#include "platform/velk/VelkState.h"
+
+#include <cstdio>
+
+// The process defines the GUI semaphore handle; a program without it (a test
+// of the platform alone) simply has none to set.
+#pragma weak g_gui_mutex
+
+namespace {
+
+Sim::Tv& Tv()
+{
+    return Sim::Tv::Instance();
+}
+
+}  // namespace
+
+namespace Velk {
+
+State& TheState()
+{
+    static State* state = new State;
+    return *state;
+}
+
+void ResetState()
+{
+    {
+        std::lock_guard lock(TheState().Lock);
+        TheState().Initialized = false;
+    }
+    ResetScans();
+}
+
+}  // namespace Velk
+
+extern "C" {
+
+int32_t VELK_Init(void)
+{
+    Sim::Call call("VELK_Init");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    auto& state = Velk::TheState();
+    {
+        std::lock_guard lock(state.Lock);
+        if (state.Initialized)
+            return call.Return(VELK_OK);
+        state.Initialized = true;
+    }
+    if (Sim::GuiSemaphoreEnabled() && &g_gui_mutex != nullptr && !g_gui_mutex) {
+        static OS_SemHandle semaphore = OS_SemCreate(1);
+        g_gui_mutex = semaphore;
+    }
+    // A set switched on at the mains reports its wake-up once the
+    // middleware is up.
+    if (Sim::AutoWakeup())
+        Sim::Scheduler::Instance().After(200, [] {
+            if (!Tv().PoweredOn())
+                Tv().PowerOn(1);
+        });
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Term(void)
+{
+    Sim::Call call("VELK_Term");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    std::lock_guard lock(Velk::TheState().Lock);
+    Velk::TheState().Initialized = false;
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_SubscribeEventClient(VelkEventCallback callback, uint32_t cookie)
+{
+    Sim::Call call("VELK_SubscribeEventClient", callback, cookie);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!callback)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    Sim::EventBus::Instance().Subscribe(callback, cookie);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_UnsubscribeEventClient(VelkEventCallback callback, uint32_t cookie)
+{
+    Sim::Call call("VELK_UnsubscribeEventClient", callback, cookie);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    return call.Return(Sim::EventBus::Instance().Unsubscribe(callback, cookie) ? VELK_OK : VELK_ERROR_NOT_FOUND);
+}
+
+int32_t VELK_GetOsdState(int32_t* state)
+{
+    Sim::Call call("VELK_GetOsdState", state);
+    if (call.Run() && state) {
+        std::lock_guard lock(Tv().Lock());
+        *state = Tv().OsdState;
+    }
+    call.Out(state);
+    return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_SetOsdState(int32_t state)
+{
+    Sim::Call call("VELK_SetOsdState", state);
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        Tv().OsdState = state;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_GetCaptionRenderState(int32_t window, int32_t* state)
+{
+    Sim::Call call("VELK_GetCaptionRenderState", window, state);
+    if (call.Run() && state) {
+        std::lock_guard lock(Tv().Lock());
+        *state = Tv().CaptionRender && Tv().CaptionRenderEnabled ? 1 : 0;
+    }
+    call.Out(state);
+    return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_SetCaptionRenderState(int32_t window, int32_t state)
+{
+    Sim::Call call("VELK_SetCaptionRenderState", window, state);
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        Tv().CaptionRender = state ? 1 : 0;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_EnableCaptionRender(int32_t enable)
+{
+    Sim::Call call("VELK_EnableCaptionRender", enable);
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        Tv().CaptionRenderEnabled = enable != 0;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_RenderClient(int32_t window, int32_t mode)
+{
+    Sim::Call call("VELK_RenderClient", window, mode);
+    return call.Return(mode == 1 || mode == 2 ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_StopWatchdog(void)
+{
+    Sim::Call call("VELK_StopWatchdog");
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        Tv().WatchdogRunning = false;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_SetWatchdogTimeout(int32_t seconds)
+{
+    Sim::Call call("VELK_SetWatchdogTimeout", seconds);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (seconds <= 0)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    std::lock_guard lock(Tv().Lock());
+    Tv().WatchdogTimeout = seconds;
+    Tv().WatchdogRunning = true;
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_ResetWatchdog(void)
+{
+    Sim::Call call("VELK_ResetWatchdog");
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        ++Tv().WatchdogKicks;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_CheckAliveStatus(int32_t timeoutMs)
+{
+    Sim::Call call("VELK_CheckAliveStatus", timeoutMs);
+    std::lock_guard lock(Tv().Lock());
+    return call.Return(Tv().Responding ? VELK_OK : VELK_ERROR_TIMEOUT);
+}
+
+int32_t VELK_GetFactoryModeSetting(int32_t item, int32_t* mode)
+{
+    Sim::Call call("VELK_GetFactoryModeSetting", item, mode);
+    if (call.Run() && mode)
+        *mode = Tv().Value("FactoryMode." + std::to_string(item), 0);
+    call.Out(mode);
+    return call.Return(mode ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_StandbyMode(int32_t mode, int32_t flags)
+{
+    Sim::Call call("VELK_StandbyMode", mode, flags);
+    if (call.Run())
+        Tv().PowerOff(1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_SetWakeState(int32_t source, int8_t enable)
+{
+    Sim::Call call("VELK_SetWakeState", source, enable);
+    if (call.Run())
+        Tv().SetValue("WakeState." + std::to_string(source), enable);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_PowerKeyCtrl(int8_t enable)
+{
+    Sim::Call call("VELK_PowerKeyCtrl", enable);
+    if (call.Run())
+        Tv().SetValue("PowerKeyEnabled", enable);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_EnablePowerOff(void)
+{
+    Sim::Call call("VELK_EnablePowerOff");
+    if (call.Run())
+        Tv().SetValue("PowerOffInRecording", 1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_EnableUSBPopupMsg(void)
+{
+    Sim::Call call("VELK_EnableUSBPopupMsg");
+    if (call.Run())
+        Tv().SetValue("UsbPopup", 1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_GetUSBPopupMsgEnabled(int32_t* enabled)
+{
+    Sim::Call call("VELK_GetUSBPopupMsgEnabled", enabled);
+    if (call.Run() && enabled)
+        *enabled = Tv().Value("UsbPopup", 1);
+    call.Out(enabled);
+    return call.Return(enabled ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode)
+{
+    Sim::Call call("velk_relayhdmicecrcu", window, keyCode);
+    // Keys go to an HDMI-CEC device only while the main window shows an
+    // input with a device and the device control option is on.
+    int32_t relay = 0;
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        const auto* source = Tv().FindSource(Tv().WindowState(0).Source);
+        relay = source && !source->Device.empty() && Tv().Value("CecDeviceControl", 0) ? 1 : 0;
+    }
+    return call.Return(relay);
+}
+
+}

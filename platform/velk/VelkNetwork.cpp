@@ -1,0 +1,449 @@
+#include "platform/velk/VelkNetwork.h"
+
+#include "platform/sim/EventBus.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/velk/Settings.h"
+#include "platform/velk/VelkEvents.h"
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using Velk::Tv;
+
+namespace {
+
+// The state of the network devices, kept while the set runs; the address
+// settings are middleware settings.
+struct NetworkState {
+    std::mutex Lock;
+    bool Scanned = false;
+    std::string JoinedSsid;  // the wireless network joined, or empty
+    bool Monitor = true;
+};
+
+NetworkState& Network()
+{
+    static NetworkState* state = new NetworkState;
+    return *state;
+}
+
+bool WiredOn()
+{
+    return Tv().Value("Net.Wired", 1) != 0;
+}
+
+bool WirelessOn()
+{
+    return Tv().Value("Net.Wireless", 1) != 0;
+}
+
+// The wired cable is plugged in unless a test says otherwise.
+bool WiredLink()
+{
+    return WiredOn() && Tv().RuntimeValue("Net.Cable", 1) != 0;
+}
+
+bool WirelessLink()
+{
+    std::lock_guard lock(Network().Lock);
+    return WirelessOn() && !Network().JoinedSsid.empty();
+}
+
+VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
+{
+    VelkAccessPoint record {};
+    std::strncpy(record.Ssid, ap.Ssid.c_str(), sizeof record.Ssid - 1);
+    std::strncpy(record.Bssid, ap.Bssid.c_str(), 17);
+    record.Security = static_cast<uint8_t>(ap.Security);
+    record.Encryption = static_cast<uint8_t>(ap.Security == 3 ? 3 : ap.Security == 2 ? 2 : ap.Security == 1 ? 1 : 0);
+    record.Wps = ap.Security >= 2;
+    record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
+    record.Connected = connected;
+    record.Signal = ap.Signal;
+    return record;
+}
+
+void PostStatus(int32_t status)
+{
+    Sim::PayloadWriter writer;
+    writer.Word(status);
+    Sim::EventBus::Instance().Post(VelkEvent::NetworkStatus, writer.Take());
+}
+
+// Joins a network after the time an association takes; status 2 when it worked.
+void JoinLater(std::string ssid, bool accepted)
+{
+    Sim::Scheduler::Instance().After(
+        1500,
+        [ssid = std::move(ssid), accepted] {
+            {
+                std::lock_guard lock(Network().Lock);
+                Network().JoinedSsid = accepted ? ssid : std::string();
+            }
+            Sim::PayloadWriter writer;
+            writer.Word(accepted ? 2 : 3);
+            Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
+            if (accepted)
+                PostStatus(3);
+        },
+        "wlan-join");
+}
+
+void AddressOf(int32_t device, VelkIfState& state)
+{
+    std::memset(&state, 0, sizeof state);
+    const std::string prefix = "Net." + std::to_string(device) + ".";
+    state.Mode = Tv().Value(prefix + "Dhcp", 1);
+    auto word = [&](const char* name, uint32_t automatic) {
+        const uint32_t manual = static_cast<uint32_t>(Tv().Value(prefix + name, static_cast<int32_t>(automatic)));
+        return state.Mode ? automatic : manual;
+    };
+    const uint32_t address = word("Address", device ? 0xC0A80142u : 0xC0A80139u);  // 192.168.1.66 / .57
+    const uint32_t mask = word("Mask", 0xFFFFFF00u);
+    const uint32_t gateway = word("Gateway", 0xC0A80101u);
+    const uint32_t dns1 = word("Dns1", 0xC0A80101u);
+    const uint32_t dns2 = word("Dns2", 0x08080808u);
+    auto put = [](uint8_t* target, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            target[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    };
+    put(state.Address, address);
+    put(state.SubnetMask, mask);
+    put(state.Gateway, gateway);
+    put(state.Dns1, dns1);
+    put(state.Dns2, dns2);
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t VELK_Eth_Enable(int8_t on)
+{
+    Sim::Call call("VELK_Eth_Enable", on);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    const bool was = WiredLink();
+    Tv().SetValue("Net.Wired", on != 0);
+    if (was != WiredLink())
+        PostStatus(WiredLink() ? 1 : 0);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_Enable(int8_t on)
+{
+    Sim::Call call("VELK_WLAN_Enable", on);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    const bool was = WirelessLink();
+    Tv().SetValue("Net.Wireless", on != 0);
+    if (!on) {
+        std::lock_guard lock(Network().Lock);
+        Network().JoinedSsid.clear();
+    }
+    if (was && !WirelessLink())
+        PostStatus(5);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_LAN_GetDeviceState(int32_t device, uint8_t* state)
+{
+    Sim::Call call("VELK_LAN_GetDeviceState", device, state);
+    if (call.Run() && state)
+        *state = device == 1 ? WirelessOn() : WiredOn();
+    call.Out(state);
+    return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_LAN_GetLinkStatus(int32_t device, uint8_t* up)
+{
+    Sim::Call call("VELK_LAN_GetLinkStatus", device, up);
+    if (call.Run() && up)
+        *up = device == 1 ? WirelessLink() : WiredLink();
+    call.Out(up);
+    return call.Return(up ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_LAN_GetIFState(int32_t device, VelkIfState* state)
+{
+    Sim::Call call("VELK_LAN_GetIFState", device, state);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        const int32_t which = device == 1 ? 1 : 0;
+        if (!state)
+            result = VELK_ERROR_ARGUMENT;
+        else if (!(which ? WirelessLink() : WiredLink()))
+            result = VELK_ERROR_STATE;  // no link, no address
+        else
+            AddressOf(which, *state);
+    }
+    call.OutBytes(state, sizeof(VelkIfState));
+    return call.Return(result);
+}
+
+int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
+{
+    Sim::Call call("VELK_LAN_SetIFConfig", device, Sim::Bytes {config, config ? sizeof *config : 0});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!config)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    const std::string prefix = "Net." + std::to_string(device == 1 ? 1 : 0) + ".";
+    auto word = [](const uint8_t* bytes) {
+        return static_cast<int32_t>((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8)
+                                    | uint32_t(bytes[3]));
+    };
+    Tv().SetValue(prefix + "Dhcp", config->Mode != 0);
+    if (!config->Mode) {
+        Tv().SetValue(prefix + "Address", word(config->Address));
+        Tv().SetValue(prefix + "Mask", word(config->SubnetMask));
+        Tv().SetValue(prefix + "Gateway", word(config->Gateway));
+        Tv().SetValue(prefix + "Dns1", word(config->Dns1));
+        Tv().SetValue(prefix + "Dns2", word(config->Dns2));
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_LAN_GetMacAddr(int32_t device, char* text)
+{
+    Sim::Call call("VELK_LAN_GetMacAddr", device, text);
+    if (call.Run() && text) {
+        std::memset(text, 0, VELK_MAC_TEXT_SIZE);
+        std::strncpy(text, device == 1 ? "00:0e:8f:5a:21:c4" : "00:0e:8f:5a:21:c3", VELK_MAC_TEXT_SIZE - 1);
+    }
+    call.OutBytes(text, VELK_MAC_TEXT_SIZE);
+    return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_LAN_NetMonitor_Enable(int8_t on)
+{
+    Sim::Call call("VELK_LAN_NetMonitor_Enable", on);
+    if (call.Run()) {
+        std::lock_guard lock(Network().Lock);
+        Network().Monitor = on != 0;
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_LAN_NetMonitor_Status(uint8_t device, int8_t* enabled)
+{
+    Sim::Call call("VELK_LAN_NetMonitor_Status", device, enabled);
+    if (call.Run() && enabled) {
+        std::lock_guard lock(Network().Lock);
+        *enabled = Network().Monitor;
+    }
+    call.Out(enabled);
+    return call.Return(enabled ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_LAN_Test_Network(int32_t level)
+{
+    Sim::Call call("VELK_LAN_Test_Network", level);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (level < 1 || level > 15)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    // Three results: the link, the local network (address and gateway) and
+    // the internet; 1 passed, 0 failed.
+    const bool link = WiredLink() || WirelessLink();
+    Sim::PayloadWriter writer;
+    writer.Word(link ? 1 : 0).Word(link ? 1 : 0).Word(link && Tv().RuntimeValue("Net.Internet", 1) ? 1 : 0);
+    Sim::EventBus::Instance().Post(VelkEvent::NetworkTestResults, writer.Take(), 2500);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_LAN_Test_Network_Quit(void)
+{
+    Sim::Call call("VELK_LAN_Test_Network_Quit");
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_Scan(const char* ssid)
+{
+    Sim::Call call("VELK_WLAN_Scan", Sim::Text {ssid, 33});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!WirelessOn())
+        return call.Return(VELK_ERROR_STATE);
+    {
+        std::lock_guard lock(Network().Lock);
+        Network().Scanned = false;
+    }
+    Sim::Scheduler::Instance().After(
+        2000,
+        [] {
+            {
+                std::lock_guard lock(Network().Lock);
+                Network().Scanned = true;
+            }
+            Sim::PayloadWriter writer;
+            writer.Word(0);
+            Sim::EventBus::Instance().Deliver(VelkEvent::WlanScanComplete, writer.Take());
+        },
+        "wlan-scan");
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_StopScan(void)
+{
+    Sim::Call call("VELK_WLAN_StopScan");
+    if (call.Run())
+        Sim::Scheduler::Instance().Cancel("wlan-scan");
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_GetScanResults(VelkAccessPoint* records, int32_t capacity, int32_t* count, int32_t* found)
+{
+    Sim::Call call("VELK_WLAN_GetScanResults", records, capacity, count, found);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        std::string joined;
+        bool scanned;
+        {
+            std::lock_guard lock(Network().Lock);
+            joined = Network().JoinedSsid;
+            scanned = Network().Scanned;
+        }
+        if (!records || !count || !found || capacity < 0) {
+            result = VELK_ERROR_ARGUMENT;
+        } else if (!scanned) {
+            result = VELK_ERROR_STATE;
+        } else {
+            const auto& aps = Tv().AccessPoints();
+            *found = static_cast<int32_t>(aps.size());
+            *count = std::min(capacity, *found);
+            for (int32_t i = 0; i < *count; ++i)
+                records[i] = Record(aps[i], aps[i].Ssid == joined);
+        }
+    }
+    // A test may claim more records than the buffer holds.
+    call.Out(count);
+    call.Out(found);
+    return call.Return(result);
+}
+
+int32_t VELK_WLAN_StatusEx(uint8_t* state, VelkAccessPoint* network)
+{
+    Sim::Call call("VELK_WLAN_StatusEx", state, network);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        std::string joined;
+        {
+            std::lock_guard lock(Network().Lock);
+            joined = Network().JoinedSsid;
+        }
+        if (!state || !network) {
+            result = VELK_ERROR_ARGUMENT;
+        } else {
+            *state = !joined.empty();
+            std::memset(network, 0, sizeof *network);
+            for (const auto& ap : Tv().AccessPoints())
+                if (ap.Ssid == joined)
+                    *network = Record(ap, true);
+        }
+    }
+    call.Out(state);
+    call.OutBytes(network, sizeof(VelkAccessPoint));
+    return call.Return(result);
+}
+
+int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join)
+{
+    // The key phrase never reaches the call log.
+    Sim::Call call("VELK_WLAN_JoinNetwork", Sim::Text {join ? join->Ssid : nullptr, 33},
+                   join ? join->Security : 0);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!join || !WirelessOn())
+        return call.Return(join ? VELK_ERROR_STATE : VELK_ERROR_ARGUMENT);
+    const std::string ssid(join->Ssid, strnlen(join->Ssid, 32));
+    const std::string key(join->KeyPhrase, strnlen(join->KeyPhrase, 64));
+    const Sim::AccessPointInfo* target = nullptr;
+    for (const auto& ap : Tv().AccessPoints())
+        if (ap.Ssid == ssid)
+            target = &ap;
+    if (!target)
+        return call.Return(VELK_ERROR_NOT_FOUND);
+    JoinLater(ssid, target->Security == 0 || key == target->Key);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_QuitNetwork(void)
+{
+    Sim::Call call("VELK_WLAN_QuitNetwork");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    bool was;
+    {
+        std::lock_guard lock(Network().Lock);
+        was = !Network().JoinedSsid.empty();
+        Network().JoinedSsid.clear();
+    }
+    Sim::Scheduler::Instance().Cancel("wlan-join");
+    if (was)
+        PostStatus(5);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_WPSJoinByPb(void)
+{
+    Sim::Call call("VELK_WLAN_WPSJoinByPb");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!WirelessOn())
+        return call.Return(VELK_ERROR_STATE);
+    // The strongest access point offering WPS answers the button.
+    const Sim::AccessPointInfo* best = nullptr;
+    for (const auto& ap : Tv().AccessPoints())
+        if (ap.Security >= 2 && (!best || ap.Signal > best->Signal))
+            best = &ap;
+    JoinLater(best ? best->Ssid : std::string(), best != nullptr);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag)
+{
+    // The PIN never reaches the call log.
+    Sim::Call call("VELK_WLAN_WPSJoinByPinEx", Sim::Text {ssid, 33}, flag);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!ssid || !pin)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    if (!WirelessOn())
+        return call.Return(VELK_ERROR_STATE);
+    const std::string name(ssid, strnlen(ssid, 32));
+    const std::string given(pin, strnlen(pin, 8));
+    const std::string expected = std::to_string(Tv().RuntimeValue("Net.WpsPin", 0));
+    bool known = false;
+    for (const auto& ap : Tv().AccessPoints())
+        known = known || (ap.Ssid == name && ap.Security >= 2);
+    // The access point accepts the PIN the set generated last.
+    JoinLater(name, known && given == expected);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_GenerateWPSPin(int32_t* pin)
+{
+    Sim::Call call("VELK_GenerateWPSPin", pin);
+    if (!call.Run()) {
+        call.Out(pin);
+        return call.Return(VELK_OK);
+    }
+    if (!pin)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    // Seven digits and their WPS check digit, different each time.
+    const int32_t serial = Tv().RuntimeValue("Net.WpsSerial", 1234567) + 7919;
+    Tv().SetRuntimeValue("Net.WpsSerial", serial % 10000000);
+    int32_t body = serial % 10000000;
+    int32_t accumulator = 0;
+    for (int32_t digits = body, weight = 3; digits > 0; digits /= 10, weight = 4 - weight)
+        accumulator += weight * (digits % 10);
+    const int32_t check = (10 - accumulator % 10) % 10;
+    *pin = body * 10 + check;
+    Tv().SetRuntimeValue("Net.WpsPin", *pin);
+    return call.Return(VELK_OK);
+}
+
+}

@@ -1,0 +1,369 @@
+#include "platform/velk/VelkSystem.h"
+
+#include "platform/db/Database.h"
+#include "platform/sim/EventBus.h"
+#include "platform/velk/Settings.h"
+#include "platform/velk/VelkEvents.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+using Velk::Tv;
+
+namespace {
+
+void CopyText(char* target, size_t size, const std::string& text)
+{
+    std::memset(target, 0, size);
+    std::memcpy(target, text.data(), std::min(text.size(), size - 1));
+}
+
+std::string Bounded(const char* text, size_t limit)
+{
+    return text ? std::string(text, strnlen(text, limit)) : std::string();
+}
+
+// Factory values of the product properties the program reads.
+int32_t OemDefault(int32_t id)
+{
+    switch (id) {
+    case 0x12:
+        return 0x32;  // model id
+    case 0x26:
+        return 1;     // series code
+    case 0x5F:
+        return 317;   // TV-micro version number
+    case 0x60:
+    case 0x70:
+        return 1;     // LEDs on
+    case 0x67:
+        return 1;     // remote control reception on
+    default:
+        return 0;
+    }
+}
+
+bool IsRecordId(int32_t id)
+{
+    return id == 0x31 || id == 0x36 || id == 0x37 || id == 0x38;
+}
+
+std::string OemKey(const int32_t* record, int32_t id)
+{
+    return "Oem." + std::to_string(id) + "." + std::to_string(record[0]) + "." + std::to_string(record[1]);
+}
+
+// The guide-service account, kept in memory only.
+struct Account {
+    std::mutex Lock;
+    std::string User;
+    std::string Password;
+    std::string Lineup;
+};
+
+Account& GildoAccount()
+{
+    static Account* account = new Account;
+    return *account;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
+{
+    Sim::Call call("VELK_GetExtOemProperty", id, value);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        if (!value) {
+            result = VELK_ERROR_ARGUMENT;
+        } else if (id == 0x36) {
+            const std::string key = OemKey(value, id);
+            for (int32_t i = 0; i < 6; ++i)
+                value[2 + i] = Tv().Value(key + "." + std::to_string(i), 128);
+        } else if (id == 0x31) {
+            value[2] = Tv().Value(OemKey(value, id), 0);
+        } else if (IsRecordId(id)) {
+            result = VELK_ERROR_ARGUMENT;  // write-only records
+        } else {
+            *value = Tv().Value("Oem." + std::to_string(id), OemDefault(id));
+        }
+    }
+    call.Out(value);
+    return call.Return(result);
+}
+
+int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
+{
+    Sim::Call call("VELK_SetExtOemProperty", id, IsRecordId(id) ? int64_t {0} : static_cast<int64_t>(value));
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!IsRecordId(id)) {
+        Tv().SetValue("Oem." + std::to_string(id), static_cast<int32_t>(value));
+        if (id == 0x32)
+            Tv().EraseValues([](const std::string& key) { return key.starts_with("Oem.49."); });
+        return call.Return(VELK_OK);
+    }
+    const auto* record = reinterpret_cast<const int32_t*>(value);
+    if (!record)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    switch (id) {
+    case 0x31:
+        Tv().SetValue(OemKey(record, id), record[2]);
+        break;
+    case 0x36:
+        for (int32_t i = 0; i < 6; ++i)
+            Tv().SetValue(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
+        break;
+    case 0x37: {
+        // Every input of the preset takes the white balance of this one.
+        int32_t source[2] = {record[0], record[1]};
+        for (const auto& input : Tv().Sources()) {
+            int32_t other[2] = {record[0], input.Id};
+            for (int32_t i = 0; i < 6; ++i)
+                Tv().SetValue(OemKey(other, 0x36) + "." + std::to_string(i),
+                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), 128));
+        }
+        break;
+    }
+    case 0x38: {
+        const std::string prefix = OemKey(record, 0x36) + ".";
+        Tv().EraseValues([&prefix](const std::string& key) { return key.starts_with(prefix); });
+        break;
+    }
+    }
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_GetExtOemPathProperty(int32_t window, int32_t id, int32_t* value)
+{
+    Sim::Call call("VELK_GetExtOemPathProperty", window, id, value);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        if (!value || !Velk::ValidWindow(window))
+            result = VELK_ERROR_ARGUMENT;
+        else
+            *value = Tv().Value("OemPath." + std::to_string(window) + "." + std::to_string(id), 0);
+    }
+    call.Out(value);
+    return call.Return(result);
+}
+
+int32_t VELK_SetExtOemPathProperty(int32_t window, int32_t id, int32_t value)
+{
+    Sim::Call call("VELK_SetExtOemPathProperty", window, id, value);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!Velk::ValidWindow(window))
+        return call.Return(VELK_ERROR_ARGUMENT);
+    // Test patterns (0x7A) and the store mode (0x32) last only while the set runs.
+    Tv().SetRuntimeValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
+    if (id != 0x7A && id != 0x32)
+        Tv().SetValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_GetFirmwareVersion(char* text)
+{
+    Sim::Call call("VELK_GetFirmwareVersion", text);
+    if (call.Run() && text)
+        CopyText(text, VELK_FIRMWARE_TEXT_SIZE, "tavik2.244.22.12-sim");
+    call.OutBytes(text, VELK_FIRMWARE_TEXT_SIZE);
+    return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_GetTVMVersion(char* text)
+{
+    Sim::Call call("VELK_GetTVMVersion", text);
+    if (call.Run() && text)
+        CopyText(text, VELK_TVM_TEXT_SIZE, "TVM 3.17");
+    call.OutBytes(text, VELK_TVM_TEXT_SIZE);
+    return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_NetFlixGetESN(char* text)
+{
+    Sim::Call call("VELK_NetFlixGetESN", text);
+    if (call.Run() && text)
+        CopyText(text, VELK_ESN_TEXT_SIZE, "NFXSIM-TVUI2013-000000001");
+    call.OutBytes(text, VELK_ESN_TEXT_SIZE);
+    return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_GetWidevineDeviceId(char* text)
+{
+    Sim::Call call("VELK_GetWidevineDeviceId", text);
+    if (call.Run() && text)
+        CopyText(text, VELK_WIDEVINE_ID_SIZE, "WVSIM0000000001");
+    call.OutBytes(text, VELK_WIDEVINE_ID_SIZE);
+    return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Reset(int32_t mode)
+{
+    Sim::Call call("VELK_Reset", mode);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    Tv().FactoryReset();
+    Sim::Database::Statement timers(Sim::Database::Instance(), "DELETE FROM timer");
+    Sim::Database::Statement schedule(Sim::Database::Instance(), "DELETE FROM scheduled");
+    const bool ok = timers.Execute() && schedule.Execute();
+    {
+        std::lock_guard lock(GildoAccount().Lock);
+        GildoAccount().User.clear();
+        GildoAccount().Password.clear();
+        GildoAccount().Lineup.clear();
+    }
+    return call.Return(ok ? VELK_OK : VELK_ERROR);
+}
+
+int32_t VELK_ResetAudioVideoProperties(void)
+{
+    Sim::Call call("VELK_ResetAudioVideoProperties");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    Tv().EraseValues([](const std::string& key) {
+        return key.starts_with("Picture.") || key.starts_with("VideoPreset.") || key.starts_with("ViewMode.")
+            || key == "Volume" || key == "Balance" || key == "Bass" || key == "Treble" || key == "Backlight";
+    });
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Set_GILDO_Country_SysType_Lineup(const char* country, const char* system, const char* lineup)
+{
+    Sim::Call call("VELK_Set_GILDO_Country_SysType_Lineup", Sim::Text {country, VELK_GILDO_TEXT_SIZE},
+                   Sim::Text {system, VELK_GILDO_TEXT_SIZE}, Sim::Text {lineup, VELK_GILDO_TEXT_SIZE});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!country || !system || !lineup)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    std::lock_guard lock(GildoAccount().Lock);
+    GildoAccount().Lineup = Bounded(lineup, VELK_GILDO_TEXT_SIZE - 1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Setup_GILDO_Account(const char* user, const char* password)
+{
+    // Neither the user name nor the password goes to the call log.
+    Sim::Call call("VELK_Setup_GILDO_Account");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!user || !password)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    std::lock_guard lock(GildoAccount().Lock);
+    GildoAccount().User = Bounded(user, VELK_GILDO_TEXT_SIZE - 1);
+    GildoAccount().Password = Bounded(password, VELK_GILDO_TEXT_SIZE - 1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Check_GILDO_Account(void)
+{
+    Sim::Call call("VELK_Check_GILDO_Account");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    bool accepted;
+    {
+        std::lock_guard lock(GildoAccount().Lock);
+        // The simulated service accepts any account with a name and a
+        // password of at least four characters.
+        accepted = !GildoAccount().User.empty() && GildoAccount().Password.size() >= 4;
+    }
+    Sim::PayloadWriter writer;
+    writer.Word(accepted ? 0 : 1);
+    Sim::EventBus::Instance().Post(VelkEvent::CheckGildoAccount, writer.Take(), 500);
+    return call.Return(accepted ? VELK_OK : VELK_ERROR);
+}
+
+int32_t VELK_Get_GILDO_Password(int32_t which, char* user, char* password)
+{
+    Sim::Call call("VELK_Get_GILDO_Password", which, user, password);
+    if (call.Run() && user && password) {
+        std::lock_guard lock(GildoAccount().Lock);
+        CopyText(user, VELK_GILDO_TEXT_SIZE, GildoAccount().User);
+        CopyText(password, VELK_GILDO_TEXT_SIZE, GildoAccount().Password);
+    }
+    call.OutBytes(user, VELK_GILDO_TEXT_SIZE);
+    call.OutBytes(password, VELK_GILDO_TEXT_SIZE);
+    return call.Return(user && password ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Get_GILDO_Lineup(int32_t which, char* lineup)
+{
+    Sim::Call call("VELK_Get_GILDO_Lineup", which, lineup);
+    if (call.Run() && lineup) {
+        std::lock_guard lock(GildoAccount().Lock);
+        CopyText(lineup, VELK_GILDO_TEXT_SIZE, GildoAccount().Lineup);
+    }
+    call.OutBytes(lineup, VELK_GILDO_TEXT_SIZE);
+    return call.Return(lineup ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Set_EPG_Selection(int32_t value)
+{
+    Sim::Call call("VELK_Set_EPG_Selection", value);
+    if (call.Run())
+        Tv().SetValue("EpgSelection", value);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Get_EPG_Selection(int32_t* value)
+{
+    Sim::Call call("VELK_Get_EPG_Selection", value);
+    if (call.Run() && value)
+        *value = Tv().Value("EpgSelection", 0);
+    call.Out(value);
+    return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Get_Forward_Skip_Time(int32_t* seconds)
+{
+    Sim::Call call("VELK_Get_Forward_Skip_Time", seconds);
+    if (call.Run() && seconds)
+        *seconds = Tv().Value("SkipForward", 30);
+    call.Out(seconds);
+    return call.Return(seconds ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds)
+{
+    Sim::Call call("VELK_Get_Backward_Skip_Time", seconds);
+    if (call.Run() && seconds)
+        *seconds = Tv().Value("SkipBackward", 30);
+    call.Out(seconds);
+    return call.Return(seconds ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_OpenUART(void)
+{
+    Sim::Call call("VELK_OpenUART");
+    if (call.Run())
+        Tv().SetRuntimeValue("UartOpen", 1);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_CloseUART(void)
+{
+    Sim::Call call("VELK_CloseUART");
+    if (call.Run())
+        Tv().SetRuntimeValue("UartOpen", 0);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_PrintStringUART(const char* text)
+{
+    Sim::Call call("VELK_PrintStringUART", Sim::Text {text, 256});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!text)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    if (!Tv().RuntimeValue("UartOpen", 0))
+        return call.Return(VELK_ERROR_STATE);
+    // The service port of the simulated set is the process's standard error.
+    std::fprintf(stderr, "uart: %.*s", static_cast<int>(strnlen(text, 256)), text);
+    return call.Return(VELK_OK);
+}
+
+}

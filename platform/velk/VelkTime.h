@@ -1,0 +1,76 @@
+#pragma once
+
+// The TV middleware: the set's clock, time zone and daylight saving, and its
+// timers (recordings, reminders and the on-timer, slot 0).
+//
+// Calendar and network seconds both count the set's local wall time from
+// 1970 as if it were UTC, so that gmtime()/timegm() (or localtime()/mktime()
+// in a process running with TZ=UTC0) convert them without a time zone.
+
+#include <cstdint>
+
+extern "C" {
+
+// Broken-down time: the nine words of a tm record.
+typedef struct VelkTime {
+    int32_t Second;
+    int32_t Minute;
+    int32_t Hour;
+    int32_t Day;      // 1 to 31
+    int32_t Month;    // 0 to 11
+    int32_t Year;     // since 1900
+    int32_t WeekDay;  // 0 Sunday
+    int32_t YearDay;  // 0 to 365
+    int32_t Dst;      // daylight saving in force
+} VelkTime;
+
+int32_t VELK_GetLocalTime(VelkTime* time);
+int32_t VELK_SetLocalTime(const VelkTime* time);
+// Whether the clock follows the broadcast time.
+int32_t VELK_SetAutoTimeUpdate(int32_t on);
+int32_t VELK_GetAutoTimeUpdate(int32_t* on);
+// Time zones 0 Alaska, 1 Hawaii, 2 Pacific, 3 Mountain, 4 Central, 5 Eastern,
+// 6 Atlantic, 7 Newfoundland, 8 Samoa; `dst` 1 while daylight saving applies.
+int32_t VELK_SetTimeZone(int32_t zone, int32_t dst);
+int32_t VELK_GetTimeZone(int32_t* zone, int32_t* dst);
+// Offset from GMT in hours of a zone with or without daylight saving.
+int32_t VELK_GetGMTOffset(int32_t zone, int8_t dst, float* offset);
+// Network seconds now, and their broken-down form.
+int32_t VELK_GetCurrentNetworkTime(void);
+int32_t VELK_NetworkSeconds2LocalTime(int32_t seconds, VelkTime* time);
+// Hours the panel has been on.
+int32_t VELK_GetPowerOnTime(int32_t* hours);
+
+// Timer record, 100 bytes.
+typedef struct VelkTimerRecord {
+    int32_t Word0;       // 0: kept unchanged
+    int32_t Enabled;     // 4: 0 or 1
+    VelkTime Start;      // 8
+    int32_t Reserved[2]; // 44
+    int32_t Duration;    // 52: seconds
+    int32_t DaysOfWeek;  // 56: bit 0 Sunday ... bit 6 Saturday
+    int32_t Source;      // 60
+    int32_t Major;       // 64
+    int32_t Minor;       // 68
+    int32_t Word72;      // 72: the on-timer's volume
+    int32_t TimesType;   // 76: 4 the on-timer
+    int32_t Word80;      // 80
+    int32_t SourceType;  // 84
+    int32_t MapId;       // 88
+    int32_t StartEarly;  // 92: minutes
+    int32_t EndDelay;    // 96: minutes
+} VelkTimerRecord;
+
+enum { VELK_NUM_TIMERS = 32 };
+// VELK_ERROR_NOT_FOUND for a slot that was never written.
+int32_t VELK_GetTimer(int32_t id, VelkTimerRecord* record);
+int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record);
+// The timer armed for `kind` (0 recording, 1 on-timer), or -1.
+int32_t VELK_GetActiveTimer(int32_t kind, int32_t* id);
+int32_t VELK_SetActiveTimer(int32_t kind, int32_t id);
+int32_t VELK_Set_Timer_Record_Valid(int32_t id, int32_t kind, int32_t valid, int32_t flags);
+int32_t VELK_CancelTimerRecord(int32_t id);
+// Enabled timers that overlap another on the same tuner; `ids` holds 32.
+int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids);
+
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/driver/GuiEventRecord.h"
+#include "core/driver/ProcessState.h"
+#include "core/mainapp/Root.h"
+#include "kit/display/Display.h"
+#include "kit/system/Paths.h"
+#include "platform/sim/TestMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace DriverTest {
+
+// A root that keeps what reaches it.
+class RecordingRoot : public MainApp::Root {
+    KIT_CLASS(DriverTest, RecordingRoot, MainApp::Root)
+public:
+    bool DispatchEvent(Core::Event* event) override
+    {
+        Received.Append(event);
+        return true;
+    }
+    Kit::RefList<Core::Event> Received {this};
+};
+
+// A posted GUI event record read back from the GUI event buffer.
+struct Posted {
+    uint32_t Type;
+    std::vector<uint8_t> Payload;
+};
+
+// The simulated platform in test mode, a headless screen with the GUI event
+// buffer, and a recording root.
+class DriverFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tvui-driver-XXXXXX";
+        Root_ = mkdtemp(pattern);
+        Kit::SetRootDirectory(Root_);
+        Sim::TestMode::Enable(true);
+        Sim::TestMode::Reset(Root_);
+        auto& display = Kit::Display::Instance();
+        ASSERT_TRUE(display.Open(Kit::Display::Mode::Headless));
+        g_dfb = display.Dfb();
+        if (!Buffer_)
+            g_dfb->CreateEventBuffer(g_dfb, &Buffer_);
+        MainApp::SetGuiEventBuffer(Buffer_);
+        Drain();
+        RootObject = Kit::New<RecordingRoot>();
+        Kit::Lock(RootObject);
+        rootObject = RootObject;
+        g_IsPowerOn = 1;
+    }
+
+    void TearDown() override
+    {
+        Drain();
+        rootObject = nullptr;
+        Kit::Unlock(RootObject);
+        Kit::ReclaimMemory();
+        Sim::TestMode::Enable(false);
+    }
+
+    // Every record posted since the last call, in order.
+    std::vector<Posted> Drain()
+    {
+        std::vector<Posted> posted;
+        DFBEvent event;
+        while (Buffer_ && Buffer_->GetEvent(Buffer_, &event) == DFB_OK) {
+            if (event.clazz != DFEC_USER || event.user.type != 0 || !event.user.data)
+                continue;
+            auto* record = static_cast<GuiEventRecord*>(event.user.data);
+            const auto* bytes = static_cast<const uint8_t*>(record->Payload);
+            posted.push_back({record->Type, std::vector<uint8_t>(bytes, bytes + record->Size)});
+            MainApp::FreeGuiEventRecord(record);
+        }
+        return posted;
+    }
+
+    std::string Root_;
+    RecordingRoot* RootObject = nullptr;
+    static inline IDirectFBEventBuffer* Buffer_ = nullptr;
+};
+
+}  // namespace DriverTest

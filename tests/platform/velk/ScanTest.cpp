@@ -1,0 +1,102 @@
+#include "PlatformTestFixture.h"
+
+#include "platform/velk/VelkChannel.h"
+#include "platform/velk/VelkCore.h"
+#include "platform/velk/VelkEvents.h"
+
+namespace {
+
+using namespace PlatformTest;
+
+class PlatformScanTest : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        ReceivedEvents().clear();
+        VELK_SubscribeEventClient(RecordEvent, 0);
+    }
+
+    std::vector<Received> OfType(uint32_t type) const
+    {
+        std::vector<Received> events;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == type)
+                events.push_back(event);
+        return events;
+    }
+};
+
+TEST_F( PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
+{
+    ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
+    EXPECT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), VELK_ERROR_STATE);
+    int32_t count = -1;
+    VELK_GetNumChannelsInRing(0, &count);
+    EXPECT_EQ(count, 0);  // the antenna map is emptied first
+
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_TRUE(OfType(VelkEvent::FullChannelScanCompleted).empty());
+    Sim::TestMode::AdvanceClock(5000);
+
+    const auto progress = OfType(VelkEvent::FullChannelScanProgress);
+    ASSERT_EQ(progress.size(), 68u);  // physical channels 2 to 69
+    EXPECT_EQ(WordAt(progress.front().Payload, 0), 2);
+    EXPECT_EQ(WordAt(progress.back().Payload, 0), 69);
+    EXPECT_EQ(WordAt(progress.back().Payload, 8), 100);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+
+    // Physical channel 28 carries 2-1 and 2-2: the list follows the header.
+    const auto& rf28 = progress[28 - 2].Payload;
+    ASSERT_EQ(rf28.size(), VelkEvent::ScanHeaderSize + 16);
+    EXPECT_EQ(WordAt(rf28, 28), 2);  // found
+    EXPECT_EQ(WordAt(rf28, 12), 2);  // digital
+    EXPECT_EQ(WordAt(rf28, 36), 2);
+    EXPECT_EQ(WordAt(rf28, 40), 1);
+    EXPECT_EQ(WordAt(rf28, 44), 2);
+    EXPECT_EQ(WordAt(rf28, 48), 2);
+    // An empty physical channel reports no lock.
+    EXPECT_EQ(progress[20 - 2].Payload.size(), VelkEvent::ScanHeaderSize);
+    EXPECT_EQ(WordAt(progress[20 - 2].Payload, 28), 0);
+
+    VELK_GetNumChannelsInRing(0, &count);
+    EXPECT_EQ(count, 13);
+}
+
+TEST_F( PlatformScanTest, AbortStopsTheProgressAndIsReported)
+{
+    ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(200);
+    const auto before = OfType(VelkEvent::FullChannelScanProgress).size();
+    EXPECT_GT(before, 0u);
+    ASSERT_EQ(VELK_AbortChannelScan(), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    EXPECT_EQ(OfType(VelkEvent::FullChannelScanProgress).size(), before);
+    EXPECT_EQ(OfType(VelkEvent::FullChannelScanAborted).size(), 1u);
+    EXPECT_TRUE(OfType(VelkEvent::FullChannelScanCompleted).empty());
+    EXPECT_EQ(VELK_AbortChannelScan(), VELK_ERROR_STATE);
+}
+
+TEST_F( PlatformScanTest, SingleChannelDiscoveryListsTheChannelsOfOnePhysicalChannel)
+{
+    ASSERT_EQ(VELK_StartChannelDiscovery(36, 1, 1, 1, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    const auto done = OfType(VelkEvent::SingleChannelScanCompleted);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(WordAt(done[0].Payload, 0), 36);
+    EXPECT_EQ(WordAt(done[0].Payload, 28), 2);
+    EXPECT_EQ(WordAt(done[0].Payload, 36), 4);
+}
+
+TEST_F( PlatformScanTest, ScanFailureInjectedByATestLeavesTheMapAlone)
+{
+    Sim::TestMode::SetResult("VELK_StartChannelScan", VELK_ERROR, 1);
+    EXPECT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), VELK_ERROR);
+    Sim::TestMode::AdvanceClock(10000);
+    EXPECT_TRUE(ReceivedEvents().empty());
+    int32_t count = 0;
+    VELK_GetNumChannelsInRing(0, &count);
+    EXPECT_EQ(count, 13);
+}
+
+}  // namespace

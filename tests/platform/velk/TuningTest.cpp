@@ -1,0 +1,93 @@
+#include "PlatformTestFixture.h"
+
+#include "platform/sim/VideoPicture.h"
+#include "platform/velk/VelkChannel.h"
+#include "platform/velk/VelkCore.h"
+#include "platform/velk/VelkSource.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace PlatformTest;
+
+class PlatformTuningTest : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Sim::WakeUp(1);
+        Sim::TestMode::AdvanceClock(1000);
+    }
+};
+
+TEST_F( PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalMode)
+{
+    VelkChannel next {};
+    ASSERT_EQ(VELK_GetNextChannel(-1, -1, 0, -1, -1, &next, 5, 0, 1), 0);
+    EXPECT_EQ(next.Major, 2);
+    EXPECT_EQ(next.Minor, 1);
+    EXPECT_EQ(VELK_GetNextChannel(-1, -1, 0, 28, 1, &next, 5, 0, 0), VELK_END_OF_RING);
+    ASSERT_EQ(VELK_GetNextChannel(-1, -1, 0, 28, 1, &next, 5, 0, 1), 0);
+    EXPECT_EQ(next.Major, 2);
+    // 3-0 is analogue: the digital walk goes from 2-2 to 4-1.
+    ASSERT_EQ(VELK_GetNextChannel(-1, -1, 0, 2, 2, &next, 21, 0, 1), 0);
+    EXPECT_EQ(next.Major, 4);
+    ASSERT_EQ(VELK_GetNextChannel(-1, -1, 0, 2, 2, &next, 5, 0, 1), 0);
+    EXPECT_EQ(next.Major, 3);
+    VelkChannel previous {};
+    ASSERT_EQ(VELK_GetPrevChannel(0, 2, 1, &previous, 5, 0, 1), 0);
+    EXPECT_EQ(previous.Major, 28);
+}
+
+TEST_F( PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)
+{
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {7, 1}), 0);
+    EXPECT_EQ(Sim::VideoPicture::Instance().Label(), "7-1 KABC-HD");
+    VelkChannel current {};
+    ASSERT_EQ(VELK_GetCurrentChannel(0, &current), 0);
+    EXPECT_EQ(current.Major, 7);
+    EXPECT_EQ(VELK_SetChannel(0, VelkChannel {99, 1}), VELK_ERROR_NOT_FOUND);
+    ASSERT_EQ(VELK_SetSource(0, 16), 0);
+    EXPECT_EQ(Sim::VideoPicture::Instance().Label(), "HDMI 2  Game Console");
+    EXPECT_EQ(VELK_GetCurrentChannel(0, &current), VELK_ERROR_STATE);
+}
+
+TEST_F( PlatformTuningTest, VirtualChannelListIsFreedByTheCallerAndCountCanBeForced)
+{
+    VelkChannel* list = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(VELK_GetVirtualChannels(36, &list, &count), 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(list[1].Major, 4);
+    EXPECT_EQ(list[1].Minor, 2);
+    std::free(list);
+    ASSERT_EQ(VELK_GetVirtualChannels(20, &list, &count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(list, nullptr);
+    // A fault: the middleware claims more channels than it listed.
+    Sim::TestMode::SetOutInt("VELK_GetVirtualChannels", 1, 250, 1);
+    ASSERT_EQ(VELK_GetVirtualChannels(36, &list, &count), 0);
+    EXPECT_EQ(count, 250);
+    std::free(list);
+}
+
+TEST_F( PlatformTuningTest, ChannelSettingsSurviveARestartOfTheMiddleware)
+{
+    ASSERT_EQ(VELK_SetChannelName(7, 1, "My Seven"), 0);
+    ASSERT_EQ(VELK_RemoveChannelFromRing(0, 9, 1), 0);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {11, 1}), 0);
+    Sim::TestMode::Reset();  // same root: the settings file is read again
+    VelkChannelInfo info {};
+    ASSERT_EQ(VELK_GetChannelInfo(7, 1, &info), 0);
+    EXPECT_STREQ(info.Name, "My Seven");
+    int8_t inRing = 1;
+    ASSERT_EQ(VELK_IsChannelInRing(0, 9, 1, &inRing), 0);
+    EXPECT_EQ(inRing, 0);
+    Sim::WakeUp(1);
+    VelkChannel current {};
+    ASSERT_EQ(VELK_GetCurrentChannel(0, &current), 0);
+    EXPECT_EQ(current.Major, 11);
+}
+
+}  // namespace
