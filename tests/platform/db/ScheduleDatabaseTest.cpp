@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F( PlatformScheduleDatabaseTest, ScheduleAndPowerDownStatusSurviveAReopen)
+TEST_F(PlatformScheduleDatabaseTest, ScheduleAndPowerDownStatusSurviveAReopen)
 {
     ASSERT_EQ(DB_Insert_Scheduled_Data(Record(5), 0, 0, "KABC-HD", "Sunday Movie", "An action film."), DB_OK);
     ASSERT_EQ(DB_Update_PowerDown_Status(1), DB_OK);
@@ -65,7 +65,7 @@ TEST_F( PlatformScheduleDatabaseTest, ScheduleAndPowerDownStatusSurviveAReopen)
     EXPECT_EQ(freeId, 1);  // 5 is scheduled and 6 checked out, 1 is free
 }
 
-TEST_F( PlatformScheduleDatabaseTest, FieldUpdatesChangeOnlyTheirField)
+TEST_F(PlatformScheduleDatabaseTest, FieldUpdatesChangeOnlyTheirField)
 {
     ASSERT_EQ(DB_Insert_Scheduled_Data(Record(3), 0, 0, "KABC-HD", "Old", ""), DB_OK);
     ASSERT_EQ(DB_Update_Scheduled_Show_Title(3, "New title"), DB_OK);
@@ -81,7 +81,7 @@ TEST_F( PlatformScheduleDatabaseTest, FieldUpdatesChangeOnlyTheirField)
     EXPECT_EQ(show.Duration, 3600);
 }
 
-TEST_F( PlatformScheduleDatabaseTest, TextFromOutsideIsStoredAsTextNotAsSql)
+TEST_F(PlatformScheduleDatabaseTest, TextFromOutsideIsStoredAsTextNotAsSql)
 {
     const char* hostile = "x'); DROP TABLE scheduled; --";
     ASSERT_EQ(DB_Insert_Scheduled_Data(Record(2), 0, 0, hostile, hostile, hostile), DB_OK);
@@ -90,7 +90,7 @@ TEST_F( PlatformScheduleDatabaseTest, TextFromOutsideIsStoredAsTextNotAsSql)
     EXPECT_STREQ(show.Title, hostile);
 }
 
-TEST_F( PlatformScheduleDatabaseTest, DatabaseThatCannotBeOpenedFailsEveryCall)
+TEST_F(PlatformScheduleDatabaseTest, DatabaseThatCannotBeOpenedFailsEveryCall)
 {
     Sim::Database::Instance().Close();
     std::filesystem::create_directories(Sim::Database::Path());  // a folder where the file should be
@@ -105,7 +105,7 @@ TEST_F( PlatformScheduleDatabaseTest, DatabaseThatCannotBeOpenedFailsEveryCall)
     EXPECT_NE(velk_get_db_status(&valid, &id, text), 0);
 }
 
-TEST_F( PlatformScheduleDatabaseTest, GuideGivesTheShowOnAirAndPagesForward)
+TEST_F(PlatformScheduleDatabaseTest, GuideGivesTheShowOnAirAndPagesForward)
 {
     // 1 June 2013, 12:10 local time: "Midday News" runs on 2-1 from 12:00.
     const int32_t at = 1370088600;

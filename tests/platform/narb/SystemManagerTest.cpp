@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F( PlatformSystemManagerTest, ProcessRunsOnePassUntilTheSystemManagerEndsIt)
+TEST_F(PlatformSystemManagerTest, ProcessRunsOnePassUntilTheSystemManagerEndsIt)
 {
     ASSERT_EQ(NARB_Standby(), 1);
     ASSERT_EQ(NARB_RegisterProcessCommandCallback(nullptr, 1, OnCommand), 0);
@@ -53,7 +53,7 @@ TEST_F( PlatformSystemManagerTest, ProcessRunsOnePassUntilTheSystemManagerEndsIt
     EXPECT_EQ(NARB_Standby(), 0);  // app_main returns
 }
 
-TEST_F( PlatformSystemManagerTest, ScriptLinesDeliverCommandsAndEventsWithTheirBytes)
+TEST_F(PlatformSystemManagerTest, ScriptLinesDeliverCommandsAndEventsWithTheirBytes)
 {
     NARB_RegisterProcessCommandCallback(nullptr, 1, OnCommand);
     VELK_SubscribeEventClient(RecordEvent, 0);
@@ -78,7 +78,7 @@ TEST_F( PlatformSystemManagerTest, ScriptLinesDeliverCommandsAndEventsWithTheirB
     EXPECT_TRUE(Sim::InStandby());
 }
 
-TEST_F( PlatformSystemManagerTest, RegisterTableKeepsTextsWithinTheirBuffers)
+TEST_F(PlatformSystemManagerTest, RegisterTableKeepsTextsWithinTheirBuffers)
 {
     char value[4];
     ASSERT_EQ(NARB_RegisterTableGetString("LANGUAGE_2", value, sizeof value), 0);

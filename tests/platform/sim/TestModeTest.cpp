@@ -33,7 +33,7 @@ std::vector<std::string> RunSession()
     return Sim::TestMode::CallLog();
 }
 
-TEST_F( PlatformTestModeTest, SameInputsGiveTheSameCallLogAndEvents)
+TEST_F(PlatformTestModeTest, SameInputsGiveTheSameCallLogAndEvents)
 {
     const auto first = RunSession();
     const auto firstEvents = ReceivedEvents().size();
@@ -45,7 +45,7 @@ TEST_F( PlatformTestModeTest, SameInputsGiveTheSameCallLogAndEvents)
     EXPECT_EQ(first.back(), "VELK_GetCurrentSource(0, &)");
 }
 
-TEST_F( PlatformTestModeTest, WakeUpThenTuningReportsAcquisitionOnlyWhenTheClockMoves)
+TEST_F(PlatformTestModeTest, WakeUpThenTuningReportsAcquisitionOnlyWhenTheClockMoves)
 {
     VELK_SubscribeEventClient(RecordEvent, 7);
     Sim::WakeUp(1);
@@ -58,7 +58,7 @@ TEST_F( PlatformTestModeTest, WakeUpThenTuningReportsAcquisitionOnlyWhenTheClock
     EXPECT_EQ(ReceivedEvents().back().Type, VelkEvent::ChannelAcquired);
 }
 
-TEST_F( PlatformTestModeTest, ProgrammedResultsAndOutValuesReplaceTheWork)
+TEST_F(PlatformTestModeTest, ProgrammedResultsAndOutValuesReplaceTheWork)
 {
     Sim::TestMode::SetResult("VELK_GetCurrentSource", 9, 1);
     Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, 21, 1);
@@ -70,7 +70,7 @@ TEST_F( PlatformTestModeTest, ProgrammedResultsAndOutValuesReplaceTheWork)
     EXPECT_EQ(source, 0);
 }
 
-TEST_F( PlatformTestModeTest, InjectedEventsKeepTheirExactBytesAndSize)
+TEST_F(PlatformTestModeTest, InjectedEventsKeepTheirExactBytesAndSize)
 {
     VELK_SubscribeEventClient(RecordEvent, 3);
     Sim::TestMode::InjectEvent(85, {1, 2}, -1, 4);

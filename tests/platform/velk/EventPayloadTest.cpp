@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F( PlatformEventPayloadTest, AcquisitionReportsCarryWindowSourceAndChannel)
+TEST_F(PlatformEventPayloadTest, AcquisitionReportsCarryWindowSourceAndChannel)
 {
     ASSERT_EQ(VELK_SetSource(0, 15), 0);
     Sim::TestMode::AdvanceClock(1000);
@@ -54,7 +54,7 @@ TEST_F( PlatformEventPayloadTest, AcquisitionReportsCarryWindowSourceAndChannel)
     EXPECT_EQ(channel->Payload, Words({0, 4, 1}));
 }
 
-TEST_F( PlatformEventPayloadTest, WeakAnalogueChannelIsReportedNotAcquiredWithItsReason)
+TEST_F(PlatformEventPayloadTest, WeakAnalogueChannelIsReportedNotAcquiredWithItsReason)
 {
     // "Analog 6" has a strength of 38: it locks; lower it by rescanning the
     // cable map is not needed, a locked channel gives reason 4 instead.
@@ -67,7 +67,7 @@ TEST_F( PlatformEventPayloadTest, WeakAnalogueChannelIsReportedNotAcquiredWithIt
     EXPECT_EQ(event->Payload, Words({0, 6, 0, 4}));
 }
 
-TEST_F( PlatformEventPayloadTest, EmptyChannelMapIsReportedForTheTunerWindow)
+TEST_F(PlatformEventPayloadTest, EmptyChannelMapIsReportedForTheTunerWindow)
 {
     ASSERT_EQ(VELK_RemoveChannelFromRing(0, -1, -1), 0);
     ASSERT_EQ(VELK_SetSource(0, 0), 0);
@@ -77,7 +77,7 @@ TEST_F( PlatformEventPayloadTest, EmptyChannelMapIsReportedForTheTunerWindow)
     EXPECT_EQ(event->Payload, Words({0}));
 }
 
-TEST_F( PlatformEventPayloadTest, GuideScanProgressCarriesCountersAndChannelAtTheirOffsets)
+TEST_F(PlatformEventPayloadTest, GuideScanProgressCarriesCountersAndChannelAtTheirOffsets)
 {
     ASSERT_EQ(VELK_EPG_FullChannelScan(0, 2, 69, 0, 0), 0);
     Sim::TestMode::AdvanceClock(200);

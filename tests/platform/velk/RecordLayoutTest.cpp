@@ -47,7 +47,7 @@ std::vector<uint8_t> BytesOf(const T& record)
 
 class PlatformRecordLayoutTest : public Fixture {};
 
-TEST_F( PlatformRecordLayoutTest, TimerRecordKeepsEveryFieldAtItsOffsetThroughTheDatabase)
+TEST_F(PlatformRecordLayoutTest, TimerRecordKeepsEveryFieldAtItsOffsetThroughTheDatabase)
 {
     VelkTimerRecord record {};
     record.Word0 = 0x11;
@@ -78,7 +78,7 @@ TEST_F( PlatformRecordLayoutTest, TimerRecordKeepsEveryFieldAtItsOffsetThroughTh
         EXPECT_EQ(WordAt(bytes, offset), value) << "offset " << offset;
 }
 
-TEST_F( PlatformRecordLayoutTest, ChannelRecordNamesTheChannelAtByteTwelve)
+TEST_F(PlatformRecordLayoutTest, ChannelRecordNamesTheChannelAtByteTwelve)
 {
     VelkChannelInfo info;
     std::memset(&info, 0xAA, sizeof info);
@@ -94,7 +94,7 @@ TEST_F( PlatformRecordLayoutTest, ChannelRecordNamesTheChannelAtByteTwelve)
     EXPECT_EQ(VELK_GetChannelInfo(99, 9, &info), 4);
 }
 
-TEST_F( PlatformRecordLayoutTest, CecDeviceRecordDescribesTheDeviceOfAnInput)
+TEST_F(PlatformRecordLayoutTest, CecDeviceRecordDescribesTheDeviceOfAnInput)
 {
     VelkCecDevice device;
     std::memset(&device, 0xAA, sizeof device);
@@ -108,7 +108,7 @@ TEST_F( PlatformRecordLayoutTest, CecDeviceRecordDescribesTheDeviceOfAnInput)
     EXPECT_EQ(bytes[28], 1);
 }
 
-TEST_F( PlatformRecordLayoutTest, ActiveAppsBlockListsTheTvFirstAndALaunchedApp)
+TEST_F(PlatformRecordLayoutTest, ActiveAppsBlockListsTheTvFirstAndALaunchedApp)
 {
     std::vector<uint8_t> launch(520, 0);
     launch[0] = 4;  // the VUDU dock
@@ -126,7 +126,7 @@ TEST_F( PlatformRecordLayoutTest, ActiveAppsBlockListsTheTvFirstAndALaunchedApp)
     EXPECT_EQ(block[4 + 2 * 520], 0);               // unused entries are zero
 }
 
-TEST_F( PlatformRecordLayoutTest, JoinBlockChecksTheKeyPhraseAndReportsCompletion)
+TEST_F(PlatformRecordLayoutTest, JoinBlockChecksTheKeyPhraseAndReportsCompletion)
 {
     VELK_SubscribeEventClient(RecordEvent, 0);
     ReceivedEvents().clear();

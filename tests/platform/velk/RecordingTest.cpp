@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F( PlatformRecordingTest, WithoutAUsbDiskARecordingIsRefused)
+TEST_F(PlatformRecordingTest, WithoutAUsbDiskARecordingIsRefused)
 {
     EXPECT_NE(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
     Sim::TestMode::RunDue();
@@ -41,7 +41,7 @@ TEST_F( PlatformRecordingTest, WithoutAUsbDiskARecordingIsRefused)
     EXPECT_EQ(RecordStatuses()[0], Words({0, 0, 4}));
 }
 
-TEST_F( PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwards)
+TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwards)
 {
     std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/sda1"));
     // A one-off timer on 7-1 starting two minutes from now, for five minutes.

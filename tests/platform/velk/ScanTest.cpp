@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F( PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
+TEST_F(PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
 {
     ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
     EXPECT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), VELK_ERROR_STATE);
@@ -63,7 +63,7 @@ TEST_F( PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
     EXPECT_EQ(count, 13);
 }
 
-TEST_F( PlatformScanTest, AbortStopsTheProgressAndIsReported)
+TEST_F(PlatformScanTest, AbortStopsTheProgressAndIsReported)
 {
     ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);
     Sim::TestMode::AdvanceClock(200);
@@ -77,7 +77,7 @@ TEST_F( PlatformScanTest, AbortStopsTheProgressAndIsReported)
     EXPECT_EQ(VELK_AbortChannelScan(), VELK_ERROR_STATE);
 }
 
-TEST_F( PlatformScanTest, SingleChannelDiscoveryListsTheChannelsOfOnePhysicalChannel)
+TEST_F(PlatformScanTest, SingleChannelDiscoveryListsTheChannelsOfOnePhysicalChannel)
 {
     ASSERT_EQ(VELK_StartChannelDiscovery(36, 1, 1, 1, 0, 0), 0);
     Sim::TestMode::AdvanceClock(1000);
@@ -88,7 +88,7 @@ TEST_F( PlatformScanTest, SingleChannelDiscoveryListsTheChannelsOfOnePhysicalCha
     EXPECT_EQ(WordAt(done[0].Payload, 36), 4);
 }
 
-TEST_F( PlatformScanTest, ScanFailureInjectedByATestLeavesTheMapAlone)
+TEST_F(PlatformScanTest, ScanFailureInjectedByATestLeavesTheMapAlone)
 {
     Sim::TestMode::SetResult("VELK_StartChannelScan", VELK_ERROR, 1);
     EXPECT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), VELK_ERROR);

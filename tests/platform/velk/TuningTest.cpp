@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F( PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalMode)
+TEST_F(PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalMode)
 {
     VelkChannel next {};
     ASSERT_EQ(VELK_GetNextChannel(-1, -1, 0, -1, -1, &next, 5, 0, 1), 0);
@@ -40,7 +40,7 @@ TEST_F( PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalM
     EXPECT_EQ(previous.Major, 28);
 }
 
-TEST_F( PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)
+TEST_F(PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)
 {
     ASSERT_EQ(VELK_SetChannel(0, VelkChannel {7, 1}), 0);
     EXPECT_EQ(Sim::VideoPicture::Instance().Label(), "7-1 KABC-HD");
@@ -53,7 +53,7 @@ TEST_F( PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)
     EXPECT_EQ(VELK_GetCurrentChannel(0, &current), VELK_ERROR_STATE);
 }
 
-TEST_F( PlatformTuningTest, VirtualChannelListIsFreedByTheCallerAndCountCanBeForced)
+TEST_F(PlatformTuningTest, VirtualChannelListIsFreedByTheCallerAndCountCanBeForced)
 {
     VelkChannel* list = nullptr;
     int32_t count = 0;
@@ -72,7 +72,7 @@ TEST_F( PlatformTuningTest, VirtualChannelListIsFreedByTheCallerAndCountCanBeFor
     std::free(list);
 }
 
-TEST_F( PlatformTuningTest, ChannelSettingsSurviveARestartOfTheMiddleware)
+TEST_F(PlatformTuningTest, ChannelSettingsSurviveARestartOfTheMiddleware)
 {
     ASSERT_EQ(VELK_SetChannelName(7, 1, "My Seven"), 0);
     ASSERT_EQ(VELK_RemoveChannelFromRing(0, 9, 1), 0);
