@@ -9,6 +9,15 @@
 
 namespace App {
 
+bool WakesTheSet(int platformCode, bool down)
+{
+    if ((platformCode != 2 && platformCode != 255) || !Sim::InStandby())
+        return false;
+    if (down)
+        Sim::WakeUp(1);
+    return true;
+}
+
 bool ControlSurface::Load(const std::string& scriptPath, const std::string& shotsDirectory)
 {
     std::string error;
@@ -26,7 +35,7 @@ void ControlSurface::Start(std::function<void()> quit)
     if (!Loaded_)
         return;
     auto& display = Kit::Display::Instance();
-    Hooks_.PostKey = [&display](int code, bool down) { return display.PostKey(code, down); };
+    Hooks_.PostKey = [&display](int code, bool down) { return WakesTheSet(code, down) || display.PostKey(code, down); };
     Hooks_.Settle = [&display] {
         if (!display.Settle())
             std::fprintf(stderr, "keyscript: the program did not settle in time\n");

@@ -7,6 +7,11 @@
 
 namespace App {
 
+// While the set is dark its UI takes no key; the power button (remote or
+// front panel) wakes it through the platform instead. True when `platformCode`
+// was such a press and has been handed to the platform.
+bool WakesTheSet(int platformCode, bool down);
+
 // Plays the key script given on the command line against the running program:
 // keys go into the main window's event queue like the remote's, screenshots
 // are taken of what the viewer sees once the program has settled.

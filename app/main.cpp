@@ -16,6 +16,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <semaphore.h>
 #include <thread>
@@ -47,6 +49,10 @@ int main(int argc, char** argv)
 {
     // Console lines come out as they are printed, as on the set's serial console.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The set keeps its clock in local time; the middleware and the UI both
+    // count it as UTC.
+    setenv("TZ", "UTC0", 1);
+    tzset();
     App::Options options;
     int exitCode = 0;
     if (!App::ParseOptions(argc, argv, options, exitCode))
@@ -68,7 +74,10 @@ int main(int argc, char** argv)
     if (!display.Open(mode))
         return 1;
     g_dfb = display.Dfb();
-    display.SetKeyTranslator([](const DFBWindowEvent& event) { return Sim::PlatformCodeForKeyboard(event.key_symbol); });
+    display.SetKeyTranslator([](const DFBWindowEvent& event) {
+        const int code = Sim::PlatformCodeForKeyboard(event.key_symbol);
+        return App::WakesTheSet(code, event.type == DWET_KEYDOWN) ? -1 : code;
+    });
     auto& video = Sim::VideoPicture::Instance();
     video.SetChangedHandler([&display] { display.InvalidateVideo(); });
     display.SetVideoPainter([&display, &video](IDirectFBSurface* target, const DFBRegion& clip) {
