@@ -54,7 +54,7 @@ private:
         uint8_t bytes[sizeof(T)] = {};
         if (offset < Size_) {
             const uint32_t available = Size_ - offset;
-            (void)available; std::memcpy(bytes, Bytes_ + offset, sizeof(T));
+            std::memcpy(bytes, Bytes_ + offset, available < sizeof(T) ? available : sizeof(T));
         }
         T value;
         std::memcpy(&value, bytes, sizeof(T));
