@@ -7,12 +7,17 @@ function(tvui_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
-# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS]): one GoogleTest
+# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL]): one GoogleTest
 # program whose cases CTest lists one by one. Links the product by default.
 # GC_STRESS runs the whole program once more with the collector running after
-# every dispatched event (TVUI_GC_STRESS=1).
+# every dispatched event (TVUI_GC_STRESS=1). SERIAL runs each case alone
+# (for tests that start whole programs).
 function(tvui_test name)
-  cmake_parse_arguments(T "GC_STRESS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GC_STRESS;SERIAL" "" "LIBS" ${ARGN})
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   if(NOT T_LIBS)
     set(T_LIBS tvproduct)
@@ -22,6 +27,7 @@ function(tvui_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
+               RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if(T_GC_STRESS)
     add_test(NAME ${name}_gc_stress COMMAND ${name})

@@ -75,6 +75,10 @@ bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
             return false;
         if (code < 0 || !hooks.PostKey)
             return false;
+        // A remote key is thrown away when the set sees it late; the script
+        // presses it only once the program has handled what came before.
+        if (hooks.Settle)
+            hooks.Settle();
         return hooks.PostKey(static_cast<int>(code), true) && hooks.PostKey(static_cast<int>(code), false);
     }
     if (verb == "wait" && argc == 1) {
