@@ -9,6 +9,7 @@
 #include "factory/command/FactoryCommand.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
+#include "platform/dorv/Dorv.h"
 #include "platform/plix/Plix.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkRecording.h"
@@ -17,13 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-// Calls into the recording and media libraries that not every platform build
-// provides; a missing one is skipped with a line on the console.
-extern "C" {
-__attribute__((weak)) void TimerWakeupRecord(void);
-__attribute__((weak)) void DorvNetworkStatusChanged(void* dorv, uint16_t status);
-}
 
 namespace Events {
 
@@ -89,10 +83,7 @@ void Wakeup(const TranslationInput& in)
     int32_t value = 0;
     PLIX_GetCustomizedProperty(107, &value);
     PLIX_SetCustomizedProperty(107, value);
-    if (TimerWakeupRecord)
-        TimerWakeupRecord();
-    else
-        std::printf("gui_velkEventCallback: TimerWakeupRecord is not available\n");
+    TimerWakeupRecord();
     int32_t status = 0;
     DB_Get_PowerDown_Status(&status);
     DB_Update_PowerDown_Status(2);
@@ -321,10 +312,7 @@ void WlanConnectComplete(const TranslationInput& in)
 void NetworkStatus(const TranslationInput& in)
 {
     const int32_t status = in.Data.Word(0);
-    if (DorvNetworkStatusChanged)
-        DorvNetworkStatusChanged(globalDorv, static_cast<uint16_t>(status));
-    else
-        std::printf("gui_velkEventCallback: DorvNetworkStatusChanged is not available\n");
+    DorvNetworkStatusChanged(globalDorv, static_cast<uint16_t>(status));
     auto makeEvent = [](bool up, int32_t interface) {
         if (up) {
             auto* event = Kit::New<NetworkInterfaceUpEvent>();

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The system-log code of a wake-up by the power key.
+constexpr int32_t kWakeUpLogCode = 100;
+
 Sim::Database& Database()
 {
     return Sim::Database::Instance();
@@ -59,6 +62,15 @@ int32_t DB_Update_System_Log(int32_t code)
         return call.Return(DB_OK);
     Sim::Database::Statement insert(Database(), "INSERT INTO system_log (time, code) VALUES (?, ?)");
     return call.Return(insert.Bind(Sim::Tv::Instance().UtcSeconds()).Bind(code).Execute() ? DB_OK : DB_ERROR);
+}
+
+void TimerWakeupRecord(void)
+{
+    Sim::Call call("TimerWakeupRecord");
+    if (!call.Run())
+        return;
+    Sim::Database::Statement insert(Database(), "INSERT INTO system_log (time, code) VALUES (?, ?)");
+    insert.Bind(Sim::Tv::Instance().UtcSeconds()).Bind(kWakeUpLogCode).Execute();
 }
 
 int32_t DB_update_record_log_starttime(int32_t id, const char* startText)

@@ -30,6 +30,10 @@ int32_t DB_update_record_log_from_standby(int32_t id);
 // Lets the recording library close open recordings before a crash reset.
 void Crash_Clean_for_recording(void);
 
+// Notes in the system log that the set was woken by its power key, so that
+// the time of the last wake-up can be told after a power loss.
+void TimerWakeupRecord(void);
+
 // Times are calendar seconds of the set's local time (see VELK_GetLocalTime).
 
 // A schedule entry as the recording screens insert it, 104 bytes.
