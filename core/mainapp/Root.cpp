@@ -4,13 +4,12 @@ namespace MainApp {
 
 void Root::Initialize(int width, int height)
 {
-    Width = width;
-    Height = height;
+    OnSetBounds({0, 0, width, height});
 }
 
-bool Root::DispatchEvent(Core::Event*)
+Kit::XObject* Root::DispatchEvent(Core::Event* event)
 {
-    return false;
+    return Core::Root::DispatchEvent(event);
 }
 
 bool Root::HasUIOnScreen()
@@ -26,11 +25,6 @@ bool Root::IsAnimationActive()
 void Root::SetTZ707State(int state)
 {
     TZ707State = state;
-}
-
-Kit::Rect Root::Update()
-{
-    return {};
 }
 
 }  // namespace MainApp

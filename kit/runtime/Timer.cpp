@@ -99,16 +99,20 @@ void Timer::Trigger() { Kit::Signal(OnTrigger, this); }
 
 void Timer::Arm() {
   if (Kit::Detail::Teardown && !Kit::Detail::Admit(this)) return;
+  const bool wasEnabled = Index_ >= 0;
   Due_ = Kit::NowMs() + Begin_;
   Order_ = ++TimerScheduler::NextOrder;
   // Armed inside a pass: it may be due at once, but it waits for the next pass
   // so that a handler that re-arms its own timer cannot loop for ever.
   ArmedPass_ = TimerScheduler::InPass ? TimerScheduler::Pass : 0;
   if (Index_ < 0) TimerScheduler::Add(this);
+  Armed(wasEnabled);
 }
 
 void Timer::Disarm() {
-  if (Index_ >= 0) TimerScheduler::Remove(this);
+  if (Index_ < 0) return;
+  TimerScheduler::Remove(this);
+  Disarmed();
 }
 
 }  // namespace Core

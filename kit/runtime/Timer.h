@@ -37,6 +37,13 @@ class Timer : public Kit::XObject {
   // override it.
   virtual void Trigger();
 
+ protected:
+  // Hooks for subclasses (effects count running animations): Armed runs after
+  // the timer was enabled or restarted (wasEnabled: it was already running),
+  // Disarmed after a running timer stopped, however that happened.
+  virtual void Armed(bool wasEnabled) { (void)wasEnabled; }
+  virtual void Disarmed() {}
+
  private:
   friend class TimerScheduler;
   void Arm();

@@ -19,10 +19,10 @@ namespace DriverTest {
 class RecordingRoot : public MainApp::Root {
     KIT_CLASS(DriverTest, RecordingRoot, MainApp::Root)
 public:
-    bool DispatchEvent(Core::Event* event) override
+    Kit::XObject* DispatchEvent(Core::Event* event) override
     {
         Received.Append(event);
-        return true;
+        return this;
     }
     Kit::RefList<Core::Event> Received {this};
 };

@@ -1,0 +1,92 @@
+#include "kit/core/Root.h"
+
+#include "kit/display/Display.h"
+#include "kit/graphics/Painter.h"
+#include "kit/graphics/Surface.h"
+
+namespace Core {
+
+Root::Root()
+{
+    OnSetBounds({0, 0, ScreenWidth, ScreenHeight});
+}
+
+void Root::BeginModal(View* view)
+{
+    if (!view || view == this)
+        return;
+    Modals_.Remove(view);
+    Modals_.Append(view);
+}
+
+void Root::EndModal(View* view)
+{
+    Modals_.Remove(view);
+}
+
+View* Root::GetModal()
+{
+    while (View* modal = Modals_.Last()) {
+        if (modal->GetRoot() == this)
+            return modal;
+        // Closed without ending its modality: it no longer takes the keys.
+        Modals_.RemoveAt(Modals_.Count() - 1);
+    }
+    return nullptr;
+}
+
+Kit::XObject* Root::DispatchEvent(Event* event)
+{
+    View* modal = GetModal();
+    return DispatchFrom(modal ? modal : this, this, event);
+}
+
+Kit::Rect Root::Update()
+{
+    const Kit::Rect dirty = Dirty_;
+    if (dirty.IsEmpty())
+        return {};
+    if (IDirectFBSurface* osd = Kit::Display::Instance().Osd()) {
+        Graphics::Surface surface(osd);
+        Graphics::Painter painter(surface);
+        if (painter.IsValid())
+            return Redraw(painter);
+    }
+    Dirty_ = {};
+    return dirty;
+}
+
+Kit::Rect Root::Redraw(Graphics::Painter& painter)
+{
+    const Kit::Rect dirty = Dirty_;
+    Dirty_ = {};
+    if (dirty.IsEmpty())
+        return {};
+    Kit::NoCollection guard;
+    Graphics::Painter::Scope scope(painter);
+    painter.ClipTo(dirty);
+    painter.Clear(0);
+    if (OnGetVisible() && OnGetOpacity() > 0)
+        Draw(painter, dirty, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+    return dirty;
+}
+
+void Root::ReInit()
+{
+    AddDirty(OnGetBounds());
+}
+
+void Root::InvalidateChildArea(Kit::Rect area)
+{
+    if (!OnGetVisible())
+        return;
+    const Kit::Rect bounds = OnGetBounds();
+    AddDirty(area.Intersect({0, 0, bounds.Width(), bounds.Height()}).Offset(bounds.Origin()));
+}
+
+void Root::AddDirty(Kit::Rect area)
+{
+    Dirty_ = Dirty_.Union(area.Intersect({0, 0, ScreenWidth, ScreenHeight}));
+}
+
+}  // namespace Core

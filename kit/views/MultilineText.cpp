@@ -1,0 +1,128 @@
+#include "kit/views/MultilineText.h"
+
+#include <algorithm>
+
+#include "kit/graphics/Font.h"
+#include "kit/graphics/Painter.h"
+
+namespace Views {
+
+void MultilineText::OnSetRowDistance(int32_t distance)
+{
+    if (distance == RowDistance_)
+        return;
+    RowDistance_ = distance;
+    TextChanged();
+}
+
+const std::vector<Graphics::TextLine>& MultilineText::WrapTo(int32_t width)
+{
+    if (LinesValid_ && width == WrapWidth_)
+        return Lines_;
+    Lines_.clear();
+    if (const Graphics::Font* font = GetGraphicsFont())
+        Lines_ = Graphics::WrapText(*font, OnGetString().View(), width);
+    WrapWidth_ = width;
+    LinesValid_ = true;
+    return Lines_;
+}
+
+const std::vector<Graphics::TextLine>& MultilineText::GetLines()
+{
+    return WrapTo(OnGetBounds().Width() - OnGetShadow());
+}
+
+int32_t MultilineText::GetLinePitch()
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    return font ? font->LineHeight() + RowDistance_ : 0;
+}
+
+int32_t MultilineText::GetBlockHeight(int32_t count)
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    if (!font || count <= 0)
+        return 0;
+    return count * GetLinePitch() - RowDistance_ - font->Leading();
+}
+
+Kit::Point MultilineText::GetTextSize()
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    if (!font)
+        return {0, 0};
+    const Kit::String text = OnGetString();
+    const std::vector<Graphics::TextLine>& lines = GetLines();
+    int32_t widest = 0;
+    for (const Graphics::TextLine& line : lines)
+        widest = std::max(widest, font->TextWidth(text.View().substr(line.Start, line.Length)));
+    const int32_t shadow = OnGetShadow();
+    return {widest + shadow, GetBlockHeight(static_cast<int32_t>(lines.size())) + shadow};
+}
+
+Kit::Rect MultilineText::GetTextArea()
+{
+    const Kit::Rect bounds = OnGetBounds();
+    const Kit::Point size = GetTextSize();
+    const int32_t alignH = OnGetAlignH() == AlignJustify ? AlignLeft : OnGetAlignH();
+    return AlignedRect(bounds, size, alignH, OnGetAlignV());
+}
+
+Kit::Rect MultilineText::FitBounds(Kit::Rect box)
+{
+    const int32_t shadow = OnGetShadow();
+    const auto count = static_cast<int32_t>(WrapTo(box.Width() - shadow).size());
+    const int32_t height = count > 0 ? GetBlockHeight(count) + shadow : 0;
+    return AlignedRect(box, {box.Width(), height}, AlignLeft, OnGetAlignV());
+}
+
+void MultilineText::TextChanged()
+{
+    LinesValid_ = false;
+    Text::TextChanged();
+}
+
+void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    if (!font)
+        return;
+    const std::vector<Graphics::TextLine>& lines = GetLines();
+    if (lines.empty())
+        return;
+    const Kit::String text = OnGetString();
+    const int32_t shadow = OnGetShadow();
+    const Kit::Rect bounds = OnGetBounds().Offset(offset);
+    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
+    const int32_t pitch = GetLinePitch();
+    const auto count = static_cast<int32_t>(lines.size());
+    const int32_t top = AlignedRect(box, {0, GetBlockHeight(count)}, AlignLeft, OnGetAlignV()).Top;
+    const int32_t alignH = OnGetAlignH();
+    const Graphics::AlignH align = ToAlignH(alignH == AlignJustify ? AlignLeft : alignH);
+    // Lines above the clip are skipped without measuring them.
+    const int32_t first = pitch > 0 ? std::max(0, (clip.Top - top) / pitch - 1) : 0;
+    for (int32_t index = first; index < count; ++index) {
+        const int32_t lineTop = top + index * pitch;
+        if (lineTop >= clip.Bottom)
+            break;
+        if (lineTop + font->Height() + shadow <= clip.Top)
+            continue;
+        const Graphics::TextLine& line = lines[static_cast<size_t>(index)];
+        const std::u16string_view part = text.View().substr(line.Start, line.Length);
+        const int32_t baseline = lineTop + font->Ascent();
+        const bool justify = alignH == AlignJustify && !line.EndsParagraph && index + 1 < count;
+        const int32_t width = justify ? box.Width() : font->TextWidth(part);
+        const int32_t left = AlignedRect(box, {width, 0}, static_cast<int32_t>(align), AlignTop).Left;
+        for (int pass = shadow > 0 ? 0 : 1; pass < 2; ++pass) {
+            const int32_t shift = pass == 0 ? shadow : 0;
+            const Graphics::Color color = pass == 0 ? OnGetShadowColor() : OnGetColor();
+            if (justify)
+                Graphics::DrawJustifiedLine(painter, *font, part, {left + shift, baseline + shift}, width, color,
+                                            opacity);
+            else
+                painter.DrawText(*font, part, {left + shift, baseline + shift}, color, opacity);
+        }
+    }
+}
+
+}  // namespace Views

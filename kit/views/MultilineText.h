@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/graphics/TextLayout.h"
+#include "kit/views/Text.h"
+
+namespace Views {
+
+// A text wrapped to the width of its bounds: lines break at line feeds and
+// otherwise after the last space that keeps a line within the width (a word
+// wider than the view is broken between characters). The block of lines is
+// aligned vertically in the bounds and each line horizontally; justified
+// lines (AlignH 3) spread their words to the full width, except the last line
+// of each paragraph. Lines lie `RowDistance` pixels further apart than the
+// font's line height.
+//
+// With `AutoSize` the width stays that of the box given as bounds and the
+// height becomes that of the wrapped text, aligned vertically in the box.
+// The wrapped lines are kept until the text, the font or the width changes,
+// and drawing starts at the first line that meets the clip, so a long text
+// costs little per redraw.
+class MultilineText : public Text {
+    KIT_CLASS(Views, MultilineText, Text)
+public:
+    int32_t OnGetRowDistance() { return RowDistance_; }
+    void OnSetRowDistance(int32_t distance);
+
+    // The lines of the string wrapped to the current width.
+    const std::vector<Graphics::TextLine>& GetLines();
+    // The distance from one line's top to the next one's.
+    int32_t GetLinePitch();
+    // The height of `count` lines.
+    int32_t GetBlockHeight(int32_t count);
+
+    Kit::Point GetTextSize() override;
+    Kit::Rect GetTextArea() override;
+    void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
+
+protected:
+    Kit::Rect FitBounds(Kit::Rect box) override;
+    void TextChanged() override;
+
+private:
+    const std::vector<Graphics::TextLine>& WrapTo(int32_t width);
+
+    std::vector<Graphics::TextLine> Lines_;
+    int32_t WrapWidth_ = 0;
+    bool LinesValid_ = false;
+    int32_t RowDistance_ = 0;
+};
+
+}  // namespace Views

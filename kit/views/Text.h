@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/core/View.h"
+#include "kit/graphics/Color.h"
+#include "kit/resources/Font.h"
+#include "kit/views/Align.h"
+
+namespace Graphics {
+class Font;
+}
+
+namespace Views {
+
+// One line of text in a box: the string in a font and colour (alpha
+// included), aligned horizontally and vertically inside the bounds (the line's
+// ascent plus descent is what is centred), clipped to them. With `Ellipsis` a
+// string too wide for the box ends in "…" instead of being cut. An optional
+// shadow draws the text once more `Shadow` pixels right and down in
+// `ShadowColor`, below it.
+//
+// With `AutoSize` the view takes the size of its text: the bounds given to it
+// become the box the text is aligned in, and the view shrinks or grows to the
+// text inside that box, so left alignment keeps the left edge, right alignment
+// the right edge and centring the centre. It follows every change of text,
+// font or shadow.
+//
+// Without a font (size 0), or before the UI font is registered, nothing is
+// drawn and the text measures 0.
+class Text : public Core::View {
+    KIT_CLASS(Views, Text, Core::View)
+public:
+    Kit::String OnGetString() { return String_; }
+    void OnSetString(Kit::String string);
+    Resources::Font OnGetFont() { return Font_; }
+    void OnSetFont(Resources::Font font);
+    Graphics::Color OnGetColor() { return Color_; }
+    void OnSetColor(Graphics::Color color);
+    int32_t OnGetAlignH() { return AlignH_; }
+    void OnSetAlignH(int32_t align);
+    int32_t OnGetAlignV() { return AlignV_; }
+    void OnSetAlignV(int32_t align);
+    bool OnGetAutoSize() { return AutoSize_; }
+    void OnSetAutoSize(bool autoSize);
+    bool OnGetEllipsis() { return Ellipsis_; }
+    void OnSetEllipsis(bool ellipsis);
+    // 0 (none) to 3 pixels.
+    int32_t OnGetShadow() { return Shadow_; }
+    void OnSetShadow(int32_t shadow);
+    Graphics::Color OnGetShadowColor() { return ShadowColor_; }
+    void OnSetShadowColor(Graphics::Color color);
+
+    // The size of the whole text as drawn without cutting (shadow included).
+    virtual Kit::Point GetTextSize();
+    // Where the text lies in the owner's coordinates, as it is drawn now
+    // (aligned, and cut by the ellipsis).
+    virtual Kit::Rect GetTextArea();
+    // Width of the first `length` characters of the string (a cursor's x
+    // relative to the text's left edge).
+    int32_t GetPrefixWidth(int32_t length);
+    // Applies the auto-size rule again (after the box changed its meaning).
+    void AdjustBounds();
+
+    void OnSetBounds(Kit::Rect bounds) override;
+    void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
+
+protected:
+    // The engine's font for `Font`, or null.
+    const Graphics::Font* GetGraphicsFont();
+    // The bounds that auto-size gives the view inside `box`.
+    virtual Kit::Rect FitBounds(Kit::Rect box);
+    // Called when the text's content or look changed: re-fits and redraws.
+    virtual void TextChanged();
+
+private:
+    Kit::String String_;
+    Resources::Font Font_;
+    Graphics::Color Color_ = 0xFF000000;
+    Graphics::Color ShadowColor_ = 0x40000000;
+    Kit::Rect Box_;
+    int32_t AlignH_ = AlignLeft;
+    int32_t AlignV_ = AlignTop;
+    int32_t Shadow_ = 0;
+    bool AutoSize_ = false;
+    bool Ellipsis_ = false;
+};
+
+}  // namespace Views
