@@ -57,6 +57,20 @@ int32_t SetWindowValue(Sim::Call& call, int32_t window, const std::string& key, 
     return call.Return(VELK_OK);
 }
 
+// Reads a setting kept per window (main 0, sub 1) into `value`.
+int32_t GetWindowValue(Sim::Call& call, int32_t window, const std::string& key, int32_t fallback, int32_t* value)
+{
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        if (!value || !ValidWindow(window))
+            result = VELK_ERROR_ARGUMENT;
+        else
+            *value = Tv().Value(key, fallback);
+    }
+    call.Out(value);
+    return call.Return(result);
+}
+
 // The signal a window shows, as the video decoder would report it.
 bool ContentOf(int32_t window, VelkVideoContentInfo& info)
 {
@@ -244,15 +258,7 @@ int32_t VELK_SetViewMode(int32_t window, int32_t mode)
 int32_t VELK_GetViewMode(int32_t window, int32_t* mode)
 {
     Sim::Call call("VELK_GetViewMode", window, mode);
-    int32_t result = VELK_OK;
-    if (call.Run()) {
-        if (!mode || !ValidWindow(window))
-            result = VELK_ERROR_ARGUMENT;
-        else
-            *mode = Tv().Value(Velk::WindowKey("ViewMode", window), 1);
-    }
-    call.Out(mode);
-    return call.Return(result);
+    return GetWindowValue(call, window, Velk::WindowKey("ViewMode", window), 1, mode);
 }
 
 int32_t VELK_SetPreferredViewMode(int32_t window, int32_t mode)
@@ -264,15 +270,7 @@ int32_t VELK_SetPreferredViewMode(int32_t window, int32_t mode)
 int32_t VELK_GetPreferredViewMode(int32_t window, int32_t* mode)
 {
     Sim::Call call("VELK_GetPreferredViewMode", window, mode);
-    int32_t result = VELK_OK;
-    if (call.Run()) {
-        if (!mode || !ValidWindow(window))
-            result = VELK_ERROR_ARGUMENT;
-        else
-            *mode = Tv().Value(Velk::WindowKey("PreferredViewMode", window), 1);
-    }
-    call.Out(mode);
-    return call.Return(result);
+    return GetWindowValue(call, window, Velk::WindowKey("PreferredViewMode", window), 1, mode);
 }
 
 int32_t VELK_SetVideoFreezeState(int8_t frozen)
