@@ -30,14 +30,18 @@ std::string WriteScript(const std::string& directory, const std::string& text)
 
 TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
 {
-    const std::string dir = MakeTempDirectory("tvui-headless-");
-    const std::string script = WriteScript(dir, "# a comment\nwait 100\nkey VOLUME_UP\nshot first.png\nquit\n");
-    const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
-                                   {"TVUI_TRACE_KEYS=1"});
-    EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
-    EXPECT_EQ(PngSize(dir + "/out/first.png"), std::make_pair(960, 540));
+    // Once as it runs, once with the collector running after every event.
+    for (const char* stress : {"TVUI_GC_STRESS=0", "TVUI_GC_STRESS=1"}) {
+        const std::string dir = MakeTempDirectory("tvui-headless-");
+        const std::string script = WriteScript(dir, "# a comment\nwait 100\nkey VOLUME_UP\nshot first.png\nquit\n");
+        const auto result = RunProgram(BuiltFile("app/tvui"),
+                                       {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
+                                       {"TVUI_TRACE_KEYS=1", stress});
+        EXPECT_EQ(result.ExitCode, 0) << stress << "\n" << result.Output;
+        EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << stress << "\n" << result.Output;
+        EXPECT_NE(result.Output.find("(APP:gui_task: Stopped)"), std::string::npos) << stress;
+        EXPECT_EQ(PngSize(dir + "/out/first.png"), std::make_pair(960, 540)) << stress;
+    }
 }
 
 TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
