@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+
+// The catalogue of the settings object's properties that need no code of
+// their own: each row names the property and its backing, and the settings
+// object (RuziRiv::Wrapper) declares the cached field and the accessor pair
+// OnGet<Name>/OnSet<Name> of every row from these lists. A property whose
+// accessors do more than store and forward is written out by hand in the
+// class, next to the lists.
+//
+// The settings-file keys are part of the file's vocabulary: stored files are
+// read back by them, so they are spelled exactly as the file has them.
+
+namespace RuziRiv {
+
+// The value the application's default-settings step writes for a key, if any.
+struct FirstStart {
+    bool Written;
+    int32_t Value;
+};
+inline constexpr FirstStart Unwritten {false, 0};
+constexpr FirstStart Written(int32_t value)
+{
+    return {true, value};
+}
+
+}  // namespace RuziRiv
+
+// Cached field only: no backing; screens keep state here for each other.
+// X(Name)
+#define RUZIRIV_CACHED_INT_PROPERTIES(X) \
+    X(USAlternateRating)                 \
+    X(TVAgingMode)                       \
+    X(AutoBrightnessSetting)             \
+    X(WB_SettingType)                    \
+    X(WB_Ire)                            \
+    X(WB_Red)                            \
+    X(WB_Green)                          \
+    X(WB_Blue)                           \
+    X(OnTimerLED)                        \
+    X(HDMI_EnableContentType)            \
+    X(BackgroundMusicOnOff)              \
+    X(ThreeD_LeftRightImage)             \
+    X(WPSConfiguration)                  \
+    X(Authentication)                    \
+    X(Encryption)                        \
+    X(Enhanced11N)                       \
+    X(ConnectMode)                       \
+    X(WPSPinMode)
+
+// X(Name)
+#define RUZIRIV_CACHED_BOOL_PROPERTIES(X) \
+    X(IsTuningChannel)                    \
+    X(IsSlideshow)                        \
+    X(IsInDmrPlay)                        \
+    X(IsMediaRenderInstallation)
+
+// Object references kept alive here between screens. X(Name, Type)
+#define RUZIRIV_CACHED_OBJECT_PROPERTIES(X)                 \
+    X(PersistentData, ::PersistentData::PersistentData)     \
+    X(EventAgent, ::Agent::EventAgent)                      \
+    X(ChannelList, ::Kit::XObject)                          \
+    X(EPGProgramList, ::Kit::XObject)                       \
+    X(ScheduledRecordList, ::Kit::XObject)                  \
+    X(RecordedShowsList, ::Kit::XObject)                    \
+    X(TimerChannelList, ::Kit::XObject)                     \
+    X(RecordPlaybackList, ::Kit::XObject)                   \
+    X(MountedUSBList, ::Kit::XObject)                       \
+    X(ConflictTimerList, ::Kit::XObject)                    \
+    X(EPGThemeProgramList, ::Kit::XObject)
+
+// Persistent key, stored as decimal text; a missing key reads 0. Without a
+// store attached the accessors work on the cached field alone.
+// X(Name, "Key", first-start value)
+#define RUZIRIV_PERSISTENT_INT_PROPERTIES(X)                                \
+    X(IsEPGZIPCodeSetup, "IsEPGZIPCodeSetup", Written(0))                   \
+    X(IsEPGAccountSetup, "IsEPGAccountSetup", Written(0))                   \
+    X(EPGDataService, "EPGDataService", Unwritten)                          \
+    X(EPGTuningMode, "EPGTuningMode", Written(1))                           \
+    X(EPGMedium, "EPGMedium", Written(0))                                   \
+    X(EPGCountry, "EPGCountry", Written(0))                                 \
+    X(EnablePopMessage, "EnablePopMessage", Written(0))                     \
+    X(WallpaperOrientation, "WallpaperOrientation", Unwritten)              \
+    X(ScreenSaverDelay, "ScreenSaverActivationDelay", Written(30))          \
+    X(USBSDAutoStart, "USBSDAutoStart", Written(1))                         \
+    X(MediaRenderer, "MediaRenderer", Unwritten)                            \
+    X(TV_Auto_PowerOn, "TV_Auto_PowerOn", Unwritten)                        \
+    X(TV_Auto_PowerOff, "TV_Auto_PowerOff", Unwritten)                      \
+    X(AddDigital, "AddDigital", Written(1))                                 \
+    X(AddAnalog, "AddAnalog", Written(1))                                   \
+    X(AdditiveScan, "AdditiveScan", Unwritten)                              \
+    X(CurrentCBList, "CB_CurrentList", Unwritten)                           \
+    X(Navigation, "CB_NavigationMode", Unwritten)                           \
+    X(HDMIInformationDisplay, "HDMIInformationDisplay", Unwritten)          \
+    X(AmplifierControl, "AmplifierControl", Written(1))                     \
+    X(AudioEffect, "AudioEffect", Unwritten)                                \
+    X(Max_Volume_Setup, "MaxVolSetupDefault", Written(50))                  \
+    X(NoSignalPowerDown, "NoSignalPowerDown", Written(0x3FFFFF))            \
+    X(AutoInputTV, "AutoInput_TV", Written(0))                              \
+    X(AutoInputCableSat, "AutoInput_Cable", Written(-1))                    \
+    X(AutoInputBDDVD, "AutoInput_BD", Written(-1))                          \
+    X(AutoInputAUX, "AutoInput_AUX", Written(-1))                           \
+    X(EnableAutoInput, "EnableAutoInput", Unwritten)                        \
+    X(ThreeDAutoStart, "ThreeD_AutoStart", Written(1))                      \
+    X(ThreeDStartMessage, "ThreeD_StartMessage", Written(1))                \
+    X(ThreeDLock, "ThreeD_Lock", Unwritten)                                 \
+    X(ThreeDTimerLock, "ThreeD_TimerLock", Unwritten)                       \
+    X(ThreeD_DisplayInfo, "ThreeD_DisplayInfo", Unwritten)                  \
+    X(Pandrel, "Pandrel", Unwritten)
+
+// Persistent key stored as "1" or "0"; a missing key reads false.
+// X(Name, "Key", first-start value)
+#define RUZIRIV_PERSISTENT_BOOL_PROPERTIES(X) \
+    X(RetailMode, "RetailMode", Unwritten)    \
+    X(TVForceOn, "TVForceOn", Unwritten)
+
+namespace RuziRiv {
+
+// One key of the settings file that a property of the settings object keeps
+// its value under, with the value the default-settings step writes for it.
+struct PersistentKey {
+    const char* Property;
+    const char* Key;
+    bool IsBool;
+    FirstStart First;
+};
+
+// Every key of the lists above, and the keys of the hand-written persistent
+// properties, in one table.
+inline constexpr PersistentKey PersistentKeys[] = {
+#define RUZIRIV_INT_KEY_ROW(Name, Key, First) {#Name, Key, false, First},
+#define RUZIRIV_BOOL_KEY_ROW(Name, Key, First) {#Name, Key, true, First},
+    RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_INT_KEY_ROW)
+    RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_BOOL_KEY_ROW)
+#undef RUZIRIV_INT_KEY_ROW
+#undef RUZIRIV_BOOL_KEY_ROW
+    {"MenuLanguage", "Language", false, Written(0)},
+    {"NetworkType", "NetworkType", false, Unwritten},
+    {"GameTimerIndex", "GameTimerActivated", true, Unwritten},
+};
+
+}  // namespace RuziRiv

@@ -1,0 +1,315 @@
+// Construction of the settings object, its factory reset and the group
+// resets, and the reset marks of the three picture-option groups.
+
+#include "facade/ruziriv/Wrapper.h"
+
+#include "kit/resources/BitmapRegistry.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "platform/velk/Velk.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+
+namespace RuziRiv {
+
+namespace {
+
+// Source names by source id: language-variant texts, or fixed texts that
+// stay the same in every language. Ids 25 to 28 have none.
+const Kit::LangText SourceNameTexts[Wrapper::SourceCount] = {
+    {"Tuner 1", "Syntoniseur 1", "Sintonizador 1"},
+    {"CVBS"},
+    {"CVBS/SVideo 2"},
+    {"CVBS/SVideo 3"},
+    {"CVBS/SVideo 4"},
+    {"CVBS"},
+    {"Video 2", "Vidéo 2", "Video 2"},
+    {"Video 3"},
+    {"Video 4"},
+    {"SVideo 1"},
+    {"SVideo 2"},
+    {"SVideo 3"},
+    {"Component", "Composante", "Componente"},
+    {"Tavrin HD2", "Tavrin HD2", "Tavrin HD2"},
+    {"Component 3"},
+    {"HDMI"},
+    {"HDMI 2", "HDMI 2", "HDMI 2"},
+    {"HDMI 3", "HDMI 3", "HDMI 3"},
+    {"HDMI 4", "HDMI 4", "HDMI 4"},
+    {"HDMI 5"},
+    {"HDMI 6"},
+    {"VGA"},
+    {"EXT"},
+    {"USB"},
+    {"MM"},
+    {""},
+    {""},
+    {""},
+    {""},
+    {"Tuner 2", "Syntoniseur 2", "Sintonizador 2"},
+};
+
+const Kit::LangText UnknownSourceText {"Unknown", "Inconnu", "Desconocido"};
+
+// The big channel logos, slot by slot: the resource "ChannelLogoBig_" + the
+// two digits.
+constexpr const char* BigChannelLogoDigits[Wrapper::BigChannelLogoCount] = {"72", "74", "17", "69", "02", "37",
+    "68", "44", "39", "35", "49", "38", "36", "64", "55", "18", "63", "71", "70", "57", "04", "75", "51", "50", "23",
+    "22", "58", "27", "13", "47", "61", "24", "07", "20", "48", "62", "19", "59", "01", "34", "52", "33", "25", "73",
+    "60", "56", "53", "76", "65", "54", "29", "43", "66", "11", "06", "30", "15", "67"};
+
+// Keys the factory reset removes, in this order: "Password", the source
+// keys, the exact keys, then the other prefixes.
+constexpr const char* ResetExactKeys[] = {"OSDLockStatus", "Language", "RRTRegion", "RetailMode", "Pandrel",
+    "NetworkType", "InputLock", "GameTimerActivated", "EnableAutoInput", "PIN3D", "AutomaticPowerDown",
+    "AutomaticPowerDown_User", "MainMenuIndex", "HDMIInformationDisplay"};
+constexpr const char* ResetPrefixes[] = {"ThreeD_", "CB_", "ResetMark_", "OnTimer_"};
+
+// Keys of the media player's settings.
+constexpr const char* MediaPrefix = "MediaRenderer";
+constexpr const char* MediaExactKeys[] = {"MM_SortMode", "MM_IntervalTime", "Photo_Repeat", "Movie_Repeat",
+    "Music_Repeat", "TV_Auto_PowerOn", "TV_Auto_PowerOff", "WallpaperOrientation", "Playback_Repeat"};
+
+// The picture options whose changes are marked, by group; `Reapply` options
+// also make the light-sensor picture mode apply the picture again.
+struct MarkedOption {
+    uint32_t Id;
+    const char* Group;
+    bool Reapply;
+};
+constexpr MarkedOption MarkedOptions[] = {
+    {0x01000001, Wrapper::CommonPicture, true},     // OptionDatabase OPTION_TYPE_BACKLIGHT
+    {0x01000002, Wrapper::CommonPicture, false},    // OPTION_TYPE_CONTRAST
+    {0x01000003, Wrapper::CommonPicture, false},    // OPTION_TYPE_BRIGHTNESS
+    {0x01000006, Wrapper::CommonPicture, true},     // OPTION_TYPE_SHARPNESS
+    {0x81000000, Wrapper::CommonPicture, false},    // RuziRiv OPTION_TYPE_PANDREL
+    {0x81000001, Wrapper::CommonPicture, true},     // OPTION_TYPE_BACKLIGHT_AUTO
+    {0x01000008, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_DIGITAL_NR
+    {0x01000010, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_ANALOG_NR
+    {0x01000011, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_DYNAMIC_CONTRAST
+    {0x01000012, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION
+    {0x01000013, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_MANAGER
+    {0x81000002, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR
+    {0x81000005, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_GLIMROD
+    {0x81000006, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_DNR
+    {0x81000007, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_DYNAMIC_CONTRAST_AUTO
+    {0x81000008, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_SHARNIX_240
+    {0x81000009, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_SHARNIX
+    {0x8100000D, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION_240
+    {0x8100000E, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION_AUTO
+    {0x8100000F, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION
+    {0x81000013, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_TEMPERATURE
+    {0x81000014, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_TEMPERATURE_AUTO
+    {0x81000019, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION_LEVEL
+    {0x8100001A, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_STATIC_GAMMA
+    {0x8100001D, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO
+    {0x8100001E, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_VEMBA_CINEMA_MODE
+    {0x8100001F, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_MOTREL_X_240
+    {0x01000004, Wrapper::ExpertPicture, true},     // OPTION_TYPE_COLOR
+    {0x01000005, Wrapper::ExpertPicture, true},     // OPTION_TYPE_TINT
+    {0x0100000A, Wrapper::ExpertPicture, false},    // OPTION_TYPE_RED_OFFSET
+    {0x0100000B, Wrapper::ExpertPicture, false},    // OPTION_TYPE_GREEN_OFFSET
+    {0x0100000C, Wrapper::ExpertPicture, false},    // OPTION_TYPE_BLUE_OFFSET
+    {0x0100000D, Wrapper::ExpertPicture, false},    // OPTION_TYPE_RED_GAIN
+    {0x0100000E, Wrapper::ExpertPicture, false},    // OPTION_TYPE_GREEN_GAIN
+    {0x0100000F, Wrapper::ExpertPicture, false},    // OPTION_TYPE_BLUE_GAIN
+};
+// The eighteen base-colour adjustments (red hue to cyan brightness).
+constexpr uint32_t BaseColorFirst = 0x87000000;
+constexpr uint32_t BaseColorLast = 0x87000011;
+
+bool IsMarkGroup(const Kit::String& group)
+{
+    return group == Wrapper::CommonPicture || group == Wrapper::AdvancedPicture || group == Wrapper::ExpertPicture;
+}
+
+// Where ResetChannelLocks gives up on a middleware that never reports the end
+// of the ring: far beyond any channel map.
+constexpr int32_t MaxRingWalk = 65536;
+
+}  // namespace
+
+Wrapper::Wrapper()
+{
+    FillSourceNames();
+    SeriesType = 4;
+    NoSignalPowerDown = 0xFFFF;
+    // A frozen picture is released after 15 minutes.
+    FreezeTimer->OnSetBegin(900000);
+    FreezeTimer->OnSetPeriod(0);
+    FreezeTimer->OnTrigger = Kit::SlotOf(this, &Wrapper::FreezeSlot);
+    TZ707Active = true;
+    for (int32_t slot = 0; slot < BigChannelLogoCount; ++slot)
+        BigChannelLogos[slot] =
+            Resources::BitmapRegistry::Find(std::string("ChannelLogoBig_") + BigChannelLogoDigits[slot]);
+}
+
+void Wrapper::ReInit()
+{
+    Super::ReInit();
+    FillSourceNames();
+}
+
+void Wrapper::Done()
+{
+    if (FreezeTimer)
+        FreezeTimer->OnSetEnabled(false);
+    Super::Done();
+}
+
+void Wrapper::FillSourceNames()
+{
+    for (int32_t source = 0; source < SourceCount; ++source)
+        SourceNames[source] = SourceNameTexts[source].Get();
+}
+
+Kit::String Wrapper::GetSourceName(int32_t source)
+{
+    if (source < 0 || source >= SourceCount || SourceNames[source].IsEmpty())
+        return UnknownSourceText.Get();
+    return SourceNames[source];
+}
+
+Resources::Bitmap* Wrapper::GetBigChannelLogo(int32_t index)
+{
+    return index >= 0 && index < BigChannelLogoCount ? BigChannelLogos[index] : nullptr;
+}
+
+void Wrapper::FreezeSlot(Kit::XObject*)
+{
+    OnSetIsFrozen(false);
+}
+
+// ---- Factory reset ----------------------------------------------------------------
+
+void Wrapper::ResetAll()
+{
+    OnSetTVForceOn(true);
+    ResetMMSettings();
+    if (EventAgent)
+        EventAgent->Clear();
+    DynamicRating->ResetRegion();
+    WB_Reset();
+    ResetBacklightAdjustment();
+    OnSetGameTimerIndex(0);
+    OnSetNetworkType(0);
+
+    if (::PersistentData::PersistentData* store = PersistentData) {
+        // One write of the settings file for the whole removal and the
+        // default keys the root puts back.
+        store->OnSetAutoSyncData(false);
+        store->RemoveString("Password");
+        store->RemoveStrings("Source");
+        for (const char* key : ResetExactKeys)
+            store->RemoveString(key);
+        for (const char* prefix : ResetPrefixes)
+            store->RemoveStrings(prefix);
+        Kit::Signal(store->OnLoadDefaultData, this);
+        store->OnSetAutoSyncData(true);
+        store->SyncData();
+    }
+
+    History->DeleteAllHistory();
+    DeactivateNetworkApp(2);
+    DeactivateNetworkApp(3);
+    OnSetMenuLanguage(0);
+    OnSetCountry(0);
+    OnSetDisplayLED(1);
+    Super::ResetAll();
+}
+
+void Wrapper::ResetMMSettings()
+{
+    Kit::Trace("Reset Multimedia Module");
+    if (::PersistentData::PersistentData* store = PersistentData) {
+        store->OnSetAutoSyncData(false);
+        store->RemoveString("USBSDAutoStart");
+        store->RemoveStrings(MediaPrefix);
+        for (const char* key : MediaExactKeys)
+            store->RemoveString(key);
+        Kit::Signal(store->OnLoadDefaultData, this);
+        store->OnSetAutoSyncData(true);
+        store->SyncData();
+    }
+    Media::MediaWrapper* media = Media::Wrapper.Get();
+    media->ResetDmcAccessControl();
+    media->ResetDmrName();
+}
+
+void Wrapper::ResetChannelLocks()
+{
+    // Every channel of the master ring is visited; the walk ends when the
+    // middleware reports the end (or fails), and also when it names a channel
+    // a second time or never ends, so that a misbehaving middleware cannot
+    // hold the set in this loop.
+    std::unordered_set<int32_t> visited;
+    VelkChannel channel {-1, -1};
+    for (int32_t step = 0; step < MaxRingWalk; ++step) {
+        VelkChannel next {-1, -1};
+        if (VELK_GetNextChannel(-1, -1, 0, channel.Major, channel.Minor, &next, 4, 0, 0) != 0)
+            return;
+        if (!visited.insert(::Wrapper::UniteChannelNum(next.Major, next.Minor)).second)
+            return;
+        channel = next;
+        int8_t locked = 0;
+        if (VELK_GetChannelLock(channel.Major, channel.Minor, &locked) != 0 || locked == 0)
+            continue;
+        std::printf("Unlock Channel %d.%d\n", static_cast<int>(channel.Major), static_cast<int>(channel.Minor));
+        VELK_SetChannelLock(channel.Major, channel.Minor, 0);
+    }
+}
+
+void Wrapper::ResetAudioVideoSettings()
+{
+    const int32_t result = VELK_ResetAudioVideoProperties();
+    if (result != 0)
+        std::printf("VELK_ResetAudioVideoProperties Error 0x%x\n", static_cast<unsigned>(result));
+}
+
+// ---- Option-change marks ----------------------------------------------------------
+
+int32_t Wrapper::CurrentPresetBit()
+{
+    return static_cast<int32_t>(1u << (static_cast<uint32_t>(OnGetVideoPreset()) % 32u));
+}
+
+void Wrapper::SetOptionChange(const Kit::String& group, bool changed)
+{
+    ::PersistentData::PersistentData* store = PersistentData;
+    if (!store || !IsMarkGroup(group))
+        return;
+    const Kit::String key = Kit::String("ResetMark_") + group;
+    const int32_t bit = CurrentPresetBit();
+    const int32_t value = store->GetInteger(key);
+    store->PutInteger(key, changed ? value | bit : value & ~bit);
+}
+
+bool Wrapper::IsOptionChanged(const Kit::String& group)
+{
+    ::PersistentData::PersistentData* store = PersistentData;
+    if (!store || !IsMarkGroup(group))
+        return false;
+    return (store->GetInteger(Kit::String("ResetMark_") + group) & CurrentPresetBit()) != 0;
+}
+
+void Wrapper::MarkOptionChange(int32_t optionId)
+{
+    if (!PersistentData)
+        return;
+    const uint32_t id = static_cast<uint32_t>(optionId);
+    if (id >= BaseColorFirst && id <= BaseColorLast) {
+        SetOptionChange(AdvancedPicture, true);
+        return;
+    }
+    for (const MarkedOption& option : MarkedOptions) {
+        if (option.Id != id)
+            continue;
+        SetOptionChange(option.Group, true);
+        if (option.Reapply)
+            ForceApplyQuelpix();
+        return;
+    }
+}
+
+}  // namespace RuziRiv

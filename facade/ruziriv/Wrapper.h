@@ -1,0 +1,202 @@
+#pragma once
+
+#include "core/events/EventAgent.h"
+#include "core/persistent/PersistentData.h"
+#include "core/structures/ActiveAppStatus.h"
+#include "facade/ruziriv/DynamicRatingData.h"
+#include "facade/ruziriv/HdmiCecData.h"
+#include "facade/ruziriv/HistoryAgent.h"
+#include "facade/ruziriv/NetworkSetup.h"
+#include "facade/ruziriv/PropertyCatalogue.h"
+#include "facade/ruziriv/Setup3D.h"
+#include "facade/ruziriv/SystemInfo.h"
+#include "facade/wrapper/Wrapper.h"
+#include "kit/runtime/AutoObject.h"
+#include "kit/runtime/Kit.h"
+
+#include <cstdint>
+
+namespace Resources {
+class Bitmap;
+}
+
+namespace RuziRiv {
+
+// The one settings object of the set: every screen, bar and option reads and
+// writes TV state through its properties. It extends the generic facade with
+// the product's properties, each a cached field with OnGet/OnSet accessors
+// backed by nothing (the cache), a settings-file key, a numbered product
+// property of the middleware, the system manager's register table, or the
+// middleware directly. The plain properties are declared from the catalogue
+// (PropertyCatalogue.h); the others are written out below.
+//
+// The accessors never test the OSD lock themselves: a setter is refused only
+// where it reaches a locked operation of the facade, after its cache (and
+// any key) has been written.
+class Wrapper : public ::Wrapper::Wrapper {
+    KIT_CLASS(RuziRiv, Wrapper, ::Wrapper::Wrapper)
+public:
+    Wrapper();
+    void ReInit() override;
+    void Done() override;
+
+    static constexpr int32_t SourceCount = 30;
+    static constexpr int32_t BigChannelLogoSlots = 75;
+    static constexpr int32_t BigChannelLogoCount = 58;
+    // The picture-option groups whose changes are marked per picture mode.
+    static constexpr const char* CommonPicture = "CommonPicture";
+    static constexpr const char* AdvancedPicture = "AdvancedPicture";
+    static constexpr const char* ExpertPicture = "ExpertPicture";
+
+    // ---- Construction, reset and option-change marks ----------------------
+
+    // The source's name in the current language; "Unknown" outside 0 to 29
+    // and for the ids without a name.
+    Kit::String GetSourceName(int32_t source);
+    // Big channel logo 0 to 57, or null.
+    Resources::Bitmap* GetBigChannelLogo(int32_t index);
+
+    // Factory reset of the settings object, then of the facade.
+    void ResetAll() override;
+    void ResetMMSettings();
+    // Unlocks every locked channel of the master ring.
+    void ResetChannelLocks();
+    void ResetAudioVideoSettings();
+    // Marks the group of a changed picture option for the current picture mode.
+    void MarkOptionChange(int32_t optionId);
+    void SetOptionChange(const Kit::String& group, bool changed);
+    bool IsOptionChanged(const Kit::String& group);
+
+    // Releases a frozen picture; the freeze timer's trigger.
+    void FreezeSlot(Kit::XObject* sender);
+
+    // ---- Operations the reset uses ----------------------------------------
+
+    // Menu language 0 English, 1 Spanish, 2 French: the kit, the settings
+    // file, the rating and HDMI-CEC languages and the register table.
+    void SetMenuLanguage(int32_t value);
+    int32_t GetMenuLanguage();
+    void SetHdmiCecLanguage(int32_t language);
+    void DeactivateNetworkApp(int32_t kind);
+    void WB_Reset();
+    void ResetBacklightAdjustment();
+    // The light-sensor picture mode: while its flag is set, a picture change
+    // makes the light-sensor task apply the picture again at once.
+    void StartQuelpixThread() { QuelpixRunning = true; }
+    void StopQuelpixThread() { QuelpixRunning = false; }
+    void ForceApplyQuelpix();
+
+    // The system manager's register table: 8-bit texts of at most 127
+    // characters.
+    Kit::String GetStringFromRegisterTable(const Kit::String& key);
+    void PutStringToRegisterTable(const Kit::String& key, const Kit::String& value);
+
+    // ---- Properties from the catalogue ------------------------------------
+
+#define RUZIRIV_CACHED_INT(Name)           \
+    int32_t Name = 0;                      \
+    int32_t OnGet##Name() { return Name; } \
+    void OnSet##Name(int32_t value) { Name = value; }
+    RUZIRIV_CACHED_INT_PROPERTIES(RUZIRIV_CACHED_INT)
+#undef RUZIRIV_CACHED_INT
+
+#define RUZIRIV_CACHED_BOOL(Name)       \
+    bool Name = false;                  \
+    bool OnGet##Name() { return Name; } \
+    void OnSet##Name(bool value) { Name = value; }
+    RUZIRIV_CACHED_BOOL_PROPERTIES(RUZIRIV_CACHED_BOOL)
+#undef RUZIRIV_CACHED_BOOL
+
+#define RUZIRIV_CACHED_OBJECT(Name, Type) \
+    Kit::Ref<Type> Name {this};           \
+    Type* OnGet##Name() { return Name; }  \
+    void OnSet##Name(Type* value) { Name = value; }
+    RUZIRIV_CACHED_OBJECT_PROPERTIES(RUZIRIV_CACHED_OBJECT)
+#undef RUZIRIV_CACHED_OBJECT
+
+#define RUZIRIV_PERSISTENT_INT(Name, Key, First)                     \
+    int32_t Name = 0;                                                \
+    int32_t OnGet##Name() { return ReadKey(Name, Key); }             \
+    void OnSet##Name(int32_t value) { WriteKey(Name, Key, value); }
+    RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_PERSISTENT_INT)
+#undef RUZIRIV_PERSISTENT_INT
+
+#define RUZIRIV_PERSISTENT_BOOL(Name, Key, First)                 \
+    bool Name = false;                                            \
+    bool OnGet##Name() { return ReadKey(Name, Key); }             \
+    void OnSet##Name(bool value) { WriteKey(Name, Key, value); }
+    RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_PERSISTENT_BOOL)
+#undef RUZIRIV_PERSISTENT_BOOL
+
+    // ---- Properties with work of their own --------------------------------
+
+    // Menu language 0 English, 1 Spanish, 2 French (key "Language").
+    int32_t OnGetMenuLanguage();
+    void OnSetMenuLanguage(int32_t value);
+    // 0 wired, 1 wireless (key "NetworkType"); switches the interfaces.
+    int32_t OnGetNetworkType();
+    void OnSetNetworkType(int32_t value);
+    // Game timer choice 1 to 4 (30 to 120 minutes), 0 off; the running timer
+    // counts RemainGameTime down and "GameTimerActivated" says one runs.
+    int32_t OnGetGameTimerIndex() { return GameTimerIndex; }
+    void OnSetGameTimerIndex(int32_t index);
+    int32_t OnGetRemainGameTime() { return RemainGameTime; }
+    void OnSetRemainGameTime(int32_t minutes) { RemainGameTime = minutes; }
+    // 0 United States, 1 Canada, 2 Mexico (register-table keys "COUNTRY_2"
+    // and "COUNTRY_3").
+    int32_t OnGetCountry();
+    void OnSetCountry(int32_t value);
+    // Front panel LED display (product property 0x70).
+    int32_t OnGetDisplayLED();
+    void OnSetDisplayLED(int32_t value);
+
+    int32_t MenuLanguage = 0;
+    int32_t NetworkType = 0;
+    int32_t GameTimerIndex = 0;
+    int32_t RemainGameTime = 0;
+    int32_t Country = 0;
+    int32_t DisplayLED = 0;
+    // Read from the middleware once (4: not read yet).
+    int16_t SeriesType = 4;
+
+    // ---- Members ------------------------------------------------------------
+
+    Kit::Ref<DynamicRatingData> DynamicRating {this, Kit::New<DynamicRatingData>()};
+    Kit::Ref<HdmiCecData> HdmiCec {this, Kit::New<HdmiCecData>()};
+    Kit::Ref<RuziRiv::NetworkSetup> NetworkSetup {this, Kit::New<RuziRiv::NetworkSetup>()};
+    Kit::Ref<HistoryAgent> History {this, Kit::New<HistoryAgent>()};
+    Kit::Ref<RuziRiv::Setup3D> Setup3D {this, Kit::New<RuziRiv::Setup3D>()};
+    Kit::Ref<Core::Timer> FreezeTimer {this, Kit::New<Core::Timer>()};
+    Kit::Ref<Structures::AllActiveAppStatus> ActiveApps {this, Kit::New<Structures::AllActiveAppStatus>()};
+    Kit::Ref<RuziRiv::SystemInfo> SystemInfo {this, Kit::New<RuziRiv::SystemInfo>()};
+
+    Kit::String SourceNames[SourceCount];
+    Resources::Bitmap* BigChannelLogos[BigChannelLogoSlots] = {};
+    // The root keeps this up to date with the external application's
+    // streaming state.
+    bool TZ707Active = true;
+    bool InAppCriticalSection = false;
+    bool FlashAppRunning = false;
+    bool QuelpixRunning = false;
+    Kit::Ref<Core::Timer> AutoDemoTimer {this};
+    int32_t Accumulated3DTime = 0;
+    Kit::Ref<Structures::VirtualChannel> ReturnPoint {this};
+
+private:
+    int32_t ReadKey(int32_t& field, const char* key);
+    void WriteKey(int32_t& field, const char* key, int32_t value);
+    bool ReadKey(bool& field, const char* key);
+    void WriteKey(bool& field, const char* key, bool value);
+    // The current picture mode, whose bit the option-change marks use.
+    int32_t CurrentPresetBit();
+    void FillSourceNames();
+};
+
+}  // namespace RuziRiv
+
+namespace MainApp {
+
+// The one settings object of the program, created on first use.
+inline constinit Kit::AutoObject<RuziRiv::Wrapper> Wrapper {"MainApp::Wrapper"};
+
+}  // namespace MainApp

@@ -1,0 +1,239 @@
+// Time operations of the facade: the set's clock, time zone and daylight
+// saving, and the middleware's timer records with the properties that edit
+// the record of the active timer.
+
+#include "facade/wrapper/Wrapper.h"
+#include "platform/velk/Velk.h"
+
+#include <cstdio>
+
+namespace Wrapper {
+
+namespace {
+
+void CopyTime(const VelkTime& from, Structures::LocalTime& to)
+{
+    to.Second = from.Second;
+    to.Minute = from.Minute;
+    to.Hour = from.Hour;
+    to.Day = from.Day;
+    to.Month = from.Month;
+    to.Year = from.Year;
+    to.WeekDay = from.WeekDay;
+    to.YearDay = from.YearDay;
+    to.Dst = from.Dst;
+}
+
+VelkTime ToRecord(const Structures::LocalTime& time)
+{
+    return VelkTime {time.Second, time.Minute, time.Hour, time.Day, time.Month, time.Year, time.WeekDay,
+        time.YearDay, time.Dst};
+}
+
+void TraceTimer(const Structures::TimerData& timer)
+{
+    Kit::Trace("Timer", timer.TimerId, timer.Enabled, timer.Source, timer.ChannelMajor, timer.ChannelMinor,
+        timer.Duration, timer.DaysOfWeek, timer.TimesType);
+}
+
+}  // namespace
+
+// ---- Clock ------------------------------------------------------------------------
+
+Structures::LocalTime* Wrapper::GetCurrentTime()
+{
+    auto* time = Kit::New<Structures::LocalTime>();
+    VelkTime record {};
+    if (VELK_GetLocalTime(&record) == 0)
+        CopyTime(record, *time);
+    return time;
+}
+
+void Wrapper::SetCurrentTime(Structures::LocalTime* time)
+{
+    if (GetOSDLock() || !time)
+        return;
+    const VelkTime record = ToRecord(*time);
+    std::printf("Set time to VELK with sec[%ld] min[%ld] hour[%ld] day[%ld] mon[%ld] year[%ld] wday[%ld ]yday[%ld] "
+                "dst[%ld]\n",
+        static_cast<long>(record.Second), static_cast<long>(record.Minute), static_cast<long>(record.Hour),
+        static_cast<long>(record.Day), static_cast<long>(record.Month), static_cast<long>(record.Year),
+        static_cast<long>(record.WeekDay), static_cast<long>(record.YearDay), static_cast<long>(record.Dst));
+    VELK_SetLocalTime(&record);
+}
+
+// The middleware sets and reports the zone and the daylight-saving flag in
+// one call: each setter keeps the other half as the middleware has it.
+void Wrapper::OnSetTimeZone(int32_t zone)
+{
+    TimeZone = zone;
+    int32_t currentZone = 0;
+    int32_t currentDst = 0;
+    VELK_GetTimeZone(&currentZone, &currentDst);
+    VELK_SetTimeZone(zone, currentDst);
+}
+
+int32_t Wrapper::OnGetTimeZone()
+{
+    int32_t zone = 0;
+    int32_t dst = 0;
+    VELK_GetTimeZone(&zone, &dst);
+    TimeZone = zone;
+    return TimeZone;
+}
+
+void Wrapper::OnSetDaylightSavingTime(int32_t value)
+{
+    DaylightSavingTime = value;
+    int32_t currentZone = 0;
+    int32_t currentDst = 0;
+    VELK_GetTimeZone(&currentZone, &currentDst);
+    VELK_SetTimeZone(currentZone, value != 0 ? 1 : 0);
+}
+
+int32_t Wrapper::OnGetDaylightSavingTime()
+{
+    int32_t zone = 0;
+    int32_t dst = 0;
+    VELK_GetTimeZone(&zone, &dst);
+    DaylightSavingTime = dst != 0 ? 1 : 0;
+    return DaylightSavingTime;
+}
+
+// ---- Timer records ------------------------------------------------------------------
+
+Structures::TimerData* Wrapper::GetTimer(int32_t id)
+{
+    VelkTimerRecord record {};
+    if (VELK_GetTimer(id, &record) != 0)
+        return nullptr;
+    auto* timer = Kit::New<Structures::TimerData>();
+    timer->TimerId = id;
+    timer->RecordWord0 = record.Word0;
+    timer->Enabled = (record.Enabled & 0xFF) != 0;
+    timer->StartTime = Kit::New<Structures::LocalTime>();
+    CopyTime(record.Start, *timer->StartTime);
+    timer->Duration = record.Duration;
+    timer->DaysOfWeek = record.DaysOfWeek;
+    timer->Source = record.Source;
+    timer->ChannelMajor = static_cast<int16_t>(record.Major);
+    timer->ChannelMinor = static_cast<int16_t>(record.Minor);
+    timer->RecordWord72 = record.Word72;
+    timer->TimesType = record.TimesType;
+    timer->RecordWord80 = record.Word80;
+    timer->SourceType = record.SourceType;
+    timer->MapId = record.MapId;
+    timer->StartEarly = record.StartEarly;
+    timer->EndDelay = record.EndDelay;
+    if (TimerBuffered)
+        TimerRecord = timer;
+    TraceTimer(*timer);
+    const Structures::LocalTime& start = *timer->StartTime;
+    Kit::Trace("Timer.StartTime", start.Year + 1900, start.Month, start.Day, start.Hour, start.Minute, start.Second);
+    return timer;
+}
+
+int32_t Wrapper::SetTimer(Structures::TimerData* timer)
+{
+    if (GetOSDLock())
+        return 0;
+    if (!timer) {
+        if (!TimerBuffered || !TimerRecord)
+            return 1;
+        timer = TimerRecord;
+    }
+    TraceTimer(*timer);
+    VelkTimerRecord record {};
+    record.Word0 = timer->RecordWord0;
+    record.Enabled = timer->Enabled ? 1 : 0;
+    if (timer->StartTime)
+        record.Start = ToRecord(*timer->StartTime);
+    record.Duration = timer->Duration;
+    record.DaysOfWeek = timer->DaysOfWeek;
+    record.Source = timer->Source;
+    record.Major = timer->ChannelMajor;
+    record.Minor = timer->ChannelMinor;
+    record.Word72 = timer->RecordWord72;
+    record.TimesType = timer->TimesType;
+    record.Word80 = timer->RecordWord80;
+    record.SourceType = timer->SourceType;
+    record.MapId = timer->MapId;
+    record.StartEarly = timer->StartEarly;
+    record.EndDelay = timer->EndDelay;
+    return VELK_SetTimer(timer->TimerId, record);
+}
+
+void Wrapper::OnSetActiveTimerId(int32_t id)
+{
+    ActiveTimerId = id;
+    Structures::TimerData* timer = GetTimer(id);
+    TimerRecord = timer;
+    if (timer)
+        timer->TimerId = id;
+}
+
+Structures::TimerData* Wrapper::ActiveTimerRecord()
+{
+    if (TimerBuffered && TimerRecord)
+        return TimerRecord;
+    return GetTimer(ActiveTimerId);
+}
+
+template <class Write>
+void Wrapper::WriteActiveTimer(Write write)
+{
+    if (TimerBuffered && TimerRecord) {
+        // The middleware is written later, by SetTimer without a record.
+        write(*TimerRecord);
+        return;
+    }
+    Structures::TimerData* timer = GetTimer(ActiveTimerId);
+    if (!timer)
+        return;
+    write(*timer);
+    SetTimer(timer);
+}
+
+int32_t Wrapper::OnGetTimerSource()
+{
+    if (Structures::TimerData* timer = ActiveTimerRecord())
+        TimerSource = timer->Source;
+    return TimerSource;
+}
+
+void Wrapper::OnSetTimerSource(int32_t value)
+{
+    TimerSource = value;
+    WriteActiveTimer([value](Structures::TimerData& timer) { timer.Source = value; });
+}
+
+int32_t Wrapper::OnGetTimerChannel()
+{
+    if (Structures::TimerData* timer = ActiveTimerRecord())
+        TimerChannel = UniteChannelNum(timer->ChannelMajor, timer->ChannelMinor);
+    return TimerChannel;
+}
+
+void Wrapper::OnSetTimerChannel(int32_t packed)
+{
+    TimerChannel = packed;
+    WriteActiveTimer([packed](Structures::TimerData& timer) {
+        timer.ChannelMajor = SplitChannelNum(packed, true);
+        timer.ChannelMinor = SplitChannelNum(packed, false);
+    });
+}
+
+int32_t Wrapper::OnGetTimerMapId()
+{
+    if (Structures::TimerData* timer = ActiveTimerRecord())
+        TimerMapId = timer->MapId;
+    return TimerMapId;
+}
+
+void Wrapper::OnSetTimerMapId(int32_t value)
+{
+    TimerMapId = value;
+    WriteActiveTimer([value](Structures::TimerData& timer) { timer.MapId = value; });
+}
+
+}  // namespace Wrapper

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/sim/Simulation.h"
+#include "platform/sim/TestMode.h"
+#include "kit/runtime/Kit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace FacadeTest {
+
+// Every test starts from a simulated TV fresh from the factory, switched on,
+// in test mode under a root directory of its own, with the kit's traces
+// captured and its clock virtual.
+class Fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Root = std::filesystem::temp_directory_path() / "tvui-facade-tests" / info->test_suite_name() / info->name();
+        std::filesystem::remove_all(Root);
+        std::filesystem::create_directories(Root);
+        Sim::TestMode::Enable(true);
+        Sim::TestMode::Reset(Root.string());
+        Sim::WakeUp(1);
+        Sim::TestMode::AdvanceClock(1000);
+        Sim::TestMode::ClearCallLog();
+        OldSink_ = Kit::SetTraceSink([this](std::string_view line) { Traces.emplace_back(line); });
+    }
+
+    void TearDown() override
+    {
+        Kit::SetLanguage(Kit::LanguageEnglish);
+        Kit::SetTraceSink(OldSink_);
+        Sim::TestMode::Reset();
+    }
+
+    // The middleware calls made since the last Forget, optionally only those
+    // whose name starts with prefix.
+    static std::vector<std::string> Calls(std::string_view prefix = "VELK_")
+    {
+        return Sim::TestMode::CallLog(prefix);
+    }
+    // Forgets the calls and traces seen so far.
+    void Forget()
+    {
+        Sim::TestMode::ClearCallLog();
+        Traces.clear();
+    }
+    // Collects garbage between steps, as the GUI loop does between turns:
+    // whatever a step made and nothing keeps is gone afterwards.
+    static void Collect() { Kit::ReclaimMemory(); }
+
+    std::filesystem::path Root;
+    std::vector<std::string> Traces;
+    Kit::ScopedVirtualClock Clock;
+
+private:
+    Kit::TraceSink OldSink_;
+};
+
+inline constexpr const char* LockTrace = "OSD is locked. Please disable the OSD lock!!!";
+
+}  // namespace FacadeTest
