@@ -122,13 +122,17 @@ TEST(Program, WindowTakesKeyboardKeysUnderXvfb)
     const std::string dir = MakeTempDirectory("tvui-window-");
     const std::string script = WriteScript(dir, "wait 3000\nshot window.png\nquit\n");
     const std::string display = "DISPLAY=" + server.Name();
-    // Types "+" (volume up) into the program's window once it is up.
+    // Types "+" (volume up) into the program's window a few times while the
+    // script waits: the window may come up late on a loaded machine, and a
+    // key the set sees late is dropped, so one press must get through.
     std::thread typist([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         const std::string command = "DISPLAY=" + server.Name() +
-                                    " sh -c 'w=$(xdotool search --name . | head -1); xdotool windowfocus --sync $w; "
-                                    "xdotool key plus' >/dev/null 2>&1";
-        [[maybe_unused]] int ignored = std::system(command.c_str());
+                                    " sh -c 'w=$(xdotool search --name . | head -1); [ -n \"$w\" ] && "
+                                    "timeout 2 xdotool windowfocus --sync $w && timeout 2 xdotool key plus' >/dev/null 2>&1";
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            [[maybe_unused]] int ignored = std::system(command.c_str());
+        }
     });
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--window", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
