@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +25,10 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() / "tvui-facade-tests" / info->test_suite_name() / info->name();
+        // The process id keeps apart two runs of the same test (the collector-
+        // stress run goes beside the plain one).
+        Root = std::filesystem::temp_directory_path() / ("tvui-facade-tests-" + std::to_string(getpid())) /
+               info->test_suite_name() / info->name();
         std::filesystem::remove_all(Root);
         std::filesystem::create_directories(Root);
         Sim::TestMode::Enable(true);
@@ -39,6 +44,8 @@ protected:
         Kit::SetLanguage(Kit::LanguageEnglish);
         Kit::SetTraceSink(OldSink_);
         Sim::TestMode::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
     }
 
     // The middleware calls made since the last Forget, optionally only those

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 namespace PlatformTest {
@@ -19,14 +21,22 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() / "tvui-platform-tests" / info->test_suite_name() / info->name();
+        // The process id keeps apart two runs of the same test (the collector-
+        // stress run goes beside the plain one).
+        Root = std::filesystem::temp_directory_path() / ("tvui-platform-tests-" + std::to_string(getpid())) /
+               info->test_suite_name() / info->name();
         std::filesystem::remove_all(Root);
         std::filesystem::create_directories(Root);
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(Root.string());
     }
 
-    void TearDown() override { Sim::TestMode::Reset(); }
+    void TearDown() override
+    {
+        Sim::TestMode::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
+    }
 
     std::filesystem::path Root;
 };

@@ -1,0 +1,24 @@
+#include "core/primitives/KeyRoutingCtrl.h"
+
+#include "kit/core/Event.h"
+
+namespace Primitives {
+
+Kit::XObject* KeyRoutingCtrl::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down || ActivateKey_ == 0 || key->Code != ActivateKey_ || !OnActivate)
+        return nullptr;
+    Kit::Signal(OnActivate, this);
+    return this;
+}
+
+void KeyRoutingCtrl::HandleFocus(bool focused)
+{
+    Forms::Ctrl::HandleFocus(focused);
+    Kit::Signal(focused ? OnFocus : OnUnfocus, this);
+}
+
+void KeyRoutingCtrl::Refresh() {}
+
+}  // namespace Primitives

@@ -1,0 +1,14 @@
+#include "core/subsystem/MenuSystemClass.h"
+
+namespace SubSystem {
+
+void MenuSystemClass::SetMenuIndex(int32_t, int32_t) {}
+
+int32_t MenuSystemClass::GetMenuIndex(int32_t)
+{
+    return 1;
+}
+
+void MenuSystemClass::MenuTimeout() {}
+
+}  // namespace SubSystem

@@ -1,0 +1,103 @@
+#include "core/subsystem/SubSystemClass.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/primitives/KeyRoutingForm.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/subsystem/State.h"
+#include "core/widgetmanager/MainWidgetManager.h"
+
+namespace SubSystem {
+
+void SubSystemClass::Add(Core::View* view)
+{
+    KeyRoutingGroup::Add(view);
+    auto* form = Kit::Cast<Primitives::KeyRoutingForm>(view);
+    if (ManageWidget_ && form && form->OnGetOwner() == this)
+        MainApp::WidgetManager.Get()->InsertForm(form);
+}
+
+void SubSystemClass::Remove(Core::View* view)
+{
+    KeyRoutingGroup::Remove(view);
+    auto* form = Kit::Cast<Primitives::KeyRoutingForm>(view);
+    if (ManageWidget_ && form)
+        MainApp::WidgetManager.Get()->DeleteForm(form);
+}
+
+Core::View* SubSystemClass::FindFocusable(Core::View* view)
+{
+    const int32_t index = IndexOfChild(view);
+    auto claims = [](Core::View* child) {
+        auto* form = Kit::Cast<Primitives::KeyRoutingForm>(child);
+        return form && form->OnGetPreemptiveFocus();
+    };
+    if (index >= 0) {
+        for (int32_t i = index + 1; i < ChildCount(); ++i)
+            if (claims(ChildAt(i)))
+                return ChildAt(i);
+        for (int32_t i = index - 1; i >= 0; --i)
+            if (claims(ChildAt(i)))
+                return ChildAt(i);
+    }
+    return KeyRoutingGroup::FindFocusable(view);
+}
+
+Primitives::KeyRoutingForm* SubSystemClass::ChangeState(State* state)
+{
+    if (!state || !state->FormClass)
+        return nullptr;
+    Kit::NoCollection holding;
+    Kit::XObject* object = state->Form ? state->Form.Get() : state->FormClass->New();
+    auto* form = Kit::Cast<Primitives::KeyRoutingForm>(object);
+    if (!form)
+        return nullptr;
+    if (IsOwnForm(form)) {
+        if (state->PrevState && !form->OnGetPrevState())
+            form->OnSetPrevState(state->PrevState);
+        if (state->NextState && !form->OnGetNextState())
+            form->OnSetNextState(state->NextState);
+    } else if (const Kit::Class* owner = form->OnGetSubSystemClass()) {
+        // The owning subsystem opens it; the state carries the instance, so
+        // the form is made only once.
+        state->Form = form;
+        auto* message = Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state);
+        MainApp::MessageAgent.Get()->Dispatch(message, owner);
+    }
+    return form;
+}
+
+bool SubSystemClass::IsOwnForm(Primitives::KeyRoutingForm* form)
+{
+    return form && form->OnGetSubSystemClass() == &GetClass();
+}
+
+void SubSystemClass::OpenForm(Primitives::KeyRoutingForm* form, Kit::XObject* data)
+{
+    if (!form)
+        return;
+    Kit::NoCollection holding;
+    form->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this, data));
+    PlaceForm(form);
+    form->Open();
+    if (form->OnGetFocusOnOpen())
+        OnSetFocus(form);
+}
+
+void SubSystemClass::PlaceForm(Primitives::KeyRoutingForm*) {}
+
+bool SubSystemClass::HandleChangeState(Structures::Message* message)
+{
+    if (!message || message->Id != Constants::MSG_CHANGE_STATE)
+        return false;
+    auto* state = Kit::Cast<State>(message->Data.Get());
+    if (!state)
+        return false;
+    if (Core::Group* owner = OnGetOwner())
+        owner->OnSetFocus(this);
+    ChangeState(state);
+    return true;
+}
+
+}  // namespace SubSystem

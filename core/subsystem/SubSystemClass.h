@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/primitives/KeyRoutingGroup.h"
+
+namespace Primitives {
+class KeyRoutingForm;
+}
+
+namespace Structures {
+class Message;
+}
+
+namespace SubSystem {
+
+class State;
+
+// A UI subsystem: a key-routing group that hosts the forms it owns. Forms it
+// adds are registered in the widget registry (which applies the layer rule)
+// and unregistered when removed, unless ManageWidget is cleared. When the
+// focused form goes, a form that claims the focus (PreemptiveFocus) is
+// preferred. Forms are opened on request through ChangeState; a request for a
+// form of another subsystem is passed on to it as MSG_CHANGE_STATE.
+class SubSystemClass : public Primitives::KeyRoutingGroup {
+    KIT_CLASS(SubSystem, SubSystemClass, Primitives::KeyRoutingGroup)
+public:
+    void Add(Core::View* view) override;
+    void Remove(Core::View* view) override;
+    // The view to focus when `view` gives up the focus: the nearest form
+    // above it that claims the focus, else the nearest one below, else the
+    // kit's choice.
+    Core::View* FindFocusable(Core::View* view) override;
+
+    // Makes (or takes) the form of the request and answers it; null for a
+    // request without a form class or whose form is not a key-routing form.
+    // A form of this subsystem gets the request's previous and next state
+    // where its own are empty; a form of another subsystem is passed on to
+    // that subsystem. Subsystems override it to open their own forms too
+    // (OpenForm).
+    virtual Primitives::KeyRoutingForm* ChangeState(State* state);
+
+    bool OnGetManageWidget() { return ManageWidget_; }
+    void OnSetManageWidget(bool manage) { ManageWidget_ = manage; }
+
+protected:
+    // True when the form belongs to exactly this subsystem's class.
+    bool IsOwnForm(Primitives::KeyRoutingForm* form);
+    // Opens a form of this subsystem: initialises it with this subsystem as
+    // parent and `data` as payload, places it (PlaceForm), opens it and, when
+    // its FocusOnOpen is set, gives it the focus.
+    void OpenForm(Primitives::KeyRoutingForm* form, Kit::XObject* data);
+    // Where the subsystem puts a form before opening it; the base leaves it.
+    virtual void PlaceForm(Primitives::KeyRoutingForm* form);
+    // Takes over a request passed on by another subsystem (MSG_CHANGE_STATE):
+    // the owner gives this subsystem the focus and ChangeState opens the form.
+    // Answers whether the message was such a request.
+    bool HandleChangeState(Structures::Message* message);
+
+private:
+    bool ManageWidget_ = true;
+};
+
+}  // namespace SubSystem
