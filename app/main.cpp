@@ -43,6 +43,23 @@ std::string DataDirectory(const std::string& chosen)
     return access("data/lineup.txt", R_OK) == 0 ? std::string("data") : std::string(TVUI_DEFAULT_DATA_DIR);
 }
 
+// Ends the run the way the system manager does. The GUI loop notices it on
+// its next turn; it is kept awake meanwhile so that it does not sit out an
+// idle wait first.
+void EndRun(Kit::Display& display)
+{
+    std::atomic<bool> done {false};
+    std::thread waker([&] {
+        while (!done) {
+            display.PostWakeUp();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    Sim::Quit();
+    done = true;
+    waker.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,10 +105,10 @@ int main(int argc, char** argv)
     sem_init(&g_stopRequest, 0, 0);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    std::thread stopper([] {
+    std::thread stopper([&display] {
         while (sem_wait(&g_stopRequest) != 0) {
         }
-        Sim::Quit();
+        EndRun(display);
     });
     stopper.detach();
 
@@ -99,20 +116,7 @@ int main(int argc, char** argv)
     if (!options.Keys.empty()) {
         if (!control.Load(options.Keys, options.Shots))
             return 1;
-        control.Start([&display] {
-            // The GUI loop notices the end of the run on its next turn; keep
-            // waking it so that it does not sit out an idle wait first.
-            std::atomic<bool> done {false};
-            std::thread waker([&] {
-                while (!done) {
-                    display.PostWakeUp();
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-            });
-            Sim::Quit();
-            done = true;
-            waker.join();
-        });
+        control.Start([&display] { EndRun(display); });
     }
     const int result = MainApp::VembaMain();
     control.Stop();
