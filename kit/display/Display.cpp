@@ -259,6 +259,51 @@ void Display::SetVideoPainter(VideoPainter painter)
     VideoChanged_ = true;
 }
 
+namespace {
+
+// Lays the OSD over the video inside `region`: each OSD pixel covers the video
+// by its alpha. Most of the OSD is transparent, so those pixels cost a load.
+void BlendOsd(IDirectFBSurface* target, IDirectFBSurface* osd, const DFBRegion& region)
+{
+    void* targetPixels = nullptr;
+    void* osdPixels = nullptr;
+    int targetPitch = 0;
+    int osdPitch = 0;
+    if (osd->Lock(osd, DSLF_READ, &osdPixels, &osdPitch) != DFB_OK)
+        return;
+    if (target->Lock(target, static_cast<DFBSurfaceLockFlags>(DSLF_READ | DSLF_WRITE), &targetPixels, &targetPitch) !=
+        DFB_OK) {
+        osd->Unlock(osd);
+        return;
+    }
+    for (int y = region.y1; y <= region.y2; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(osdPixels) + y * osdPitch);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(targetPixels) + y * targetPitch);
+        for (int x = region.x1; x <= region.x2; ++x) {
+            const uint32_t over = from[x];
+            const uint32_t alpha = over >> 24;
+            if (alpha == 0)
+                continue;
+            if (alpha == 0xFF) {
+                to[x] = over;
+                continue;
+            }
+            const uint32_t under = to[x];
+            const uint32_t rest = 255 - alpha;
+            // Red and blue, then green, each as (over * a + under * (255 - a)) / 255.
+            uint32_t rb = (over & 0xFF00FF) * alpha + (under & 0xFF00FF) * rest + 0x800080;
+            rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+            uint32_t g = (over & 0x00FF00) * alpha + (under & 0x00FF00) * rest + 0x008000;
+            g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
+            to[x] = 0xFF000000 | rb | g;
+        }
+    }
+    target->Unlock(target);
+    osd->Unlock(osd);
+}
+
+}  // namespace
+
 void Display::Compose(const DFBRegion& region)
 {
     IDirectFBSurface* target = WindowSurface_;
@@ -269,11 +314,8 @@ void Display::Compose(const DFBRegion& region)
         target->SetColor(target, 0, 0, 0, 0xFF);
         target->FillRectangle(target, region.x1, region.y1, region.x2 - region.x1 + 1, region.y2 - region.y1 + 1);
     }
-    const DFBRectangle area {region.x1, region.y1, region.x2 - region.x1 + 1, region.y2 - region.y1 + 1};
-    target->SetBlittingFlags(target, DSBLIT_BLEND_ALPHACHANNEL);
-    target->Blit(target, Osd_, &area, area.x, area.y);
-    target->SetBlittingFlags(target, DSBLIT_NOFX);
     target->SetClip(target, nullptr);
+    BlendOsd(target, Osd_, region);
     target->Flip(target, &region, DSFLIP_NONE);
 }
 
