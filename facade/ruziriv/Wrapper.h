@@ -150,6 +150,46 @@ public:
     int32_t OnGetDisplayLED();
     void OnSetDisplayLED(int32_t value);
 
+    // ---- Picture properties (WrapperPictureProperties.cpp) -----------------
+
+    // Motion processing on (1) or off (0); on selects FRC mode 6.
+    int32_t OnGetFrcMode();
+    void OnSetFrcMode(int32_t value);
+    // Film and video strengths of the motion processing.
+    int32_t OnGetFrcFilm();
+    void OnSetFrcFilm(int32_t value);
+    int32_t OnGetFrcVideo();
+    void OnSetFrcVideo(int32_t value);
+    // Super resolution on (1) or off (0): the middleware keeps one level per
+    // window, above 5 meaning on with level - 5 as its strength.
+    int32_t OnGetSuperResolutionStatus();
+    void OnSetSuperResolutionStatus(int32_t value);
+    // Bits of the preferred view mode: automatic aspect (0x100) and 4:3
+    // stretch (0x200).
+    int32_t OnGetAutoAspect();
+    void OnSetAutoAspect(int32_t value);
+    int32_t OnGetStretch43();
+    void OnSetStretch43(int32_t value);
+
+    int32_t FrcMode = 0;
+    int32_t FrcFilm = 0;
+    int32_t FrcVideo = 0;
+    int32_t SuperResolutionStatus = 0;
+    int32_t AutoAspect = 0;
+    int32_t Stretch43 = 0;
+
+    // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
+
+    // Writes the maximum, the minimum and the step of the slider option
+    // `optionId` through the three references, in that order; a null
+    // reference is skipped. Answers 0.
+    int32_t GetAdjustBarRange(int32_t optionId, Kit::Int32RefValue maxRef, Kit::Int32RefValue minRef,
+                              Kit::Int32RefValue stepRef);
+    // The factory mode: "M" while the factory's adjustment mode runs (the
+    // sliders then step by 4), "S" in service mode, else empty.
+    Kit::String OnGetFactoryMode() { return FactoryMode; }
+    Kit::String FactoryMode;
+
     int32_t MenuLanguage = 0;
     int32_t NetworkType = 0;
     int32_t GameTimerIndex = 0;

@@ -32,14 +32,14 @@ struct SourceRow {
 // marked ones in this order, the two tuners first.
 constexpr SourceRow kSources[] = {
     {0, 1, "Tuner 1", true},      {29, 12, "Tuner 2", true},   {1, 2, "CVBS", true},
-    {12, 3, "Component", true},   {15, 4, "HDMI 1", true},     {16, 4, "HDMI 2", true},
-    {17, 4, "HDMI 3", true},      {18, 4, "HDMI 4", true},     {21, 5, "VGA", true},
+    {12, 3, "Component", true},   {15, 5, "HDMI 1", true},     {16, 5, "HDMI 2", true},
+    {17, 5, "HDMI 3", true},      {18, 5, "HDMI 4", true},     {21, 6, "VGA", true},
     {24, 9, "MM", true},          {2, 2, "CVBS/SVideo 2", false}, {3, 2, "CVBS/SVideo 3", false},
     {4, 2, "CVBS/SVideo 4", false}, {5, 2, "CVBS", false},     {6, 2, "Video 2", false},
     {7, 2, "Video 3", false},     {8, 2, "Video 4", false},    {9, 2, "SVideo 1", false},
     {10, 2, "SVideo 2", false},   {11, 2, "SVideo 3", false},  {13, 10, "Tavrin HD2", false},
-    {14, 3, "Component 3", false}, {19, 4, "HDMI 5", false},   {20, 4, "HDMI 6", false},
-    {22, 7, "EXT", false},        {23, 9, "USB", false},       {25, 0, "", false},
+    {14, 3, "Component 3", false}, {19, 5, "HDMI 5", false},   {20, 5, "HDMI 6", false},
+    {22, 9, "EXT", false},        {23, 9, "USB", false},       {25, 0, "", false},
     {26, 0, "", false},           {27, 0, "", false},          {28, 0, "", false},
 };
 

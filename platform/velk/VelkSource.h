@@ -11,11 +11,10 @@ enum {
     VELK_SOURCE_TYPE_RF_TUNER = 1,     // analogue and digital terrestrial/cable tuner
     VELK_SOURCE_TYPE_COMPOSITE = 2,
     VELK_SOURCE_TYPE_COMPONENT = 3,
-    VELK_SOURCE_TYPE_AV_HDMI = 4,
-    VELK_SOURCE_TYPE_AV_VGA = 5,
-    VELK_SOURCE_TYPE_AV_DVI = 6,
-    VELK_SOURCE_TYPE_EXT = 7,          // external application
-    VELK_SOURCE_TYPE_MEDIA = 9,        // USB and network media
+    VELK_SOURCE_TYPE_AV_HDMI = 5,
+    VELK_SOURCE_TYPE_AV_VGA = 6,
+    VELK_SOURCE_TYPE_EXT = 9,          // external: applications, USB and network media
+    VELK_SOURCE_TYPE_AV_DVI = 10,
     VELK_SOURCE_TYPE_INTERNAL = 11,    // internal test pattern
     VELK_SOURCE_TYPE_RF_DIGITAL = 12,  // second, digital-only tuner
 };

@@ -1,0 +1,206 @@
+#include "facade/optiondb/BasicTVModule.h"
+
+#include "resources/strings/Strings.h"
+
+namespace OptionDatabase {
+
+namespace {
+
+using W = RuziRiv::Wrapper;
+using K = OptionKind;
+
+constexpr OptionItem SleepTimerItems[] = {
+    {&OptionTexts::Off, 0},
+    {&OptionTexts::SleepTimer10, 1},
+    {&OptionTexts::SleepTimer30, 2},
+    {&OptionTexts::SleepTimer60, 3},
+    {&OptionTexts::SleepTimer120, 4},
+};
+
+// The list starts with Eastern; the setting holds the zone code
+// (0 Alaska, 1 Hawaii, 2 Pacific, 3 Mountain, 4 Central, 5 Eastern,
+// 6 Atlantic, 7 Newfoundland).
+constexpr OptionItem TimeZoneItems[] = {
+    {&OptionTexts::TimeZoneEastern, 5},
+    {&OptionTexts::TimeZoneNewfoundland, 7},
+    {&OptionTexts::TimeZoneAtlantic, 6},
+    {&OptionTexts::TimeZoneHawaii, 1},
+    {&OptionTexts::TimeZoneAlaska, 0},
+    {&OptionTexts::TimeZonePacific, 2},
+    {&OptionTexts::TimeZoneMountain, 3},
+    {&OptionTexts::TimeZoneCentral, 4},
+};
+
+// The same setting in code order, with Samoa as code 8.
+constexpr OptionItem ZornTimeZoneItems[] = {
+    {&OptionTexts::ZornTimeZoneAlaska, 0},
+    {&OptionTexts::ZornTimeZoneHawaii, 1},
+    {&OptionTexts::ZornTimeZonePacific, 2},
+    {&OptionTexts::ZornTimeZoneMountain, 3},
+    {&OptionTexts::ZornTimeZoneCentral, 4},
+    {&OptionTexts::ZornTimeZoneEastern, 5},
+    {&OptionTexts::ZornTimeZoneAtlantic, 6},
+    {&OptionTexts::ZornTimeZoneNewfoundland, 7},
+    {&OptionTexts::ZornTimeZoneSamoa, 8},
+};
+
+constexpr OptionItem MenuLanguageItems[] = {
+    {&OptionTexts::LanguageEnglish, 0},
+    {&OptionTexts::LanguageSpanish, 1},
+    {&OptionTexts::LanguageFrench, 2},
+};
+
+constexpr OptionItem AntCableInItems[] = {{&OptionTexts::Antenna, 0}, {&OptionTexts::Cable, 1}};
+
+constexpr OptionItem ParentalLocksItems[] = {
+    {&OptionTexts::Off, 0},
+    {&OptionTexts::OffUntilStandby, 1},
+    {&OptionTexts::On, 2},
+};
+
+constexpr OptionItem BasicCCModeItems[] = {
+    {&OptionTexts::CaptionCC1, 0},
+    {&OptionTexts::CaptionCC2, 1},
+    {&OptionTexts::CaptionCC3, 2},
+    {&OptionTexts::CaptionCC4, 3},
+    {&OptionTexts::CaptionT1, 4},
+    {&OptionTexts::CaptionT2, 5},
+    {&OptionTexts::CaptionT3, 6},
+    {&OptionTexts::CaptionT4, 7},
+};
+
+constexpr OptionItem CCFontSizeItems[] = {
+    {&OptionTexts::FontSmall, 0},
+    {&OptionTexts::FontStandard, 1},
+    {&OptionTexts::FontLarge, 2},
+    {&OptionTexts::Auto, 3},
+};
+
+constexpr OptionItem CCFontStyleItems[] = {
+    {&OptionTexts::FontMonoSansSerif, 0},
+    {&OptionTexts::FontPropSansSerif, 1},
+    {&OptionTexts::FontMonoSerif, 2},
+    {&OptionTexts::FontPropSerif, 3},
+    {&OptionTexts::FontCursive, 4},
+    {&OptionTexts::FontCasual, 5},
+    {&OptionTexts::FontSmallCapitals, 6},
+    {&OptionTexts::Auto, 7},
+};
+
+constexpr OptionItem CCEdgeTypeItems[] = {
+    {&OptionTexts::EdgeNone, 0},
+    {&OptionTexts::EdgeRaised, 1},
+    {&OptionTexts::EdgeDepressed, 2},
+    {&OptionTexts::EdgeUniform, 3},
+    {&OptionTexts::EdgeLeftDropShadow, 4},
+    {&OptionTexts::EdgeRightDropShadow, 5},
+    {&OptionTexts::Auto, 6},
+};
+
+// Caption colours are 24-bit RGB values whose primaries are 0x00 or 0xAB;
+// "Auto" lies outside the RGB range.
+constexpr OptionItem CCColorItems[] = {
+    {&OptionTexts::Auto, static_cast<int32_t>(0xFF000000u)},
+    {&OptionTexts::ColorBlack, 0x000000},
+    {&OptionTexts::ColorWhite, 0xABABAB},
+    {&OptionTexts::ColorGreen, 0x00AB00},
+    {&OptionTexts::ColorBlue, 0x0000AB},
+    {&OptionTexts::ColorRed, 0xAB0000},
+    {&OptionTexts::ColorCyan, 0x00ABAB},
+    {&OptionTexts::ColorYellow, 0xABAB00},
+    {&OptionTexts::ColorMagenta, 0xAB00AB},
+};
+
+// Also the texts of the caption window's justification.
+constexpr OptionItem CCOpacityItems[] = {
+    {&OptionTexts::OpacitySolid, 0},
+    {&OptionTexts::OpacityFlashing, 1},
+    {&OptionTexts::OpacityTranslucent, 2},
+    {&OptionTexts::OpacityTransparent, 3},
+    {&OptionTexts::Auto, 4},
+};
+
+constexpr OptionItem YesNoItems[] = {{&OptionTexts::Yes, 0}, {&OptionTexts::No, 1}};
+
+constexpr OptionItem AdvancedCCModeItems[] = {
+    {&OptionTexts::AdvancedCS1, 0},
+    {&OptionTexts::AdvancedCS2, 1},
+    {&OptionTexts::AdvancedCS3, 2},
+    {&OptionTexts::AdvancedCS4, 3},
+    {&OptionTexts::AdvancedCS5, 4},
+    {&OptionTexts::AdvancedCS6, 5},
+};
+
+constexpr OptionItem CCPreferenceItems[] = {
+    {&OptionTexts::CaptionBasic, 0},
+    {&OptionTexts::CaptionAdvanced, 1},
+    {&OptionTexts::CaptionAutomatic, 2},
+};
+
+// Minutes before the screen saver starts; 0 is off.
+constexpr OptionItem ScreenSaverDelayItems[] = {
+    {&OptionTexts::Off, 0},
+    {&OptionTexts::ScreenSaver1, 1},
+    {&OptionTexts::ScreenSaver2, 2},
+    {&OptionTexts::ScreenSaver3, 3},
+    {&OptionTexts::ScreenSaver5, 5},
+    {&OptionTexts::ScreenSaver10, 10},
+    {&OptionTexts::ScreenSaver15, 15},
+    {&OptionTexts::ScreenSaver30, 30},
+};
+
+// The on-timer, panel-lock, rating and caption settings of the generic
+// facade are not bound yet (empty binding, marked "facade:"): those records
+// show and step their items without a setting until the facade has them.
+constexpr OptionSpec Specs[] = {
+    {0, &Strings::SID_SLEEP_TIMER, K::TextList, SleepTimerItems},
+    {1, &Strings::SID_ENABLE_ON_TIMER, K::OffOn, {}, nullptr /* facade: EnableTimer */},
+    {2, &Strings::SID_TIME_ZONE, K::TextListCoded, TimeZoneItems, Bind<&W::OnGetTimeZone, &W::OnSetTimeZone>},
+    {3, &Strings::SID_DAYLIGHT_SAVINGS, K::OffOn, {},
+     Bind<&W::OnGetDaylightSavingTime, &W::OnSetDaylightSavingTime>},
+    {4, &Strings::SID_MENU_LANGUAGE, K::TextList, MenuLanguageItems,
+     Bind<&W::OnGetMenuLanguage, &W::OnSetMenuLanguage>},
+    {5, &Strings::SID_ANT_CABLE_IN, K::TextList, AntCableInItems, Bind<&W::OnGetAntCableIn, &W::OnSetAntCableIn>},
+    {6, &Strings::SID_AUTO_ASPECT, K::OffOn, {}, Bind<&W::OnGetAutoAspect, &W::OnSetAutoAspect>},
+    {7, &Strings::SID_4_3_STRETCH, K::OffOn, {}, Bind<&W::OnGetStretch43, &W::OnSetStretch43>},
+    {8, &Strings::SID_PANEL_LOCK, K::OffOn, {}, nullptr /* facade: PanelLock */},
+    {9, &Strings::SID_ENABLE_RATING_BLOCKING, K::TextList, ParentalLocksItems, nullptr /* facade: ParentalLocks */},
+    {10, &Strings::SID_CLOSED_CAPTIONS, K::OffOn, {}, nullptr /* facade: ClosedCaptionState */},
+    {11, &Strings::SID_ANALOG_CC_MODE, K::TextList, BasicCCModeItems, nullptr /* facade: BasicCCMode */},
+    {12, &Strings::SID_CAPTION_SIZE, K::TextList, CCFontSizeItems, nullptr /* facade: CC708_FontSize */},
+    {13, &Strings::SID_CC_TEXT_TYPE, K::TextList, CCFontStyleItems, nullptr /* facade: CC708_FontStyle */},
+    {14, &Strings::SID_CC_TEXT_EDGE, K::TextList, CCEdgeTypeItems, nullptr /* facade: CC708_EdgeType */},
+    {15, &Strings::SID_CAPTION_TEXT_EDGE_COLOR, K::CodedList, CCColorItems, nullptr /* facade: CC708_EdgeColor */},
+    {16, &Strings::SID_CC_TEXT_COLOR, K::CodedList, CCColorItems, nullptr /* facade: CC708_FontColor */},
+    {17, &Strings::SID_DTVCC_FG_OPACITY, K::TextList, CCOpacityItems, nullptr /* facade: CC708_FontOpacity */},
+    {18, &Strings::SID_CC_BG_COLOR, K::CodedList, CCColorItems, nullptr /* facade: CC708_BgColor */},
+    {19, &Strings::SID_DTVCC_BG_OPACITY, K::TextList, CCOpacityItems, nullptr /* facade: CC708_BgOpacity */},
+    {20, nullptr, K::TextList, CCOpacityItems, nullptr /* facade: CC708_WinJustification */},
+    {21, nullptr, K::CodedList, CCColorItems, nullptr /* facade: CC708_WinColor */},
+    {22, nullptr, K::TextList, CCOpacityItems, nullptr /* facade: CC708_WinOpacity */},
+    {23, nullptr, K::TextList, YesNoItems, nullptr, 0, Handler<&BasicTVModule::SelectYesNo_Initialize>},
+    {24, &Strings::ChannelsMenuAdditiveScan, K::OffOn, {}, Bind<&W::OnGetAdditiveScan, &W::OnSetAdditiveScan>},
+    {25, &Strings::ChannelsMenuAddAnalog, K::OffOn, {}, Bind<&W::OnGetAddAnalog, &W::OnSetAddAnalog>},
+    {26, &Strings::ChannelsMenuAddDigital, K::OffOn, {}, Bind<&W::OnGetAddDigital, &W::OnSetAddDigital>},
+    {27, &Strings::CCMenuAdvancedSelection, K::TextList, AdvancedCCModeItems, nullptr /* facade: AdvancedCCMode */},
+    {28, &Strings::CCMenuCaptionPreference, K::TextList, CCPreferenceItems, nullptr /* facade: CCPreference */},
+    {29, &Strings::RatingLocksMenuBlockUnratedShows, K::OffOn, {}, nullptr /* facade: BlockUnratedContent */},
+    {30, &Strings::SID_TIME_ZONE, K::TextList, ZornTimeZoneItems, Bind<&W::OnGetTimeZone, &W::OnSetTimeZone>},
+    {31, &Strings::SettingsMenuScreenSaver, K::TextListCoded, ScreenSaverDelayItems,
+     Bind<&W::OnGetScreenSaverDelay, &W::OnSetScreenSaverDelay>},
+};
+
+}  // namespace
+
+BasicTVModule::BasicTVModule(RuziRiv::Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Specs);
+}
+
+void BasicTVModule::SelectYesNo_Initialize(Kit::XObject* sender)
+{
+    if (auto* record = Kit::Cast<OptionDataClass>(sender))
+        record->Value = 1;
+}
+
+}  // namespace OptionDatabase

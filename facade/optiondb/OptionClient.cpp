@@ -1,0 +1,146 @@
+#include "facade/optiondb/OptionClient.h"
+
+#include "facade/optiondb/RuziRivOptionDatabase.h"
+
+namespace OptionDatabase {
+
+OptionClient::OptionClient(OptionDatabaseClass* database)
+    : Database_(database ? database : MainApp::OptionDB.Get())
+{
+}
+
+OptionDataClass* OptionClient::Find(int32_t optionId)
+{
+    return Database_->GetOptionData(optionId);
+}
+
+Kit::String OptionClient::CourierText(OptionDataClass* record)
+{
+    auto* courier = Kit::Cast<OptionCourier>(record->Courier.Get());
+    return courier ? courier->Text : Kit::String();
+}
+
+int32_t OptionClient::NextItem(int32_t current, int32_t direction, int32_t count)
+{
+    if (count <= 0)
+        return OptionDataClass::UnknownId;
+    if (current < 0 || current >= count)
+        return direction > 0 ? 0 : count - 1;
+    if (direction > 0)
+        return current + 1 < count ? current + 1 : 0;
+    return current > 0 ? current - 1 : count - 1;
+}
+
+ListOptionView OptionClient::ShowList(int32_t optionId)
+{
+    ListOptionView view;
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return view;
+    view.Found = true;
+    record->Initialize();
+    view.Count = record->Num;
+    record->ReadSetting();
+    record->Val2Id();
+    view.Item = record->Id;
+    record->GetData();
+    view.Caption = record->Name;
+    view.Text = CourierText(record);
+    return view;
+}
+
+ListOptionView OptionClient::StepList(int32_t optionId, int32_t current, int32_t direction, bool reportChange)
+{
+    ListOptionView view;
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return view;
+    view.Found = true;
+    record->Initialize();
+    view.Count = record->Num;
+    const int32_t next = NextItem(current, direction, record->Num);
+    if (next == OptionDataClass::UnknownId)
+        return view;
+    record->Id = next;
+    record->Id2Value();
+    record->WriteSetting();
+    record->GetData();
+    view.Item = next;
+    view.Caption = record->Name;
+    view.Text = CourierText(record);
+    if (reportChange && Database_->Settings)
+        Database_->Settings->MarkOptionChange(optionId);
+    return view;
+}
+
+std::vector<Kit::String> OptionClient::ListItems(int32_t optionId, int32_t& focus)
+{
+    std::vector<Kit::String> texts;
+    focus = OptionDataClass::UnknownId;
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return texts;
+    record->Initialize();
+    const int32_t count = record->Num;
+    for (int32_t row = 0; row < count; ++row) {
+        record->Id = row;
+        record->GetData();
+        texts.push_back(CourierText(record));
+    }
+    record->ReadSetting();
+    record->Val2Id();
+    focus = record->Id >= 0 && record->Id < count ? record->Id : OptionDataClass::UnknownId;
+    return texts;
+}
+
+void OptionClient::ChooseItem(int32_t optionId, int32_t row)
+{
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return;
+    record->Initialize();
+    if (row < 0 || row >= record->Num)
+        return;
+    record->Id = row;
+    record->Id2Value();
+    record->WriteSetting();
+}
+
+SliderOptionView OptionClient::ShowSlider(int32_t optionId)
+{
+    SliderOptionView view;
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return view;
+    record->Initialize();
+    record->GetData();
+    auto* courier = Kit::Cast<SliderCourier>(record->Courier.Get());
+    if (!courier)
+        return view;
+    view.Found = true;
+    view.Caption = record->Name;
+    view.Max = courier->Max;
+    view.Min = courier->Min;
+    view.Step = courier->Step;
+    record->Value = courier->Value;
+    record->Val2Id();
+    view.Position = record->Id;
+    return view;
+}
+
+void OptionClient::ChangeSlider(int32_t optionId, int32_t position)
+{
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return;
+    // The record is shared: prepare it again (the vertical position's mode
+    // may have changed since the bar was shown).
+    record->Initialize();
+    record->Id = position;
+    record->Id2Value();
+    record->WriteSetting();
+    if (Database_->Settings)
+        Database_->Settings->MarkOptionChange(optionId);
+}
+
+}  // namespace OptionDatabase

@@ -1,0 +1,24 @@
+#include "facade/optiondb/OptionDatabaseClass.h"
+
+#include "facade/optiondb/OptionTypes.h"
+
+namespace OptionDatabase {
+
+OptionDatabaseClass::OptionDatabaseClass(RuziRiv::Wrapper* settings)
+{
+    Settings = settings ? settings : MainApp::Wrapper.Get();
+    Picture = Kit::New<PictureModule>(Settings.Get());
+    BasicTV = Kit::New<BasicTVModule>(Settings.Get());
+    Modules.Set(PictureModule::ModuleIdByte, Picture);
+    Modules.Set(BasicTVModule::ModuleIdByte, BasicTV);
+}
+
+OptionDataClass* OptionDatabaseClass::GetOptionData(int32_t optionId)
+{
+    if (IsProductOption(optionId))
+        return nullptr;
+    OptionModuleClass* module = Modules.At(ModuleOf(optionId));
+    return module ? module->GetOptionData(IndexOf(optionId)) : nullptr;
+}
+
+}  // namespace OptionDatabase

@@ -1,0 +1,138 @@
+#include "facade/optiondb/PictureModule.h"
+
+#include "resources/strings/Strings.h"
+
+namespace OptionDatabase {
+
+namespace {
+
+using W = RuziRiv::Wrapper;
+using K = OptionKind;
+
+// The PC input's source type and the frame-rate code of a 75 Hz signal.
+constexpr int32_t VgaSourceType = 6;
+constexpr int32_t FrameRate75Hz = 13;
+
+constexpr OptionItem PictureModeItems[] = {
+    {&OptionTexts::PictureModeQuelpix, 0},
+    {&OptionTexts::PictureModeSports, 1},
+    {&OptionTexts::PictureModeStandard, 2},
+    {&OptionTexts::PictureModeMovie1, 3},
+    {&OptionTexts::PictureModeMovie2, 4},
+    {&OptionTexts::PictureModeStore, 5},
+    {&OptionTexts::PictureModeGame, 6},
+    {&OptionTexts::PictureModePC, 7},
+};
+
+constexpr OptionItem ColorTempItems[] = {
+    {&OptionTexts::ColorTempNormal, 0},
+    {&OptionTexts::ColorTempCool1, 1},
+    {&OptionTexts::ColorTempCool2, 2},
+    {&OptionTexts::ColorTempWarm, 3},
+    {&OptionTexts::ColorTempCustom, 4},
+    {&OptionTexts::ColorTempCool, 5},
+    {&OptionTexts::ColorTempComputer, 6},
+};
+
+constexpr OptionItem VDECSensitivityItems[] = {
+    {&OptionTexts::VdecDefault, 0},
+    {&OptionTexts::VdecMore3D, 1},
+    {&OptionTexts::VdecLess3D, 2},
+};
+
+constexpr OptionSpec Specs[] = {
+    {0, &Strings::SID_PICTURE_MODE, K::CodedList, PictureModeItems, Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>},
+    {1, &Strings::SID_BACKLIGHT, K::Slider, {}, Bind<&W::OnGetBacklight, &W::OnSetBacklight>},
+    {2, &Strings::SID_CONTRAST, K::Slider, {}, Bind<&W::OnGetContrast, &W::OnSetContrast>},
+    {3, &Strings::SID_BRIGHTNESS, K::Slider, {}, Bind<&W::OnGetBrightness, &W::OnSetBrightness>, 50},
+    {4, &Strings::SID_COLOR, K::Slider, {}, Bind<&W::OnGetColor, &W::OnSetColor>, 50},
+    {5, &Strings::PictureSettingHue, K::Slider, {}, Bind<&W::OnGetTint, &W::OnSetTint>},
+    {6, &Strings::SID_SHARPNESS, K::Slider, {}, Bind<&W::OnGetSharpness, &W::OnSetSharpness>, 50},
+    {7, &Strings::SID_COLOUR_TEMPERATURE, K::TextList, ColorTempItems,
+     Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>},
+    {8, &Strings::SID_MPEG_NR, K::OffLowMiddleHigh, {}, Bind<&W::OnGetDigitalNR, &W::OnSetDigitalNR>},
+    {9, &Strings::SID_CINEMA_MODE, K::OffOn, {}, Bind<&W::OnGetCinemaMode, &W::OnSetCinemaMode>},
+    {10, &Strings::SID_RED_OFFSET, K::Slider, {}, Bind<&W::OnGetRed_Offset, &W::OnSetRed_Offset>},
+    {11, &Strings::SID_GREEN_OFFSET, K::Slider, {}, Bind<&W::OnGetGreen_Offset, &W::OnSetGreen_Offset>},
+    {12, &Strings::SID_BLUE_OFFSET, K::Slider, {}, Bind<&W::OnGetBlue_Offset, &W::OnSetBlue_Offset>},
+    {13, &Strings::SID_RED_GAIN, K::Slider, {}, Bind<&W::OnGetRed_Gain, &W::OnSetRed_Gain>},
+    {14, &Strings::SID_GREEN_GAIN, K::Slider, {}, Bind<&W::OnGetGreen_Gain, &W::OnSetGreen_Gain>},
+    {15, &Strings::SID_BLUE_GAIN, K::Slider, {}, Bind<&W::OnGetBlue_Gain, &W::OnSetBlue_Gain>},
+    {16, &Strings::SID_DNR, K::OffLowMiddleHigh, {}, Bind<&W::OnGetAnalogNR, &W::OnSetAnalogNR>},
+    {17, &Strings::SID_DYNAMIC_CONTRAST, K::Slider, {}, Bind<&W::OnGetDynamicContrast, &W::OnSetDynamicContrast>},
+    {18, &Strings::SID_CRISPEN, K::OffOn, {}, Bind<&W::OnGetSuperResolutionStatus, &W::OnSetSuperResolutionStatus>},
+    {19, &Strings::SID_TINTWELL, K::OffOn, {}, Bind<&W::OnGetColorManager, &W::OnSetColorManager>},
+    {20, &OptionTexts::GameMode, K::OffOn, {}, Bind<&W::OnGetGameMode, &W::OnSetGameMode>},
+    {21, &Strings::SID_VERT_POSITION, K::Slider, {}, Bind<&W::OnGetVerticalPosition, &W::OnSetVerticalPosition>, 0,
+     Handler<&PictureModule::VerticalPosition_Initialize>, Handler<&PictureModule::VerticalPosition_Id2Val>,
+     Handler<&PictureModule::VerticalPosition_Val2Id>},
+    // The record's offset of 10 is not used by its own conversions.
+    {22, &Strings::SID_HORZ_POSITION, K::Slider, {},
+     Bind<&W::OnGetHorizontalPosition, &W::OnSetHorizontalPosition>, 10, nullptr,
+     Handler<&PictureModule::HorizontalPosition_Id2Val>, Handler<&PictureModule::HorizontalPosition_Val2Id>},
+    {23, nullptr, K::Slider, {}, Bind<&W::OnGetVerticalSize, &W::OnSetVerticalSize>},
+    {24, &Strings::SID_SAMPLE_CLOCK, K::Slider, {}, Bind<&W::OnGetHorizontalSize, &W::OnSetHorizontalSize>},
+    {25, &Strings::SID_CLOCK_PHASE, K::Slider, {}, Bind<&W::OnGetVGAPhase, &W::OnSetVGAPhase>, 15},
+    {26, &OptionTexts::FrcSetting, K::OffOn, {}, Bind<&W::OnGetFrcMode, &W::OnSetFrcMode>},
+    {27, &OptionTexts::FrcFilm, K::Slider, {}, Bind<&W::OnGetFrcFilm, &W::OnSetFrcFilm>},
+    {28, &OptionTexts::FrcVideo, K::Slider, {}, Bind<&W::OnGetFrcVideo, &W::OnSetFrcVideo>},
+    {29, &OptionTexts::VdecSensitivity, K::TextList, VDECSensitivityItems,
+     Bind<&W::OnGetVDECSensitivity, &W::OnSetVDECSensitivity>},
+};
+
+}  // namespace
+
+PictureModule::PictureModule(RuziRiv::Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Specs);
+}
+
+void PictureModule::VerticalPosition_Initialize(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    if (Settings->GetSourceType(Settings->GetCurrentSource(0)) != VgaSourceType)
+        record->Offset = VerticalPositionVideo;
+    else if (Settings->GetVideoContentInfo(0)->FrameRate == FrameRate75Hz)
+        record->Offset = VerticalPositionPC75Hz;
+    else
+        record->Offset = VerticalPositionPC;
+}
+
+void PictureModule::VerticalPosition_Id2Val(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    if (record->Offset == VerticalPositionVideo)
+        record->Value = record->Id + 16;
+    else if (record->Offset == VerticalPositionPC75Hz || record->Offset == VerticalPositionPC)
+        record->Value = record->Id + 50;
+}
+
+void PictureModule::VerticalPosition_Val2Id(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    if (record->Offset == VerticalPositionVideo)
+        record->Id = record->Value - 16;
+    else if (record->Offset == VerticalPositionPC75Hz || record->Offset == VerticalPositionPC)
+        record->Id = record->Value - 50;
+}
+
+void PictureModule::HorizontalPosition_Id2Val(Kit::XObject* sender)
+{
+    if (auto* record = Kit::Cast<OptionDataClass>(sender))
+        record->Value = 5 * record->Id + 50;
+}
+
+void PictureModule::HorizontalPosition_Val2Id(Kit::XObject* sender)
+{
+    // Integer division truncates toward zero: 47 shows 0 and 43 shows -1.
+    if (auto* record = Kit::Cast<OptionDataClass>(sender))
+        record->Id = (record->Value - 50) / 5;
+}
+
+}  // namespace OptionDatabase

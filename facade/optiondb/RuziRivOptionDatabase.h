@@ -1,0 +1,32 @@
+#pragma once
+
+#include "facade/optiondb/OptionDatabaseClass.h"
+#include "kit/runtime/AutoObject.h"
+
+namespace RuziRiv {
+
+// The program's option database: the general modules and the product
+// modules, whose ids have bit 31 set (id bytes 0x81 to 0x87).
+class OptionDatabaseClass : public ::OptionDatabase::OptionDatabaseClass {
+    KIT_CLASS(RuziRiv, OptionDatabaseClass, ::OptionDatabase::OptionDatabaseClass)
+public:
+    static constexpr int32_t ProductModuleSlots = 8;
+
+    explicit OptionDatabaseClass(Wrapper* settings = nullptr);
+
+    // A general id goes to the general modules only, a product id to the
+    // product modules only.
+    ::OptionDatabase::OptionDataClass* GetOptionData(int32_t optionId) override;
+
+    // The product modules by module number 1 to 7; [0] stays empty.
+    Kit::RefList<::OptionDatabase::OptionModuleClass> ProductModules {this, ProductModuleSlots};
+};
+
+}  // namespace RuziRiv
+
+namespace MainApp {
+
+// The one option database of the program, created on first use.
+inline constinit Kit::AutoObject<RuziRiv::OptionDatabaseClass> OptionDB {"MainApp::OptionDB"};
+
+}  // namespace MainApp
