@@ -4,6 +4,7 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/velk/Settings.h"
 #include "platform/velk/VelkEvents.h"
+#include "platform/velk/VelkSource.h"
 
 #include <cstring>
 #include <string>
@@ -21,7 +22,7 @@ std::vector<VelkCecDevice> Devices()
     const bool linkOn = Tv().Value("Cec.Link", 1) != 0;
     static const uint8_t addresses[] = {4, 8, 11};
     for (const auto& source : Tv().Sources()) {
-        if (source.Device.empty() || (source.Type != 4 && source.Type != 6 && source.Type != 10)
+        if (source.Device.empty() || (source.Type != VELK_SOURCE_TYPE_AV_HDMI && source.Type != VELK_SOURCE_TYPE_AV_DVI)
             || devices.size() >= 3)
             continue;
         VelkCecDevice device {};
