@@ -125,7 +125,9 @@ int32_t VELK_GetCaptionRenderState(int32_t window, int32_t* state)
     Sim::Call call("VELK_GetCaptionRenderState", window, state);
     if (call.Run() && state) {
         std::lock_guard lock(Tv().Lock());
-        *state = Tv().CaptionRender && Tv().CaptionRenderEnabled ? 1 : 0;
+        // The viewer's choice, as it was set; whether captions are drawn at
+        // this moment also depends on VELK_EnableCaptionRender.
+        *state = Tv().CaptionRender;
     }
     call.Out(state);
     return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
@@ -136,7 +138,7 @@ int32_t VELK_SetCaptionRenderState(int32_t window, int32_t state)
     Sim::Call call("VELK_SetCaptionRenderState", window, state);
     if (call.Run()) {
         std::lock_guard lock(Tv().Lock());
-        Tv().CaptionRender = state ? 1 : 0;
+        Tv().CaptionRender = state;
     }
     return call.Return(VELK_OK);
 }
