@@ -1,30 +1,243 @@
 #include "core/mainapp/Root.h"
 
+#include "core/events/Events.h"
+#include "core/mainapp/Standby.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/SettingsCalls.h"
+#include "kit/core/KeyCodes.h"
+#include "resources/winids/WinIDs.h"
+
 namespace MainApp {
+
+namespace {
+
+namespace Calls = RuziRiv::SettingsCalls;
+
+// One key of a new settings file.
+struct DefaultKey {
+    enum Kind { Integer, Bool, Text };
+    const char* Key;
+    Kind Type;
+    int32_t Number;
+    const char* String;
+};
+
+// The keys a new settings file starts with, in the order they are written
+// (which is also their order in the file). Keys not listed have no default
+// here: their readers supply one. "SetupStep" in particular is missing, so a
+// new set starts with first-time setup.
+constexpr DefaultKey DefaultKeys[] = {
+    {"Language", DefaultKey::Integer, 0, nullptr},
+    {"OSDLockStatus", DefaultKey::Bool, 0, nullptr},
+    {"CBListMask", DefaultKey::Integer, 111, nullptr},
+    {"AutoInput_TV", DefaultKey::Integer, 0, nullptr},
+    {"AutoInput_Cable", DefaultKey::Integer, -1, nullptr},
+    {"AutoInput_BD", DefaultKey::Integer, -1, nullptr},
+    {"AutoInput_AUX", DefaultKey::Integer, -1, nullptr},
+    {"ChannelTuningMode", DefaultKey::Integer, 1, nullptr},
+    {"ThreeD_AutoStart", DefaultKey::Integer, 1, nullptr},
+    {"ThreeD_StartMessage", DefaultKey::Integer, 1, nullptr},
+    {"ThreeD_First", DefaultKey::Integer, 1, nullptr},
+    {"NoSignalPowerDown", DefaultKey::Integer, 0x3FFFFF, nullptr},  // one bit per input, all set
+    {"MaxVolSetupDefault", DefaultKey::Integer, 50, nullptr},
+    {"StickerDemo", DefaultKey::Integer, 1, nullptr},
+    {"OnTimer_Volume", DefaultKey::Integer, 30, nullptr},
+    {"AmplifierControl", DefaultKey::Integer, 1, nullptr},
+    {"MM_IntervalTime", DefaultKey::Integer, 1, nullptr},
+    {"USBSDAutoStart", DefaultKey::Integer, 1, nullptr},
+    {"AddAnalog", DefaultKey::Integer, 1, nullptr},
+    {"AddDigital", DefaultKey::Integer, 1, nullptr},
+    {"ScreenSaverActivationDelay", DefaultKey::Integer, 30, nullptr},
+    {"ScreenSaverColor", DefaultKey::Text, 0, "06017017017"},
+    {"PhotoBrowseMode", DefaultKey::Integer, 0, nullptr},
+    {"PlaybackSortType", DefaultKey::Integer, 0, nullptr},
+    {"EnableDlna", DefaultKey::Integer, 0, nullptr},
+    {"EPGCountry", DefaultKey::Integer, 0, nullptr},
+    {"EPGMedium", DefaultKey::Integer, 0, nullptr},
+    {"IsEPGAccountSetup", DefaultKey::Integer, 0, nullptr},
+    {"IsEPGZIPCodeSetup", DefaultKey::Integer, 0, nullptr},
+    {"EnablePopMessage", DefaultKey::Integer, 0, nullptr},
+    {"EPGTuningMode", DefaultKey::Integer, 1, nullptr},
+};
+
+// The media wrapper sees a broadcast event first when it offers a handler.
+template <class M>
+bool MediaWrapperTakes(M& media, Core::Event* event)
+{
+    if constexpr (requires { { media.HandleEvent(event) } -> std::convertible_to<bool>; })
+        return media.HandleEvent(event);
+    else
+        return false;
+}
+
+}  // namespace
 
 void Root::Initialize(int width, int height)
 {
+    Kit::NoCollection holding;
     OnSetBounds({0, 0, width, height});
+
+    WidgetManager = MainApp::WidgetManager.Get();
+    PersistentData = MainApp::PersistentData.Get();
+    EventAgent = MainApp::EventAgent.Get();
+    MessageAgent = MainApp::MessageAgent.Get();
+    Wrapper = MainApp::Wrapper.Get();
+    OptionDB = MainApp::OptionDB.Get();
+    MediaWrapper = Media::Wrapper.Get();
+
+    // The settings file: loaded, else restored from its backup, else new.
+    // The store finds the file under the set's root directory.
+    PersistentData->OnSetRecoverFile(true);
+    PersistentData->OnLoadDefaultData = Kit::SlotOf(this, &Root::DefaultAppData);
+    PersistentData->Initialize(SettingsFile);
+
+    Wrapper->Root = this;
+    Wrapper->Initialize();
+    Wrapper->PersistentData = PersistentData.Get();
+    Wrapper->EventAgent = EventAgent.Get();
+
+    EventAgent->Wrapper = Wrapper.Get();
+    EventAgent->WidgetManager = WidgetManager.Get();
+    EventAgent->MessageAgent = MessageAgent.Get();
+    EventAgent->PersistentData = PersistentData.Get();
+
+    auto* standby = Kit::New<Standby>();
+    standby->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    standby->Open();
+    OnSetFocus(standby);
+}
+
+void Root::DefaultAppData(Kit::XObject*)
+{
+    if (!PersistentData)
+        return;
+    for (const DefaultKey& entry : DefaultKeys) {
+        switch (entry.Type) {
+        case DefaultKey::Integer:
+            PersistentData->PutInteger(entry.Key, entry.Number);
+            break;
+        case DefaultKey::Bool:
+            PersistentData->PutBool(entry.Key, entry.Number != 0);
+            break;
+        case DefaultKey::Text:
+            PersistentData->PutString(entry.Key, entry.String);
+            break;
+        }
+    }
 }
 
 Kit::XObject* Root::DispatchEvent(Core::Event* event)
 {
+    if (!event)
+        return nullptr;
+    RemapFpKey(event);
+
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    // While a screen is up, RETURN goes back; otherwise it is the last-channel key.
+    if (key && key->Code == Core::KEY_RETURN && (HasUIOnScreen() || IsRecordPlaybackOpen()))
+        key->Code = Core::KEY_BACK;
+
+    auto* press = Kit::Cast<Events::VELK_EVENT_KEY>(event);
+    if (press && press->Down) {
+        if (RuziRiv::Wrapper* s = Wrapper) {
+            if (!s->InAppCriticalSection) {
+                Calls::StartAutoPowerTimer(*s);
+                Calls::StartAutoDemoTimer(*s);
+                Calls::StopOnTimerShutdownTimer(*s);
+                const int code = press->Code;
+                if (code != Core::KEY_VOLUME_UP && code != Core::KEY_VOLUME_DOWN && code != Core::KEY_MUTE)
+                    Calls::SetStartDemo(*s, false);
+                if (code != Core::KEY_FREEZE && s->IsFrozen)
+                    s->OnSetIsFrozen(false);
+            }
+            // In the factory's adjustment mode the set's buttons belong to the
+            // service remote's pages alone.
+            if (press->FromFrontPanel == 1 && s->FactoryMode == Kit::String("M"))
+                return nullptr;
+        }
+        if (press->Code == Core::KEY_POWER) {
+            auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
+            standby->Reason = 1;
+            return Core::Root::DispatchEvent(standby);
+        }
+    }
     return Core::Root::DispatchEvent(event);
+}
+
+Kit::XObject* Root::Broadcast(Core::Event* event, uint32_t filter)
+{
+    if (!event)
+        return nullptr;
+    RemapFpKey(event);
+    if (MediaWrapper && MediaWrapperTakes(*MediaWrapper.Get(), event))
+        return MediaWrapper;
+    return Core::Root::Broadcast(event, filter);
+}
+
+Core::Event* Root::RemapFpKey(Core::Event* event)
+{
+    auto* key = Kit::Cast<Events::VELK_EVENT_KEY>(event);
+    if (!key || key->FromFrontPanel != 1 || RemappedKey_.Get() == key)
+        return event;
+    RemappedKey_ = key;
+
+    // On this product the panel's volume buttons are wired the other way
+    // round: "Vol+" sends VOLUME_UP and must act as VOLUME_DOWN.
+    const bool tavik = Wrapper ? Calls::IsZornTAVIK2(*Wrapper.Get()) : true;
+    int code = key->Code;
+    if (tavik) {
+        if (code == Core::KEY_VOLUME_UP)
+            code = Core::KEY_VOLUME_DOWN;
+        else if (code == Core::KEY_VOLUME_DOWN)
+            code = Core::KEY_VOLUME_UP;
+    }
+    if (doFpKeyMapping()) {
+        switch (code) {
+        case Core::KEY_CHANNEL_UP: code = Core::KEY_UP; break;
+        case Core::KEY_CHANNEL_DOWN: code = Core::KEY_DOWN; break;
+        case Core::KEY_VOLUME_DOWN: code = Core::KEY_LEFT; break;
+        case Core::KEY_MENU: code = Core::KEY_BACK; break;
+        case Core::KEY_INPUT: code = Core::KEY_OK; break;
+        case Core::KEY_VOLUME_UP: code = tavik ? Core::KEY_OK : Core::KEY_RIGHT; break;
+        default: break;
+        }
+    }
+    key->Code = code;
+    return event;
+}
+
+bool Root::doFpKeyMapping()
+{
+    if (!WidgetManager)
+        return false;
+    if (WidgetManager->HasWidgetInGroup(WinIDs::WIN_ID_MediaPlayer))
+        return false;
+    return WidgetManager->FindForm(WinIDs::WIN_ID_MainMenu) || WidgetManager->HasWidgetInGroup(WinIDs::WIN_ID_OutOfBox);
+}
+
+bool Root::IsRecordPlaybackOpen()
+{
+    return WidgetManager && WidgetManager->FindForm(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog);
 }
 
 bool Root::HasUIOnScreen()
 {
-    return false;
+    return WidgetManager && !WidgetManager->Empty() && !IsRecordPlaybackOpen();
 }
 
 bool Root::IsAnimationActive()
 {
-    return Kit::IsAnimationActive();
+    // The settings object counts the screens' own animations; the kit's
+    // effects count theirs.
+    return (Wrapper && Wrapper->IsAnimating()) || Kit::IsAnimationActive();
 }
 
-void Root::SetTZ707State(int state)
+int32_t Root::SetTZ707State(int32_t state)
 {
-    TZ707State = state;
+    if (Wrapper)
+        Wrapper->TZ707Active = state == 1;
+    return 0;
 }
 
 }  // namespace MainApp

@@ -314,6 +314,10 @@ public:
     void SetSleepTimer(int32_t minutes);
     int32_t OnGetRemainSleepTime() { return RemainSleepTime; }
     virtual void OnSetRemainSleepTime(int32_t minutes);
+    // The screen-saver countdown (bound to slot 6 by the settings object);
+    // at 0 the non-menu system opens the screen saver.
+    int32_t OnGetRemainScreenSaverTime() { return RemainScreenSaverTime; }
+    void OnSetRemainScreenSaverTime(int32_t minutes);
 
     void RecordLastChannel(int32_t major, int32_t minor);
     virtual int32_t SetLastChannel();
@@ -331,6 +335,116 @@ public:
 
     // Rating texts in the menu language: 1 Spanish, 2 French, else English.
     void SetPreferRatingLanguage(int32_t index);
+
+    // Caption display in Window; not locked.
+    void OnSetClosedCaptionState(int32_t value);
+    int32_t OnGetClosedCaptionState() { return GetCCState(); }
+    void SetCCState(int32_t value);
+    int32_t GetCCState();
+    // Captions are switched off while a caption service changes:
+    // BackupCCState keeps the render state and turns rendering off,
+    // RecoverCCState puts the kept state back.
+    void BackupCCState();
+    void RecoverCCState();
+
+    // Caption decode mode (locked).
+    void OnSetCCPreference(int32_t value);
+    int32_t OnGetCCPreference() { return GetCaptionDecodeMode(); }
+    void SetCaptionDecodeMode(int32_t mode);
+    int32_t GetCaptionDecodeMode();
+
+    // Preferred caption services (locked). The menu counts them from 0, the
+    // middleware from 1.
+    void OnSetBasicCCMode(int32_t index);
+    int32_t OnGetBasicCCMode() { return GetPreferBasicCaptionService(); }
+    void SetPreferBasicCaptionService(int32_t index);
+    int32_t GetPreferBasicCaptionService();
+    void OnSetAdvancedCCMode(int32_t index);
+    int32_t OnGetAdvancedCCMode() { return GetPreferAdvanceCaptionService(); }
+    void SetPreferAdvanceCaptionService(int32_t index);
+    int32_t GetPreferAdvanceCaptionService();
+    // What caption service `index` (from 0) of the programme in Window
+    // carries; null when the programme has no such service.
+    Structures::CaptionServiceInfo* GetCaptionServiceInfo(bool advanced, int32_t index);
+
+    // Caption style properties by the middleware's number (setters locked).
+    void SetBasicCaptionProperty(int32_t property, int32_t value);
+    int32_t GetBasicCaptionProperty(int32_t property);
+    void SetAdvanceCaptionProperty(int32_t id, int32_t value);
+    int32_t GetAdvanceCaptionProperty(int32_t id);
+    // The digital caption style; the getters read the middleware only.
+    void OnSetCC708_WinJustification(int32_t value);
+    int32_t OnGetCC708_WinJustification();
+    void OnSetCC708_WinColor(int32_t value);
+    int32_t OnGetCC708_WinColor();
+    void OnSetCC708_WinOpacity(int32_t value);
+    int32_t OnGetCC708_WinOpacity();
+    void OnSetCC708_FontSize(int32_t value);
+    int32_t OnGetCC708_FontSize();
+    void OnSetCC708_FontStyle(int32_t value);
+    int32_t OnGetCC708_FontStyle();
+    void OnSetCC708_EdgeColor(int32_t value);
+    int32_t OnGetCC708_EdgeColor();
+    void OnSetCC708_EdgeType(int32_t value);
+    int32_t OnGetCC708_EdgeType();
+    void OnSetCC708_FontColor(int32_t value);
+    int32_t OnGetCC708_FontColor();
+    void OnSetCC708_FontOpacity(int32_t value);
+    int32_t OnGetCC708_FontOpacity();
+    void OnSetCC708_BgColor(int32_t value);
+    int32_t OnGetCC708_BgColor();
+    void OnSetCC708_BgOpacity(int32_t value);
+    int32_t OnGetCC708_BgOpacity();
+    // Every digital caption style property back to "Auto" (locked).
+    void ResetAdvanceCaptionProperty();
+    // The style, render state, preferred services and decode mode back to
+    // their defaults; each step is tried whatever the previous one gave.
+    void ResetClosedCaption();
+    // Shows or hides a sample of digital captions in the current style; at
+    // most 15 characters of `text` are shown (locked).
+    void ShowSampleCCText(bool show, const Kit::String& text, int32_t x, int32_t y);
+
+    // Parental lock state 0, 1 or 2 (locked; other states are refused) and
+    // the mask of lock kinds (locked).
+    void OnSetParentalLocks(int32_t state);
+    int32_t OnGetParentalLocks() { return GetParentalLocksState(); }
+    void SetParentalLocksState(int32_t state);
+    int32_t GetParentalLocksState();
+    void SetParentalLocksMask(int32_t mask);
+    uint8_t GetParentalLocksMask();
+
+    // Rating blocks (setters locked). `lock` and `graduated` go to the
+    // middleware as given; Canadian system 0 English, 1 French.
+    void SetUsAgeRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated);
+    bool GetUsAgeRating(int32_t rating, int32_t content);
+    void SetUsChildRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated);
+    bool GetUsChildRating(int32_t rating, int32_t content);
+    void SetUsMovieRating(int32_t rating, int8_t lock, int8_t graduated);
+    bool GetUsMovieRating(int32_t rating);
+    void SetCanadaLevel(int32_t system, int32_t level, int8_t lock, int8_t graduated);
+    bool GetCanadaLevel(int32_t system, int32_t level);
+    // Programmes without a rating (setter locked); the getter caches 0 or 1.
+    void OnSetBlockUnratedContent(int32_t value);
+    int32_t OnGetBlockUnratedContent();
+    void SetUnratedContent(bool block);
+    bool GetUnratedContent();
+
+    // Channel ({-1, -1}: every channel) and source locks (setters locked),
+    // and the front-panel key lock (not locked).
+    void SetChannelLock(Structures::VirtualChannel* channel, bool lock);
+    bool GetChannelLock(Structures::VirtualChannel* channel);
+    void SetSourceLock(int32_t source, bool lock);
+    bool GetSourceLock(int32_t source);
+    void OnSetPanelLock(int32_t value);
+    int32_t OnGetPanelLock();
+    // Canadian blocks, channel locks, the unrated block and the panel lock
+    // off, the parental locks to state 2 (not locked).
+    void ResetLock();
+
+    // The enabled flag of the active timer record ("Enable On Timer"), kept
+    // like the other timer properties below.
+    void OnSetEnableTimer(int32_t value);
+    int32_t OnGetEnableTimer();
 
     // ---- Time and timer records -------------------------------------------
 

@@ -194,6 +194,19 @@ void Wrapper::WriteActiveTimer(Write write)
     SetTimer(timer);
 }
 
+int32_t Wrapper::OnGetEnableTimer()
+{
+    if (Structures::TimerData* timer = ActiveTimerRecord())
+        EnableTimer = timer->Enabled ? 1 : 0;
+    return EnableTimer;
+}
+
+void Wrapper::OnSetEnableTimer(int32_t value)
+{
+    EnableTimer = value;
+    WriteActiveTimer([value](Structures::TimerData& timer) { timer.Enabled = value != 0; });
+}
+
 int32_t Wrapper::OnGetTimerSource()
 {
     if (Structures::TimerData* timer = ActiveTimerRecord())

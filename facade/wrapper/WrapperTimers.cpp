@@ -1,9 +1,14 @@
 // The state the facade keeps for itself: the application timers (ten
-// countdown slots ticking once a minute, slot 0 being the sleep timer) and
-// the last-channel memory behind the recall key.
+// countdown slots ticking once a minute, slot 0 being the sleep timer), the
+// sleep and screen-saver countdowns, and the last-channel memory behind the
+// recall key.
 
+#include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
 #include "facade/wrapper/Wrapper.h"
+#include "nonmenu/system/NonMenuSystem.h"
 
 namespace Wrapper {
 
@@ -79,6 +84,16 @@ void Wrapper::OnSetRemainSleepTime(int32_t minutes)
     auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
     standby->Reason = StandbyReasonSleepTimer;
     DispatchToRoot(standby);
+}
+
+void Wrapper::OnSetRemainScreenSaverTime(int32_t minutes)
+{
+    Kit::Trace("Remain Screen Saver Time", minutes);
+    RemainScreenSaverTime = minutes;
+    if (minutes != 0)
+        return;
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER),
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 // ---- Last-channel memory ----------------------------------------------------------

@@ -1,0 +1,416 @@
+#include "core/mainapp/ActiveApp.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/events/Events.h"
+#include "core/mainapp/EventRoutes.h"
+#include "core/persistent/PersistentData.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/structures/HistoryInfo.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/SettingsCalls.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "facade/utility/WrapperUtility.h"
+#include "kit/core/Root.h"
+#include "nonmenu/system/NonMenuConstants.h"
+
+namespace MainApp {
+
+namespace {
+
+namespace Calls = RuziRiv::SettingsCalls;
+
+RuziRiv::Wrapper& Settings()
+{
+    return *MainApp::Wrapper.Get();
+}
+
+RuziRiv::EventAgent& Agent()
+{
+    return *MainApp::EventAgent.Get();
+}
+
+// The menu language of a register-table language text, or -1.
+int32_t MenuLanguageOf(const Kit::String& text)
+{
+    if (text == Kit::String("fre"))
+        return 2;
+    if (text == Kit::String("spa"))
+        return 1;
+    if (text == Kit::String("eng"))
+        return 0;
+    return -1;
+}
+
+// Opens a subsystem into the group and keeps it in its field.
+template <class System>
+void OpenSubSystem(Kit::Ref<System>& field, const Kit::Class* subsystemClass, Core::Group* group)
+{
+    if (field || !subsystemClass->IsA(System::ClassOf()))
+        return;
+    auto* system = Kit::Cast<System>(subsystemClass->New());
+    if (!system)
+        return;
+    field = system;
+    system->Initialize(Kit::New<Primitives::KeyRoutingParameter>(group));
+    system->Open();
+}
+
+template <class System>
+void CloseSubSystem(Kit::Ref<System>& field)
+{
+    if (System* system = field) {
+        system->Close();
+        field = nullptr;
+    }
+}
+
+}  // namespace
+
+void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    Kit::NoCollection holding;
+    KeyRoutingGroup::Initialize(parameter);
+    if (Core::Group* parent = OnGetParent())
+        OnSetBounds({0, 0, parent->OnGetBounds().Width(), parent->OnGetBounds().Height()});
+
+    InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
+    InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
+    InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());
+
+    // Status events kept while no screen could show them reach the new ones.
+    Kit::PostSignal(Kit::SlotOf(this, &ActiveApp::ProcessKeptEvents), this);
+
+    RuziRiv::Wrapper& s = Settings();
+    s.SetMenuLanguage(s.GetMenuLanguage());
+    Calls::RegisterTableChangeNotify(s, "LANGUAGE_1", true);
+    Calls::RegisterTableChangeNotify(s, "LANGUAGE_2", true);
+    Calls::SetSleepIndex(s, 0);
+    Calls::RefreshActiveAppStatus(s);
+
+    MessageAgent.Get()->Register(this);
+    RecordCurrentInput();
+}
+
+void ActiveApp::InitSubSystem(const Kit::Class* subsystemClass)
+{
+    if (!subsystemClass)
+        return;
+    OpenSubSystem(NonMenuSystem, subsystemClass, this);
+    OpenSubSystem(MenuSystem, subsystemClass, this);
+    OpenSubSystem(FactorySystem, subsystemClass, this);
+}
+
+void ActiveApp::Close()
+{
+    CloseSubSystem(MenuSystem);
+    CloseSubSystem(NonMenuSystem);
+    CloseSubSystem(FactorySystem);
+    KeyRoutingGroup::Close();
+    MessageAgent.Get()->UnRegister(this);
+}
+
+void ActiveApp::HandleMessage(Structures::Message* message)
+{
+    if (message && message->Id == Constants::MSG_CLEAR_ALL)
+        Calls::StartAutoDemoTimer(Settings());
+}
+
+Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
+{
+    for (const char* letter = EventRoute(event); *letter; ++letter) {
+        SubSystem::SubSystemClass* system = nullptr;
+        switch (*letter) {
+        case 'm': system = MenuSystem; break;
+        case 'n': system = NonMenuSystem; break;
+        case 'f': system = FactorySystem; break;
+        default: break;
+        }
+        if (!system)
+            continue;
+        if (Kit::XObject* handler = system->DispatchEvent(event)) {
+            OnSetFocus(system);
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
+{
+    if (!event)
+        return nullptr;
+    RuziRiv::Wrapper& s = Settings();
+
+    if (Kit::IsExactly<Events::VELK_EVENT_SOURCE_ACQUIRED>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_CHANNEL_ACQUIRED>(event))
+        return HandleAcquired(event);
+    if (Kit::IsExactly<Events::VELK_EVENT_SET_AGINGMODE>(event))
+        return HandleAgingMode(event);
+    // The aging mode runs the panel alone: nothing else reaches the screens.
+    if (s.TVAgingMode != 0)
+        return this;
+
+    if (Kit::XObject* handler = MapEventHandler(event))
+        return handler;
+
+    if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
+        if (key->Code != KEY_TEST_RESET)
+            return nullptr;
+        Kit::Trace("Test Reset key was received");
+        ClearAll();
+        return this;
+    }
+
+    if (Kit::IsExactly<Events::VELK_EVENT_RATING_REGION_UPDATED>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_TIMER_NOTIFY>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_UBN_MEDIA_INSERTED>(event)) {
+        Kit::Trace(" Insert event class", &event->GetClass(), "to EventAgent in ActiveApp");
+        Agent().InsertEvent(event);
+        Agent().ProcessEvents();
+        return this;
+    }
+    if (auto* alert = Kit::Cast<Events::VELK_EVENT_EMERGENCY_ALERT>(event)) {
+        Kit::Trace("Alert event received, start = ", static_cast<int32_t>(alert->Start));
+        Invalidate();
+        return this;
+    }
+    if (Kit::IsExactly<Events::CEC_EVENT_NAME_UPDATED>(event))
+        return this;
+    if (Kit::IsExactly<Events::CEC_EVENT_UPDATE_STRING>(event)) {
+        Kit::Trace("APP received CEC Update OSD string event.");
+        return this;
+    }
+    if (auto* resolution = Kit::Cast<Events::VideoResolutionChangedEvent>(event); resolution && resolution->Resolution == 6)
+        return this;
+    if (Kit::IsExactly<Events::CEC_EVENT_UPDATE_DECK_STATUS>(event) ||
+        Kit::IsExactly<Events::CEC_EVENT_UPDATE_FEATURES_STATUS>(event))
+        return this;
+    if (auto* audio = Kit::Cast<Events::CEC_EVENT_UPDATE_AUDIO_STATUS>(event)) {
+        Calls::SetQuickSpeakerPreference(s, audio->Status);
+        return this;
+    }
+    if (Kit::IsExactly<Events::NetworkTestResultsEvent>(event)) {
+        Kit::Trace(" SOME EVENT");
+        return this;
+    }
+    if (Kit::IsExactly<Events::WlanConnectCompleteEvent>(event) || Kit::IsExactly<Events::WlanScanCompleteEvent>(event))
+        return this;
+    if (Kit::IsExactly<Events::VELK_EVENT_DPMS>(event)) {
+        HandleDpms(event);
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>(event)) {
+        HandleLanguageChange(event);
+        return this;
+    }
+    if (auto* yahoo = Kit::Cast<Events::YahooNotifyEvent>(event)) {
+        Calls::RefreshActiveAppStatus(s);
+        if (yahoo->State == 0) {
+            s.FlashAppRunning = false;
+            Calls::ResumeSignalEvent(s);
+        } else {
+            s.FlashAppRunning = true;
+            SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
+        }
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS>(event)) {
+        HandleExternalAppStatus();
+        return this;
+    }
+    if (auto* streaming = Kit::Cast<Events::VELK_EVENT_TZ707_STATE>(event)) {
+        Kit::Trace("ActiveApp get TZ707 State", streaming->State);
+        Calls::RefreshActiveAppStatus(s);
+        if (streaming->State == 1) {
+            Calls::StartAutoDemoTimer(s);
+            SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
+        } else {
+            Calls::StopAutoDemoTimer(s);
+            Calls::ResumeSignalEvent(s);
+        }
+        return this;
+    }
+    if (auto* up = Kit::Cast<Events::NetworkInterfaceUpEvent>(event)) {
+        Kit::Trace(">>>>Try to shut down Dorv and restart it<<<<");
+        Kit::Trace(">>>>ActiveApp: Network Interface Up<<<<", up->Interface);
+        return this;
+    }
+    if (Kit::IsExactly<Events::NetworkInterfaceDownEvent>(event))
+        return this;
+    if (Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event)) {
+        HandleScanProgress(event);
+        return this;
+    }
+    return KeyRoutingGroup::HandleEvent(event);
+}
+
+Kit::XObject* ActiveApp::HandleAcquired(Core::Event* event)
+{
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t agingMode = s.PersistentData ? s.PersistentData->GetInteger("AgingMode") : 0;
+    auto* channel = Kit::Cast<Events::VELK_EVENT_CHANNEL_ACQUIRED>(event);
+    auto* source = Kit::Cast<Events::VELK_EVENT_SOURCE_ACQUIRED>(event);
+    const int32_t status = channel ? channel->Status : source->Status;
+
+    Calls::ProcessAgingMode(s, agingMode, status);
+    if (Calls::AutoBrightnessSensor(s) != 0)
+        s.StartQuelpixThread();
+    const bool acquired = channel ? status == Events::VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK
+                                  : status == Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;
+    if (acquired) {
+        s.ForceApplyQuelpix();
+        // A channel that carries no picture of its own counts as "no video".
+        if (channel && Calls::CurrentChannelDetailType(s) == 2)
+            channel->Status = 3;
+    } else if (s.IsFrozen) {
+        s.OnSetIsFrozen(false);
+    }
+    s.FlashAppRunning = false;
+    Agent().InsertEvent(event);
+    Agent().PostProcessEvents();
+    if (channel)
+        s.IsTuningChannel = false;
+    return this;
+}
+
+Kit::XObject* ActiveApp::HandleAgingMode(Core::Event* event)
+{
+    RuziRiv::Wrapper& s = Settings();
+    auto* request = static_cast<Events::VELK_EVENT_SET_AGINGMODE*>(event);
+    int32_t mode = request->Mode;
+    if (Agent().IsMainWindowSignalAcquired()) {
+        // With a picture on screen the aging mode may only be switched off.
+        if (mode != 0)
+            return this;
+        mode = 0;
+    }
+    s.OnSetTVAgingMode(mode);
+    if (s.PersistentData)
+        s.PersistentData->PutInteger("AgingMode", request->Mode);
+    ClearAll();
+    return this;
+}
+
+void ActiveApp::HandleDpms(Core::Event* event)
+{
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t state = static_cast<Events::VELK_EVENT_DPMS*>(event)->State;
+    if (s.FactoryMode == Kit::String("M") || s.InAppCriticalSection)
+        return;
+    if (state != DpmsWarningState && state < DpmsPowerDownState)
+        return;
+    if (!Wrapper::IsBitSet(s.OnGetNoSignalPowerDown(), s.GetCurrentSource(0)))
+        return;
+    if (state == DpmsWarningState) {
+        // The warning waits until the screen allows it.
+        auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr,
+                                                      ::NonMenuSystem::DirectMsgTypeNoSignalTimer);
+        message->Receiver = &::NonMenuSystem::NonMenuSystem::ClassOf();
+        auto* cached = Kit::New<Events::USER_EVENT_CACHED_MESSAGE>();
+        cached->Message = message;
+        Agent().InsertEvent(cached);
+        Agent().ProcessEvents();
+        return;
+    }
+    auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
+    standby->Reason = 6;
+    if (Core::Root* root = GetRoot())
+        root->DispatchEvent(standby);
+}
+
+void ActiveApp::HandleLanguageChange(Core::Event* event)
+{
+    const Kit::String& key = static_cast<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE*>(event)->Key;
+    if (key != Kit::String("LANGUAGE_1") && key != Kit::String("LANGUAGE_2"))
+        return;
+    // Whichever key changed, the menu language follows LANGUAGE_2.
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t language = MenuLanguageOf(s.GetStringFromRegisterTable("LANGUAGE_2"));
+    if (language >= 0 && language != s.GetMenuLanguage())
+        s.SetMenuLanguage(language);
+}
+
+void ActiveApp::HandleExternalAppStatus()
+{
+    RuziRiv::Wrapper& s = Settings();
+    Calls::RefreshActiveAppStatus(s);
+    if (Structures::ActiveAppStatus* engine = Calls::GetNetAppStatusById(s, 2)) {
+        const bool warning = (engine->Flags & 0x20) != 0;
+        if (warning && !YahooWarningShown)
+            SendToNonMenu(Constants::MSG_SHOW_MESSAGE, ::NonMenuSystem::DirectMsgTypeYahooWarning);
+        YahooWarningShown = warning;
+    }
+    if (Calls::GetActiveNetAppStatus(s)) {
+        SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
+    } else {
+        Calls::SetStartDemo(s, false);
+        Calls::ResumeSignalEvent(s);
+    }
+}
+
+void ActiveApp::HandleScanProgress(Core::Event* event)
+{
+    auto* progress = static_cast<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS*>(event);
+    RuziRiv::Wrapper& s = Settings();
+    if (progress->ScanWord3 != 1 || progress->Count != 1 || (progress->ScanChannel != 3 && progress->ScanChannel != 4))
+        return;
+    if (Calls::InputLock(s) != 2)
+        return;
+    // With the strictest input lock, the analogue channels 3-0 and 4-0 (where
+    // game consoles and players come in) are locked as soon as they are found.
+    Structures::VirtualChannel* found = progress->Channels.At(0);
+    if (found && (found->Major == 3 || found->Major == 4) && found->Minor == 0)
+        Calls::SetChannelLock(s, found, true);
+}
+
+void ActiveApp::RecordCurrentInput()
+{
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t source = s.GetCurrentSource(0);
+    const int32_t type = s.GetSourceType(source);
+    auto* entry = Kit::New<Structures::HistoryInfo>();
+    if (type == 1 || type == 12) {
+        entry->Type = type == 1 ? 0 : 5;
+        auto* info = Kit::New<Structures::HistoryChannelInfo>();
+        info->IsCable = s.OnGetAntCableIn() != 0;
+        info->Source = source;
+        Structures::VirtualChannel* current = s.GetCurrentChannel();
+        info->Channel = Kit::New<Structures::VirtualChannel>(current->Major, current->Minor);
+        if (Structures::ChannelData* data = Calls::GetChannelInfo(s, current->Major, current->Minor)) {
+            info->Name = data->Name;
+            info->IsDigital = data->IsDigital ? 1 : 0;
+        }
+        entry->ChannelInfo = info;
+    } else {
+        // An input: its label, or its name when the viewer gave it none.
+        entry->Type = 1;
+        auto* info = Kit::New<Structures::HistorySourceInfo>();
+        info->Source = source;
+        Kit::String label = Calls::GetSourceLabel(s, source);
+        if (label.Length() == 0 || label == Kit::String("-"))
+            label = s.GetSourceName(source);
+        info->Label = label;
+        entry->SourceInfo = info;
+    }
+    s.History->AddHistory(entry, false);
+}
+
+void ActiveApp::ProcessKeptEvents(Kit::XObject*)
+{
+    Agent().ProcessEvents();
+}
+
+void ActiveApp::SendToNonMenu(int32_t id, int32_t param)
+{
+    MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, nullptr, param),
+                                 &::NonMenuSystem::NonMenuSystem::ClassOf());
+}
+
+void ActiveApp::ClearAll()
+{
+    MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
+}
+
+}  // namespace MainApp

@@ -1,0 +1,404 @@
+#include "core/mainapp/Standby.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/events/MiddlewareEvents.h"
+#include "core/events/UserEvents.h"
+#include "core/mainapp/ActiveApp.h"
+#include "core/mainapp/InitialSetup.h"
+#include "core/persistent/PersistentData.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/SettingsCalls.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/KeyCodes.h"
+#include "kit/core/Root.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "nonmenu/system/DirectMessageBar.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "platform/chip/Chip.h"
+#include "platform/narb/Narb.h"
+#include "platform/velk/VelkRecording.h"
+
+#include <concepts>
+#include <cstdio>
+
+namespace MainApp {
+
+namespace {
+
+constexpr const char* SetupStepKey = "SetupStep";
+constexpr int32_t SetupDoneStep = 9;
+constexpr int32_t SetupFirstStep = 1;
+
+// ---- What the power states ask of the settings object ---------------------
+//
+// Each of these calls the settings object's (or the media wrapper's) own
+// operation of that name when it has one, and otherwise does the part of it
+// that the power states depend on.
+
+RuziRiv::Wrapper* Settings()
+{
+    return MainApp::Wrapper.Get();
+}
+
+// 1 live TV, 2 timeshifting, 3 recording; a tuner the middleware cannot
+// answer for counts as live.
+template <class S>
+int32_t GetLiveTVState(S& s, int32_t tuner)
+{
+    if constexpr (requires { { s.GetLiveTVState(tuner) } -> std::convertible_to<int32_t>; }) {
+        return s.GetLiveTVState(tuner);
+    } else {
+        int32_t state = 1;
+        VELK_Get_TV_State(tuner, &state);
+        return state;
+    }
+}
+
+// Suspends the application timers for a full-screen task (standby, the
+// restart of setup): the sleep and game timers are cleared, the light-sensor
+// task and the power-off, demonstration and inactivity timers stop.
+template <class S>
+void EnterAppCriticalSection(S& s)
+{
+    if constexpr (requires { s.EnterAppCriticalSection(false); }) {
+        s.EnterAppCriticalSection(false);
+    } else {
+        s.SetSleepTimer(0);
+        s.OnSetGameTimerIndex(0);
+        s.StopQuelpixThread();
+        if constexpr (requires { s.StopAutoPowerTimer(); })
+            s.StopAutoPowerTimer();
+        RuziRiv::SettingsCalls::StopAutoDemoTimer(s);
+        RuziRiv::SettingsCalls::StopOnTimerShutdownTimer(s);
+    }
+}
+
+// Tells the system manager whether first-time setup runs (1), does not
+// run (0) or has just finished (2).
+template <class S>
+void NotifySetupStatus(S& s, int32_t status)
+{
+    if constexpr (requires { s.NotifySetupStatus(status); }) {
+        s.NotifySetupStatus(status);
+    } else {
+        constexpr int32_t SetupStatusEvent = 1;
+        constexpr int32_t SetupFinishedEvent = 10;
+        if (status == 0 || status == 1) {
+            std::printf(status == 1 ? "First-time setup will be performed\n"
+                                    : "First-time setup will not be performed\n");
+            const int32_t runs = status;
+            NARB_ReportAsyncEvent(1, SetupStatusEvent, &runs, sizeof runs);
+        } else if (status == 2) {
+            std::printf("First-time setup has finished\n");
+            NARB_ReportAsyncEvent(1, SetupFinishedEvent, nullptr, 0);
+        }
+    }
+}
+
+// The front display shows that no channel is tuned.
+template <class S>
+void DisplayNoChannel(S& s)
+{
+    if constexpr (requires { s.DisplayNoChannel(); })
+        s.DisplayNoChannel();
+    else
+        CHIP_DisplayChannelNumber(1, 0, 0);
+}
+
+// Whether the media controllers' access control is on.
+template <class S>
+bool DmcAccessControl(S& s, Media::MediaWrapper& media)
+{
+    if constexpr (requires { { s.OnGetDMC_AccessControl() } -> std::convertible_to<int32_t>; })
+        return s.OnGetDMC_AccessControl() == 1;
+    else
+        return media.GetDmcAccessControl();
+}
+
+// Switches DLNA as stored ("EnableDlna").
+template <class S>
+void ReapplyDlna(S& s, Media::MediaWrapper& media)
+{
+    if constexpr (requires { s.OnSetEnableDlna(s.OnGetEnableDlna()); })
+        s.OnSetEnableDlna(s.OnGetEnableDlna());
+    else
+        media.EnableDlna(MainApp::PersistentData.Get()->GetInteger("EnableDlna"));
+}
+
+// Gives the media data model the root it draws under.
+template <class M>
+void InitializeMedia(M& media, Core::Root* root)
+{
+    if constexpr (requires { media.Initialize(root); })
+        media.Initialize(root);
+}
+
+bool TunersInLiveTV()
+{
+    return GetLiveTVState(*Settings(), 0) == 1 && GetLiveTVState(*Settings(), 1) == 1;
+}
+
+void PictureInPictureOff()
+{
+    RuziRiv::Wrapper* settings = Settings();
+    if (settings->GetPIPState() != 0)
+        settings->SetPIP(0);
+}
+
+void ClearAllMessage()
+{
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
+}
+
+}  // namespace
+
+void Standby::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    KeyRoutingGroup::Initialize(parameter);
+    Kit::Point size {Core::Root::ScreenWidth, Core::Root::ScreenHeight};
+    if (Core::Group* parent = OnGetParent())
+        size = parent->OnGetSize();
+    OnSetBounds({0, 0, size.X, size.Y});
+    MainApp::MessageAgent.Get()->Register(this);
+}
+
+void Standby::Close()
+{
+    MainApp::MessageAgent.Get()->UnRegister(this);
+    KeyRoutingGroup::Close();
+}
+
+Kit::XObject* Standby::HandleEvent(Core::Event* event)
+{
+    if (auto* wake = Kit::Cast<Events::VELK_EVENT_WAKEUP>(event)) {
+        wakeup(wake->Reason);
+        return this;
+    }
+    if (auto* request = Kit::Cast<Events::VELK_EVENT_STANDBY>(event)) {
+        Kit::Trace("**** Standby event received by standby machine");
+        RequestStandby(request->Reason);
+        return this;
+    }
+    // A power key that did not pass through the root's power-key rule takes
+    // the same way as a standby request, so that a recording is never cut
+    // without the viewer being asked.
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == Core::KEY_POWER) {
+        RequestStandby(StandbyReasonPower);
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_FACTORY_RESET>(event)) {
+        Kit::Trace("Active App receive the factory reset Event");
+        ResetFactory();
+        return this;
+    }
+    // Status that screens opened later still need.
+    if (Kit::IsExactly<Events::VELK_EVENT_RATING_REGION_UPDATED>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_CHANNEL_ACQUIRED>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_SOURCE_ACQUIRED>(event)) {
+        Kit::Trace(" Insert event class", event, "to EventAgent in Standby");
+        MainApp::EventAgent.Get()->InsertEvent(event);
+        return this;
+    }
+    return KeyRoutingGroup::HandleEvent(event);
+}
+
+void Standby::HandleMessage(Structures::Message* message)
+{
+    if (!message)
+        return;
+    if (message->Id == Constants::MSG_RESTART_INITIAL_SETUP) {
+        RestartInitialSetup();
+    } else if (message->Id == Constants::MSG_EVENT_CACHED) {
+        if (auto* event = Kit::Cast<Core::Event>(message->Data.Get()))
+            HandleEvent(event);
+    }
+}
+
+void Standby::wakeup(int32_t reason)
+{
+    switch (reason) {
+    case WakeupReasonPower:
+        Kit::Trace("**** wake up reason power");
+        break;
+    case WakeupReasonTimer: {
+        Kit::Trace("**** wake up reason timer");
+        auto* timerWakeup = Kit::New<Events::USER_EVENT_TIMER_WAKEUP>();
+        timerWakeup->AlreadyAwake = ActiveApp ? 1 : 0;
+        MainApp::EventAgent.Get()->InsertEvent(timerWakeup);
+        break;
+    }
+    case WakeupReasonForceOn:
+        Kit::Trace("**** wake up reason force on");
+        Settings()->OnSetTVForceOn(true);
+        break;
+    case WakeupReasonDevice:
+        Kit::Trace("**** wake up reason device");
+        break;
+    case WakeupReasonAgingMode:
+        Kit::Trace("**** wake up reason aging mode");
+        ClearAllMessage();
+        MainApp::WidgetManager.Get()->CloseLayers(-1);
+        Settings()->OnSetTVAgingMode(1);
+        break;
+    default:
+        Kit::Trace("**** Unknown reason to wakeup");
+        break;
+    }
+
+    if (!ActiveApp && !InitialSetup) {
+        LeaveDarkState();
+        return;
+    }
+    Kit::Trace("*** System is already in wakeup state.");
+    if (reason == WakeupReasonTimer)
+        MainApp::EventAgent.Get()->ProcessEvents();
+}
+
+void Standby::LeaveDarkState()
+{
+    if (MainApp::PersistentData.Get()->GetInteger(SetupStepKey) == SetupDoneStep)
+        EnterNormalTVState();
+    else
+        EnterInitialSetupState();
+}
+
+void Standby::RequestStandby(int32_t reason)
+{
+    if (TunersInLiveTV()) {
+        standby(reason);
+        return;
+    }
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_RECORD_SLEEP_WARNING),
+        &NonMenuSystem::NonMenuSystem::ClassOf());
+}
+
+void Standby::standby(int32_t reason)
+{
+    switch (reason) {
+    case 1: Kit::Trace("**** standby reason power"); break;
+    case 2: Kit::Trace("**** standby reason timer"); break;
+    case 3: Kit::Trace("**** standby reason force on"); break;
+    case 4: Kit::Trace("**** standby reason DPMS"); break;
+    case 5: Kit::Trace("**** standby reason SleepTimer"); break;
+    case 6: Kit::Trace("**** standby reason Not Signal Timer Expired"); break;
+    case 7: Kit::Trace("Force Power Down immediately"); break;
+    default: Kit::Trace("**** unknown reason to standby"); break;
+    }
+    RuziRiv::Wrapper* settings = Settings();
+    settings->StopQuelpixThread();
+    EnterAppCriticalSection(*Settings());
+    settings->FactoryMode = Kit::String();
+    ClearApp();
+    settings->Standby(0, 0);
+}
+
+void Standby::ClearApp()
+{
+    Kit::NoCollection holding;
+    ClearAllMessage();
+    MainApp::WidgetManager.Get()->CloseLayers(-1);
+    if (ActiveApp) {
+        ActiveApp->Close();
+        ActiveApp = nullptr;
+    }
+    if (InitialSetup) {
+        InitialSetup->Close();
+        InitialSetup = nullptr;
+    }
+}
+
+void Standby::EnterNormalTVState(Kit::XObject*)
+{
+    Kit::NoCollection holding;
+    if (InitialSetup) {
+        InitialSetup->Close();
+        InitialSetup = nullptr;
+        NotifySetupStatus(*Settings(), 2);
+    } else {
+        NotifySetupStatus(*Settings(), 0);
+    }
+
+    auto* app = Kit::New<MainApp::ActiveApp>();
+    ActiveApp = app;
+    app->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    app->Open();
+    OnSetFocus(app);
+
+    // The media service layer starts with the home-network mode the settings
+    // ask for; DLNA is then switched as stored.
+    RuziRiv::Wrapper* settings = Settings();
+    Media::MediaWrapper* media = Media::Wrapper.Get();
+    const bool renderer = media->IsDmrConfiged() && settings->OnGetMediaRenderer() == 1;
+    const bool access = DmcAccessControl(*settings, *media);
+    media->DorvInitialize(true, renderer, access);
+    InitializeMedia(*media, GetRoot());
+    ReapplyDlna(*settings, *media);
+}
+
+void Standby::EnterInitialSetupState()
+{
+    Kit::NoCollection holding;
+    NotifySetupStatus(*Settings(), 1);
+    auto* setup = Kit::New<MainApp::InitialSetup>();
+    InitialSetup = setup;
+    setup->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    setup->OnCompleteSetup = Kit::SlotOf(this, &Standby::EnterNormalTVState);
+    setup->Open();
+    OnSetFocus(setup);
+    DisplayNoChannel(*Settings());
+}
+
+void Standby::ResetFactory()
+{
+    Kit::NoCollection holding;
+    Kit::Trace("Reset Factory");
+    ClearApp();
+    // A reset asked for twice before it ran shows one bar.
+    if (ResetMessageBar)
+        ResetMessageBar->Close();
+
+    auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
+    bar->OnSetMessageType(PleaseWaitMessageType);
+    bar->Initialize(nullptr);
+    bar->OnSetParent(this);
+    // A widget at the origin (0, 0) is centred and moved 18 pixels up.
+    const Kit::Rect bounds = bar->OnGetBounds();
+    Kit::Point origin = bar->OnGetWidgetOrigin();
+    if (origin.X == 0 && origin.Y == 0)
+        origin = {(Core::Root::ScreenWidth - bounds.Width()) / 2, (Core::Root::ScreenHeight - bounds.Height()) / 2 - 18};
+    bar->OnSetOrigin(origin);
+    bar->Open();
+    ResetMessageBar = bar;
+
+    // The reset starts only once the bar is on screen.
+    Kit::IdleSignal(Kit::SlotOf(this, &Standby::DoResetFactory), this);
+}
+
+void Standby::DoResetFactory(Kit::XObject*)
+{
+    PictureInPictureOff();
+    Settings()->ResetAll();
+    MainApp::PersistentData.Get()->PutInteger(SetupStepKey, SetupFirstStep);
+    if (ResetMessageBar) {
+        ResetMessageBar->Close();
+        ResetMessageBar = nullptr;
+    }
+    standby(StandbyReasonForcePowerDown);
+}
+
+void Standby::RestartInitialSetup()
+{
+    Kit::Trace("Restart InitialSetup");
+    ClearApp();
+    EnterAppCriticalSection(*Settings());
+    PictureInPictureOff();
+    MainApp::PersistentData.Get()->PutInteger(SetupStepKey, SetupFirstStep);
+    wakeup(WakeupReasonPower);
+}
+
+}  // namespace MainApp

@@ -1,0 +1,298 @@
+#pragma once
+
+#include "core/structures/ActiveAppStatus.h"
+#include "core/structures/ChannelData.h"
+#include "core/structures/RefInt.h"
+#include "kit/runtime/Kit.h"
+#include "platform/narb/Narb.h"
+#include "platform/velk/VelkChannel.h"
+
+#include <concepts>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// Operations of the settings object (RuziRiv::Wrapper) that the root, the
+// normal-TV group, the event agent and the widget manager call. Each one calls
+// the settings object's own operation of that name as soon as the settings
+// object has it; until then it does what the set needs without it: the timer,
+// demonstration and application-status operations do nothing, the lookups
+// answer "none", and the few operations that are plain middleware or system
+// manager calls make that call.
+//
+// Call them with the settings object: RuziRiv::SettingsCalls::StartAutoPowerTimer(*settings).
+namespace RuziRiv::SettingsCalls {
+
+// ---- Application timers and the store demonstration ----------------------
+
+template <class S>
+void StartAutoPowerTimer(S& s)
+{
+    if constexpr (requires { s.StartAutoPowerTimer(); })
+        s.StartAutoPowerTimer();
+}
+
+template <class S>
+void StartAutoDemoTimer(S& s)
+{
+    if constexpr (requires { s.StartAutoDemoTimer(); })
+        s.StartAutoDemoTimer();
+}
+
+template <class S>
+void StopAutoDemoTimer(S& s)
+{
+    if constexpr (requires { s.StopAutoDemoTimer(); })
+        s.StopAutoDemoTimer();
+    else if (s.AutoDemoTimer)
+        s.AutoDemoTimer->OnSetEnabled(false);
+}
+
+template <class S>
+void StopOnTimerShutdownTimer(S& s)
+{
+    if constexpr (requires { s.StopOnTimerShutdownTimer(); })
+        s.StopOnTimerShutdownTimer();
+}
+
+// Starts (true) or stops (false) the store demonstration.
+template <class S>
+void SetStartDemo(S& s, bool on)
+{
+    if constexpr (requires { s.OnSetStartDemo(on); })
+        s.OnSetStartDemo(on);
+}
+
+// The sleep timer's choice; 0 cancels it.
+template <class S>
+void SetSleepIndex(S& s, int32_t index)
+{
+    if constexpr (requires { s.OnSetSleepIndex(index); })
+        s.OnSetSleepIndex(index);
+}
+
+// ---- Product variant, aging mode, light sensor -----------------------------
+
+// This product is always the TAVIK2 variant.
+template <class S>
+bool IsZornTAVIK2(S& s)
+{
+    if constexpr (requires { { s.IsZornTAVIK2() } -> std::convertible_to<bool>; })
+        return s.IsZornTAVIK2();
+    else
+        return true;
+}
+
+// The aging mode follows the signal: with a mode stored (non-zero), a lost
+// signal switches it on and a present one (status 0 or 0x10) off again.
+template <class S>
+void ProcessAgingMode(S& s, int32_t mode, int32_t state)
+{
+    if constexpr (requires { s.ProcessAgingMode(mode, state); }) {
+        s.ProcessAgingMode(mode, state);
+    } else {
+        if (mode == 0)
+            return;
+        const bool signal = state == 0 || state == 0x10;
+        if (s.TVAgingMode == 0 && !signal)
+            s.TVAgingMode = mode;
+        else if (s.TVAgingMode != 0 && signal)
+            s.TVAgingMode = 0;
+    }
+}
+
+template <class S>
+int32_t AutoBrightnessSensor(S& s)
+{
+    if constexpr (requires { { s.OnGetAutoBrightnessSensor() } -> std::convertible_to<int32_t>; })
+        return s.OnGetAutoBrightnessSensor();
+    else
+        return 0;
+}
+
+// The type word of the current channel's detail record; 0 when unknown.
+template <class S>
+int32_t CurrentChannelDetailType(S& s)
+{
+    if constexpr (requires { s.GetCurrentChannelDetailInfo()->Type; }) {
+        auto* info = s.GetCurrentChannelDetailInfo();
+        return info ? info->Type : 0;
+    } else {
+        return 0;
+    }
+}
+
+// ---- Register table, network applications, system-manager reports ----------
+
+template <class S>
+void RegisterTableChangeNotify(S& s, const Kit::String& key, bool on)
+{
+    if constexpr (requires { s.RegisterTableChangeNotify(key, on); }) {
+        s.RegisterTableChangeNotify(key, on);
+    } else {
+        Kit::Trace("Register table change notify");
+        const std::string text = key.ToAnsi();
+        if (on)
+            NARB_RegisterTableRegisterValueChangeNotice(text.c_str(), 1);
+    }
+}
+
+template <class S>
+void RefreshActiveAppStatus(S& s)
+{
+    if constexpr (requires { s.RefreshActiveAppStatus(); })
+        s.RefreshActiveAppStatus();
+}
+
+// The first of the valid application entries that matches.
+template <class S, class Match>
+Structures::ActiveAppStatus* FindActiveApp(S& s, Match match)
+{
+    Structures::AllActiveAppStatus* all = s.ActiveApps;
+    if (!all)
+        return nullptr;
+    const int32_t count = all->ActiveCount < Structures::AllActiveAppStatus::Capacity
+                              ? all->ActiveCount
+                              : Structures::AllActiveAppStatus::Capacity;
+    for (int32_t i = 0; i < count && i < all->Apps.Count(); ++i)
+        if (Structures::ActiveAppStatus* app = all->Apps.At(i); app && match(app))
+            return app;
+    return nullptr;
+}
+
+// The running application of that type, or null.
+template <class S>
+Structures::ActiveAppStatus* GetNetAppStatusById(S& s, int32_t type)
+{
+    if constexpr (requires { s.GetNetAppStatusById(type); })
+        return s.GetNetAppStatusById(type);
+    else
+        return FindActiveApp(s, [type](Structures::ActiveAppStatus* app) { return app->AppType == type; });
+}
+
+// The network application in front (not the TV user interface, not flagged
+// 0x20), or null.
+template <class S>
+Structures::ActiveAppStatus* GetActiveNetAppStatus(S& s)
+{
+    if constexpr (requires { s.GetActiveNetAppStatus(); })
+        return s.GetActiveNetAppStatus();
+    else
+        return FindActiveApp(
+            s, [](Structures::ActiveAppStatus* app) { return app->AppType != 1 && (app->Flags & 0x20) == 0; });
+}
+
+// Floating graphics (sidebar false) or the side bar went up or down.
+template <class S>
+void ReportGraphicsStatus(S& s, bool sidebar, bool up)
+{
+    if constexpr (requires { s.ReportGraphicsStatus(sidebar, up); }) {
+        s.ReportGraphicsStatus(sidebar, up);
+    } else {
+        Kit::Trace(std::string("Reporting ") + (sidebar ? "SideBar " : "Floater ") + (up ? "Up" : "Down"));
+        const int32_t payload = up ? 1 : 0;
+        if (NARB_ReportAsyncEvent(1, sidebar ? 6 : 7, &payload, sizeof(payload)) == 0)
+            std::printf(sidebar ? "Error in sending sidebar status to NARB!\n"
+                                : "Error in sending floating graphics status to NARB!\n");
+    }
+}
+
+// An input-capturing screen of a kind (1 input banner, 2 menu, 3 channel
+// entry) is shown or gone.
+template <class S>
+void ReportInputOSDStatus(S& s, int32_t kind, bool shown)
+{
+    if constexpr (requires { s.ReportInputOSDStatus(kind, shown); }) {
+        s.ReportInputOSDStatus(kind, shown);
+    } else {
+        Kit::Trace("Reporting Input OSD");
+        const int32_t payload[2] = {shown ? 1 : 0, kind == 2 ? 9 : kind == 3 ? 10 : 1};
+        if (NARB_ReportAsyncEvent(1, 8, payload, sizeof(payload)) == 0)
+            std::printf("Error sending input osd status to NARB!\n");
+    }
+}
+
+// ---- Signal, sources and channels ----------------------------------------------
+
+// Offers the warning of the main window's kept acquisition event again.
+template <class S>
+void ResumeSignalEvent(S& s)
+{
+    if constexpr (requires { s.ResumeSignalEvent(); })
+        s.ResumeSignalEvent();
+}
+
+template <class S>
+bool IsHDMIAvMuted(S& s)
+{
+    if constexpr (requires { { s.IsHDMIAvMuted() } -> std::convertible_to<bool>; })
+        return s.IsHDMIAvMuted();
+    else
+        return false;
+}
+
+// Tunes again after the antenna/cable input was switched.
+template <class S>
+void CableOnOffTuning(S& s)
+{
+    if constexpr (requires { s.CableOnOffTuning(); })
+        s.CableOnOffTuning();
+}
+
+template <class S>
+void SetChannel(S& s, int32_t major, int32_t minor)
+{
+    if constexpr (requires { s.SetChannel(major, minor); })
+        s.SetChannel(major, minor);
+    else
+        s.SetChannelApi(0, major, minor);
+}
+
+template <class S>
+void SetChannelLock(S& s, Structures::VirtualChannel* channel, bool on)
+{
+    if (!channel)
+        return;
+    if constexpr (requires { s.SetChannelLock(channel, on); })
+        s.SetChannelLock(channel, on);
+    else
+        VELK_SetChannelLock(channel->Major, channel->Minor, on ? 1 : 0);
+}
+
+// The middleware's record of a channel, or null.
+template <class S>
+Structures::ChannelData* GetChannelInfo(S& s, int32_t major, int32_t minor)
+{
+    if constexpr (requires { { s.GetChannelInfo(major, minor) } -> std::convertible_to<Structures::ChannelData*>; })
+        return s.GetChannelInfo(major, minor);
+    else
+        return nullptr;
+}
+
+// The viewer's label of an input; empty when none is kept.
+template <class S>
+Kit::String GetSourceLabel(S& s, int32_t source)
+{
+    if constexpr (requires { { s.GetSourceLabel(source) } -> std::convertible_to<Kit::String>; })
+        return s.GetSourceLabel(source);
+    else
+        return {};
+}
+
+template <class S>
+int32_t InputLock(S& s)
+{
+    if constexpr (requires { { s.OnGetInputLock() } -> std::convertible_to<int32_t>; })
+        return s.OnGetInputLock();
+    else
+        return 0;
+}
+
+template <class S>
+void SetQuickSpeakerPreference(S& s, int32_t value)
+{
+    if constexpr (requires { s.OnSetQuickSpeakerPreference(value); })
+        s.OnSetQuickSpeakerPreference(value);
+}
+
+}  // namespace RuziRiv::SettingsCalls

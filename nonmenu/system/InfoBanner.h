@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/widgetmanager/Layers.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "nonmenu/system/WidgetClass.h"
+#include "resources/winids/WinIDs.h"
+
+namespace NonMenuSystem {
+
+// The channel and input banner. InfoKeyPressed is true when the viewer opened
+// it with the info key; such a banner holds status notices back.
+class InfoBanner : public WidgetClass {
+    KIT_CLASS(NonMenuSystem, InfoBanner, WidgetClass)
+public:
+    InfoBanner()
+    {
+        OnSetWinID(WinIDs::WIN_ID_InfoBanner);
+        OnSetLayer(WidgetManager::LAYER_F);
+        OnSetSubSystemClass(&NonMenuSystem::ClassOf());
+    }
+
+    bool OnGetInfoKeyPressed() { return InfoKeyPressed; }
+    void OnSetInfoKeyPressed(bool pressed) { InfoKeyPressed = pressed; }
+
+    bool InfoKeyPressed = false;
+};
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+// Numbers of the non-menu system that other subsystems send it: the types of
+// the message bar and of the confirmations, and the icon bits of the help bar.
+namespace NonMenuSystem {
+
+// Message-bar types (MSG_SHOW_MESSAGE's Param).
+inline constexpr int32_t DirectMsgTypeNotAvailable = 4;
+inline constexpr int32_t DirectMsgTypeGameTimer = 5;
+inline constexpr int32_t DirectMsgTypeSleepTimer = 6;
+inline constexpr int32_t DirectMsgTypeNoSignalTimer = 10;
+inline constexpr int32_t DirectMsgTypeAutoPowerTimer = 11;
+inline constexpr int32_t DirectMsgTypeOnTimerShutdown = 12;
+inline constexpr int32_t DirectMsgTypePleaseWait = 27;
+inline constexpr int32_t DirectMsgTypeYahooWarning = 33;
+inline constexpr int32_t DirectMsgTypeInvalidTimerId = 44;
+inline constexpr int32_t DirectMsgTypeInvalidTimerDuration = 45;
+inline constexpr int32_t DirectMsgTypeTimerOverlap = 46;
+inline constexpr int32_t DirectMsgTypeDisableTimerSetting = 47;
+inline constexpr int32_t DirectMsgTypeInvalidTimerStarttime = 48;
+inline constexpr int32_t DirectMsgTypeInvalidTimerChannel = 49;
+inline constexpr int32_t DirectMsgTypeDeleteInRecording = 50;
+inline constexpr int32_t DirectMsgTypeActiveTimerId = 51;
+
+// Confirmation types.
+inline constexpr int32_t ConfirmType3DTimerExpire = 4;
+inline constexpr int32_t ConfirmTypeTimerStandby = 63;
+inline constexpr int32_t ConfirmTypeRecordSleepWarning = 65;
+
+// Help-bar icons, one bit each.
+inline constexpr int32_t HelpCursor = 0x1;
+inline constexpr int32_t HelpNum = 0x2;
+inline constexpr int32_t HelpLR = 0x4;
+inline constexpr int32_t HelpRight = 0x10;
+inline constexpr int32_t HelpUD = 0x20;
+inline constexpr int32_t HelpUp = 0x40;
+inline constexpr int32_t HelpDown = 0x80;
+inline constexpr int32_t HelpNavi = 0x100;
+inline constexpr int32_t HelpOk = 0x200;
+inline constexpr int32_t HelpQuick = 0x400;
+inline constexpr int32_t HelpPageUD = 0x800;
+inline constexpr int32_t HelpRed = 0x1000;
+inline constexpr int32_t HelpGreen = 0x2000;
+inline constexpr int32_t HelpYellow = 0x4000;
+inline constexpr int32_t HelpBlue = 0x8000;
+inline constexpr int32_t HelpReturn = 0x40000;
+inline constexpr int32_t HelpExit = 0x80000;
+inline constexpr int32_t HelpSmallMode = 0x10000000;
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,190 @@
+// First-time setup: the page the wizard starts on, stepping through its
+// pages with the remote, and what completing or aborting setup stores.
+
+#include "tests/core/standby/StandbyTestSupport.h"
+
+#include "channels/initialsetup/DaylightSavingDialog.h"
+#include "channels/initialsetup/HelpBar.h"
+#include "channels/initialsetup/LanguageDialog.h"
+#include "channels/initialsetup/TimeZoneDialog.h"
+#include "channels/initialsetup/TunerSelectDialog.h"
+#include "core/mainapp/InitialSetup.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "resources/winids/WinIDs.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Counts the completion signals of the wizard.
+class Completion : public Kit::XObject {
+    KIT_CLASS(Test, Completion, Kit::XObject)
+public:
+    void Count(Kit::XObject* sender)
+    {
+        ++Signals;
+        Sender = sender;
+    }
+    int Signals = 0;
+    Kit::XObject* Sender = nullptr;
+};
+
+class InitialSetupTest : public StandbyTest::Fixture {
+protected:
+    void SetUp() override
+    {
+        StandbyTest::Fixture::SetUp();
+        Done = Kit::New<Completion>();
+    }
+    void TearDown() override
+    {
+        if (Setup) {
+            MainApp::WidgetManager.Get()->CloseLayers(-1);
+            Setup->Close();
+        }
+        Setup = nullptr;
+        Done = nullptr;
+        StandbyTest::Fixture::TearDown();
+    }
+
+    // Opens the wizard on the root the way the power states do.
+    void Start(std::optional<int32_t> storedStep)
+    {
+        LoadSettings(storedStep);
+        Turn([&] {
+            Setup = Kit::New<MainApp::InitialSetup>();
+            Setup->OnCompleteSetup = Kit::SlotOf(Done.Get(), &Completion::Count);
+            Setup->Initialize(Kit::New<Primitives::KeyRoutingParameter>(Root.Get()));
+            Setup->Open();
+            Root->OnSetFocus(Setup);
+        });
+    }
+
+    // The class of the page in front (the wizard's focus).
+    const Kit::Class* Page() { return Setup->OnGetFocus() ? &Setup->OnGetFocus()->GetClass() : nullptr; }
+
+    // How many wizard pages are registered as open.
+    int OpenPages()
+    {
+        int count = 0;
+        for (int32_t step = 1; step <= MainApp::InitialSetup::StepPageCount; ++step)
+            if (MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_OutOfBox + step))
+                ++count;
+        return count;
+    }
+
+    Kit::Pin<MainApp::InitialSetup> Setup;
+    Kit::Pin<Completion> Done;
+};
+
+struct StartCase {
+    std::optional<int32_t> Stored;
+    const Kit::Class* Page;
+    int32_t Step;
+};
+
+TEST_F(InitialSetupTest, TheStoredStepChoosesTheFirstPage)
+{
+    const StartCase cases[] = {
+        {std::nullopt, &InitialSetup::LanguageDialog::ClassOf(), 1},
+        {0, &InitialSetup::LanguageDialog::ClassOf(), 1},
+        {2, &InitialSetup::TimeZoneDialog::ClassOf(), 2},
+        {3, &InitialSetup::DaylightSavingDialog::ClassOf(), 3},
+        {4, &InitialSetup::TunerSelectDialog::ClassOf(), 4},
+        {6, &InitialSetup::LanguageDialog::ClassOf(), 1},  // a step without a page of its own
+        {10, &InitialSetup::LanguageDialog::ClassOf(), 1},
+        {-7, &InitialSetup::LanguageDialog::ClassOf(), 1},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.Stored ? std::to_string(*c.Stored) : std::string("missing"));
+        Start(c.Stored);
+        EXPECT_EQ(Page(), c.Page);
+        EXPECT_EQ(Setup->OnGetSetupStep(), c.Step);
+        EXPECT_EQ(OpenPages(), 1);
+        // Opening a page stores nothing.
+        EXPECT_EQ(FileWrites, 0);
+        MainApp::WidgetManager.Get()->CloseLayers(-1);
+        Setup->Close();
+        Setup = nullptr;
+        Turn();
+    }
+}
+
+TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndOkOnTheLastCompletesSetup)
+{
+    Start(std::nullopt);
+    // BACK on the first page goes nowhere.
+    Press(Core::KEY_BACK);
+    EXPECT_EQ(Page(), &InitialSetup::LanguageDialog::ClassOf());
+
+    Press(Core::KEY_OK);
+    Press(Core::KEY_OK);
+    EXPECT_EQ(Page(), &InitialSetup::DaylightSavingDialog::ClassOf());
+    Press(Core::KEY_BACK);
+    EXPECT_EQ(Page(), &InitialSetup::TimeZoneDialog::ClassOf());
+    EXPECT_EQ(Setup->OnGetSetupStep(), 2);
+    EXPECT_EQ(OpenPages(), 1);
+    Press(Core::KEY_OK);
+    Press(Core::KEY_OK);
+    EXPECT_EQ(Page(), &InitialSetup::TunerSelectDialog::ClassOf());
+    // The steps on the way are not stored.
+    EXPECT_EQ(FileWrites, 0);
+    EXPECT_EQ(Done->Signals, 0);
+
+    Sim::TestMode::ClearCallLog();
+    Press(Core::KEY_OK);
+    EXPECT_EQ(Done->Signals, 1);
+    EXPECT_EQ(Done->Sender, Setup.Get());
+    EXPECT_EQ(Setup->OnGetSetupStep(), 9);
+    EXPECT_EQ(StoredStep(), 9);
+    EXPECT_EQ(StepInFile(StandbyTest::SettingsFile), 9);
+    EXPECT_EQ(StepInFile(StandbyTest::BackupFile), 9);
+    EXPECT_THAT(Calls("VELK_SetMuteExtOutput"), ElementsAre("VELK_SetMuteExtOutput(0)"));
+}
+
+TEST_F(InitialSetupTest, CompletionIsStoredWithItsBackupOnce)
+{
+    Start(3);
+    Setup->SetupDone();
+    EXPECT_EQ(FileWrites, 1);
+    EXPECT_EQ(BackupWrites, 1);
+    Setup->OnSetSetupStep(9);
+    Setup->SetupDone();
+    EXPECT_EQ(FileWrites, 1);
+    EXPECT_EQ(BackupWrites, 1);
+    EXPECT_EQ(Done->Signals, 2);
+}
+
+TEST_F(InitialSetupTest, AbortEndsSetupWithoutStoringIt)
+{
+    Start(3);
+    Setup->AbortSetup();
+    EXPECT_EQ(Done->Signals, 1);
+    EXPECT_EQ(Setup->OnGetSetupStep(), 1);
+    EXPECT_EQ(StoredStep(), 3);
+    EXPECT_EQ(FileWrites, 0);
+    EXPECT_EQ(BackupWrites, 0);
+}
+
+TEST_F(InitialSetupTest, TheHelpBarOpensOnceBelowThePageAndCloses)
+{
+    Start(std::nullopt);
+    Turn([&] { Setup->UpdateHelp(0x200, "Next"); });
+    auto* bar = Kit::Cast<InitialSetup::HelpBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar));
+    ASSERT_NE(bar, nullptr);
+    Turn([&] { Setup->UpdateHelp(0x240, "Up,Next"); });
+    EXPECT_EQ(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar), bar);
+    EXPECT_EQ(bar->OnGetOwner(), Setup.Get());
+    EXPECT_EQ(bar->Mask, 0x240);
+    EXPECT_EQ(bar->Text, Kit::String("Up,Next"));
+    // A widget at the origin (0, 0) is centred, 18 pixels up; the page keeps the focus.
+    const Kit::Rect bounds = bar->OnGetBounds();
+    EXPECT_EQ(bounds.Left, (960 - bounds.Width()) / 2);
+    EXPECT_EQ(bounds.Top, (540 - bounds.Height()) / 2 - 18);
+    EXPECT_EQ(Page(), &InitialSetup::LanguageDialog::ClassOf());
+
+    Turn([&] { Setup->ClearHelpBar(); });
+    EXPECT_EQ(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar), nullptr);
+}
+
+}  // namespace
