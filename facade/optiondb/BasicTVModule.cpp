@@ -149,7 +149,7 @@ constexpr OptionItem ScreenSaverDelayItems[] = {
     {&OptionTexts::ScreenSaver30, 30},
 };
 
-constexpr OptionSpec Specs[] = {
+constexpr OptionRow Rows[] = {
     {0, &Strings::SID_SLEEP_TIMER, K::TextList, SleepTimerItems},
     {1, &Strings::SID_ENABLE_ON_TIMER, K::OffOn, {}, Bind<&W::OnGetEnableTimer, &W::OnSetEnableTimer>},
     {2, &Strings::SID_TIME_ZONE, K::TextListCoded, TimeZoneItems, Bind<&W::OnGetTimeZone, &W::OnSetTimeZone>},
@@ -202,7 +202,7 @@ constexpr OptionSpec Specs[] = {
 
 BasicTVModule::BasicTVModule(RuziRiv::Wrapper* settings)
 {
-    Build(ModuleIdByte, settings, OptionCount, Specs);
+    Build(ModuleIdByte, settings, OptionCount, Rows);
 }
 
 void BasicTVModule::SelectYesNo_Initialize(Kit::XObject* sender)

@@ -22,19 +22,19 @@ OptionDataClass* OptionModuleClass::GetOptionData(int32_t index)
 }
 
 void OptionModuleClass::Build(uint32_t idByte, RuziRiv::Wrapper* settings, int32_t count,
-                              std::span<const OptionSpec> specs)
+                              std::span<const OptionRow> rows)
 {
     IdByte = idByte;
     Settings = settings;
     Options.Resize(count);
-    for (const OptionSpec& spec : specs) {
+    for (const OptionRow& row : rows) {
         auto* record = Kit::New<OptionDataClass>();
-        record->Caption = spec.Caption;
-        record->Name = TextOf(spec.Caption);
-        record->Offset = spec.Offset;
-        if (spec.Property)
-            record->RefValue = spec.Property(settings);
-        switch (spec.Kind) {
+        record->Caption = row.Caption;
+        record->Name = TextOf(row.Caption);
+        record->Offset = row.Offset;
+        if (row.Property)
+            record->RefValue = row.Property(settings);
+        switch (row.Kind) {
         case OptionKind::Slider:
             record->DoGetData = Kit::SlotOf(this, &OptionModuleClass::GetSliderData);
             break;
@@ -51,30 +51,30 @@ void OptionModuleClass::Build(uint32_t idByte, RuziRiv::Wrapper* settings, int32
             record->DoGetData = Kit::SlotOf(this, &OptionModuleClass::GetOLMHData);
             break;
         case OptionKind::TextList:
-            record->Items = spec.Items;
+            record->Items = row.Items;
             record->DoGetData = Kit::SlotOf(this, &OptionModuleClass::GetTextListData);
             break;
         case OptionKind::TextListCoded:
-            record->Items = spec.Items;
+            record->Items = row.Items;
             record->DoGetData = Kit::SlotOf(this, &OptionModuleClass::GetTextListData);
             record->SetId2Val = Kit::SlotOf(this, &OptionModuleClass::CodedId2Val);
             record->SetVal2Id = Kit::SlotOf(this, &OptionModuleClass::CodedVal2Id);
             break;
         case OptionKind::CodedList:
-            record->Items = spec.Items;
+            record->Items = row.Items;
             record->DoGetData = Kit::SlotOf(this, &OptionModuleClass::GetCodedListData);
             record->SetId2Val = Kit::SlotOf(this, &OptionModuleClass::CodedId2Val);
             record->SetVal2Id = Kit::SlotOf(this, &OptionModuleClass::CodedVal2Id);
             break;
         }
         record->Num = static_cast<int32_t>(record->Items.size());
-        if (spec.Initialize)
-            record->DoInitialize = spec.Initialize(this);
-        if (spec.Id2Val)
-            record->SetId2Val = spec.Id2Val(this);
-        if (spec.Val2Id)
-            record->SetVal2Id = spec.Val2Id(this);
-        Options.Set(spec.Index, record);
+        if (row.Initialize)
+            record->DoInitialize = row.Initialize(this);
+        if (row.Id2Val)
+            record->SetId2Val = row.Id2Val(this);
+        if (row.Val2Id)
+            record->SetVal2Id = row.Val2Id(this);
+        Options.Set(row.Index, record);
     }
 }
 

@@ -63,7 +63,7 @@ template <auto Method>
 constexpr HandlerBinding Handler = &BindHandler<Method>;
 
 // One record of a module's option table.
-struct OptionSpec {
+struct OptionRow {
     int32_t Index;
     // The caption (null: none).
     const Resources::StringConstant* Caption;
@@ -116,8 +116,8 @@ public:
     uint32_t IdByte = 0;
 
 protected:
-    // Builds one record per row of `specs` in a table of `count` indices.
-    void Build(uint32_t idByte, RuziRiv::Wrapper* settings, int32_t count, std::span<const OptionSpec> specs);
+    // Builds one record per row of `rows` in a table of `count` indices.
+    void Build(uint32_t idByte, RuziRiv::Wrapper* settings, int32_t count, std::span<const OptionRow> rows);
 
 private:
     void MakeListCourier(OptionDataClass* record, std::span<const OptionItem> items, bool coded);

@@ -40,7 +40,7 @@ constexpr OptionItem VDECSensitivityItems[] = {
     {&OptionTexts::VdecLess3D, 2},
 };
 
-constexpr OptionSpec Specs[] = {
+constexpr OptionRow Rows[] = {
     {0, &Strings::SID_PICTURE_MODE, K::CodedList, PictureModeItems, Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>},
     {1, &Strings::SID_BACKLIGHT, K::Slider, {}, Bind<&W::OnGetBacklight, &W::OnSetBacklight>},
     {2, &Strings::SID_CONTRAST, K::Slider, {}, Bind<&W::OnGetContrast, &W::OnSetContrast>},
@@ -84,7 +84,7 @@ constexpr OptionSpec Specs[] = {
 
 PictureModule::PictureModule(RuziRiv::Wrapper* settings)
 {
-    Build(ModuleIdByte, settings, OptionCount, Specs);
+    Build(ModuleIdByte, settings, OptionCount, Rows);
 }
 
 void PictureModule::VerticalPosition_Initialize(Kit::XObject* sender)

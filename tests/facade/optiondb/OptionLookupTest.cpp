@@ -13,8 +13,8 @@ class SampleProductModule : public OptionDatabase::OptionModuleClass {
 public:
     explicit SampleProductModule(RuziRiv::Wrapper* settings)
     {
-        static constexpr OptionDatabase::OptionSpec Specs[] = {{2, nullptr, OptionDatabase::OptionKind::OffOn}};
-        Build(0x81, settings, 3, Specs);
+        static constexpr OptionDatabase::OptionRow Rows[] = {{2, nullptr, OptionDatabase::OptionKind::OffOn}};
+        Build(0x81, settings, 3, Rows);
     }
 };
 
