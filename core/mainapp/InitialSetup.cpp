@@ -64,20 +64,13 @@ const Kit::Class* InitialSetup::StepPage(int32_t step)
 
 Primitives::KeyRoutingForm* InitialSetup::ChangeState(SubSystem::State* state)
 {
-    if (!state || !state->FormClass)
-        return nullptr;
     Kit::NoCollection holding;
-    Kit::XObject* object = state->Form ? state->Form.Get() : state->FormClass->New();
-    auto* form = Kit::Cast<Primitives::KeyRoutingForm>(object);
+    auto* form = FormOfState(state);
     if (!form)
         return nullptr;
     // The wizard opens only its own forms and passes nothing on.
     if (!IsOwnForm(form))
         return form;
-    if (state->PrevState && !form->OnGetPrevState())
-        form->OnSetPrevState(state->PrevState);
-    if (state->NextState && !form->OnGetNextState())
-        form->OnSetNextState(state->NextState);
     auto* parameter = Kit::New<Primitives::KeyRoutingParameter>(this, state->Data);
 
     if (auto* page = Kit::Cast<::InitialSetup::InitialSetupDialog>(form)) {

@@ -44,21 +44,31 @@ Core::View* SubSystemClass::FindFocusable(Core::View* view)
     return KeyRoutingGroup::FindFocusable(view);
 }
 
-Primitives::KeyRoutingForm* SubSystemClass::ChangeState(State* state)
+Primitives::KeyRoutingForm* SubSystemClass::FormOfState(State* state)
 {
     if (!state || !state->FormClass)
         return nullptr;
-    Kit::NoCollection holding;
     Kit::XObject* object = state->Form ? state->Form.Get() : state->FormClass->New();
     auto* form = Kit::Cast<Primitives::KeyRoutingForm>(object);
-    if (!form)
-        return nullptr;
-    if (IsOwnForm(form)) {
+    if (form && IsOwnForm(form)) {
         if (state->PrevState && !form->OnGetPrevState())
             form->OnSetPrevState(state->PrevState);
         if (state->NextState && !form->OnGetNextState())
             form->OnSetNextState(state->NextState);
-    } else if (const Kit::Class* owner = form->OnGetSubSystemClass()) {
+    }
+    return form;
+}
+
+Primitives::KeyRoutingForm* SubSystemClass::ChangeState(State* state)
+{
+    Kit::NoCollection holding;
+    auto* form = FormOfState(state);
+    if (!form)
+        return nullptr;
+    if (!IsOwnForm(form)) {
+        const Kit::Class* owner = form->OnGetSubSystemClass();
+        if (!owner)
+            return form;
         // The owning subsystem opens it; the state carries the instance, so
         // the form is made only once.
         state->Form = form;

@@ -44,6 +44,11 @@ public:
 protected:
     // True when the form belongs to exactly this subsystem's class.
     bool IsOwnForm(Primitives::KeyRoutingForm* form);
+    // The form a state asks for: its instance, or a new one of its class (null
+    // when that is not a key-routing form). A form of this subsystem takes the
+    // state's previous and next states unless it has its own. Call it where no
+    // collection can run (the new form is held only by the caller).
+    Primitives::KeyRoutingForm* FormOfState(State* state);
     // Opens a form of this subsystem: initialises it with this subsystem as
     // parent and `data` as payload, places it (PlaceForm), opens it and, when
     // its FocusOnOpen is set, gives it the focus.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/wrapper/Wrapper.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/TestMode.h"
 #include "kit/runtime/Kit.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,5 +73,28 @@ private:
 };
 
 inline constexpr const char* LockTrace = "OSD is locked. Please disable the OSD lock!!!";
+
+// The fixture with a generic facade made and initialised, its start-up calls
+// forgotten.
+class WrapperFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Facade = Kit::New<Wrapper::Wrapper>();
+        Facade->Initialize();
+        Collect();
+        Forget();
+    }
+
+    void TearDown() override
+    {
+        Facade = nullptr;
+        Collect();
+        Fixture::TearDown();
+    }
+
+    Kit::Pin<Wrapper::Wrapper> Facade;
+};
 
 }  // namespace FacadeTest

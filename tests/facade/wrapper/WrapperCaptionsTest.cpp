@@ -20,26 +20,7 @@ using testing::IsEmpty;
 using Action = std::function<void(Wrapper::Wrapper&)>;
 using Getter = std::function<int32_t(Wrapper::Wrapper&)>;
 
-class WrapperCaptionsTest : public FacadeTest::Fixture {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Facade = Kit::New<Wrapper::Wrapper>();
-        Facade->Initialize();
-        Collect();
-        Forget();
-    }
-
-    void TearDown() override
-    {
-        Facade = nullptr;
-        Collect();
-        Fixture::TearDown();
-    }
-
-    Kit::Pin<Wrapper::Wrapper> Facade;
-};
+class WrapperCaptionsTest : public FacadeTest::WrapperFixture {};
 
 // Each setter's middleware calls and trace, and the getter reading the value
 // back from the middleware.

@@ -18,26 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class WrapperTest : public FacadeTest::Fixture {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Facade = Kit::New<Wrapper::Wrapper>();
-        Facade->Initialize();
-        Collect();
-        Forget();
-    }
-
-    void TearDown() override
-    {
-        Facade = nullptr;
-        Collect();
-        Fixture::TearDown();
-    }
-
-    Kit::Pin<Wrapper::Wrapper> Facade;
-};
+class WrapperTest : public FacadeTest::WrapperFixture {};
 
 // While the OSD lock is on, a locked setter still writes its cache but goes
 // no further than the lock check: one trace, no middleware call.

@@ -13,6 +13,7 @@
 #include "kit/graphics/TextLayout.h"
 #include "kit/resources/PngReader.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
+#include "tests/support/GoldenImage.h"
 
 using namespace Graphics;
 
@@ -60,41 +61,9 @@ void DrawScene(Painter& painter)
     painter.DrawBitmapStretched({20, 158, 68, 176}, dot, 0, 255, Filter::Bilinear);
 }
 
-// Compares `area` of an ARGB buffer with a golden PNG of tests/kit/graphics/golden.
-// With TVUI_UPDATE_GOLDEN=1 in the environment the golden file is written instead.
 void ExpectMatchesGolden(const PixelBuffer& pixels, const Kit::Rect& area, const std::string& name, bool withAlpha)
 {
-    const char* source = std::getenv("TVUI_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
-    const std::string golden = std::string(source) + "/tests/kit/graphics/golden/" + name;
-    const PixelBuffer part = pixels.Sub(area);
-    const char* update = std::getenv("TVUI_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(Kit::WritePngFromArgb(golden, part.Pixels, part.Width, part.Height, part.Stride * 4, withAlpha));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    Resources::PngImage expected;
-    std::string error;
-    ASSERT_TRUE(Resources::ReadPng(golden, expected, &error)) << golden << ": " << error;
-    ASSERT_EQ(expected.Width, part.Width);
-    ASSERT_EQ(expected.Height, part.Height);
-    int differences = 0;
-    std::string first;
-    for (int y = 0; y < part.Height; ++y)
-        for (int x = 0; x < part.Width; ++x) {
-            const std::uint32_t actual = part.At(x, y) | (withAlpha ? 0u : 0xFF000000u);
-            const std::uint32_t wanted = expected.Argb[static_cast<size_t>(y * part.Width + x)];
-            if (actual != wanted && differences++ == 0)
-                first = testing::PrintToString(x) + "," + testing::PrintToString(y) + ": " +
-                        testing::PrintToString(actual) + " instead of " + testing::PrintToString(wanted);
-        }
-    if (differences) {
-        std::filesystem::create_directories("golden-actual");
-        Kit::WritePngFromArgb("golden-actual/" + name, part.Pixels, part.Width, part.Height, part.Stride * 4,
-                              withAlpha);
-        ADD_FAILURE() << differences << " pixels differ from " << golden << ", first at " << first
-                      << "; the picture drawn is in golden-actual/" << name;
-    }
+    TestSupport::ExpectMatchesGolden(pixels, area, "tests/kit/graphics/golden", name, withAlpha);
 }
 
 TEST(GoldenTest, SceneOnTheOsdIsExact)

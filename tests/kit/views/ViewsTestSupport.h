@@ -20,6 +20,7 @@
 #include "kit/resources/PngReader.h"
 #include "kit/runtime/Kit.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
+#include "tests/support/GoldenImage.h"
 
 namespace ViewsTest {
 
@@ -100,39 +101,11 @@ public:
     Graphics::Canvas Canvas;
 };
 
-// Compares `area` of an ARGB buffer with a golden PNG of tests/kit/views/golden
-// (alpha included). With TVUI_UPDATE_GOLDEN=1 the golden file is written instead.
+// Compares `area` of an ARGB buffer (alpha included) with a golden PNG of
+// tests/kit/views/golden.
 inline void ExpectMatchesGolden(const Graphics::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name)
 {
-    const char* source = std::getenv("TVUI_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
-    const std::string golden = std::string(source) + "/tests/kit/views/golden/" + name;
-    const Graphics::PixelBuffer part = pixels.Sub(area);
-    const char* update = std::getenv("TVUI_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(Kit::WritePngFromArgb(golden, part.Pixels, part.Width, part.Height, part.Stride * 4, true));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    Resources::PngImage expected;
-    std::string error;
-    ASSERT_TRUE(Resources::ReadPng(golden, expected, &error)) << golden << ": " << error;
-    ASSERT_EQ(expected.Width, part.Width);
-    ASSERT_EQ(expected.Height, part.Height);
-    int differences = 0;
-    std::string first;
-    for (int y = 0; y < part.Height; ++y)
-        for (int x = 0; x < part.Width; ++x) {
-            const std::uint32_t actual = part.At(x, y);
-            const std::uint32_t wanted = expected.Argb[static_cast<size_t>(y * part.Width + x)];
-            if (actual != wanted && differences++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y);
-        }
-    if (differences) {
-        std::filesystem::create_directories("golden-actual");
-        Kit::WritePngFromArgb("golden-actual/" + name, part.Pixels, part.Width, part.Height, part.Stride * 4, true);
-        ADD_FAILURE() << differences << " pixels differ from " << golden << ", first at " << first
-                      << "; the picture drawn is in golden-actual/" << name;
-    }
+    TestSupport::ExpectMatchesGolden(pixels, area, "tests/kit/views/golden", name, true);
 }
 
 }  // namespace ViewsTest
