@@ -31,15 +31,35 @@ bool IsClearPin(std::string_view value)
     return value.size() == 4 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The cost of one PIN hash, paid on the GUI thread at every check: 16 MiB
+// and two passes (about 45 ms on the set), still memory-hard.
+constexpr unsigned long long PinHashPasses = 2;
+constexpr size_t PinHashMemory = 16u << 20;
+
 std::string HashSecret(std::string_view secret)
 {
     if (!SodiumReady())
         return {};
     char hash[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str(hash, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-            crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(hash, secret.data(), secret.size(), PinHashPasses, PinHashMemory) != 0)
         return {};
     return hash;
+}
+
+// True for a hash made with other limits than today's (older files kept
+// hashes of 64 MiB); it is made again at its next successful check.
+bool NeedsRehash(const std::string& hash)
+{
+    return crypto_pwhash_str_needs_rehash(hash.c_str(), PinHashPasses, PinHashMemory) != 0;
+}
+
+// True when the file holds a whole settings file (its checksum verifies).
+bool IsReadableStore(const std::string& fileName)
+{
+    StorageContext* context = StorageInit();
+    const bool readable = StorageLoadFrom(context, fileName) == UDSM_OK;
+    StorageDone(context);
+    return readable;
 }
 
 }  // namespace
@@ -76,10 +96,19 @@ void Store::Initialize(const std::string& fileName)
         Trace("Try to recover from" + backupName);
         if (UDSM_CopyFile(fileName_, backupName) == UDSM_OK && loadFile(fileName_))
             return;
+        // The copy could not be made (a folder that cannot be written, a
+        // directory in the file's place): the backup's settings still count.
+        Reset();
+        if (StorageLoadFrom(context_, backupName) == UDSM_OK) {
+            Trace("PersistentData: settings loaded from " + backupName + " without restoring " + fileName_);
+            return;
+        }
+        Reset();
     }
 
     // Nothing could be loaded: the hook puts the defaults into the empty store
     // and they are written once, not once per key.
+    fromDefaults_ = true;
     const bool autoSync = autoSyncData_;
     autoSyncData_ = false;
     if (onLoadDefaultData_)
@@ -166,8 +195,17 @@ int32_t Store::Backup()
     if (fileName_.empty())
         return UDSM_OK;
     const std::string backupName = BackupName();
+    if (fromDefaults_ && IsReadableStore(backupName)) {
+        // Defaults were put only because the file and the backup could not be
+        // read at start; a backup that reads now is the viewer's and stays.
+        Trace("PersistentData: kept " + backupName + ": the settings in use are defaults");
+        return UDSM_OPEN_ERROR;
+    }
     Trace("Create backup" + backupName);
-    return UDSM_CopyFile(backupName, fileName_);
+    const int32_t copied = UDSM_CopyFile(backupName, fileName_);
+    if (copied == UDSM_OK)
+        fromDefaults_ = false;
+    return copied;
 }
 
 bool Store::loadFile(const std::string& fileName)
@@ -213,7 +251,7 @@ bool Store::VerifySecret(std::string_view key, std::string_view candidate)
     const std::string stored = GetString(key);
     if (!MatchesSecret(stored, candidate))
         return false;
-    if (!stored.empty() && !IsSecretHash(stored))
+    if (!stored.empty() && (!IsSecretHash(stored) || NeedsRehash(stored)))
         PutString(key, candidate);
     return true;
 }

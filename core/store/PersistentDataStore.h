@@ -136,6 +136,9 @@ private:
     void Trace(std::string_view line) const;
 
     bool recoverFile_ = false;
+    // The settings in use are the defaults, put at start, and no backup has
+    // been written from them yet.
+    bool fromDefaults_ = false;
     bool autoSyncData_ = true;
     StorageContext* context_ = nullptr;
     std::string fileName_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,7 +72,12 @@ bool StorageFileWriter::Fail(const char* step)
 
 bool StorageFileWriter::Open()
 {
-    fd_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Whatever stands at the temporary name (a file left by a cut, or a link
+    // leading out of the folder) goes first; the new file is made afresh and
+    // never through a link. It holds the PIN hashes: only the owner reads it.
+    if (::unlink(temporaryPath_.c_str()) != 0 && errno != ENOENT)
+        return Fail("cannot remove");
+    fd_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0)
         return Fail("cannot create");
     return true;
@@ -132,10 +138,30 @@ bool StorageFileWriter::Commit()
     return true;
 }
 
+int OpenStorageFile(const std::string& path)
+{
+    // Neither a link nor a FIFO or device that would block the GUI thread in
+    // open() or read() is taken: only a regular file found at the name itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::printf("APP Library: %s is not a regular file\n", path.c_str());
+        std::fflush(stdout);
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 int ReadStorageFile(const std::string& path, size_t limit, std::string& bytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenStorageFile(path);
     if (fd < 0)
         return 2;
     const off_t end = ::lseek(fd, 0, SEEK_END);

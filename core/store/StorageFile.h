@@ -21,7 +21,9 @@ void SetStorageFileCalls(StorageFileCalls calls);
 // Replaces a file so that a cut at any moment leaves either the old or the new
 // file: the bytes go to "<path>.tmp", which is forced to the device and then
 // renamed over the file, and the directory is forced last. The file on disk
-// holds exactly the bytes written.
+// holds exactly the bytes written, readable by its owner only. Nothing is
+// written through a link: one at "<path>.tmp" is removed first, one at the
+// path itself is replaced.
 class StorageFileWriter {
 public:
     explicit StorageFileWriter(std::string path);
@@ -48,7 +50,12 @@ private:
     int fd_ = -1;
 };
 
-// Reads a whole file of at most limit bytes. Returns 0, 2 when the file
+// Opens a settings file for reading: a regular file only, never through a
+// link, without blocking. Returns the descriptor, or -1 (with a line for a
+// name that is not a regular file).
+int OpenStorageFile(const std::string& path);
+
+// Reads a whole file of at most limit bytes (opened as by OpenStorageFile). Returns 0, 2 when the file
 // cannot be opened or read, or 3 when its end cannot be sought or it is larger
 // than limit (bytes is then left empty).
 int ReadStorageFile(const std::string& path, size_t limit, std::string& bytes);

@@ -2,6 +2,7 @@
 
 #include "core/store/StorageFile.h"
 #include "core/store/storageFunction.h"
+#include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 
 #include <cerrno>
@@ -26,7 +27,7 @@ DoubleChain* ChainOf(StorageContext* context)
 // A file opened for reading, closed however the copy ends.
 struct SourceFile {
     explicit SourceFile(const std::string& path)
-        : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+        : fd(OpenStorageFile(path))
     {
     }
     ~SourceFile()
@@ -83,16 +84,16 @@ int32_t StorageLoadBytes(StorageContext* context, const unsigned char* bytes, si
         return UDSM_NO_CONTEXT;
     if (size > static_cast<size_t>(StorageMaxFileSize))
         return UDSM_SIZE_ERROR;
-    if (size > 0) {
-        // A single byte has no complete trailer and is judged as damaged.
-        const int32_t length = static_cast<int32_t>(size) - 2;
-        const bool good = size >= 2
-            && VerifyChecksum(bytes, length, static_cast<uint16_t>(bytes[size - 2] | bytes[size - 1] << 8)) == UDSM_OK;
-        if (!good) {
-            std::printf("APP CRC Checksum error!\n");
-            std::fflush(stdout);
-            return UDSM_CHECKSUM_ERROR;
-        }
+    // Every file the store writes ends in a trailer, the empty store's too
+    // (0x00 0x00): a file too short to hold one, an empty file included, was
+    // cut short and is as damaged as one whose checksum is wrong.
+    const int32_t length = static_cast<int32_t>(size) - 2;
+    const bool good = size >= 2
+        && VerifyChecksum(bytes, length, static_cast<uint16_t>(bytes[size - 2] | bytes[size - 1] << 8)) == UDSM_OK;
+    if (!good) {
+        std::printf("APP CRC Checksum error!\n");
+        std::fflush(stdout);
+        return UDSM_CHECKSUM_ERROR;
     }
 
     // Lines are read as a text file is: at most 519 bytes at a time, stopping
@@ -126,6 +127,13 @@ int32_t UDSM_Load(StorageContext* context, std::string_view fileName)
     if (!IsUsable(context))
         return UDSM_NO_CONTEXT;
     context->store->fileName.assign(fileName);
+    return StorageLoadFrom(context, fileName);
+}
+
+int32_t StorageLoadFrom(StorageContext* context, std::string_view fileName)
+{
+    if (!IsUsable(context))
+        return UDSM_NO_CONTEXT;
     if (fileName.empty())
         return UDSM_OPEN_ERROR;
     std::string bytes;
@@ -278,7 +286,8 @@ int32_t UDSM_Dump(StorageContext* context, bool (*isSecret)(std::string_view key
     while (DC_Dump(chain, &key, &value) == DC_OK) {
         ++item;
         const bool hidden = isSecret && isSecret(key);
-        std::printf("Item %d, key = %s, value = %s\n", item, key, hidden ? "(hidden)" : value);
+        std::printf("Item %d, key = %s, value = %s\n", item, Kit::ConsoleText(key).c_str(),
+            hidden ? "(hidden)" : Kit::ConsoleText(value).c_str());
     }
     std::printf("Totally %d items are printed\n", item);
     std::fflush(stdout);

@@ -46,6 +46,10 @@ void StorageFreeContext(StorageStore* store);
 // (which is not emptied first; loaded pairs are put as by UDSM_Put).
 int32_t UDSM_Load(StorageContext* context, std::string_view fileName);
 
+// Loads another file into the chain as UDSM_Load does, leaving the store's
+// file name as it is (the backup read when it cannot be copied over the file).
+int32_t StorageLoadFrom(StorageContext* context, std::string_view fileName);
+
 // Loads the bytes of a whole settings file already in memory: checks the
 // trailer, then inserts every well-formed line. This is the body of UDSM_Load.
 int32_t StorageLoadBytes(StorageContext* context, const unsigned char* bytes, size_t size);

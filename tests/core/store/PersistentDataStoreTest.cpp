@@ -4,8 +4,11 @@
 
 #include "core/store/PersistentDataStore.h"
 
+#include <cerrno>
 #include <climits>
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 using PersistentData::Store;
 using testing::HasSubstr;
@@ -91,6 +94,117 @@ TEST_F(PersistentDataStoreTest, RecoveryAndDefaults)
         else
             EXPECT_THAT(console, HasSubstr("Try to recover from/mnt/nvram/APP_NVRAM.dat.bakup\n"));
     }
+}
+
+// What may stand in the settings folder after a cut, a bad update or a
+// tampered disk: the viewer's settings come back from the backup, nothing is
+// written outside the folder, and nothing blocks.
+TEST_F(PersistentDataStoreTest, ADamagedFolderKeepsTheBackupsSettings)
+{
+    const std::string backup = WithTrailer("[Volume]=<12>\n");
+    const std::string outside = root_ + "/outside";
+    const std::string file = Kit::ResolvePath(SettingsFile);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        bool fileRestored;  // the backup could be copied over the file
+    } cases[] = {
+        {"zero-byte file", [&] { WriteBytes(SettingsFile, ""); }, true},
+        {"file without its trailer", [&] { WriteBytes(SettingsFile, "[Volume]=<99>\n"); }, true},
+        {"FIFO in place of the file", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
+        {"link in place of the file",
+            [&] {
+                std::filesystem::create_symlink(outside, file);
+            },
+            true},
+        {"directory in place of the file",
+            [&] {
+                std::filesystem::create_directories(file + "/x");
+            },
+            false},
+        {"folder that cannot be written",
+            [&] {
+                WriteBytes(SettingsFile, "");
+                SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [](const char*, const char*) {
+                    errno = EROFS;
+                    return -1;
+                }});
+            },
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        WriteBytes(BackupFile, backup);
+        WriteBytes("/outside", "not settings");
+        defaultRuns_ = 0;
+        c.damage();
+
+        Store store;
+        CaptureStdout();
+        Start(store);
+        const std::string console = GetCapturedStdout();
+
+        EXPECT_EQ(store.GetString("Volume"), "12");
+        EXPECT_EQ(defaultRuns_, 0);
+        EXPECT_EQ(ReadBytes(BackupFile), backup);
+        EXPECT_EQ(ReadBytes("/outside"), "not settings");
+        if (c.fileRestored) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+            EXPECT_EQ(ReadBytes(SettingsFile), backup);
+        } else {
+            EXPECT_THAT(console, HasSubstr("UDSM_CopyFile"));
+        }
+        // Finishing first-time setup again must not write defaults over the backup.
+        store.Backup();
+        EXPECT_EQ(ReadBytes(BackupFile), c.fileRestored ? ReadBytes(SettingsFile) : backup);
+        SetStorageFileCalls({});
+    }
+}
+
+TEST_F(PersistentDataStoreTest, SavesNeverFollowALinkAndKeepTheFilesPrivate)
+{
+    const std::string outside = root_ + "/outside";
+    WriteBytes("/outside", "not settings");
+    Store store;
+    Start(store);
+    std::filesystem::create_symlink(outside, Kit::ResolvePath(SettingsFile) + ".tmp");
+    ASSERT_EQ(store.PutInteger("Volume", 7), 0);
+    ASSERT_EQ(store.Backup(), 0);
+
+    EXPECT_EQ(ReadBytes("/outside"), "not settings");
+    for (const char* name : {SettingsFile, BackupFile}) {
+        SCOPED_TRACE(name);
+        const auto status = std::filesystem::symlink_status(Kit::ResolvePath(name));
+        EXPECT_TRUE(std::filesystem::is_regular_file(status));
+        EXPECT_EQ(status.permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    Store restarted;
+    Start(restarted);
+    EXPECT_EQ(restarted.GetInteger("Volume"), 7);
+}
+
+TEST_F(PersistentDataStoreTest, DefaultsNeverReplaceAReadableBackup)
+{
+    const std::string backup = WithTrailer("[Volume]=<12>\n");
+    WriteBytes(BackupFile, backup);
+    Store store;
+    store.SetOnLoadDefaultData([](Store& s) { s.PutInteger("Volume", 30); });
+    store.Initialize(SettingsFile);  // no recovery asked: the defaults are put
+    EXPECT_NE(store.Backup(), 0);
+    EXPECT_EQ(ReadBytes(BackupFile), backup);
+
+    // Without a backup to keep, the defaults make the first one, and later
+    // backups follow the settings.
+    std::filesystem::remove(Kit::ResolvePath(BackupFile));
+    std::filesystem::remove(Kit::ResolvePath(SettingsFile));
+    Store fresh;
+    Start(fresh);
+    ASSERT_EQ(fresh.Backup(), 0);
+    fresh.PutInteger("Volume", 5);
+    ASSERT_EQ(fresh.Backup(), 0);
+    EXPECT_EQ(ReadBytes(BackupFile), ReadBytes(SettingsFile));
 }
 
 TEST_F(PersistentDataStoreTest, BackupCopiesTheFile)
@@ -221,3 +335,38 @@ TEST_F(PersistentDataStoreTest, AClearPinFromAnOlderFileIsAcceptedOnceAndHashed)
 }
 
 }  // namespace
+
+namespace {
+
+// The memory limit written into a libsodium hash ("...$m=16384,t=2,p=1$..."), in KiB.
+long HashMemoryKiB(const std::string& hash)
+{
+    const size_t at = hash.find("$m=");
+    return at == std::string::npos ? -1 : std::stol(hash.substr(at + 3));
+}
+
+}  // namespace
+
+TEST_F(PersistentDataStoreTest, PinHashesFitTheSetAndOlderHashesAreRestored)
+{
+    Store store;
+    Start(store);
+    ASSERT_EQ(store.PutString("Password", "1234"), 0);
+    const std::string hash = store.GetString("Password");
+    EXPECT_THAT(hash, StartsWith("$argon2id$"));
+    EXPECT_GT(HashMemoryKiB(hash), 0);
+    EXPECT_LE(HashMemoryKiB(hash), 16 * 1024);
+
+    // A hash kept by an older version, made with 64 MiB, still verifies and is
+    // stored again with today's limits.
+    const std::string old = "$argon2id$v=19$m=65536,t=2,p=1$5etS7tu5ujAKTRKMLkCLIg$"
+                            "+svN7Cv5UdquEyZtAvio3T6fSLG7c4cPChr2qcilUo0";  // of "4321"
+    WriteBytes(SettingsFile, WithTrailer("[Password]=<" + old + ">\n"));
+    Store restarted;
+    Start(restarted);
+    EXPECT_FALSE(restarted.VerifySecret("Password", "1111"));
+    EXPECT_EQ(restarted.GetString("Password"), old);
+    EXPECT_TRUE(restarted.VerifySecret("Password", "4321"));
+    EXPECT_EQ(HashMemoryKiB(restarted.GetString("Password")), HashMemoryKiB(hash));
+    EXPECT_TRUE(restarted.VerifySecret("Password", "4321"));
+}

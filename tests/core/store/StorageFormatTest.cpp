@@ -162,8 +162,12 @@ TEST_F(StorageFormatTest, DamagedFilesAddNothing)
         EXPECT_EQ(EntriesOf(context_), (Entries {{"Kept", "1"}}));
     }
 
-    EXPECT_EQ(LoadFresh(""), UDSM_OK);
-    EXPECT_EQ(DC_GetNum(context_->store->chain), 0);
+    // A file too short for a trailer, the empty one included, was cut short.
+    for (const std::string& bytes : {std::string(), std::string("\x00", 1)}) {
+        CaptureStdout();
+        EXPECT_EQ(LoadFresh(bytes), UDSM_CHECKSUM_ERROR);
+        EXPECT_EQ(GetCapturedStdout(), "APP CRC Checksum error!\n");
+    }
 }
 
 TEST_F(StorageFormatTest, MissingFileKeepsItsNameForTheNextSave)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kit {
+
+// Text from outside the program (names and labels from the middleware, keys
+// and values from files) made safe for one console line: every control byte
+// (below 0x20, and 0x7F) becomes "\xNN", and a backslash "\\", so that such
+// text can neither break the line nor send terminal commands.
+std::string ConsoleText(std::string_view text);
+
+}  // namespace Kit
