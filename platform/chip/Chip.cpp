@@ -249,6 +249,22 @@ int32_t CHIP_DisplayChannelNumber(int32_t mode, int32_t major, int32_t minor)
     return call.Return(0);
 }
 
+int32_t CHIP_ControlPrintf(int32_t on)
+{
+    Sim::Call call("CHIP_ControlPrintf", on);
+    if (call.Run())
+        Sim::Tv::Instance().SetRuntimeValue("Chip.Printf", on);
+    return call.Return(0);
+}
+
+int32_t CHIP_SetModel(int32_t group)
+{
+    Sim::Call call("CHIP_SetModel", group);
+    if (call.Run())
+        Sim::Tv::Instance().SetValue("Chip.ModelGroup", group);
+    return call.Return(0);
+}
+
 int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down)
 {
     Sim::Call call("chip_hostlink_parser_kb_Decoder", name, down);

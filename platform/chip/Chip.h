@@ -19,4 +19,9 @@ int32_t CHIP_DisplayChannelNumber(int32_t mode, int32_t major, int32_t minor);
 // been received; `down` 1 for a press. 0 when the key was taken.
 int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down);
 
+// Console prints of the chip library: 1 on, 0 off.
+int32_t CHIP_ControlPrintf(int32_t on);
+// Selects the chip's model group (the panel timing family); 0 on success.
+int32_t CHIP_SetModel(int32_t group);
+
 }

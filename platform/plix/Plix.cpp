@@ -85,6 +85,14 @@ int32_t PLIX_GetModelInfo(PlixModelInfo* info)
     return call.Return(info ? PLIX_OK : PLIX_ERROR);
 }
 
+int32_t PLIX_Led_SetState(int32_t state)
+{
+    Sim::Call call("PLIX_Led_SetState", state);
+    if (call.Run())
+        Tv().SetRuntimeValue("Led.State", state);
+    return call.Return(PLIX_OK);
+}
+
 int32_t PLIX_frc_IOControl(int32_t command, int32_t argument)
 {
     Sim::Call call("PLIX_frc_IOControl", command, argument);

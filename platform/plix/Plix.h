@@ -28,7 +28,7 @@ typedef struct PlixModelInfo {
     char ModelName[16];   // 0
     int32_t ModelWord;    // 16: model number
     int32_t PanelType;    // 20: 6 for a panel without a model name of its own
-    int32_t Reserved;     // 24
+    int32_t PlatformType; // 24: 3 keeps the chip library's console prints on
     char SerialText[32];  // 28
     char SeriesText[32];  // 60
 } PlixModelInfo;
@@ -42,5 +42,8 @@ int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags);
 // Numbered customised properties of the product.
 int32_t PLIX_GetCustomizedProperty(int32_t id, int32_t* value);
 int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value);
+
+// The front indicator: 1 normal (on), 0 off.
+int32_t PLIX_Led_SetState(int32_t state);
 
 }

@@ -112,6 +112,14 @@ int32_t RiloCore_SetRunStatus(int32_t status)
     return call.Return(RILOCORE_OK);
 }
 
+int32_t RiloCore_GpioSetPin(int32_t pin, int32_t value)
+{
+    Sim::Call call("RiloCore_GpioSetPin", pin, value);
+    if (call.Run())
+        Sim::Tv::Instance().SetRuntimeValue("Gpio." + std::to_string(pin), value);
+    return call.Return(RILOCORE_OK);
+}
+
 int32_t RiloCore_IsNFSBoot(void)
 {
     Sim::Call call("RiloCore_IsNFSBoot");

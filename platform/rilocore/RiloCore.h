@@ -44,6 +44,8 @@ int32_t RiloCore_QueueDestroy(RiloCoreQueue queue);
 int32_t RiloCore_SetRunStatus(int32_t status);
 // 1 when the set booted its root file system over the network, else 0.
 int32_t RiloCore_IsNFSBoot(void);
+// Drives a general-purpose output pin high (1) or low (0).
+int32_t RiloCore_GpioSetPin(int32_t pin, int32_t value);
 // Mounts a flash partition by name at `mountPoint`. RILOCORE_OK on success.
 int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem, uint32_t flags);
 
