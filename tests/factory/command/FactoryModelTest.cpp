@@ -1,4 +1,5 @@
 #include "factory/command/FactoryCommand.h"
+#include "platform/plix/Plix.h"
 
 #include "PlatformTestFixture.h"
 
