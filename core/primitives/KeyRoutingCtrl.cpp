@@ -21,4 +21,14 @@ void KeyRoutingCtrl::HandleFocus(bool focused)
 
 void KeyRoutingCtrl::Refresh() {}
 
+void KeyRoutingCtrl::PostRefresh()
+{
+    Kit::PostSignal(Kit::SlotOf(this, &KeyRoutingCtrl::RunRefresh), this);
+}
+
+void KeyRoutingCtrl::RunRefresh(Kit::XObject*)
+{
+    Refresh();
+}
+
 }  // namespace Primitives

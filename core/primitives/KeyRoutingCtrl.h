@@ -20,6 +20,9 @@ public:
     void HandleFocus(bool focused) override;
     // Redraws from the control's data; the base does nothing.
     virtual void Refresh();
+    // Queues Refresh to run after the current event; a request still waiting
+    // moves to the end of the queue instead of running twice.
+    void PostRefresh();
 
     // The activation key; 0 means none.
     uint16_t OnGetActivateKey() { return ActivateKey_; }
@@ -39,6 +42,8 @@ public:
     Kit::Slot OnUnfocus {this};
 
 private:
+    void RunRefresh(Kit::XObject* sender);
+
     uint16_t ActivateKey_ = Core::KEY_OK;
     const Kit::Class* NextState_ = nullptr;
 };

@@ -1,0 +1,92 @@
+#include "core/button/ButtonClass.h"
+
+namespace Button {
+
+void ButtonClass::HandleFocus(bool focused)
+{
+    KeyRoutingCtrl::HandleFocus(focused);
+    PostRefresh();
+}
+
+void ButtonClass::Refresh()
+{
+    KeyRoutingCtrl::Refresh();
+    if (HasFocus()) {
+        const Kit::Rect bounds = OnGetBounds();
+        if (FocusFrame) {
+            FocusFrame->OnSetClientBounds(bounds);
+            FocusFrame->OnSetVisible(true);
+        }
+        if (Navigator) {
+            Navigator->OnSetClientBounds(bounds);
+            Navigator->OnSetVisible(true);
+            Navigator->OnSetUp(Up);
+            Navigator->OnSetDown(Down);
+            Navigator->OnSetLeft(Left);
+            Navigator->OnSetRight(Right);
+        }
+        RefreshCtrlState(Forms::CtrlStateFocused);
+        return;
+    }
+    if (FocusFrame)
+        FocusFrame->OnSetVisible(false);
+    if (Navigator)
+        Navigator->OnSetVisible(false);
+    Core::Group* owner = OnGetOwner();
+    if (IsDisabled_)
+        RefreshCtrlState(Forms::CtrlStateDisabled);
+    else if (IsDefault_ && owner && owner->OnGetFocus() == this)
+        RefreshCtrlState(Forms::CtrlStateDefault);
+    else
+        RefreshCtrlState(Forms::CtrlStateNonfocused);
+}
+
+void ButtonClass::OnSetIsDisabled(bool disabled)
+{
+    if (disabled == IsDisabled_)
+        return;
+    IsDisabled_ = disabled;
+    PostRefresh();
+}
+
+void ButtonClass::OnSetIsDefault(bool isDefault)
+{
+    if (isDefault == IsDefault_)
+        return;
+    IsDefault_ = isDefault;
+    PostRefresh();
+}
+
+void ButtonClass::RefreshCtrlState(uint16_t state)
+{
+    switch (state) {
+    case Forms::CtrlStateDisabled:
+        OnSetBackgroundBitmap(Disabled_Bitmap);
+        OnSetTextColor(Disabled_TextColor);
+        OnSetTextFont(Disabled_TextFont);
+        OnSetBackgroundColor(Disabled_BackgroundColor);
+        break;
+    case Forms::CtrlStateNonfocused:
+        OnSetBackgroundBitmap(Nonfocused_Bitmap);
+        OnSetTextColor(Nonfocused_TextColor);
+        OnSetTextFont(Nonfocused_TextFont);
+        OnSetBackgroundColor(Nonfocused_BackgroundColor);
+        break;
+    case Forms::CtrlStateDefault:
+        OnSetBackgroundBitmap(Default_Bitmap);
+        OnSetTextColor(Default_TextColor);
+        OnSetTextFont(Default_TextFont);
+        OnSetBackgroundColor(Default_BackgroundColor);
+        break;
+    case Forms::CtrlStateFocused:
+        OnSetBackgroundBitmap(Focused_Bitmap);
+        OnSetTextColor(Focused_TextColor);
+        OnSetBackgroundColor(Focused_BackgroundColor);
+        OnSetTextFont(Focused_TextFont);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace Button

@@ -1,0 +1,41 @@
+#include "resources/bitmaps/Bitmaps.h"
+
+#include "kit/graphics/Artwork.h"
+#include "kit/graphics/Color.h"
+
+namespace Bitmaps {
+
+namespace {
+
+using namespace Graphics::Artwork;
+using Graphics::MakeColor;
+
+constexpr Graphics::Color kGroove = MakeColor(0x30, 0x30, 0x34);
+constexpr Graphics::Color kGrooveEdge = MakeColor(0x80, 0x80, 0x88);
+constexpr Graphics::Color kKnob = MakeColor(0xE8, 0xE8, 0xE8);
+constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kRed = MakeColor(0xD0, 0x20, 0x20);
+constexpr Graphics::Color kRedEdge = MakeColor(0xFF, 0x70, 0x70);
+constexpr Graphics::Color kTrack = MakeColor(0x20, 0x20, 0x24, 0xC0);
+constexpr Graphics::Color kThumb = MakeColor(0x90, 0x90, 0x98);
+constexpr Graphics::Color kLight = MakeColor(0xC8, 0xC8, 0xC8);
+
+}  // namespace
+
+Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, Panel(4, kGroove, kGrooveEdge, 1)};
+Resources::Bitmap SliderIndicator {"SliderIndicator", 12, 18, 1, Panel(4, kKnob, kAccent, 2)};
+Resources::Bitmap SliderGroove {"SliderGroove", 12, 12, 1, Panel(4, kGroove, kGrooveEdge, 1)};
+Resources::Bitmap SliderIndicatorRed {"SliderIndicatorRed", 12, 12, 1, Panel(4, kRed, kRedEdge, 1)};
+
+Resources::Bitmap ScrollBackground {"ScrollBackground", 16, 331, 1, Panel(6, kTrack, kGrooveEdge, 1)};
+Resources::Bitmap ScrollUp {"ScrollUp", 16, 16, 1, Arrow(Direction::Up, kLight, 4)};
+Resources::Bitmap ScrollDown {"ScrollDown", 16, 16, 1, Arrow(Direction::Down, kLight, 4)};
+Resources::Bitmap ScrollBar {"ScrollBar", 16, 80, 1, Panel(5, kThumb, kLight, 1)};
+
+Resources::Bitmap ChBrowserCursor {"ChBrowserCursor", 24, 24, 1, RingFrame(8, 3, kAccent)};
+
+Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 18, 12, 1, Arrow(Direction::Up, kAccent, 1)};
+Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 18, 12, 1,
+                                            Arrow(Direction::Down, kAccent, 1)};
+
+}  // namespace Bitmaps
