@@ -5,8 +5,8 @@
 
 #include "app/ControlSurface.h"
 #include "app/Options.h"
-#include "core/driver/ProcessState.h"
 #include "core/driver/main_vemba.h"
+#include "core/events/ProcessState.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
 #include "platform/sim/RemoteKeys.h"

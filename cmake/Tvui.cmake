@@ -1,8 +1,12 @@
 # Helpers that keep adding a source file or a test a one-line change.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 # tvui_sources(<target> <files...>): adds files (relative to the calling folder)
-# to a library target.
+# to a library target. `tvproduct` means the calling folder's layer library
+# (cmake/Layers.tsv), so a product folder's list reads the same in every layer.
 function(tvui_sources target)
+  tvui_target(target ${target})
   list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()

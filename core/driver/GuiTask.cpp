@@ -1,12 +1,14 @@
 #include "core/driver/GuiTask.h"
 
-#include "core/driver/GuiEventRecord.h"
 #include "core/driver/KeyTable.h"
-#include "core/driver/ProcessState.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/EventIntake.h"
+#include "core/events/EventTranslation.h"
 #include "core/events/Events.h"
+#include "core/events/GuiEventRecord.h"
+#include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
+#include "factory/command/FactoryCommand.h"
 #include "factory/system/SmallMessage.h"
 #include "kit/display/Display.h"
 #include "kit/graphics/FontEngine.h"
@@ -158,6 +160,8 @@ void SetUp()
 
     auto* root = Kit::New<Root>();
     rootObject = root;
+    Events::SetEventSink(&DispatchEvent);
+    Events::SetFactoryCommandProcessor(&FactoryCommandProcess);
     Kit::Lock(root);
     root->Initialize(kScreenWidth, kScreenHeight);
 

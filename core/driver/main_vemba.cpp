@@ -1,9 +1,9 @@
 #include "core/driver/main_vemba.h"
 
-#include "core/driver/GuiEventRecord.h"
 #include "core/driver/GuiTask.h"
-#include "core/driver/ProcessState.h"
 #include "core/events/EventIntake.h"
+#include "core/events/GuiEventRecord.h"
+#include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
 #include "core/version_vemba.h"
 #include "kit/system/Paths.h"
@@ -30,30 +30,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-std::atomic<int32_t> g_IsPowerOn {1};
-std::atomic<int32_t> gTVProcessKeysandEvents {0};
-std::atomic<int32_t> gKeyEventFlushMarkerFound {1};
-std::atomic<int32_t> lastNotified {2};
-std::atomic<int32_t> g_suspendCCRendering {0};
-std::atomic<int32_t> ctvInited {0};
-std::atomic<int32_t> bInited {0};
-std::atomic<int32_t> g_ewRunning {0};
-std::atomic<int32_t> g_commandRunning {0};
-
-extern "C" {
-MainApp::Root* rootObject = nullptr;
-OS_SemHandle g_gui_mutex = nullptr;
-IDirectFB* g_dfb = nullptr;
-int update_time = 0;
-void* globalDorv = nullptr;
-}
-
 namespace MainApp {
 
 namespace {
 
 RiloCoreQueue g_commandQueue = nullptr;
-std::atomic<void*> g_firstPicture {nullptr};
 std::atomic<bool> g_streamingEnabled {false};
 
 constexpr int kStackLimit = 8 * 1024 * 1024;
@@ -224,7 +205,7 @@ void WatchdogTask(void*)
 
 void CtvInitTask(void*)
 {
-    BKNI_WaitForEvent(static_cast<BKNI_EventHandle>(g_firstPicture.load()), 12000);
+    BKNI_WaitForEvent(static_cast<BKNI_EventHandle>(FirstPictureEvent()), 12000);
     std::printf("---- start to init cApp ---");
     BKNI_Sleep(3000);
 
@@ -279,16 +260,6 @@ void RaiseStackLimit()
 }
 
 }  // namespace
-
-void* FirstPictureEvent()
-{
-    return g_firstPicture.load();
-}
-
-void SetFirstPictureEvent(void* event)
-{
-    g_firstPicture = event;
-}
 
 bool StreamingEnabled()
 {
@@ -440,22 +411,6 @@ void tvOsdStateCallback(void*, int32_t state)
 {
     std::printf(state == 1 ? "\n\nOne or more OSDs are active\n" : "\n\nNo OSDs are active\n");
     OtherOsdState(state == 1);
-}
-
-int SendAppPlayerNotifyMsg(int code)
-{
-    NtfyMessage* message = nullptr;
-    if (ntfy_convert_strings_to_sysv_msg(code, nullptr, nullptr, &message) != 0 || !message) {
-        std::printf("Failed to convert the notification message in thread in: %s", "SendAppPlayerNotifyMsg");
-        return 0;
-    }
-    const int32_t sent = ntfy_send_sysv_msg(ntfy_get_mqid(), message);
-    std::free(message);
-    if (sent != 0) {
-        std::printf("Failed to send the notification message in thread in: %s", "SendAppPlayerNotifyMsg");
-        return 0;
-    }
-    return 1;
 }
 
 void convert24To12Hour(int hour24, int* hour12, const char** text)

@@ -10,7 +10,6 @@ int app_main(void);
 void tvCommandCallback(void* context, uint32_t command, void* data, uint32_t size);
 void tvKeyReceivedCallback(void);
 void tvOsdStateCallback(void* context, int32_t state);
-int SendAppPlayerNotifyMsg(int code);
 // hour12 = hour24 mod 12 (0 becomes 12); *text is "pm" after 11 o'clock,
 // else "am", and stays valid after the call.
 void convert24To12Hour(int hour24, int* hour12, const char** text);

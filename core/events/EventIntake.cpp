@@ -1,8 +1,8 @@
 #include "core/events/EventIntake.h"
 
-#include "core/driver/GuiEventRecord.h"
-#include "core/driver/ProcessState.h"
 #include "core/events/EventPayload.h"
+#include "core/events/GuiEventRecord.h"
+#include "core/events/ProcessState.h"
 #include "platform/narb/Narb.h"
 
 #include <cstdio>

@@ -1,12 +1,11 @@
 #include "core/events/EventTranslation.h"
 
-#include "core/driver/GuiEventRecord.h"
-#include "core/driver/GuiTask.h"
-#include "core/driver/ProcessState.h"
-#include "core/driver/main_vemba.h"
+#include "core/events/AppPlayerNotify.h"
 #include "core/events/EventIntake.h"
 #include "core/events/Events.h"
-#include "factory/command/FactoryCommand.h"
+#include "core/events/FactoryCommandResult.h"
+#include "core/events/GuiEventRecord.h"
+#include "core/events/ProcessState.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
 #include "platform/dorv/Dorv.h"
@@ -24,6 +23,13 @@ namespace Events {
 namespace {
 
 FactoryCommandProcessor g_factoryCommandProcessor = nullptr;
+EventSink g_eventSink = nullptr;
+
+void Deliver(Core::Event* event)
+{
+    if (g_eventSink)
+        g_eventSink(event);
+}
 
 void DebugLine(const TranslationInput& in)
 {
@@ -51,7 +57,7 @@ template <class E>
 void Plain(const TranslationInput& in)
 {
     DebugLine(in);
-    DispatchEvent(Kit::New<E>());
+    Deliver(Kit::New<E>());
 }
 
 // An event with one field taken from payload word 0.
@@ -61,7 +67,7 @@ void FromWord0(const TranslationInput& in)
     DebugLine(in);
     auto* event = Kit::New<E>();
     event->*Field = in.Data.Word(0);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void Ignore(const TranslationInput&) {}
@@ -73,7 +79,7 @@ void Wakeup(const TranslationInput& in)
     const int32_t reason = in.Data.Word(0);
     auto* event = Kit::New<VELK_EVENT_WAKEUP>();
     event->Reason = reason;
-    DispatchEvent(event);
+    Deliver(event);
     if (reason != 1) {
         VELK_EnableUSBPopupMsg();
         return;
@@ -112,7 +118,7 @@ void Standby(const TranslationInput& in)
     DebugLine(in);
     auto* event = Kit::New<VELK_EVENT_STANDBY>();
     event->Reason = in.Data.Word(0);
-    DispatchEvent(event);
+    Deliver(event);
     g_IsPowerOn = 0;
 }
 
@@ -152,7 +158,7 @@ void SourceAcquired(const TranslationInput& in)
         std::printf("gui_velkEventCallback: %s(Reason: %s)\n", in.Entry.DebugName, SourceReasonText(reason));
         event->Status = reason | VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;
     }
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // Types 19 (acquired), 20 (not acquired, with its reason) and 22 (the channel
@@ -178,7 +184,7 @@ void ChannelAcquired(const TranslationInput& in)
                         ChannelReasonText(event->Status));
         }
     }
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // Types 8 (full-scan progress) and 12 (single-channel scan completed): a
@@ -212,7 +218,7 @@ void ScanProgress(const TranslationInput& in)
         }
         event->Count = static_cast<int32_t>(count);
     }
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // A measured value as an unsigned integer: truncated, and held to the range
@@ -245,7 +251,7 @@ void PvrPerfStatus(const TranslationInput& in)
     std::printf("Available Space %0.1fGB\n", available);
     std::printf("USB Hard Disk Speed: %lf\n", speed);
     std::printf("USB File Type: %s\n", fileSystem.c_str());
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void CecNameUpdated(const TranslationInput& in)
@@ -256,7 +262,7 @@ void CecNameUpdated(const TranslationInput& in)
     auto* event = Kit::New<CEC_EVENT_NAME_UPDATED>();
     event->Source = source;
     event->Name = AnsiText(name);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void CecSourceDetected(const TranslationInput& in)
@@ -266,7 +272,7 @@ void CecSourceDetected(const TranslationInput& in)
     auto* event = Kit::New<CEC_EVENT_SOURCE_DETECTED>();
     event->Source = source;
     event->Detected = in.Data.Byte(4);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void CecUpdateString(const TranslationInput& in)
@@ -275,7 +281,7 @@ void CecUpdateString(const TranslationInput& in)
     auto* event = Kit::New<CEC_EVENT_UPDATE_STRING>();
     event->Source = in.Data.Word(0);
     event->Text = AnsiText(in.Data.Text(4));
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void NetworkTestResults(const TranslationInput& in)
@@ -284,7 +290,7 @@ void NetworkTestResults(const TranslationInput& in)
     event->Result0 = in.Data.Word(2);
     event->Result1 = in.Data.Word(1);
     event->Result2 = in.Data.Word(0);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void WlanScanComplete(const TranslationInput& in)
@@ -293,7 +299,7 @@ void WlanScanComplete(const TranslationInput& in)
     std::printf("gui_velkEventCallback: %s - status = %d\n", in.Entry.DebugName, status);
     auto* event = Kit::New<WlanScanCompleteEvent>();
     event->Status = status;
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // After the connect report the service menu is told the WLAN test's result
@@ -304,7 +310,7 @@ void WlanConnectComplete(const TranslationInput& in)
     std::printf("gui_velkEventCallback: %s - status = %d\n", in.Entry.DebugName, status);
     auto* event = Kit::New<WlanConnectCompleteEvent>();
     event->Status = status;
-    DispatchEvent(event);
+    Deliver(event);
     uint32_t wlanTest[2] = {0, status == WlanConnectCompleteEvent::Complete ? 0x76DD05FDu : 0x40EA45BAu};
     gui_velkEventCallback(in.Cookie, 106, sizeof(wlanTest), wlanTest);
 }
@@ -317,11 +323,11 @@ void NetworkStatus(const TranslationInput& in)
         if (up) {
             auto* event = Kit::New<NetworkInterfaceUpEvent>();
             event->Interface = interface;
-            DispatchEvent(event);
+            Deliver(event);
         } else {
             auto* event = Kit::New<NetworkInterfaceDownEvent>();
             event->Interface = interface;
-            DispatchEvent(event);
+            Deliver(event);
         }
     };
     switch (status) {
@@ -337,7 +343,7 @@ void YahooNotify(const TranslationInput& in)
 {
     auto* event = Kit::New<YahooNotifyEvent>();
     event->State = in.Type == 88 ? 1 : 0;
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // The factory command processor's result as an event; nothing for a kind
@@ -370,7 +376,7 @@ void DispatchFactoryResult(const FactoryCommandResult& result)
     default:
         return;
     }
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // Type 106, by its sub-kind in word 0: 0 a service-remote command, 2 a
@@ -383,7 +389,8 @@ void PlatformCustom(const TranslationInput& in)
             return;
         const uint32_t command = in.Data.UWord(1);
         FactoryCommandResult result {};
-        (g_factoryCommandProcessor ? g_factoryCommandProcessor : FactoryCommandProcess)(&command, &result);
+        if (g_factoryCommandProcessor)
+            g_factoryCommandProcessor(&command, &result);
         DispatchFactoryResult(result);
         break;
     }
@@ -394,7 +401,7 @@ void PlatformCustom(const TranslationInput& in)
         auto* event = Kit::New<VELK_EVENT_FACTORY_COMMAND>();
         event->Kind = 2;
         event->Value2 = in.Data.Word(1);
-        DispatchEvent(event);
+        Deliver(event);
         break;
     }
     case 4: {
@@ -403,7 +410,7 @@ void PlatformCustom(const TranslationInput& in)
         auto* event = Kit::New<VELK_EVENT_FAN_ERROR>();
         event->Value1 = in.Data.Byte(5);
         event->Value2 = in.Data.Byte(4);
-        DispatchEvent(event);
+        Deliver(event);
         break;
     }
     default:
@@ -421,7 +428,7 @@ void Report3DMode(const TranslationInput& in)
     std::printf("gui_velkEventCallback: %s PresWindow[%ld], SrcId[%ld], TransitionType[%ld]\n", in.Entry.DebugName,
                 static_cast<long>(event->Window), static_cast<long>(event->Source),
                 static_cast<long>(event->TransitionType));
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void RegisterTableChange(const TranslationInput& in)
@@ -430,7 +437,7 @@ void RegisterTableChange(const TranslationInput& in)
     std::printf("gui_velkEventCallback: %s is received for key[%s]\n", in.Entry.DebugName, key.c_str());
     auto* event = Kit::New<VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>();
     event->Key = AnsiText(key);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 // Only a report with its state makes an event.
@@ -444,7 +451,7 @@ void Tz707State(const TranslationInput& in)
     std::printf("gui_velkEventCallback: %s(%d)\n", in.Entry.DebugName, state);
     auto* event = Kit::New<VELK_EVENT_TZ707_STATE>();
     event->State = state;
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void RecordStatus(const TranslationInput& in)
@@ -455,7 +462,7 @@ void RecordStatus(const TranslationInput& in)
     event->Status = in.Data.Word(2);
     std::printf("Recording Status %d\n", event->Status);
     std::printf("Recording TunerId %d\n", event->Tuner);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void UsbFormat(const TranslationInput& in)
@@ -464,7 +471,7 @@ void UsbFormat(const TranslationInput& in)
     auto* event = Kit::New<PVRUSBFormatEvent>();
     event->Status = in.Data.Word(0);
     std::printf("Recording Status %d\n", event->Status);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void EpgScanProgress(const TranslationInput& in)
@@ -477,7 +484,7 @@ void EpgScanProgress(const TranslationInput& in)
     const int32_t minor = in.Data.Word(4);
     event->Channel = Kit::New<Structures::VirtualChannel>(major, minor);
     std::printf("Channel[%d.%d] ", major, minor);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void RecordPlaybackStatus(const TranslationInput& in)
@@ -487,7 +494,7 @@ void RecordPlaybackStatus(const TranslationInput& in)
     event->Status = static_cast<uint8_t>(in.Data.UWord(2) & 0xFF);
     event->Value1 = in.Data.Word(0);
     event->Value2 = in.Data.Word(3);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 void GildoCheck(const TranslationInput& in)
@@ -496,7 +503,7 @@ void GildoCheck(const TranslationInput& in)
     auto* event = Kit::New<GILDOCheckEvent>();
     event->Status = in.Data.Word(0);
     std::printf("GILDO Account Status %d\n", event->Status);
-    DispatchEvent(event);
+    Deliver(event);
 }
 
 template <class E>
@@ -593,6 +600,11 @@ const Translation* FindTranslation(uint32_t type)
 void SetFactoryCommandProcessor(FactoryCommandProcessor processor)
 {
     g_factoryCommandProcessor = processor;
+}
+
+void SetEventSink(EventSink sink)
+{
+    g_eventSink = sink;
 }
 
 }  // namespace Events

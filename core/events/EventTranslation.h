@@ -7,6 +7,10 @@
 
 struct FactoryCommandResult;
 
+namespace Core {
+class Event;
+}
+
 namespace Events {
 
 // What a payload shorter than a type's record gets.
@@ -44,9 +48,16 @@ const Translation* FindTranslation(uint32_t type);
 // The cookie bits that mark an event the GUI must not see.
 constexpr uint32_t IgnoredCookieMask = 0xABCDEF00;
 
-// The factory command decoder the translator calls (tests replace it; null
-// restores the factory subsystem's own).
+// The factory command decoder the translator calls. The composition root
+// connects the factory subsystem's own at the start of the GUI thread; tests
+// replace it. Without one, every command answers "nothing to show".
 using FactoryCommandProcessor = void (*)(const uint32_t* command, FactoryCommandResult* result);
 void SetFactoryCommandProcessor(FactoryCommandProcessor processor);
+
+// Where translated events go: the composition root connects the root's
+// dispatcher (DispatchEvent) at the start of the GUI thread. Without one,
+// events are dropped, as they are while there is no root.
+using EventSink = void (*)(Core::Event* event);
+void SetEventSink(EventSink sink);
 
 }  // namespace Events

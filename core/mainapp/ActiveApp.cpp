@@ -2,12 +2,12 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/Events.h"
-#include "core/mainapp/EventRoutes.h"
 #include "core/persistent/PersistentData.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/HistoryInfo.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/Wrapper.h"

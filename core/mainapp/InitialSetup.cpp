@@ -10,7 +10,7 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"

@@ -3,8 +3,8 @@
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
-#include "core/widgetmanager/MainWidgetManager.h"
 #include "facade/ruziriv/SettingsCalls.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/winids/WinIDs.h"
 

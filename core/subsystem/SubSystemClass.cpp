@@ -6,7 +6,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 
 namespace SubSystem {
 

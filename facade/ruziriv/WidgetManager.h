@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgetmanager/WidgetManager.h"
+#include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
 
 namespace RuziRiv {
@@ -46,3 +47,10 @@ private:
 };
 
 }  // namespace RuziRiv
+
+namespace MainApp {
+
+// The one widget registry of the program, created on first use.
+inline constinit Kit::AutoObject<RuziRiv::WidgetManager> WidgetManager {"MainApp::WidgetManager"};
+
+}  // namespace MainApp

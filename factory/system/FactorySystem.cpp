@@ -7,7 +7,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 
 namespace FactorySystem {
 

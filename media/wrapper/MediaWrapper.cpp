@@ -1,6 +1,6 @@
 #include "media/wrapper/MediaWrapper.h"
 
-#include "core/driver/ProcessState.h"
+#include "core/events/ProcessState.h"
 #include "platform/dorv/Dorv.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/winids/WinIDs.h"

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/driver/GuiEventRecord.h"
-#include "core/driver/ProcessState.h"
+#include "core/driver/GuiTask.h"
+#include "core/events/EventTranslation.h"
+#include "core/events/GuiEventRecord.h"
+#include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
@@ -54,6 +56,7 @@ protected:
         RootObject = Kit::New<RecordingRoot>();
         Kit::Lock(RootObject);
         rootObject = RootObject;
+        Events::SetEventSink(&DispatchEvent);
         g_IsPowerOn = 1;
     }
 
@@ -61,6 +64,7 @@ protected:
     {
         Drain();
         rootObject = nullptr;
+        Events::SetEventSink(nullptr);
         Kit::Unlock(RootObject);
         Kit::ReclaimMemory();
         Sim::TestMode::Enable(false);

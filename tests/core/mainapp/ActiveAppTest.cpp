@@ -3,7 +3,7 @@
 
 #include "tests/core/mainapp/MainAppTestSupport.h"
 
-#include "core/mainapp/EventRoutes.h"
+#include "core/subsystem/EventRoutes.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuConstants.h"

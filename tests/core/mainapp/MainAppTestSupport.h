@@ -7,7 +7,7 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/Kit.h"
 #include "kit/system/Paths.h"
 #include "platform/sim/Simulation.h"

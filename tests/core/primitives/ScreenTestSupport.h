@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/agent/MessageAgent.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"

@@ -14,7 +14,7 @@
 #include "core/subsystem/MenuClass.h"
 #include "core/subsystem/MenuSystemClass.h"
 #include "core/subsystem/State.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/SubSystemClass.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "resources/winids/WinIDs.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
 

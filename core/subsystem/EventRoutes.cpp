@@ -1,4 +1,4 @@
-#include "core/mainapp/EventRoutes.h"
+#include "core/subsystem/EventRoutes.h"
 
 #include "core/events/Events.h"
 #include "kit/core/Event.h"

@@ -1,4 +1,4 @@
-#include "core/driver/GuiEventRecord.h"
+#include "core/events/GuiEventRecord.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,0 +1,37 @@
+#include "core/events/ProcessState.h"
+
+std::atomic<int32_t> g_IsPowerOn {1};
+std::atomic<int32_t> gTVProcessKeysandEvents {0};
+std::atomic<int32_t> gKeyEventFlushMarkerFound {1};
+std::atomic<int32_t> lastNotified {2};
+std::atomic<int32_t> g_suspendCCRendering {0};
+std::atomic<int32_t> ctvInited {0};
+std::atomic<int32_t> bInited {0};
+std::atomic<int32_t> g_ewRunning {0};
+std::atomic<int32_t> g_commandRunning {0};
+
+extern "C" {
+MainApp::Root* rootObject = nullptr;
+OS_SemHandle g_gui_mutex = nullptr;
+IDirectFB* g_dfb = nullptr;
+int update_time = 0;
+void* globalDorv = nullptr;
+}
+
+namespace MainApp {
+
+namespace {
+std::atomic<void*> g_firstPicture {nullptr};
+}
+
+void* FirstPictureEvent()
+{
+    return g_firstPicture.load();
+}
+
+void SetFirstPictureEvent(void* event)
+{
+    g_firstPicture = event;
+}
+
+}  // namespace MainApp

@@ -1,0 +1,215 @@
+// The layers of the program (cmake/Layers.tsv) depend one way: a source file
+// includes headers of its own layer and of the layers below it. An include
+// that runs upward fails the test, naming the file and line, unless it is on
+// cmake/UpwardIncludes.tsv with the reason it has to be there.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Layer {
+    int Rank;
+    std::string Library;
+};
+
+// Tab-separated rows of a table, without blank lines and # comments.
+std::vector<std::vector<std::string>> ReadTable(const fs::path& path)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::stringstream stream(line);
+        std::string field;
+        while (std::getline(stream, field, '\t'))
+            fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+class Layers {
+public:
+    explicit Layers(const fs::path& table)
+    {
+        for (const auto& row : ReadTable(table))
+            if (row.size() >= 3)
+                folders_[row[0]] = Layer {std::stoi(row[1]), row[2]};
+    }
+
+    // The layer of a path relative to the source folder: the longest folder
+    // prefix in the table; null for a path outside every layer.
+    const Layer* Of(const std::string& path) const
+    {
+        const Layer* best = nullptr;
+        size_t bestLength = 0;
+        for (const auto& [folder, layer] : folders_) {
+            if (path.compare(0, folder.size(), folder) == 0 && path.size() > folder.size() &&
+                path[folder.size()] == '/' && folder.size() > bestLength) {
+                best = &layer;
+                bestLength = folder.size();
+            }
+        }
+        return best;
+    }
+
+    std::set<std::string> TopFolders() const
+    {
+        std::set<std::string> tops;
+        for (const auto& [folder, layer] : folders_)
+            tops.insert(folder.substr(0, folder.find('/')));
+        return tops;
+    }
+
+private:
+    std::map<std::string, Layer> folders_;
+};
+
+struct Include {
+    std::string File;  // relative to the source folder
+    int Line;
+    std::string Header;
+};
+
+// Every #include "..." of the sources below `folder` that names a file of
+// the tree.
+std::vector<Include> IncludesBelow(const fs::path& root, const std::string& folder)
+{
+    std::vector<Include> includes;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp" && extension != ".c"))
+            continue;
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            const size_t hash = line.find_first_not_of(" \t");
+            if (hash == std::string::npos || line.compare(hash, 1, "#") != 0)
+                continue;
+            const size_t directive = line.find_first_not_of(" \t", hash + 1);
+            if (directive == std::string::npos || line.compare(directive, 7, "include") != 0)
+                continue;
+            const size_t open = line.find('"', directive);
+            const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+            if (close == std::string::npos)
+                continue;
+            const std::string header = line.substr(open + 1, close - open - 1);
+            if (fs::exists(root / header))
+                includes.push_back({file, number, header});
+        }
+    }
+    return includes;
+}
+
+// What is wrong with the include direction of the tree at `root`: one line
+// per upward include not on its allow-list, and per allow-list entry that no
+// longer matches an include.
+std::vector<std::string> LayeringFaults(const fs::path& root)
+{
+    std::vector<std::string> faults;
+    const Layers layers(root / "cmake/Layers.tsv");
+    std::set<std::pair<std::string, std::string>> allowed;
+    for (const auto& row : ReadTable(root / "cmake/UpwardIncludes.tsv")) {
+        if (row.size() < 3 || row[2].empty()) {
+            faults.push_back("cmake/UpwardIncludes.tsv: " + row[0] + ": an entry needs a file, a header and a reason");
+            continue;
+        }
+        allowed.insert({row[0], row[1]});
+    }
+
+    std::set<std::pair<std::string, std::string>> used;
+    for (const std::string& top : layers.TopFolders()) {
+        if (!fs::is_directory(root / top))
+            continue;
+        for (const Include& include : IncludesBelow(root, top)) {
+            const Layer* from = layers.Of(include.File);
+            const Layer* to = layers.Of(include.Header);
+            if (!from || !to || to->Rank <= from->Rank)
+                continue;
+            if (allowed.count({include.File, include.Header})) {
+                used.insert({include.File, include.Header});
+                continue;
+            }
+            faults.push_back(include.File + ":" + std::to_string(include.Line) + ": includes " + include.Header + " (" +
+                             from->Library + " may not include " + to->Library + ")");
+        }
+    }
+    for (const auto& entry : allowed)
+        if (!used.count(entry))
+            faults.push_back("cmake/UpwardIncludes.tsv: " + entry.first + " no longer includes " + entry.second +
+                             "; remove the entry");
+    return faults;
+}
+
+// A small tree of its own in a temporary folder.
+class LayeringTreeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tvui-layering-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        Write("cmake/Layers.tsv", "# folder\trank\tlibrary\nkit\t0\tkit\ncore\t2\ttvcore\nfacade\t3\ttvfacade\n");
+        Write("kit/Base.h", "#pragma once\n");
+        Write("facade/wrapper/Wrapper.h", "#pragma once\n#include \"kit/Base.h\"\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void Write(const std::string& file, const std::string& text)
+    {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(LayeringTreeTest, UpwardIncludeFailsWithFileAndLineUnlessAllowedWithAReason)
+{
+    Write("core/events/Events.cpp", "#include \"core/events/Events.h\"\n\n#include \"facade/wrapper/Wrapper.h\"\n");
+    Write("core/events/Events.h", "#pragma once\n#include \"kit/Base.h\"\n#include <vector>\n");
+    EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"core/events/Events.cpp:3: includes "
+                                                               "facade/wrapper/Wrapper.h (tvcore may not include "
+                                                               "tvfacade)"});
+
+    Write("cmake/UpwardIncludes.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\t\n");
+    EXPECT_EQ(LayeringFaults(root_).size(), 2u) << "an entry without a reason allows nothing";
+
+    Write("cmake/UpwardIncludes.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\tthe events need it\n");
+    EXPECT_TRUE(LayeringFaults(root_).empty());
+
+    Write("core/events/Events.cpp", "#include \"core/events/Events.h\"\n");
+    EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"cmake/UpwardIncludes.tsv: core/events/Events.cpp no "
+                                                               "longer includes facade/wrapper/Wrapper.h; remove "
+                                                               "the entry"});
+}
+
+// The program's own tree. A fault names the file and line; the way out is to
+// reach the upper layer through a message or a class value looked up at run
+// time, to move the shared part down, or (where there is no other way) an
+// entry with the reason in cmake/UpwardIncludes.tsv.
+TEST(LayeringTest, ProgramIncludesRunDownwardOnly)
+{
+    const char* dir = std::getenv("TVUI_SOURCE_DIR");
+    ASSERT_NE(dir, nullptr) << "TVUI_SOURCE_DIR is not set";
+    for (const std::string& fault : LayeringFaults(dir))
+        ADD_FAILURE() << fault;
+}
+
+}  // namespace
