@@ -52,12 +52,18 @@ class VELK_EVENT_CHANNEL_ACQUIRED : public Core::Event {
     KIT_CLASS(Events, VELK_EVENT_CHANNEL_ACQUIRED, Core::Event)
 public:
     static constexpr int32_t CHANNEL_OK = 0;
+    // The statuses the settings facade reports for a tuning it refused or
+    // that failed.
+    static constexpr int32_t CHANNEL_NOT_AVAILABLE = 6;
+    static constexpr int32_t CHANNEL_MAP_IS_EMPTY = 7;
+    static constexpr int32_t OPERATION_NOT_AVAILABLE = 48;
 
     bool Handled = false;
     Kit::Ref<Structures::VirtualChannel> Channel{this, Kit::New<Structures::VirtualChannel>()};
     int32_t Window = 0;  // 0 main, 1 sub
     // CHANNEL_OK, or 1 no tuner lock, 2 not in stream, 3 no video, 4 channel
-    // lock, 5 rating lock, 7 the channel map is empty.
+    // lock, 5 rating lock, 6 the channel could not be tuned, 7 the channel
+    // map is empty, 48 no tuning possible now.
     int32_t Status = 0;
     int32_t Spare = 0;
 };

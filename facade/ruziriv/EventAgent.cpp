@@ -31,7 +31,6 @@ constexpr int32_t SourceAcquired = VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;
 constexpr int32_t SourceAcquiredLowRate = 0x12;
 constexpr int32_t SourceStatus14 = 0x14;
 constexpr int32_t SourceStatus17 = 0x17;
-constexpr int32_t ChannelStatus48 = 48;
 
 // The event as E when it is exactly of that class, else null.
 template <class E>
@@ -186,7 +185,7 @@ bool EventAgent::HandleLastChannel(Core::Event* event)
         if (back->Major < 0)
             settings.SetSource(0, back->Minor);
         else
-            SettingsCalls::SetChannel(settings, back->Major, back->Minor);
+            settings.SetChannel(back->Major, back->Minor, true, true);
         settings.ReturnPoint = nullptr;
     } else if (settings.IsTunerSource() && settings.SetLastChannel() == 0) {
         settings.IsTuningChannel = true;
@@ -239,8 +238,9 @@ bool EventAgent::KeepEventUnhandled(Core::Event* event)
 {
     // The count of offers lives in the event's spare word.
     int32_t* offers = nullptr;
-    if (auto* channel = Kit::Cast<VELK_EVENT_CHANNEL_ACQUIRED>(event);
-        channel && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK && channel->Status != ChannelStatus48)
+    if (auto* channel = Kit::Cast<VELK_EVENT_CHANNEL_ACQUIRED>(event); channel
+        && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK
+        && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::OPERATION_NOT_AVAILABLE)
         offers = &channel->Spare;
     else if (auto* source = Kit::Cast<VELK_EVENT_SOURCE_ACQUIRED>(event); source && source->Status != SourceAcquired)
         offers = &source->Spare;

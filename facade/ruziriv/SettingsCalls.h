@@ -240,15 +240,6 @@ void CableOnOffTuning(S& s)
 }
 
 template <class S>
-void SetChannel(S& s, int32_t major, int32_t minor)
-{
-    if constexpr (requires { s.SetChannel(major, minor); })
-        s.SetChannel(major, minor);
-    else
-        s.SetChannelApi(0, major, minor);
-}
-
-template <class S>
 void SetChannelLock(S& s, Structures::VirtualChannel* channel, bool on)
 {
     if (!channel)

@@ -454,6 +454,9 @@ public:
     int32_t OnGetTimeZone();
     virtual void OnSetDaylightSavingTime(int32_t value);
     int32_t OnGetDaylightSavingTime();
+    int32_t GetAutoTimeUpdate();
+    void SetAutoTimeUpdate(int32_t value);
+    float GetGMTOffset(int32_t zone, bool dst);
 
     // The middleware's timer record `id` as a new object, or null.
     virtual Structures::TimerData* GetTimer(int32_t id);
@@ -468,15 +471,77 @@ public:
     void OnSetTimerChannel(int32_t packed);
     virtual int32_t OnGetTimerMapId();
     void OnSetTimerMapId(int32_t value);
+    // Plain cached values of the timer editor.
+    int32_t OnGetTimerHour() { return TimerHour; }
+    void OnSetTimerHour(int32_t value) { TimerHour = value; }
+    int32_t OnGetTimerMin() { return TimerMin; }
+    void OnSetTimerMin(int32_t value) { TimerMin = value; }
+    // True when timer `id` exists and repeats on at least one day.
+    bool IsTimerValid(int32_t id);
+    // A free timer id from the schedule database, made the active timer;
+    // -1 when there is none.
+    int32_t GetFirstAvailableTimerId();
 
     // ---- Channels ---------------------------------------------------------
 
     // The channel of the window that shows the tuner; {-2, -2} when none.
     Structures::VirtualChannel* GetCurrentChannel();
+    // The current channel packed as UniteChannelNum packs it; the setter
+    // tunes it, switching the main window to the tuner when needed.
+    int32_t OnGetCurrentChannel();
+    void OnSetCurrentChannel(int32_t packed);
+    bool IsSameChannelWithCurrent(Structures::VirtualChannel* channel);
+    int32_t GetCurrentPhysicalChannel();
+    // Name, the two leading record words, the digital flag and the lock flag
+    // of the channel the tuner window shows.
+    Structures::ChannelData* GetCurrentChannelInfo();
+    bool IsChannelExist(int32_t major, int32_t minor);
+    bool IsDigitalChannel(int32_t major, int32_t minor);
+    int32_t GetSignalStrength();
+    // Renames a channel; at most 36 characters reach the middleware (locked).
+    void SetChannelName(Structures::VirtualChannel* channel, const Kit::String& name);
+    Structures::VirtualChannel* GetRealVirtualChannel(int32_t major, int32_t minor);
+    Structures::VirtualChannel* GetPATVirtualChannel(int32_t major, int32_t minor);
+
+    // Tuning. A tuning that is refused or fails is reported to Root as a
+    // channel-acquired event; SetChannel answers 0 or the status.
     virtual int32_t SetChannelApi(int32_t window, int32_t major, int32_t minor);
+    int32_t SetChannel(int32_t major, int32_t minor, bool switchToTuner, bool recordLast);
+    void ChannelChange(bool up, bool retuneWhenNoTuner, bool recordLast);
+    void RetuneChannel();
+    bool SetPhysicalChannel(int32_t physical, int32_t index);
+    void TuneToFirstChannel();
+
+    // The channel rings; ring 0 is the one the channel keys walk.
     virtual Structures::VirtualChannel* GetNextChannel(int32_t ring, int32_t major, int32_t minor);
     virtual Structures::VirtualChannel* GetPrevChannel(int32_t ring, int32_t major, int32_t minor);
+    // The walks restricted by a channel property: the digital one when
+    // digitalOnly, else the other one when otherProperty, else none.
+    Structures::VirtualChannel* GetNextChannelWithProp(
+        int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty);
+    Structures::VirtualChannel* GetPrevChannelWithProp(
+        int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty);
     virtual int32_t GetNumChannelsInRing(int32_t ring);
+    // True when the ring has no channel; with notify, Root is told so.
+    bool IsChannelRingEmpty(int32_t ring, bool notify);
+    bool IsChannelInRing(int32_t ring, int32_t major, int32_t minor);
+    // {-1, -1} stands for every channel (both locked).
+    void AddChannelToRing(int32_t ring, Structures::VirtualChannel* channel);
+    void RemoveChannelFromRing(int32_t ring, Structures::VirtualChannel* channel);
+    // Every channel of a physical channel into, or out of, a ring.
+    void AddPhysicalChannelsToRing(int32_t ring, int32_t physical);
+    void RemovePhysicalChannelsFromRing(int32_t ring, int32_t physical);
+
+    // Scans; each answers the middleware's result (0: started).
+    int32_t StartChannelScan(
+        int32_t medium, int8_t addAnalog, int8_t addDigital, int8_t additive, int16_t first, int16_t last);
+    int32_t AbortChannelScan();
+    int32_t StartSingleChannelScan(
+        int32_t physical, int8_t addAnalog, int8_t addDigital, int8_t additive, int8_t flag4, int8_t flag5);
+    int32_t AbortSingleChannelScan();
+    int32_t StartEPGChannelScan(int32_t tuner, int32_t medium, int32_t mode, int32_t count);
+    int32_t StartEPGSingleChannelScan(int32_t tuner, int32_t minor, int32_t major);
+    int32_t AbortEPGChannelScan();
 
     // ---- State ------------------------------------------------------------
 
@@ -599,6 +664,9 @@ private:
     void WriteActiveTimer(Write write);
     // Dispatches an event to the application root, when one is set.
     void DispatchToRoot(Core::Event* event);
+    // Reports a tuning status to the application root as a channel-acquired
+    // event; a null channel leaves the event's channel at its defaults.
+    void DispatchChannelStatus(Structures::VirtualChannel* channel, int32_t window, int32_t status);
 };
 
 }  // namespace Wrapper

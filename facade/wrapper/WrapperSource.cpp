@@ -119,7 +119,7 @@ bool Wrapper::IsTunerSource()
 
 int32_t Wrapper::SetSource(int32_t window, int32_t source)
 {
-    // A blocked change reports no error, as SetTimer does under the lock.
+    // A blocked change reports no error.
     if (GetOSDLock())
         return 0;
     Kit::Trace("set source ", source, "in Window ", window);

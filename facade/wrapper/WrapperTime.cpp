@@ -3,6 +3,7 @@
 // the record of the active timer.
 
 #include "facade/wrapper/Wrapper.h"
+#include "platform/db/Db.h"
 #include "platform/velk/Velk.h"
 
 #include <cstdio>
@@ -60,6 +61,28 @@ void Wrapper::SetCurrentTime(Structures::LocalTime* time)
         static_cast<long>(record.Day), static_cast<long>(record.Month), static_cast<long>(record.Year),
         static_cast<long>(record.WeekDay), static_cast<long>(record.YearDay), static_cast<long>(record.Dst));
     VELK_SetLocalTime(&record);
+}
+
+int32_t Wrapper::GetAutoTimeUpdate()
+{
+    int32_t on = 0;
+    VELK_GetAutoTimeUpdate(&on);
+    return on;
+}
+
+void Wrapper::SetAutoTimeUpdate(int32_t value)
+{
+    if (GetOSDLock())
+        return;
+    Kit::Trace("Set Auto Time Update", value);
+    VELK_SetAutoTimeUpdate(value);
+}
+
+float Wrapper::GetGMTOffset(int32_t zone, bool dst)
+{
+    float offset = 0.0f;
+    VELK_GetGMTOffset(zone, dst ? 1 : 0, &offset);
+    return offset;
 }
 
 // The middleware sets and reports the zone and the daylight-saving flag in
@@ -135,8 +158,10 @@ Structures::TimerData* Wrapper::GetTimer(int32_t id)
 
 int32_t Wrapper::SetTimer(Structures::TimerData* timer)
 {
+    // Under the lock nothing is written, and the answer says so, so that no
+    // caller records a timer the middleware never got.
     if (GetOSDLock())
-        return 0;
+        return 1;
     if (!timer) {
         if (!TimerBuffered || !TimerRecord)
             return 1;
@@ -161,6 +186,21 @@ int32_t Wrapper::SetTimer(Structures::TimerData* timer)
     record.StartEarly = timer->StartEarly;
     record.EndDelay = timer->EndDelay;
     return VELK_SetTimer(timer->TimerId, record);
+}
+
+bool Wrapper::IsTimerValid(int32_t id)
+{
+    Structures::TimerData* timer = GetTimer(id);
+    return timer && timer->DaysOfWeek != 0;
+}
+
+int32_t Wrapper::GetFirstAvailableTimerId()
+{
+    int32_t id = -1;
+    if (DB_Get_TimerId(&id) != 0)
+        return -1;
+    OnSetActiveTimerId(id);
+    return id;
 }
 
 void Wrapper::OnSetActiveTimerId(int32_t id)

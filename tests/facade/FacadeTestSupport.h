@@ -1,6 +1,8 @@
 #pragma once
 
 #include "facade/wrapper/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/Root.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/TestMode.h"
 #include "kit/runtime/Kit.h"
@@ -70,6 +72,18 @@ protected:
 
 private:
     Kit::TraceSink OldSink_;
+};
+
+// A root that keeps what the facade dispatches to it.
+class RecordingRoot : public Core::Root {
+    KIT_CLASS(FacadeTest, RecordingRoot, Core::Root)
+public:
+    Kit::XObject* DispatchEvent(Core::Event* event) override
+    {
+        Received.Append(event);
+        return this;
+    }
+    Kit::RefList<Core::Event> Received {this};
 };
 
 inline constexpr const char* LockTrace = "OSD is locked. Please disable the OSD lock!!!";

@@ -50,7 +50,14 @@ TEST_F(WrapperTest, LockedSettersWriteTheirCacheAndNothingElse)
         {"language", [](auto& w) { w.SetLanguage(2); }, [](auto&) { return Kit::GetLanguage(); },
             Kit::LanguageEnglish},
         {"sleep timer", [](auto& w) { w.SetSleepTimer(30); }, [](auto& w) { return w.GetSleepTimer(); }, 0},
-        {"timer record", [](auto& w) { EXPECT_EQ(w.SetTimer(nullptr), 0); }, nullptr, 0},
+        {"timer record", [](auto& w) { EXPECT_EQ(w.SetTimer(nullptr), 1); }, nullptr, 0},
+        {"channel name", [](auto& w) { w.SetChannelName(Kit::New<Structures::VirtualChannel>(2, 1), "News"); },
+            nullptr, 0},
+        {"add to ring", [](auto& w) { w.AddChannelToRing(1, Kit::New<Structures::VirtualChannel>(2, 1)); }, nullptr,
+            0},
+        {"remove from ring",
+            [](auto& w) { w.RemoveChannelFromRing(0, Kit::New<Structures::VirtualChannel>(-1, -1)); }, nullptr, 0},
+        {"automatic time update", [](auto& w) { w.SetAutoTimeUpdate(1); }, nullptr, 0},
         {"DPMS", [](auto& w) { w.SetDpms(true); }, nullptr, 0},
     };
     for (const Case& c : cases) {

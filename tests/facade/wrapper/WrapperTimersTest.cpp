@@ -14,18 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A root that keeps what the facade dispatches to it.
-class RecordingRoot : public Core::Root {
-    KIT_CLASS(Test, RecordingRoot, Core::Root)
-public:
-    Kit::XObject* DispatchEvent(Core::Event* event) override
-    {
-        Received.Append(event);
-        return this;
-    }
-    Kit::RefList<Core::Event> Received {this};
-};
-
 // A property of another object that an application-timer slot counts down.
 class Countdown : public Kit::XObject {
     KIT_CLASS(Test, Countdown, Kit::XObject)
@@ -80,7 +68,7 @@ protected:
         return count;
     }
 
-    Kit::Pin<RecordingRoot> TheRoot = Kit::New<RecordingRoot>();
+    Kit::Pin<FacadeTest::RecordingRoot> TheRoot = Kit::New<FacadeTest::RecordingRoot>();
     Kit::Pin<Wrapper::Wrapper> Facade;
 };
 
