@@ -19,6 +19,12 @@ constexpr Graphics::Color kRedEdge = MakeColor(0xFF, 0x70, 0x70);
 constexpr Graphics::Color kTrack = MakeColor(0x20, 0x20, 0x24, 0xC0);
 constexpr Graphics::Color kThumb = MakeColor(0x90, 0x90, 0x98);
 constexpr Graphics::Color kLight = MakeColor(0xC8, 0xC8, 0xC8);
+constexpr Graphics::Color kButton = MakeColor(0x28, 0x30, 0x48, 0xE0);
+constexpr Graphics::Color kButtonEdge = MakeColor(0x58, 0x60, 0x78);
+constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
+constexpr Graphics::Color kRow = MakeColor(0x20, 0x24, 0x34, 0x80);
+constexpr Graphics::Color kBox = MakeColor(0x10, 0x10, 0x14, 0xE0);
+constexpr Graphics::Color kCheck = MakeColor(0x40, 0xE0, 0x60);
 
 }  // namespace
 
@@ -37,5 +43,23 @@ Resources::Bitmap ChBrowserCursor {"ChBrowserCursor", 24, 24, 1, RingFrame(8, 3,
 Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 18, 12, 1, Arrow(Direction::Up, kAccent, 1)};
 Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 18, 12, 1,
                                             Arrow(Direction::Down, kAccent, 1)};
+
+Resources::Bitmap DialogButtonNonfocus {"DialogButtonNonfocus", 110, 27, 1, Panel(6, kButton, kButtonEdge, 1)};
+Resources::Bitmap DialogButtonFocus {"DialogButtonFocus", 110, 27, 1, Panel(6, kFocus, kAccent, 2)};
+Resources::Bitmap PinButtonNonfocus {"PinButtonNonfocus", 32, 32, 1, Panel(6, kBox, kButtonEdge, 1)};
+Resources::Bitmap PinButtonFocus {"PinButtonFocus", 32, 32, 1, Panel(6, kFocus, kAccent, 2)};
+
+Resources::Bitmap CheckBox {"CheckBox", 17, 17, 1, Panel(3, kBox, kLight, 1)};
+Resources::Bitmap CheckBoxCheck {"CheckBoxCheck", 17, 17, 1, CheckMark(kCheck)};
+Resources::Bitmap CheckBoxButtonFocus {"CheckBoxButtonFocus", 27, 27, 1, RingFrame(6, 2, kAccent)};
+
+Resources::Bitmap SelectButtonNonFocused {"SelectButtonNonFocused", 490, 25, 1, Panel(4, kRow)};
+Resources::Bitmap SelectButtonFocused {"SelectButtonFocused", 490, 25, 1, Panel(4, kFocus, kAccent, 1)};
+Resources::Bitmap NetworkButtonNonfocus {"NetworkButtonNonfocus", 150, 27, 1, Panel(5, kButton, kButtonEdge, 1)};
+Resources::Bitmap NetworkButtonFocus {"NetworkButtonFocus", 150, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap OptionButtonLeftArrow {"OptionButtonLeftArrow", 13, 10, 1, Arrow(Direction::Left, kLight, 1)};
+Resources::Bitmap OptionButtonRightArrow {"OptionButtonRightArrow", 13, 10, 1, Arrow(Direction::Right, kLight, 1)};
+Resources::Bitmap ToggleButtonLeftArrow {"ToggleButtonLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
+Resources::Bitmap ToggleButtonRightArrow {"ToggleButtonRightArrow", 9, 12, 1, Arrow(Direction::Right, kAccent, 1)};
 
 }  // namespace Bitmaps

@@ -27,4 +27,27 @@ extern Resources::Bitmap ChBrowserCursor;
 extern Resources::Bitmap BaseColorAdjustUpArrow;
 extern Resources::Bitmap BaseColorAdjustDownArrow;
 
+// Dialog push buttons (110 x 27) and the digit boxes of the PIN entry (32 x 32).
+extern Resources::Bitmap DialogButtonNonfocus;
+extern Resources::Bitmap DialogButtonFocus;
+extern Resources::Bitmap PinButtonNonfocus;
+extern Resources::Bitmap PinButtonFocus;
+
+// Check boxes: the empty box, the box with its mark, the focus ring (27 x 27).
+extern Resources::Bitmap CheckBox;
+extern Resources::Bitmap CheckBoxCheck;
+extern Resources::Bitmap CheckBoxButtonFocus;
+
+// Option rows: the row backgrounds and the arrows shown while focused; the
+// Select ones for the menus' rows, the Network and Toggle ones for the small
+// rows of the recording dialogs.
+extern Resources::Bitmap SelectButtonNonFocused;
+extern Resources::Bitmap SelectButtonFocused;
+extern Resources::Bitmap NetworkButtonNonfocus;
+extern Resources::Bitmap NetworkButtonFocus;
+extern Resources::Bitmap OptionButtonLeftArrow;
+extern Resources::Bitmap OptionButtonRightArrow;
+extern Resources::Bitmap ToggleButtonLeftArrow;
+extern Resources::Bitmap ToggleButtonRightArrow;
+
 }  // namespace Bitmaps

@@ -6,5 +6,6 @@
 namespace Fonts {
 
 inline constexpr Resources::Font MediumFont {22, false};
+inline constexpr Resources::Font EPGListFont {20, false};
 
 }  // namespace Fonts
