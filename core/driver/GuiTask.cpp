@@ -1,6 +1,7 @@
 #include "core/driver/GuiTask.h"
 
 #include "core/driver/KeyTable.h"
+#include "core/driver/ProcessThreads.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/EventIntake.h"
 #include "core/events/EventTranslation.h"
@@ -136,13 +137,23 @@ bool RunSection(Body body)
     return true;
 }
 
+GuiStepHook g_stepHook = nullptr;
+
+void Step(int step)
+{
+    if (g_stepHook)
+        g_stepHook(step);
+}
+
 void SetUp()
 {
+    Step(1);
     std::fprintf(stderr, "(APP:gui_task: Started)\n");
     bInited = 1;
     gTVProcessKeysandEvents = 1;
     Kit::AttachGuiThread();
 
+    Step(2);
     IDirectFBEventBuffer* buffer = nullptr;
     if (g_dfb && g_dfb->CreateEventBuffer(g_dfb, &buffer) == DFB_OK)
         SetGuiEventBuffer(buffer);
@@ -151,6 +162,7 @@ void SetUp()
     VELK_SubscribeEventClient(velkEventCallback, 0);
     VELK_Init();
 
+    Step(3);
     GenInitGlyphCache(20000);
     char directory[192] = {};
     if (!getcwd(directory, sizeof(directory)))
@@ -158,6 +170,7 @@ void SetUp()
     const std::string font = std::string(directory) + "/fonts/tt7268m_803.ttf";
     GenRegisterFont(font.c_str());
 
+    Step(4);
     auto* root = Kit::New<Root>();
     rootObject = root;
     Events::SetEventSink(&DispatchEvent);
@@ -165,6 +178,7 @@ void SetUp()
     Kit::Lock(root);
     root->Initialize(kScreenWidth, kScreenHeight);
 
+    Step(5);
     g_display = DisplayState {};
     BKNI_CreateMutex(&g_display.Mutex);
     auto& display = Kit::Display::Instance();
@@ -172,10 +186,12 @@ void SetUp()
         std::printf("gui_task: no main window; the display is not set up, no keys will arrive\n");
     NARB_RegisterWindowID(1, display.WindowId());
 
+    Step(6);
     root->SetTZ707State(1);
     plix_dbg_init();
-    RiloCore_ThreadCreateNamed("app_monitor_task", MonitorTask, 0, 20);
+    StartProcessThread<MonitorTask>("app_monitor_task", 20);
     g_ewRunning = 1;
+    Step(7);
 }
 
 void TearDown()
@@ -184,12 +200,20 @@ void TearDown()
         Kit::Unlock(rootObject);
     rootObject = nullptr;
     KitReclaimMemory();
+    if (g_display.Mutex)
+        BKNI_DestroyMutex(g_display.Mutex);
+    g_display.Mutex = nullptr;
     GenDoneGlyphCache();
     std::fprintf(stderr, "(APP:gui_task: Stopped)\n");
     NARB_ReportAsyncEvent(1, 2, nullptr, 0);
 }
 
 }  // namespace
+
+void SetGuiStepHook(GuiStepHook hook)
+{
+    g_stepHook = hook;
+}
 
 void SetKeyWallClock(WallClock clock)
 {
@@ -327,7 +351,10 @@ void gui_task_entry(void*)
 {
     SetUp();
     auto& display = Kit::Display::Instance();
-    while (g_ewRunning) {
+    // A terminate given at any time before, even during the set-up that sets
+    // g_ewRunning, ends the loop.
+    while (g_ewRunning && !g_terminateRequested) {
+        Step(8);
         if (!RunSection(Section1) || !RunSection(Section2) || !RunSection(Section3))
             continue;
         display.EndTurn();

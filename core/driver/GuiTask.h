@@ -52,6 +52,12 @@ constexpr long MaxKeyAgeMicroseconds = 100000;
 using WallClock = timeval (*)();
 void SetKeyWallClock(WallClock clock);
 
+// Tests: called by the GUI thread at the start of each of its six set-up
+// steps (1 to 6), after the set-up (7) and at the start of each loop pass
+// (8), so that a test can act at exactly that point.
+using GuiStepHook = void (*)(int step);
+void SetGuiStepHook(GuiStepHook hook);
+
 // Tests: forget that the screen was already cleared once.
 void ResetScreenState();
 

@@ -1,11 +1,13 @@
 #include "core/driver/main_vemba.h"
 
 #include "core/driver/GuiTask.h"
+#include "core/driver/ProcessThreads.h"
 #include "core/events/EventIntake.h"
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
 #include "core/version_vemba.h"
+#include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 #include "platform/agents/Agents.h"
 #include "platform/chip/BNrm.h"
@@ -38,6 +40,9 @@ RiloCoreQueue g_commandQueue = nullptr;
 std::atomic<bool> g_streamingEnabled {false};
 
 constexpr int kStackLimit = 8 * 1024 * 1024;
+// How long the end of the run waits for the threads to see that it stops:
+// the GUI loop's longest wait is one second.
+constexpr int kThreadStopWaitMs = 10000;
 
 void PrintLine(char c, int count)
 {
@@ -164,7 +169,7 @@ void PostLaunchRequest(const CommandRecord& record)
 void* CommandTask(void*)
 {
     g_commandRunning = 1;
-    while (g_commandRunning) {
+    while (g_commandRunning && !ProcessStopping()) {
         void* message = nullptr;
         if (RiloCore_QueueWait(g_commandQueue, &message, RILOCORE_WAIT_FOREVER) != 0 || !message)
             continue;
@@ -186,28 +191,35 @@ void WatchdogTask(void*)
     std::printf("\n%s, %d WATCHDOG TIMER INITIALIZED (%d)\n", "app_watchdog_task", __LINE__, 100000);
     VELK_StopWatchdog();
     VELK_SetWatchdogTimeout(100);
-    while (!bInited)
-        BKNI_Sleep(3000);
+    while (!bInited) {
+        if (!WaitUnlessStopping(3000))
+            return;
+    }
     VELK_StopWatchdog();
     std::printf("\n%s, %d WATCHDOG TIMER REINITIALIZED (%d)\n", "app_watchdog_task", __LINE__, 60000);
     VELK_SetWatchdogTimeout(60);
     for (;;) {
         while (bInited) {
-            BKNI_Sleep(2000);
+            if (!WaitUnlessStopping(2000))
+                return;
             if (VELK_CheckAliveStatus(10000) == 0)
                 VELK_ResetWatchdog();
             else
                 std::printf("\n [WARNING]:::Watchdog cannot get XE LOCK for 10s! \n");
         }
-        BKNI_Sleep(2000);
+        if (!WaitUnlessStopping(2000))
+            return;
     }
 }
 
 void CtvInitTask(void*)
 {
     BKNI_WaitForEvent(static_cast<BKNI_EventHandle>(FirstPictureEvent()), 12000);
+    if (ProcessStopping())
+        return;
     std::printf("---- start to init cApp ---");
-    BKNI_Sleep(3000);
+    if (!WaitUnlessStopping(3000))
+        return;
 
     bool partition = false;
     char commandLine[32] = {};
@@ -239,7 +251,7 @@ void CtvInitTask(void*)
         velk_get_db_status(&valid, &id, start);
         start[sizeof(start) - 1] = '\0';
         if (valid) {
-            std::printf("start time = %s \n", start);
+            std::printf("start time = %s \n", Kit::ConsoleText(start).c_str());
             DB_update_record_log_starttime(id, start);
             DB_update_record_log_from_standby(id);
         }
@@ -268,6 +280,7 @@ bool StreamingEnabled()
 
 void ResetCommandState()
 {
+    g_terminateRequested = 0;
     g_streamingEnabled = false;
     g_suspendCCRendering = 0;
     lastNotified = 2;
@@ -280,6 +293,7 @@ void HandleCommand(const CommandRecord& record)
     const bool hasPayload = record.Payload != nullptr;
     switch (record.Code) {
     case 2:
+        g_terminateRequested = 1;
         VELK_UnsubscribeEventClient(velkEventCallback, 0);
         VELK_Term();
         g_suspendCCRendering = 0;
@@ -355,15 +369,33 @@ void handleCC()
 
 void MonitorTask(void*)
 {
-    BKNI_Sleep(10000);
-    for (;;) {
+    if (!WaitUnlessStopping(10000))
+        return;
+    do {
         int32_t osd = 0, caption = 0;
         VELK_GetOsdState(&osd);
         VELK_GetCaptionRenderState(0, &caption);
         PLIX_Monitor(0, osd, caption);
-        BKNI_Sleep(1000);
-    }
+    } while (WaitUnlessStopping(1000));
 }
+
+namespace {
+
+void StopThreads()
+{
+    // The GUI loop and the command thread end as after a terminate; the
+    // deferred initialisation stops waiting for the first picture.
+    g_terminateRequested = 1;
+    g_ewRunning = 0;
+    g_commandRunning = 0;
+    if (g_commandQueue)
+        RiloCore_QueuePost(g_commandQueue, nullptr);
+    if (void* firstPicture = FirstPictureEvent())
+        BKNI_SetEvent(static_cast<BKNI_EventHandle>(firstPicture));
+    StopProcessThreads(kThreadStopWaitMs);
+}
+
+}  // namespace
 
 int VembaMain()
 {
@@ -379,6 +411,10 @@ extern "C" {
 
 void tvCommandCallback(void*, uint32_t command, void* data, uint32_t size)
 {
+    // A terminate sticks from the moment it is given, even while the GUI
+    // thread is still starting or the command queue does not exist yet.
+    if (command == 2)
+        g_terminateRequested = 1;
     auto* record = static_cast<CommandRecord*>(std::calloc(1, sizeof(CommandRecord)));
     if (!record) {
         std::printf("velkCommandCallback: Out of memory");
@@ -448,24 +484,27 @@ int app_main(void)
     std::printf("watchdog is enabled");
     std::fflush(stdout);
 
-    RiloCore_ThreadCreateNamed("app_watchdog_task", WatchdogTask, 0, 40);
+    StartProcessThread<WatchdogTask>("app_watchdog_task", 40);
     while (NARB_Standby() == 1) {
         RaiseStackLimit();
         NARB_RegisterProcessCommandCallback(nullptr, 1, tvCommandCallback);
         NARB_RegisterKeyReceivedCallback(nullptr, 1, tvKeyReceivedCallback);
         NARB_RegisterOsdStateCallback(nullptr, 1, tvOsdStateCallback);
 
-        RiloCore_ThreadCreateNamed("gui_task", gui_task_entry, 0, 70);
+        StartProcessThread<gui_task_entry>("gui_task", 70);
         if (!g_commandQueue)
             g_commandQueue = RiloCore_QueueCreate(nullptr, 50, 1);
-        RiloCore_ThreadCreateNamed("command_task", CommandTaskEntry, 0, 40);
+        StartProcessThread<CommandTaskEntry>("command_task", 40);
         BKNI_EventHandle firstPicture = nullptr;
         BKNI_CreateEvent(&firstPicture);
         SetFirstPictureEvent(firstPicture);
-        RiloCore_ThreadCreateNamed("ctv_init_task", CtvInitTask, 0, 40);
+        StartProcessThread<CtvInitTask>("ctv_init_task", 40);
 
         NARB_WaitForStandby();
     }
+    // Every thread ends before the process does, so that none of them runs
+    // on while static objects go.
+    StopThreads();
     std::fprintf(stderr, "(APP:main(): Stopped)\n");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/events/FactoryCommandResult.h"
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
+#include "kit/system/ConsoleText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
 #include "platform/dorv/Dorv.h"
@@ -250,7 +251,7 @@ void PvrPerfStatus(const TranslationInput& in)
     std::printf("Total Space %0.1fGB\n", total);
     std::printf("Available Space %0.1fGB\n", available);
     std::printf("USB Hard Disk Speed: %lf\n", speed);
-    std::printf("USB File Type: %s\n", fileSystem.c_str());
+    std::printf("USB File Type: %s\n", Kit::ConsoleText(fileSystem).c_str());
     Deliver(event);
 }
 
@@ -258,7 +259,8 @@ void CecNameUpdated(const TranslationInput& in)
 {
     const int32_t source = in.Data.Word(0);
     const std::string name = in.Data.Text(4);
-    std::printf("gui_velkEventCallback: %s [%ld: %s]\n", in.Entry.DebugName, static_cast<long>(source), name.c_str());
+    std::printf("gui_velkEventCallback: %s [%ld: %s]\n", in.Entry.DebugName, static_cast<long>(source),
+        Kit::ConsoleText(name).c_str());
     auto* event = Kit::New<CEC_EVENT_NAME_UPDATED>();
     event->Source = source;
     event->Name = AnsiText(name);
@@ -434,7 +436,8 @@ void Report3DMode(const TranslationInput& in)
 void RegisterTableChange(const TranslationInput& in)
 {
     const std::string key = in.Data.Text(0);
-    std::printf("gui_velkEventCallback: %s is received for key[%s]\n", in.Entry.DebugName, key.c_str());
+    std::printf("gui_velkEventCallback: %s is received for key[%s]\n", in.Entry.DebugName,
+        Kit::ConsoleText(key).c_str());
     auto* event = Kit::New<VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>();
     event->Key = AnsiText(key);
     Deliver(event);

@@ -9,6 +9,7 @@ std::atomic<int32_t> ctvInited {0};
 std::atomic<int32_t> bInited {0};
 std::atomic<int32_t> g_ewRunning {0};
 std::atomic<int32_t> g_commandRunning {0};
+std::atomic<int32_t> g_terminateRequested {0};
 
 extern "C" {
 MainApp::Root* rootObject = nullptr;

@@ -22,6 +22,7 @@ extern std::atomic<int32_t> ctvInited;                 // the deferred initialis
 extern std::atomic<int32_t> bInited;                   // the GUI thread has started
 extern std::atomic<int32_t> g_ewRunning;               // the GUI loop runs while set
 extern std::atomic<int32_t> g_commandRunning;          // the command thread runs while set
+extern std::atomic<int32_t> g_terminateRequested;      // a terminate was given; it is never undone
 
 namespace MainApp {
 // Signalled by the first channel or source acquisition report; the deferred

@@ -180,7 +180,10 @@ Kit::XObject* Standby::HandleEvent(Core::Event* event)
     }
     if (auto* request = Kit::Cast<Events::VELK_EVENT_STANDBY>(event)) {
         Kit::Trace("**** Standby event received by standby machine");
-        RequestStandby(request->Reason);
+        // Going to standby makes the middleware report it: in the dark state
+        // the steps have run already and are not run a second time.
+        if (ActiveApp || InitialSetup)
+            RequestStandby(request->Reason);
         return this;
     }
     // A power key that did not pass through the root's power-key rule takes

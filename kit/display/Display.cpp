@@ -169,6 +169,13 @@ bool Display::Open(Mode mode)
     return true;
 }
 
+Display::~Display()
+{
+    Forwarding_ = false;
+    if (Forwarder_.joinable())
+        Forwarder_.join();
+}
+
 void Display::Close()
 {
     if (!Dfb_)
@@ -205,6 +212,14 @@ bool Display::AttachEventBuffer(IDirectFBEventBuffer* buffer)
 {
     if (!Window_ || !buffer)
         return false;
+    // A GUI started again (a new pass of the process) attaches its new
+    // buffer: the forwarding to the old one ends first.
+    Forwarding_ = false;
+    if (Forwarder_.joinable())
+        Forwarder_.join();
+    if (WindowEvents_)
+        WindowEvents_->Release(WindowEvents_);
+    WindowEvents_ = nullptr;
     if (!Check(Window_->CreateEventBuffer(Window_, &WindowEvents_), "CreateEventBuffer"))
         return false;
     Events_ = buffer;

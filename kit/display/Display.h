@@ -88,6 +88,8 @@ public:
 
 private:
     Display() = default;
+    // A display never closed still stops its forwarding thread.
+    ~Display();
     void Compose(const DFBRegion& region);
     void ForwardWindowEvents();
 

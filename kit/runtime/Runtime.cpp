@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kit/runtime/Object.h"
+#include "kit/system/ConsoleText.h"
 
 namespace Kit {
 namespace {
@@ -32,11 +33,14 @@ TraceSink SetTraceSink(TraceSink sink) {
 }
 
 void TraceLine(std::string_view line) {
+  // Trace lines carry names and labels from the middleware and from files:
+  // their control bytes are shown, never sent to the console.
+  const std::string safe = ConsoleText(line);
   if (Sink()) {
-    Sink()(line);
+    Sink()(safe);
     return;
   }
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fprintf(stderr, "%s\n", safe.c_str());
 }
 
 namespace Detail {

@@ -1,10 +1,14 @@
 #include "platform/sim/KeyScript.h"
 
+#include "kit/system/ConsoleText.h"
 #include "platform/sim/RemoteKeys.h"
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,27 +16,36 @@ namespace Sim {
 
 namespace {
 
+// A number of the script: 0 up to the largest int, so that nothing wraps on
+// its way to a key code or a wait.
 bool ParseNumber(const std::string& word, long& value)
 {
     if (word.empty())
         return false;
     char* end = nullptr;
+    errno = 0;
     value = std::strtol(word.c_str(), &end, 0);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && value >= 0 && value <= INT_MAX;
 }
 
 }  // namespace
 
 bool KeyScript::Load(const std::string& path, std::string* error)
 {
-    std::ifstream file(path);
-    if (!file) {
+    // A folder opens like a file but reads nothing, and a FIFO would block:
+    // only a regular file that reads to its end is a script.
+    std::error_code ignored;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, ignored))
+        file.open(path, std::ios::binary);
+    std::stringstream text;
+    if (file)
+        text << file.rdbuf();
+    if (!file.is_open() || file.bad()) {
         if (error)
             *error = "cannot read key script " + path;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     Parse(text.str());
     return true;
 }
@@ -117,7 +130,8 @@ int KeyScript::Run(const KeyScriptHooks& hooks)
             std::string text;
             for (const auto& word : line.Words)
                 text += (text.empty() ? "" : " ") + word;
-            std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number, text.c_str());
+            std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number,
+                Kit::ConsoleText(text).c_str());
         }
         if (line.Words.front() == "quit")
             break;

@@ -44,15 +44,38 @@ TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
     }
 }
 
+TEST(Program, QuittingRightAfterTheFirstPictureStopsEveryThreadFirst)
+{
+    // The deferred start-up waits 3 s after the first picture: quitting before
+    // then must still stop it, and the GUI, before the process ends.
+    const std::string dir = MakeTempDirectory("tvui-quit-");
+    const std::string script = WriteScript(dir, "wait 500\nquit\n");
+    const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    const size_t guiStopped = result.Output.find("(APP:gui_task: Stopped)");
+    const size_t mainStopped = result.Output.find("(APP:main(): Stopped)");
+    ASSERT_NE(guiStopped, std::string::npos) << result.Output;
+    ASSERT_NE(mainStopped, std::string::npos) << result.Output;
+    EXPECT_LT(guiStopped, mainStopped);
+    EXPECT_EQ(result.Output.find("threads did not stop"), std::string::npos) << result.Output;
+    EXPECT_EQ(result.Output.find("Sanitizer"), std::string::npos) << result.Output;
+}
+
 TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
 {
     const std::string dir = MakeTempDirectory("tvui-badline-");
-    const std::string script = WriteScript(dir, "key NO_SUCH_BUTTON\nfrobnicate\nshot after.png\nquit\n");
+    // 4294967298 would wrap to 2 (POWER) and 4294967306 to 10 ms.
+    const std::string script = WriteScript(dir,
+        "key NO_SUCH_BUTTON\nfrobnicate\nkey 4294967298\nwait 4294967306\nkey -1\nshot after.png\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("keyscript: line 1 not carried out: key NO_SUCH_BUTTON"), std::string::npos);
     EXPECT_NE(result.Output.find("keyscript: line 2 not carried out: frobnicate"), std::string::npos);
+    EXPECT_NE(result.Output.find("keyscript: line 3 not carried out: key 4294967298"), std::string::npos);
+    EXPECT_NE(result.Output.find("keyscript: line 4 not carried out: wait 4294967306"), std::string::npos);
+    EXPECT_NE(result.Output.find("keyscript: line 5 not carried out: key -1"), std::string::npos);
+    EXPECT_EQ(result.Output.find("standby reason power"), std::string::npos) << result.Output;
     EXPECT_EQ(PngSize(dir + "/out/after.png"), std::make_pair(960, 540));
 }
 
@@ -60,7 +83,11 @@ TEST(Program, RejectsUnknownOptionsAndMissingScript)
 {
     EXPECT_EQ(RunProgram(BuiltFile("app/tvui"), {"--bogus"}).ExitCode, 2);
     const std::string dir = MakeTempDirectory("tvui-noscript-");
-    EXPECT_EQ(RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir, "--keys", dir + "/missing"}).ExitCode, 1);
+    for (const std::string& script : {dir + "/missing", dir}) {
+        const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
+        EXPECT_EQ(result.ExitCode, 1) << script << "\n" << result.Output;
+        EXPECT_NE(result.Output.find("cannot read key script " + script), std::string::npos) << result.Output;
+    }
 }
 
 // An X server of our own, without GLX (DirectFB's x11 system crashes on it).

@@ -19,6 +19,8 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -170,6 +172,26 @@ TEST_F(PowerStatesTest, StandbyWhileATunerRecordsAsksTheViewerInstead)
     EXPECT_FALSE(Traced(SleepWarningTrace));
     EXPECT_THAT(Calls("VELK_StandbyMode"), ElementsAre("VELK_StandbyMode(0, 0)"));
     EXPECT_FALSE(MainApp::WidgetManager.Get()->HasWidgetExcept(Kit::New<Structures::ArrayInt>()));
+}
+
+TEST_F(PowerStatesTest, OnePowerPressRunsTheStandbyStepsOnce)
+{
+    WakeIntoNormalTV();
+    Press(Core::KEY_POWER);
+    // The middleware reports the standby it was asked for.
+    StandbyRequest(1);
+    EXPECT_EQ(Power->ActiveApp.Get(), nullptr);
+    EXPECT_EQ(std::count(Traces.begin(), Traces.end(), "**** standby reason power"), 1);
+    EXPECT_THAT(Calls("VELK_StandbyMode"), ElementsAre("VELK_StandbyMode(0, 0)"));
+
+    // A standby the middleware starts on its own (its sleep timer) still
+    // clears the screen.
+    WakeUp(1);
+    ASSERT_NE(Power->ActiveApp.Get(), nullptr);
+    Forget();
+    StandbyRequest(5);
+    EXPECT_EQ(Power->ActiveApp.Get(), nullptr);
+    EXPECT_TRUE(Traced("**** standby reason SleepTimer"));
 }
 
 TEST_F(PowerStatesTest, FactoryResetShowsPleaseWaitBeforeAnythingIsReset)

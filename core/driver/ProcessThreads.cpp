@@ -1,0 +1,75 @@
+#include "core/driver/ProcessThreads.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+namespace MainApp {
+
+namespace {
+
+// Lives for ever, so that a thread still ending when main returns never
+// touches a destroyed object.
+struct ThreadCount {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    int Running = 0;
+    bool Stopping = false;
+};
+
+ThreadCount& Threads()
+{
+    static auto* threads = new ThreadCount;
+    return *threads;
+}
+
+}  // namespace
+
+void ProcessThreadStarting()
+{
+    std::lock_guard lock(Threads().Lock);
+    ++Threads().Running;
+}
+
+void ProcessThreadEnded()
+{
+    ThreadCount& threads = Threads();
+    std::lock_guard lock(threads.Lock);
+    --threads.Running;
+    threads.Changed.notify_all();
+}
+
+bool ProcessStopping()
+{
+    std::lock_guard lock(Threads().Lock);
+    return Threads().Stopping;
+}
+
+bool WaitUnlessStopping(uint32_t ms)
+{
+    ThreadCount& threads = Threads();
+    std::unique_lock lock(threads.Lock);
+    return !threads.Changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return threads.Stopping; });
+}
+
+bool StopProcessThreads(int waitMs)
+{
+    ThreadCount& threads = Threads();
+    std::unique_lock lock(threads.Lock);
+    threads.Stopping = true;
+    threads.Changed.notify_all();
+    if (threads.Changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return threads.Running <= 0; }))
+        return true;
+    std::fprintf(stderr, "(APP:main(): %d threads did not stop)\n", threads.Running);
+    return false;
+}
+
+void ResetProcessThreads()
+{
+    std::lock_guard lock(Threads().Lock);
+    Threads().Stopping = false;
+    Threads().Running = 0;
+}
+
+}  // namespace MainApp
