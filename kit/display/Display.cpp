@@ -176,16 +176,21 @@ Display::~Display()
         Forwarder_.join();
 }
 
-void Display::Close()
+void Display::StopForwarding()
 {
-    if (!Dfb_)
-        return;
     Forwarding_ = false;
     if (Forwarder_.joinable())
         Forwarder_.join();
     if (WindowEvents_)
         WindowEvents_->Release(WindowEvents_);
     WindowEvents_ = nullptr;
+}
+
+void Display::Close()
+{
+    if (!Dfb_)
+        return;
+    StopForwarding();
     if (Osd_)
         Osd_->Release(Osd_);
     if (WindowSurface_)
@@ -214,12 +219,7 @@ bool Display::AttachEventBuffer(IDirectFBEventBuffer* buffer)
         return false;
     // A GUI started again (a new pass of the process) attaches its new
     // buffer: the forwarding to the old one ends first.
-    Forwarding_ = false;
-    if (Forwarder_.joinable())
-        Forwarder_.join();
-    if (WindowEvents_)
-        WindowEvents_->Release(WindowEvents_);
-    WindowEvents_ = nullptr;
+    StopForwarding();
     if (!Check(Window_->CreateEventBuffer(Window_, &WindowEvents_), "CreateEventBuffer"))
         return false;
     Events_ = buffer;

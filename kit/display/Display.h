@@ -92,6 +92,8 @@ private:
     ~Display();
     void Compose(const DFBRegion& region);
     void ForwardWindowEvents();
+    // Ends the forwarding of the window's events and releases their buffer.
+    void StopForwarding();
 
     IDirectFB* Dfb_ = nullptr;
     IDirectFBDisplayLayer* Layer_ = nullptr;
