@@ -66,6 +66,12 @@ int main(int argc, char** argv)
 {
     // Console lines come out as they are printed, as on the set's serial console.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Ctrl-C and termination end the run the way the system manager does,
+    // whenever they come: one given before the run starts is kept until the
+    // stopper thread carries it out.
+    sem_init(&g_stopRequest, 0, 0);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     // The set keeps its clock in local time; the middleware and the UI both
     // count it as UTC.
     setenv("TZ", "UTC0", 1);
@@ -101,24 +107,26 @@ int main(int argc, char** argv)
         video.Paint(display.Dfb(), target, clip);
     });
 
-    // Ctrl-C and termination end the run the way the system manager does.
-    sem_init(&g_stopRequest, 0, 0);
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    std::thread stopper([&display] {
+    App::ControlSurface control;
+    if (!options.Keys.empty() && !control.Load(options.Keys, options.Shots))
+        return 1;
+
+    std::atomic<bool> runEnded {false};
+    std::thread stopper([&display, &runEnded] {
         while (sem_wait(&g_stopRequest) != 0) {
         }
-        EndRun(display);
+        if (!runEnded)
+            EndRun(display);
     });
-    stopper.detach();
 
-    App::ControlSurface control;
-    if (!options.Keys.empty()) {
-        if (!control.Load(options.Keys, options.Shots))
-            return 1;
+    if (!options.Keys.empty())
         control.Start([&display] { EndRun(display); });
-    }
     const int result = MainApp::VembaMain();
+    // The stopper ends before what it uses goes; a signal from now on only
+    // posts the semaphore.
+    runEnded = true;
+    sem_post(&g_stopRequest);
+    stopper.join();
     control.Stop();
     Sim::Shutdown();
     display.Close();
