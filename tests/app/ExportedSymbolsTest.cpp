@@ -15,11 +15,11 @@ namespace {
 
 TEST(ExportedSymbolsTest, EveryListedNameIsDefinedInTheDynamicSymbolTable)
 {
+    // The test runs in the build folder.
     const char* source = std::getenv("TVUI_SOURCE_DIR");
-    const char* binary = std::getenv("TVUI_BINARY_DIR");
-    ASSERT_TRUE(source && binary) << "TVUI_SOURCE_DIR and TVUI_BINARY_DIR are not set";
+    ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
 
-    const std::string command = std::string("nm -D --defined-only '") + binary + "/app/tvui'";
+    const std::string command = "nm -D --defined-only app/tvui";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr) << command;
     std::set<std::string> defined;
