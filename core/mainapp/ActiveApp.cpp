@@ -356,7 +356,7 @@ void ActiveApp::HandleScanProgress(Core::Event* event)
     RuziRiv::Wrapper& s = Settings();
     if (progress->ScanWord3 != 1 || progress->Count != 1 || (progress->ScanChannel != 3 && progress->ScanChannel != 4))
         return;
-    if (Calls::InputLock(s) != 2)
+    if (s.OnGetInputLock() != 2)
         return;
     // With the strictest input lock, the analogue channels 3-0 and 4-0 (where
     // game consoles and players come in) are locked as soon as they are found.

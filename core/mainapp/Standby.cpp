@@ -119,16 +119,6 @@ bool DmcAccessControl(S& s, Media::MediaWrapper& media)
         return media.GetDmcAccessControl();
 }
 
-// Switches DLNA as stored ("EnableDlna").
-template <class S>
-void ReapplyDlna(S& s, Media::MediaWrapper& media)
-{
-    if constexpr (requires { s.OnSetEnableDlna(s.OnGetEnableDlna()); })
-        s.OnSetEnableDlna(s.OnGetEnableDlna());
-    else
-        media.EnableDlna(MainApp::PersistentData.Get()->GetInteger("EnableDlna"));
-}
-
 // Gives the media data model the root it draws under.
 template <class M>
 void InitializeMedia(M& media, Core::Root* root)
@@ -340,7 +330,7 @@ void Standby::EnterNormalTVState(Kit::XObject*)
     const bool access = DmcAccessControl(*settings, *media);
     media->DorvInitialize(true, renderer, access);
     InitializeMedia(*media, GetRoot());
-    ReapplyDlna(*settings, *media);
+    settings->OnSetEnableDlna(settings->OnGetEnableDlna());
 }
 
 void Standby::EnterInitialSetupState()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/structures/MessageIds.h"
+
 #include <cstdint>
 
 // The catalogue of the settings object's properties that need no code of
@@ -115,6 +117,54 @@ constexpr FirstStart Written(int32_t value)
     X(RetailMode, "RetailMode", Unwritten)    \
     X(TVForceOn, "TVForceOn", Unwritten)
 
+// Persistent key whose setter, after the key is written, tells the media and
+// recording screens by a message to every receiver.
+// X(Name, "Key", first-start value, message id)
+#define RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(X)                                      \
+    X(Playback_Repeat, "Playback_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)       \
+    X(PlaybackSortType, "PlaybackSortType", Written(0), Constants::MSG_CHANGE_PLAYBACK_SORT) \
+    X(Photo_Repeat, "Photo_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
+    X(Movie_Repeat, "Movie_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
+    X(Music_Repeat, "Music_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
+    X(PhotoBrowseMode, "PhotoBrowseMode", Written(0), Constants::MSG_APPLY_PHOTO_BROWSE)
+
+// The channel-browser lists, each one bit of the key "CBListMask".
+// X(Name, list number)
+#define RUZIRIV_CB_LIST_PROPERTIES(X) \
+    X(HistoryList, 0)                 \
+    X(AntCableList, 1)                \
+    X(InputsList, 2)                  \
+    X(FavoritesList, 3)               \
+    X(KELSALinkList, 4)
+
+// Numbered product property of the middleware: the getter reads the id into
+// the cached field, the setter stores the field and writes the id.
+// X(Name, id)
+#define RUZIRIV_PRODUCT_PROPERTIES(X) \
+    X(RearSharedAudio, 0x24)          \
+    X(SideSharedAudio, 0x25)          \
+    X(RoomLighting, 0x2F)             \
+    X(SRV_Red_Gain, 0x39)             \
+    X(SRV_Green_Gain, 0x3A)           \
+    X(SRV_Blue_Gain, 0x3B)            \
+    X(SRV_Red_Offset, 0x3C)           \
+    X(SRV_Green_Offset, 0x3D)         \
+    X(SRV_Blue_Offset, 0x3E)          \
+    X(BrightnessCenter, 0x3F)         \
+    X(ColorCenter, 0x40)              \
+    X(BasebandTint, 0x41)             \
+    X(ContrastMax, 0x42)              \
+    X(PowerLed, 0x60)                 \
+    X(HDMI_InputMode, 0x62)           \
+    X(HDMI_Hoplet, 0x63)              \
+    X(OrvelDCR, 0x65)                 \
+    X(TVPowerOnControl, 0x69)         \
+    X(WindowHPos, 0x6C)               \
+    X(WindowVPos, 0x6D)               \
+    X(WindowHSize, 0x6E)              \
+    X(WindowVSize, 0x6F)              \
+    X(DisplayLED, 0x70)
+
 namespace RuziRiv {
 
 // One key of the settings file that a property of the settings object keeps
@@ -131,13 +181,27 @@ struct PersistentKey {
 inline constexpr PersistentKey PersistentKeys[] = {
 #define RUZIRIV_INT_KEY_ROW(Name, Key, First) {#Name, Key, false, First},
 #define RUZIRIV_BOOL_KEY_ROW(Name, Key, First) {#Name, Key, true, First},
+#define RUZIRIV_MESSAGE_KEY_ROW(Name, Key, First, Message) {#Name, Key, false, First},
     RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_INT_KEY_ROW)
     RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_BOOL_KEY_ROW)
+    RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(RUZIRIV_MESSAGE_KEY_ROW)
 #undef RUZIRIV_INT_KEY_ROW
 #undef RUZIRIV_BOOL_KEY_ROW
+#undef RUZIRIV_MESSAGE_KEY_ROW
     {"MenuLanguage", "Language", false, Written(0)},
     {"NetworkType", "NetworkType", false, Unwritten},
     {"GameTimerIndex", "GameTimerActivated", true, Unwritten},
+    {"MM_IntervalTime", "MM_IntervalTime", false, Written(1)},
+    {"MM_SortMode", "MM_SortMode", false, Unwritten},
+    {"EnableDlna", "EnableDlna", false, Written(0)},
+    {"ChannelTuningMode", "ChannelTuningMode", false, Written(1)},
+    {"HistoryList AntCableList InputsList FavoritesList KELSALinkList", "CBListMask", false, Written(111)},
+    {"InputLock", "InputLock", false, Unwritten},
+    {"ThreeD_EnableTimer", "ThreeD_EnableTimer", false, Unwritten},
+    {"AutomaticPowerDown", "AutomaticPowerDown", false, Unwritten},
+    {"StickerDemo", "StickerDemo", false, Written(1)},
+    {"Location", "AutomaticPowerDown_User", false, Unwritten},
+    {"OnTimerTime", "OnTimer_Time", false, Unwritten},
 };
 
 }  // namespace RuziRiv

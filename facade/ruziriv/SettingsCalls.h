@@ -271,15 +271,6 @@ Kit::String GetSourceLabel(S& s, int32_t source)
 }
 
 template <class S>
-int32_t InputLock(S& s)
-{
-    if constexpr (requires { { s.OnGetInputLock() } -> std::convertible_to<int32_t>; })
-        return s.OnGetInputLock();
-    else
-        return 0;
-}
-
-template <class S>
 void SetQuickSpeakerPreference(S& s, int32_t value)
 {
     if constexpr (requires { s.OnSetQuickSpeakerPreference(value); })

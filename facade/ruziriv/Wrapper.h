@@ -15,6 +15,7 @@
 #include "kit/runtime/Kit.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Resources {
 class Bitmap;
@@ -128,6 +129,35 @@ public:
     RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_PERSISTENT_BOOL)
 #undef RUZIRIV_PERSISTENT_BOOL
 
+#define RUZIRIV_PERSISTENT_MESSAGE(Name, Key, First, Message) \
+    int32_t Name = 0;                                          \
+    int32_t OnGet##Name() { return ReadKey(Name, Key); }       \
+    void OnSet##Name(int32_t value)                            \
+    {                                                          \
+        WriteKey(Name, Key, value);                            \
+        DispatchToEveryone(Message);                           \
+    }
+    RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(RUZIRIV_PERSISTENT_MESSAGE)
+#undef RUZIRIV_PERSISTENT_MESSAGE
+
+#define RUZIRIV_CB_LIST(Name, List)                                              \
+    int32_t Name = 0;                                                            \
+    int32_t OnGet##Name() { return Name = IsCBListEnabled(List) ? 1 : 0; }       \
+    void OnSet##Name(int32_t value)                                              \
+    {                                                                            \
+        Name = value;                                                            \
+        SetCBListStatus(List, value != 0);                                       \
+    }
+    RUZIRIV_CB_LIST_PROPERTIES(RUZIRIV_CB_LIST)
+#undef RUZIRIV_CB_LIST
+
+#define RUZIRIV_PRODUCT(Name, Id)                                        \
+    int32_t Name = 0;                                                    \
+    int32_t OnGet##Name() { return ReadProductProperty(Name, Id); }      \
+    void OnSet##Name(int32_t value) { WriteProductProperty(Name, Id, value); }
+    RUZIRIV_PRODUCT_PROPERTIES(RUZIRIV_PRODUCT)
+#undef RUZIRIV_PRODUCT
+
     // ---- Properties with work of their own --------------------------------
 
     // Menu language 0 English, 1 Spanish, 2 French (key "Language").
@@ -146,9 +176,81 @@ public:
     // and "COUNTRY_3").
     int32_t OnGetCountry();
     void OnSetCountry(int32_t value);
-    // Front panel LED display (product property 0x70).
-    int32_t OnGetDisplayLED();
-    void OnSetDisplayLED(int32_t value);
+
+    // ---- Settings-file properties with work of their own ---------------------
+
+    // Channel-browser list `list` (0 to 31) shown: one bit of "CBListMask";
+    // false, and nothing changed, without a store or outside 0 to 31.
+    bool IsCBListEnabled(int32_t list);
+    void SetCBListStatus(int32_t list, bool enabled);
+    // Slide-show interval and media sort order; an open photo view or media
+    // list applies them (OpenMediaView finds it).
+    int32_t OnGetMM_IntervalTime();
+    void OnSetMM_IntervalTime(int32_t value);
+    int32_t OnGetMM_SortMode();
+    void OnSetMM_SortMode(int32_t value);
+    // A media form by window id and exact class (the media screens' classes
+    // are named, not included). OpenMediaView answers the first of `views`
+    // that is open with its class, or null: IntervalViews apply a changed
+    // interval, SortViews a changed sort order.
+    struct MediaView {
+        int32_t WinId;
+        const char* ClassName;
+    };
+    static const MediaView IntervalViews[1];
+    static const MediaView SortViews[4];
+    Kit::XObject* OpenMediaView(std::span<const MediaView> views);
+    // DLNA on/off; the media layer follows.
+    int32_t OnGetEnableDlna();
+    void OnSetEnableDlna(int32_t value);
+    // Channel tuning mode; the channel history forgets its RF channels.
+    int32_t OnGetChannelTuningMode();
+    void OnSetChannelTuningMode(int32_t value);
+    // Input lock 0, 1 (inputs locked) or 2 (also channels 3-0 and 4-0).
+    int32_t OnGetInputLock();
+    void OnSetInputLock(int32_t value);
+    // 3D viewing timer on/off (key "ThreeD_EnableTimer").
+    int32_t OnGetThreeD_EnableTimer();
+    // Automatic power-down choice; a new choice forgets the one saved for
+    // store mode.
+    int32_t OnGetAutomaticPowerDown();
+    void OnSetAutomaticPowerDown(int32_t value);
+    // Store sticker demonstration; the key is written only when it changes.
+    int32_t OnGetStickerDemo();
+    void OnSetStickerDemo(int32_t value);
+    // 0 home, 1 store: retail mode, the sticker demo, the middleware's store
+    // mode, and the viewer's automatic power-down choice kept aside while in
+    // the store.
+    int32_t OnGetLocation();
+    void OnSetLocation(int32_t value);
+    // Minutes until the on-timer fires, 10 when it is off; the moment is kept
+    // in "OnTimer_Time".
+    int32_t OnGetOnTimerTime();
+    void OnSetOnTimerTime(int32_t value);
+
+    // ---- Product and register-table properties (WrapperProductProperties.cpp)
+
+    // Remote-control reception on/off (product property 0x67), not cached.
+    int32_t OnGetIRControl();
+    void OnSetIRControl(int32_t value);
+    // Product series 0 to 3, read from the middleware once.
+    int32_t OnGetSeriesType();
+    void OnSetSeriesType(int32_t value) { SeriesType = static_cast<int16_t>(value); }
+    // The model code; setting it selects the factory model row.
+    int32_t OnGetTVModelId();
+    void OnSetTVModelId(int32_t value);
+    // HDMI output mode; the video preview window follows.
+    int32_t OnGetHDMIOutput();
+    void OnSetHDMIOutput(int32_t value);
+    // The shared PC connector: source 13 (non-zero) or source 21 (0).
+    int32_t OnGetSharedPCInput();
+    void OnSetSharedPCInput(int32_t value);
+    void OnSetFactoryMode(const Kit::String& value);
+    // The base setters, then "GMT_OFFSET" when the offset changed.
+    void OnSetTimeZone(int32_t zone) override;
+    void OnSetDaylightSavingTime(int32_t value) override;
+    double GetFloatFromRegisterTable(const Kit::String& key);
+    void PutFloatToRegisterTable(const Kit::String& key, double value);
 
     // ---- Picture properties (WrapperPictureProperties.cpp) -----------------
 
@@ -195,7 +297,20 @@ public:
     int32_t GameTimerIndex = 0;
     int32_t RemainGameTime = 0;
     int32_t Country = 0;
-    int32_t DisplayLED = 0;
+    int32_t MM_IntervalTime = 0;
+    int32_t MM_SortMode = 0;
+    int32_t EnableDlna = 0;
+    int32_t ChannelTuningMode = 0;
+    int32_t InputLock = 0;
+    int32_t ThreeD_EnableTimer = 0;
+    int32_t AutomaticPowerDown = 0;
+    int32_t StickerDemo = 0;
+    int32_t Location = 0;
+    int32_t OnTimerTime = 0;
+    int32_t IRControl = 0;
+    int32_t TVModelId = 0;
+    int32_t HDMIOutput = 0;
+    int32_t SharedPCInput = 0;
     // Read from the middleware once (4: not read yet).
     int16_t SeriesType = 4;
 
@@ -227,6 +342,12 @@ private:
     void WriteKey(int32_t& field, const char* key, int32_t value);
     bool ReadKey(bool& field, const char* key);
     void WriteKey(bool& field, const char* key, bool value);
+    int32_t ReadProductProperty(int32_t& field, int32_t id);
+    void WriteProductProperty(int32_t& field, int32_t id, int32_t value);
+    // Delivers a message with that id to every registered receiver.
+    void DispatchToEveryone(int32_t messageId);
+    // Writes "GMT_OFFSET" when the zone's offset differs from the table's.
+    void WriteGMTOffset(int32_t zone, bool dst);
     // The current picture mode, whose bit the option-change marks use.
     int32_t CurrentPresetBit();
     void FillSourceNames();

@@ -4,9 +4,18 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
+#include "core/widgetmanager/MainWidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "resources/winids/WinIDs.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
 
 namespace RuziRiv {
 
@@ -32,7 +41,8 @@ LanguageCodes CodesOfLanguage(int32_t language)
 
 constexpr int32_t ProductPropertyBacklightReset = 0x32;
 constexpr int32_t ProductPropertyWhiteBalanceReset = 0x38;
-constexpr int32_t ProductPropertyDisplayLED = 0x70;
+// Store mode of the main window: 1 in the store, 0 at home.
+constexpr int32_t ProductPathPropertyStoreMode = 0x32;
 
 }  // namespace
 
@@ -64,6 +74,241 @@ void Wrapper::WriteKey(bool& field, const char* key, bool value)
     field = value;
     if (PersistentData)
         PersistentData->PutBool(key, value);
+}
+
+int32_t Wrapper::ReadProductProperty(int32_t& field, int32_t id)
+{
+    int32_t value = 0;
+    VELK_GetExtOemProperty(id, &value);
+    field = value;
+    return field;
+}
+
+void Wrapper::WriteProductProperty(int32_t& field, int32_t id, int32_t value)
+{
+    field = value;
+    VELK_SetExtOemProperty(id, value);
+}
+
+void Wrapper::DispatchToEveryone(int32_t messageId)
+{
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(messageId), nullptr);
+}
+
+// ---- Channel-browser lists -------------------------------------------------------------
+
+bool Wrapper::IsCBListEnabled(int32_t list)
+{
+    if (!PersistentData || list < 0 || list > 31)
+        return false;
+    return (static_cast<uint32_t>(PersistentData->GetInteger("CBListMask")) >> list & 1u) != 0;
+}
+
+void Wrapper::SetCBListStatus(int32_t list, bool enabled)
+{
+    if (!PersistentData || list < 0 || list > 31)
+        return;
+    const uint32_t bit = 1u << list;
+    const uint32_t mask = static_cast<uint32_t>(PersistentData->GetInteger("CBListMask"));
+    PersistentData->PutInteger("CBListMask", static_cast<int32_t>(enabled ? mask | bit : mask & ~bit));
+}
+
+// ---- Media player settings -----------------------------------------------------------
+
+const Wrapper::MediaView Wrapper::IntervalViews[1] = {
+    {WinIDs::WIN_ID_PhotoSingleView, "MediaPlayer::PhotoSingleView"},
+};
+const Wrapper::MediaView Wrapper::SortViews[4] = {
+    {WinIDs::WIN_ID_PhotoMultiView, "MediaPlayer::PhotoMultiView"},
+    {WinIDs::WIN_ID_PhotoMultiView, "MediaPlayer::PhotoListView"},
+    {WinIDs::WIN_ID_MovieListView, "MediaPlayer::MovieListView"},
+    {WinIDs::WIN_ID_MusicListView, "MediaPlayer::MusicListView"},
+};
+
+Kit::XObject* Wrapper::OpenMediaView(std::span<const MediaView> views)
+{
+    for (const MediaView& view : views) {
+        Kit::XObject* form = MainApp::WidgetManager.Get()->FindForm(view.WinId);
+        if (form && std::string_view(form->GetClass().Name) == view.ClassName)
+            return form;
+    }
+    return nullptr;
+}
+
+int32_t Wrapper::OnGetMM_IntervalTime()
+{
+    return ReadKey(MM_IntervalTime, "MM_IntervalTime");
+}
+
+void Wrapper::OnSetMM_IntervalTime(int32_t value)
+{
+    WriteKey(MM_IntervalTime, "MM_IntervalTime", value);
+}
+
+int32_t Wrapper::OnGetMM_SortMode()
+{
+    return ReadKey(MM_SortMode, "MM_SortMode");
+}
+
+void Wrapper::OnSetMM_SortMode(int32_t value)
+{
+    WriteKey(MM_SortMode, "MM_SortMode", value);
+}
+
+int32_t Wrapper::OnGetEnableDlna()
+{
+    return ReadKey(EnableDlna, "EnableDlna");
+}
+
+void Wrapper::OnSetEnableDlna(int32_t value)
+{
+    WriteKey(EnableDlna, "EnableDlna", value);
+    Media::Wrapper.Get()->EnableDlna(value);
+}
+
+// ---- Channels and inputs ------------------------------------------------------------
+
+int32_t Wrapper::OnGetChannelTuningMode()
+{
+    return ReadKey(ChannelTuningMode, "ChannelTuningMode");
+}
+
+void Wrapper::OnSetChannelTuningMode(int32_t value)
+{
+    WriteKey(ChannelTuningMode, "ChannelTuningMode", value);
+    History->DeleteRFChannelHistory(OnGetAntCableIn() == 1);
+}
+
+int32_t Wrapper::OnGetInputLock()
+{
+    return ReadKey(InputLock, "InputLock");
+}
+
+void Wrapper::OnSetInputLock(int32_t value)
+{
+    WriteKey(InputLock, "InputLock", value);
+    // Every input the middleware lists except the tuners and the types 7 and
+    // 9, then the analogue channels 3-0 and 4-0 where players come in.
+    const int32_t count = GetNumSources();
+    for (int32_t index = 0; index < count; ++index) {
+        const int32_t source = GetSourceId(index);
+        const int32_t type = GetSourceType(source);
+        if (type == 1 || type == 7 || type == 9 || type == 12)
+            continue;
+        SetSourceLock(source, value != 0);
+    }
+    for (int32_t major : {3, 4})
+        SetChannelLock(Kit::New<Structures::VirtualChannel>(major, 0), value == 2);
+}
+
+int32_t Wrapper::OnGetThreeD_EnableTimer()
+{
+    return ReadKey(ThreeD_EnableTimer, "ThreeD_EnableTimer");
+}
+
+// ---- Power-down, store mode and the on-timer --------------------------------------------
+
+int32_t Wrapper::OnGetAutomaticPowerDown()
+{
+    return ReadKey(AutomaticPowerDown, "AutomaticPowerDown");
+}
+
+void Wrapper::OnSetAutomaticPowerDown(int32_t value)
+{
+    WriteKey(AutomaticPowerDown, "AutomaticPowerDown", value);
+    if (PersistentData)
+        PersistentData->RemoveString("AutomaticPowerDown_User");
+}
+
+int32_t Wrapper::OnGetStickerDemo()
+{
+    return ReadKey(StickerDemo, "StickerDemo");
+}
+
+void Wrapper::OnSetStickerDemo(int32_t value)
+{
+    StickerDemo = value;
+    if (PersistentData && PersistentData->GetInteger("StickerDemo") != value)
+        PersistentData->PutInteger("StickerDemo", value);
+}
+
+int32_t Wrapper::OnGetLocation()
+{
+    Location = OnGetRetailMode() ? 1 : 0;
+    return Location;
+}
+
+void Wrapper::OnSetLocation(int32_t value)
+{
+    // While in the store the viewer's automatic power-down choice is kept
+    // aside as choice + 1, so that a choice of 0 differs from none.
+    constexpr const char* SavedChoice = "AutomaticPowerDown_User";
+    Location = value;
+    if (value == 0) {
+        OnSetRetailMode(false);
+        if (PersistentData) {
+            const int32_t saved = PersistentData->GetInteger(SavedChoice);
+            if (saved > 0)
+                OnSetAutomaticPowerDown(saved - 1);
+        }
+        OnSetStickerDemo(0);
+        VELK_SetExtOemPathProperty(0, ProductPathPropertyStoreMode, 0);
+        return;
+    }
+    const bool alreadyInStore = OnGetRetailMode();
+    OnSetRetailMode(true);
+    int32_t choice = OnGetAutomaticPowerDown();
+    // Already in the store, the choice kept aside is still the viewer's: the
+    // forced 0 must not replace it.
+    if (alreadyInStore && PersistentData && PersistentData->GetInteger(SavedChoice) > 0)
+        choice = PersistentData->GetInteger(SavedChoice) - 1;
+    OnSetAutomaticPowerDown(0);
+    if (PersistentData)
+        PersistentData->PutInteger(SavedChoice, choice + 1);
+    OnSetStickerDemo(1);
+    VELK_SetExtOemPathProperty(0, ProductPathPropertyStoreMode, 1);
+}
+
+int32_t Wrapper::OnGetOnTimerTime()
+{
+    // Shown while the on-timer is off, and what it falls back to.
+    constexpr int32_t OffMinutes = 10;
+    // The on-timer reaches at most 12 hours ahead.
+    constexpr int64_t MostMinutes = 720;
+    if (OnGetEnableTimer() == 0) {
+        OnTimerTime = OffMinutes;
+        return OnTimerTime;
+    }
+    const int64_t stored = PersistentData ? PersistentData->GetInteger("OnTimer_Time") : 0;
+    const int64_t now = GetCurrentTime()->GetTicks();
+    Kit::Trace("currtick", now, "tick", stored);
+    const int64_t ahead = stored - now;
+    const int64_t minutes = ahead > 0 ? (ahead + 59) / 60 : 0;
+    // A moment that has come or passed, or lies too far ahead, switches the
+    // on-timer off.
+    if (minutes < 1 || minutes > MostMinutes) {
+        OnSetEnableTimer(0);
+        OnTimerTime = OffMinutes;
+        return OnTimerTime;
+    }
+    OnTimerTime = static_cast<int32_t>(minutes);
+    return OnTimerTime;
+}
+
+void Wrapper::OnSetOnTimerTime(int32_t value)
+{
+    OnTimerTime = value;
+    if (value < 1)
+        return;
+    Structures::LocalTime* now = GetCurrentTime();
+    const int32_t seconds = static_cast<int32_t>(std::min<int64_t>(int64_t {value} * 60, INT32_MAX));
+    Structures::LocalTime* target = now->AddTicks(seconds);
+    Kit::Trace("curr timer", now->Hour, now->Minute);
+    Kit::Trace("new timer", target->Hour, target->Minute);
+    TimerHour = target->Hour;
+    TimerMin = target->Minute;
+    if (PersistentData)
+        PersistentData->PutInteger("OnTimer_Time", target->GetTicks());
 }
 
 // ---- Menu language ----------------------------------------------------------------
@@ -177,20 +422,6 @@ void Wrapper::OnSetCountry(int32_t value)
 }
 
 // ---- Product properties ------------------------------------------------------------------
-
-int32_t Wrapper::OnGetDisplayLED()
-{
-    int32_t value = 0;
-    VELK_GetExtOemProperty(ProductPropertyDisplayLED, &value);
-    DisplayLED = value;
-    return DisplayLED;
-}
-
-void Wrapper::OnSetDisplayLED(int32_t value)
-{
-    DisplayLED = value;
-    VELK_SetExtOemProperty(ProductPropertyDisplayLED, value);
-}
 
 void Wrapper::WB_Reset()
 {

@@ -145,8 +145,11 @@ int32_t VELK_GetExtOemPathProperty(int32_t window, int32_t id, int32_t* value)
     if (call.Run()) {
         if (!value || !Velk::ValidWindow(window))
             result = VELK_ERROR_ARGUMENT;
-        else
-            *value = Tv().Value("OemPath." + std::to_string(window) + "." + std::to_string(id), 0);
+        else {
+            // The values that last only while the set runs are read first.
+            const std::string key = "OemPath." + std::to_string(window) + "." + std::to_string(id);
+            *value = Tv().RuntimeValue(key, Tv().Value(key, 0));
+        }
     }
     call.Out(value);
     return call.Return(result);

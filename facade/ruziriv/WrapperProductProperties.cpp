@@ -1,0 +1,173 @@
+// Product properties of the settings object whose accessors do more than
+// read and write their numbered property (model and series identity, the
+// HDMI output, the shared PC input, the factory mode), and the register
+// table's GMT offset behind the time zone and daylight saving.
+
+#include "facade/ruziriv/Wrapper.h"
+
+#include "core/structures/MessageIds.h"
+#include "facade/wrapper/AnsiText.h"
+#include "platform/narb/Narb.h"
+#include "platform/velk/Velk.h"
+
+#include <utility>
+
+namespace RuziRiv {
+
+namespace {
+
+constexpr int32_t ProductPropertyModelId = 0x12;
+constexpr int32_t ProductPropertySharedPCInput = 0x23;
+constexpr int32_t ProductPropertySeries = 0x26;
+constexpr int32_t ProductPropertyIRControl = 0x67;
+constexpr int32_t ProductPropertyHDMIOutput = 0x6B;
+constexpr int32_t ProductPropertyServiceMode = 0x71;
+
+// The series type not read yet.
+constexpr int16_t SeriesUnread = 4;
+
+// The product series of a raw series code; an unknown code is series 1.
+int16_t SeriesOfCode(int32_t code)
+{
+    switch (code) {
+    case 6: case 7: case 8:
+        return 0;
+    case 0: case 2: case 3: case 12:
+        return 2;
+    case 9: case 10: case 11:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// The shared connector is source 13 while the PC input uses it, else 21.
+constexpr int32_t SharedPCSource = 13;
+constexpr int32_t SharedOtherSource = 21;
+
+}  // namespace
+
+int32_t Wrapper::OnGetIRControl()
+{
+    int32_t value = 0;
+    VELK_GetExtOemProperty(ProductPropertyIRControl, &value);
+    Kit::Trace("Get IR control", value);
+    return value;
+}
+
+void Wrapper::OnSetIRControl(int32_t value)
+{
+    IRControl = value;
+    Kit::Trace("Set IR control", value);
+    VELK_SetExtOemProperty(ProductPropertyIRControl, value);
+}
+
+int32_t Wrapper::OnGetSeriesType()
+{
+    if (SeriesType == SeriesUnread) {
+        int32_t code = 0;
+        VELK_GetExtOemProperty(ProductPropertySeries, &code);
+        SeriesType = SeriesOfCode(code);
+    }
+    return SeriesType;
+}
+
+int32_t Wrapper::OnGetTVModelId()
+{
+    return ReadProductProperty(TVModelId, ProductPropertyModelId);
+}
+
+void Wrapper::OnSetTVModelId(int32_t value)
+{
+    TVModelId = value;
+}
+
+int32_t Wrapper::OnGetHDMIOutput()
+{
+    return ReadProductProperty(HDMIOutput, ProductPropertyHDMIOutput);
+}
+
+void Wrapper::OnSetHDMIOutput(int32_t value)
+{
+    HDMIOutput = value;
+    int32_t current = 0;
+    VELK_GetExtOemProperty(ProductPropertyHDMIOutput, &current);
+    if (current != value)
+        VELK_SetExtOemProperty(ProductPropertyHDMIOutput, value);
+    DispatchToEveryone(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW);
+}
+
+int32_t Wrapper::OnGetSharedPCInput()
+{
+    return ReadProductProperty(SharedPCInput, ProductPropertySharedPCInput);
+}
+
+void Wrapper::OnSetSharedPCInput(int32_t value)
+{
+    SharedPCInput = value;
+    const int32_t shown = GetCurrentSource(0);
+    VELK_SetExtOemProperty(ProductPropertySharedPCInput, value);
+    const int32_t from = value != 0 ? SharedOtherSource : SharedPCSource;
+    const int32_t to = value != 0 ? SharedPCSource : SharedOtherSource;
+    if (shown == from)
+        VELK_SetSource(0, to);
+    using Accessors = std::pair<int32_t (Wrapper::*)(), void (Wrapper::*)(int32_t)>;
+    for (const auto& [get, set] : {Accessors {&Wrapper::OnGetAutoInputTV, &Wrapper::OnSetAutoInputTV},
+             Accessors {&Wrapper::OnGetAutoInputCableSat, &Wrapper::OnSetAutoInputCableSat},
+             Accessors {&Wrapper::OnGetAutoInputBDDVD, &Wrapper::OnSetAutoInputBDDVD},
+             Accessors {&Wrapper::OnGetAutoInputAUX, &Wrapper::OnSetAutoInputAUX}}) {
+        if ((this->*get)() == from)
+            (this->*set)(to);
+    }
+}
+
+void Wrapper::OnSetFactoryMode(const Kit::String& value)
+{
+    const Kit::String old = FactoryMode;
+    FactoryMode = value;
+    const bool wasService = old == "S";
+    const bool isService = value == "S";
+    if (!wasService && isService)
+        VELK_SetExtOemProperty(ProductPropertyServiceMode, 1);
+    else if (wasService && !isService)
+        VELK_SetExtOemProperty(ProductPropertyServiceMode, 0);
+}
+
+// ---- Time zone and the register table's GMT offset --------------------------------
+
+void Wrapper::OnSetTimeZone(int32_t zone)
+{
+    Super::OnSetTimeZone(zone);
+    WriteGMTOffset(zone, OnGetDaylightSavingTime() == 1);
+}
+
+void Wrapper::OnSetDaylightSavingTime(int32_t value)
+{
+    Super::OnSetDaylightSavingTime(value);
+    WriteGMTOffset(OnGetTimeZone(), value == 1);
+}
+
+void Wrapper::WriteGMTOffset(int32_t zone, bool dst)
+{
+    const double offset = GetGMTOffset(zone, dst);
+    if (GetFloatFromRegisterTable("GMT_OFFSET") != offset)
+        PutFloatToRegisterTable("GMT_OFFSET", offset);
+}
+
+double Wrapper::GetFloatFromRegisterTable(const Kit::String& key)
+{
+    const ::Wrapper::AnsiText<128> name(key);
+    float value = 0;
+    NARB_RegisterTableGetFloat(name.Get(), &value);
+    Kit::Trace("Get float from register table", key, value);
+    return value;
+}
+
+void Wrapper::PutFloatToRegisterTable(const Kit::String& key, double value)
+{
+    Kit::Trace("Put Float to register table", key, value);
+    const ::Wrapper::AnsiText<128> name(key);
+    NARB_RegisterTablePutFloat(name.Get(), static_cast<float>(value));
+}
+
+}  // namespace RuziRiv
