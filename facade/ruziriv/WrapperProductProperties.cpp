@@ -7,6 +7,7 @@
 
 #include "core/structures/MessageIds.h"
 #include "facade/wrapper/AnsiText.h"
+#include "factory/command/FactoryCommand.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
 
@@ -39,6 +40,22 @@ int16_t SeriesOfCode(int32_t code)
     default:
         return 1;
     }
+}
+
+// The row of the factory model table for a model code; row 6 for any code
+// not listed.
+int32_t ModelRowOfCode(int32_t code)
+{
+    struct Row {
+        int32_t Code;
+        int32_t Row;
+    };
+    constexpr Row Rows[] = {{0x21, 0}, {0x22, 1}, {0x23, 2}, {0x31, 3}, {0x32, 4}, {0x33, 5}, {0x41, 7}, {0x42, 8},
+        {0x43, 9}, {0x51, 10}, {0x52, 11}, {0x53, 12}};
+    for (const Row& row : Rows)
+        if (row.Code == code)
+            return row.Row;
+    return 6;
 }
 
 // The shared connector is source 13 while the PC input uses it, else 21.
@@ -80,6 +97,7 @@ int32_t Wrapper::OnGetTVModelId()
 void Wrapper::OnSetTVModelId(int32_t value)
 {
     TVModelId = value;
+    ServiceSelectModel(ModelRowOfCode(value));
 }
 
 int32_t Wrapper::OnGetHDMIOutput()
@@ -125,6 +143,8 @@ void Wrapper::OnSetFactoryMode(const Kit::String& value)
 {
     const Kit::String old = FactoryMode;
     FactoryMode = value;
+    if (old == "M" && value != "M")
+        FactoryCommandExitMMode();
     const bool wasService = old == "S";
     const bool isService = value == "S";
     if (!wasService && isService)

@@ -6,7 +6,7 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "resources/winids/WinIDs.h"

@@ -8,7 +8,7 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
 

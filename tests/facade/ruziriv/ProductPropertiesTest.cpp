@@ -128,6 +128,24 @@ TEST_F(ProductPropertiesTest, SharedPCInputMovesTheWindowAndTheAutomaticInputRol
     EXPECT_EQ(Store->GetInteger("AutoInput_BD"), 21);
 }
 
+TEST_F(ProductPropertiesTest, ModelCodeSelectsItsFactoryModelRow)
+{
+    // The model group the factory table gives rows 0, 6 and 12.
+    struct Case {
+        int32_t Code;
+        const char* Group;
+    };
+    for (const Case c : {Case {0x21, "CHIP_SetModel(3)"}, Case {0x53, "CHIP_SetModel(2)"},
+             Case {0x40, "CHIP_SetModel(0)"}, Case {0, "CHIP_SetModel(0)"}}) {
+        SCOPED_TRACE(c.Code);
+        Forget();
+        Settings->OnSetTVModelId(c.Code);
+        EXPECT_THAT(Calls("CHIP_SetModel"), ElementsAre(c.Group));
+    }
+    ASSERT_EQ(VELK_SetExtOemProperty(0x12, 0x42), 0);
+    EXPECT_EQ(Settings->OnGetTVModelId(), 0x42);
+}
+
 TEST_F(ProductPropertiesTest, ServiceModeFollowsTheFactoryModeText)
 {
     Settings->OnSetFactoryMode("M");
@@ -135,11 +153,13 @@ TEST_F(ProductPropertiesTest, ServiceModeFollowsTheFactoryModeText)
     Settings->OnSetFactoryMode("S");
     EXPECT_EQ(Settings->OnGetFactoryMode(), Kit::String("S"));
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), ElementsAre("VELK_SetExtOemProperty(113, 1)"));
+    EXPECT_EQ(Sim::TestMode::CallCount("PLIX_Led_SetState(1)"), 1u) << "factory mode M left";
     Forget();
     Settings->OnSetFactoryMode("S");
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), IsEmpty());
     Settings->OnSetFactoryMode("");
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), ElementsAre("VELK_SetExtOemProperty(113, 0)"));
+    EXPECT_EQ(Sim::TestMode::CallCount("PLIX_Led_SetState"), 0u) << "M mode is left only from M";
 }
 
 TEST_F(ProductPropertiesTest, TimeZoneWritesTheGmtOffsetOnlyWhenItChanges)
