@@ -96,14 +96,16 @@ void Section1()
 {
     int32_t state = 0;
     VELK_GetOsdState(&state);
-    const int32_t ui = rootObject && rootObject->HasUIOnScreen() ? 1 : 0;
+    Root* root = rootObject;
+    const int32_t ui = root && root->HasUIOnScreen() ? 1 : 0;
     if (ui != state)
         VELK_SetOsdState(ui);
 }
 
 void Section2()
 {
-    const bool busy = (rootObject && rootObject->IsAnimationActive()) || KitIsSignalPending();
+    Root* root = rootObject;
+    const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending();
     const LoopWait wait = ChooseLoopWait(busy, KitIsTimerEnabled());
     if (!wait.IdlePass) {
         const int32_t seen = lastNotified.load();
@@ -124,6 +126,17 @@ void Section3()
     UpdateRoot(rootObject);
     KitProcessIdleSignals();
     KitReclaimMemory();
+}
+
+// How deep the calling thread holds the GUI semaphore (taken through
+// AcquireDorvEmWiSem, by the GUI loop or by the media service layer).
+thread_local int t_guiSemaphoreDepth = 0;
+
+// The threading rule the kit checks in Debug builds: the GUI thread, or a
+// thread that holds the GUI semaphore.
+bool MayCallKit()
+{
+    return Kit::IsGuiThread() || t_guiSemaphoreDepth > 0;
 }
 
 // Runs one section under the GUI semaphore; false when it cannot be taken.
@@ -152,6 +165,7 @@ void SetUp()
     bInited = 1;
     gTVProcessKeysandEvents = 1;
     Kit::AttachGuiThread();
+    Kit::SetThreadRule(&MayCallKit);
 
     Step(2);
     IDirectFBEventBuffer* buffer = nullptr;
@@ -196,9 +210,8 @@ void SetUp()
 
 void TearDown()
 {
-    if (rootObject)
-        Kit::Unlock(rootObject);
-    rootObject = nullptr;
+    if (Root* root = rootObject.exchange(nullptr))
+        Kit::Unlock(root);
     KitReclaimMemory();
     if (g_display.Mutex)
         BKNI_DestroyMutex(g_display.Mutex);
@@ -271,16 +284,22 @@ extern "C" {
 
 int AcquireDorvEmWiSem(void)
 {
-    if (!g_gui_mutex)
+    if (!g_gui_mutex) {
+        ++MainApp::t_guiSemaphoreDepth;
         return 1;
-    if (OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__) == 0)
+    }
+    if (OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__) == 0) {
+        ++MainApp::t_guiSemaphoreDepth;
         return 1;
+    }
     std::printf("!!!em_task get g_gui_mutex error!!!");
     return 0;
 }
 
 int ReleaseDorvEmWiSem(void)
 {
+    if (MainApp::t_guiSemaphoreDepth > 0)
+        --MainApp::t_guiSemaphoreDepth;
     if (!g_gui_mutex)
         return 1;
     if (OS_SemGive(g_gui_mutex) != 0) {
@@ -313,8 +332,9 @@ void handleEvent(int timeoutMs)
 
 void DispatchEvent(Core::Event* event)
 {
-    if (g_IsPowerOn && rootObject && event)
-        rootObject->DispatchEvent(event);
+    MainApp::Root* root = rootObject;
+    if (g_IsPowerOn && root && event)
+        root->DispatchEvent(event);
 }
 
 void UpdateRoot(Root* root)

@@ -101,8 +101,8 @@ void StreamingOff()
     gKeyEventFlushMarkerFound = 0;
     PostFlushMarker();
     std::printf("\33[0;31m main(line:%d) -  received NARB_COMMAND_DISABLE_STREAMING\33[0m\n", __LINE__);
-    if (rootObject)
-        rootObject->SetTZ707State(0);
+    if (Root* root = rootObject)
+        root->SetTZ707State(0);
     int32_t current = -1;
     VELK_GetCurrentSource(0, &current);
     if (current != profile_agent_get_ext_source())
@@ -134,8 +134,8 @@ void StreamingOn()
     std::printf("\33[0;31m main(line:%d) -  received NARB_COMMAND_ENABLE_STREAMING\33[0m\n", __LINE__);
     int32_t saved = -1;
     VELK_GetBack2TVSourceID(&saved);
-    if (rootObject)
-        rootObject->SetTZ707State(1);
+    if (Root* root = rootObject)
+        root->SetTZ707State(1);
     if (saved != -1 && agent_standby_get_standby_mode() != 2) {
         std::printf("\33[0;31m main(line:%d) -  VELK_SetSource to %d\33[0m\n", __LINE__, saved);
         VELK_SetSource(0, saved);
@@ -354,7 +354,7 @@ void HandleCommand(const CommandRecord& record)
 
 void handleCC()
 {
-    if (rootObject && rootObject->HasUIOnScreen()) {
+    if (Root* root = rootObject; root && root->HasUIOnScreen()) {
         int32_t expected = lastNotified.load();
         if (expected == 2 || expected == 0)
             lastNotified = 1;

@@ -12,7 +12,9 @@ std::atomic<int32_t> g_commandRunning {0};
 std::atomic<int32_t> g_terminateRequested {0};
 
 extern "C" {
-MainApp::Root* rootObject = nullptr;
+std::atomic<MainApp::Root*> rootObject {nullptr};
+static_assert(sizeof(rootObject) == sizeof(MainApp::Root*) && std::atomic<MainApp::Root*>::is_always_lock_free,
+              "the closed libraries read rootObject as a plain pointer");
 OS_SemHandle g_gui_mutex = nullptr;
 IDirectFB* g_dfb = nullptr;
 int update_time = 0;

@@ -33,7 +33,9 @@ void SetFirstPictureEvent(void* event);
 
 // Symbols the closed libraries inside the process use.
 extern "C" {
-extern MainApp::Root* rootObject;
+// The root; set and cleared by the GUI thread, read by the command thread.
+// Same layout as a plain pointer for the closed libraries.
+extern std::atomic<MainApp::Root*> rootObject;
 extern OS_SemHandle g_gui_mutex;
 extern IDirectFB* g_dfb;
 extern int update_time;

@@ -14,6 +14,7 @@
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -328,8 +329,8 @@ public:
     Kit::String SourceNames[SourceCount];
     Resources::Bitmap* BigChannelLogos[BigChannelLogoSlots] = {};
     // The root keeps this up to date with the external application's
-    // streaming state.
-    bool TZ707Active = true;
+    // streaming state; the command thread writes it.
+    std::atomic<bool> TZ707Active = true;
     bool InAppCriticalSection = false;
     bool FlashAppRunning = false;
     bool QuelpixRunning = false;

@@ -123,6 +123,7 @@ void Heap::ReInitAll() {
 }
 
 void Heap::Lock(XObject* object) {
+  CheckThreadRule("Kit::Lock");
   if (!object) return;
   if (object->IsDying()) {
     Trace("Kit: a reclaimed", &object->GetClass(), "object cannot be locked");
@@ -138,7 +139,10 @@ void Heap::Unlock(XObject* object) {
   --object->Locks_;
 }
 
-void BeginNew() noexcept { NewPending = true; }
+void BeginNew() noexcept {
+  CheckThreadRule("Kit::New");
+  NewPending = true;
+}
 
 void Register(XObject* object) { Heap::Register(object); }
 

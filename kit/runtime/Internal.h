@@ -18,4 +18,8 @@ void ForgetDyingObservers();
 void SetObserved(XObject* object) noexcept;
 bool IsObserved(const XObject* object) noexcept;
 
+// Panics (Debug builds) when the program's thread rule says the calling
+// thread may not call the kit; `call` names the call in the message.
+void CheckThreadRule(const char* call) noexcept;
+
 }  // namespace Kit::Detail

@@ -230,6 +230,14 @@ bool GcStressEnabled();
 void AttachGuiThread();
 bool IsGuiThread();
 
+// The threading rule (README.md): every kit call except string copies runs on
+// the GUI thread or on another thread that holds the GUI semaphore. The
+// program says how to tell (the kit does not know the semaphore); Debug builds
+// then check the rule at Kit::New, Kit::Lock, Kit::PostSignal and
+// Kit::AttachObserver and panic where it is broken. Null: no check.
+using ThreadRule = bool (*)();
+void SetThreadRule(ThreadRule mayCallKit);
+
 // Marks a turn (or any stretch in which raw object pointers are held on the
 // stack) during which no collection may run.
 class NoCollection {

@@ -1,9 +1,11 @@
 #include "kit/runtime/Runtime.h"
 
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 
+#include "kit/runtime/Internal.h"
 #include "kit/runtime/Object.h"
 #include "kit/system/ConsoleText.h"
 
@@ -17,8 +19,23 @@ TraceSink& Sink() {
 
 int Language = LanguageEnglish;
 int Animations = 0;
+std::atomic<ThreadRule> Rule{nullptr};
 
 }  // namespace
+
+void SetThreadRule(ThreadRule mayCallKit) { Rule = mayCallKit; }
+
+namespace Detail {
+
+void CheckThreadRule([[maybe_unused]] const char* call) noexcept {
+#ifndef NDEBUG
+  const ThreadRule rule = Rule.load(std::memory_order_relaxed);
+  if (rule && !rule())
+    Panic(std::string(call) + " on a thread that is not the GUI thread and does not hold the GUI semaphore");
+#endif
+}
+
+}  // namespace Detail
 
 void Panic(std::string_view message) {
   std::fprintf(stderr, "Kit panic: %.*s\n", static_cast<int>(message.size()), message.data());

@@ -213,6 +213,7 @@ void Notify(XObject* subject, const Detail::PropertyKey* property) {
 }  // namespace
 
 void PostSignal(const SlotValue& slot, XObject* sender) {
+  Detail::CheckThreadRule("Kit::PostSignal");
   if (AdmitSignal(slot, sender))
     Posted().Add({slot.Object, slot.Handler, nullptr}, sender, SignalQueue::Repeat::MoveToEnd);
 }
@@ -226,7 +227,10 @@ void ProcessSignals() { Posted().Run(); }
 void ProcessIdleSignals() { Idle().Run(); }
 bool IsSignalPending() { return !Posted().IsEmpty() || !Idle().IsEmpty(); }
 
-void AttachObserver(const SlotValue& observer, XObject* subject) { Attach(observer, subject, nullptr); }
+void AttachObserver(const SlotValue& observer, XObject* subject) {
+  Detail::CheckThreadRule("Kit::AttachObserver");
+  Attach(observer, subject, nullptr);
+}
 void DetachObserver(const SlotValue& observer, XObject* subject) { Detach(observer, subject, nullptr); }
 void NotifyObservers(XObject* subject) { Notify(subject, nullptr); }
 
