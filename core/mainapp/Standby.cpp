@@ -20,7 +20,6 @@
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/chip/Chip.h"
 #include "platform/narb/Narb.h"
-#include "platform/velk/VelkRecording.h"
 
 #include <concepts>
 #include <cstdio>
@@ -42,20 +41,6 @@ constexpr int32_t SetupFirstStep = 1;
 RuziRiv::Wrapper* Settings()
 {
     return MainApp::Wrapper.Get();
-}
-
-// 1 live TV, 2 timeshifting, 3 recording; a tuner the middleware cannot
-// answer for counts as live.
-template <class S>
-int32_t GetLiveTVState(S& s, int32_t tuner)
-{
-    if constexpr (requires { { s.GetLiveTVState(tuner) } -> std::convertible_to<int32_t>; }) {
-        return s.GetLiveTVState(tuner);
-    } else {
-        int32_t state = 1;
-        VELK_Get_TV_State(tuner, &state);
-        return state;
-    }
 }
 
 // Suspends the application timers for a full-screen task (standby, the
@@ -129,7 +114,7 @@ void InitializeMedia(M& media, Core::Root* root)
 
 bool TunersInLiveTV()
 {
-    return GetLiveTVState(*Settings(), 0) == 1 && GetLiveTVState(*Settings(), 1) == 1;
+    return Settings()->GetLiveTVState(0) == 1 && Settings()->GetLiveTVState(1) == 1;
 }
 
 void PictureInPictureOff()

@@ -248,13 +248,10 @@ int32_t VELK_EnableUSBPopupMsg(void)
     return call.Return(VELK_OK);
 }
 
-int32_t VELK_GetUSBPopupMsgEnabled(int32_t* enabled)
+int32_t VELK_GetUSBPopupMsgEnabled(void)
 {
-    Sim::Call call("VELK_GetUSBPopupMsgEnabled", enabled);
-    if (call.Run() && enabled)
-        *enabled = Tv().Value("UsbPopup", 1);
-    call.Out(enabled);
-    return call.Return(enabled ? VELK_OK : VELK_ERROR_ARGUMENT);
+    Sim::Call call("VELK_GetUSBPopupMsgEnabled");
+    return call.Return(call.Run() ? Tv().Value("UsbPopup", 1) : 0);
 }
 
 int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode)

@@ -62,9 +62,10 @@ int32_t VELK_SetWakeState(int32_t source, int8_t enable);
 int32_t VELK_PowerKeyCtrl(int8_t enable);
 int32_t VELK_EnablePowerOff(void);
 
-// The pop-up the middleware shows when USB storage is plugged in.
+// The pop-up the middleware shows when USB storage is plugged in; the
+// query answers 1 while it is enabled.
 int32_t VELK_EnableUSBPopupMsg(void);
-int32_t VELK_GetUSBPopupMsgEnabled(int32_t* enabled);
+int32_t VELK_GetUSBPopupMsgEnabled(void);
 
 // Whether the middleware relays a remote key to an HDMI-CEC device instead of
 // the UI: non-zero when it does.
