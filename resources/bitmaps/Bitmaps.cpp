@@ -25,6 +25,11 @@ constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
 constexpr Graphics::Color kRow = MakeColor(0x20, 0x24, 0x34, 0x80);
 constexpr Graphics::Color kBox = MakeColor(0x10, 0x10, 0x14, 0xE0);
 constexpr Graphics::Color kCheck = MakeColor(0x40, 0xE0, 0x60);
+// One hue per input icon.
+constexpr Graphics::Color kInput[] = {
+    MakeColor(0x30, 0x70, 0xC0), MakeColor(0x30, 0xA0, 0x60), MakeColor(0xC0, 0x80, 0x20), MakeColor(0xA0, 0x40, 0xA0),
+    MakeColor(0x20, 0xA0, 0xA0), MakeColor(0xC0, 0x40, 0x40), MakeColor(0x70, 0x70, 0xC0), MakeColor(0x80, 0xA0, 0x30),
+    MakeColor(0x90, 0x60, 0x40), MakeColor(0x60, 0x60, 0x60)};
 
 }  // namespace
 
@@ -61,5 +66,21 @@ Resources::Bitmap OptionButtonLeftArrow {"OptionButtonLeftArrow", 13, 10, 1, Arr
 Resources::Bitmap OptionButtonRightArrow {"OptionButtonRightArrow", 13, 10, 1, Arrow(Direction::Right, kLight, 1)};
 Resources::Bitmap ToggleButtonLeftArrow {"ToggleButtonLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
 Resources::Bitmap ToggleButtonRightArrow {"ToggleButtonRightArrow", 9, 12, 1, Arrow(Direction::Right, kAccent, 1)};
+
+Resources::Bitmap OptionButtonUpArrow {"OptionButtonUpArrow", 20, 20, 1, Arrow(Direction::Up, kAccent, 5)};
+Resources::Bitmap OptionButtonDownArrow {"OptionButtonDownArrow", 20, 20, 1, Arrow(Direction::Down, kAccent, 5)};
+Resources::Bitmap TimeZoneListButtonNonfocus {"TimeZoneListButtonNonfocus", 180, 27, 1, Panel(5, kRow)};
+Resources::Bitmap TimeZoneListButtonFocus {"TimeZoneListButtonFocus", 180, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap ChannelOptionButtonFocus {"ChannelOptionButtonFocus", 402, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap InputListSource0 {"InputListSource0", 24, 24, 1, Panel(4, kInput[0], kLight, 1)};
+Resources::Bitmap InputListSource1 {"InputListSource1", 24, 24, 1, Panel(4, kInput[1], kLight, 1)};
+Resources::Bitmap InputListSource2 {"InputListSource2", 24, 24, 1, Panel(4, kInput[2], kLight, 1)};
+Resources::Bitmap InputListSource3 {"InputListSource3", 24, 24, 1, Panel(4, kInput[3], kLight, 1)};
+Resources::Bitmap InputListSource4 {"InputListSource4", 24, 24, 1, Panel(4, kInput[4], kLight, 1)};
+Resources::Bitmap InputListSource5 {"InputListSource5", 24, 24, 1, Panel(4, kInput[5], kLight, 1)};
+Resources::Bitmap InputListSource6 {"InputListSource6", 24, 24, 1, Panel(4, kInput[6], kLight, 1)};
+Resources::Bitmap InputListSource7 {"InputListSource7", 24, 24, 1, Panel(4, kInput[7], kLight, 1)};
+Resources::Bitmap InputListSource8 {"InputListSource8", 24, 24, 1, Panel(4, kInput[8], kLight, 1)};
+Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Panel(4, kInput[9], kLight, 1)};
 
 }  // namespace Bitmaps

@@ -50,4 +50,23 @@ extern Resources::Bitmap OptionButtonRightArrow;
 extern Resources::Bitmap ToggleButtonLeftArrow;
 extern Resources::Bitmap ToggleButtonRightArrow;
 
+// Lists: the scroll arrows of the option lists (20 x 20), the rows of the
+// time-zone list and the focused row of the information lists, and the input
+// icons of the input list (one per input, 24 x 24).
+extern Resources::Bitmap OptionButtonUpArrow;
+extern Resources::Bitmap OptionButtonDownArrow;
+extern Resources::Bitmap TimeZoneListButtonNonfocus;
+extern Resources::Bitmap TimeZoneListButtonFocus;
+extern Resources::Bitmap ChannelOptionButtonFocus;
+extern Resources::Bitmap InputListSource0;
+extern Resources::Bitmap InputListSource1;
+extern Resources::Bitmap InputListSource2;
+extern Resources::Bitmap InputListSource3;
+extern Resources::Bitmap InputListSource4;
+extern Resources::Bitmap InputListSource5;
+extern Resources::Bitmap InputListSource6;
+extern Resources::Bitmap InputListSource7;
+extern Resources::Bitmap InputListSource8;
+extern Resources::Bitmap InputListSource9;
+
 }  // namespace Bitmaps

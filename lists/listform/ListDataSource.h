@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kit/resources/Bitmap.h"
+#include "kit/runtime/Kit.h"
+
+namespace ListForm {
+
+// The data side of a list or grid: the cursor (the absolute index of the item
+// in the list's focus row), the number of items and two parameters for the
+// row getters. It builds the courier of an item with the getter that its
+// dispatch table binds to the exact class of the asking list.
+class ListDataSource : public Kit::XObject {
+    KIT_CLASS(ListForm, ListDataSource, Kit::XObject)
+public:
+    // MoveCursor modes: to `delta`, by `delta`, to the last item + `delta`.
+    enum : int32_t { MoveAbsolute = 0, MoveRelative = 1, MoveFromEnd = 2 };
+    static constexpr size_t SourceIconCount = 10;
+    static constexpr size_t ThemeNameCount = 15;
+
+    ListDataSource();
+
+    // Moves the cursor, clamped to the items (-1 when there are none); any
+    // other mode goes to the first item. Answers new cursor - old cursor.
+    int32_t MoveCursor(int32_t delta, int32_t mode);
+    // The courier of the item at Cursor + offset, built by the getter of the
+    // exact class `listClass`; null outside the items or for a class without a
+    // getter.
+    Kit::XObject* GetItemData(const Kit::Class* listClass, int32_t offset);
+
+    int32_t OnGetCursor() { return Cursor; }
+    void OnSetCursor(int32_t value) { Cursor = value; }
+    int32_t OnGetNum() { return Num; }
+    void OnSetNum(int32_t value) { Num = value; }
+    int32_t OnGetParam() { return Param; }
+    void OnSetParam(int32_t value) { Param = value; }
+
+    // The row getters, one per kind of list; each is defined next to its list
+    // and answers a new courier for the item at `index`.
+    Kit::XObject* GetOptionItemData(int32_t index);
+    Kit::XObject* GetSystemInfoItemData(int32_t index);
+
+    int32_t Cursor = 0;
+    int32_t Num = 0;
+    int32_t Param = 0;
+    // The icon of each input of the input list, by input index.
+    std::array<Resources::Bitmap*, SourceIconCount> SourceIcons {};
+    Kit::String StringParam;
+    // The guide themes' names by theme index (the same in every language).
+    std::array<Kit::String, ThemeNameCount> ThemeNames;
+};
+
+}  // namespace ListForm
