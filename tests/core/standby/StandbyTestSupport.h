@@ -2,6 +2,8 @@
 
 #include "core/persistent/PersistentData.h"
 #include "core/store/StorageFile.h"
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/system/Paths.h"
@@ -64,6 +66,12 @@ protected:
         agent->Init();
         MainApp::Wrapper.Get()->OnSetEventAgent(agent);
         Media::Wrapper.Get();
+        // The time-zone page's list reads the option database, whose records
+        // keep the courier of their last use.
+        if (auto* zone = MainApp::OptionDB.Get()->GetOptionData(OptionDatabase::OPTION_TYPE_TIME_ZONE_ZORN)) {
+            zone->Initialize();
+            zone->GetData();
+        }
         ScreenTest::Fixture::SetUp();
         OldSink_ = Kit::SetTraceSink([this](std::string_view line) { Traces.emplace_back(line); });
     }
