@@ -255,7 +255,7 @@ Kit::XObject* ActiveApp::HandleAcquired(Core::Event* event)
     const int32_t status = channel ? channel->Status : source->Status;
 
     Calls::ProcessAgingMode(s, agingMode, status);
-    if (Calls::AutoBrightnessSensor(s) != 0)
+    if (s.OnGetAutoBrightnessSensor() != 0)
         s.StartQuelpixThread();
     const bool acquired = channel ? status == Events::VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK
                                   : status == Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;

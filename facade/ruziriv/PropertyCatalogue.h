@@ -165,6 +165,30 @@ constexpr FirstStart Written(int32_t value)
     X(WindowVSize, 0x6F)              \
     X(DisplayLED, 0x70)
 
+// Colour management: one component byte (stored as value + 128) of a
+// colour's word in the middleware: hue bits 0-7, saturation 8-15, brightness
+// 16-23; colours 0 red, 1 green, 2 blue, 3 yellow, 4 magenta, 5 cyan.
+// X(Name, colour, shift)
+#define RUZIRIV_COLOR_MANAGEMENT_PROPERTIES(X) \
+    X(RedHue, 0, 0)                            \
+    X(RedSaturation, 0, 8)                     \
+    X(RedBrightness, 0, 16)                    \
+    X(GreenHue, 1, 0)                          \
+    X(GreenSaturation, 1, 8)                   \
+    X(GreenBrightness, 1, 16)                  \
+    X(BlueHue, 2, 0)                           \
+    X(BlueSaturation, 2, 8)                    \
+    X(BlueBrightness, 2, 16)                   \
+    X(YellowHue, 3, 0)                         \
+    X(YellowSaturation, 3, 8)                  \
+    X(YellowBrightness, 3, 16)                 \
+    X(MagentaHue, 4, 0)                        \
+    X(MagentaSaturation, 4, 8)                 \
+    X(MagentaBrightness, 4, 16)                \
+    X(CyanHue, 5, 0)                           \
+    X(CyanSaturation, 5, 8)                    \
+    X(CyanBrightness, 5, 16)
+
 namespace RuziRiv {
 
 // One key of the settings file that a property of the settings object keeps

@@ -101,15 +101,6 @@ void ProcessAgingMode(S& s, int32_t mode, int32_t state)
     }
 }
 
-template <class S>
-int32_t AutoBrightnessSensor(S& s)
-{
-    if constexpr (requires { { s.OnGetAutoBrightnessSensor() } -> std::convertible_to<int32_t>; })
-        return s.OnGetAutoBrightnessSensor();
-    else
-        return 0;
-}
-
 // The type word of the current channel's detail record; 0 when unknown.
 template <class S>
 int32_t CurrentChannelDetailType(S& s)

@@ -94,6 +94,19 @@ public:
     Kit::String GetStringFromRegisterTable(const Kit::String& key);
     void PutStringToRegisterTable(const Kit::String& key, const Kit::String& value);
 
+    // ---- Expert picture, light sensor, test patterns (WrapperPictureOperations.cpp)
+
+    // White balance value `index` of the current picture mode and source; an
+    // index outside the middleware's record reads 0 and changes nothing.
+    int32_t GetWhiteBalance(int32_t index);
+    void SetWhiteBalance(int32_t index, int32_t value);
+    int32_t GetTintwellValue(int32_t item);
+    void SetTintwellValue(int32_t item, int32_t value);
+    int32_t GetRGBFilter();
+    void SetRGBFilter(int32_t value);
+    int32_t GetTestPattern();
+    void SetTestPattern(int32_t pattern);
+
     // ---- Properties from the catalogue ------------------------------------
 
 #define RUZIRIV_CACHED_INT(Name)           \
@@ -275,12 +288,110 @@ public:
     int32_t OnGetStretch43();
     void OnSetStretch43(int32_t value);
 
+    // Film and video strengths by their product names: the film setters
+    // choose the FRC mode with the video strength (FilmStabilization), or the
+    // cadence mode (FilmStabilization240); series 2 and 3 also set the
+    // cadence mode with FilmStabilization.
+    int32_t OnGetFilmStabilization240();
+    void OnSetFilmStabilization240(int32_t value);
+    int32_t OnGetFilmStabilization();
+    void OnSetFilmStabilization(int32_t value);
+    int32_t OnGetSharnix240();
+    void OnSetSharnix240(int32_t value);
+    int32_t OnGetSharnix();
+    void OnSetSharnix(int32_t value);
+    // Dynamic backlight (with the 3D local dimming on series 3), gamma
+    // offset, HDMI RGB range, cadence (film) mode 0 or 1, local dimming.
+    int32_t OnGetGlimrod();
+    void OnSetGlimrod(int32_t value);
+    int32_t OnGetStaticGamma();
+    void OnSetStaticGamma(int32_t value);
+    int32_t OnGetHDMI_RGBRange();
+    void OnSetHDMI_RGBRange(int32_t value);
+    int32_t OnGetVEMBA_CinemaMode();
+    void OnSetVEMBA_CinemaMode(int32_t value);
+    int32_t OnGetFactoryLocalDimming() { return FactoryLocalDimming; }
+    void OnSetFactoryLocalDimming(int32_t value);
+    // White balance of the current picture mode and source: the getters read
+    // the middleware, the setters write it and apply the colour temperature
+    // again.
+    int32_t OnGetRed_Gain() override;
+    void OnSetRed_Gain(int32_t value) override;
+    int32_t OnGetGreen_Gain() override;
+    void OnSetGreen_Gain(int32_t value) override;
+    int32_t OnGetBlue_Gain() override;
+    void OnSetBlue_Gain(int32_t value) override;
+    int32_t OnGetRed_Offset() override;
+    void OnSetRed_Offset(int32_t value) override;
+    int32_t OnGetGreen_Offset() override;
+    void OnSetGreen_Offset(int32_t value) override;
+    int32_t OnGetBlue_Offset() override;
+    void OnSetBlue_Offset(int32_t value) override;
+    // Test filters of the colour temperature, on (1) or off (0).
+    int32_t OnGetRGBFilterRed();
+    void OnSetRGBFilterRed(int32_t value);
+    int32_t OnGetRGBFilterGreen();
+    void OnSetRGBFilterGreen(int32_t value);
+    int32_t OnGetRGBFilterBlue();
+    void OnSetRGBFilterBlue(int32_t value);
+    // Super-resolution strength; the automatic picture mode shows it three
+    // lower.
+    int32_t OnGetSuperResolutionLevel();
+    void OnSetSuperResolutionLevel(int32_t value);
+    // The backlight around its centre 50.
+    int32_t OnGetBacklightAuto();
+    void OnSetBacklightAuto(int32_t value);
+    // The light sensor's automatic brightness of the current picture mode;
+    // on, the light-sensor picture mode runs; off, the manual backlight
+    // applies again.
+    int32_t OnGetAutoBrightnessSensor();
+    void OnSetAutoBrightnessSensor(int32_t value);
+    // The picture mode, then the light-sensor picture mode as the new mode
+    // has it.
+    void OnSetVideoPreset(int32_t value) override;
+    // The current view mode.
+    int32_t OnGetPreferViewMode() override;
+    // Test pattern 9 (TestPattern) or the white-balance window 13
+    // (WB_WindowDisplay) on source 27; off returns to the source shown before.
+    int32_t OnGetTestPattern();
+    void OnSetTestPattern(int32_t value);
+    int32_t OnGetWB_WindowDisplay();
+    void OnSetWB_WindowDisplay(int32_t value);
+    // A freeze that took effect is released after 15 minutes.
+    void OnSetIsFrozen(bool frozen) override;
+
+#define RUZIRIV_COLOR_MANAGEMENT(Name, Colour, Shift)                            \
+    int32_t Name = 0;                                                            \
+    int32_t OnGet##Name() { return GetColorComponent(Name, Colour, Shift); }    \
+    void OnSet##Name(int32_t value) { SetColorComponent(Name, Colour, Shift, value); }
+    RUZIRIV_COLOR_MANAGEMENT_PROPERTIES(RUZIRIV_COLOR_MANAGEMENT)
+#undef RUZIRIV_COLOR_MANAGEMENT
+
     int32_t FrcMode = 0;
     int32_t FrcFilm = 0;
     int32_t FrcVideo = 0;
     int32_t SuperResolutionStatus = 0;
     int32_t AutoAspect = 0;
     int32_t Stretch43 = 0;
+    int32_t FilmStabilization240 = 0;
+    int32_t FilmStabilization = 0;
+    int32_t Sharnix240 = 0;
+    int32_t Sharnix = 0;
+    int32_t Glimrod = 0;
+    int32_t StaticGamma = 0;
+    int32_t HDMI_RGBRange = 0;
+    int32_t VEMBA_CinemaMode = 0;
+    int32_t FactoryLocalDimming = 0;
+    int32_t RGBFilterRed = 0;
+    int32_t RGBFilterGreen = 0;
+    int32_t RGBFilterBlue = 0;
+    int32_t SuperResolutionLevel = 0;
+    int32_t BacklightAuto = 0;
+    int32_t AutoBrightnessSensor = 0;
+    int32_t TestPattern = 0;
+    int32_t WB_WindowDisplay = 0;
+    // The source window 0 showed before a test pattern (source 27) was put up.
+    int32_t SourceBeforeTestPattern = 0;
 
     // ---- Recording, timeshift, playback, USB disk (WrapperRecording.cpp) ---
     //
@@ -410,6 +521,14 @@ private:
     void DispatchToEveryone(int32_t messageId);
     // Writes "GMT_OFFSET" when the zone's offset differs from the table's.
     void WriteGMTOffset(int32_t zone, bool dst);
+    // The picture properties' shared accessors (WrapperPictureProperties.cpp).
+    void SetWhiteBalanceValue(int32_t& field, int32_t index, int32_t value);
+    int32_t GetColorComponent(int32_t& field, int32_t colour, int32_t shift);
+    void SetColorComponent(int32_t& field, int32_t colour, int32_t shift, int32_t value);
+    int32_t GetFilter(int32_t& field, uint32_t mask);
+    void SetFilter(int32_t& field, uint32_t mask, uint32_t on, int32_t value);
+    bool ShowsTestPattern(int32_t pattern);
+    void ChangeTestPattern(int32_t& field, int32_t pattern, int32_t value);
     // The current picture mode, whose bit the option-change marks use.
     int32_t CurrentPresetBit();
     void FillSourceNames();

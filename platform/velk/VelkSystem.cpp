@@ -45,6 +45,13 @@ int32_t OemDefault(int32_t id)
     }
 }
 
+// The light sensor's automatic brightness, kept per picture mode.
+constexpr int32_t LightSensorId = 0x5E;
+std::string LightSensorKey(int32_t mode)
+{
+    return "Oem.94." + std::to_string(mode);
+}
+
 bool IsRecordId(int32_t id)
 {
     return id == 0x31 || id == 0x36 || id == 0x37 || id == 0x38;
@@ -88,6 +95,11 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
             value[2] = Tv().Value(OemKey(value, id), 0);
         } else if (IsRecordId(id)) {
             result = VELK_ERROR_ARGUMENT;  // write-only records
+        } else if (id == LightSensorId) {
+            // The picture mode asked for is in the high half.
+            const int32_t mode = static_cast<int32_t>(static_cast<uint32_t>(*value) >> 16);
+            *value = static_cast<int32_t>(static_cast<uint32_t>(mode) << 16 |
+                                          (static_cast<uint32_t>(Tv().Value(LightSensorKey(mode), 0)) & 0xFFFFu));
         } else {
             *value = Tv().Value("Oem." + std::to_string(id), OemDefault(id));
         }
@@ -101,6 +113,12 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
     Sim::Call call("VELK_SetExtOemProperty", id, IsRecordId(id) ? int64_t {0} : static_cast<int64_t>(value));
     if (!call.Run())
         return call.Return(VELK_OK);
+    if (id == LightSensorId) {
+        // One setting per picture mode: mode << 16 | setting.
+        const uint32_t word = static_cast<uint32_t>(value);
+        Tv().SetValue(LightSensorKey(static_cast<int32_t>(word >> 16)), static_cast<int32_t>(word & 0xFFFFu));
+        return call.Return(VELK_OK);
+    }
     if (!IsRecordId(id)) {
         Tv().SetValue("Oem." + std::to_string(id), static_cast<int32_t>(value));
         if (id == 0x32)

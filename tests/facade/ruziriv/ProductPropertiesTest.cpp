@@ -43,7 +43,6 @@ TEST_F(ProductPropertiesTest, PlainPropertiesReadAndWriteTheirId)
     }
     // A read that delivers nothing reads 0.
     Sim::TestMode::SetResult("VELK_GetExtOemProperty", 1);
-    Sim::TestMode::SetOut("VELK_GetExtOemProperty", 1, {});
     EXPECT_EQ(Settings->OnGetPowerLed(), 0);
 }
 
