@@ -1,0 +1,198 @@
+#include "platform/velk/VelkRecording.h"
+
+#include "kit/system/Paths.h"
+#include "platform/db/Database.h"
+#include "platform/sim/EventBus.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/VideoPicture.h"
+#include "platform/velk/Recorder.h"
+#include "platform/velk/Settings.h"
+#include "platform/velk/VelkEvents.h"
+#include "platform/velk/VelkRecorder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+// The USB disk: mount points, space, files, formatting and the speed test.
+
+using namespace Velk;
+
+extern "C" {
+
+int32_t VELK_Delete_File(const char* path)
+{
+    Sim::Call call("VELK_Delete_File", Sim::Text {path, VELK_FILE_PATH_SIZE});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    std::string resolved;
+    // Only files of the USB disk can be deleted; ".." cannot leave it.
+    if (!path || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
+        return call.Return(VELK_ERROR_ARGUMENT);
+    return call.Return(unlink(resolved.c_str()) == 0 ? VELK_OK : VELK_ERROR_NOT_FOUND);
+}
+
+int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
+{
+    Sim::Call call("VELK_Get_File_Size", Sim::Text {path, VELK_FILE_PATH_SIZE}, size);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        std::string resolved;
+        struct stat info {};
+        if (!path || !size || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
+            result = VELK_ERROR_ARGUMENT;
+        else if (stat(resolved.c_str(), &info) != 0)
+            result = VELK_ERROR_NOT_FOUND;
+        else {
+            const uint64_t bytes = static_cast<uint64_t>(info.st_size);
+            size[0] = static_cast<uint32_t>(bytes);
+            size[1] = static_cast<uint32_t>(bytes >> 32);
+        }
+    }
+    if (size)
+        call.OutBytes(size, 2 * sizeof(uint32_t));
+    return call.Return(result);
+}
+
+int32_t VELK_Get_USB_MountPoint(int8_t* mounted, char* mountPoint)
+{
+    Sim::Call call("VELK_Get_USB_MountPoint", mounted, mountPoint);
+    if (call.Run() && mounted && mountPoint) {
+        *mounted = UsbMounted();
+        CopyText(mountPoint, VELK_PATH_SIZE, *mounted ? kUsbMount : "");
+    }
+    call.Out(mounted);
+    call.OutBytes(mountPoint, VELK_PATH_SIZE);
+    return call.Return(mounted && mountPoint ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_Get_USB_MountPoint_File(int8_t* mounted, char* mountPoint, char* fileSystem)
+{
+    Sim::Call call("VELK_Get_USB_MountPoint_File", mounted, mountPoint, fileSystem);
+    if (call.Run() && mounted && mountPoint && fileSystem) {
+        *mounted = UsbMounted();
+        CopyText(mountPoint, VELK_PATH_SIZE, *mounted ? kUsbMount : "");
+        CopyText(fileSystem, VELK_PATH_SIZE, *mounted ? "vfat" : "");
+    }
+    call.Out(mounted);
+    call.OutBytes(mountPoint, VELK_PATH_SIZE);
+    call.OutBytes(fileSystem, VELK_PATH_SIZE);
+    return call.Return(mounted && mountPoint && fileSystem ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_CheckUSB_Space(const char* mountPoint, uint32_t* totalKiB, uint32_t* freeKiB)
+{
+    Sim::Call call("VELK_CheckUSB_Space", Sim::Text {mountPoint, VELK_PATH_SIZE}, totalKiB, freeKiB);
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        std::string resolved;
+        struct statvfs space {};
+        if (!mountPoint || !totalKiB || !freeKiB || !OnUsb(Bounded(mountPoint, VELK_PATH_SIZE - 1), resolved))
+            result = VELK_ERROR_ARGUMENT;
+        else if (!UsbMounted() || statvfs(resolved.c_str(), &space) != 0)
+            result = VELK_ERROR_NO_MEDIA;
+        else {
+            // A 16 GB stick at most, whatever disk the folder lives on.
+            const uint64_t total = std::min<uint64_t>(static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10,
+                                                      16ull * 1024 * 1024);
+            const uint64_t free = std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total);
+            *totalKiB = static_cast<uint32_t>(total);
+            *freeKiB = static_cast<uint32_t>(free);
+        }
+    }
+    call.Out(totalKiB);
+    call.Out(freeKiB);
+    return call.Return(result);
+}
+
+int32_t VELK_Get_USB_MountPoint_Count(int32_t* status, int32_t* count, char* first, char* second)
+{
+    Sim::Call call("VELK_Get_USB_MountPoint_Count", status, count, first, second);
+    if (call.Run() && status && count && first && second) {
+        const bool mounted = UsbMounted();
+        *status = mounted ? 1 : 0;
+        *count = mounted ? 1 : 0;
+        CopyText(first, VELK_PATH_SIZE, mounted ? kUsbMount : "");
+        CopyText(second, VELK_PATH_SIZE, "");
+    }
+    call.Out(status);
+    call.Out(count);
+    call.OutBytes(first, VELK_PATH_SIZE);
+    call.OutBytes(second, VELK_PATH_SIZE);
+    return call.Return(status && count && first && second ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_USB_Format_Start(void)
+{
+    Sim::Call call("VELK_USB_Format_Start");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!UsbMounted())
+        return call.Return(VELK_ERROR_NO_MEDIA);
+    // Formatting empties the disk's recordings after a few seconds.
+    Sim::Scheduler::Instance().After(3000, [] {
+        std::vector<std::string> paths;
+        {
+            Sim::Database::Statement query(Database(), "SELECT path FROM recorded");
+            while (query.Next())
+                paths.push_back(query.Text(0));
+        }
+        for (const auto& path : paths)
+            if (!path.empty() && Kit::IsWithin(Kit::ResolvePath(kUsbMount), Kit::ResolvePath(path)))
+                unlink(Kit::ResolvePath(path).c_str());
+        Sim::Database::Statement clear(Database(), "DELETE FROM recorded");
+        const bool ok = clear.Execute();
+        Sim::PayloadWriter writer;
+        writer.Word(ok ? 0 : 1);
+        Sim::EventBus::Instance().Deliver(VelkEvent::UsbFormat, writer.Take());
+    });
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_USB_Test(void)
+{
+    Sim::Call call("VELK_USB_Test");
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!UsbMounted())
+        return call.Return(VELK_ERROR_NO_MEDIA);
+    Sim::Scheduler::Instance().After(
+        2000,
+        [] {
+            uint32_t total = 0;
+            uint32_t free = 0;
+            struct statvfs space {};
+            if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0) {
+                total = static_cast<uint32_t>(std::min<uint64_t>(
+                    static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024));
+                free = static_cast<uint32_t>(std::min<uint64_t>(
+                    static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total));
+            }
+            Sim::PayloadWriter writer;
+            writer.Word(1).Word(0).UWord(total).UWord(free).Double(12.5).TextField("vfat", 32);
+            Sim::EventBus::Instance().Deliver(VelkEvent::PvrPerfStatus, writer.Take());
+        },
+        "usb-test");
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_USB_Test_Abort(void)
+{
+    Sim::Call call("VELK_USB_Test_Abort");
+    if (call.Run())
+        Sim::Scheduler::Instance().Cancel("usb-test");
+    return call.Return(VELK_OK);
+}
+
+}
