@@ -4,6 +4,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "kit/core/Event.h"
+#include "lists/listform/ItemPool.h"
 #include "lists/listform/ListItem.h"
 
 namespace ListForm {
@@ -167,32 +168,16 @@ void ListClass::OnSetItemNum(int32_t n)
     if (!ItemClass_)
         return;
     if (previous < 0) {
-        for (int32_t position = 0; position < MaxItemNum; ++position) {
-            auto* view = Kit::Cast<Forms::Ctrl>(ItemClass_->New());
-            if (!view)
-                continue;
-            if (auto* row = Kit::Cast<Primitives::KeyRoutingCtrl>(view)) {
-                row->OnActivate = OnActivateOption;
-                row->OnFocus = OnFocusOption;
-                row->OnUnfocus = OnUnfocusOption;
+        for (int32_t position = 0; position < MaxItemNum; ++position)
+            if (Forms::Ctrl* view =
+                    NewPoolItem(ItemClass_, position, OnActivateOption, OnFocusOption, OnUnfocusOption)) {
+                Pool_.Append(view);
+                Add(view);
             }
-            view->OnSetTag(position);
-            Pool_.Append(view);
-            Add(view);
-        }
         Refresh();
         previous = Pool_.Count();
     }
-    for (int32_t position = previous - 1; position >= n; --position)
-        if (Forms::Ctrl* view = GetPoolItem(position)) {
-            view->OnSetVisible(false);
-            view->OnSetEnabled(false);
-        }
-    for (int32_t position = previous; position < n; ++position)
-        if (Forms::Ctrl* view = GetPoolItem(position)) {
-            view->OnSetVisible(true);
-            view->OnSetEnabled(true);
-        }
+    ShowPoolItems(Pool_, previous, n);
 }
 
 void ListClass::OnSetDataSource(ListDataSource* source)
