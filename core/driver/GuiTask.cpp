@@ -143,10 +143,10 @@ bool MayCallKit()
 template <class Body>
 bool RunSection(Body body)
 {
-    if (!AcquireDorvEmWiSem())
+    if (!AcquireDorvGuiSem())
         return false;
     body();
-    ReleaseDorvEmWiSem();
+    ReleaseDorvGuiSem();
     return true;
 }
 
@@ -282,7 +282,7 @@ using namespace MainApp;
 
 extern "C" {
 
-int AcquireDorvEmWiSem(void)
+int AcquireDorvGuiSem(void)
 {
     if (!g_gui_mutex) {
         ++MainApp::t_guiSemaphoreDepth;
@@ -292,18 +292,18 @@ int AcquireDorvEmWiSem(void)
         ++MainApp::t_guiSemaphoreDepth;
         return 1;
     }
-    std::printf("!!!em_task get g_gui_mutex error!!!");
+    std::printf("!!!gui_task get g_gui_mutex error!!!");
     return 0;
 }
 
-int ReleaseDorvEmWiSem(void)
+int ReleaseDorvGuiSem(void)
 {
     if (MainApp::t_guiSemaphoreDepth > 0)
         --MainApp::t_guiSemaphoreDepth;
     if (!g_gui_mutex)
         return 1;
     if (OS_SemGive(g_gui_mutex) != 0) {
-        std::printf("!!!em_task release g_gui_mutex error!!!");
+        std::printf("!!!gui_task release g_gui_mutex error!!!");
         return 0;
     }
     usleep(1);

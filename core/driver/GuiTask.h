@@ -16,8 +16,8 @@ extern "C" {
 // The GUI thread: set-up, then the three-section loop until command 2.
 void gui_task_entry(void* argument);
 // The GUI semaphore shared with the media service layer. 1 on success.
-int AcquireDorvEmWiSem(void);
-int ReleaseDorvEmWiSem(void);
+int AcquireDorvGuiSem(void);
+int ReleaseDorvGuiSem(void);
 // Waits at most `timeoutMs` (-1: no limit) for one event and handles it.
 void handleEvent(int timeoutMs);
 // Passes an event to the root while the set is on; drops it otherwise.

@@ -234,7 +234,7 @@ void CtvInitTask(void*)
     } else if (RiloCore_MountPartitionName("webapps", "/mnt/webapps", "yaffs2", 16) != 0) {
         std::printf("!!! error mount webapps, disabling starting of webapps !!!!");
     } else {
-        std::printf("adobe partition is mounted");
+        std::printf("webapps partition is mounted");
         partition = true;
     }
     // The applications' database folder, made without a shell.

@@ -31,7 +31,7 @@ void MediaWrapper::DorvInitialize(bool dlna, bool renderer, bool)
 
 void MediaWrapper::SetEnableDlna(int32_t flags)
 {
-    Kit::Trace("-- EmWi: DorvMediaEnableDLNA --", flags);
+    Kit::Trace("-- Gui: DorvMediaEnableDLNA --", flags);
     DlnaEnabled = (flags & DORV_MEDIA_ENABLE_DMP) != 0;
     DmrEnabled = (flags & DORV_MEDIA_ENABLE_DMR) != 0;
     DorvMediaEnableDLNA(globalDorv, flags);
