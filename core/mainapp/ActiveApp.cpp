@@ -137,6 +137,11 @@ Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
     return nullptr;
 }
 
+bool ActiveApp::InAgingMode()
+{
+    return Settings().TVAgingMode != 0;
+}
+
 Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
 {
     if (!event)
@@ -149,7 +154,7 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
     if (Kit::IsExactly<Events::VELK_EVENT_SET_AGINGMODE>(event))
         return HandleAgingMode(event);
     // The aging mode runs the panel alone: nothing else reaches the screens.
-    if (s.TVAgingMode != 0)
+    if (InAgingMode())
         return this;
 
     if (Kit::XObject* handler = MapEventHandler(event))

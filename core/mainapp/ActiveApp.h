@@ -43,6 +43,8 @@ public:
     // Offers the event to the subsystems its route names, in order; the first
     // that takes it gets the focus and its handler is the answer.
     Kit::XObject* MapEventHandler(Core::Event* event);
+    // True while aging mode is on: every event then stops here.
+    bool InAgingMode();
 
     Kit::Ref<::MenuSystem::MenuSystem> MenuSystem {this};
     Kit::Ref<::NonMenuSystem::NonMenuSystem> NonMenuSystem {this};

@@ -159,9 +159,20 @@ Kit::XObject* Root::DispatchEvent(Core::Event* event)
         if (press->Code == Core::KEY_POWER) {
             auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
             standby->Reason = 1;
-            return Core::Root::DispatchEvent(standby);
+            return DispatchDown(standby);
         }
     }
+    return DispatchDown(event);
+}
+
+Kit::XObject* Root::DispatchDown(Core::Event* event)
+{
+    // Aging mode runs the panel alone: the normal-TV group answers every event
+    // itself, whichever of its subsystems holds the focus (a key handled
+    // before aging mode began leaves one there, and it would be asked first).
+    if (auto* standby = Kit::Cast<Standby>(OnGetFocus()))
+        if (MainApp::ActiveApp* app = standby->ActiveApp; app && app->InAgingMode())
+            return app->HandleEvent(event);
     return Core::Root::DispatchEvent(event);
 }
 

@@ -84,6 +84,9 @@ public:
     Kit::Ref<Media::MediaWrapper> MediaWrapper {this};
 
 private:
+    // Passes an event down the focus path (to the normal-TV group alone while
+    // aging mode is on).
+    Kit::XObject* DispatchDown(Core::Event* event);
     // True while the full-screen playback of a recording is open.
     bool IsRecordPlaybackOpen();
 

@@ -168,6 +168,23 @@ TEST_F(NormalTV, WhileTheAgingModeRunsNothingReachesTheScreens)
     EXPECT_FALSE(Traced("Test Reset key was received"));
 }
 
+TEST_F(NormalTV, AgingModeHoldsKeysWhicheverSubsystemHasTheFocus)
+{
+    UseRecordingSubsystems();
+    RecordingNonMenu::Takes = {KEY_VOLUME_UP, KEY_VOLUME_DOWN, KEY_5, KEY_INFO};
+    // A key handled before aging mode leaves the non-menu system in focus.
+    Press(KEY_VOLUME_UP);
+    ASSERT_EQ(Offers, (std::vector<std::string> {"n46"}));
+    auto* wakeup = Kit::New<Events::VELK_EVENT_WAKEUP>();
+    wakeup->Reason = MainApp::Standby::WakeupReasonAgingMode;
+    Dispatch(wakeup);
+    ASSERT_NE(MainApp::Wrapper.Get()->TVAgingMode, 0);
+    Offers.clear();
+    for (int code : {int(KEY_VOLUME_UP), int(KEY_VOLUME_DOWN), int(KEY_5), int(KEY_INFO)})
+        EXPECT_EQ(Dispatch(Key(code)), App()) << "key " << code;
+    EXPECT_TRUE(Offers.empty());
+}
+
 TEST_F(NormalTV, DpmsWarnsAt840AndPowersDownFrom880ForInputsThatAllowIt)
 {
     struct Case {
