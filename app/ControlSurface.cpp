@@ -1,13 +1,38 @@
 #include "app/ControlSurface.h"
 
+#include "core/widgetmanager/MainWidgetManager.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/sim/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 
 #include <cstdio>
 
 namespace App {
+
+namespace {
+
+// How long (real time) a scripted run may take to settle before the script
+// reports it and goes on: only a program that never stops working needs it.
+constexpr int kSettleLimitMs = 120000;
+
+// The open forms as the widget registry holds them, oldest (lowest) first.
+void PrintOpenForms()
+{
+    auto* registry = MainApp::WidgetManager.Get();
+    const int32_t count = registry ? registry->Length() : 0;
+    std::printf("forms: %d open\n", count);
+    for (int32_t n = 1; n <= count; ++n) {
+        Structures::DuLinkNode* node = registry->GetNode(n);
+        auto* form = Kit::Cast<Primitives::KeyRoutingForm>(node ? node->data.Get() : nullptr);
+        if (form)
+            std::printf("form %d: %s winid 0x%08X layer 0x%X\n", n, form->GetClass().Name,
+                        static_cast<unsigned>(form->OnGetWinID()), static_cast<unsigned>(form->OnGetLayer()));
+    }
+}
+
+}  // namespace
 
 bool WakesTheSet(int platformCode, bool down)
 {
@@ -35,11 +60,25 @@ void ControlSurface::Start(std::function<void()> quit)
     if (!Loaded_)
         return;
     auto& display = Kit::Display::Instance();
+    auto& timeLine = Kit::TimeLine::Instance();
     Hooks_.PostKey = [&display](int code, bool down) { return WakesTheSet(code, down) || display.PostKey(code, down); };
-    Hooks_.Settle = [&display] {
-        if (!display.Settle())
-            std::fprintf(stderr, "keyscript: the program did not settle in time\n");
-    };
+    if (timeLine.Virtual()) {
+        // Virtual time: a line runs once every thread of the program waits
+        // and none can go on; "wait" moves the time line on.
+        Hooks_.Settle = [&timeLine] {
+            if (!timeLine.Settle(kSettleLimitMs))
+                std::fprintf(stderr, "keyscript: the program did not settle in time\n");
+        };
+        Hooks_.Wait = [&timeLine](int ms) {
+            if (!timeLine.Advance(ms, kSettleLimitMs))
+                std::fprintf(stderr, "keyscript: the program did not settle in time\n");
+        };
+    } else {
+        Hooks_.Settle = [&display] {
+            if (!display.Settle())
+                std::fprintf(stderr, "keyscript: the program did not settle in time\n");
+        };
+    }
     Hooks_.Shot = [this, &display](const std::string& file) {
         const std::string path = file.find('/') == std::string::npos ? Shots_ + "/" + file : file;
         if (file.find('/') == std::string::npos)
@@ -51,9 +90,24 @@ void ControlSurface::Start(std::function<void()> quit)
     };
     Hooks_.Quit = std::move(quit);
     Sim::AddScriptCommands(Hooks_);
+    Hooks_.Commands["forms"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintOpenForms);
+        Hooks_.Settle();
+        return true;
+    };
+    // Every line waits until the program has handled what came before.
+    for (auto& [name, command] : Hooks_.Commands)
+        command = [this, run = std::move(command)](const std::vector<std::string>& args) {
+            Hooks_.Settle();
+            return run(args);
+        };
     // The script starts once the GUI runs: keys sent earlier would be lost.
-    Script_.Start(Hooks_, [&display] {
-        if (!display.WaitUntilRunning(30000))
+    Script_.Start(Hooks_, [&display, &timeLine] {
+        const bool running = timeLine.Virtual() ? timeLine.Settle(kSettleLimitMs) && display.Events()
+                                                : display.WaitUntilRunning(30000);
+        if (!running)
             std::fprintf(stderr, "keyscript: the GUI did not start\n");
     });
 }

@@ -11,6 +11,7 @@ struct Options {
     std::string Keys;           // --keys FILE: key script
     std::string Shots = "out";  // --shots DIR: where "shot" writes
     std::string Data;           // --data DIR: the simulated TV's line-up and guide
+    bool RealTime = false;      // --real-time: a scripted headless run keeps wall time
 };
 
 // Parses the command line. Returns false (after printing the usage or the

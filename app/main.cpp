@@ -5,10 +5,13 @@
 
 #include "app/ControlSurface.h"
 #include "app/Options.h"
+#include "core/driver/GuiTask.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/ProcessState.h"
 #include "kit/display/Display.h"
+#include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/sim/RemoteKeys.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
@@ -19,12 +22,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 #include <semaphore.h>
 #include <thread>
 #include <unistd.h>
 
 #ifndef TVUI_DEFAULT_DATA_DIR
 #define TVUI_DEFAULT_DATA_DIR "data"
+#endif
+#ifndef TVUI_INSTALL_DATA_DIR
+#define TVUI_INSTALL_DATA_DIR ""
 #endif
 
 namespace {
@@ -38,9 +46,27 @@ void RequestStop(int)
 
 std::string DataDirectory(const std::string& chosen)
 {
-    if (!chosen.empty())
-        return chosen;
-    return access("data/lineup.txt", R_OK) == 0 ? std::string("data") : std::string(TVUI_DEFAULT_DATA_DIR);
+    return chosen.empty() ? std::string(TVUI_DEFAULT_DATA_DIR) : chosen;
+}
+
+// The folder with the program's font: next to the executable, one level up
+// (the build tree keeps the executable in app/), or the install prefix's
+// share/tvui. Empty when none has it.
+std::string FindResourceDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::vector<std::filesystem::path> candidates;
+    if (!error) {
+        candidates.push_back(executable.parent_path());
+        candidates.push_back(executable.parent_path().parent_path());
+    }
+    if (*TVUI_INSTALL_DATA_DIR)
+        candidates.emplace_back(TVUI_INSTALL_DATA_DIR);
+    for (const auto& candidate : candidates)
+        if (access((candidate / MainApp::FontFile).c_str(), R_OK) == 0)
+            return candidate.string();
+    return {};
 }
 
 // Ends the run the way the system manager does. The GUI loop notices it on
@@ -59,6 +85,25 @@ void EndRun(Kit::Display& display)
     done = true;
     waker.join();
 }
+
+// The kit's clock reads the run's time line (virtual in scripted headless runs).
+class TimeLineClock : public Kit::Clock {
+public:
+    int64_t NowMs() override { return Kit::TimeLine::Instance().NowMs(); }
+};
+
+// A scripted headless run plays on virtual time unless asked otherwise; a
+// window stays on wall time.
+bool UsesVirtualTime(const App::Options& options)
+{
+    if (options.Keys.empty() || options.RealTime || options.Window)
+        return false;
+    return options.Headless || !Kit::Display::HaveUsableX11();
+}
+
+// A run on virtual time starts at one fixed moment (2 June 2013, 19:00), so
+// that what the set shows does not depend on the day it is played.
+constexpr int64_t kVirtualEpoch = 1370199600;
 
 }  // namespace
 
@@ -81,6 +126,23 @@ int main(int argc, char** argv)
     if (!App::ParseOptions(argc, argv, options, exitCode))
         return exitCode;
 
+    const std::string resources = FindResourceDirectory();
+    if (resources.empty()) {
+        std::fprintf(stderr, "tvui: cannot start: the font %s is neither next to the program nor installed "
+                             "(bash scripts/setup provides it)\n", MainApp::FontFile);
+        return 1;
+    }
+    Kit::SetResourceDirectory(resources);
+
+    const bool virtualTime = UsesVirtualTime(options);
+    static TimeLineClock timeLineClock;
+    if (virtualTime) {
+        auto& timeLine = Kit::TimeLine::Instance();
+        timeLine.StartVirtual(kVirtualEpoch);
+        timeLine.Join("main");
+        Kit::SetClock(&timeLineClock);
+    }
+
     if (!Kit::MakeDirectories(options.Root)) {
         std::fprintf(stderr, "tvui: cannot create root directory %s\n", options.Root.c_str());
         return 1;
@@ -91,7 +153,7 @@ int main(int argc, char** argv)
     Sim::SetDataDirectory(DataDirectory(options.Data));
 
     auto& display = Kit::Display::Instance();
-    const auto mode = options.Headless ? Kit::Display::Mode::Headless
+    const auto mode = options.Headless || virtualTime ? Kit::Display::Mode::Headless
                       : options.Window ? Kit::Display::Mode::Window
                                        : Kit::Display::Mode::Auto;
     if (!display.Open(mode))
@@ -122,6 +184,7 @@ int main(int argc, char** argv)
     if (!options.Keys.empty())
         control.Start([&display] { EndRun(display); });
     const int result = MainApp::VembaMain();
+    Kit::TimeLine::Instance().Leave();
     // The stopper ends before what it uses goes; a signal from now on only
     // posts the semaphore.
     runEnded = true;

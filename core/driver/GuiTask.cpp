@@ -14,12 +14,15 @@
 #include "kit/display/Display.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/runtime/Kit.h"
+#include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/chip/Bkni.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
 #include "platform/rilocore/RiloCore.h"
 #include "platform/velk/VelkCore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,11 +46,10 @@ struct DisplayState {
 constexpr int kScreenWidth = 960;
 constexpr int kScreenHeight = 540;
 
+// The run's wall clock: gettimeofday, or the virtual time line of a scripted run.
 timeval SystemWallClock()
 {
-    timeval now {};
-    gettimeofday(&now, nullptr);
-    return now;
+    return Kit::TimeLine::Instance().WallNow();
 }
 
 WallClock g_wallClock = SystemWallClock;
@@ -68,8 +70,11 @@ void HandleKey(const DFBWindowEvent& window)
         return;
     if (window.type != DWET_KEYDOWN)
         return;  // only presses reach the GUI
-    if (KeyAgeMicroseconds(window.timestamp) > MaxKeyAgeMicroseconds)
+    const long age = KeyAgeMicroseconds(window.timestamp);
+    if (age > MaxKeyAgeMicroseconds) {
+        std::printf("handleEvent: key %d dropped, it arrived %ld us late\n", platformCode, age);
         return;
+    }
 
     const int keyCode = KeyCodeForPlatformCode(platformCode);
     static const bool trace = std::getenv("TVUI_TRACE_KEYS") != nullptr;
@@ -90,6 +95,22 @@ void HandleKey(const DFBWindowEvent& window)
     }
     key->Initialize(keyCode, true);
     DispatchEvent(key);
+}
+
+// The loop's wait on the virtual time line of a scripted run. The loop does
+// not wait while a posted or idle signal is pending, and it wakes when a kit
+// timer falls due, so that timers fire at their time and the run settles only
+// once nothing is left to do now.
+bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
+{
+    auto& timeLine = Kit::TimeLine::Instance();
+    const int64_t now = timeLine.NowMs();
+    int64_t deadline = timeoutMs < 0 ? -1 : now + timeoutMs;
+    if (const auto due = Kit::NextTimerDue())
+        deadline = deadline < 0 ? *due : std::min(deadline, *due);
+    if (KitIsSignalPending())
+        deadline = now;
+    return timeLine.Wait(deadline, [buffer] { return buffer->HasEvent(buffer) == DFB_OK; });
 }
 
 void Section1()
@@ -178,10 +199,9 @@ void SetUp()
 
     Step(3);
     GenInitGlyphCache(20000);
-    char directory[192] = {};
-    if (!getcwd(directory, sizeof(directory)))
-        directory[0] = '\0';
-    const std::string font = std::string(directory) + "/fonts/tt7268m_803.ttf";
+    // The font lies in the program's resource folder (found from where the
+    // executable is), never in whatever folder the program was started from.
+    const std::string font = Kit::ResourceDirectory() + "/" + FontFile;
     GenRegisterFont(font.c_str());
 
     Step(4);
@@ -315,10 +335,15 @@ void handleEvent(int timeoutMs)
     IDirectFBEventBuffer* buffer = GuiEventBuffer();
     if (!buffer)
         return;
-    const DFBResult waited = timeoutMs < 0 ? buffer->WaitForEvent(buffer)
-                                           : buffer->WaitForEventWithTimeout(buffer, 0, timeoutMs);
-    if (waited != DFB_OK)
-        return;
+    if (Kit::TimeLine::Instance().Virtual()) {
+        if (!WaitOnTimeLine(buffer, timeoutMs))
+            return;
+    } else {
+        const DFBResult waited = timeoutMs < 0 ? buffer->WaitForEvent(buffer)
+                                               : buffer->WaitForEventWithTimeout(buffer, 0, timeoutMs);
+        if (waited != DFB_OK)
+            return;
+    }
     DFBEvent event;
     if (buffer->GetEvent(buffer, &event) != DFB_OK)
         return;

@@ -45,6 +45,9 @@ LoopWait ChooseLoopWait(bool animationOrSignalPending, bool timerEnabled);
 // top) and below (unless at the bottom of the 540-line screen).
 Kit::Rect GrowDirtyRect(const Kit::Rect& dirty);
 
+// The UI font, below the program's resource folder.
+constexpr const char* FontFile = "fonts/tt7268m_803.ttf";
+
 // Keys older than this are thrown away unhandled.
 constexpr long MaxKeyAgeMicroseconds = 100000;
 

@@ -1,5 +1,7 @@
 #include "core/events/GuiEventRecord.h"
 
+#include "kit/system/TimeLine.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -63,5 +65,7 @@ extern "C" int post_velk_event(GuiEventRecord* record)
     event.clazz = DFEC_USER;
     event.user.type = 0;
     event.user.data = record;
-    return buffer->PostEvent(buffer, &event) == DFB_OK ? 0 : 1;
+    const bool posted = buffer->PostEvent(buffer, &event) == DFB_OK;
+    Kit::TimeLine::Instance().Notify();  // the GUI thread may wait on virtual time
+    return posted ? 0 : 1;
 }

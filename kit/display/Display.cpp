@@ -1,6 +1,7 @@
 #include "kit/display/Display.h"
 
 #include "kit/display/PngWriter.h"
+#include "kit/system/TimeLine.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -384,10 +385,10 @@ bool Display::PostKey(int platformCode, bool down)
     event.window.key_code = platformCode;
     event.window.key_symbol = DIKS_NULL;
     event.window.key_id = DIKI_UNKNOWN;
-    timeval now {};
-    gettimeofday(&now, nullptr);
-    event.window.timestamp = now;
-    return events->PostEvent(events, &event) == DFB_OK;
+    event.window.timestamp = TimeLine::Instance().WallNow();
+    const bool posted = events->PostEvent(events, &event) == DFB_OK;
+    TimeLine::Instance().Notify();
+    return posted;
 }
 
 void Display::PostWakeUp()
@@ -400,6 +401,28 @@ void Display::PostWakeUp()
     event.clazz = DFEC_USER;
     event.user.type = kWakeUpType;
     events->PostEvent(events, &event);
+    TimeLine::Instance().Notify();
+}
+
+void Display::RunOnGuiThread(std::function<void()> task)
+{
+    {
+        std::lock_guard lock(TasksLock_);
+        Tasks_.push_back(std::move(task));
+    }
+    PostWakeUp();
+}
+
+void Display::EndTurn()
+{
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(TasksLock_);
+        tasks.swap(Tasks_);
+    }
+    for (auto& task : tasks)
+        task();
+    Turns_.fetch_add(1);
 }
 
 bool Display::Settle(int timeoutMs)

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Kit {
 
@@ -79,10 +80,15 @@ public:
     // Wakes the GUI loop with an event that carries nothing.
     void PostWakeUp();
 
+    // Runs `task` on the GUI thread at the end of its next turn (for a driver
+    // that reads GUI objects, which only the GUI thread may touch).
+    void RunOnGuiThread(std::function<void()> task);
+
     // The GUI loop calls EndTurn() after each complete pass; a driver outside
     // the GUI thread uses Settle() to wait until the loop has handled all that
     // was posted before the call (or until timeoutMs passed).
-    void EndTurn() { Turns_.fetch_add(1); }
+    // EndTurn also runs what RunOnGuiThread handed over since the last turn.
+    void EndTurn();
     unsigned long Turns() const { return Turns_.load(); }
     bool Settle(int timeoutMs = 5000);
 
@@ -107,6 +113,8 @@ private:
     VideoPainter Painter_;
     std::atomic<bool> VideoChanged_{true};
     std::atomic<unsigned long> Turns_{0};
+    std::mutex TasksLock_;
+    std::vector<std::function<void()>> Tasks_;
     IDirectFBEventBuffer* WindowEvents_ = nullptr;
     KeyTranslator Translator_;
     std::thread Forwarder_;

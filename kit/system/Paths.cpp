@@ -12,7 +12,22 @@ std::string& Root()
     static std::string root = ".";
     return root;
 }
+std::string& Resources()
+{
+    static std::string resources = ".";
+    return resources;
+}
 }  // namespace
+
+void SetResourceDirectory(std::string directory)
+{
+    Resources() = directory.empty() ? std::string(".") : std::move(directory);
+}
+
+const std::string& ResourceDirectory()
+{
+    return Resources();
+}
 
 void SetRootDirectory(std::string directory)
 {

@@ -12,6 +12,11 @@ namespace Kit {
 void SetRootDirectory(std::string directory);
 const std::string& RootDirectory();
 
+// The folder the program's own files (its font) are read from; the program
+// sets it from where its executable lies. The default is ".".
+void SetResourceDirectory(std::string directory);
+const std::string& ResourceDirectory();
+
 // Maps an absolute system path onto the root directory. Relative paths are
 // returned unchanged. ".." components are not resolved here; callers that take
 // paths from outside confine them with IsWithin().

@@ -3,6 +3,8 @@
 #include "platform/chip/Chip.h"
 #include "platform/chip/OsSem.h"
 
+#include "kit/system/TimeLine.h"
+
 #include "platform/sim/Call.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/RemoteKeys.h"
@@ -64,6 +66,7 @@ void BKNI_SetEvent(BKNI_EventHandle event)
         event->Set = true;
     }
     event->Raised.notify_all();
+    Kit::TimeLine::Instance().Notify();
 }
 
 void BKNI_ResetEvent(BKNI_EventHandle event)
@@ -82,6 +85,14 @@ int32_t BKNI_WaitForEvent(BKNI_EventHandle event, int32_t timeoutMs)
         return call.Return(BKNI_OK);
     if (!event)
         return call.Return(BKNI_ERROR);
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual()) {
+        const bool raised = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs, [event] {
+            std::lock_guard lock(event->Lock);
+            return std::exchange(event->Set, false);
+        });
+        return call.Return(raised ? BKNI_OK : BKNI_TIMEOUT);
+    }
     std::unique_lock lock(event->Lock);
     auto raised = [event] { return event->Set; };
     if (timeoutMs < 0)
@@ -130,7 +141,11 @@ void BKNI_ReleaseMutex(BKNI_MutexHandle mutex)
 void BKNI_Sleep(uint32_t ms)
 {
     Sim::Call call("BKNI_Sleep", ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual())
+        timeLine.Sleep(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void* BKNI_Malloc(size_t size)
@@ -170,6 +185,17 @@ int32_t OS_SemTakeTrack(OS_SemHandle semaphore, int32_t timeoutMs, const char* f
         return call.Return(OS_SEM_OK);
     if (!semaphore)
         return call.Return(OS_SEM_ERROR);
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual()) {
+        const bool taken = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs, [semaphore] {
+            std::lock_guard lock(semaphore->Lock);
+            if (semaphore->Count <= 0)
+                return false;
+            --semaphore->Count;
+            return true;
+        });
+        return call.Return(taken ? OS_SEM_OK : OS_SEM_TIMEOUT);
+    }
     std::unique_lock lock(semaphore->Lock);
     auto available = [semaphore] { return semaphore->Count > 0; };
     if (timeoutMs < 0)
@@ -192,6 +218,7 @@ int32_t OS_SemGive(OS_SemHandle semaphore)
         ++semaphore->Count;
     }
     semaphore->Given.notify_one();
+    Kit::TimeLine::Instance().Notify();
     return call.Return(OS_SEM_OK);
 }
 

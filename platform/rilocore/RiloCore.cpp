@@ -1,6 +1,7 @@
 #include "platform/rilocore/RiloCore.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/Tv.h"
@@ -37,13 +38,19 @@ int32_t RiloCore_ThreadCreateNamed(const char* name, RiloCoreThreadEntry entry, 
         control.AddHeldThread(threadName, [entry] { entry(nullptr); });
         return call.Return(RILOCORE_OK);
     }
+    // On virtual time the new thread takes part in the run from now on.
+    auto& timeLine = Kit::TimeLine::Instance();
+    const uint64_t participant = timeLine.Enlist(name);
     try {
-        std::thread([entry, threadName] {
+        std::thread([entry, threadName, participant] {
             // The kernel keeps at most 15 characters of a thread's name.
             pthread_setname_np(pthread_self(), threadName.substr(0, 15).c_str());
+            Kit::TimeLine::Instance().Adopt(participant);
             entry(nullptr);
+            Kit::TimeLine::Instance().Leave();
         }).detach();
     } catch (const std::system_error&) {
+        timeLine.Forget(participant);
         std::fprintf(stderr, "RiloCore_ThreadCreateNamed: cannot start thread %s\n", threadName.c_str());
         return call.Return(RILOCORE_ERROR_RESOURCE);
     }
@@ -76,6 +83,7 @@ int32_t RiloCore_QueuePost(RiloCoreQueue queue, void* message)
         queue->Messages.push_back(message);
     }
     queue->Arrived.notify_one();
+    Kit::TimeLine::Instance().Notify();
     return call.Return(RILOCORE_OK);
 }
 
@@ -86,6 +94,18 @@ int32_t RiloCore_QueueWait(RiloCoreQueue queue, void** message, int32_t timeoutM
         return call.Return(RILOCORE_OK);
     if (!queue || !message)
         return call.Return(RILOCORE_ERROR_ARGUMENT);
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual()) {
+        const bool taken = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs, [queue, message] {
+            std::lock_guard lock(queue->Lock);
+            if (queue->Messages.empty())
+                return false;
+            *message = queue->Messages.front();
+            queue->Messages.pop_front();
+            return true;
+        });
+        return call.Return(taken ? RILOCORE_OK : RILOCORE_ERROR_TIMEOUT);
+    }
     std::unique_lock lock(queue->Lock);
     auto arrived = [queue] { return !queue->Messages.empty(); };
     if (timeoutMs < 0)

@@ -98,7 +98,10 @@ bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
         long ms = 0;
         if (!ParseNumber(line.Words[1], ms) || ms < 0)
             return false;
-        Sleep(static_cast<int>(ms));
+        if (hooks.Wait)
+            hooks.Wait(static_cast<int>(ms));
+        else
+            Sleep(static_cast<int>(ms));
         return true;
     }
     if (verb == "shot" && argc == 1) {

@@ -15,6 +15,8 @@ struct KeyScriptHooks {
     std::function<bool(int platformCode, bool down)> PostKey;
     // Returns once the program has handled everything sent so far.
     std::function<void()> Settle;
+    // Lets `ms` milliseconds of the run pass (when unset: sleeps in real time).
+    std::function<void(int ms)> Wait;
     std::function<bool(const std::string& file)> Shot;
     std::function<void()> Quit;
     // Further commands ("command", "event", "standby", ...) by name; the

@@ -1,5 +1,7 @@
 #include "platform/sim/Scheduler.h"
 
+#include "kit/system/TimeLine.h"
+
 #include <pthread.h>
 
 #include <chrono>
@@ -27,22 +29,33 @@ Scheduler& Scheduler::Instance()
     return *scheduler;
 }
 
+int64_t Scheduler::ClockMs() const
+{
+    if (Manual_)
+        return VirtualNow_;
+    // A scripted run on virtual time: the program's one time line.
+    const auto& timeLine = Kit::TimeLine::Instance();
+    return timeLine.Virtual() ? timeLine.NowMs() : SteadyMs() - RealStart_;
+}
+
 int64_t Scheduler::NowMs() const
 {
     std::lock_guard lock(Lock_);
-    return Manual_ ? VirtualNow_ : SteadyMs() - RealStart_;
+    return ClockMs();
 }
 
 uint64_t Scheduler::After(int64_t delayMs, Job job, std::string tag)
 {
     std::unique_lock lock(Lock_);
-    const int64_t now = Manual_ ? VirtualNow_ : SteadyMs() - RealStart_;
+    const int64_t now = ClockMs();
     const uint64_t id = NextId_++;
     Jobs_.emplace(now + std::max<int64_t>(delayMs, 0), Entry {id, std::move(tag), std::move(job)});
+    ++Generation_;
     if (!Manual_) {
         lock.unlock();
         EnsureWorker();
         Wake_.notify_all();
+        Kit::TimeLine::Instance().Notify();
     }
     return id;
 }
@@ -122,7 +135,12 @@ void Scheduler::EnsureWorker()
     if (Worker_.joinable() || Manual_)
         return;
     Stopping_ = false;
-    Worker_ = std::thread([this] { WorkerLoop(); });
+    const uint64_t participant = Kit::TimeLine::Instance().Enlist("velk_events");
+    Worker_ = std::thread([this, participant] {
+        Kit::TimeLine::Instance().Adopt(participant);
+        WorkerLoop();
+        Kit::TimeLine::Instance().Leave();
+    });
     WorkerId_ = Worker_.get_id();
 }
 
@@ -143,12 +161,17 @@ void Scheduler::Stop()
         worker = std::move(Worker_);
     }
     Wake_.notify_all();
+    Kit::TimeLine::Instance().Notify();
     worker.join();
 }
 
 void Scheduler::WorkerLoop()
 {
     pthread_setname_np(pthread_self(), "velk_events");
+    if (Kit::TimeLine::Instance().Virtual()) {
+        VirtualWorkerLoop();
+        return;
+    }
     std::unique_lock lock(Lock_);
     while (!Stopping_) {
         if (Jobs_.empty()) {
@@ -167,6 +190,37 @@ void Scheduler::WorkerLoop()
         lock.unlock();
         work();
         lock.lock();
+    }
+}
+
+// On virtual time the worker waits on the time line: for its next job to
+// fall due, or for the list of jobs to change.
+void Scheduler::VirtualWorkerLoop()
+{
+    auto& timeLine = Kit::TimeLine::Instance();
+    for (;;) {
+        int64_t due = -1;
+        uint64_t generation = 0;
+        {
+            std::unique_lock lock(Lock_);
+            if (Stopping_)
+                return;
+            if (!Jobs_.empty() && Jobs_.begin()->first <= timeLine.NowMs()) {
+                auto first = Jobs_.begin();
+                Job work = std::move(first->second.Work);
+                Jobs_.erase(first);
+                lock.unlock();
+                work();
+                continue;
+            }
+            if (!Jobs_.empty())
+                due = Jobs_.begin()->first;
+            generation = Generation_;
+        }
+        timeLine.Wait(due, [this, generation] {
+            std::lock_guard lock(Lock_);
+            return Stopping_ || Generation_ != generation;
+        });
     }
 }
 

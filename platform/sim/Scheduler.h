@@ -47,6 +47,8 @@ private:
     Scheduler() = default;
     void EnsureWorker();
     void WorkerLoop();
+    void VirtualWorkerLoop();
+    int64_t ClockMs() const;  // with Lock_ held
     bool RunOneDue(int64_t until);
 
     struct Entry {
@@ -59,6 +61,7 @@ private:
     std::condition_variable Wake_;
     std::multimap<int64_t, Entry> Jobs_;
     uint64_t NextId_ = 1;
+    uint64_t Generation_ = 0;  // changes with every job scheduled
     bool Manual_ = false;
     int64_t VirtualNow_ = 0;
     int64_t RealStart_ = 0;

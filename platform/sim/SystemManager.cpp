@@ -3,6 +3,8 @@
 #include "platform/sim/Control.h"
 #include "platform/sim/Scheduler.h"
 
+#include "kit/system/TimeLine.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -130,6 +132,14 @@ int32_t SystemManager::Standby()
 
 void SystemManager::WaitForStandby()
 {
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual()) {
+        timeLine.Wait(-1, [this] {
+            std::lock_guard lock(Lock_);
+            return Released_;
+        });
+        return;
+    }
     std::unique_lock lock(Lock_);
     Changed_.wait(lock, [this] { return Released_; });
 }
@@ -159,9 +169,12 @@ void SystemManager::Quit(int waitMs)
             return false;
         });
     }
-    std::lock_guard lock(Lock_);
-    Released_ = true;
-    Changed_.notify_all();
+    {
+        std::lock_guard lock(Lock_);
+        Released_ = true;
+        Changed_.notify_all();
+    }
+    Kit::TimeLine::Instance().Notify();
 }
 
 void SystemManager::AddReport(int32_t application, int32_t event, const void* payload, uint32_t size)

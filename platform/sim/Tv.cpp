@@ -1,6 +1,7 @@
 #include "platform/sim/Tv.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
@@ -92,7 +93,14 @@ void Tv::Reset()
     Windows_[0] = Window {0, -2, -2, 0};
     Windows_[1] = Window {-1, -2, -2, 0};
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
-    ClockBase_ = (Control::Instance().TestMode() ? kTestEpoch : static_cast<int64_t>(std::time(nullptr))) - now;
+    // Tests start the set's clock at one fixed moment; a run on virtual time
+    // takes its time line's wall clock, so that what it shows does not depend
+    // on the day it runs.
+    const auto& timeLine = Kit::TimeLine::Instance();
+    const int64_t wall = Control::Instance().TestMode() ? kTestEpoch
+                         : timeLine.Virtual()           ? static_cast<int64_t>(timeLine.WallNow().tv_sec)
+                                                        : static_cast<int64_t>(std::time(nullptr));
+    ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
     // Outside tests a USB stick is plugged in, so that recordings work.

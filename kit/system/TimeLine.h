@@ -1,0 +1,94 @@
+#pragma once
+
+#include <sys/time.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace Kit {
+
+// The process's one time line. On wall time it is the system's clocks and
+// every wait is a real wait. On virtual time (scripted headless runs) time
+// moves only when the driver of the run advances it, and the threads of the
+// program that take part ("participants") run one at a time: each waits
+// through this class, and the one that may go on next is chosen in a fixed
+// order (the longest-standing participant first). The driver knows when all
+// of them wait and none can go on, and wakes them one at a time in the order
+// their waits fall due. The same script then gives the same run, however busy
+// the machine is.
+class TimeLine {
+public:
+    static TimeLine& Instance();
+
+    // Switches to virtual time, starting at 0 ms and, for the wall clock, at
+    // `epochSeconds`. Done once, before any participant starts.
+    void StartVirtual(int64_t epochSeconds);
+    bool Virtual() const { return Virtual_.load(std::memory_order_acquire); }
+
+    // Milliseconds on the monotonic time line.
+    int64_t NowMs() const;
+    // The wall clock (gettimeofday on wall time).
+    timeval WallNow() const;
+
+    // Participants. The calling thread takes part from now on (running).
+    void Join(const char* name);
+    // A thread about to start another: reserves the new thread's place, so
+    // that the run cannot look settled before it has started. The new thread
+    // calls Adopt with the answer (and waits there for its turn).
+    uint64_t Enlist(const char* name);
+    void Adopt(uint64_t participant);
+    // The calling thread's part ends (its thread is about to end).
+    void Leave();
+    // Gives up a place reserved by Enlist when its thread could not start.
+    void Forget(uint64_t participant);
+
+    // Waits until `ready` answers true or time reaches `deadlineMs` (negative:
+    // no deadline). True when ready. `ready` is asked under the time line's
+    // lock, possibly on another thread, and may consume what it found (a queue
+    // entry, a semaphore count). On wall time this waits in real time.
+    // Whoever makes `ready` true calls Notify().
+    bool Wait(int64_t deadlineMs, const std::function<bool()>& ready);
+    void Sleep(int64_t ms);
+    // Something a waiting thread may wait for has happened. Never call it
+    // while holding a lock that a `ready` function takes.
+    void Notify();
+
+    // The driver (virtual time only). Settle waits until every participant
+    // waits and none of them can go on; false after `wallTimeoutMs` of real
+    // time without that. Advance moves time forward by `ms`, stopping at every
+    // participant's deadline on the way, in due order, and settling after each.
+    bool Settle(int wallTimeoutMs);
+    bool Advance(int64_t ms, int wallTimeoutMs);
+
+private:
+    TimeLine() = default;
+    enum class State { Starting, Running, Waiting };
+    struct Participant {
+        const char* Name = "";
+        State Now = State::Starting;
+        int64_t Deadline = -1;
+        const std::function<bool()>* Ready = nullptr;
+        bool Granted = false;   // its deadline has come
+        bool WasReady = false;  // its `Ready` answered true
+    };
+    Participant* Current();
+    // Hands the turn to the first participant that can go on, if nobody has it.
+    void PassTurnLocked();
+    bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
+
+    std::atomic<bool> Virtual_ {false};
+    std::atomic<int64_t> VirtualNow_ {0};
+    int64_t EpochSeconds_ = 0;
+    mutable std::mutex Lock_;
+    std::condition_variable Changed_;   // participants wait on it
+    std::condition_variable Settled_;   // the driver waits on it
+    std::map<uint64_t, Participant> Participants_;  // in the order they joined
+    uint64_t NextId_ = 1;
+    uint64_t Turn_ = 0;  // the participant that runs, 0 none
+};
+
+}  // namespace Kit
