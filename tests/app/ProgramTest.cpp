@@ -1,14 +1,19 @@
 // Starts the real program, headless and in a window, and drives it with a key
-// script the way a person or CI would.
+// script the way a person or CI would. Headless runs play on virtual time.
 
 #include "support/RunProgram.h"
+
+#include "kit/resources/PngReader.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,20 +33,147 @@ std::string WriteScript(const std::string& directory, const std::string& text)
     return path;
 }
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The lines a run's "forms" script lines printed (a console line that the
+// program left open may precede the first).
+std::string FormsLines(const std::string& output)
+{
+    std::istringstream lines(output);
+    std::string line;
+    std::string forms;
+    while (std::getline(lines, line)) {
+        if (const size_t at = line.find("forms: "); at != std::string::npos)
+            forms += line.substr(at) + "\n";
+        else if (line.rfind("form ", 0) == 0)
+            forms += line + "\n";
+    }
+    return forms;
+}
+
+// Keeps every core of the machine busy while it exists.
+class CoreLoad {
+public:
+    CoreLoad()
+    {
+        const long cores = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+        for (long i = 0; i < cores; ++i) {
+            const pid_t child = fork();
+            if (child == 0) {
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (child > 0)
+                Children_.push_back(child);
+        }
+    }
+    ~CoreLoad()
+    {
+        for (pid_t child : Children_) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> Children_;
+};
+
 TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
 {
-    // Once as it runs, once with the collector running after every event.
-    for (const char* stress : {"TVUI_GC_STRESS=0", "TVUI_GC_STRESS=1"}) {
-        const std::string dir = MakeTempDirectory("tvui-headless-");
-        const std::string script = WriteScript(dir, "# a comment\nwait 100\nkey VOLUME_UP\nshot first.png\nquit\n");
-        const auto result = RunProgram(BuiltFile("app/tvui"),
-                                       {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
-                                       {"TVUI_TRACE_KEYS=1", stress});
+    const std::string dir = MakeTempDirectory("tvui-headless-");
+    const std::string script =
+        WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
+    const auto result = RunProgram(BuiltFile("app/tvui"),
+                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
+                                   {"TVUI_TRACE_KEYS=1"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
+    // A fresh set opens first-time setup's first page.
+    EXPECT_NE(FormsLines(result.Output).find("forms: 1 open\nform 1: InitialSetup::"), std::string::npos)
+        << result.Output;
+    EXPECT_NE(result.Output.find("(APP:gui_task: Stopped)"), std::string::npos);
+    EXPECT_EQ(PngSize(dir + "/out/first.png"), std::make_pair(960, 540));
+}
+
+TEST(Program, DemoGivesTheSameRunUnderCollectorStressOnABusyMachine)
+{
+    // The demo, with the open forms printed at every screenshot.
+    std::istringstream demo(ReadFile(std::string(std::getenv("TVUI_SOURCE_DIR")) + "/data/demo.keys"));
+    std::string script;
+    for (std::string line; std::getline(demo, line);)
+        script += line + (line.rfind("shot ", 0) == 0 ? "\nforms\n" : "\n");
+    struct Run {
+        std::string Forms;
+        std::vector<std::string> Shots;
+    };
+    auto play = [&](const char* stress) {
+        const std::string dir = MakeTempDirectory("tvui-demo-");
+        const auto result =
+            RunProgram(BuiltFile("app/tvui"),
+                       {"--headless", "--root", dir + "/root", "--keys", WriteScript(dir, script), "--shots", dir + "/out"},
+                       {stress}, 180000);
         EXPECT_EQ(result.ExitCode, 0) << stress << "\n" << result.Output;
-        EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << stress << "\n" << result.Output;
-        EXPECT_NE(result.Output.find("(APP:gui_task: Stopped)"), std::string::npos) << stress;
-        EXPECT_EQ(PngSize(dir + "/out/first.png"), std::make_pair(960, 540)) << stress;
+        Run run {FormsLines(result.Output), {}};
+        for (const char* shot : {"01-setup-language.png", "02-setup-time-zone.png", "03-watching-tv.png",
+                                 "04-volume-up.png"}) {
+            run.Shots.push_back(ReadFile(dir + "/out/" + shot));
+            EXPECT_FALSE(run.Shots.back().empty()) << stress << ": no " << shot;
+        }
+        return run;
+    };
+    const Run plain = play("TVUI_GC_STRESS=0");
+    Run stressed;
+    {
+        CoreLoad load;
+        stressed = play("TVUI_GC_STRESS=1");
     }
+    EXPECT_NE(plain.Forms, "");
+    EXPECT_EQ(plain.Forms, stressed.Forms);
+    for (size_t i = 0; i < plain.Shots.size(); ++i)
+        EXPECT_TRUE(plain.Shots[i] == stressed.Shots[i]) << "screenshot " << i + 1 << " differs";
+}
+
+TEST(Program, StartedFromAnotherFolderStillDrawsText)
+{
+    const std::string dir = MakeTempDirectory("tvui-elsewhere-");
+    const std::string script = WriteScript(dir, "wait 500\nshot setup.png\nquit\n");
+    const auto result = RunProgram(BuiltFile("app/tvui"),
+                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
+                                   {}, 60000, "/");
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    Resources::PngImage shot;
+    ASSERT_TRUE(Resources::ReadPng(dir + "/out/setup.png", shot));
+    ASSERT_EQ(shot.Width, 960);
+    // The first setup page's title: white text on the dark dialog.
+    int textPixels = 0;
+    for (int y = 200; y < 300; ++y)
+        for (int x = 200; x < 760; ++x) {
+            const uint32_t pixel = shot.Argb[static_cast<size_t>(y * shot.Width + x)];
+            if (((pixel >> 16) & 0xFF) > 230 && ((pixel >> 8) & 0xFF) > 230 && (pixel & 0xFF) > 230)
+                ++textPixels;
+        }
+    EXPECT_GT(textPixels, 50) << "no text in the title area of " << dir << "/out/setup.png";
+}
+
+TEST(Program, WithoutItsFontTheProgramStopsWithOneLine)
+{
+    // A copy of the program in a folder that has no fonts/ beside or above it.
+    const std::string dir = MakeTempDirectory("tvui-nofont-");
+    std::filesystem::create_directories(dir + "/bin/app");
+    std::filesystem::copy_file(BuiltFile("app/tvui"), dir + "/bin/app/tvui");
+    const auto result = RunProgram(dir + "/bin/app/tvui", {"--headless", "--root", dir + "/root"});
+    EXPECT_EQ(result.ExitCode, 1) << result.Output;
+    EXPECT_NE(result.Output.find("tvui: cannot start: the font fonts/tt7268m_803.ttf"), std::string::npos)
+        << result.Output;
+    EXPECT_EQ(result.Output.find("gui_task"), std::string::npos) << result.Output;
 }
 
 TEST(Program, QuittingRightAfterTheFirstPictureStopsEveryThreadFirst)
@@ -66,7 +198,7 @@ TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
     const std::string dir = MakeTempDirectory("tvui-badline-");
     // 4294967298 would wrap to 2 (POWER) and 4294967306 to 10 ms.
     const std::string script = WriteScript(dir,
-        "key NO_SUCH_BUTTON\nfrobnicate\nkey 4294967298\nwait 4294967306\nkey -1\nshot after.png\nquit\n");
+        "key NO_SUCH_BUTTON\nfrobnicate\nkey 4294967298\nwait 4294967306\nkey -1\nforms extra\nshot after.png\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
@@ -75,6 +207,7 @@ TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
     EXPECT_NE(result.Output.find("keyscript: line 3 not carried out: key 4294967298"), std::string::npos);
     EXPECT_NE(result.Output.find("keyscript: line 4 not carried out: wait 4294967306"), std::string::npos);
     EXPECT_NE(result.Output.find("keyscript: line 5 not carried out: key -1"), std::string::npos);
+    EXPECT_NE(result.Output.find("keyscript: line 6 not carried out: forms extra"), std::string::npos);
     EXPECT_EQ(result.Output.find("standby reason power"), std::string::npos) << result.Output;
     EXPECT_EQ(PngSize(dir + "/out/after.png"), std::make_pair(960, 540));
 }

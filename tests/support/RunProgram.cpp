@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
@@ -14,7 +15,8 @@
 namespace TestSupport {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment, int timeoutMs)
+                         const std::vector<std::string>& environment, int timeoutMs,
+                         const std::string& workingDirectory)
 {
     ProgramResult result;
     int pipeFds[2];
@@ -28,6 +30,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         close(pipeFds[1]);
         for (const auto& entry : environment)
             putenv(strdup(entry.c_str()));
+        if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0)
+            _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& argument : arguments)
@@ -64,7 +68,9 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 std::string BuiltFile(const std::string& relative)
 {
     const char* binary = std::getenv("TVUI_BINARY_DIR");
-    return std::string(binary ? binary : ".") + "/" + relative;
+    std::error_code error;
+    const auto directory = std::filesystem::absolute(binary ? binary : ".", error);
+    return (error ? std::string(".") : directory.string()) + "/" + relative;
 }
 
 std::string MakeTempDirectory(const std::string& prefix)

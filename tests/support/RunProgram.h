@@ -11,9 +11,10 @@ struct ProgramResult {
 };
 
 // Runs `program` with `arguments` and extra environment entries ("NAME=value"),
-// killing it after `timeoutMs`.
+// killing it after `timeoutMs`; in `workingDirectory` when one is given.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment = {}, int timeoutMs = 60000);
+                         const std::vector<std::string>& environment = {}, int timeoutMs = 60000,
+                         const std::string& workingDirectory = {});
 
 // The path of a file built by the project (e.g. "app/tvui").
 std::string BuiltFile(const std::string& relative);

@@ -4,6 +4,7 @@
 #include "core/events/Events.h"
 #include "factory/system/SmallMessage.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -76,6 +77,17 @@ TEST_F(EventPump, KeysPassTheirFiltersByAgeDirectionAndCode)
         MainApp::HandleDfbEvent(c.Event);
         EXPECT_EQ(Keys(), c.Expected) << c.What;
     }
+}
+
+TEST_F(EventPump, LateKeyIsDroppedWithALine)
+{
+    // The wall clock has moved on a quarter second since the key was pressed.
+    testing::internal::CaptureStdout();
+    MainApp::HandleDfbEvent(KeyEvent(34, true, 250000));
+    std::fflush(stdout);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_NE(printed.find("handleEvent: key 34 dropped, it arrived 250000 us late"), std::string::npos) << printed;
 }
 
 TEST_F(EventPump, FrontPanelButtonIsAnnouncedToTheFactoryMenuFirst)

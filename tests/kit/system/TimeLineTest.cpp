@@ -1,0 +1,117 @@
+// The virtual time line: threads that take part run one at a time, wake in
+// the order their waits fall due, and time moves only when the driver says.
+// (Each test runs in a process of its own; virtual time is for the process.)
+
+#include "kit/system/TimeLine.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Kit::TimeLine;
+
+// What the participants did, in order, with the time they did it.
+class Journal {
+public:
+    void Add(const std::string& what)
+    {
+        std::lock_guard lock(Lock_);
+        Lines_.push_back(what + "@" + std::to_string(TimeLine::Instance().NowMs()));
+    }
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard lock(Lock_);
+        return Lines_;
+    }
+
+private:
+    std::mutex Lock_;
+    std::vector<std::string> Lines_;
+};
+
+// Starts a participant thread the way the platform does.
+std::thread Participant(const char* name, std::function<void()> body)
+{
+    const uint64_t id = TimeLine::Instance().Enlist(name);
+    return std::thread([id, body = std::move(body)] {
+        TimeLine::Instance().Adopt(id);
+        body();
+        TimeLine::Instance().Leave();
+    });
+}
+
+TEST(TimeLine, SleepersWakeInDueOrderOnlyWhenTimeIsAdvanced)
+{
+    auto& timeLine = TimeLine::Instance();
+    timeLine.StartVirtual(1000);
+    Journal journal;
+    std::thread slow = Participant("slow", [&] {
+        timeLine.Sleep(300);
+        journal.Add("slow");
+    });
+    std::thread fast = Participant("fast", [&] {
+        for (int i = 0; i < 3; ++i) {
+            timeLine.Sleep(100);
+            journal.Add("fast");
+        }
+    });
+    ASSERT_TRUE(timeLine.Settle(60000));
+    EXPECT_TRUE(journal.Lines().empty());
+    ASSERT_TRUE(timeLine.Advance(250, 60000));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"fast@100", "fast@200"}));
+    EXPECT_EQ(timeLine.NowMs(), 250);
+    // Both fall due at 300: the one that joined first goes first.
+    ASSERT_TRUE(timeLine.Advance(10000, 60000));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"fast@100", "fast@200", "slow@300", "fast@300"}));
+    EXPECT_EQ(timeLine.WallNow().tv_sec, 1010);
+    slow.join();
+    fast.join();
+}
+
+TEST(TimeLine, NotifiedWaiterRunsWithoutTimeMovingAndSettlingWaitsForIt)
+{
+    auto& timeLine = TimeLine::Instance();
+    timeLine.StartVirtual(0);
+    std::mutex lock;
+    std::vector<int> queue;
+    Journal journal;
+    std::thread consumer = Participant("consumer", [&] {
+        for (int taken = 0; taken < 2;) {
+            int item = 0;
+            const bool ready = timeLine.Wait(timeLine.NowMs() + 1000, [&] {
+                std::lock_guard guard(lock);
+                if (queue.empty())
+                    return false;
+                item = queue.front();
+                queue.erase(queue.begin());
+                return true;
+            });
+            journal.Add(ready ? "item " + std::to_string(item) : "timeout");
+            taken += ready ? 1 : 0;
+        }
+    });
+    ASSERT_TRUE(timeLine.Settle(60000));
+    {
+        std::lock_guard guard(lock);
+        queue.push_back(7);
+    }
+    timeLine.Notify();
+    ASSERT_TRUE(timeLine.Settle(60000));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"item 7@0"}));
+    ASSERT_TRUE(timeLine.Advance(1500, 60000));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"item 7@0", "timeout@1000"}));
+    {
+        std::lock_guard guard(lock);
+        queue.push_back(8);
+    }
+    timeLine.Notify();
+    consumer.join();
+    EXPECT_EQ(journal.Lines().back(), "item 8@1500");
+}
+
+}  // namespace
