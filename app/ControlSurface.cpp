@@ -1,6 +1,6 @@
 #include "app/ControlSurface.h"
 
-#include "core/widgetmanager/MainWidgetManager.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
