@@ -1,5 +1,7 @@
 #include "core/driver/ProcessThreads.h"
 
+#include "kit/system/TimeLine.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -35,9 +37,12 @@ void ProcessThreadStarting()
 void ProcessThreadEnded()
 {
     ThreadCount& threads = Threads();
-    std::lock_guard lock(threads.Lock);
-    --threads.Running;
-    threads.Changed.notify_all();
+    {
+        std::lock_guard lock(threads.Lock);
+        --threads.Running;
+        threads.Changed.notify_all();
+    }
+    Kit::TimeLine::Instance().Notify();
 }
 
 bool ProcessStopping()
@@ -49,6 +54,12 @@ bool ProcessStopping()
 bool WaitUnlessStopping(uint32_t ms)
 {
     ThreadCount& threads = Threads();
+    auto& timeLine = Kit::TimeLine::Instance();
+    if (timeLine.Virtual())
+        return !timeLine.Wait(timeLine.NowMs() + ms, [&threads] {
+            std::lock_guard lock(threads.Lock);
+            return threads.Stopping;
+        });
     std::unique_lock lock(threads.Lock);
     return !threads.Changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return threads.Stopping; });
 }
@@ -56,9 +67,16 @@ bool WaitUnlessStopping(uint32_t ms)
 bool StopProcessThreads(int waitMs)
 {
     ThreadCount& threads = Threads();
+    {
+        std::lock_guard lock(threads.Lock);
+        threads.Stopping = true;
+        threads.Changed.notify_all();
+    }
+    // On virtual time the threads that end need their turns: the thread that
+    // stops them takes no further part in the run and waits in real time.
+    Kit::TimeLine::Instance().Leave();
+    Kit::TimeLine::Instance().Notify();
     std::unique_lock lock(threads.Lock);
-    threads.Stopping = true;
-    threads.Changed.notify_all();
     if (threads.Changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return threads.Running <= 0; }))
         return true;
     std::fprintf(stderr, "(APP:main(): %d threads did not stop)\n", threads.Running);
