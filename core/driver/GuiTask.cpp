@@ -150,7 +150,7 @@ void Section3()
 }
 
 // How deep the calling thread holds the GUI semaphore (taken through
-// AcquireDorvEmWiSem, by the GUI loop or by the media service layer).
+// AcquireDorvGuiSem, by the GUI loop or by the media service layer).
 thread_local int t_guiSemaphoreDepth = 0;
 
 // The threading rule the kit checks in Debug builds: the GUI thread, or a
