@@ -1,8 +1,8 @@
 #include "core/button/NumberSpinner.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "core/button/StepValue.h"
 #include "kit/core/Event.h"
 
 namespace Button {
@@ -13,12 +13,6 @@ namespace {
 int32_t DigitsOf(int32_t maximum)
 {
     return maximum >= 1000 ? 4 : maximum >= 100 ? 3 : maximum >= 10 ? 2 : 1;
-}
-
-int32_t Saturated(int64_t value)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -78,8 +72,7 @@ Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)
         return Button::HandleEvent(event);
     DigitEntry_ = false;
     if (key->Code == IncreaseKey || key->Code == DecreaseKey) {
-        const int64_t step = key->Code == IncreaseKey ? Step_ : -int64_t {Step_};
-        OnSetCurrent(Saturated(Current_ + step));
+        OnSetCurrent(StepValue(Current_, Step_, key->Code == IncreaseKey));
         Kit::Signal(OnValueChange, this);
         return this;
     }

@@ -1,8 +1,8 @@
 #include "core/button/TextSpinner.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "core/button/StepValue.h"
 #include "kit/core/Event.h"
 
 namespace Button {
@@ -33,9 +33,7 @@ Kit::XObject* TextSpinner::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!key || !key->Down || (key->Code != IncreaseKey && key->Code != DecreaseKey))
         return Button::HandleEvent(event);
-    const int64_t step = key->Code == IncreaseKey ? Step : -int64_t {Step};
-    OnSetCurrent(static_cast<int32_t>(std::clamp<int64_t>(Current_ + step, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max())));
+    OnSetCurrent(StepValue(Current_, Step, key->Code == IncreaseKey));
     Kit::Signal(OnValueChange, this);
     return this;
 }
