@@ -142,6 +142,26 @@ TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndOkOnTheLastCompletesSet
     EXPECT_THAT(Calls("VELK_SetMuteExtOutput"), ElementsAre("VELK_SetMuteExtOutput(0)"));
 }
 
+// The time-zone page shows the zone list on the zone set now; OK on a zone
+// writes it and steps forward.
+TEST_F(InitialSetupTest, TheTimeZonePagePicksAZoneFromItsList)
+{
+    Start(std::nullopt);
+    Press(Core::KEY_OK);
+    auto* page = Kit::Cast<InitialSetup::TimeZoneDialog>(Setup->OnGetFocus());
+    ASSERT_NE(page, nullptr);
+    Turn();
+    auto* focused = Kit::Cast<ListForm::ListItem>(page->ZoneList->GetFocusedCtrl());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->OnGetText().ToUtf8(), "Pacific (US, CAN)");
+    EXPECT_EQ(page->ZoneList->GetWindow().size(), 6u);
+    Press(Core::KEY_DOWN);
+    Press(Core::KEY_DOWN);
+    Press(Core::KEY_OK);
+    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetTimeZone(), 4);
+    EXPECT_EQ(Page(), &InitialSetup::DaylightSavingDialog::ClassOf());
+}
+
 TEST_F(InitialSetupTest, CompletionIsStoredWithItsBackupOnce)
 {
     Start(3);
