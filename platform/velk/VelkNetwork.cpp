@@ -56,11 +56,11 @@ VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
     VelkAccessPoint record {};
     std::strncpy(record.Ssid, ap.Ssid.c_str(), sizeof record.Ssid - 1);
     std::strncpy(record.Bssid, ap.Bssid.c_str(), 17);
-    record.Security = static_cast<uint8_t>(ap.Security);
-    record.Encryption = static_cast<uint8_t>(ap.Security == 3 ? 3 : ap.Security == 2 ? 2 : ap.Security == 1 ? 1 : 0);
-    record.Wps = ap.Security >= 2;
+    record.SecurityMethod = static_cast<uint8_t>(ap.Security);
+    record.ModeBits = 2 | 4 | (ap.Signal > 40 ? 8 : 0);
+    record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : ap.Signal / 25);
+    record.Flags51 = connected;
     record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
-    record.Connected = connected;
     record.Signal = ap.Signal;
     return record;
 }

@@ -41,12 +41,12 @@ int32_t VELK_LAN_Test_Network_Quit(void);
 typedef struct VelkAccessPoint {
     char Ssid[33];          // 0
     char Bssid[18];         // 33: "AA:BB:CC:DD:EE:FF" and a NUL at byte 50
-    uint8_t Security;       // 51: 0 open, 1 WEP, 2 WPA, 3 WPA2
-    uint8_t Encryption;     // 52: 0 none, 1 WEP, 2 TKIP, 3 AES
-    uint8_t Wps;            // 53: WPS offered
-    uint8_t Channel;        // 54
-    uint8_t Mode;           // 55: 0 infrastructure
-    uint8_t Connected;      // 56
+    uint8_t Flags51;        // 51: not used by the set
+    uint8_t SecurityMethod; // 52: 0 open, 1 WEP, 2 WPA, 3 WPA2
+    uint8_t ModeBits;       // 53: 802.11 bits, 1 a, 2 b, 4 g, 8 n
+    uint8_t SignalLevel;    // 54: 0 to 4
+    uint8_t Flags55;        // 55: not used by the set
+    uint8_t Channel;        // 56
     uint8_t Reserved[3];    // 57
     int32_t Signal;         // 60: 0 to 100
 } VelkAccessPoint;
