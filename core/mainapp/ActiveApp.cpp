@@ -84,8 +84,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
 
     RuziRiv::Wrapper& s = Settings();
     s.SetMenuLanguage(s.GetMenuLanguage());
-    Calls::RegisterTableChangeNotify(s, "LANGUAGE_1", true);
-    Calls::RegisterTableChangeNotify(s, "LANGUAGE_2", true);
+    s.RegisterTableChangeNotify("LANGUAGE_1", true);
+    s.RegisterTableChangeNotify("LANGUAGE_2", true);
     Calls::SetSleepIndex(s, 0);
     Calls::RefreshActiveAppStatus(s);
 
@@ -259,7 +259,7 @@ Kit::XObject* ActiveApp::HandleAcquired(Core::Event* event)
     auto* source = Kit::Cast<Events::VELK_EVENT_SOURCE_ACQUIRED>(event);
     const int32_t status = channel ? channel->Status : source->Status;
 
-    Calls::ProcessAgingMode(s, agingMode, status);
+    s.ProcessAgingMode(agingMode, status);
     if (s.OnGetAutoBrightnessSensor() != 0)
         s.StartQuelpixThread();
     const bool acquired = channel ? status == Events::VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK

@@ -159,7 +159,7 @@ bool EventAgent::HandleSourceAcquired(Core::Event* event)
     if ((type == 5 || type == 10) && status != SourceAcquired && status != SourceStatus17 && status != SourceStatus14) {
         // An HDMI input without a picture keeps its notice coming back.
         acquired->Handled = false;
-        if (SettingsCalls::IsHDMIAvMuted(*Wrapper.Get())) {
+        if (Wrapper->IsHDMIAvMuted()) {
             ClearAll();
             return false;
         }

@@ -83,24 +83,6 @@ bool IsZornTAVIK2(S& s)
         return true;
 }
 
-// The aging mode follows the signal: with a mode stored (non-zero), a lost
-// signal switches it on and a present one (status 0 or 0x10) off again.
-template <class S>
-void ProcessAgingMode(S& s, int32_t mode, int32_t state)
-{
-    if constexpr (requires { s.ProcessAgingMode(mode, state); }) {
-        s.ProcessAgingMode(mode, state);
-    } else {
-        if (mode == 0)
-            return;
-        const bool signal = state == 0 || state == 0x10;
-        if (s.TVAgingMode == 0 && !signal)
-            s.TVAgingMode = mode;
-        else if (s.TVAgingMode != 0 && signal)
-            s.TVAgingMode = 0;
-    }
-}
-
 // The type word of the current channel's detail record; 0 when unknown.
 template <class S>
 int32_t CurrentChannelDetailType(S& s)
@@ -114,19 +96,6 @@ int32_t CurrentChannelDetailType(S& s)
 }
 
 // ---- Register table, network applications, system-manager reports ----------
-
-template <class S>
-void RegisterTableChangeNotify(S& s, const Kit::String& key, bool on)
-{
-    if constexpr (requires { s.RegisterTableChangeNotify(key, on); }) {
-        s.RegisterTableChangeNotify(key, on);
-    } else {
-        Kit::Trace("Register table change notify");
-        const std::string text = key.ToAnsi();
-        if (on)
-            NARB_RegisterTableRegisterValueChangeNotice(text.c_str(), 1);
-    }
-}
 
 template <class S>
 void RefreshActiveAppStatus(S& s)
@@ -211,15 +180,6 @@ void ResumeSignalEvent(S& s)
 {
     if constexpr (requires { s.ResumeSignalEvent(); })
         s.ResumeSignalEvent();
-}
-
-template <class S>
-bool IsHDMIAvMuted(S& s)
-{
-    if constexpr (requires { { s.IsHDMIAvMuted() } -> std::convertible_to<bool>; })
-        return s.IsHDMIAvMuted();
-    else
-        return false;
 }
 
 // Tunes again after the antenna/cable input was switched.

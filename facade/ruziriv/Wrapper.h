@@ -6,6 +6,7 @@
 #include "facade/ruziriv/DynamicRatingData.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
+#include "facade/ruziriv/ModelInfo.h"
 #include "facade/ruziriv/NetworkSetup.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
 #include "facade/ruziriv/QueryRecords.h"
@@ -100,12 +101,65 @@ public:
     // index outside the middleware's record reads 0 and changes nothing.
     int32_t GetWhiteBalance(int32_t index);
     void SetWhiteBalance(int32_t index, int32_t value);
+    void WB_Copy2AllInputs();
+    int32_t GetBacklightAdjustment(int32_t item);
+    void SetBacklightAdjustment(int32_t item, int32_t value);
     int32_t GetTintwellValue(int32_t item);
     void SetTintwellValue(int32_t item, int32_t value);
+    void ResetTintwell();
+    int32_t GetFrcFilm();
+    void SetFrcFilm(int32_t value);
+    int32_t GetFrcVideo();
+    void SetFrcVideo(int32_t value);
+    int32_t GetFrcMode();
+    void SetFrcMode(int32_t value);
     int32_t GetRGBFilter();
     void SetRGBFilter(int32_t value);
     int32_t GetTestPattern();
     void SetTestPattern(int32_t pattern);
+    int32_t GetHalfMute();
+    void SetHalfMute(int32_t value);
+    uint16_t GetLightSensor();
+    // One option's value set by its item index (the picture position reset).
+    void SetRefValueFromIndex(int32_t optionId, int32_t index);
+    void SetNewPicturePreset(int32_t flag);
+
+    // ---- Service and factory operations (WrapperServiceOperations.cpp) ------
+
+    double GetFloatFromRegisterTable(const Kit::String& key);
+    void PutFloatToRegisterTable(const Kit::String& key, double value);
+    void RegisterTableChangeNotify(const Kit::String& key, bool on);
+    // The service UART: open (true) or close (false), and one line written
+    // to it (cut so that CR LF and the terminator fit 256 bytes).
+    void OpenUART(bool open);
+    void PrintEwString(const Kit::String& text);
+    RuziRiv::ModelInfo* GetModelInfo();
+    // Whether a parental PIN, a 3D PIN or a pending USB update is stored;
+    // never the values themselves.
+    bool IsPinExisting();
+    bool Is3DPinExisting();
+    bool IsUSBUpdate();
+    Kit::String GetModelName();
+    int32_t GetTVModelID();
+    void SetTVModelID(int32_t code);
+    int32_t GetTvmVersion();
+    int32_t GetADCCalibResult(int32_t x);
+    Kit::String Get3DE2PROMVersion();
+    // Sum of the nine factory test words, "0x%04xH".
+    Kit::String GetFactoryTestStatus();
+    int32_t GetPowerOnTime();
+    void FactoryExitMMode();
+    // Whether the mute, OK or info key is held down on the front panel.
+    bool GetKeyHeld(int32_t keyCode);
+    // Steps the HDMI output mode 1 -> 2 -> 1 and tells the video previews.
+    void SwitchOutputMode();
+    // Standby after a software update.
+    void UpdateReboot();
+    // The aging mode follows the signal of each acquired source: with a mode
+    // given, a lost signal switches it on and a present one (0 or 0x10) off.
+    void ProcessAgingMode(int32_t mode, int32_t state);
+    bool IsHDMIAvMuted();
+    Kit::String ReadFromFile(const Kit::String& path);
 
     // ---- Properties from the catalogue ------------------------------------
 

@@ -1,21 +1,30 @@
-// Expert picture operations of the settings object: white balance through
-// the middleware's product-property record, the Tintwell colour master, the
-// RGB filter and test patterns.
+// Expert picture operations of the settings object: white balance and
+// backlight adjustment through the middleware's product-property records,
+// the Tintwell colour master, motion processing, the RGB filter, test
+// patterns, half mute and the light sensor.
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "platform/velk/Velk.h"
+
+#include <cstdio>
 
 namespace RuziRiv {
 
 namespace {
 
-// The white balance record: {preset, source, values...}.
+// Product-property records: {preset, item, value} of the backlight
+// adjustment; {preset, source, values...} of the white balance; {preset,
+// source} of the copy to all inputs.
+constexpr int32_t BacklightAdjustmentRecord = 0x31;
 constexpr int32_t WhiteBalanceRecord = 0x36;
+constexpr int32_t WhiteBalanceCopyRecord = 0x37;
 // The white balance record holds this many values after its two key words.
 constexpr int32_t WhiteBalanceValues = 6;
 
 constexpr int32_t TestPatternPath = 0x7A;
+constexpr int32_t HalfMutePath = 0x2F;
 
 struct WhiteBalance {
     int32_t Preset;
@@ -33,7 +42,7 @@ int32_t Read(Call call)
 
 }  // namespace
 
-// ---- White balance --------------------------------------------------------------
+// ---- White balance and backlight adjustment ------------------------------------
 
 int32_t Wrapper::GetWhiteBalance(int32_t index)
 {
@@ -52,6 +61,25 @@ void Wrapper::SetWhiteBalance(int32_t index, int32_t value)
     VELK_SetExtOemProperty(WhiteBalanceRecord, reinterpret_cast<intptr_t>(&record));
 }
 
+void Wrapper::WB_Copy2AllInputs()
+{
+    int32_t record[2] = {OnGetVideoPreset(), GetCurrentSource(0)};
+    VELK_SetExtOemProperty(WhiteBalanceCopyRecord, reinterpret_cast<intptr_t>(record));
+}
+
+int32_t Wrapper::GetBacklightAdjustment(int32_t item)
+{
+    int32_t record[3] = {OnGetVideoPreset(), item, 0};
+    VELK_GetExtOemProperty(BacklightAdjustmentRecord, record);
+    return record[2];
+}
+
+void Wrapper::SetBacklightAdjustment(int32_t item, int32_t value)
+{
+    int32_t record[3] = {OnGetVideoPreset(), item, value};
+    VELK_SetExtOemProperty(BacklightAdjustmentRecord, reinterpret_cast<intptr_t>(record));
+}
+
 // ---- Tintwell colour master ---------------------------------------------------
 
 int32_t Wrapper::GetTintwellValue(int32_t item)
@@ -65,7 +93,45 @@ void Wrapper::SetTintwellValue(int32_t item, int32_t value)
     VELK_SetCM3DTintwell(item, value);
 }
 
-// ---- RGB filter, test pattern -------------------------------------------------
+void Wrapper::ResetTintwell()
+{
+    Kit::Trace("APP call VELK_ResetTintwell");
+    int32_t preset = 0;
+    VELK_GetVideoPreset(0, &preset);
+    VELK_ResetTintwell(0, preset);
+}
+
+// ---- Motion processing, RGB filter, test pattern, half mute -------------------
+
+int32_t Wrapper::GetFrcFilm()
+{
+    return Read([](int32_t* out) { return VELK_GetFrcFilmStrength(out); });
+}
+
+void Wrapper::SetFrcFilm(int32_t value)
+{
+    VELK_SetFrcFilmStrength(value);
+}
+
+int32_t Wrapper::GetFrcVideo()
+{
+    return Read([](int32_t* out) { return VELK_GetFrcVideoStrength(out); });
+}
+
+void Wrapper::SetFrcVideo(int32_t value)
+{
+    VELK_SetFrcVideoStrength(value);
+}
+
+int32_t Wrapper::GetFrcMode()
+{
+    return Read([](int32_t* out) { return VELK_GetFrcMode(out); });
+}
+
+void Wrapper::SetFrcMode(int32_t value)
+{
+    VELK_SetFrcMode(value);
+}
 
 int32_t Wrapper::GetRGBFilter()
 {
@@ -85,6 +151,40 @@ int32_t Wrapper::GetTestPattern()
 void Wrapper::SetTestPattern(int32_t pattern)
 {
     VELK_SetExtOemPathProperty(0, TestPatternPath, pattern);
+}
+
+int32_t Wrapper::GetHalfMute()
+{
+    return Read([this](int32_t* out) { return VELK_GetExtOemPathProperty(Window, HalfMutePath, out); });
+}
+
+void Wrapper::SetHalfMute(int32_t value)
+{
+    VELK_SetExtOemPathProperty(Window, HalfMutePath, value);
+}
+
+uint16_t Wrapper::GetLightSensor()
+{
+    return static_cast<uint16_t>(Read([](int32_t* out) { return VELK_GetLightSensor(out); }));
+}
+
+// ---- Options and picture presets ------------------------------------------------
+
+void Wrapper::SetRefValueFromIndex(int32_t optionId, int32_t index)
+{
+    OptionDatabase::OptionDataClass* option = MainApp::OptionDB.Get()->GetOptionData(optionId);
+    if (!option)
+        return;
+    option->Initialize();
+    option->Id = index;
+    option->Id2Value();
+    option->WriteSetting();
+}
+
+void Wrapper::SetNewPicturePreset(int32_t flag)
+{
+    std::printf("Tuning Confirm Dialog Initialize Done\n");
+    VELK_New_Picture_Preset(static_cast<int8_t>(flag));
 }
 
 }  // namespace RuziRiv

@@ -1,0 +1,260 @@
+// Service and factory operations of the settings object: the register
+// table's float keys and change notices, the service UART, model and factory
+// status readers, the key-held test, the output-mode switch, the update
+// reboot and the aging-mode tracking.
+
+#include "facade/ruziriv/Wrapper.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/events/MiddlewareEvents.h"
+#include "core/store/SimpleFileReader.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "facade/wrapper/AnsiText.h"
+#include "factory/command/FactoryCommand.h"
+#include "platform/narb/Narb.h"
+#include "platform/plix/Plix.h"
+#include "platform/velk/Velk.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace RuziRiv {
+
+namespace {
+
+using RegisterText = ::Wrapper::AnsiText<128>;
+// A service UART line: the text, CR LF and the terminator in 256 bytes.
+using UartText = ::Wrapper::AnsiText<256>;
+
+constexpr int32_t ProductPropertyADCCalibration = 0x0C;
+constexpr int32_t ProductPropertyModelId = 0x12;
+constexpr int32_t ProductPropertyFactoryTestFirst = 0x43;
+constexpr int32_t ProductPropertyFactoryTestLast = 0x4B;
+constexpr int32_t ProductPropertyTvmVersion = 0x5F;
+constexpr int32_t ProductPropertyOutputMode = 0x6B;
+
+constexpr int32_t StandbyReasonUpdateReboot = 7;
+// The panel type whose model information carries no name of its own.
+constexpr int32_t PanelTypeUnnamed = 6;
+constexpr const char* DefaultModelName = "TAVIK2";
+constexpr const char* SeriesNames[4] = {"Basic Series", "Plus Series", "Premium Series", "3D Series"};
+
+// Model codes of the factory's model table, in row order; any other code
+// selects row 6.
+constexpr int32_t ModelCodes[13] = {0x21, 0x22, 0x23, 0x31, 0x32, 0x33, -1, 0x41, 0x42, 0x43, 0x51, 0x52, 0x53};
+constexpr int32_t DefaultModelRow = 6;
+
+int32_t ReadProductProperty(int32_t id, int32_t preset = 0)
+{
+    int32_t value = preset;
+    VELK_GetExtOemProperty(id, &value);
+    return value;
+}
+
+}  // namespace
+
+// ---- Register table -------------------------------------------------------------
+
+double Wrapper::GetFloatFromRegisterTable(const Kit::String& key)
+{
+    const RegisterText name(key);
+    float value = 0;
+    NARB_RegisterTableGetFloat(name.Get(), &value);
+    Kit::Trace("Get float from register table", key, value);
+    return value;
+}
+
+void Wrapper::PutFloatToRegisterTable(const Kit::String& key, double value)
+{
+    Kit::Trace("Put Float to register table", key, value);
+    const RegisterText name(key);
+    NARB_RegisterTablePutFloat(name.Get(), static_cast<float>(value));
+}
+
+void Wrapper::RegisterTableChangeNotify(const Kit::String& key, bool on)
+{
+    Kit::Trace("Register table change notify");
+    const RegisterText name(key);
+    if (on)
+        NARB_RegisterTableRegisterValueChangeNotice(name.Get(), 1);
+    else
+        NARB_RegisterTableUnregisterValueChangeNotice(name.Get(), 1);
+}
+
+// ---- Service UART ---------------------------------------------------------------
+
+void Wrapper::OpenUART(bool open)
+{
+    if (open)
+        VELK_OpenUART();
+    else
+        VELK_CloseUART();
+}
+
+void Wrapper::PrintEwString(const Kit::String& text)
+{
+    if (text.IsEmpty())
+        return;
+    std::string line = text.ToAnsi();
+    line.resize(std::min(line.size(), UartText::Capacity() - 3));
+    line += "\r\n";
+    const UartText buffer(line);
+    VELK_PrintStringUART(buffer.Get());
+}
+
+// ---- Model and factory status -----------------------------------------------------
+
+ModelInfo* Wrapper::GetModelInfo()
+{
+    PlixModelInfo record {};
+    PLIX_GetModelInfo(&record);
+    auto* info = Kit::New<ModelInfo>();
+    info->ModelWord = record.ModelWord;
+    info->ModelName = record.PanelType == PanelTypeUnnamed
+                          ? Kit::String(DefaultModelName)
+                          : Kit::String::FromAnsi(std::string_view(record.ModelName, strnlen(record.ModelName, sizeof record.ModelName)));
+    info->ModelText1 = Kit::String::FromAnsi(std::string_view(record.SeriesText, strnlen(record.SeriesText, sizeof record.SeriesText)));
+    info->PanelType = record.PanelType;
+    info->ModelText2 = Kit::String::FromAnsi(std::string_view(record.SerialText, strnlen(record.SerialText, sizeof record.SerialText)));
+    return info;
+}
+
+bool Wrapper::IsPinExisting()
+{
+    return PersistentData && !PersistentData->GetString("Password").IsEmpty();
+}
+
+bool Wrapper::Is3DPinExisting()
+{
+    return PersistentData && !PersistentData->GetString("PIN3D").IsEmpty();
+}
+
+bool Wrapper::IsUSBUpdate()
+{
+    return PersistentData && !PersistentData->GetString("USBUpdate").IsEmpty();
+}
+
+Kit::String Wrapper::GetModelName()
+{
+    return SeriesType >= 0 && SeriesType < 4 ? Kit::String(SeriesNames[SeriesType]) : Kit::String();
+}
+
+int32_t Wrapper::GetTVModelID()
+{
+    return ReadProductProperty(ProductPropertyModelId);
+}
+
+void Wrapper::SetTVModelID(int32_t code)
+{
+    int32_t row = DefaultModelRow;
+    for (int32_t i = 0; i < int32_t(std::size(ModelCodes)); ++i)
+        if (ModelCodes[i] == code)
+            row = i;
+    ServiceSelectModel(row);
+}
+
+int32_t Wrapper::GetTvmVersion()
+{
+    return ReadProductProperty(ProductPropertyTvmVersion) & 0xFF;
+}
+
+int32_t Wrapper::GetADCCalibResult(int32_t x)
+{
+    return ReadProductProperty(ProductPropertyADCCalibration, x);
+}
+
+Kit::String Wrapper::Get3DE2PROMVersion()
+{
+    uint8_t record[8] = {};
+    if (PLIX_frc_get_firmware_versionRC(record, 0) != PLIX_OK) {
+        std::printf("Error PLIX_frc_get_firmware_versionRC\n");
+        return {};
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d %d %d", record[0], record[1], record[2]);
+    std::printf("%s\n", text);
+    return Kit::String(text);
+}
+
+Kit::String Wrapper::GetFactoryTestStatus()
+{
+    uint32_t sum = 0;
+    for (int32_t id = ProductPropertyFactoryTestFirst; id <= ProductPropertyFactoryTestLast; ++id)
+        sum = (sum + static_cast<uint32_t>(ReadProductProperty(id))) & 0xFFFF;
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04xH", unsigned(sum));
+    return Kit::String(text);
+}
+
+int32_t Wrapper::GetPowerOnTime()
+{
+    int32_t hours = 0;
+    VELK_GetPowerOnTime(&hours);
+    char line[64];
+    std::snprintf(line, sizeof line, "*******  Power On Time is %d hours!", int(hours));
+    Kit::Trace(line);
+    return hours;
+}
+
+void Wrapper::FactoryExitMMode()
+{
+    FactoryCommandExitMMode();
+}
+
+bool Wrapper::GetKeyHeld(int32_t keyCode)
+{
+    int32_t property = 0;
+    switch (keyCode & 0xFFFF) {
+    case 84: property = 0x33; break;  // mute
+    case 1: property = 0x34; break;   // OK
+    case 79: property = 0x35; break;  // info
+    default: return false;
+    }
+    return ReadProductProperty(property) == 1;
+}
+
+void Wrapper::SwitchOutputMode()
+{
+    int32_t mode = ReadProductProperty(ProductPropertyOutputMode) + 1;
+    if (mode >= 3)
+        mode = 1;
+    VELK_SetExtOemProperty(ProductPropertyOutputMode, mode);
+    MainApp::MessageAgent.Get()->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW), nullptr);
+}
+
+void Wrapper::UpdateReboot()
+{
+    auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
+    standby->Reason = StandbyReasonUpdateReboot;
+    if (Root)
+        Root->DispatchEvent(standby);
+}
+
+void Wrapper::ProcessAgingMode(int32_t mode, int32_t state)
+{
+    if (mode == 0)
+        return;
+    const bool signal = state == 0 || state == 0x10;
+    if (TVAgingMode == 0 && !signal)
+        TVAgingMode = mode;
+    else if (TVAgingMode != 0 && signal)
+        TVAgingMode = 0;
+}
+
+bool Wrapper::IsHDMIAvMuted()
+{
+    Kit::Trace("is av muted");
+    return false;
+}
+
+Kit::String Wrapper::ReadFromFile(const Kit::String& path)
+{
+    return Kit::String::FromAnsi(LoadStringFromFile(path.ToAnsi()));
+}
+
+}  // namespace RuziRiv
