@@ -126,8 +126,6 @@ public:
 
     // ---- Service and factory operations (WrapperServiceOperations.cpp) ------
 
-    double GetFloatFromRegisterTable(const Kit::String& key);
-    void PutFloatToRegisterTable(const Kit::String& key, double value);
     void RegisterTableChangeNotify(const Kit::String& key, bool on);
     // The service UART: open (true) or close (false), and one line written
     // to it (cut so that CR LF and the terminator fit 256 bytes).

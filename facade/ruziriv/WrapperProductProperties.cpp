@@ -100,6 +100,11 @@ void Wrapper::OnSetTVModelId(int32_t value)
     ServiceSelectModel(ModelRowOfCode(value));
 }
 
+void Wrapper::SetTVModelID(int32_t code)
+{
+    ServiceSelectModel(ModelRowOfCode(code));
+}
+
 int32_t Wrapper::OnGetHDMIOutput()
 {
     return ReadProductProperty(HDMIOutput, ProductPropertyHDMIOutput);

@@ -43,12 +43,8 @@ constexpr int32_t PanelTypeUnnamed = 6;
 constexpr const char* DefaultModelName = "TAVIK2";
 constexpr const char* SeriesNames[4] = {"Basic Series", "Plus Series", "Premium Series", "3D Series"};
 
-// Model codes of the factory's model table, in row order; any other code
-// selects row 6.
-constexpr int32_t ModelCodes[13] = {0x21, 0x22, 0x23, 0x31, 0x32, 0x33, -1, 0x41, 0x42, 0x43, 0x51, 0x52, 0x53};
-constexpr int32_t DefaultModelRow = 6;
 
-int32_t ReadProductProperty(int32_t id, int32_t preset = 0)
+int32_t ReadOemProperty(int32_t id, int32_t preset = 0)
 {
     int32_t value = preset;
     VELK_GetExtOemProperty(id, &value);
@@ -58,22 +54,6 @@ int32_t ReadProductProperty(int32_t id, int32_t preset = 0)
 }  // namespace
 
 // ---- Register table -------------------------------------------------------------
-
-double Wrapper::GetFloatFromRegisterTable(const Kit::String& key)
-{
-    const RegisterText name(key);
-    float value = 0;
-    NARB_RegisterTableGetFloat(name.Get(), &value);
-    Kit::Trace("Get float from register table", key, value);
-    return value;
-}
-
-void Wrapper::PutFloatToRegisterTable(const Kit::String& key, double value)
-{
-    Kit::Trace("Put Float to register table", key, value);
-    const RegisterText name(key);
-    NARB_RegisterTablePutFloat(name.Get(), static_cast<float>(value));
-}
 
 void Wrapper::RegisterTableChangeNotify(const Kit::String& key, bool on)
 {
@@ -140,31 +120,23 @@ bool Wrapper::IsUSBUpdate()
 
 Kit::String Wrapper::GetModelName()
 {
-    return SeriesType >= 0 && SeriesType < 4 ? Kit::String(SeriesNames[SeriesType]) : Kit::String();
+    const int32_t series = OnGetSeriesType();
+    return series >= 0 && series < 4 ? Kit::String(SeriesNames[series]) : Kit::String();
 }
 
 int32_t Wrapper::GetTVModelID()
 {
-    return ReadProductProperty(ProductPropertyModelId);
-}
-
-void Wrapper::SetTVModelID(int32_t code)
-{
-    int32_t row = DefaultModelRow;
-    for (int32_t i = 0; i < int32_t(std::size(ModelCodes)); ++i)
-        if (ModelCodes[i] == code)
-            row = i;
-    ServiceSelectModel(row);
+    return ReadOemProperty(ProductPropertyModelId);
 }
 
 int32_t Wrapper::GetTvmVersion()
 {
-    return ReadProductProperty(ProductPropertyTvmVersion) & 0xFF;
+    return ReadOemProperty(ProductPropertyTvmVersion) & 0xFF;
 }
 
 int32_t Wrapper::GetADCCalibResult(int32_t x)
 {
-    return ReadProductProperty(ProductPropertyADCCalibration, x);
+    return ReadOemProperty(ProductPropertyADCCalibration, x);
 }
 
 Kit::String Wrapper::Get3DE2PROMVersion()
@@ -184,7 +156,7 @@ Kit::String Wrapper::GetFactoryTestStatus()
 {
     uint32_t sum = 0;
     for (int32_t id = ProductPropertyFactoryTestFirst; id <= ProductPropertyFactoryTestLast; ++id)
-        sum = (sum + static_cast<uint32_t>(ReadProductProperty(id))) & 0xFFFF;
+        sum = (sum + static_cast<uint32_t>(ReadOemProperty(id))) & 0xFFFF;
     char text[16];
     std::snprintf(text, sizeof text, "0x%04xH", unsigned(sum));
     return Kit::String(text);
@@ -214,12 +186,12 @@ bool Wrapper::GetKeyHeld(int32_t keyCode)
     case 79: property = 0x35; break;  // info
     default: return false;
     }
-    return ReadProductProperty(property) == 1;
+    return ReadOemProperty(property) == 1;
 }
 
 void Wrapper::SwitchOutputMode()
 {
-    int32_t mode = ReadProductProperty(ProductPropertyOutputMode) + 1;
+    int32_t mode = ReadOemProperty(ProductPropertyOutputMode) + 1;
     if (mode >= 3)
         mode = 1;
     VELK_SetExtOemProperty(ProductPropertyOutputMode, mode);
