@@ -159,6 +159,42 @@ public:
     bool IsHDMIAvMuted();
     Kit::String ReadFromFile(const Kit::String& path);
 
+    // ---- Timer records and the schedule database (WrapperTimerRecords.cpp) ---
+
+    // The base's records, with the on-timer's volume kept in "OnTimer_Volume".
+    Structures::TimerData* GetTimer(int32_t id) override;
+    int32_t SetTimer(Structures::TimerData* timer) override;
+    int32_t OnGetOnTimerVolume();
+    void OnSetOnTimerVolume(int32_t value);
+    // A map other than antenna (0) or cable (1) becomes the current one.
+    int32_t OnGetTimerMapId() override;
+    // -1 and 30 stand for the current source of the main window.
+    int32_t OnGetTimerSource() override;
+    // Back to a disabled one-hour timer without channel; nothing when the
+    // middleware cannot read it.
+    void ResetTimer(int32_t id);
+    int32_t GetDefaultStartEarly();
+    int32_t GetDefaultEndDelay();
+    void CopyTimerData(Structures::TimerData* dst, Structures::TimerData* src);
+    void CancelOnTimer(bool clearTimer);
+    int32_t GetActiveTimer(int32_t a);
+    int32_t SetActiveTimer(int32_t a, int32_t b);
+    int32_t SetTimerRecordValid(int32_t a, int32_t b, int32_t c, int32_t d);
+    int32_t CancelTimerRecord(int32_t id);
+    int32_t SetWakeState(int32_t a, int32_t flag);
+    int32_t PowerKeyControl(int32_t flag);
+    // Timer slots 0 to 31; any other id answers 1 without a call.
+    int32_t DB_CheckOutTimerId(int32_t id);
+    int32_t DB_CheckInTimerId(int32_t id);
+    int32_t GetScheduleIdByTimerId(int32_t id);
+    Kit::String GetTitleByTimerId(int32_t id);
+    int32_t DB_InsertScheduledData(Structures::TimerData* timer, const Kit::String& title,
+                                   const Kit::String& description);
+    // Updates the schedule entry of before's timer field by field; 1 when a
+    // record is missing or the ids differ.
+    int32_t DB_UpdateScheduledData(Structures::TimerData* before, Structures::TimerData* after);
+    int32_t OnTimerVolume = 0;
+
     // ---- Properties from the catalogue ------------------------------------
 
 #define RUZIRIV_CACHED_INT(Name)           \

@@ -1,0 +1,330 @@
+// Timer records of the settings object: the on-timer's volume kept in the
+// settings file, defaults and resets of timer records, the on-timer's
+// cancelling, and the schedule database entries of recording timers.
+
+#include "facade/ruziriv/Wrapper.h"
+
+#include "facade/wrapper/AnsiText.h"
+#include "platform/db/Db.h"
+#include "platform/velk/Velk.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace RuziRiv {
+
+namespace {
+
+constexpr const char* OnTimerVolumeKey = "OnTimer_Volume";
+constexpr const char* OnTimerTimeKey = "OnTimer_Time";
+constexpr int32_t OnTimerTimesType = 4;
+constexpr int32_t DefaultTimerVolume = 30;
+constexpr int32_t DefaultTimerDuration = 3600;
+constexpr int32_t NoChannel = -2;
+constexpr int32_t UnsetMapId = 2;
+constexpr int32_t CurrentSourceMarker = 30;
+
+bool IsTimerSlot(int32_t id)
+{
+    return id >= 0 && id < DB_MAX_TIMERS;
+}
+
+// Calendar seconds of a start time in the set's local time; 0 without one.
+int32_t Seconds(Structures::LocalTime* time)
+{
+    if (!time)
+        return 0;
+    std::tm parts {};
+    parts.tm_sec = time->Second;
+    parts.tm_min = time->Minute;
+    parts.tm_hour = time->Hour;
+    parts.tm_mday = time->Day;
+    parts.tm_mon = time->Month;
+    parts.tm_year = time->Year;
+    parts.tm_isdst = -1;
+    return static_cast<int32_t>(std::mktime(&parts));
+}
+
+}  // namespace
+
+// ---- Timer records -------------------------------------------------------------
+
+Structures::TimerData* Wrapper::GetTimer(int32_t id)
+{
+    Structures::TimerData* timer = ::Wrapper::Wrapper::GetTimer(id);
+    if (timer && PersistentData)
+        timer->RecordWord72 = PersistentData->GetInteger(OnTimerVolumeKey);
+    return timer;
+}
+
+int32_t Wrapper::SetTimer(Structures::TimerData* timer)
+{
+    const int32_t result = ::Wrapper::Wrapper::SetTimer(timer);
+    Structures::TimerData* used = timer ? timer : (TimerBuffered ? TimerRecord.Get() : nullptr);
+    if (used && PersistentData)
+        PersistentData->PutInteger(OnTimerVolumeKey, used->RecordWord72);
+    return result;
+}
+
+int32_t Wrapper::OnGetOnTimerVolume()
+{
+    Structures::TimerData* timer = TimerBuffered && TimerRecord ? TimerRecord.Get() : GetTimer(0);
+    // Without a timer 0 the last value stays.
+    if (timer)
+        OnTimerVolume = timer->RecordWord72;
+    return OnTimerVolume;
+}
+
+void Wrapper::OnSetOnTimerVolume(int32_t value)
+{
+    OnTimerVolume = value;
+    if (TimerBuffered && TimerRecord) {
+        TimerRecord->RecordWord72 = value;
+        return;
+    }
+    if (Structures::TimerData* timer = GetTimer(0)) {
+        timer->RecordWord72 = value;
+        SetTimer(timer);
+    }
+}
+
+int32_t Wrapper::OnGetTimerMapId()
+{
+    const int32_t map = ::Wrapper::Wrapper::OnGetTimerMapId();
+    if (map == 0 || map == 1)
+        return map;
+    const int32_t medium = OnGetAntCableIn();
+    OnSetTimerMapId(medium);
+    return medium;
+}
+
+int32_t Wrapper::OnGetTimerSource()
+{
+    const int32_t source = ::Wrapper::Wrapper::OnGetTimerSource();
+    if (source != -1 && source != CurrentSourceMarker)
+        return source;
+    const int32_t current = GetCurrentSource(0);
+    OnSetTimerSource(current);
+    return current;
+}
+
+void Wrapper::ResetTimer(int32_t id)
+{
+    Structures::TimerData* timer = GetTimer(id);
+    if (!timer) {
+        std::printf("ResetTimer: no timer %d\n", int(id));
+        return;
+    }
+    timer->Source = -1;
+    timer->RecordWord72 = DefaultTimerVolume;
+    timer->Duration = DefaultTimerDuration;
+    timer->ChannelMajor = NoChannel;
+    timer->ChannelMinor = NoChannel;
+    timer->MapId = UnsetMapId;
+    timer->Enabled = false;
+    timer->DaysOfWeek = 0;
+    timer->StartEarly = GetDefaultStartEarly();
+    timer->EndDelay = GetDefaultEndDelay();
+    SetTimer(timer);
+}
+
+int32_t Wrapper::GetDefaultStartEarly()
+{
+    const int32_t value = 0;
+    std::printf("******  VELK_DEFAULT_TIMER_STARTEARLY: %d  *****\n", int(value));
+    return value;
+}
+
+int32_t Wrapper::GetDefaultEndDelay()
+{
+    const int32_t value = 0;
+    std::printf("******  VELK_DEFAULT_TIMER_ENDDELAY: %d  *****\n", int(value));
+    return value;
+}
+
+void Wrapper::CopyTimerData(Structures::TimerData* dst, Structures::TimerData* src)
+{
+    if (!dst || !src)
+        return;
+    auto* start = Kit::New<Structures::LocalTime>();
+    if (src->StartTime) {
+        Structures::LocalTime& from = *src->StartTime;
+        start->Second = from.Second;
+        start->Minute = from.Minute;
+        start->Hour = from.Hour;
+        start->Day = from.Day;
+        start->Month = from.Month;
+        start->Year = from.Year;
+        start->WeekDay = from.WeekDay;
+        start->YearDay = from.YearDay;
+        start->Dst = from.Dst;
+    }
+    dst->StartTime = start;
+    dst->Enabled = src->Enabled;
+    dst->TimerId = src->TimerId;
+    dst->DaysOfWeek = src->DaysOfWeek;
+    dst->Duration = src->Duration;
+    dst->Source = src->Source;
+    dst->ChannelMajor = src->ChannelMajor;
+    dst->ChannelMinor = src->ChannelMinor;
+    dst->TimesType = src->TimesType;
+    dst->RecordWord80 = src->RecordWord80;
+    dst->SourceType = src->SourceType;
+    dst->StartEarly = src->StartEarly;
+    dst->EndDelay = src->EndDelay;
+}
+
+void Wrapper::CancelOnTimer(bool clearTimer)
+{
+    if (clearTimer && TimerRecord && TimerRecord->TimesType == OnTimerTimesType) {
+        auto* before = Kit::New<Structures::TimerData>();
+        CopyTimerData(before, TimerRecord);
+        TimerRecord->Enabled = false;
+        SetTimer(nullptr);
+        DB_UpdateScheduledData(before, TimerRecord);
+    }
+    if (PersistentData && PersistentData->GetInteger(OnTimerTimeKey) != 0)
+        PersistentData->RemoveString(OnTimerTimeKey);
+}
+
+// ---- Middleware timer calls --------------------------------------------------------
+
+int32_t Wrapper::GetActiveTimer(int32_t a)
+{
+    int32_t id = 0;
+    VELK_GetActiveTimer(a, &id);
+    return id;
+}
+
+int32_t Wrapper::SetActiveTimer(int32_t a, int32_t b)
+{
+    return VELK_SetActiveTimer(a, b);
+}
+
+int32_t Wrapper::SetTimerRecordValid(int32_t a, int32_t b, int32_t c, int32_t d)
+{
+    return VELK_Set_Timer_Record_Valid(b, a, c, d);
+}
+
+int32_t Wrapper::CancelTimerRecord(int32_t id)
+{
+    return VELK_CancelTimerRecord(id);
+}
+
+int32_t Wrapper::SetWakeState(int32_t a, int32_t flag)
+{
+    return VELK_SetWakeState(a, static_cast<int8_t>(flag));
+}
+
+int32_t Wrapper::PowerKeyControl(int32_t flag)
+{
+    return VELK_PowerKeyCtrl(static_cast<int8_t>(flag));
+}
+
+// ---- Schedule database -----------------------------------------------------------
+
+int32_t Wrapper::DB_CheckOutTimerId(int32_t id)
+{
+    return IsTimerSlot(id) ? DB_CheckOut_Timer(id) : 1;
+}
+
+int32_t Wrapper::DB_CheckInTimerId(int32_t id)
+{
+    return IsTimerSlot(id) ? DB_CheckIn_Timer(id) : 1;
+}
+
+int32_t Wrapper::GetScheduleIdByTimerId(int32_t id)
+{
+    int32_t key = 0;
+    DB_Get_ScheduledID(id, &key);
+    return key;
+}
+
+Kit::String Wrapper::GetTitleByTimerId(int32_t id)
+{
+    ::Wrapper::AnsiText<DB_TITLE_SIZE> title;
+    DB_Get_Title_By_TimerID(id, title.Data(), DB_TITLE_SIZE);
+    return title.ToString();
+}
+
+int32_t Wrapper::DB_InsertScheduledData(Structures::TimerData* timer, const Kit::String& title,
+                                        const Kit::String& description)
+{
+    if (!timer)
+        return 1;
+    VelkChannelInfo channel {};
+    ::Wrapper::AnsiText<DB_STATION_SIZE> station("---");
+    if (VELK_GetChannelInfo(timer->ChannelMajor, timer->ChannelMinor, &channel) == VELK_OK)
+        station = ::Wrapper::AnsiText<DB_STATION_SIZE>(std::string_view(channel.Name, strnlen(channel.Name, sizeof channel.Name)));
+    const ::Wrapper::AnsiText<DB_TITLE_SIZE> titleText(title);
+    const ::Wrapper::AnsiText<DB_DESCRIPTION_SIZE> descriptionText(description);
+
+    DbScheduleRecord record {};
+    record.TimerId = timer->TimerId;
+    record.RecordWord0 = timer->RecordWord0;
+    record.Enabled = timer->Enabled ? 1 : 0;
+    if (Structures::LocalTime* start = timer->StartTime) {
+        const int32_t parts[9] = {start->Second, start->Minute, start->Hour, start->Day,  start->Month,
+                                  start->Year,   start->WeekDay, start->YearDay, start->Dst};
+        std::copy(parts, parts + 9, record.StartTm);
+    }
+    record.Duration = timer->Duration;
+    record.DaysOfWeek = timer->DaysOfWeek;
+    record.Source = timer->Source;
+    record.ChannelMajor = timer->ChannelMajor;
+    record.ChannelMinor = timer->ChannelMinor;
+    record.Volume = timer->RecordWord72;
+    record.TimesType = timer->TimesType;
+    record.RecordWord80 = timer->RecordWord80;
+    record.SourceType = timer->SourceType;
+    record.MapId = timer->MapId;
+    return DB_Insert_Scheduled_Data(record, 0, 0, station.Get(), titleText.Get(), descriptionText.Get());
+}
+
+int32_t Wrapper::DB_UpdateScheduledData(Structures::TimerData* before, Structures::TimerData* after)
+{
+    if (!before || !after || before->TimerId != after->TimerId)
+        return 1;
+    const int32_t id = before->TimerId;
+    const int32_t oldStart = Seconds(before->StartTime);
+    const int32_t newStart = Seconds(after->StartTime);
+    if (before->TimesType != after->TimesType)
+        DB_Update_Scheduled_Show_Dayofweek(id, after->TimesType);
+    if (before->Duration != after->Duration)
+        DB_Update_Scheduled_Show_Duration(id, after->Duration);
+    if (oldStart != newStart)
+        DB_Update_Scheduled_Show_Starttime(id, newStart);
+    const int32_t tuner = after->Source != 0 ? 1 : 0;
+    if (before->Source != after->Source)
+        DB_Update_Scheduled_Show_TunerId(id, tuner);
+    if (before->ChannelMajor != after->ChannelMajor || before->ChannelMinor != after->ChannelMinor ||
+        before->Source != after->Source) {
+        const int32_t major = after->ChannelMajor;
+        const int32_t minor = after->ChannelMinor;
+        std::printf("DB_UpdateScheduledData: update schedule channel %d.%d\n", int(major), int(minor));
+        DB_Update_Scheduled_Show_Channel(id, major, minor);
+
+        ::Wrapper::AnsiText<64> station("---");
+        VelkChannelInfo channel {};
+        if (VELK_GetChannelInfo(major, minor, &channel) == VELK_OK) {
+            station = ::Wrapper::AnsiText<64>(std::string_view(channel.Name, strnlen(channel.Name, sizeof channel.Name)));
+            std::printf("DB_UpdateScheduledData: channel name from channel info is %s\n", station.Get());
+        }
+        std::printf("DB_UpdateScheduledData: update schedule channel name %s\n", station.Get());
+        DB_Update_Scheduled_Show_Station(id, station.Get());
+
+        ::Wrapper::AnsiText<128> title("---");
+        DbProgramInfo programme {};
+        if (DB_Get_Program_Info(major, minor, newStart, tuner, OnGetAntCableIn(), &programme) == 0) {
+            title = ::Wrapper::AnsiText<128>(std::string_view(programme.Title, strnlen(programme.Title, sizeof programme.Title)));
+            std::printf("DB_UpdateScheduledData: channel title from database is %s\n", title.Get());
+        }
+        std::printf("DB_UpdateScheduledData: update schedule channel title %s\n", title.Get());
+        DB_Update_Scheduled_Show_Title(id, title.Get());
+    }
+    if (before->Enabled != after->Enabled)
+        DB_Update_Scheduled_Show_Active(id, after->Enabled ? 1 : 0);
+    return 0;
+}
+
+}  // namespace RuziRiv

@@ -1,0 +1,129 @@
+#include "facade/ruziriv/SettingsTestSupport.h"
+
+#include "platform/db/Db.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TimerRecordsTest = SettingsTest::Fixture;
+
+Structures::TimerData* NewTimer(int32_t id)
+{
+    auto* timer = Kit::New<Structures::TimerData>();
+    timer->TimerId = id;
+    timer->StartTime = Kit::New<Structures::LocalTime>();
+    timer->StartTime->Year = 126;
+    timer->StartTime->Month = 11;
+    timer->StartTime->Day = 15;
+    timer->StartTime->Hour = 20;
+    timer->StartTime->Minute = 30;
+    timer->Duration = 1800;
+    timer->ChannelMajor = 999;
+    timer->ChannelMinor = 1;
+    return timer;
+}
+
+std::string Hex(std::initializer_list<int32_t> words)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int32_t word : words)
+        for (int i = 0; i < 4; ++i) {
+            const auto byte = static_cast<uint8_t>(static_cast<uint32_t>(word) >> (8 * i));
+            if (!text.empty())
+                text += ' ';
+            text += digits[byte >> 4];
+            text += digits[byte & 15];
+        }
+    return text;
+}
+
+TEST_F(TimerRecordsTest, TimerSlotsOutsideTheMiddlewaresAreRefusedWithoutACall)
+{
+    for (int32_t id : {32, -1, 1000}) {
+        EXPECT_EQ(Settings->DB_CheckOutTimerId(id), 1);
+        EXPECT_EQ(Settings->DB_CheckInTimerId(id), 1);
+    }
+    EXPECT_TRUE(Calls("DB_").empty());
+    Settings->DB_CheckOutTimerId(31);
+    EXPECT_EQ(Calls("DB_"), std::vector<std::string> {"DB_CheckOut_Timer(31)"});
+}
+
+TEST_F(TimerRecordsTest, ResetGivesTheDefaultRecordAndItsVolume)
+{
+    OpenStore();
+    ASSERT_EQ(Settings->SetTimer(NewTimer(4)), 0);
+    Settings->ResetTimer(4);
+    Structures::TimerData* timer = Settings->GetTimer(4);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Duration, 3600);
+    EXPECT_EQ(timer->ChannelMajor, -2);
+    EXPECT_EQ(timer->ChannelMinor, -2);
+    EXPECT_EQ(timer->MapId, 2);
+    EXPECT_FALSE(timer->Enabled);
+    EXPECT_EQ(timer->RecordWord72, 30);
+    EXPECT_EQ(Store->GetInteger("OnTimer_Volume"), 30);
+
+    // A timer the middleware cannot read is left alone.
+    Forget();
+    Sim::TestMode::SetResult("VELK_GetTimer", 1, 1);
+    Settings->ResetTimer(4);
+    EXPECT_TRUE(Calls("VELK_SetTimer").empty());
+}
+
+TEST_F(TimerRecordsTest, InsertedScheduleRecordHasTheLayoutOfTheDatabase)
+{
+    Structures::TimerData* timer = NewTimer(5);
+    timer->Enabled = true;
+    timer->RecordWord72 = 25;
+    timer->TimesType = 4;
+    timer->SourceType = 2;
+    timer->MapId = 1;
+    timer->StartTime->WeekDay = 2;
+    timer->StartTime->YearDay = 348;
+    const std::string title(300, 't');
+    ASSERT_EQ(Settings->DB_InsertScheduledData(timer, title.c_str(), "Evening news"), 0);
+    const std::string record = Hex({5, 0, 1, 0, 30, 20, 15, 11, 126, 2, 348, 0, 0, 0, 1800, 0, 0, 999, 1, 25, 4, 0, 2,
+                                    1, 0, 0});
+    EXPECT_EQ(Calls("DB_Insert"),
+              std::vector<std::string> {"DB_Insert_Scheduled_Data([" + record + "], 0, 0, \"---\", \"" +
+                                        std::string(255, 't') + "\", \"Evening news\")"});
+    EXPECT_EQ(Settings->DB_InsertScheduledData(nullptr, {}, {}), 1);
+}
+
+TEST_F(TimerRecordsTest, UpdateSendsOnlyTheFieldsThatChanged)
+{
+    Structures::TimerData* before = NewTimer(6);
+    Structures::TimerData* after = NewTimer(6);
+    after->Enabled = true;
+    EXPECT_EQ(Settings->DB_UpdateScheduledData(before, after), 0);
+    EXPECT_EQ(Calls("DB_"), std::vector<std::string> {"DB_Update_Scheduled_Show_Active(6, 1)"});
+
+    Forget();
+    after->Duration = 600;
+    after->TimesType = 1;
+    after->StartTime->Minute = 45;
+    Settings->DB_UpdateScheduledData(before, after);
+    EXPECT_EQ(Calls("DB_Update").size(), 4u);
+
+    Forget();
+    EXPECT_EQ(Settings->DB_UpdateScheduledData(before, NewTimer(7)), 1);
+    EXPECT_EQ(Settings->DB_UpdateScheduledData(before, nullptr), 1);
+    EXPECT_TRUE(Calls("DB_").empty());
+}
+
+TEST_F(TimerRecordsTest, TimerSourceOfTheCurrentInputIsStored)
+{
+    Structures::TimerData* timer = NewTimer(3);
+    ASSERT_EQ(Settings->SetTimer(timer), 0);
+    Settings->OnSetActiveTimerId(3);
+    ASSERT_NE(Settings->TimerRecord.Get(), nullptr);
+    Settings->TimerRecord->Source = 30;
+    const int32_t current = Settings->GetCurrentSource(0);
+    EXPECT_EQ(Settings->OnGetTimerSource(), current);
+    EXPECT_EQ(Settings->TimerRecord->Source, current);
+}
+
+}  // namespace
