@@ -6,7 +6,6 @@
 #include "facade/ruziriv/DynamicRatingData.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
-#include "facade/ruziriv/ModelInfo.h"
 #include "facade/ruziriv/NetworkSetup.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
 #include "facade/ruziriv/QueryRecords.h"
