@@ -6,12 +6,14 @@
 #include "app/ControlSurface.h"
 #include "app/Options.h"
 #include "core/driver/GuiTask.h"
+#include "core/driver/backtrace.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/ProcessState.h"
 #include "kit/display/Display.h"
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
+#include "platform/db/CrashRecord.h"
 #include "platform/sim/RemoteKeys.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
@@ -111,6 +113,11 @@ int main(int argc, char** argv)
 {
     // Console lines come out as they are printed, as on the set's serial console.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The crash handler comes first, before the display or any thread.
+    std::printf("***************************************************************\n");
+    std::printf("Signal back trace was armed with the define: SIGBACKTRACE\n");
+    std::printf("***************************************************************\n");
+    zorn_tavik_arm_backtrace();
     // Ctrl-C and termination end the run the way the system manager does,
     // whenever they come: one given before the run starts is kept until the
     // stopper thread carries it out.
@@ -148,6 +155,8 @@ int main(int argc, char** argv)
         return 1;
     }
     Kit::SetRootDirectory(options.Root);
+    // A crash is recorded under the root chosen now.
+    Sim::PrepareCrashRecord();
     // The set's non-volatile storage is always there on the set itself.
     Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
     Sim::SetDataDirectory(DataDirectory(options.Data));

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fstream>
 
 namespace Sim {
 
@@ -70,7 +71,43 @@ bool Database::Open()
         Close();
         return false;
     }
+    TakeCrashRecord();
     return true;
+}
+
+void Database::TakeCrashRecord()
+{
+    // Left by the crash handler of an earlier run (see CrashRecord.h).
+    const std::string path = Kit::ResolvePath("/mnt/persistent/velk/crash.record");
+    std::ifstream in(path);
+    if (!in)
+        return;
+    int status = 0;
+    int code = 0;
+    if (in >> status >> code) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(Handle_,
+                               "INSERT INTO power_down (id, status) VALUES (1, ?) "
+                               "ON CONFLICT (id) DO UPDATE SET status = excluded.status",
+                               -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(statement, 1, status);
+            sqlite3_step(statement);
+        }
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        if (sqlite3_prepare_v2(Handle_, "INSERT INTO system_log (time, code) VALUES (strftime('%s','now'), ?)", -1,
+                               &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(statement, 1, code);
+            sqlite3_step(statement);
+        }
+        sqlite3_finalize(statement);
+        // What the crashed run's recordings left open is closed now.
+        sqlite3_exec(Handle_, "UPDATE record_log SET open = 0 WHERE open = 1", nullptr, nullptr, nullptr);
+    } else {
+        std::fprintf(stderr, "db: ignoring an unreadable crash record %s\n", path.c_str());
+    }
+    in.close();
+    std::remove(path.c_str());
 }
 
 void Database::Close()

@@ -63,6 +63,8 @@ public:
 private:
     Database() = default;
     bool CreateTables();
+    // Takes a crash record left by an earlier run into the tables.
+    void TakeCrashRecord();
 
     std::recursive_mutex Lock_;
     sqlite3* Handle_ = nullptr;
