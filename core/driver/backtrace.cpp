@@ -13,6 +13,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -110,8 +111,12 @@ unsigned long SymbolAddress(const asymbol* symbol)
     return bfd_asymbol_value(symbol);
 }
 
-void Prepare(const char* path, unsigned long bias)
+void Prepare(const char* given, unsigned long bias)
 {
+    // The maps file names the file by its real path (/lib may be a link).
+    char path[PATH_MAX];
+    if (!realpath(given, path))
+        return;
     if (g_objectCount >= kMaxObjects || strlen(path) >= sizeof(PreparedObject::Path))
         return;
     bfd* file = bfd_openr(path, nullptr);
