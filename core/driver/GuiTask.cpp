@@ -113,7 +113,9 @@ bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
     return timeLine.Wait(deadline, [buffer] { return buffer->HasEvent(buffer) == DFB_OK; });
 }
 
-void Section1()
+// Loop section 1: the middleware shows the OSD exactly while any UI is on
+// screen.
+void ReportOsdState()
 {
     int32_t state = 0;
     VELK_GetOsdState(&state);
@@ -123,7 +125,9 @@ void Section1()
         VELK_SetOsdState(ui);
 }
 
-void Section2()
+// Loop section 2: waits for one event (how long depends on what is running;
+// the caption rule runs before a long wait) and handles it.
+void WaitAndHandleEvent()
 {
     Root* root = rootObject;
     const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending();
@@ -140,7 +144,9 @@ void Section2()
         update_time = 1;
 }
 
-void Section3()
+// Loop section 3: timers, posted signals, the screen update, idle signals and
+// the collection of unreachable objects.
+void RunTimersSignalsAndUpdate()
 {
     KitProcessTimers();
     KitProcessSignals();
@@ -400,7 +406,7 @@ void gui_task_entry(void*)
     // g_ewRunning, ends the loop.
     while (g_ewRunning && !g_terminateRequested) {
         Step(8);
-        if (!RunSection(Section1) || !RunSection(Section2) || !RunSection(Section3))
+        if (!RunSection(ReportOsdState) || !RunSection(WaitAndHandleEvent) || !RunSection(RunTimersSignalsAndUpdate))
             continue;
         display.EndTurn();
     }

@@ -1,7 +1,7 @@
 // Start-up of the application root: a set with no settings file wakes into
 // first-time setup; one whose setup was completed wakes into normal TV.
 
-#include "tests/core/standby/StandbyTestSupport.h"
+#include "tests/core/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/LanguageDialog.h"
 #include "core/events/MiddlewareEvents.h"

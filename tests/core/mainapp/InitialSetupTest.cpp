@@ -1,7 +1,7 @@
 // First-time setup: the page the wizard starts on, stepping through its
 // pages with the remote, and what completing or aborting setup stores.
 
-#include "tests/core/standby/StandbyTestSupport.h"
+#include "tests/core/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/HelpBar.h"

@@ -2,7 +2,7 @@
 // a recording, the factory reset behind its "please wait" bar, the restart and
 // the completion of first-time setup.
 
-#include "tests/core/standby/StandbyTestSupport.h"
+#include "tests/core/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"

@@ -2,7 +2,7 @@
 // slot, it asks the non-menu system for the screen saver exactly once, when
 // it reaches 0.
 
-#include "tests/core/standby/StandbyTestSupport.h"
+#include "tests/core/mainapp/StandbyTestSupport.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "nonmenu/system/NonMenuSystem.h"
