@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -280,23 +281,25 @@ TEST(Program, WindowTakesKeyboardKeysUnderXvfb)
         GTEST_SKIP() << "xdotool is not installed; the window path is not tested";
 
     const std::string dir = MakeTempDirectory("tvui-window-");
-    const std::string script = WriteScript(dir, "wait 3000\nshot window.png\nquit\n");
+    const std::string script = WriteScript(dir, "wait 6000\nshot window.png\nquit\n");
     const std::string display = "DISPLAY=" + server.Name();
-    // Types "+" (volume up) into the program's window a few times while the
-    // script waits: the window may come up late on a loaded machine, and a
-    // key the set sees late is dropped, so one press must get through.
+    // Types "+" (volume up) into the program's window again and again until
+    // the program ends: the window may come up late on a loaded machine, and a
+    // key the set sees late is dropped, so one press of many must get through.
+    std::atomic<bool> programEnded{false};
     std::thread typist([&] {
         const std::string command = "DISPLAY=" + server.Name() +
                                     " sh -c 'w=$(xdotool search --name . | head -1); [ -n \"$w\" ] && "
                                     "timeout 2 xdotool windowfocus --sync $w && timeout 2 xdotool key plus' >/dev/null 2>&1";
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        while (!programEnded) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             [[maybe_unused]] int ignored = std::system(command.c_str());
         }
     });
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--window", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
                                    {display, "TVUI_TRACE_KEYS=1"});
+    programEnded = true;
     typist.join();
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
