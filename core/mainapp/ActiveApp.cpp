@@ -193,7 +193,7 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
         Kit::IsExactly<Events::CEC_EVENT_UPDATE_FEATURES_STATUS>(event))
         return this;
     if (auto* audio = Kit::Cast<Events::CEC_EVENT_UPDATE_AUDIO_STATUS>(event)) {
-        Calls::SetQuickSpeakerPreference(s, audio->Status);
+        s.OnSetQuickSpeakerPreference(audio->Status);
         return this;
     }
     if (Kit::IsExactly<Events::NetworkTestResultsEvent>(event)) {

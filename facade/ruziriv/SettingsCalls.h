@@ -221,11 +221,4 @@ Kit::String GetSourceLabel(S& s, int32_t source)
         return {};
 }
 
-template <class S>
-void SetQuickSpeakerPreference(S& s, int32_t value)
-{
-    if constexpr (requires { s.OnSetQuickSpeakerPreference(value); })
-        s.OnSetQuickSpeakerPreference(value);
-}
-
 }  // namespace RuziRiv::SettingsCalls

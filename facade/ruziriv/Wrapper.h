@@ -540,6 +540,94 @@ public:
     int32_t Tuner1RecordAll = 0;
     int32_t Tuner2RecordAll = 0;
 
+    // ---- Sound, input, playback and HDMI-CEC properties
+    // (WrapperDeviceProperties.cpp) --------------------------------------------
+
+    // Setting the volume while muted unmutes first.
+    void OnSetVolume(int32_t value) override;
+    void OnSetMute(int32_t value) override;
+    int32_t OnGetMute() override;
+    // A change of medium drops the old medium's channel history and tunes
+    // the current channel (or the first one) again.
+    void OnSetAntCableIn(int32_t value) override;
+    int32_t OnGetDigitalAudioOutput();
+    void OnSetDigitalAudioOutput(int32_t value);
+    // Bass boost 0 to 2 and voice enhancement 0 or 1, kept together in the
+    // equalizer preset 2 x bass boost + voice enhancement.
+    int32_t OnGetDynamicBassBoost();
+    void OnSetDynamicBassBoost(int32_t value);
+    int32_t OnGetVoiceEnhancement();
+    void OnSetVoiceEnhancement(int32_t value);
+    int32_t OnGetDynamicRangeControl();
+    void OnSetDynamicRangeControl(int32_t value);
+    // The audio mode of the analogue channel, the audio track of the digital one.
+    int32_t OnGetMTSKey();
+    void OnSetMTSKey(int32_t value);
+    int32_t OnGetMTSKeyDigital();
+    void OnSetMTSKeyDigital(int32_t value);
+    int32_t OnGetPipMode();
+    void OnSetPipMode(int32_t value);
+    int32_t OnGetPipAudio();
+    void OnSetPipAudio(int32_t value);
+    int32_t OnGetPipSize();
+    void OnSetPipSize(int32_t value);
+    int32_t OnGetPipSource();
+    void OnSetPipSource(int32_t value);
+    int32_t OnGetCurrentPhysicalChannel();
+    void OnSetCurrentPhysicalChannel(int32_t value) { CurrentPhysicalChannel = value; }
+    int32_t OnGetThreeDDepth();
+    void OnSetThreeDDepth(int32_t value);
+    // The guide service; a guide service also sets the clock.
+    int32_t OnGetEPGSelection();
+    void OnSetEPGSelection(int32_t value);
+    // Bit 1 of the parental-lock mask, written only when it changes.
+    int32_t OnGetEnableRatingBlock();
+    void OnSetEnableRatingBlock(int32_t value);
+    // Playback skip steps 0 20 s, 1 30 s, 2 60 s, 3 120 s.
+    int32_t OnGetForwardSkipTime();
+    void OnSetForwardSkipTime(int32_t index);
+    int32_t OnGetBackwardSkipTime();
+    void OnSetBackwardSkipTime(int32_t index);
+    // The HDMI-CEC audio system and power links, and the link itself.
+    int32_t OnGetSpeakerPreference();
+    void OnSetSpeakerPreference(int32_t value);
+    int32_t OnGetQuickSpeakerPreference();
+    void OnSetQuickSpeakerPreference(int32_t value);
+    int32_t OnGetAutoStandby();
+    void OnSetAutoStandby(int32_t value);
+    int32_t OnGetTVAutoPower();
+    void OnSetTVAutoPower(int32_t value);
+    int32_t OnGetEnableKELSA();
+    void OnSetEnableKELSA(int32_t value);
+    int32_t OnGetAmplifierVolume();
+    void OnSetAmplifierVolume(int32_t value);
+    int32_t OnGetAmplifierMute();
+    void OnSetAmplifierMute(int32_t value);
+
+    int32_t DigitalAudioOutput = 0;
+    int32_t DynamicBassBoost = 0;
+    int32_t VoiceEnhancement = 0;
+    int32_t DynamicRangeControl = 0;
+    int32_t MTSKey = 0;
+    int32_t MTSKeyDigital = 0;
+    int32_t PipMode = 0;
+    int32_t PipAudio = 0;
+    int32_t PipSize = 0;
+    int32_t PipSource = 0;
+    int32_t CurrentPhysicalChannel = 0;
+    int32_t ThreeDDepth = 0;
+    int32_t EPGSelection = 0;
+    int32_t EnableRatingBlock = 0;
+    int32_t ForwardSkipTime = 0;
+    int32_t BackwardSkipTime = 0;
+    int32_t SpeakerPreference = 0;
+    int32_t QuickSpeakerPreference = 0;
+    int32_t AutoStandby = 0;
+    int32_t TVAutoPower = 0;
+    int32_t EnableKELSA = 0;
+    int32_t AmplifierVolume = 0;
+    int32_t AmplifierMute = 0;
+
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 
     // Writes the maximum, the minimum and the step of the slider option

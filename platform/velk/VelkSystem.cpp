@@ -357,6 +357,22 @@ int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds)
     return call.Return(seconds ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
 
+int32_t VELK_Set_Forward_Skip_Time(int32_t seconds)
+{
+    Sim::Call call("VELK_Set_Forward_Skip_Time", seconds);
+    if (call.Run())
+        Tv().SetValue("SkipForward", seconds);
+    return call.Return(VELK_OK);
+}
+
+int32_t VELK_Set_Backward_Skip_Time(int32_t seconds)
+{
+    Sim::Call call("VELK_Set_Backward_Skip_Time", seconds);
+    if (call.Run())
+        Tv().SetValue("SkipBackward", seconds);
+    return call.Return(VELK_OK);
+}
+
 int32_t VELK_OpenUART(void)
 {
     Sim::Call call("VELK_OpenUART");

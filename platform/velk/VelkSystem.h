@@ -53,6 +53,8 @@ int32_t VELK_Get_EPG_Selection(int32_t* value);
 // Playback skip steps in seconds.
 int32_t VELK_Get_Forward_Skip_Time(int32_t* seconds);
 int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds);
+int32_t VELK_Set_Forward_Skip_Time(int32_t seconds);
+int32_t VELK_Set_Backward_Skip_Time(int32_t seconds);
 
 // The service UART: 0 or 2 when the port cannot be opened.
 int32_t VELK_OpenUART(void);
