@@ -388,6 +388,14 @@ void ActiveApp::RecordCurrentInput()
             info->IsDigital = data->IsDigital ? 1 : 0;
         }
         entry->ChannelInfo = info;
+    } else if (Structures::CECDeviceInfo* device = s.HdmiCec->IsCecDeviceConnected(source)) {
+        // An input with an HDMI-CEC device: the device.
+        entry->Type = 4;
+        auto* info = Kit::New<Structures::HistoryCECInfo>();
+        info->Name = device->Name;
+        info->Device = device->LogicalAddress;
+        info->Source = source;
+        entry->CECInfo = info;
     } else {
         // An input: its label, or its name when the viewer gave it none.
         entry->Type = 1;

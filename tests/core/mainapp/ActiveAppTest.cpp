@@ -4,10 +4,12 @@
 #include "tests/core/mainapp/MainAppTestSupport.h"
 
 #include "core/subsystem/EventRoutes.h"
+#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/narb/Narb.h"
+#include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
 
 #include <set>
@@ -248,6 +250,24 @@ TEST_F(NormalTV, ALanguageChangeOfEitherKeyFollowsLanguage2)
         EXPECT_EQ(settings->GetMenuLanguage(), c.Expected);
     }
     settings->SetMenuLanguage(0);
+}
+
+// The input the set wakes on goes into the history: an HDMI input with a
+// device on the link as that device ("BD Player" on input 15 in the
+// simulated line-up).
+class WakeUp : public Fixture {};
+
+TEST_F(WakeUp, TheInputTheSetWakesOnIsRecordedInTheHistory)
+{
+    ASSERT_EQ(VELK_SetSource(0, 15), 0);
+    WakeToNormalTV();
+    RuziRiv::HistoryAgent* history = MainApp::Wrapper.Get()->History;
+    ASSERT_GE(history->GetHistoryNum(), 1);
+    Structures::HistoryInfo* newest = history->GetHistory(history->GetHistoryNum());
+    ASSERT_EQ(newest->Type, 4);
+    EXPECT_EQ(newest->CECInfo->Name, Kit::String("BD Player"));
+    EXPECT_EQ(newest->CECInfo->Device, 4);
+    EXPECT_EQ(newest->CECInfo->Source, 15);
 }
 
 }  // namespace
