@@ -21,6 +21,9 @@ namespace {
 
 namespace Calls = RuziRiv::SettingsCalls;
 
+// The service kind of a channel that carries sound but no picture.
+constexpr int32_t AudioOnlyService = 2;
+
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
@@ -267,7 +270,7 @@ Kit::XObject* ActiveApp::HandleAcquired(Core::Event* event)
     if (acquired) {
         s.ForceApplyQuelpix();
         // A channel that carries no picture of its own counts as "no video".
-        if (channel && Calls::CurrentChannelDetailType(s) == 2)
+        if (channel && s.GetCurrentChannelDetailInfo()->ServiceKind == AudioOnlyService)
             channel->Status = 3;
     } else if (s.IsFrozen) {
         s.OnSetIsFrozen(false);

@@ -83,18 +83,6 @@ bool IsZornTAVIK2(S& s)
         return true;
 }
 
-// The type word of the current channel's detail record; 0 when unknown.
-template <class S>
-int32_t CurrentChannelDetailType(S& s)
-{
-    if constexpr (requires { s.GetCurrentChannelDetailInfo()->Type; }) {
-        auto* info = s.GetCurrentChannelDetailInfo();
-        return info ? info->Type : 0;
-    } else {
-        return 0;
-    }
-}
-
 // ---- Register table, network applications, system-manager reports ----------
 
 template <class S>

@@ -627,6 +627,26 @@ public:
     int32_t EnableKELSA = 0;
     int32_t AmplifierVolume = 0;
     int32_t AmplifierMute = 0;
+    // ---- Display texts, channel details, captions (WrapperDisplayTexts.cpp) --
+
+    // The zone letters and "DT" or "ST"; null for an unknown zone.
+    Kit::String GetTimeZoneAbbrev();
+    // "480", "576", "720" or "1080" with "p" or "i"; null for other heights.
+    Kit::String GetResolutionString(Structures::VideoContentInfo* video);
+    // "5", "5-1" ("5-0" on a digital channel); "---" for major -2.
+    Kit::String GetChannelNumberStr(bool isDigital, int32_t major, int32_t minor);
+    // The English name of a three-letter language code; null when unknown.
+    Kit::String GetFullLangName(const Kit::String& code);
+    // The channel of the tuner window; the defaults without one.
+    CurrentChannelInfo* GetCurrentChannelDetailInfo();
+    // Caption services count from 0 here and from 1 in the middleware. The
+    // setters do nothing under the OSD lock.
+    ClosedCaptionService* GetCaptionService();
+    void SetCaptionService(ClosedCaptionService* service);
+    int32_t GetBasicCaptionService();
+    int32_t GetAdvanceCaptionService();
+    void SetBasicCaptionService(int32_t number);
+    void SetAdvanceCaptionService(int32_t number);
 
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 

@@ -1,0 +1,182 @@
+// Texts the banners and information forms show (time zone, resolution,
+// channel number, language names), the current channel's details and the
+// caption services of the settings object.
+
+#include "facade/ruziriv/Wrapper.h"
+
+#include "facade/wrapper/AnsiText.h"
+#include "platform/velk/VelkCaption.h"
+#include "platform/velk/VelkChannel.h"
+
+#include <cctype>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace RuziRiv {
+
+namespace {
+
+// Zone letters by the facade's TimeZone value.
+constexpr const char* TimeZoneLetters[] = {"AK", "HA", "P", "M", "C", "E", "A", "N", "S"};
+
+struct LanguageName {
+    const char* Code;
+    const char* Name;
+};
+constexpr LanguageName FullLanguageNames[] = {
+    {"fre", "French"}, {"spa", "Spanish"}, {"eng", "English"},
+    {"ger", "German"}, {"ita", "Italian"}, {"dut", "Dutch"},
+};
+
+// Picture heights by the resolution they are shown as.
+struct HeightBand {
+    int32_t Low;
+    int32_t High;
+    const char* Name;
+    bool AlwaysProgressive;
+};
+constexpr HeightBand ResolutionBands[] = {
+    {480, 549, "480", false},
+    {550, 599, "576", false},
+    {720, 799, "720", true},
+    {1080, 1099, "1080", false},
+};
+constexpr int32_t ProgressiveScan = 2;
+
+constexpr int32_t NoChannelMajor = -2;
+// What a failed preferred-service query answers.
+constexpr int32_t DefaultBasicCaptionService = 2;
+constexpr int32_t DefaultAdvancedCaptionService = 0;
+
+}  // namespace
+
+// ---- Display texts ----------------------------------------------------------------
+
+Kit::String Wrapper::GetTimeZoneAbbrev()
+{
+    const int32_t zone = OnGetTimeZone();
+    if (zone < 0 || zone >= static_cast<int32_t>(std::size(TimeZoneLetters)))
+        return {};
+    return Kit::String(TimeZoneLetters[zone]) + (OnGetDaylightSavingTime() == 1 ? "DT" : "ST");
+}
+
+Kit::String Wrapper::GetResolutionString(Structures::VideoContentInfo* video)
+{
+    if (!video)
+        return {};
+    for (const HeightBand& band : ResolutionBands) {
+        if (video->Height < band.Low || video->Height > band.High)
+            continue;
+        const bool progressive = band.AlwaysProgressive || video->ScanType == ProgressiveScan;
+        return Kit::String(band.Name) + (progressive ? "p" : "i");
+    }
+    return {};
+}
+
+Kit::String Wrapper::GetChannelNumberStr(bool isDigital, int32_t major, int32_t minor)
+{
+    if (major == NoChannelMajor)
+        return "---";
+    Kit::String text = Kit::String::FromInt(major);
+    if (minor > 0 || (minor == 0 && isDigital))
+        text = text + "-" + Kit::String::FromInt(minor);
+    return text;
+}
+
+Kit::String Wrapper::GetFullLangName(const Kit::String& code)
+{
+    const Kit::String lower = code.Lower();
+    for (const LanguageName& entry : FullLanguageNames)
+        if (lower == Kit::String(entry.Code))
+            return entry.Name;
+    return {};
+}
+
+// ---- The current channel ------------------------------------------------------------
+
+CurrentChannelInfo* Wrapper::GetCurrentChannelDetailInfo()
+{
+    auto* info = Kit::New<CurrentChannelInfo>();
+    const int32_t window = GetTunerWindow();
+    if (window < 0)
+        return info;
+    VelkCurrentChannelInfo record {};
+    if (VELK_GetCurrentChannelInfo(window, &record) != 0)
+        return info;
+    info->Digital = record.Digital;
+    info->Captions = record.Captions;
+    info->Locked = record.Locked;
+    info->Hidden = record.Hidden;
+    info->Scrambled = record.Scrambled;
+    info->Cable = record.Cable;
+    info->InRing = record.InRing;
+    // The name is read within its field, terminated or not.
+    const std::string_view name(record.Name, sizeof record.Name);
+    info->ChannelName = ::Wrapper::AnsiText<sizeof record.Name + 1>(name).ToString();
+    info->ChannelMajor = record.Major;
+    info->ChannelMinor = record.Minor;
+    info->Physical = record.Physical;
+    info->Frequency = record.Frequency;
+    info->SignalQuality = record.SignalQuality;
+    info->ServiceKind = record.ServiceKind;
+    info->VideoPid = record.VideoPid;
+    info->AudioPid = record.AudioPid;
+    return info;
+}
+
+// ---- Caption services -----------------------------------------------------------------
+
+ClosedCaptionService* Wrapper::GetCaptionService()
+{
+    auto* service = Kit::New<ClosedCaptionService>();
+    VelkCaptionService current {0, 0};
+    VELK_GetCurrentCaptionService(Window, &current);
+    service->Digital = static_cast<uint8_t>(current.Type);
+    service->Number = current.Number - 1;
+    return service;
+}
+
+void Wrapper::SetCaptionService(ClosedCaptionService* service)
+{
+    if (GetOSDLock() || !service)
+        return;
+    BackupCCState();
+    VELK_SetCaptionService(Window, service->Digital, service->Number + 1);
+    RecoverCCState();
+}
+
+int32_t Wrapper::GetBasicCaptionService()
+{
+    int32_t service = 0;
+    return VELK_GetPreferredBasicCaptionService(&service) == 0 ? service - 1 : DefaultBasicCaptionService;
+}
+
+int32_t Wrapper::GetAdvanceCaptionService()
+{
+    int32_t service = 0;
+    return VELK_GetPreferredAdvancedCaptionService(&service) == 0 ? service - 1 : DefaultAdvancedCaptionService;
+}
+
+void Wrapper::SetBasicCaptionService(int32_t number)
+{
+    if (GetOSDLock())
+        return;
+    Kit::Trace("Set basic cc num", number);
+    BackupCCState();
+    VELK_SetPreferredBasicCaptionService(number + 1);
+    RecoverCCState();
+}
+
+void Wrapper::SetAdvanceCaptionService(int32_t number)
+{
+    if (GetOSDLock())
+        return;
+    Kit::Trace("Set advanced cc num", number);
+    BackupCCState();
+    VELK_SetPreferredAdvancedCaptionService(number + 1);
+    RecoverCCState();
+}
+
+}  // namespace RuziRiv

@@ -1,0 +1,121 @@
+// Display texts, the current channel's details and the caption services of
+// the settings object.
+
+#include "facade/ruziriv/SettingsTestSupport.h"
+
+#include "platform/velk/Velk.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DisplayTextsTest : public SettingsTest::Fixture {};
+
+TEST_F(DisplayTextsTest, TextTables)
+{
+    const struct {
+        int32_t Zone;
+        int32_t Dst;
+        const char* Text;
+    } zones[] = {{5, 1, "EDT"}, {2, 0, "PST"}, {0, 1, "AKDT"}, {8, 0, "SST"}, {9, 0, ""}, {-1, 0, ""}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.Zone);
+        Settings->OnSetDaylightSavingTime(z.Dst);
+        // The zone as the middleware reports it.
+        Sim::TestMode::SetOutInt("VELK_GetTimeZone", 0, z.Zone);
+        EXPECT_EQ(Settings->GetTimeZoneAbbrev().ToUtf8(), z.Text);
+    }
+    Sim::TestMode::ClearProgram();
+
+    const struct {
+        int32_t Height;
+        int32_t Scan;
+        const char* Text;
+    } resolutions[] = {{1080, 2, "1080p"}, {1080, 1, "1080i"}, {600, 2, ""},     {576, 1, "576i"},
+                       {480, 2, "480p"},   {720, 1, "720p"},   {1100, 2, ""},    {479, 2, ""}};
+    Kit::Pin<Structures::VideoContentInfo> video = Kit::New<Structures::VideoContentInfo>();
+    for (const auto& r : resolutions) {
+        SCOPED_TRACE(r.Height);
+        video->Height = r.Height;
+        video->ScanType = r.Scan;
+        EXPECT_EQ(Settings->GetResolutionString(video).ToUtf8(), r.Text);
+    }
+    EXPECT_EQ(Settings->GetResolutionString(nullptr).Length(), 0);
+
+    EXPECT_EQ(Settings->GetChannelNumberStr(false, 5, 0), Kit::String("5"));
+    EXPECT_EQ(Settings->GetChannelNumberStr(true, 5, 0), Kit::String("5-0"));
+    EXPECT_EQ(Settings->GetChannelNumberStr(false, 5, 3), Kit::String("5-3"));
+    EXPECT_EQ(Settings->GetChannelNumberStr(true, -2, 1), Kit::String("---"));
+
+    EXPECT_EQ(Settings->GetFullLangName("FRE"), Kit::String("French"));
+    EXPECT_EQ(Settings->GetFullLangName("dut"), Kit::String("Dutch"));
+    EXPECT_EQ(Settings->GetFullLangName("kor").Length(), 0);
+}
+
+TEST_F(DisplayTextsTest, ChannelDetailsOfTheTunerWindow)
+{
+    Kit::Pin<RuziRiv::CurrentChannelInfo> info = Settings->GetCurrentChannelDetailInfo();
+    Kit::Pin<Structures::VirtualChannel> current = Settings->GetCurrentChannel();
+    EXPECT_EQ(info->ChannelMajor, current->Major);
+    EXPECT_EQ(info->ChannelMinor, current->Minor);
+    EXPECT_NE(info->ChannelName, Kit::String("WBC"));
+
+    // A name that fills its field is read within it.
+    VelkCurrentChannelInfo record {};
+    std::memset(record.Name, 'N', sizeof record.Name);
+    record.Major = 9;
+    record.ServiceKind = 2;
+    Sim::TestMode::SetResult("VELK_GetCurrentChannelInfo", 0);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    Sim::TestMode::SetOut("VELK_GetCurrentChannelInfo", 0, std::vector<uint8_t>(bytes, bytes + sizeof record));
+    info = Settings->GetCurrentChannelDetailInfo();
+    EXPECT_EQ(info->ChannelName.Length(), 40);
+    EXPECT_EQ(info->ChannelMajor, 9);
+    EXPECT_EQ(info->ServiceKind, 2);
+
+    // Without a tuner window the record keeps its defaults.
+    Sim::TestMode::SetResult("VELK_GetSourceType", -1);
+    info = Settings->GetCurrentChannelDetailInfo();
+    EXPECT_EQ(info->ChannelName, Kit::String("WBC"));
+    EXPECT_EQ(info->ChannelMajor, 2);
+    EXPECT_EQ(info->ChannelMinor, 1);
+}
+
+TEST_F(DisplayTextsTest, CaptionServicesCountFromZeroAndKeepTheRenderState)
+{
+    Kit::Pin<RuziRiv::ClosedCaptionService> service = Kit::New<RuziRiv::ClosedCaptionService>();
+    service->Digital = 1;
+    service->Number = 2;
+    Settings->SetCaptionService(service);
+    Settings->SetBasicCaptionService(1);
+    Settings->SetAdvanceCaptionService(4);
+    EXPECT_THAT(Calls("VELK_Set"), Contains("VELK_SetCaptionService(0, 1, 3)"));
+    EXPECT_THAT(Calls("VELK_SetPreferred"), ElementsAre("VELK_SetPreferredBasicCaptionService(2)",
+                                                        "VELK_SetPreferredAdvancedCaptionService(5)"));
+    EXPECT_THAT(Traces, Contains(testing::HasSubstr("Set basic cc num")));
+    EXPECT_THAT(Traces, Contains(testing::HasSubstr("Set advanced cc num")));
+    EXPECT_EQ(Settings->GetBasicCaptionService(), 1);
+    EXPECT_EQ(Settings->GetAdvanceCaptionService(), 4);
+    Kit::Pin<RuziRiv::ClosedCaptionService> shown = Settings->GetCaptionService();
+    EXPECT_EQ(shown->Digital, 1);
+    EXPECT_EQ(shown->Number, 2);
+
+    Sim::TestMode::SetResult("VELK_GetPreferredBasicCaptionService", -1);
+    Sim::TestMode::SetResult("VELK_GetPreferredAdvancedCaptionService", -1);
+    EXPECT_EQ(Settings->GetBasicCaptionService(), 2);
+    EXPECT_EQ(Settings->GetAdvanceCaptionService(), 0);
+
+    Settings->SetOSDLock(true);
+    Forget();
+    Settings->SetCaptionService(service);
+    Settings->SetBasicCaptionService(0);
+    Settings->SetAdvanceCaptionService(0);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+}  // namespace
