@@ -647,6 +647,8 @@ public:
     int32_t GetAdvanceCaptionService();
     void SetBasicCaptionService(int32_t number);
     void SetAdvanceCaptionService(int32_t number);
+    // The preferred service `number` through `set`, rendering held meanwhile.
+    void SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t));
 
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 

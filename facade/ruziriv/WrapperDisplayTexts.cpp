@@ -161,21 +161,21 @@ int32_t Wrapper::GetAdvanceCaptionService()
 
 void Wrapper::SetBasicCaptionService(int32_t number)
 {
-    if (GetOSDLock())
-        return;
-    Kit::Trace("Set basic cc num", number);
-    BackupCCState();
-    VELK_SetPreferredBasicCaptionService(number + 1);
-    RecoverCCState();
+    SetPreferredCaptionService("Set basic cc num", number, VELK_SetPreferredBasicCaptionService);
 }
 
 void Wrapper::SetAdvanceCaptionService(int32_t number)
 {
+    SetPreferredCaptionService("Set advanced cc num", number, VELK_SetPreferredAdvancedCaptionService);
+}
+
+void Wrapper::SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t))
+{
     if (GetOSDLock())
         return;
-    Kit::Trace("Set advanced cc num", number);
+    Kit::Trace(trace, number);
     BackupCCState();
-    VELK_SetPreferredAdvancedCaptionService(number + 1);
+    set(number + 1);
     RecoverCCState();
 }
 
