@@ -133,6 +133,7 @@ constexpr int32_t MaxRingWalk = 65536;
 Wrapper::Wrapper()
 {
     FillSourceNames();
+    SystemInfo->Settings = this;
     SeriesType = 4;
     NoSignalPowerDown = 0xFFFF;
     // A frozen picture is released after 15 minutes.
@@ -149,6 +150,7 @@ void Wrapper::ReInit()
 {
     Super::ReInit();
     FillSourceNames();
+    SystemInfo->Settings = this;
 }
 
 void Wrapper::Done()

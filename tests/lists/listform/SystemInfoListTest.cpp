@@ -11,14 +11,26 @@ namespace {
 
 class SystemInfoListTest : public ListTest::Fixture {
 protected:
+    void SetUp() override
+    {
+        // The settings object keeps the records its first refresh reads; make
+        // them before the fixture counts the objects alive.
+        MainApp::Wrapper.Get()->SystemInfo->Refresh();
+        ListTest::Fixture::SetUp();
+    }
     void TearDown() override
     {
         MainApp::Wrapper.Get()->SystemInfo->Items.Clear();
         ListTest::Fixture::TearDown();
     }
-    // `count` rows "Row i: " + "value i: x" (a value with a ": " of its own).
+    // `count` rows "Row i: " + "value i: x" (a value with a ": " of its own),
+    // shown in place of the set's own rows.
     void Fill(int32_t count)
     {
+        RuziRiv::SystemInfo* info = MainApp::Wrapper.Get()->SystemInfo;
+        info->Initialized = true;
+        info->Items.Clear();
+        info->Count = count;
         for (int32_t i = 0; i < count; ++i) {
             auto* row = Kit::New<ListForm::SystemInfoCourier>();
             row->Caption = Kit::String::FromUtf8("Row " + std::to_string(i) + ": ");
@@ -59,6 +71,7 @@ TEST_F(SystemInfoListTest, OkIsConsumedAndAnEmptyListShowsNothing)
     EXPECT_TRUE(Slots->Calls.empty());
 
     MainApp::Wrapper.Get()->SystemInfo->Items.Clear();
+    MainApp::Wrapper.Get()->SystemInfo->Count = 0;
     Turn([&] { list->Initialize(nullptr); });
     Turn();
     EXPECT_TRUE(Rows().empty());
