@@ -30,7 +30,11 @@ function(tvui_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    # gtest_discover_tests splits PROPERTIES as one flat list, so each
+    # property gets exactly one value: a second ENVIRONMENT entry would be
+    # read as a property name and swallow RUN_SERIAL.
+    PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "TVUI_BINARY_DIR=set:${PROJECT_BINARY_DIR}"
                RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
   if(T_GC_STRESS)

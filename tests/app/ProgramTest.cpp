@@ -87,6 +87,16 @@ private:
     std::vector<pid_t> Children_;
 };
 
+// Every test program is told where the build tree is, so a test started by
+// ctest from anywhere finds the program it drives.
+TEST(Program, TestsAreToldWhereTheBuildTreeIs)
+{
+    const char* binary = std::getenv("TVUI_BINARY_DIR");
+    ASSERT_NE(binary, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(std::string(binary) + "/app/tvui"));
+    EXPECT_NE(std::getenv("TVUI_SOURCE_DIR"), nullptr);
+}
+
 TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
 {
     const std::string dir = MakeTempDirectory("tvui-headless-");
