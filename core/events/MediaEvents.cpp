@@ -1,6 +1,7 @@
 #include "core/events/MediaEvents.h"
 
-#include <cstdio>
+#include "core/events/ForeignObject.h"
+
 #include <cstring>
 
 namespace Events {
@@ -47,30 +48,12 @@ KIT_EXPORT_CLASS(Events, StatusEvent)
 KIT_EXPORT_CLASS(Events, DMRStatusEvent)
 KIT_EXPORT_CLASS(MainApp, ExtKeyEvent)
 
-namespace {
-
-// The object behind a C handle when it is of class T; a foreign object is
-// refused with a line on the console rather than written over.
-template <class T>
-T* Expect(KitObject event, const char* entry)
-{
-    if (!event)
-        return nullptr;
-    T* typed = Kit::Cast<T>(Kit::FromC(event));
-    if (!typed)
-        std::printf("%s: the object is a %s, not a %s; left unchanged\n", entry,
-                    Kit::FromC(event)->GetClass().Name, T::ClassOf().Name);
-    return typed;
-}
-
-}  // namespace
-
 extern "C" {
 
 KitObject EventsStatusEvent__Initialize(KitObject event, int32_t code, int32_t subCode0, int32_t subCode1,
                                         int32_t subCode2, int32_t subCode3)
 {
-    if (auto* status = Expect<Events::StatusEvent>(event, "EventsStatusEvent__Initialize"))
+    if (auto* status = Events::ExpectObject<Events::StatusEvent>(event, "EventsStatusEvent__Initialize"))
         status->Initialize(code, subCode0, subCode1, subCode2, subCode3);
     return event;
 }
@@ -78,7 +61,7 @@ KitObject EventsStatusEvent__Initialize(KitObject event, int32_t code, int32_t s
 KitObject EventsDMRStatusEvent__Initialize(KitObject event, int32_t code1, int32_t code2, KitString text,
                                            const char* ansiText)
 {
-    if (auto* status = Expect<Events::DMRStatusEvent>(event, "EventsDMRStatusEvent__Initialize"))
+    if (auto* status = Events::ExpectObject<Events::DMRStatusEvent>(event, "EventsDMRStatusEvent__Initialize"))
         status->Initialize(code1, code2, Kit::String::FromC(text), ansiText);
     return event;
 }
@@ -86,7 +69,7 @@ KitObject EventsDMRStatusEvent__Initialize(KitObject event, int32_t code1, int32
 KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b,
                                           int32_t c)
 {
-    if (auto* key = Expect<MainApp::ExtKeyEvent>(event, "MainAppExtKeyEvent__Initialize3"))
+    if (auto* key = Events::ExpectObject<MainApp::ExtKeyEvent>(event, "MainAppExtKeyEvent__Initialize3"))
         key->Initialize3(code, down != 0, a, b, c);
     return event;
 }
