@@ -7,16 +7,13 @@
 namespace Effects {
 
 // Moves a rectangle from StartValue to EndValue, written each frame to the
-// `Actor` property (for instance a view's bounds) and kept in `Value`. Modes:
-//   0 linear: each edge at StartValue + (EndValue - StartValue) * k /
-//     NoOfFrames (rounded towards zero);
-//   1 approach: each edge of the actor's current rectangle moves by the
-//     remaining distance to EndValue divided by Factor, at least one pixel
-//     while it differs (frame 0 starts from where the actor stands);
-//   2 alternate: EndValue on odd frames, StartValue on even ones;
-//   any other mode gives the empty rectangle.
-// The effect ends after frame NoOfFrames, and in modes 0 and 1 as soon as the
-// rectangle equals EndValue. Without an actor it ends at its first frame.
+// `Actor` property (for instance a view's bounds) and kept in `Value`: frame k
+// puts each edge at StartValue + (EndValue - StartValue) * k / NoOfFrames
+// (rounded towards zero; EndValue when NoOfFrames is 0). The effect ends
+// after frame NoOfFrames; without an actor it ends at its first frame.
+//
+// `Mode` and `Factor` belong to the motions of subclasses that replace the
+// per-frame step (NextFrame); the kit's own step is the linear one above.
 class RectEffect : public Effect {
     KIT_CLASS(Effects, RectEffect, Effect)
 public:
@@ -33,9 +30,14 @@ public:
 
     bool NextFrame(int32_t frame) override;
 
-private:
-    Kit::Rect Frame(int32_t frame);
+protected:
+    // The rectangle of frame `frame` on the straight line from StartValue to
+    // EndValue.
+    Kit::Rect LinearFrame(int32_t frame);
+    // Keeps `value` as Value and writes it through the actor.
+    void ApplyFrame(Kit::Rect value);
 
+private:
     Kit::Rect StartValue_;
     Kit::Rect EndValue_;
     Kit::Rect Value_;

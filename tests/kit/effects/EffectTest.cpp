@@ -1,5 +1,5 @@
 // Effects on the virtual clock: frames, the first tick at once, the last tick
-// followed by OnFinished, the animation count, restarts; the rectangle modes.
+// followed by OnFinished, the animation count, restarts; the moving rectangle.
 
 #include <gtest/gtest.h>
 
@@ -127,29 +127,24 @@ TEST_F(EffectRun, RestartingRunsFromTheFirstFrameAgainEvenFromOnFinished)
     EXPECT_FALSE(Kit::IsAnimationActive());
 }
 
-TEST_F(EffectRun, RectangleModesMoveTheActorFrameByFrame)
+TEST_F(EffectRun, TheRectangleMovesInAStraightLineFrameByFrame)
 {
     struct Case {
-        int16_t Mode;
         int32_t Frames;
         int32_t From, To;
         std::vector<int32_t> Lefts;
     };
     const Case cases[] = {
-        {0, 5, 0, 100, {0, 20, 40, 60, 80, 100}},
-        {0, 6, 0, 100, {0, 16, 33, 50, 66, 83, 100}},
-        {1, 10, 0, 7, {3, 5, 6, 7}},       // ends as soon as it arrives
-        {1, 2, 0, 100, {50, 75, 87}},     // or when the frames run out
-        {2, 3, 10, 20, {10, 20, 10, 20}},  // alternates through every frame
-        {9, 3, 10, 20, {0, 0, 0, 0}},      // an unknown mode gives the empty rectangle
+        {5, 0, 100, {0, 20, 40, 60, 80, 100}},
+        {6, 0, 100, {0, 16, 33, 50, 66, 83, 100}},  // rounded towards zero
+        {3, 100, 0, {100, 67, 34, 0}},
+        {0, 0, 100, {100}},                         // no frames between: the end at once
     };
     for (const Case& c : cases) {
         auto* effect = Kit::New<Effects::RectEffect>();
         Keep = effect;
         Receiver->Lefts.clear();
         Receiver->Log.clear();
-        Receiver->Bounds = {c.From, 0, c.From + 10, 10};
-        effect->OnSetMode(c.Mode);
         effect->OnSetNoOfFrames(c.Frames);
         effect->OnSetStartValue({c.From, 0, c.From + 10, 10});
         effect->OnSetEndValue({c.To, 0, c.To + 10, 10});
@@ -157,8 +152,9 @@ TEST_F(EffectRun, RectangleModesMoveTheActorFrameByFrame)
         effect->OnFinished = Kit::SlotOf(Receiver.Get(), &Target::Finished);
         effect->OnSetEnabled(true);
         Clock.Advance(1000);
-        EXPECT_EQ(Receiver->Lefts, c.Lefts) << "mode " << c.Mode << " frames " << c.Frames;
-        EXPECT_EQ(Receiver->Log, (std::vector<std::string> {"finished"})) << "mode " << c.Mode;
+        EXPECT_EQ(Receiver->Lefts, c.Lefts) << "frames " << c.Frames;
+        EXPECT_EQ(Receiver->Log, (std::vector<std::string> {"finished"})) << "frames " << c.Frames;
+        EXPECT_EQ(effect->OnGetValue(), effect->OnGetEndValue());
     }
 
     // Without an actor the effect ends at its first frame, moving nothing.
