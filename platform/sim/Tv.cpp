@@ -349,6 +349,9 @@ void Tv::PowerOff(int32_t reason)
     if (!PoweredOn_)
         return;
     PoweredOn_ = false;
+    // Locks switched off until the next standby are on again.
+    if (Value("ParentalLocksState", 0) == 1)
+        SetValue("ParentalLocksState", 2);
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
     VideoPicture::Instance().Show("", 0);
@@ -485,7 +488,7 @@ void Tv::ShowPicture(int32_t window)
     }
     if (IsTunerType(source->Type)) {
         const Channel* channel = FindChannel(state.Major, state.Minor);
-        const bool locked = channel && channel->Locked && Value("ParentalLocksState", 0) == 1;
+        const bool locked = channel && channel->Locked && LocksOn();
         if (!channel || channel->Strength < 20 || locked || RatingBlocked(0)) {
             // No signal, or a lock: the set shows a black picture.
             VideoPicture::Instance().Show("", 0);
@@ -540,7 +543,7 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                         reason = 2;  // not in the stream any more
                     else if (channel->Strength < 20)
                         reason = 1;  // no tuner lock
-                    else if (channel->Locked && Value("ParentalLocksState", 0) == 1)
+                    else if (channel->Locked && LocksOn())
                         reason = 4;  // channel lock
                     else if (RatingBlocked(window))
                         reason = 5;  // rating lock
@@ -599,14 +602,21 @@ int32_t Tv::RatingLevelOnAir(int32_t window)
 bool Tv::RatingBlocked(int32_t window)
 {
     std::lock_guard lock(Lock_);
-    if (Value("ParentalLocksState", 0) != 1)
+    if (!LocksOn())
         return false;
+    // The programme's rating blocks it by its whole-rating flag.
+    constexpr int32_t kWholeRating = 0x1;
     const int32_t level = RatingLevelOnAir(window);
     if (level == 0)
         return Value("Rating.Unrated", 0) != 0;
     if (level <= 2)
-        return Value("Rating.Child." + std::to_string(level), 0) != 0;
-    return Value("Rating.Age." + std::to_string(level - 1), 0) != 0;
+        return (Value("Rating.Child." + std::to_string(level), 0) & kWholeRating) != 0;
+    return (Value("Rating.Age." + std::to_string(level - 1), 0) & kWholeRating) != 0;
+}
+
+bool Tv::LocksOn() const
+{
+    return Value("ParentalLocksState", 0) == 2;
 }
 
 int64_t Tv::UtcSeconds() const

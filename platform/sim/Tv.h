@@ -110,6 +110,8 @@ public:
     // window, and whether the parental locks block it.
     int32_t RatingLevelOnAir(int32_t window);
     bool RatingBlocked(int32_t window);
+    // Whether the parental locks act (state 2).
+    bool LocksOn() const;
 
     // The set's clock, in seconds since 1970 (UTC) and as local time.
     int64_t UtcSeconds() const;

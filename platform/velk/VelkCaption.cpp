@@ -187,38 +187,67 @@ int32_t VELK_GetParentalLocksState(int32_t* state)
 
 namespace {
 
-int32_t SetRating(Sim::Call& call, const char* family, int32_t rating, int32_t first, int32_t last, int32_t content,
-                  int8_t lock, int8_t graduated)
+// A rating table: its valid codes, and the codes its graduated scale runs
+// over, mildest first.
+struct Scale {
+    const char* Family;
+    int32_t First, Last;
+    int32_t Mildest, Strictest;
+};
+
+constexpr Scale kAge {"Rating.Age", 1, 5, 2, 5};
+constexpr Scale kChild {"Rating.Child", 1, 2, 1, 2};
+constexpr Scale kMovie {"Rating.Movie", 1, 8, 2, 7};
+constexpr Scale kCanadaEnglish {"Rating.CanadaEnglish", 0, 6, 0, 6};
+constexpr Scale kCanadaFrench {"Rating.CanadaFrench", 0, 5, 0, 5};
+
+constexpr int32_t kWholeRating = 0x1111111;
+
+// The content bits a call names; the tables without descriptors keep the
+// whole rating.
+int32_t ContentBits(int32_t content)
+{
+    return content ? content & kWholeRating : kWholeRating;
+}
+
+int32_t SetRating(Sim::Call& call, const Scale& scale, int32_t rating, int32_t content, int8_t lock, int8_t graduated)
 {
     if (!call.Run())
         return call.Return(VELK_OK);
-    if (rating < first || rating > last)
+    if (rating < scale.First || rating > scale.Last)
         return call.Return(VELK_ERROR_ARGUMENT);
-    // A graduated block also blocks every stricter rating; a graduated
-    // unblock also unblocks every milder one.
-    const int32_t from = graduated && !lock ? first : rating;
-    const int32_t to = graduated && lock ? last : rating;
+    // Only the named content bits change. A graduated block is repeated on
+    // every stricter rating of the scale, a graduated unblock on every milder
+    // one.
+    const bool onScale = rating >= scale.Mildest && rating <= scale.Strictest;
+    const int32_t from = graduated && onScale && !lock ? scale.Mildest : rating;
+    const int32_t to = graduated && onScale && lock ? scale.Strictest : rating;
+    const int32_t bits = ContentBits(content);
     for (int32_t r = from; r <= to; ++r) {
-        const std::string key = Key(family, r);
+        const std::string key = Key(scale.Family, r);
         const int32_t mask = Tv().Value(key, 0);
-        Tv().SetValue(key, lock ? (mask | content | 1) : 0);
+        Tv().SetValue(key, lock ? (mask | bits) : (mask & ~bits));
     }
     LocksChanged();
     return call.Return(VELK_OK);
 }
 
-int32_t GetRating(Sim::Call& call, const char* family, int32_t rating, int32_t first, int32_t last, int32_t content,
-                  int8_t* locked)
+int32_t GetRating(Sim::Call& call, const Scale& scale, int32_t rating, int32_t content, int8_t* locked)
 {
     int32_t result = VELK_OK;
     if (call.Run()) {
-        if (!locked || rating < first || rating > last)
+        if (!locked || rating < scale.First || rating > scale.Last)
             result = VELK_ERROR_ARGUMENT;
         else
-            *locked = (Tv().Value(Key(family, rating), 0) & (content | 1)) != 0;
+            *locked = (Tv().Value(Key(scale.Family, rating), 0) & ContentBits(content)) != 0;
     }
     call.Out(locked);
     return call.Return(result);
+}
+
+const Scale& CanadaScale(int32_t system)
+{
+    return system ? kCanadaFrench : kCanadaEnglish;
 }
 
 }  // namespace
@@ -226,37 +255,37 @@ int32_t GetRating(Sim::Call& call, const char* family, int32_t rating, int32_t f
 int32_t VELK_SetUsAgeRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated)
 {
     Sim::Call call("VELK_SetUsAgeRating", rating, content, lock, graduated);
-    return SetRating(call, "Rating.Age", rating, 1, 5, content, lock, graduated);
+    return SetRating(call, kAge, rating, content, lock, graduated);
 }
 
 int32_t VELK_GetUsAgeRating(int32_t rating, int32_t content, int8_t* locked)
 {
     Sim::Call call("VELK_GetUsAgeRating", rating, content, locked);
-    return GetRating(call, "Rating.Age", rating, 1, 5, content, locked);
+    return GetRating(call, kAge, rating, content, locked);
 }
 
 int32_t VELK_SetUsChildRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated)
 {
     Sim::Call call("VELK_SetUsChildRating", rating, content, lock, graduated);
-    return SetRating(call, "Rating.Child", rating, 1, 2, content, lock, graduated);
+    return SetRating(call, kChild, rating, content, lock, graduated);
 }
 
 int32_t VELK_GetUsChildRating(int32_t rating, int32_t content, int8_t* locked)
 {
     Sim::Call call("VELK_GetUsChildRating", rating, content, locked);
-    return GetRating(call, "Rating.Child", rating, 1, 2, content, locked);
+    return GetRating(call, kChild, rating, content, locked);
 }
 
 int32_t VELK_SetUsMovieRating(int32_t rating, int8_t lock, int8_t graduated)
 {
     Sim::Call call("VELK_SetUsMovieRating", rating, lock, graduated);
-    return SetRating(call, "Rating.Movie", rating, 1, 8, 0, lock, graduated);
+    return SetRating(call, kMovie, rating, 0, lock, graduated);
 }
 
 int32_t VELK_GetUsMovieRating(int32_t rating, int8_t* locked)
 {
     Sim::Call call("VELK_GetUsMovieRating", rating, locked);
-    return GetRating(call, "Rating.Movie", rating, 1, 8, 0, locked);
+    return GetRating(call, kMovie, rating, 0, locked);
 }
 
 int32_t VELK_SetCanadaLevel(int32_t system, int32_t level, int8_t lock, int8_t graduated)
@@ -264,8 +293,7 @@ int32_t VELK_SetCanadaLevel(int32_t system, int32_t level, int8_t lock, int8_t g
     Sim::Call call("VELK_SetCanadaLevel", system, level, lock, graduated);
     if (system != 0 && system != 1)
         return call.Run() ? call.Return(VELK_ERROR_ARGUMENT) : call.Return(VELK_OK);
-    return SetRating(call, system ? "Rating.CanadaFrench" : "Rating.CanadaEnglish", level, 0, system ? 5 : 6, 0, lock,
-                     graduated);
+    return SetRating(call, CanadaScale(system), level, 0, lock, graduated);
 }
 
 int32_t VELK_GetCanadaLevel(int32_t system, int32_t level, int8_t* locked)
@@ -275,8 +303,7 @@ int32_t VELK_GetCanadaLevel(int32_t system, int32_t level, int8_t* locked)
         call.Out(locked);
         return call.Run() ? call.Return(VELK_ERROR_ARGUMENT) : call.Return(VELK_OK);
     }
-    return GetRating(call, system ? "Rating.CanadaFrench" : "Rating.CanadaEnglish", level, 0, system ? 5 : 6, 0,
-                     locked);
+    return GetRating(call, CanadaScale(system), level, 0, locked);
 }
 
 int32_t VELK_SetPreferredRatingLanguage(const char* language)

@@ -46,8 +46,9 @@ int32_t VELK_GetCaptionServiceInfo(int32_t window, const VelkCaptionService* req
 // Shows (or hides) a sample of digital captions at (x, y) in the current style.
 int32_t VELK_ShowAdvancedSampleCaptionText(int8_t show, const char* text, int32_t length, int32_t x, int32_t y);
 
-// Parental locks: state 0 off, 1 on, 2 on but released until the next
-// channel change; the mask's bit 1 enables the downloadable-region blocks.
+// Parental locks: state 2 on, 1 off until the next standby (which turns
+// them on again), 0 off; the mask's bit 1 enables the downloadable-region
+// blocks.
 int32_t VELK_SetParentalLocksState(int32_t state);
 int32_t VELK_GetParentalLocksState(int32_t* state);
 int32_t VELK_SetParentalLocksMask(uint8_t mask);
@@ -56,8 +57,12 @@ int32_t VELK_GetParentalLocksMask(uint8_t* mask);
 // US ratings. Age ratings 1 none, 2 TV-G, 3 TV-PG, 4 TV-14, 5 TV-MA; child
 // ratings 1 TV-Y, 2 TV-Y7; `content` is a mask of content flags (D bit 24,
 // L bit 20, S bit 16, V bit 12, FV bit 4; 0x1111111 all). Movie ratings 1 not
-// applicable, 2 G, 3 PG, 4 PG-13, 5 R, 6 NC-17, 7 X, 8 not rated. With
-// `graduated` 1 a block also blocks the ratings above.
+// applicable, 2 G, 3 PG, 4 PG-13, 5 R, 6 NC-17, 7 X, 8 not rated. A write or
+// a read touches only the content bits it names (0 for the movie and
+// Canadian tables: the whole rating). With `graduated` 1 a block is repeated
+// on the stricter ratings of the scale (TV-G to TV-MA, TV-Y to TV-Y7, G to X)
+// and an unblock on the milder ones. A programme is blocked by the whole-
+// rating flag (0x1) of its rating.
 int32_t VELK_SetUsAgeRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated);
 int32_t VELK_GetUsAgeRating(int32_t rating, int32_t content, int8_t* locked);
 int32_t VELK_SetUsChildRating(int32_t rating, int32_t content, int8_t lock, int8_t graduated);

@@ -59,7 +59,7 @@ TEST_F(PlatformEventPayloadTest, WeakAnalogueChannelIsReportedNotAcquiredWithIts
     // "Analog 6" has a strength of 38: it locks; lower it by rescanning the
     // cable map is not needed, a locked channel gives reason 4 instead.
     ASSERT_EQ(VELK_SetChannelLock(6, 0, 1), 0);
-    ASSERT_EQ(VELK_SetParentalLocksState(1), 0);
+    ASSERT_EQ(VELK_SetParentalLocksState(2), 0);
     ASSERT_EQ(VELK_SetChannel(0, VelkChannel {6, 0}), 0);
     Sim::TestMode::AdvanceClock(1000);
     const Received* event = Last(VelkEvent::ChannelNotAcquired);
