@@ -96,6 +96,9 @@ void Root::Initialize(int width, int height)
     Wrapper->Initialize();
     Wrapper->PersistentData = PersistentData.Get();
     Wrapper->EventAgent = EventAgent.Get();
+    // The settings object's DMC_AccessControl is kept by the media layer.
+    Wrapper->MediaDmcAccessControl = Kit::RefTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
+                                                &Media::MediaWrapper::SetDmcAccessControl);
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -21,7 +21,6 @@
 #include "platform/chip/Chip.h"
 #include "platform/narb/Narb.h"
 
-#include <concepts>
 #include <cstdio>
 
 namespace MainApp {
@@ -92,16 +91,6 @@ void DisplayNoChannel(S& s)
         s.DisplayNoChannel();
     else
         CHIP_DisplayChannelNumber(1, 0, 0);
-}
-
-// Whether the media controllers' access control is on.
-template <class S>
-bool DmcAccessControl(S& s, Media::MediaWrapper& media)
-{
-    if constexpr (requires { { s.OnGetDMC_AccessControl() } -> std::convertible_to<int32_t>; })
-        return s.OnGetDMC_AccessControl() == 1;
-    else
-        return media.GetDmcAccessControl();
 }
 
 // Gives the media data model the root it draws under.
@@ -312,7 +301,7 @@ void Standby::EnterNormalTVState(Kit::XObject*)
     RuziRiv::Wrapper* settings = Settings();
     Media::MediaWrapper* media = Media::Wrapper.Get();
     const bool renderer = media->IsDmrConfiged() && settings->OnGetMediaRenderer() == 1;
-    const bool access = DmcAccessControl(*settings, *media);
+    const bool access = settings->OnGetDMC_AccessControl() == 1;
     media->DorvInitialize(true, renderer, access);
     InitializeMedia(*media, GetRoot());
     settings->OnSetEnableDlna(settings->OnGetEnableDlna());

@@ -60,6 +60,10 @@ public:
     int32_t NumAccessPoints = 0;
     int32_t SelectedIndex = 0;
     Kit::Ref<Structures::WLAN_Info> Connection {this};
+    // The current LAN configuration, whose addresses the settings object's
+    // address properties read and write; the network pages replace it with
+    // LAN_GetIfState before reading. Null until then.
+    Kit::Ref<Structures::IF_Configuration> CurrentIfConfig {this};
 };
 
 // The WPS check digit of a seven-digit PIN body.

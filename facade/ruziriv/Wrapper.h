@@ -603,6 +603,33 @@ public:
     void OnSetAmplifierVolume(int32_t value);
     int32_t OnGetAmplifierMute();
     void OnSetAmplifierMute(int32_t value);
+    // Captions, 0 off. CCKey: 1 and up the analogue channel + 1. CCKeyDigital:
+    // 1 to 4 the analogue channels, 5 and up the digital services.
+    int32_t OnGetCCKey();
+    void OnSetCCKey(int32_t value);
+    int32_t OnGetCCKeyDigital();
+    void OnSetCCKeyDigital(int32_t value);
+    // The addresses of the current LAN configuration (NetworkSetup's
+    // CurrentIfConfig), first octet in the top byte, and its DHCP flag; only
+    // the cache without one.
+    int32_t OnGetIPAddress();
+    void OnSetIPAddress(int32_t value);
+    int32_t OnGetSubnetMask();
+    void OnSetSubnetMask(int32_t value);
+    int32_t OnGetDefaultGateway();
+    void OnSetDefaultGateway(int32_t value);
+    int32_t OnGetDNS1();
+    void OnSetDNS1(int32_t value);
+    int32_t OnGetDNS2();
+    void OnSetDNS2(int32_t value);
+    int32_t OnGetAutoSetup();
+    void OnSetAutoSetup(int32_t value);
+    // 1 when the network type is wireless, else 0.
+    int32_t GetCurrentLanDevId();
+    // The home-network controllers' access control, kept by the media layer
+    // (through MediaDmcAccessControl).
+    int32_t OnGetDMC_AccessControl();
+    void OnSetDMC_AccessControl(int32_t value);
 
     int32_t DigitalAudioOutput = 0;
     int32_t DynamicBassBoost = 0;
@@ -627,6 +654,18 @@ public:
     int32_t EnableKELSA = 0;
     int32_t AmplifierVolume = 0;
     int32_t AmplifierMute = 0;
+    int32_t CCKey = 0;
+    int32_t CCKeyDigital = 0;
+    int32_t IPAddress = 0;
+    int32_t SubnetMask = 0;
+    int32_t DefaultGateway = 0;
+    int32_t DNS1 = 0;
+    int32_t DNS2 = 0;
+    int32_t AutoSetup = 0;
+    int32_t DMC_AccessControl = 0;
+    // The media layer's access-control switch; the program hands it over at
+    // start-up (the settings object does not know the media layer's class).
+    Kit::BoolRef MediaDmcAccessControl {this};
     // ---- Display texts, channel details, captions (WrapperDisplayTexts.cpp) --
 
     // The zone letters and "DT" or "ST"; null for an unknown zone.

@@ -1,6 +1,7 @@
-// Sound, input, rating-block, playback and HDMI-CEC properties of the
-// settings object: each reads its middleware value (or the HDMI-CEC data) and
-// keeps it in its cache, and each setter stores the cache, then applies.
+// Sound, caption, input, rating-block, playback, network and HDMI-CEC
+// properties of the settings object: each reads its middleware value (or the
+// HDMI-CEC data, the LAN configuration, the media layer) and keeps it in its
+// cache, and each setter stores the cache, then applies.
 
 #include "facade/ruziriv/Wrapper.h"
 
@@ -33,6 +34,46 @@ constexpr int32_t CecAmplifierVolume = 12;
 constexpr int32_t CecAmplifierMute = 13;
 // The parental-lock mask bit of the rating block.
 constexpr uint8_t RatingBlockBit = 0x02;
+
+// Caption render states of the base.
+constexpr int32_t CaptionsOn = 1;
+constexpr int32_t CaptionsOff = 2;
+
+void TurnCaptionsOn(Wrapper& settings)
+{
+    if (settings.GetCCState() != CaptionsOn)
+        settings.SetCCState(CaptionsOn);
+}
+
+// One address of the LAN configuration, four octets, the first one on top.
+using AddressField = uint8_t (Structures::IF_Configuration::*)[4];
+
+int32_t ReadAddress(Wrapper& settings, AddressField address, int32_t& field)
+{
+    if (const Structures::IF_Configuration* config = settings.NetworkSetup->CurrentIfConfig) {
+        const uint8_t* octets = config->*address;
+        field = static_cast<int32_t>((uint32_t(octets[0]) << 24) | (uint32_t(octets[1]) << 16)
+                                     | (uint32_t(octets[2]) << 8) | uint32_t(octets[3]));
+    }
+    return field;
+}
+
+void ApplyIfConfig(Wrapper& settings, Structures::IF_Configuration* config)
+{
+    settings.NetworkSetup->LAN_SetIfConfig(settings.GetCurrentLanDevId(), config);
+}
+
+void WriteAddress(Wrapper& settings, AddressField address, int32_t& field, int32_t value)
+{
+    field = value;
+    Structures::IF_Configuration* config = settings.NetworkSetup->CurrentIfConfig;
+    if (!config)
+        return;
+    const auto word = static_cast<uint32_t>(value);
+    for (int octet = 0; octet < 4; ++octet)
+        (config->*address)[octet] = static_cast<uint8_t>(word >> (24 - 8 * octet));
+    ApplyIfConfig(settings, config);
+}
 
 }  // namespace
 
@@ -379,6 +420,142 @@ void Wrapper::OnSetAmplifierMute(int32_t value)
 {
     AmplifierMute = value;
     VELK_HdmiCec_Set(CecAmplifierMute, value != 0 ? 1 : 0);
+}
+
+// ---- Captions --------------------------------------------------------------------------
+
+int32_t Wrapper::OnGetCCKey()
+{
+    CCKey = GetCCState() == CaptionsOff ? 0 : GetBasicCaptionService() + 1;
+    return CCKey;
+}
+
+void Wrapper::OnSetCCKey(int32_t value)
+{
+    CCKey = value;
+    if (value == 0) {
+        SetCCState(CaptionsOff);
+    } else if (value > 0) {
+        SetBasicCaptionService(value - 1);
+        TurnCaptionsOn(*this);
+    }
+}
+
+int32_t Wrapper::OnGetCCKeyDigital()
+{
+    if (GetCCState() == CaptionsOff) {
+        CCKeyDigital = 0;
+    } else if (const ClosedCaptionService* service = GetCaptionService()) {
+        // Another kind of service keeps the value last known.
+        if (service->Digital == 0)
+            CCKeyDigital = service->Number + 1;
+        else if (service->Digital == 1)
+            CCKeyDigital = service->Number + 5;
+    }
+    return CCKeyDigital;
+}
+
+void Wrapper::OnSetCCKeyDigital(int32_t value)
+{
+    CCKeyDigital = value;
+    if (value == 0) {
+        SetCCState(CaptionsOff);
+        return;
+    }
+    if (value < 0)
+        return;
+    auto* service = Kit::New<ClosedCaptionService>();
+    service->Digital = value >= 5 ? 1 : 0;
+    service->Number = value >= 5 ? value - 5 : value - 1;
+    SetCaptionService(service);
+    TurnCaptionsOn(*this);
+}
+
+// ---- Network ---------------------------------------------------------------------------
+
+int32_t Wrapper::GetCurrentLanDevId()
+{
+    return OnGetNetworkType() == 1 ? 1 : 0;
+}
+
+int32_t Wrapper::OnGetIPAddress()
+{
+    return ReadAddress(*this, &Structures::IF_Configuration::IPAddress, IPAddress);
+}
+
+void Wrapper::OnSetIPAddress(int32_t value)
+{
+    WriteAddress(*this, &Structures::IF_Configuration::IPAddress, IPAddress, value);
+}
+
+int32_t Wrapper::OnGetSubnetMask()
+{
+    return ReadAddress(*this, &Structures::IF_Configuration::SubnetMask, SubnetMask);
+}
+
+void Wrapper::OnSetSubnetMask(int32_t value)
+{
+    WriteAddress(*this, &Structures::IF_Configuration::SubnetMask, SubnetMask, value);
+}
+
+int32_t Wrapper::OnGetDefaultGateway()
+{
+    return ReadAddress(*this, &Structures::IF_Configuration::Gateway, DefaultGateway);
+}
+
+void Wrapper::OnSetDefaultGateway(int32_t value)
+{
+    WriteAddress(*this, &Structures::IF_Configuration::Gateway, DefaultGateway, value);
+}
+
+int32_t Wrapper::OnGetDNS1()
+{
+    return ReadAddress(*this, &Structures::IF_Configuration::DNS1, DNS1);
+}
+
+void Wrapper::OnSetDNS1(int32_t value)
+{
+    WriteAddress(*this, &Structures::IF_Configuration::DNS1, DNS1, value);
+}
+
+int32_t Wrapper::OnGetDNS2()
+{
+    return ReadAddress(*this, &Structures::IF_Configuration::DNS2, DNS2);
+}
+
+void Wrapper::OnSetDNS2(int32_t value)
+{
+    WriteAddress(*this, &Structures::IF_Configuration::DNS2, DNS2, value);
+}
+
+int32_t Wrapper::OnGetAutoSetup()
+{
+    if (const Structures::IF_Configuration* config = NetworkSetup->CurrentIfConfig)
+        AutoSetup = config->Mode != 0 ? 1 : 0;
+    return AutoSetup;
+}
+
+void Wrapper::OnSetAutoSetup(int32_t value)
+{
+    AutoSetup = value;
+    if (Structures::IF_Configuration* config = NetworkSetup->CurrentIfConfig) {
+        config->Mode = value == 1 ? 1 : 0;
+        ApplyIfConfig(*this, config);
+    }
+}
+
+// ---- Home-network controllers -----------------------------------------------------------
+
+int32_t Wrapper::OnGetDMC_AccessControl()
+{
+    DMC_AccessControl = MediaDmcAccessControl.Get() ? 1 : 0;
+    return DMC_AccessControl;
+}
+
+void Wrapper::OnSetDMC_AccessControl(int32_t value)
+{
+    MediaDmcAccessControl.Set(value != 0);
+    DMC_AccessControl = value;
 }
 
 }  // namespace RuziRiv

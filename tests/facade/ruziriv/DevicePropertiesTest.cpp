@@ -5,7 +5,9 @@
 
 #include "platform/velk/Velk.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,136 @@ TEST_F(DevicePropertiesTest, TheLinkPropertiesGoThroughTheHdmiCecData)
     Forget();
     Settings->OnSetQuickSpeakerPreference(0);
     EXPECT_THAT(Calls("VELK_"), ElementsAre("VELK_HdmiCec_SetQuick(9, 0)", "VELK_HdmiCec_SetQuick(16, 0)"));
+}
+
+// ---- Captions ------------------------------------------------------------------
+
+TEST_F(DevicePropertiesTest, DigitalCaptionKeysSelectAServiceAndTurnCaptionsOn)
+{
+    struct Case {
+        int32_t value;
+        const char* selected;
+    };
+    // 1 to 4 the analogue channels, 5 and up the digital services (the
+    // middleware counts both from 1).
+    const Case cases[] = {{1, "VELK_SetCaptionService(0, 0, 1)"}, {4, "VELK_SetCaptionService(0, 0, 4)"},
+        {5, "VELK_SetCaptionService(0, 1, 1)"}, {6, "VELK_SetCaptionService(0, 1, 2)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Settings->SetCCState(2);
+        Forget();
+        Settings->OnSetCCKeyDigital(c.value);
+        EXPECT_THAT(Calls("VELK_SetCaptionService"), ElementsAre(c.selected));
+        EXPECT_EQ(Settings->GetCCState(), 1);
+        EXPECT_EQ(Settings->OnGetCCKeyDigital(), c.value);
+    }
+
+    Settings->OnSetCCKeyDigital(0);
+    EXPECT_EQ(Settings->GetCCState(), 2);
+    EXPECT_EQ(Settings->OnGetCCKeyDigital(), 0);
+}
+
+TEST_F(DevicePropertiesTest, AnalogueCaptionKeysSetThePreferredBasicService)
+{
+    Settings->SetCCState(2);
+    Forget();
+    Settings->OnSetCCKey(3);
+    EXPECT_THAT(Calls("VELK_SetPreferred"), ElementsAre("VELK_SetPreferredBasicCaptionService(3)"));
+    EXPECT_EQ(Settings->GetCCState(), 1);
+    EXPECT_EQ(Settings->OnGetCCKey(), 3);
+
+    // Captions already on are not switched again; a negative key does nothing more.
+    Forget();
+    Settings->OnSetCCKey(1);
+    EXPECT_THAT(Calls("VELK_SetCaptionRenderState"), ElementsAre("VELK_SetCaptionRenderState(0, 0)",
+                                                                 "VELK_SetCaptionRenderState(0, 1)"));
+    Forget();
+    Settings->OnSetCCKey(-1);
+    Settings->OnSetCCKeyDigital(-3);
+    EXPECT_THAT(Calls("VELK_Set"), IsEmpty());
+    EXPECT_EQ(Settings->CCKey, -1);
+
+    Settings->OnSetCCKey(0);
+    EXPECT_EQ(Settings->OnGetCCKey(), 0);
+}
+
+// ---- Network addresses ------------------------------------------------------------
+
+TEST_F(DevicePropertiesTest, AddressesAreWrittenIntoTheLanConfigurationAndApplied)
+{
+    Settings->NetworkSetup->CurrentIfConfig = Kit::New<Structures::IF_Configuration>();
+    Forget();
+    Settings->OnSetIPAddress(0x0A000001);
+    Settings->OnSetSubnetMask(static_cast<int32_t>(0xFFFFFF00));
+    EXPECT_EQ(Calls("VELK_LAN_SetIFConfig").size(), 2u);
+    EXPECT_THAT(Calls("VELK_LAN_SetIFConfig"), testing::Each(testing::StartsWith("VELK_LAN_SetIFConfig(0, ")));
+    const uint8_t* ip = Settings->NetworkSetup->CurrentIfConfig->IPAddress;
+    EXPECT_THAT(std::vector<int>(ip, ip + 4), ElementsAre(10, 0, 0, 1));
+
+    // The wired interface now has those addresses.
+    Structures::IF_Configuration* wired = Settings->NetworkSetup->LAN_GetIfState(0);
+    EXPECT_THAT(std::vector<int>(wired->IPAddress, wired->IPAddress + 4), ElementsAre(10, 0, 0, 1));
+    EXPECT_THAT(std::vector<int>(wired->SubnetMask, wired->SubnetMask + 4), ElementsAre(255, 255, 255, 0));
+
+    // Read back from the configuration, first octet on top.
+    const uint8_t gateway[4] = {192, 168, 1, 254};
+    std::copy(gateway, gateway + 4, Settings->NetworkSetup->CurrentIfConfig->Gateway);
+    EXPECT_EQ(static_cast<uint32_t>(Settings->OnGetDefaultGateway()), 0xC0A801FEu);
+    EXPECT_EQ(Settings->OnGetIPAddress(), 0x0A000001);
+}
+
+TEST_F(DevicePropertiesTest, TheWirelessConfigurationGoesToTheWirelessDevice)
+{
+    OpenStore();
+    Settings->OnSetNetworkType(1);
+    Settings->NetworkSetup->CurrentIfConfig = Kit::New<Structures::IF_Configuration>();
+    Forget();
+    Settings->OnSetDNS2(0x08080404);
+    Settings->OnSetAutoSetup(1);
+    EXPECT_THAT(Calls("VELK_LAN_SetIFConfig"), testing::Each(testing::StartsWith("VELK_LAN_SetIFConfig(1, ")));
+    EXPECT_EQ(Settings->NetworkSetup->CurrentIfConfig->Mode, 1);
+    EXPECT_EQ(Settings->OnGetAutoSetup(), 1);
+    Settings->OnSetAutoSetup(2);  // only 1 asks for automatic addresses
+    EXPECT_EQ(Settings->OnGetAutoSetup(), 0);
+}
+
+TEST_F(DevicePropertiesTest, WithoutALanConfigurationOnlyTheCacheChanges)
+{
+    Settings->OnSetIPAddress(0x0A000001);
+    Settings->OnSetDNS1(0x01010101);
+    Settings->OnSetAutoSetup(1);
+    EXPECT_THAT(Calls("VELK_LAN"), IsEmpty());
+    EXPECT_EQ(Settings->OnGetIPAddress(), 0x0A000001);
+    EXPECT_EQ(Settings->OnGetDNS1(), 0x01010101);
+    EXPECT_EQ(Settings->OnGetAutoSetup(), 1);
+}
+
+// ---- Home-network controllers ------------------------------------------------------
+
+// Stands for the media layer's access-control switch.
+class AccessSwitch : public Kit::XObject {
+    KIT_CLASS(Test, AccessSwitch, Kit::XObject)
+public:
+    bool Get() { return On; }
+    void Set(bool on) { On = on; }
+    bool On = false;
+};
+
+TEST_F(DevicePropertiesTest, ControllerAccessIsKeptByTheMediaLayer)
+{
+    // Not handed over yet: reads off, and a write goes nowhere.
+    Settings->OnSetDMC_AccessControl(1);
+    EXPECT_EQ(Settings->OnGetDMC_AccessControl(), 0);
+
+    Kit::Pin<AccessSwitch> media = Kit::New<AccessSwitch>();
+    Settings->MediaDmcAccessControl = Kit::RefTo(media.Get(), &AccessSwitch::Get, &AccessSwitch::Set);
+    Settings->OnSetDMC_AccessControl(7);
+    EXPECT_TRUE(media->On);
+    EXPECT_EQ(Settings->DMC_AccessControl, 7);
+    EXPECT_EQ(Settings->OnGetDMC_AccessControl(), 1);
+    Settings->OnSetDMC_AccessControl(0);
+    EXPECT_FALSE(media->On);
+    EXPECT_EQ(Settings->OnGetDMC_AccessControl(), 0);
 }
 
 }  // namespace
