@@ -1,0 +1,21 @@
+#include "core/overlay/PlaybackInfo.h"
+
+namespace Overlay {
+
+Kit::String PlaybackInfo::FormatTime(uint32_t seconds)
+{
+    return Kit::String::FromInt(seconds / 3600, 2, u'0') + ":" + Kit::String::FromInt(seconds % 3600 / 60, 2, u'0') +
+           ":" + Kit::String::FromInt(seconds % 60, 2, u'0');
+}
+
+int32_t PlaybackInfo::GetProgress()
+{
+    if (Duration == 0 || Position >= Duration) {
+        Kit::Trace("ChapterTime Invalid!");
+        return 0;
+    }
+    // In 64 bits: a position beyond 497 days would overflow Position x 100.
+    return static_cast<int32_t>(uint64_t {Position} * 100 / Duration);
+}
+
+}  // namespace Overlay
