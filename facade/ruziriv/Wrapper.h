@@ -689,6 +689,17 @@ public:
     // The preferred service `number` through `set`, rendering held meanwhile.
     void SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t));
 
+    // ---- Language names, PC timing, acquire failures (WrapperDisplayTexts.cpp)
+
+    // "eng", "fre" and "spa" (any case) in the menu language; another code
+    // as it is when it starts with a to z; null otherwise.
+    Kit::String LanguageFromVELK(const Kit::String& code);
+    // "1024x768/60Hz" of a valid PC signal, else null; "No Signal" while the
+    // main window's source reports no signal (0x11).
+    Kit::String GetVGAInfo(Structures::VideoContentInfo* video);
+    // The notice of an acquired event's status; null for a status without one.
+    Kit::String GetFailReasonString(int32_t status);
+
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 
     // Writes the maximum, the minimum and the step of the slider option

@@ -1,15 +1,19 @@
-// Texts the banners and information forms show (time zone, resolution,
-// channel number, language names), the current channel's details and the
-// caption services of the settings object.
+// Texts the banners and information forms show (time zone, resolution, PC
+// timing, channel number, language names, acquire failures), the current
+// channel's details and the caption services of the settings object.
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "core/events/MiddlewareEvents.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
+#include "resources/strings/Strings.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
 
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -44,6 +48,48 @@ constexpr HeightBand ResolutionBands[] = {
     {1080, 1099, "1080", false},
 };
 constexpr int32_t ProgressiveScan = 2;
+
+// The menu-language names of the middleware's language codes.
+struct LanguageText {
+    const char* Code;
+    const Resources::StringConstant* Text;
+};
+constexpr LanguageText MenuLanguageNames[] = {
+    {"fre", &Strings::Language2},
+    {"spa", &Strings::Language3},
+    {"eng", &Strings::Language1},
+};
+
+// Refresh rates of the PC timings by their index.
+constexpr int32_t RefreshRates[] = {0, 23, 24, 25, 29, 30, 50, 56, 59, 60, 67, 70, 72, 75, 85};
+// The main window's source has no signal.
+constexpr int32_t SourceNoSignal = Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK | 1;
+
+// The notice shown for the status of an acquired event.
+struct FailReason {
+    int32_t Status;
+    const Resources::StringConstant* Text;
+};
+constexpr FailReason FailReasons[] = {
+    {1, &Strings::SID_NO_SIGNAL_MSG},
+    {17, &Strings::SID_NO_SIGNAL_MSG},
+    {2, &Strings::SID_NO_CHANNELS_WARNING},
+    {6, &Strings::SID_NO_CHANNELS_WARNING},
+    {7, &Strings::SID_NO_CHANNELS_WARNING},
+    {3, &Strings::SID_NO_VIDEO},
+    {4, &Strings::SID_CH_BLOCKED},
+    {5, &Strings::SID_RATING_OSD_MESG},
+    {20, &Strings::SID_RATING_OSD_MESG},
+    {18, &Strings::SID_UNSUPPORTED_VIDEO_SIGNAL},
+    {19, &Strings::SID_UNSUPPORTED_VIDEO_SIGNAL},
+    {23, &Strings::SID_INPUT_LOCK},
+    {48, &Strings::SID_RE_TUNE},
+};
+
+Kit::String InMenuLanguage(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
 
 constexpr int32_t NoChannelMajor = -2;
 // What a failed preferred-service query answers.
@@ -91,6 +137,43 @@ Kit::String Wrapper::GetFullLangName(const Kit::String& code)
     for (const LanguageName& entry : FullLanguageNames)
         if (lower == Kit::String(entry.Code))
             return entry.Name;
+    return {};
+}
+
+Kit::String Wrapper::LanguageFromVELK(const Kit::String& code)
+{
+    const Kit::String lower = code.Lower();
+    for (const LanguageText& entry : MenuLanguageNames)
+        if (lower == Kit::String(entry.Code))
+            return InMenuLanguage(*entry.Text);
+    if (code.Length() > 0 && code.CharAt(0) >= u'a' && code.CharAt(0) <= u'z')
+        return code;
+    return {};
+}
+
+Kit::String Wrapper::GetVGAInfo(Structures::VideoContentInfo* video)
+{
+    Kit::String text;
+    // The third flag of the record says the timing is valid; its seventh
+    // word is the timing's index into the refresh rates.
+    if (video && video->RecordFlag7 != 0) {
+        const int32_t index = video->RecordWord10;
+        const int32_t hz = index >= 0 && index < static_cast<int32_t>(std::size(RefreshRates)) ? RefreshRates[index] : 0;
+        char line[48];
+        std::snprintf(line, sizeof line, "%ldx%ld/%dHz", static_cast<long>(video->Width),
+                      static_cast<long>(video->Height), hz);
+        text = line;
+    }
+    if (MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus() == SourceNoSignal)
+        text = "No Signal";
+    return text;
+}
+
+Kit::String Wrapper::GetFailReasonString(int32_t status)
+{
+    for (const FailReason& reason : FailReasons)
+        if (reason.Status == status)
+            return InMenuLanguage(*reason.Text);
     return {};
 }
 

@@ -3,6 +3,8 @@
 
 #include "facade/ruziriv/SettingsTestSupport.h"
 
+#include "core/events/MiddlewareEvents.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "platform/velk/Velk.h"
 
 #include <cstring>
@@ -55,6 +57,88 @@ TEST_F(DisplayTextsTest, TextTables)
     EXPECT_EQ(Settings->GetFullLangName("FRE"), Kit::String("French"));
     EXPECT_EQ(Settings->GetFullLangName("dut"), Kit::String("Dutch"));
     EXPECT_EQ(Settings->GetFullLangName("kor").Length(), 0);
+}
+
+TEST_F(DisplayTextsTest, LanguageNamesFollowTheMenuLanguage)
+{
+    const struct {
+        const char* Code;
+        int Language;
+        const char* Text;
+    } cases[] = {
+        {"FRE", Kit::LanguageEnglish, "French"},  {"eng", Kit::LanguageFrench, "Anglais"},
+        {"spa", Kit::LanguageSpanish, "Español"}, {"kor", Kit::LanguageEnglish, "kor"},
+        {"9ab", Kit::LanguageEnglish, ""},        {"Kor", Kit::LanguageEnglish, ""},
+        {"", Kit::LanguageEnglish, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        Kit::SetLanguage(c.Language);
+        EXPECT_EQ(Settings->LanguageFromVELK(c.Code).ToUtf8(), c.Text);
+    }
+}
+
+TEST_F(DisplayTextsTest, EveryAcquireFailureHasItsNotice)
+{
+    const struct {
+        int32_t Status;
+        const char* Text;
+    } cases[] = {
+        {1, "No Signal"},
+        {17, "No Signal"},
+        {2, "No broadcast signals could be found. Please ensure your cable  is connected correctly."},
+        {6, "No broadcast signals could be found. Please ensure your cable  is connected correctly."},
+        {7, "No broadcast signals could be found. Please ensure your cable  is connected correctly."},
+        {3, "NO VIDEO"},
+        {4, "Channel Blocked"},
+        {5, "This program exceeds the rating limit. Press 'MUTE' to enter PIN."},
+        {20, "This program exceeds the rating limit. Press 'MUTE' to enter PIN."},
+        {18, "Unsupported Video Signal"},
+        {19, "Unsupported Video Signal"},
+        {23, "Input Lock"},
+        {48, "Please re-tune using the menu."},
+        {0, ""},
+        {8, ""},
+        {0x10, ""},
+        {-1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Status);
+        EXPECT_EQ(Settings->GetFailReasonString(c.Status).ToUtf8(), c.Text);
+    }
+    Kit::SetLanguage(Kit::LanguageSpanish);
+    EXPECT_EQ(Settings->GetFailReasonString(17).ToUtf8(), "Sin señal");
+}
+
+TEST_F(DisplayTextsTest, PcTimingText)
+{
+    Kit::Pin<Structures::VideoContentInfo> video = Kit::New<Structures::VideoContentInfo>();
+    video->Width = 1024;
+    video->Height = 768;
+    video->RecordFlag7 = 1;
+    const struct {
+        int32_t Index;
+        const char* Text;
+    } cases[] = {{9, "1024x768/60Hz"}, {14, "1024x768/85Hz"}, {0, "1024x768/0Hz"}, {15, "1024x768/0Hz"},
+                 {20, "1024x768/0Hz"}, {-1, "1024x768/0Hz"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Index);
+        video->RecordWord10 = c.Index;
+        EXPECT_EQ(Settings->GetVGAInfo(video).ToUtf8(), c.Text);
+    }
+    video->RecordFlag7 = 0;
+    EXPECT_TRUE(Settings->GetVGAInfo(video).IsEmpty());
+    EXPECT_TRUE(Settings->GetVGAInfo(nullptr).IsEmpty());
+
+    // While the main window's source reports no signal, that is the text.
+    auto* lost = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
+    lost->Status = 0x11;
+    MainApp::EventAgent->InsertEvent(lost);
+    EXPECT_EQ(Settings->GetVGAInfo(nullptr).ToUtf8(), "No Signal");
+    video->RecordFlag7 = 1;
+    EXPECT_EQ(Settings->GetVGAInfo(video).ToUtf8(), "No Signal");
+    MainApp::EventAgent->DeleteEvent(lost);
+    EXPECT_EQ(Settings->GetVGAInfo(video).ToUtf8(), "1024x768/0Hz");
 }
 
 TEST_F(DisplayTextsTest, ChannelDetailsOfTheTunerWindow)

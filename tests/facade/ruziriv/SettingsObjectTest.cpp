@@ -262,6 +262,16 @@ TEST_F(SettingsObjectTest, MenuLanguageAndCountryReachEveryPlaceThatKeepsThem)
     Settings->OnSetMenuLanguage(2);
     EXPECT_THAT(Calls("NARB_RegisterTablePutString"), IsEmpty());
 
+    // Under the OSD lock the screens stay in their language; the store, the
+    // register table and the devices still follow.
+    Settings->SetOSDLock(true);
+    Settings->OnSetMenuLanguage(1);
+    EXPECT_EQ(Kit::GetLanguage(), Kit::LanguageFrench);
+    EXPECT_EQ(Store->GetInteger("Language"), 1);
+    NARB_RegisterTableGetString("LANGUAGE_2", text, sizeof text);
+    EXPECT_STREQ(text, "spa");
+    Settings->SetOSDLock(false);
+
     Settings->OnSetCountry(7);
     NARB_RegisterTableGetString("COUNTRY_2", text, sizeof text);
     EXPECT_STREQ(text, "US");
