@@ -368,6 +368,7 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
 int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
                       std::uint8_t opacity)
 {
+    ++TextRuns_;
     font.BeginText();
     const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
     const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);

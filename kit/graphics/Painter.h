@@ -124,6 +124,9 @@ public:
     // after the text.
     int DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
                  std::uint8_t opacity = 255);
+    // How many texts DrawText was given since the painter was made (the
+    // runs of glyphs drawn, clipped or not).
+    int TextRuns() const { return TextRuns_; }
 
 private:
     struct State {
@@ -143,6 +146,7 @@ private:
     std::vector<State> Saved_;
     Surface* Surface_ = nullptr;
     Canvas* Canvas_ = nullptr;
+    int TextRuns_ = 0;
 };
 
 }  // namespace Graphics

@@ -82,6 +82,36 @@ void MultilineText::TextChanged()
     Text::TextChanged();
 }
 
+int32_t MultilineText::GetBlockTop(Kit::Rect box, int32_t count)
+{
+    return AlignedRect(box, {0, GetBlockHeight(count)}, AlignLeft, OnGetAlignV()).Top;
+}
+
+void MultilineText::DrawLine(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top,
+                             Kit::Rect box, int32_t justifyWidth, uint8_t opacity)
+{
+    const std::vector<Graphics::TextLine>& lines = GetLines();
+    const Graphics::TextLine& line = lines[static_cast<size_t>(index)];
+    const Kit::String text = OnGetString();
+    const std::u16string_view part = text.View().substr(line.Start, line.Length);
+    const int32_t shadow = OnGetShadow();
+    const int32_t baseline = top + font.Ascent();
+    const int32_t alignH = OnGetAlignH();
+    const bool justify =
+        alignH == AlignJustify && !line.EndsParagraph && static_cast<size_t>(index) + 1 < lines.size();
+    const int32_t width = justify ? justifyWidth : font.TextWidth(part);
+    const int32_t left =
+        AlignedRect(box, {width, 0}, alignH == AlignJustify ? AlignLeft : alignH, AlignTop).Left;
+    for (int pass = shadow > 0 ? 0 : 1; pass < 2; ++pass) {
+        const int32_t shift = pass == 0 ? shadow : 0;
+        const Graphics::Color color = pass == 0 ? OnGetShadowColor() : OnGetColor();
+        if (justify)
+            Graphics::DrawJustifiedLine(painter, font, part, {left + shift, baseline + shift}, width, color, opacity);
+        else
+            painter.DrawText(font, part, {left + shift, baseline + shift}, color, opacity);
+    }
+}
+
 void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
 {
     const Graphics::Font* font = GetGraphicsFont();
@@ -90,15 +120,12 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
     const std::vector<Graphics::TextLine>& lines = GetLines();
     if (lines.empty())
         return;
-    const Kit::String text = OnGetString();
     const int32_t shadow = OnGetShadow();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
     const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
     const int32_t pitch = GetLinePitch();
     const auto count = static_cast<int32_t>(lines.size());
-    const int32_t top = AlignedRect(box, {0, GetBlockHeight(count)}, AlignLeft, OnGetAlignV()).Top;
-    const int32_t alignH = OnGetAlignH();
-    const Graphics::AlignH align = ToAlignH(alignH == AlignJustify ? AlignLeft : alignH);
+    const int32_t top = GetBlockTop(box, count);
     // Lines above the clip are skipped without measuring them.
     const int32_t first = pitch > 0 ? std::max(0, (clip.Top - top) / pitch - 1) : 0;
     for (int32_t index = first; index < count; ++index) {
@@ -107,21 +134,7 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
             break;
         if (lineTop + font->Height() + shadow <= clip.Top)
             continue;
-        const Graphics::TextLine& line = lines[static_cast<size_t>(index)];
-        const std::u16string_view part = text.View().substr(line.Start, line.Length);
-        const int32_t baseline = lineTop + font->Ascent();
-        const bool justify = alignH == AlignJustify && !line.EndsParagraph && index + 1 < count;
-        const int32_t width = justify ? box.Width() : font->TextWidth(part);
-        const int32_t left = AlignedRect(box, {width, 0}, static_cast<int32_t>(align), AlignTop).Left;
-        for (int pass = shadow > 0 ? 0 : 1; pass < 2; ++pass) {
-            const int32_t shift = pass == 0 ? shadow : 0;
-            const Graphics::Color color = pass == 0 ? OnGetShadowColor() : OnGetColor();
-            if (justify)
-                Graphics::DrawJustifiedLine(painter, *font, part, {left + shift, baseline + shift}, width, color,
-                                            opacity);
-            else
-                painter.DrawText(*font, part, {left + shift, baseline + shift}, color, opacity);
-        }
+        DrawLine(painter, *font, index, lineTop, box, box.Width(), opacity);
     }
 }
 

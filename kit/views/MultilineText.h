@@ -38,6 +38,13 @@ public:
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 
 protected:
+    // The top of the block of `count` lines aligned vertically in `box`.
+    int32_t GetBlockTop(Kit::Rect box, int32_t count);
+    // Draws line `index` of GetLines() with its top at `top`, aligned
+    // horizontally in `box` (the bounds less the shadow); a justified line
+    // is spread to `justifyWidth`.
+    void DrawLine(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top, Kit::Rect box,
+                  int32_t justifyWidth, uint8_t opacity);
     Kit::Rect FitBounds(Kit::Rect box) override;
     void TextChanged() override;
 
