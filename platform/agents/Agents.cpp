@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -32,6 +33,29 @@ int32_t agent_standby_get_standby_mode(void)
 {
     Sim::Call call("agent_standby_get_standby_mode");
     return call.Return(Tv().RuntimeValue("Agent.StandbyMode", 0));
+}
+
+int32_t channel_agent_get_current_channel(int32_t window, int32_t* source, int32_t* major, int32_t* minor)
+{
+    Sim::Call call("channel_agent_get_current_channel", window, source, major, minor);
+    int32_t result = 0;
+    if (call.Run()) {
+        std::lock_guard lock(Tv().Lock());
+        const Sim::Tv::Window* state = window == 0 || window == 1 ? &Tv().WindowState(window) : nullptr;
+        const auto* input = state ? Tv().FindSource(state->Source) : nullptr;
+        if (!source || !major || !minor || !input || !Sim::Tv::IsTunerType(input->Type)
+            || !Tv().FindChannel(state->Major, state->Minor)) {
+            result = 1;
+        } else {
+            *source = state->Source;
+            *major = state->Major;
+            *minor = state->Minor;
+        }
+    }
+    call.Out(source);
+    call.Out(major);
+    call.Out(minor);
+    return call.Return(result);
 }
 
 int32_t profile_agent_get_ext_source(void)

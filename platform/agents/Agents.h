@@ -12,6 +12,10 @@ extern "C" {
 int32_t agent_standby_notify_tz707_state(int32_t state);
 int32_t agent_standby_get_standby_mode(void);
 
+// Channel agent: the source and channel shown in a window (0 main, 1
+// sub-picture); 0 on success, 1 when the window shows no tuner channel.
+int32_t channel_agent_get_current_channel(int32_t window, int32_t* source, int32_t* major, int32_t* minor);
+
 // Profile agent: the sources the streaming application uses.
 int32_t profile_agent_get_ext_source(void);
 int32_t profile_agent_get_multimedia_source(void);

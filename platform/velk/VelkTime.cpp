@@ -1,4 +1,5 @@
 #include "platform/velk/VelkTime.h"
+#include "platform/velk/Umbo.h"
 
 #include "platform/db/Database.h"
 #include "platform/velk/Recorder.h"
@@ -64,15 +65,44 @@ int64_t TimerStart(const VelkTimerRecord& record)
 
 }  // namespace Velk
 
+namespace {
+
+// The stored record of a timer slot, for the middleware's and the base
+// library's read calls.
+int32_t ReadTimer(Sim::Call& call, int32_t id, VelkTimerRecord* record)
+{
+    int32_t result = VELK_OK;
+    if (call.Run()) {
+        VelkTimerRecord stored {};
+        if (!record || id < 0 || id >= VELK_NUM_TIMERS)
+            result = VELK_ERROR_ARGUMENT;
+        else if (!Velk::LoadTimer(id, stored))
+            result = VELK_ERROR_NOT_FOUND;
+        else
+            *record = stored;
+    }
+    call.OutBytes(record, sizeof(VelkTimerRecord));
+    return call.Return(result);
+}
+
+// The set's local time, for the middleware's and the base library's clock
+// reads.
+int32_t ReadClock(Sim::Call& call, VelkTime* time)
+{
+    if (call.Run() && time)
+        Break(Velk::Tv().LocalSeconds(), Velk::Tv().Value("DaylightSaving", 1), *time);
+    call.OutBytes(time, sizeof(VelkTime));
+    return call.Return(time ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+}  // namespace
+
 extern "C" {
 
 int32_t VELK_GetLocalTime(VelkTime* time)
 {
     Sim::Call call("VELK_GetLocalTime", time);
-    if (call.Run() && time)
-        Break(Tv().LocalSeconds(), Tv().Value("DaylightSaving", 1), *time);
-    call.OutBytes(time, sizeof(VelkTime));
-    return call.Return(time ? VELK_OK : VELK_ERROR_ARGUMENT);
+    return ReadClock(call, time);
 }
 
 int32_t VELK_SetLocalTime(const VelkTime* time)
@@ -170,18 +200,7 @@ int32_t VELK_GetPowerOnTime(int32_t* hours)
 int32_t VELK_GetTimer(int32_t id, VelkTimerRecord* record)
 {
     Sim::Call call("VELK_GetTimer", id, record);
-    int32_t result = VELK_OK;
-    if (call.Run()) {
-        VelkTimerRecord stored {};
-        if (!record || id < 0 || id >= VELK_NUM_TIMERS)
-            result = VELK_ERROR_ARGUMENT;
-        else if (!Velk::LoadTimer(id, stored))
-            result = VELK_ERROR_NOT_FOUND;
-        else
-            *record = stored;
-    }
-    call.OutBytes(record, sizeof(VelkTimerRecord));
-    return call.Return(result);
+    return ReadTimer(call, id, record);
 }
 
 int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record)
@@ -276,6 +295,23 @@ int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids)
     }
     call.Out(count);
     return call.Return(result);
+}
+
+}
+
+// The base library reads the same timer slots and clock as the middleware.
+extern "C" {
+
+int32_t Umbo_GetTimer(int32_t id, VelkTimerRecord* record)
+{
+    Sim::Call call("Umbo_GetTimer", id, record);
+    return ReadTimer(call, id, record);
+}
+
+int32_t Umbo_GetLocalTime(VelkTime* time)
+{
+    Sim::Call call("Umbo_GetLocalTime", time);
+    return ReadClock(call, time);
 }
 
 }

@@ -1,6 +1,7 @@
 // The closed libraries inside the process bind to the program's own names:
 // every name of app/ExportedSymbols.txt must be defined in the dynamic symbol
-// table of the built program (as `nm -D` lists it).
+// table of the built program (as `nm -D` lists it). Developer routines stay
+// out of it altogether.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,17 @@
 
 namespace {
 
-TEST(ExportedSymbolsTest, EveryListedNameIsDefinedInTheDynamicSymbolTable)
+// The names `nm` lists as defined in the built program (the test runs in the
+// build folder); `options` chooses the symbol table.
+std::set<std::string> DefinedNames(const std::string& options)
 {
-    // The test runs in the build folder.
-    const char* source = std::getenv("TVUI_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
-
-    const std::string command = "nm -D --defined-only app/tvui";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
+    const std::string command = "nm " + options + " --defined-only app/tvui";
     std::set<std::string> defined;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << command;
+        return defined;
+    }
     char line[512];
     while (std::fgets(line, sizeof(line), pipe)) {
         std::istringstream fields(line);
@@ -30,7 +32,15 @@ TEST(ExportedSymbolsTest, EveryListedNameIsDefinedInTheDynamicSymbolTable)
         if (fields >> address >> type >> name)
             defined.insert(name);
     }
-    ASSERT_EQ(pclose(pipe), 0) << command;
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return defined;
+}
+
+TEST(ExportedSymbolsTest, EveryListedNameIsDefinedInTheDynamicSymbolTable)
+{
+    const char* source = std::getenv("TVUI_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
+    const std::set<std::string> defined = DefinedNames("-D");
 
     std::ifstream list(std::string(source) + "/app/ExportedSymbols.txt");
     ASSERT_TRUE(list) << "app/ExportedSymbols.txt";
@@ -42,6 +52,15 @@ TEST(ExportedSymbolsTest, EveryListedNameIsDefinedInTheDynamicSymbolTable)
         EXPECT_TRUE(defined.count(name)) << name << " is not in the program's dynamic symbol table";
     }
     EXPECT_GT(names, 0);
+}
+
+// The recording test routines belong to a test library only.
+TEST(ExportedSymbolsTest, RecordingTestRoutinesAreNotInTheProgram)
+{
+    const std::set<std::string> defined = DefinedNames("");
+    ASSERT_FALSE(defined.empty());
+    for (const char* name : {"auto_record_setup_others", "auto_test_recording", "auto_record_setup_5", "test"})
+        EXPECT_FALSE(defined.count(name)) << name;
 }
 
 }  // namespace
