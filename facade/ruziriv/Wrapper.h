@@ -700,6 +700,22 @@ public:
     // The notice of an acquired event's status; null for a status without one.
     Kit::String GetFailReasonString(int32_t status);
 
+    // ---- Audio names and services (WrapperAudioNames.cpp) -------------------
+
+    // The language of the audio service in use, or "Audio".
+    Kit::String GetCurrentAudioService();
+    // What the audio key shows: "NOT AVAILABLE" off the tuner, the service's
+    // language on a digital channel, Mono/Stereo/SAP on an analogue one; null
+    // under the OSD lock.
+    Kit::String GetAutoAudioName();
+    // The next analogue audio mode, or the next audio service of a digital
+    // channel that has more than one.
+    void AutoAudioSwitch();
+    // The service a window plays; the defaults for a negative window or a
+    // failed query.
+    CurrentAudioServiceInfo* GetCurrentAudioServiceInfo(int32_t window);
+    bool IsOnDigitalChannel();
+
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 
     // Writes the maximum, the minimum and the step of the slider option

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
-#include <string_view>
 
 namespace RuziRiv {
 
@@ -195,9 +194,7 @@ CurrentChannelInfo* Wrapper::GetCurrentChannelDetailInfo()
     info->Scrambled = record.Scrambled;
     info->Cable = record.Cable;
     info->InRing = record.InRing;
-    // The name is read within its field, terminated or not.
-    const std::string_view name(record.Name, sizeof record.Name);
-    info->ChannelName = ::Wrapper::AnsiText<sizeof record.Name + 1>(name).ToString();
+    info->ChannelName = ::Wrapper::TextOfField(record.Name);
     info->ChannelMajor = record.Major;
     info->ChannelMinor = record.Minor;
     info->Physical = record.Physical;

@@ -44,4 +44,12 @@ private:
     char Bytes_[N] = {};
 };
 
+// A text field of a middleware record, read within the field whether the
+// middleware terminated it or not.
+template <std::size_t N>
+Kit::String TextOfField(const char (&field)[N])
+{
+    return Kit::String::FromAnsi(std::string_view(field, ::strnlen(field, N)));
+}
+
 }  // namespace Wrapper
