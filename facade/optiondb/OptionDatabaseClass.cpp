@@ -8,8 +8,10 @@ OptionDatabaseClass::OptionDatabaseClass(RuziRiv::Wrapper* settings)
 {
     Settings = settings ? settings : MainApp::Wrapper.Get();
     Picture = Kit::New<PictureModule>(Settings.Get());
+    Audio = Kit::New<AudioModule>(Settings.Get());
     BasicTV = Kit::New<BasicTVModule>(Settings.Get());
     Modules.Set(PictureModule::ModuleIdByte, Picture);
+    Modules.Set(AudioModule::ModuleIdByte, Audio);
     Modules.Set(BasicTVModule::ModuleIdByte, BasicTV);
 }
 

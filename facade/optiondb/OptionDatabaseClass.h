@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/optiondb/AudioModule.h"
 #include "facade/optiondb/BasicTVModule.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionModuleClass.h"
@@ -29,6 +30,7 @@ public:
     // The settings object the records are bound to.
     Kit::Ref<RuziRiv::Wrapper> Settings {this};
     Kit::Ref<PictureModule> Picture {this};
+    Kit::Ref<AudioModule> Audio {this};
     Kit::Ref<BasicTVModule> BasicTV {this};
     // The general modules by module number: [1] picture, [2] audio,
     // [3] basic TV, [4] advanced TV; [0] stays empty.

@@ -13,6 +13,33 @@
 
 namespace OptionDatabaseTest {
 
+inline std::string Utf8(const Kit::String& text)
+{
+    return text.ToUtf8();
+}
+
+// One record of a module table as the tests expect it.
+struct RecordRow {
+    uint32_t Id;
+    const char* Caption;
+    // 0 for a slider.
+    int32_t Num;
+    OptionDatabase::PropertyBinding Property;
+    std::vector<std::string> Texts;
+    // Lists: the value of each item. Sliders: the property's value at
+    // position 2.
+    std::vector<int32_t> Values;
+};
+
+// 0, 1, ... count - 1.
+inline std::vector<int32_t> Indices(int32_t count)
+{
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < count; ++i)
+        values.push_back(i);
+    return values;
+}
+
 // A settings object over the simulated set with an option database bound to
 // it, and a client that follows the protocol against that database.
 class Fixture : public SettingsTest::Fixture {
@@ -47,13 +74,59 @@ protected:
         Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, bytes);
     }
 
+
+    // Checks each row's record: its id, caption, item count and binding,
+    // then a round trip from every item (or slider position 2) through the
+    // setting and back to what the option shows.
+    void ExpectRoundTrips(const std::vector<RecordRow>& rows)
+    {
+        using namespace OptionDatabase;
+        for (const RecordRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << std::hex << row.Id << " " << row.Caption);
+            const auto id = static_cast<int32_t>(row.Id);
+            OptionDataClass* record = Record(id);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->OptionId, id);
+            EXPECT_EQ(Utf8(record->Name), row.Caption);
+            EXPECT_EQ(record->Num, row.Num);
+            const Kit::Int32RefValue expected = row.Property ? row.Property(Settings.Get()) : Kit::Int32RefValue {};
+            EXPECT_TRUE(record->RefValue.Value() == expected) << "bound to another property";
+
+            if (row.Num == 0) {
+                Client().ChangeSlider(id, 2);
+                EXPECT_EQ(record->RefValue.Get(), row.Values[0]);
+                EXPECT_EQ(Client().ShowSlider(id).Position, 2);
+                continue;
+            }
+            int32_t focus = 0;
+            std::vector<std::string> texts;
+            for (const Kit::String& text : Client().ListItems(id, focus))
+                texts.push_back(Utf8(text));
+            EXPECT_EQ(texts, row.Texts);
+            ASSERT_EQ(row.Values.size(), row.Texts.size());
+            for (int32_t item = 0; item < static_cast<int32_t>(row.Texts.size()); ++item) {
+                SCOPED_TRACE(testing::Message() << "item " << item);
+                if (!row.Property) {
+                    record->Id = item;
+                    record->Id2Value();
+                    EXPECT_EQ(record->Value, row.Values[static_cast<size_t>(item)]);
+                    continue;
+                }
+                Client().ChooseItem(id, item);
+                // Choosing a menu language switches the texts; the table holds
+                // the English ones.
+                Kit::SetLanguage(Kit::LanguageEnglish);
+                EXPECT_EQ(record->RefValue.Get(), row.Values[static_cast<size_t>(item)]);
+                const ListOptionView shown = Client().ShowList(id);
+                EXPECT_EQ(shown.Item, item);
+                EXPECT_EQ(Utf8(shown.Text), row.Texts[static_cast<size_t>(item)]);
+            }
+            Collect();
+        }
+    }
+
     Kit::Pin<RuziRiv::OptionDatabaseClass> Database;
 };
-
-inline std::string Utf8(const Kit::String& text)
-{
-    return text.ToUtf8();
-}
 
 // The source type of the PC input and the frame-rate code of 75 Hz.
 inline constexpr int32_t VgaSourceType = 6;
