@@ -10,9 +10,11 @@ OptionDatabaseClass::OptionDatabaseClass(RuziRiv::Wrapper* settings)
     Picture = Kit::New<PictureModule>(Settings.Get());
     Audio = Kit::New<AudioModule>(Settings.Get());
     BasicTV = Kit::New<BasicTVModule>(Settings.Get());
+    AdvancedTV = Kit::New<AdvancedTVModule>(Settings.Get());
     Modules.Set(PictureModule::ModuleIdByte, Picture);
     Modules.Set(AudioModule::ModuleIdByte, Audio);
     Modules.Set(BasicTVModule::ModuleIdByte, BasicTV);
+    Modules.Set(AdvancedTVModule::ModuleIdByte, AdvancedTV);
 }
 
 OptionDataClass* OptionDatabaseClass::GetOptionData(int32_t optionId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/optiondb/AdvancedTVModule.h"
 #include "facade/optiondb/AudioModule.h"
 #include "facade/optiondb/BasicTVModule.h"
 #include "facade/optiondb/OptionDataClass.h"
@@ -32,6 +33,7 @@ public:
     Kit::Ref<PictureModule> Picture {this};
     Kit::Ref<AudioModule> Audio {this};
     Kit::Ref<BasicTVModule> BasicTV {this};
+    Kit::Ref<AdvancedTVModule> AdvancedTV {this};
     // The general modules by module number: [1] picture, [2] audio,
     // [3] basic TV, [4] advanced TV; [0] stays empty.
     Kit::RefList<OptionModuleClass> Modules {this, ModuleSlots};

@@ -1,0 +1,88 @@
+#include "facade/optiondb/AdvancedTVModule.h"
+
+#include "facade/optiondb/OptionTypes.h"
+#include "resources/strings/Strings.h"
+
+namespace OptionDatabase {
+
+namespace {
+
+using W = RuziRiv::Wrapper;
+using K = OptionKind;
+
+constexpr OptionItem SpeakerPreferenceItems[] = {{&OptionTexts::TVSpeakers, 0}, {&OptionTexts::Amplifier, 1}};
+constexpr OptionItem NetworkTypeItems[] = {{&OptionTexts::Wired, 0}, {&OptionTexts::Wireless, 1}};
+constexpr OptionItem WPSConfigurationItems[] = {{&OptionTexts::PBC, 0}, {&OptionTexts::PIN, 1}};
+
+// The authentication and encryption lists carry one text more than they
+// offer: a setting the screens cannot choose shows "Unsupported".
+constexpr int32_t AuthenticationChoices = 3;
+constexpr OptionItem AuthenticationItems[] = {
+    {&OptionTexts::OpenShared, 0},
+    {&OptionTexts::WPAPSK, 1},
+    {&OptionTexts::WPA2PSK, 2},
+    {&OptionTexts::Unsupported, 3},
+};
+constexpr int32_t EncryptionChoices = 4;
+constexpr OptionItem EncryptionItems[] = {
+    {&OptionTexts::EncryptionNone, 0},
+    {&OptionTexts::WEP, 1},
+    {&OptionTexts::TKIP, 2},
+    {&OptionTexts::AES, 3},
+    {&OptionTexts::Unsupported, 4},
+};
+
+constexpr OptionItem ConnectModeItems[] = {
+    {&OptionTexts::Discovery, 0},
+    {&OptionTexts::ConnectNormal, 1},
+    {&OptionTexts::Manual, 2},
+};
+constexpr OptionItem WPSPinModeItems[] = {{&OptionTexts::Enroll, 0}, {&OptionTexts::Register, 1}};
+
+// Four key indices; their texts are made from the item.
+constexpr int32_t KeyIndexCount = 4;
+
+constexpr OptionRow Rows[] = {
+    {0, &Strings::SID_ENABLE_KELSA, K::OffOn, {}, Bind<&W::OnGetEnableKELSA, &W::OnSetEnableKELSA>},
+    {1, &Strings::SID_TV_AUTO_POWER, K::OffOn, {}, Bind<&W::OnGetTVAutoPower, &W::OnSetTVAutoPower>},
+    {2, &Strings::SID_AUTO_STANDBY, K::OffOn, {}, Bind<&W::OnGetAutoStandby, &W::OnSetAutoStandby>},
+    {3, &Strings::SID_AMPLIFIER_CONTROL, K::OffOn, {}, Bind<&W::OnGetAmplifierControl, &W::OnSetAmplifierControl>},
+    {4, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
+     Bind<&W::OnGetSpeakerPreference, &W::OnSetSpeakerPreference>},
+    {5, &Strings::SID_NETWORK_TYPE, K::TextList, NetworkTypeItems, Bind<&W::OnGetNetworkType, &W::OnSetNetworkType>},
+    {6, &Strings::SID_WPS_CONFIGURATION, K::TextList, WPSConfigurationItems,
+     Bind<&W::OnGetWPSConfiguration, &W::OnSetWPSConfiguration>},
+    {7, &Strings::SID_AUTHENTICATION, K::TextList, AuthenticationItems,
+     Bind<&W::OnGetAuthentication, &W::OnSetAuthentication>},
+    {8, &Strings::SID_ENCRYPTION, K::TextList, EncryptionItems, Bind<&W::OnGetEncryption, &W::OnSetEncryption>},
+    {9, &Strings::SID_ENHANCED_11N, K::OffOn, {}, Bind<&W::OnGetEnhanced11N, &W::OnSetEnhanced11N>},
+    {10, &Strings::SID_AUTO_NETWORK_SETUP, K::OffOn, {}, Bind<&W::OnGetAutoSetup, &W::OnSetAutoSetup>},
+    {11, &Strings::SID_KEY_ID, K::TextList},
+    {12, &OptionTexts::ConnectingMode, K::TextList, ConnectModeItems, Bind<&W::OnGetConnectMode, &W::OnSetConnectMode>},
+    {13, &OptionTexts::PINMode, K::TextList, WPSPinModeItems, Bind<&W::OnGetWPSPinMode, &W::OnSetWPSPinMode>},
+};
+
+}  // namespace
+
+AdvancedTVModule::AdvancedTVModule(RuziRiv::Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Rows);
+    Options.At(IndexOf(OPTION_TYPE_AUTHENTICATION))->Num = AuthenticationChoices;
+    Options.At(IndexOf(OPTION_TYPE_ENCRYPTION))->Num = EncryptionChoices;
+    OptionDataClass* keyId = Options.At(IndexOf(OPTION_TYPE_KEY_ID));
+    keyId->Num = KeyIndexCount;
+    keyId->DoGetData = Kit::SlotOf(this, &AdvancedTVModule::KeyID_GetData);
+}
+
+void AdvancedTVModule::KeyID_GetData(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    auto* courier = Kit::New<OptionCourier>();
+    courier->Text = Kit::String::FromInt(record->Id + 1);
+    courier->Value = record->Id;
+    record->Courier = courier;
+}
+
+}  // namespace OptionDatabase
