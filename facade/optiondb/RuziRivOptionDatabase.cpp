@@ -4,7 +4,11 @@
 
 namespace RuziRiv {
 
-OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::OptionDatabaseClass(settings) {}
+OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::OptionDatabaseClass(settings)
+{
+    CustomAudio = Kit::New<CustomAudioModule>(Settings.Get());
+    ProductModules.Set(CustomAudioModule::ModuleIdByte & 0x7F, CustomAudio);
+}
 
 ::OptionDatabase::OptionDataClass* OptionDatabaseClass::GetOptionData(int32_t optionId)
 {

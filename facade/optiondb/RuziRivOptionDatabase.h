@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/optiondb/CustomAudioModule.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
 #include "kit/runtime/AutoObject.h"
 
@@ -20,6 +21,7 @@ public:
 
     // The product modules by module number 1 to 7; [0] stays empty.
     Kit::RefList<::OptionDatabase::OptionModuleClass> ProductModules {this, ProductModuleSlots};
+    Kit::Ref<CustomAudioModule> CustomAudio {this};
 };
 
 }  // namespace RuziRiv

@@ -20,6 +20,15 @@ constexpr int32_t OPTION_TYPE_SUPER_RESOLUTION_LEVEL = static_cast<int32_t>(0x81
 constexpr int32_t OPTION_TYPE_STATIC_GAMMA = static_cast<int32_t>(0x8100001Au);
 constexpr int32_t OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO = static_cast<int32_t>(0x8100001Du);
 
+// Product module 2: product sound options.
+constexpr int32_t OPTION_TYPE_VOICE_ENHANCEMENT = static_cast<int32_t>(0x82000001u);
+constexpr int32_t OPTION_TYPE_DYNAMIC_BASS_BOOST = static_cast<int32_t>(0x82000002u);
+constexpr int32_t OPTION_TYPE_DYNAMIC_RANGE_CONTROL = static_cast<int32_t>(0x82000003u);
+constexpr int32_t OPTION_TYPE_AMPLIFIER_VOLUME = static_cast<int32_t>(0x82000004u);
+constexpr int32_t OPTION_TYPE_AMPLIFIER_MUTE = static_cast<int32_t>(0x82000005u);
+constexpr int32_t OPTION_TYPE_QUICK_SPEAKER_PREFERENCE = static_cast<int32_t>(0x82000006u);
+constexpr int32_t OPTION_TYPE_MTS_KEY = static_cast<int32_t>(0x82000007u);
+
 // Product module 3: application set-up.
 constexpr int32_t OPTION_TYPE_MANUAL_TUNING_CHANNEL = static_cast<int32_t>(0x83000000u);
 constexpr int32_t OPTION_TYPE_WINDOW_HPOS = static_cast<int32_t>(0x83000015u);

@@ -29,6 +29,9 @@ struct RecordRow {
     // Lists: the value of each item. Sliders: the property's value at
     // position 2.
     std::vector<int32_t> Values;
+    // False for a setting that does not read back what was written (it reads
+    // a state the middleware reports): its items are checked, not the trip.
+    bool ReadsBack = true;
 };
 
 // 0, 1, ... count - 1.
@@ -104,6 +107,8 @@ protected:
                 texts.push_back(Utf8(text));
             EXPECT_EQ(texts, row.Texts);
             ASSERT_EQ(row.Values.size(), row.Texts.size());
+            if (!row.ReadsBack)
+                continue;
             for (int32_t item = 0; item < static_cast<int32_t>(row.Texts.size()); ++item) {
                 SCOPED_TRACE(testing::Message() << "item " << item);
                 if (!row.Property) {

@@ -1,0 +1,94 @@
+#include "facade/optiondb/CustomAudioModule.h"
+
+#include "platform/velk/VelkSource.h"
+#include "resources/strings/Strings.h"
+
+#include <algorithm>
+
+namespace RuziRiv {
+
+namespace {
+
+using namespace ::OptionDatabase;
+using W = Wrapper;
+using K = OptionKind;
+
+// Unmuted shows nothing.
+constexpr OptionItem MuteItems[] = {{nullptr, 0}, {&OptionTexts::HalfMute, 1}, {&OptionTexts::Mute, 2}};
+constexpr OptionItem AmplifierMuteItems[] = {{nullptr, 0}, {&OptionTexts::AmplifierMute, 1}};
+constexpr OptionItem SpeakerPreferenceItems[] = {{&OptionTexts::TVSpeakers, 0}, {&OptionTexts::Amplifier, 1}};
+constexpr OptionItem AnalogAudioItems[] = {{&OptionTexts::Mono, 0}, {&OptionTexts::Stereo, 1}, {&OptionTexts::SAP, 2}};
+
+constexpr int32_t MTSKeyIndex = 7;
+
+constexpr OptionRow Rows[] = {
+    {0, nullptr, K::TextList, MuteItems, Bind<&W::OnGetMute, &W::OnSetMute>},
+    {1, &Strings::SID_VOICE_ENHANCEMENT, K::OffOn, {}, Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>},
+    {2, &Strings::SID_DYNAMIC_BASS_BOOST, K::OffLowHigh, {},
+     Bind<&W::OnGetDynamicBassBoost, &W::OnSetDynamicBassBoost>},
+    {3, &Strings::SID_DYNAMIC_RANGE_CONTROL, K::OffOn, {},
+     Bind<&W::OnGetDynamicRangeControl, &W::OnSetDynamicRangeControl>},
+    {4, &Strings::SID_AMPLIFIER_VOLUME, K::Slider, {}, Bind<&W::OnGetAmplifierVolume, &W::OnSetAmplifierVolume>},
+    {5, nullptr, K::TextList, AmplifierMuteItems, Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>},
+    {6, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
+     Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>},
+    {MTSKeyIndex, &Strings::SID_ANALOG_AUDIO, K::TextList, AnalogAudioItems, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>,
+     0, Handler<&CustomAudioModule::MTSKey_Initialize>},
+};
+
+}  // namespace
+
+CustomAudioModule::CustomAudioModule(Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Rows);
+    for (size_t i = 0; i < std::size(AnalogAudioItems); ++i)
+        AudioTexts[i] = TextOf(AnalogAudioItems[i].Text);
+    Options.At(MTSKeyIndex)->DoGetData = Kit::SlotOf(this, &CustomAudioModule::MTSKey_GetData);
+}
+
+void CustomAudioModule::MTSKey_Initialize(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    const int32_t sourceType = Settings->GetSourceType(Settings->GetCurrentSource(0));
+    const bool tuner = sourceType == VELK_SOURCE_TYPE_RF_TUNER || sourceType == VELK_SOURCE_TYPE_RF_DIGITAL;
+    if (tuner && Settings->GetCurrentChannelInfo()->IsDigital) {
+        record->Caption = &Strings::SID_DIGITAL_AUDIO;
+        record->RefValue = Bind<&W::OnGetMTSKeyDigital, &W::OnSetMTSKeyDigital>(Settings.Get());
+        // The middleware's count is kept within the 16 texts; a negative
+        // count is no track.
+        const int32_t tracks = std::min(Settings->HasAlternateAudio(), MaxAudioTracks);
+        if (tracks < 1) {
+            record->Num = 1;
+            AudioTexts[0] = TextOf(&OptionTexts::NoTrackAvailable);
+        } else {
+            record->Num = tracks;
+            for (int32_t i = 0; i < tracks; ++i) {
+                const Kit::String language = Settings->GetAudioServiceLang(i);
+                AudioTexts[i] = language.Length() == 3 ? language : TextOf(&OptionTexts::UnknownAC3);
+            }
+        }
+    } else {
+        record->Caption = &Strings::SID_ANALOG_AUDIO;
+        record->RefValue = Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get());
+        record->Num = static_cast<int32_t>(std::size(AnalogAudioItems));
+        for (int32_t i = 0; i < record->Num; ++i)
+            AudioTexts[i] = TextOf(AnalogAudioItems[i].Text);
+    }
+    record->Name = TextOf(record->Caption);
+}
+
+void CustomAudioModule::MTSKey_GetData(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    auto* courier = Kit::New<OptionCourier>();
+    if (record->Id >= 0 && record->Id < std::min(record->Num, MaxAudioTracks))
+        courier->Text = AudioTexts[record->Id];
+    courier->Value = record->Id;
+    record->Courier = courier;
+}
+
+}  // namespace RuziRiv
