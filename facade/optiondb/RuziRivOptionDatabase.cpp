@@ -6,8 +6,12 @@ namespace RuziRiv {
 
 OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::OptionDatabaseClass(settings)
 {
+    CustomPicture1 = Kit::New<CustomPictureModule1>(Settings.Get());
     CustomAudio = Kit::New<CustomAudioModule>(Settings.Get());
+    CustomPicture2 = Kit::New<CustomPictureModule2>(Settings.Get());
+    ProductModules.Set(CustomPictureModule1::ModuleIdByte & 0x7F, CustomPicture1);
     ProductModules.Set(CustomAudioModule::ModuleIdByte & 0x7F, CustomAudio);
+    ProductModules.Set(CustomPictureModule2::ModuleIdByte & 0x7F, CustomPicture2);
 }
 
 ::OptionDatabase::OptionDataClass* OptionDatabaseClass::GetOptionData(int32_t optionId)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "facade/optiondb/CustomAudioModule.h"
+#include "facade/optiondb/CustomPictureModule1.h"
+#include "facade/optiondb/CustomPictureModule2.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
 #include "kit/runtime/AutoObject.h"
 
@@ -21,7 +23,9 @@ public:
 
     // The product modules by module number 1 to 7; [0] stays empty.
     Kit::RefList<::OptionDatabase::OptionModuleClass> ProductModules {this, ProductModuleSlots};
+    Kit::Ref<CustomPictureModule1> CustomPicture1 {this};
     Kit::Ref<CustomAudioModule> CustomAudio {this};
+    Kit::Ref<CustomPictureModule2> CustomPicture2 {this};
 };
 
 }  // namespace RuziRiv

@@ -8,8 +8,24 @@
 namespace RuziRiv {
 
 // Product module 1: product picture options.
+constexpr int32_t OPTION_TYPE_PANDREL = static_cast<int32_t>(0x81000000u);
 constexpr int32_t OPTION_TYPE_BACKLIGHT_AUTO = static_cast<int32_t>(0x81000001u);
+constexpr int32_t OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR = static_cast<int32_t>(0x81000002u);
+constexpr int32_t OPTION_TYPE_ROOM_LIGHTING = static_cast<int32_t>(0x81000004u);
+constexpr int32_t OPTION_TYPE_GLIMROD = static_cast<int32_t>(0x81000005u);
+constexpr int32_t OPTION_TYPE_DNR = static_cast<int32_t>(0x81000006u);
 constexpr int32_t OPTION_TYPE_DYNAMIC_CONTRAST_AUTO = static_cast<int32_t>(0x81000007u);
+constexpr int32_t OPTION_TYPE_SHARNIX_240 = static_cast<int32_t>(0x81000008u);
+constexpr int32_t OPTION_TYPE_SHARNIX = static_cast<int32_t>(0x81000009u);
+constexpr int32_t OPTION_TYPE_RED_FILTER = static_cast<int32_t>(0x8100000Au);
+constexpr int32_t OPTION_TYPE_GREEN_FILTER = static_cast<int32_t>(0x8100000Bu);
+constexpr int32_t OPTION_TYPE_BLUE_FILTER = static_cast<int32_t>(0x8100000Cu);
+constexpr int32_t OPTION_TYPE_FILM_STABILIZATION_240 = static_cast<int32_t>(0x8100000Du);
+constexpr int32_t OPTION_TYPE_FILM_STABILIZATION_AUTO = static_cast<int32_t>(0x8100000Eu);
+constexpr int32_t OPTION_TYPE_FILM_STABILIZATION = static_cast<int32_t>(0x8100000Fu);
+constexpr int32_t OPTION_TYPE_WB_WINDOW_DISPLAY = static_cast<int32_t>(0x81000010u);
+constexpr int32_t OPTION_TYPE_WB_SETTING_TYPE = static_cast<int32_t>(0x81000011u);
+constexpr int32_t OPTION_TYPE_TEST_PATTERN = static_cast<int32_t>(0x81000012u);
 constexpr int32_t OPTION_TYPE_COLOR_TEMPERATURE = static_cast<int32_t>(0x81000013u);
 constexpr int32_t OPTION_TYPE_COLOR_TEMPERATURE_AUTO = static_cast<int32_t>(0x81000014u);
 constexpr int32_t OPTION_TYPE_WHITE_BALANCE_IRE = static_cast<int32_t>(0x81000015u);
@@ -18,7 +34,12 @@ constexpr int32_t OPTION_TYPE_WHITE_BALANCE_GREEN = static_cast<int32_t>(0x81000
 constexpr int32_t OPTION_TYPE_WHITE_BALANCE_BLUE = static_cast<int32_t>(0x81000018u);
 constexpr int32_t OPTION_TYPE_SUPER_RESOLUTION_LEVEL = static_cast<int32_t>(0x81000019u);
 constexpr int32_t OPTION_TYPE_STATIC_GAMMA = static_cast<int32_t>(0x8100001Au);
+constexpr int32_t OPTION_TYPE_PICTURE_MODE = static_cast<int32_t>(0x8100001Bu);
+constexpr int32_t OPTION_TYPE_PICTURE_SIZE = static_cast<int32_t>(0x8100001Cu);
 constexpr int32_t OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO = static_cast<int32_t>(0x8100001Du);
+constexpr int32_t OPTION_TYPE_VEMBA_CINEMA_MODE = static_cast<int32_t>(0x8100001Eu);
+constexpr int32_t OPTION_TYPE_MOTREL_X_240 = static_cast<int32_t>(0x8100001Fu);
+constexpr int32_t OPTION_TYPE_HDMI_OUTPUT = static_cast<int32_t>(0x81000020u);
 
 // Product module 2: product sound options.
 constexpr int32_t OPTION_TYPE_VOICE_ENHANCEMENT = static_cast<int32_t>(0x82000001u);
@@ -41,8 +62,32 @@ constexpr int32_t OPTION_TYPE_2D_3D_DEPTH = static_cast<int32_t>(0x84000013u);
 
 // Product module 7: colour management and factory adjustments.
 constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE = static_cast<int32_t>(0x87000000u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_SATURATION = static_cast<int32_t>(0x87000001u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_BRIGHTNESS = static_cast<int32_t>(0x87000002u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_GREEN_HUE = static_cast<int32_t>(0x87000003u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_GREEN_SATURATION = static_cast<int32_t>(0x87000004u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_GREEN_BRIGHTNESS = static_cast<int32_t>(0x87000005u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_BLUE_HUE = static_cast<int32_t>(0x87000006u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_BLUE_SATURATION = static_cast<int32_t>(0x87000007u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_BLUE_BRIGHTNESS = static_cast<int32_t>(0x87000008u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_HUE = static_cast<int32_t>(0x87000009u);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_SATURATION = static_cast<int32_t>(0x8700000Au);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_BRIGHTNESS = static_cast<int32_t>(0x8700000Bu);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_HUE = static_cast<int32_t>(0x8700000Cu);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_SATURATION = static_cast<int32_t>(0x8700000Du);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_BRIGHTNESS = static_cast<int32_t>(0x8700000Eu);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_CYAN_HUE = static_cast<int32_t>(0x8700000Fu);
+constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_CYAN_SATURATION = static_cast<int32_t>(0x87000010u);
 constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_CYAN_BRIGHTNESS = static_cast<int32_t>(0x87000011u);
 constexpr int32_t OPTION_TYPE_ADJUSTMENT_BRIGHTNESS_CENTER = static_cast<int32_t>(0x87000012u);
+constexpr int32_t OPTION_TYPE_ADJUSTMENT_COLOR_CENTER = static_cast<int32_t>(0x87000013u);
+constexpr int32_t OPTION_TYPE_ADJUSTMENT_BASEBAND_TINT = static_cast<int32_t>(0x87000014u);
+constexpr int32_t OPTION_TYPE_ADJUSTMENT_CONTRAST_MAX = static_cast<int32_t>(0x87000015u);
+constexpr int32_t OPTION_TYPE_SRV_RED_OFFSET = static_cast<int32_t>(0x87000016u);
+constexpr int32_t OPTION_TYPE_SRV_GREEN_OFFSET = static_cast<int32_t>(0x87000017u);
+constexpr int32_t OPTION_TYPE_SRV_BLUE_OFFSET = static_cast<int32_t>(0x87000018u);
+constexpr int32_t OPTION_TYPE_SRV_RED_GAIN = static_cast<int32_t>(0x87000019u);
+constexpr int32_t OPTION_TYPE_SRV_GREEN_GAIN = static_cast<int32_t>(0x8700001Au);
 constexpr int32_t OPTION_TYPE_SRV_BLUE_GAIN = static_cast<int32_t>(0x8700001Bu);
 
 }  // namespace RuziRiv
