@@ -7,12 +7,8 @@
 namespace {
 
 using namespace OptionDatabase;
-using OptionDatabaseTest::Indices;
-using OptionDatabaseTest::RecordRow;
-using OptionDatabaseTest::Utf8;
+using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
-
-const std::vector<std::string> OffOn = {"Off", "On"};
 
 const std::vector<RecordRow>& Rows()
 {

@@ -7,11 +7,9 @@
 namespace {
 
 using namespace OptionDatabase;
-using OptionDatabaseTest::Indices;
-using OptionDatabaseTest::RecordRow;
+using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<std::string> OffOn = {"Off", "On"};
 const std::vector<std::string> OffLowMiddleHigh = {"Off", "Low", "Middle", "High"};
 const std::vector<std::string> CaptionColours = {
     "Auto", "Black", "White", "Green", "Blue", "Red", "Cyan", "Yellow", "Magenta"};

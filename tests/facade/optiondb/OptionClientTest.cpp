@@ -105,7 +105,7 @@ TEST_F(OptionClientTest, MissingOrMismatchedOptionsShowNothingAndWriteNothing)
 {
     EXPECT_FALSE(Client().ShowList(0x05000001).Found);
     EXPECT_FALSE(Client().StepList(0x01000020, 0, +1).Found);
-    EXPECT_FALSE(Client().ShowSlider(0x81000001).Found);
+    EXPECT_FALSE(Client().ShowSlider(0x81000021).Found);
     // A slider shown as a list has no item text; a list is no slider.
     const ListOptionView asList = Client().ShowList(OPTION_TYPE_BRIGHTNESS);
     EXPECT_TRUE(asList.Found);

@@ -34,6 +34,8 @@ struct RecordRow {
     bool ReadsBack = true;
 };
 
+inline const std::vector<std::string> OffOn = {"Off", "On"};
+
 // 0, 1, ... count - 1.
 inline std::vector<int32_t> Indices(int32_t count)
 {

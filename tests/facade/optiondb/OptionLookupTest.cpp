@@ -36,6 +36,7 @@ TEST_F(OptionLookupTest, IdsReachTheirModuleOnlyAndTheLookupStampsTheFullId)
         {0x01000002, picture2},
         {0x0300001F, Database->BasicTV->Options[31]},
         {0x81000002, product->Options[2]},
+        {0x82000002, Database->CustomAudio->Options[2]},
         // Module number 0, with or without the product bit.
         {0x00000001, nullptr},
         {0x80000002, nullptr},
@@ -47,7 +48,7 @@ TEST_F(OptionLookupTest, IdsReachTheirModuleOnlyAndTheLookupStampsTheFullId)
         {0x01FFFFFF, nullptr},
         {0x05000000, nullptr},
         {0x7F000001, nullptr},
-        {0x82000002, nullptr},
+        {0x82000008, nullptr},
         {0xFF000002, nullptr},
     };
     ASSERT_NE(picture1, nullptr);
