@@ -194,6 +194,31 @@ public:
     int32_t DB_UpdateScheduledData(Structures::TimerData* before, Structures::TimerData* after);
     int32_t OnTimerVolume = 0;
 
+    // ---- Rating codes and labels (WrapperRatings.cpp) ------------------------
+
+    // Label index of a US rating code: 0 None, 1 to 6 TV-Y to TV-MA, 7 to 12
+    // G to X, 13 not applicable, 14 not rated; -1 for an unknown code.
+    int32_t GetUsRatingIndex(int32_t code);
+    // The label of an index in the menu language; null for other indexes.
+    Kit::String GetUsRatingName(int32_t index);
+    // Content letter "D", "L", "S", "V" or "FV" of an age rating code.
+    bool GetUsTVContent(int32_t code, const Kit::String& letter);
+    // 0 to 5 English C to 18+, 6 to 10 French G to 18 ans+, 11 and 12 the
+    // English and French exempt ratings; -1 for an unknown code.
+    int32_t GetCanRatingIndex(int32_t code);
+    Kit::String GetCanRatingName(int32_t index);
+    // Symbolic names of the codes, for traces.
+    Kit::String GetUsRatingText(int32_t code);
+    Kit::String GetCanRatingText(int32_t code);
+    // Blocks or unblocks the programmes rated "None"; nothing under the OSD
+    // lock. GetNoneRating says whether all of them are blocked.
+    void SetNoneRating(bool block);
+    bool GetNoneRating();
+    // The rating words of the main window's programme, in a new event record.
+    Structures::EventInfo* GetCurrentRatingInfo();
+    // The downloadable ratings of the main window's programme.
+    UsAlternateRatingInfo* GetCurrentChannelRatingInfo();
+
     // ---- Properties from the catalogue ------------------------------------
 
 #define RUZIRIV_CACHED_INT(Name)           \
