@@ -741,6 +741,27 @@ public:
     CurrentAudioServiceInfo* GetCurrentAudioServiceInfo(int32_t window);
     bool IsOnDigitalChannel();
 
+    // ---- The programme now and next (WrapperProgramInfo.cpp) ---------------
+
+    // The current channel's programme on air from the guide database; null
+    // when there is none.
+    Structures::EventInfo* DB_GetCurrentProgramInfo();
+    // The programme after `current`; null after the guide's end.
+    Structures::EventInfo* DB_GetNextProgramInfo(Structures::EventInfo* current);
+    // The programme on air from the middleware: an analogue channel's data
+    // service (Flag 1) or the digital channel's own guide (Flag 0); empty
+    // texts when neither knows one.
+    Structures::EventInfo* GetEventInfoByTime(Structures::LocalTime* time);
+
+    // ---- The guide service's account (WrapperGuideAccount.cpp) --------------
+
+    Kit::String GetCountryLineup();
+    void SetCountryLineup(const Kit::String& country, const Kit::String& lineup);
+    EPGSetupGILDOAccount* GetUserAccount();
+    // Sets up the account and checks it: 0 when the service accepts it, else
+    // the service's answer.
+    int32_t SetUsernamePassword(const Kit::String& user, const Kit::String& password);
+
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 
     // Writes the maximum, the minimum and the step of the slider option
