@@ -139,8 +139,11 @@ int32_t DB_Delete_Scheduled_Event_Via_Starttime(int32_t now)
     if (!call.Run())
         return call.Return(DB_OK);
     // Repeating entries stay (the middleware moves them on); a recording
-    // that is running stays until it ends.
-    Sim::Database::Statement remove(Database(), "DELETE FROM scheduled WHERE days = 0 AND start < ? AND status <> 1");
+    // that is running stays until it ends. One-off entries are told by their
+    // repeat type (0 none, 4 once): their day mask keeps the day they were
+    // made for, and a change of type leaves it as it was.
+    Sim::Database::Statement remove(Database(),
+                                    "DELETE FROM scheduled WHERE times_type IN (0, 4) AND start < ? AND status <> 1");
     return call.Return(remove.Bind(now).Execute() ? DB_OK : DB_ERROR);
 }
 

@@ -77,9 +77,10 @@ int32_t VELK_PowerOnUpdateScheduledDataDB(void)
     Sim::Call call("VELK_PowerOnUpdateScheduledDataDB");
     if (!call.Run())
         return call.Return(VELK_OK);
-    // One-off shows that ended while the set was off are dropped; repeating
-    // ones stay.
-    Sim::Database::Statement drop(Database(), "DELETE FROM scheduled WHERE days = 0 AND start + duration < ?");
+    // One-off shows (repeat type 0 or 4) that ended while the set was off are
+    // dropped; repeating ones stay.
+    Sim::Database::Statement drop(Database(),
+                                  "DELETE FROM scheduled WHERE times_type IN (0, 4) AND start + duration < ?");
     return call.Return(drop.Bind(Sim::Tv::Instance().LocalSeconds()).Execute() ? VELK_OK : VELK_ERROR);
 }
 

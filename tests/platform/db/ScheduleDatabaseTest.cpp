@@ -65,6 +65,33 @@ TEST_F(PlatformScheduleDatabaseTest, ScheduleAndPowerDownStatusSurviveAReopen)
     EXPECT_EQ(freeId, 1);  // 5 is scheduled and 6 checked out, 1 is free
 }
 
+TEST_F(PlatformScheduleDatabaseTest, PastOneOffEntriesArePurgedByTheirRepeatType)
+{
+    struct Case {
+        const char* Name;
+        int32_t TimesType;  // after the update
+        bool Kept;
+    };
+    const Case cases[] = {
+        {"still Once", 4, false},
+        {"none", 0, false},
+        {"changed to every day", 1, true},
+        {"changed to weekly", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DbScheduleRecord record = Record(5);
+        record.DaysOfWeek = 1;  // the Sunday it was made for
+        ASSERT_EQ(DB_Insert_Scheduled_Data(record, 0, 0, "KABC-HD", "Sunday Movie", ""), DB_OK);
+        ASSERT_EQ(DB_Update_Scheduled_Show_Dayofweek(5, c.TimesType), DB_OK);
+        ASSERT_EQ(DB_Delete_Scheduled_Event_Via_Starttime(1370203200 + 60), DB_OK);
+        DbScheduledShow show {};
+        EXPECT_EQ(DB_Get_First_Scheduled_Show(0, &show) == DB_OK, c.Kept);
+        ASSERT_EQ(DB_Delete_Scheduled_Event_Via_Starttime(2000000000), DB_OK);
+        ASSERT_EQ(VELK_Delete_Scheduled_Show(5), 0);
+    }
+}
+
 TEST_F(PlatformScheduleDatabaseTest, FieldUpdatesChangeOnlyTheirField)
 {
     ASSERT_EQ(DB_Insert_Scheduled_Data(Record(3), 0, 0, "KABC-HD", "Old", ""), DB_OK);
