@@ -105,7 +105,7 @@ void Tv::Reset()
     LoadSettings();
     // Outside tests a USB stick is plugged in, so that recordings work.
     if (!Control::Instance().TestMode())
-        Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/sda1"));
+        Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/usba"));
 }
 
 void Tv::FactoryReset()

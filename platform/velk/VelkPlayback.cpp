@@ -31,16 +31,72 @@ using namespace Velk;
 
 namespace {
 
+constexpr const char* kEdgeTag = "playback-edge";
+
 // The playback position now.
 void AdvancePlayback(PlaybackState& playback)
 {
     const int64_t now = Now();
-    if (playback.Active && (playback.State == 1 || playback.State == 3 || playback.State == 4)) {
-        const int32_t rate = playback.State == 1 ? 1 : playback.Rate;
-        playback.PositionMs = std::clamp<int64_t>(playback.PositionMs + (now - playback.UpdatedMs) * rate, 0,
-                                                  playback.LengthMs);
-    }
+    if (playback.Active)
+        playback.PositionMs = std::clamp<int64_t>(
+            playback.PositionMs + (now - playback.UpdatedMs) * PlaySpeed(playback.State, playback.Rate), 0,
+            playback.LengthMs);
     playback.UpdatedMs = now;
+}
+
+void ScheduleEdge(const PlaybackState& playback);
+
+// Playing reached the end of the recording, or winding back its start.
+void EdgeReached()
+{
+    int32_t reached = 0;
+    {
+        std::lock_guard lock(Recorder().Lock);
+        PlaybackState& playback = Recorder().Playback;
+        AdvancePlayback(playback);
+        const int32_t speed = PlaySpeed(playback.State, playback.Rate);
+        if (!playback.Active)
+            return;
+        if (speed > 0 && playback.PositionMs >= playback.LengthMs) {
+            playback.Active = false;
+            playback.State = Stopped;
+            playback.Rate = 0;
+            reached = 5;
+        } else if (speed < 0 && playback.PositionMs <= 0) {
+            playback.State = Playing;
+            playback.Rate = 1;
+            reached = 6;
+        }
+        ScheduleEdge(playback);
+    }
+    if (reached)
+        PostPlaybackStatus(reached);
+}
+
+// Plans the report of the next edge at the current speed.
+void ScheduleEdge(const PlaybackState& playback)
+{
+    Sim::Scheduler::Instance().Cancel(kEdgeTag);
+    const int64_t speed = playback.Active ? PlaySpeed(playback.State, playback.Rate) : 0;
+    if (speed == 0)
+        return;
+    const int64_t distance = speed > 0 ? playback.LengthMs - playback.PositionMs : playback.PositionMs;
+    const int64_t step = speed > 0 ? speed : -speed;
+    Sim::Scheduler::Instance().After((distance + step - 1) / step, EdgeReached, kEdgeTag);
+}
+
+int32_t ChangePlayback(Sim::Call& call, const std::function<void(PlaybackState&)>& change)
+{
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    std::lock_guard lock(Recorder().Lock);
+    PlaybackState& playback = Recorder().Playback;
+    if (!playback.Active)
+        return call.Return(VELK_ERROR_STATE);
+    AdvancePlayback(playback);
+    change(playback);
+    ScheduleEdge(playback);
+    return call.Return(VELK_OK);
 }
 
 }  // namespace
@@ -65,56 +121,19 @@ int32_t VELK_Record_Playback_Play(const char* path, const char* title)
     {
         std::lock_guard lock(Recorder().Lock);
         PlaybackState& playback = Recorder().Playback;
-        playback = PlaybackState {true, query.Int(0), 1, 1, query.Int(3) * 1000, std::max<int64_t>(query.Int(1), 1) * 1000,
+        const int64_t length = std::max<int64_t>(query.Int(1), 1) * 1000;
+        playback = PlaybackState {true, query.Int(0), Playing, 1, std::min(query.Int(3) * 1000, length), length,
                                   Now()};
+        ScheduleEdge(playback);
     }
     Sim::VideoPicture::Instance().Show("Recording: " + query.Text(2), static_cast<uint32_t>(query.Int(0)));
-    PostPlaybackStatus(1);
-    // The end of the recording is reported when it is reached.
-    Sim::Scheduler::Instance().Cancel("playback-end");
-    Sim::Scheduler::Instance().After(
-        (query.Int(1) - query.Int(3)) * 1000,
-        [] {
-            {
-                std::lock_guard lock(Recorder().Lock);
-                PlaybackState& playback = Recorder().Playback;
-                AdvancePlayback(playback);
-                if (!playback.Active || playback.PositionMs < playback.LengthMs)
-                    return;
-                playback.Active = false;
-                playback.State = 0;
-            }
-            PostPlaybackStatus(3);
-        },
-        "playback-end");
     return call.Return(VELK_OK);
 }
-
-namespace {
-
-int32_t ChangePlayback(Sim::Call& call, const std::function<void(PlaybackState&)>& change, int32_t status)
-{
-    if (!call.Run())
-        return call.Return(VELK_OK);
-    {
-        std::lock_guard lock(Recorder().Lock);
-        PlaybackState& playback = Recorder().Playback;
-        if (!playback.Active)
-            return call.Return(VELK_ERROR_STATE);
-        AdvancePlayback(playback);
-        change(playback);
-    }
-    if (status)
-        PostPlaybackStatus(status);
-    return call.Return(VELK_OK);
-}
-
-}  // namespace
 
 int32_t VELK_Record_Playback_Pause(void)
 {
     Sim::Call call("VELK_Record_Playback_Pause");
-    return ChangePlayback(call, [](PlaybackState& p) { p.State = p.State == 2 ? 1 : 2; }, 2);
+    return ChangePlayback(call, [](PlaybackState& p) { TogglePause(p.State, p.Rate); });
 }
 
 int32_t VELK_Record_Playback_Stop(int8_t keepPosition)
@@ -122,19 +141,16 @@ int32_t VELK_Record_Playback_Stop(int8_t keepPosition)
     Sim::Call call("VELK_Record_Playback_Stop", keepPosition);
     int64_t id = 0;
     int64_t position = 0;
-    const int32_t result = ChangePlayback(
-        call,
-        [&](PlaybackState& p) {
-            id = p.RecordId;
-            position = keepPosition ? p.PositionMs / 1000 : 0;
-            p.Active = false;
-            p.State = 0;
-        },
-        4);
+    const int32_t result = ChangePlayback(call, [&](PlaybackState& p) {
+        id = p.RecordId;
+        position = keepPosition ? p.PositionMs / 1000 : 0;
+        p.Active = false;
+        p.State = Stopped;
+        p.Rate = 0;
+    });
     if (id) {
         Sim::Database::Statement update(Database(), "UPDATE recorded SET position = ? WHERE id = ?");
         update.Bind(position).Bind(id).Execute();
-        Sim::Scheduler::Instance().Cancel("playback-end");
         Tv().Reacquire(0, 200);
     }
     return result;
@@ -143,19 +159,13 @@ int32_t VELK_Record_Playback_Stop(int8_t keepPosition)
 int32_t VELK_Record_Playback_Fast_Forward(void)
 {
     Sim::Call call("VELK_Record_Playback_Fast_Forward");
-    return ChangePlayback(call, [](PlaybackState& p) {
-        p.State = 3;
-        p.Rate = std::min(p.Rate < 2 ? 2 : p.Rate * 2, 32);
-    }, 0);
+    return ChangePlayback(call, [](PlaybackState& p) { Wind(p.State, p.Rate, FastForward); });
 }
 
 int32_t VELK_Record_Playback_Fast_Backward(void)
 {
     Sim::Call call("VELK_Record_Playback_Fast_Backward");
-    return ChangePlayback(call, [](PlaybackState& p) {
-        p.State = 4;
-        p.Rate = std::max(p.Rate > -2 ? -2 : p.Rate * 2, -32);
-    }, 0);
+    return ChangePlayback(call, [](PlaybackState& p) { Wind(p.State, p.Rate, FastBackward); });
 }
 
 int32_t VELK_Record_Playback_Skip_Forward(int32_t seconds)
@@ -163,7 +173,7 @@ int32_t VELK_Record_Playback_Skip_Forward(int32_t seconds)
     Sim::Call call("VELK_Record_Playback_Skip_Forward", seconds);
     return ChangePlayback(call, [seconds](PlaybackState& p) {
         p.PositionMs = std::min<int64_t>(p.PositionMs + seconds * 1000ll, p.LengthMs);
-    }, 0);
+    });
 }
 
 int32_t VELK_Record_Playback_Skip_Backward(int32_t seconds)
@@ -171,7 +181,7 @@ int32_t VELK_Record_Playback_Skip_Backward(int32_t seconds)
     Sim::Call call("VELK_Record_Playback_Skip_Backward", seconds);
     return ChangePlayback(call, [seconds](PlaybackState& p) {
         p.PositionMs = std::max<int64_t>(p.PositionMs - seconds * 1000ll, 0);
-    }, 0);
+    });
 }
 
 int32_t VELK_Record_Playback_GetStatus(VelkPlaybackStatus* status)
@@ -186,11 +196,11 @@ int32_t VELK_Record_Playback_GetStatus(VelkPlaybackStatus* status)
         } else {
             AdvancePlayback(playback);
             std::memset(status, 0, sizeof *status);
-            status->PlayState = playback.Active ? playback.State : 0;
+            status->PlayState = playback.Active ? playback.State : Stopped;
             status->PositionMs = static_cast<uint32_t>(playback.PositionMs);
             status->Playing = playback.Active;
             status->LengthMs = static_cast<uint32_t>(playback.LengthMs);
-            status->Rate = playback.Rate;
+            status->Rate = playback.Active ? playback.Rate : 0;
         }
     }
     call.OutBytes(status, sizeof(VelkPlaybackStatus));

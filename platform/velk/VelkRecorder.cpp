@@ -72,15 +72,60 @@ void PostRecordStatus(int32_t tuner, int32_t status)
     Sim::EventBus::Instance().Post(VelkEvent::RecordStatus, writer.Take());
 }
 
-void PostPlaybackStatus(int32_t status)
+void PostPlaybackStatus(int32_t value)
 {
+    // Word 2 carries the device status (0: the disk is fine).
     Sim::PayloadWriter writer;
-    writer.Word(0).Word(0).Word(status).Word(0);
+    writer.Word(0).Word(0).Word(0).Word(value);
     Sim::EventBus::Instance().Post(VelkEvent::RecordPlaybackStatus, writer.Take());
 }
 
+int32_t PlaySpeed(int32_t state, int32_t rate)
+{
+    const int32_t fast = 1 << (std::clamp(rate, 1, 9) - 1);
+    switch (state) {
+    case Playing:
+        return 1;
+    case FastForward:
+        return fast;
+    case FastBackward:
+        return -fast;
+    default:
+        return 0;
+    }
+}
+
+void Wind(int32_t& state, int32_t& rate, int32_t windState)
+{
+    if (state == windState) {
+        rate = rate >= 9 ? 1 : rate + 1;
+    } else {
+        state = windState;
+        rate = 2;
+    }
+}
+
+void TogglePause(int32_t& state, int32_t& rate)
+{
+    state = state == Paused ? Playing : Paused;
+    rate = 1;
+}
+
+std::string RecordingFile(int64_t id)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "/rec%04lld.mpg", static_cast<long long>(id));
+    return std::string(kUsbMount) + name;
+}
+
+std::string IndexFile(const std::string& recording)
+{
+    return recording.size() > 3 ? recording.substr(0, recording.size() - 3) + "nav" : recording;
+}
+
 // Starts a recording on a tuner; the status code of the outcome.
-int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, const std::string& title)
+int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, int64_t timerEnd,
+                       const std::string& title)
 {
     auto& recorder = Recorder();
     std::lock_guard lock(recorder.Lock);
@@ -126,14 +171,15 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     if (!insert.Bind(major).Bind(minor).Bind(tuner).Bind(start).Bind(start).Bind(station).Bind(showTitle).Execute())
         return 12;
     const int64_t id = Database().LastInsertId();
-    const std::string relative = std::string(kRecordingFolder) + "/rec" + std::to_string(id) + ".ts";
-    Kit::MakeDirectories(Kit::ResolvePath(kRecordingFolder));
+    const std::string relative = RecordingFile(id);
     std::ofstream(Kit::ResolvePath(relative), std::ios::binary) << "simulated transport stream\n";
+    std::ofstream(Kit::ResolvePath(IndexFile(relative)), std::ios::binary) << "simulated index\n";
     Sim::Database::Statement path(Database(), "UPDATE recorded SET path = ? WHERE id = ?");
     path.Bind(relative).Bind(id).Execute();
     state.Recording = true;
     state.RecordId = id;
     state.TimerId = timerId;
+    state.TimerEnd = timerEnd;
     if (timerId >= 0) {
         Sim::Database::Statement status(Database(), "UPDATE scheduled SET status = 1 WHERE timer_id = ?");
         status.Bind(timerId).Execute();
@@ -249,8 +295,10 @@ int32_t DeleteRecording(int64_t id)
             if (tuner.Recording && tuner.RecordId == id)
                 return VELK_ERROR_STATE;
     }
-    if (!path.empty() && Kit::IsWithin(Kit::ResolvePath(kUsbMount), Kit::ResolvePath(path)))
+    if (!path.empty() && Kit::IsWithin(Kit::ResolvePath(kUsbMount), Kit::ResolvePath(path))) {
         unlink(Kit::ResolvePath(path).c_str());
+        unlink(Kit::ResolvePath(IndexFile(path)).c_str());
+    }
     Sim::Database::Statement remove(Database(), "DELETE FROM recorded WHERE id = ?");
     return remove.Bind(id).Execute() ? VELK_OK : VELK_ERROR;
 }
@@ -266,6 +314,8 @@ void ResetRecorder()
     Recorder().Tuners[1] = TunerState {};
     Recorder().Playback = PlaybackState {};
     Recorder().Watching = false;
+    Recorder().Conflicts.clear();
+    Recorder().Recorded.fill(0);
 }
 
 }  // namespace Velk
@@ -277,7 +327,7 @@ int32_t VELK_RECORDING_START_WITH_TRY(int32_t tuner, int32_t major, int32_t mino
     Sim::Call call("VELK_RECORDING_START_WITH_TRY", tuner, major, minor, flags, tries);
     if (!call.Run())
         return call.Return(VELK_OK);
-    const int32_t status = StartRecording(tuner, major, minor, -1, {});
+    const int32_t status = StartClaimedRecording(tuner, major, minor);
     PostRecordStatus(tuner, status);
     return call.Return(status == 2 ? VELK_OK : VELK_ERROR_STATE);
 }

@@ -50,8 +50,9 @@ int32_t VELK_TIMESHIFT_START_USER(void);
 int32_t VELK_TIMESHIFT_STOP_USER(void);
 int32_t Timeshift_KeyProc(int32_t keyCode);
 // Timeshift status: running, position and buffered seconds, buffering,
-// two words, play state (0 stopped, 1 playing, 2 paused, 3 fast forward,
-// 4 rewind) and play rate.
+// two words, play state (0 stopped, 1 paused, 2 playing, 3 fast forward,
+// 5 fast backward) and rate step (1 to 9: 2^(step-1) times the normal speed;
+// each wind key steps on, after 9 back to 1). Timeshift starts paused.
 int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t* position, int32_t* buffered,
                                        int32_t* reserved, uint8_t* buffering, int32_t* word1, int32_t* word2,
                                        int32_t* state, int32_t* rate);
@@ -94,17 +95,19 @@ int32_t VELK_Get_Recorded_Show_with_Path(const char* path, int32_t id, VelkRecor
 int32_t VELK_Delete_Recorded_Show(int32_t id);
 int32_t VELK_Delete_Recorded_Show_with_Path(const char* path, int32_t id);
 
-// Playback of a recorded show. Its progress arrives as playback-status
-// events {0, 0, status, 0}: 1 playing, 2 paused, 3 ended, 4 stopped.
+// Playback of a recorded show, with the timeshift's play states and rate
+// steps. Playback-status events {0, 0, device status, value}: a device
+// status other than 0 is a disk failure; value 5 the end of the recording was
+// reached (playback stops), 6 its start while winding back (it plays on).
 typedef struct VelkPlaybackStatus {
-    int32_t PlayState;    // 0: 0 stopped, 1 playing, 2 paused, 3 fast forward, 4 rewind
+    int32_t PlayState;    // 0: 0 stopped, 1 paused, 2 playing, 3 fast forward, 5 fast backward
     int32_t Reserved1;
     uint32_t PositionMs;  // 8
     int32_t Reserved2[2];
     uint8_t Playing;      // 20
     uint8_t Reserved3[3];
     uint32_t LengthMs;    // 24
-    int32_t Rate;         // 28: 1 normal, 2 to 32 fast, negative rewind
+    int32_t Rate;         // 28: rate step, 0 stopped
 } VelkPlaybackStatus;     // 32 bytes
 int32_t VELK_Record_Playback_Play(const char* path, const char* title);
 int32_t VELK_Record_Playback_Pause(void);

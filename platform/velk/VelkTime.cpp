@@ -48,9 +48,15 @@ namespace Velk {
 
 bool LoadTimer(int32_t id, VelkTimerRecord& record)
 {
-    Sim::Database::Statement query(Sim::Database::Instance(), "SELECT record FROM timer WHERE id = ?");
-    if (!query.Bind(id).Ok() || !query.Next())
+    if (id < 0 || id >= VELK_NUM_TIMERS)
         return false;
+    Sim::Database::Statement query(Sim::Database::Instance(), "SELECT record FROM timer WHERE id = ?");
+    if (!query.Bind(id).Ok())
+        return false;
+    if (!query.Next()) {
+        record = VelkTimerRecord {};
+        return true;
+    }
     const std::string blob = query.Blob(0);
     if (blob.size() != sizeof record)
         return false;
@@ -77,7 +83,7 @@ int32_t ReadTimer(Sim::Call& call, int32_t id, VelkTimerRecord* record)
         if (!record || id < 0 || id >= VELK_NUM_TIMERS)
             result = VELK_ERROR_ARGUMENT;
         else if (!Velk::LoadTimer(id, stored))
-            result = VELK_ERROR_NOT_FOUND;
+            result = VELK_ERROR;
         else
             *record = stored;
     }
@@ -208,8 +214,15 @@ int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record)
     Sim::Call call("VELK_SetTimer", id, Sim::Bytes {&record, sizeof record});
     if (!call.Run())
         return call.Return(VELK_OK);
-    if (id < 0 || id >= VELK_NUM_TIMERS || (record.Enabled && (!Plausible(record.Start) || record.Duration < 0)))
+    if (id < 0 || id >= VELK_NUM_TIMERS)
+        return call.Return(VELK_TIMER_ERROR_INVALID_TIMERID);
+    if (record.Enabled && !Plausible(record.Start))
         return call.Return(VELK_ERROR_ARGUMENT);
+    std::vector<int32_t> conflicts;
+    const int32_t verdict = Velk::CheckTimer(id, record, conflicts);
+    Velk::SetConflicts(conflicts);
+    if (verdict != VELK_OK)
+        return call.Return(verdict);
     Sim::Database::Statement store(Sim::Database::Instance(),
                                    "INSERT INTO timer (id, record) VALUES (?, ?) "
                                    "ON CONFLICT (id) DO UPDATE SET record = excluded.record");
@@ -236,18 +249,16 @@ int32_t VELK_SetActiveTimer(int32_t kind, int32_t id)
     return call.Return(VELK_OK);
 }
 
-int32_t VELK_Set_Timer_Record_Valid(int32_t id, int32_t kind, int32_t valid, int32_t flags)
+int32_t VELK_Set_Timer_Record_Valid(int32_t once, int32_t tuner, int32_t id, int32_t startEarly)
 {
-    Sim::Call call("VELK_Set_Timer_Record_Valid", id, kind, valid, flags);
+    Sim::Call call("VELK_Set_Timer_Record_Valid", once, tuner, id, startEarly);
     if (!call.Run())
         return call.Return(VELK_OK);
     VelkTimerRecord record {};
-    if (!Velk::LoadTimer(id, record))
-        return call.Return(VELK_ERROR_NOT_FOUND);
-    record.Enabled = valid != 0;
-    Sim::Database::Statement store(Sim::Database::Instance(), "UPDATE timer SET record = ? WHERE id = ?");
-    store.BindBlob(&record, sizeof record).Bind(id);
-    return call.Return(store.Execute() ? VELK_OK : VELK_ERROR);
+    if ((tuner != 0 && tuner != 1) || !Velk::LoadTimer(id, record))
+        return call.Return(VELK_ERROR_ARGUMENT);
+    Velk::ClaimNextRecording(tuner, id);
+    return call.Return(VELK_OK);
 }
 
 int32_t VELK_CancelTimerRecord(int32_t id)
@@ -268,29 +279,10 @@ int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids)
         if (!count || !ids) {
             result = VELK_ERROR_ARGUMENT;
         } else {
-            struct Span {
-                int32_t Id;
-                int64_t Start, End;
-                int32_t Source;
-            };
-            std::vector<Span> spans;
-            for (int32_t id = 1; id < VELK_NUM_TIMERS; ++id) {
-                VelkTimerRecord record {};
-                if (Velk::LoadTimer(id, record) && record.Enabled && record.TimesType != 4) {
-                    const int64_t start = Join(record.Start);
-                    spans.push_back({id, start, start + record.Duration, record.Source});
-                }
-            }
-            std::vector<int32_t> conflicting;
-            for (const auto& a : spans)
-                for (const auto& b : spans)
-                    if (a.Id != b.Id && a.Source == b.Source && a.Start < b.End && b.Start < a.End) {
-                        conflicting.push_back(a.Id);
-                        break;
-                    }
-            *count = static_cast<int32_t>(conflicting.size());
-            for (size_t i = 0; i < conflicting.size() && i < VELK_NUM_TIMERS; ++i)
-                ids[i] = conflicting[i];
+            const std::vector<int32_t> conflicts = Velk::Conflicts();
+            *count = static_cast<int32_t>(conflicts.size());
+            for (size_t i = 0; i < conflicts.size() && i < VELK_NUM_TIMERS; ++i)
+                ids[i] = conflicts[i];
         }
     }
     call.Out(count);

@@ -53,24 +53,40 @@ typedef struct VelkTimerRecord {
     int32_t Major;       // 64
     int32_t Minor;       // 68
     int32_t Word72;      // 72: the on-timer's volume
-    int32_t TimesType;   // 76: 4 the on-timer
+    int32_t TimesType;   // 76: repeat type, 1 every day, 2 Monday to Friday, 3 weekend, 4 once, 5 weekly
     int32_t Word80;      // 80
     int32_t SourceType;  // 84
     int32_t MapId;       // 88
-    int32_t StartEarly;  // 92: minutes
-    int32_t EndDelay;    // 96: minutes
+    int32_t StartEarly;  // 92: seconds
+    int32_t EndDelay;    // 96: seconds
 } VelkTimerRecord;
 
-enum { VELK_NUM_TIMERS = 32 };
-// VELK_ERROR_NOT_FOUND for a slot that was never written.
+// The on-timer is the timer with duration 0: it switches the set on at its
+// start, on the days of its mask. A recording timer records from its start
+// (less StartEarly) to its end (plus EndDelay) on the days of its mask; a
+// Once timer (or one without a day) records once and is then disabled.
+enum {
+    VELK_NUM_TIMERS = 32,
+    VELK_TIMER_TIMES_TYPE_ONCE = 4,
+    // Answers of VELK_SetTimer for an enabled recording timer.
+    VELK_TIMER_ERROR_INVALID_TIMERID = 5,    // id outside 0 to 31
+    VELK_TIMER_ERROR_OVERLAP = 39,           // overlaps an enabled recording timer of the same tuner
+    VELK_TIMER_ERROR_INVALID_DURATION = 41,  // shorter than 300 seconds
+    VELK_TIMER_ERROR_INVALID_STARTTIME = 43, // a Once timer starting before the current minute
+};
+// Every slot 0 to 31 exists; one never written reads as a zeroed, disabled
+// record.
 int32_t VELK_GetTimer(int32_t id, VelkTimerRecord* record);
 int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record);
 // The timer armed for `kind` (0 recording, 1 on-timer), or -1.
 int32_t VELK_GetActiveTimer(int32_t kind, int32_t* id);
 int32_t VELK_SetActiveTimer(int32_t kind, int32_t id);
-int32_t VELK_Set_Timer_Record_Valid(int32_t id, int32_t kind, int32_t valid, int32_t flags);
+// The next recording started on `tuner` (0 or 1) records for timer `id`:
+// it ends with the timer's showing, and the timer does not start it again.
+int32_t VELK_Set_Timer_Record_Valid(int32_t once, int32_t tuner, int32_t id, int32_t startEarly);
 int32_t VELK_CancelTimerRecord(int32_t id);
-// Enabled timers that overlap another on the same tuner; `ids` holds 32.
+// The timers the last refused VELK_SetTimer overlapped (answer 39); `ids`
+// holds 32.
 int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids);
 
 }

@@ -34,22 +34,6 @@ namespace {
 
 constexpr const char* kTimerTag = "timer-watch";
 
-// The next start of a repeating timer after `from`, by its day mask.
-int64_t NextStart(int64_t start, int32_t days, int64_t from)
-{
-    int64_t next = start;
-    while (next <= from) {
-        next += 86400;
-        const int32_t weekday = static_cast<int32_t>(((next / 86400) + 4) % 7);  // 1 January 1970 was a Thursday
-        if (days & (1 << weekday))
-            continue;
-        // Skip days the mask leaves out.
-        for (int i = 0; i < 7 && !(days & (1 << static_cast<int32_t>(((next / 86400) + 4) % 7))); ++i)
-            next += 86400;
-    }
-    return next;
-}
-
 void StoreTimer(int32_t id, const VelkTimerRecord& record)
 {
     Sim::Database::Statement store(Database(), "UPDATE timer SET record = ? WHERE id = ?");
@@ -65,53 +49,117 @@ void SetTimerStart(VelkTimerRecord& record, int64_t start)
                              broken.tm_year, broken.tm_wday, broken.tm_yday, record.Start.Dst};
 }
 
+// After a showing: a one-off timer is disabled, a repeating one moves on to
+// its next day.
+void FinishShowing(int32_t id, VelkTimerRecord& record, int64_t now)
+{
+    if (RunsOnce(record))
+        record.Enabled = 0;
+    else
+        SetTimerStart(record, NextStart(TimerStart(record), record.DaysOfWeek, now));
+    StoreTimer(id, record);
+}
+
+std::string ScheduledTitle(int32_t timerId)
+{
+    Sim::Database::Statement query(Database(), "SELECT title FROM scheduled WHERE timer_id = ?");
+    return query.Bind(timerId).Next() ? query.Text(0) : std::string();
+}
+
+// The tuner recording for a timer, or -1.
+int32_t TunerOfTimer(int32_t id)
+{
+    std::lock_guard lock(Recorder().Lock);
+    for (int32_t tuner = 0; tuner < 2; ++tuner)
+        if (Recorder().Tuners[tuner].Recording && Recorder().Tuners[tuner].TimerId == id)
+            return tuner;
+    return -1;
+}
+
+void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
+{
+    const int64_t start = TimerStart(record);
+    if (!RunsOnce(record) && !(record.DaysOfWeek & (1 << Weekday(start)))) {
+        SetTimerStart(record, NextStart(start, record.DaysOfWeek, start));
+        StoreTimer(id, record);
+        return;
+    }
+    if (now >= start && now < start + 60 && !Tv().PoweredOn())
+        Tv().PowerOn(VelkEvent::ReasonTimer);
+    if (now >= start + 60)
+        FinishShowing(id, record, now);
+}
+
+void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
+{
+    const int32_t recordingTuner = TunerOfTimer(id);
+    if (recordingTuner >= 0) {
+        int64_t end;
+        {
+            std::lock_guard lock(Recorder().Lock);
+            end = Recorder().Tuners[recordingTuner].TimerEnd;
+        }
+        if (now < end)
+            return;
+        if (StopRecording(recordingTuner, 19))
+            PostRecordStatus(recordingTuner, 3);
+    }
+    const int64_t start = TimerStart(record);
+    if (!RunsOnce(record) && !(record.DaysOfWeek & (1 << Weekday(start)))) {
+        SetTimerStart(record, NextStart(start, record.DaysOfWeek, start));
+        StoreTimer(id, record);
+        return;
+    }
+    const int64_t end = WindowEnd(record, start);
+    if (now >= end) {
+        FinishShowing(id, record, now);
+        return;
+    }
+    {
+        std::lock_guard lock(Recorder().Lock);
+        if (Recorder().Recorded[id] == start)
+            return;
+    }
+    const int64_t early = start - record.StartEarly;
+    if (now >= early - 60 && now < early - 50) {
+        Sim::PayloadWriter warning;
+        warning.Word(id);
+        Sim::EventBus::Instance().Post(VelkEvent::TimerRecordWarning, warning.Take());
+    }
+    if (now >= early) {
+        {
+            std::lock_guard lock(Recorder().Lock);
+            Recorder().Recorded[id] = start;
+        }
+        const int32_t tuner = TimerTuner(record);
+        PostRecordStatus(tuner, StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id)));
+    }
+}
+
 // One look at the timers: start and end recordings, wake for the on-timer.
 void CheckTimers()
 {
     const int64_t now = Tv().LocalSeconds();
-    for (int32_t id = 0; id < VELK_NUM_TIMERS; ++id) {
-        VelkTimerRecord record {};
-        if (!Velk::LoadTimer(id, record) || !record.Enabled)
+    std::vector<std::pair<int32_t, VelkTimerRecord>> enabled;
+    {
+        Sim::Database::Statement query(Database(), "SELECT id, record FROM timer ORDER BY id");
+        while (query.Next()) {
+            const std::string blob = query.Blob(1);
+            VelkTimerRecord record {};
+            if (blob.size() != sizeof record)
+                continue;
+            std::memcpy(&record, blob.data(), sizeof record);
+            if (record.Enabled)
+                enabled.emplace_back(static_cast<int32_t>(query.Int(0)), record);
+        }
+    }
+    for (auto& [id, record] : enabled) {
+        if (id < 0 || id >= VELK_NUM_TIMERS)
             continue;
-        const int64_t start = Velk::TimerStart(record) - record.StartEarly * 60;
-        const int64_t end = Velk::TimerStart(record) + record.Duration + record.EndDelay * 60;
-        if (record.TimesType == 4) {
-            // The on-timer switches the set on.
-            if (now >= start && now < start + 60 && !Tv().PoweredOn())
-                Tv().PowerOn(VelkEvent::ReasonTimer);
-            if (now >= start + 60 && record.DaysOfWeek) {
-                SetTimerStart(record, NextStart(Velk::TimerStart(record), record.DaysOfWeek, now));
-                StoreTimer(id, record);
-            }
-            continue;
-        }
-        const int32_t tuner = record.Source != 0 ? 1 : 0;
-        bool recording;
-        {
-            std::lock_guard lock(Recorder().Lock);
-            recording = Recorder().Tuners[tuner].Recording && Recorder().Tuners[tuner].TimerId == id;
-        }
-        if (!recording && now >= start - 60 && now < start - 50) {
-            Sim::PayloadWriter warning;
-            warning.Word(id);
-            Sim::EventBus::Instance().Post(VelkEvent::TimerRecordWarning, warning.Take());
-        }
-        if (!recording && now >= start && now < end) {
-            std::string title;
-            Sim::Database::Statement query(Database(), "SELECT title FROM scheduled WHERE timer_id = ?");
-            if (query.Bind(id).Next())
-                title = query.Text(0);
-            PostRecordStatus(tuner, StartRecording(tuner, record.Major, record.Minor, id, title));
-        } else if (now >= end) {
-            if (recording && StopRecording(tuner, 19))
-                PostRecordStatus(tuner, 3);
-            if (record.DaysOfWeek) {
-                SetTimerStart(record, NextStart(Velk::TimerStart(record), record.DaysOfWeek, now));
-            } else {
-                record.Enabled = 0;
-            }
-            StoreTimer(id, record);
-        }
+        if (IsOnTimer(record))
+            CheckOnTimer(id, record, now);
+        else
+            CheckRecordingTimer(id, record, now);
     }
 }
 
@@ -143,15 +191,53 @@ void WatchTimers()
 
 void StopRecordingOfTimer(int32_t timerId)
 {
-    for (int32_t tuner = 0; tuner < 2; ++tuner) {
-        bool mine;
-        {
-            std::lock_guard lock(Recorder().Lock);
-            mine = Recorder().Tuners[tuner].Recording && Recorder().Tuners[tuner].TimerId == timerId;
-        }
-        if (mine && StopRecording(tuner, 19))
-            PostRecordStatus(tuner, 3);
+    const int32_t tuner = TunerOfTimer(timerId);
+    if (tuner >= 0 && StopRecording(tuner, 19))
+        PostRecordStatus(tuner, 3);
+}
+
+void SetConflicts(std::vector<int32_t> ids)
+{
+    std::lock_guard lock(Recorder().Lock);
+    Recorder().Conflicts = std::move(ids);
+}
+
+std::vector<int32_t> Conflicts()
+{
+    std::lock_guard lock(Recorder().Lock);
+    return Recorder().Conflicts;
+}
+
+void ClaimNextRecording(int32_t tuner, int32_t id)
+{
+    std::lock_guard lock(Recorder().Lock);
+    Recorder().Tuners[tuner].ClaimedBy = id;
+}
+
+int32_t StartClaimedRecording(int32_t tuner, int32_t major, int32_t minor)
+{
+    int32_t id;
+    {
+        std::lock_guard lock(Recorder().Lock);
+        if (tuner != 0 && tuner != 1)
+            return StartRecording(tuner, major, minor, -1, 0, {});
+        id = Recorder().Tuners[tuner].ClaimedBy;
+        Recorder().Tuners[tuner].ClaimedBy = -1;
     }
+    VelkTimerRecord record {};
+    if (id < 0 || !LoadTimer(id, record))
+        return StartRecording(tuner, major, minor, -1, 0, {});
+    // The recording ends with the timer's showing on now, or lasts the
+    // timer's duration from now.
+    const int64_t now = Tv().LocalSeconds();
+    int64_t start = now;
+    const int64_t end = ShowingAt(record, now, start) ? WindowEnd(record, start)
+                                                      : now + record.Duration + record.EndDelay;
+    {
+        std::lock_guard lock(Recorder().Lock);
+        Recorder().Recorded[id] = start;
+    }
+    return StartRecording(tuner, major, minor, id, end, ScheduledTitle(id));
 }
 
 }  // namespace Velk
@@ -167,7 +253,7 @@ int32_t VELK_Check_Update_Scheduled_Data_Status(void)
     std::vector<std::tuple<int64_t, int64_t, int32_t>> moves;
     {
         Sim::Database::Statement query(Database(),
-                                       "SELECT key, start, days FROM scheduled WHERE days <> 0 AND start + duration "
+                                       "SELECT key, start, days FROM scheduled WHERE times_type NOT IN (0, 4) AND days <> 0 AND start + duration "
                                        "< ? AND status <> 1");
         query.Bind(now);
         while (query.Next())

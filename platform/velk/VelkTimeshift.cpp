@@ -29,6 +29,28 @@
 
 using namespace Velk;
 
+namespace {
+
+// What the timeshift buffer holds: from its start up to its length.
+int64_t BufferedMs(const TunerState& state)
+{
+    if (!state.Timeshift)
+        return 0;
+    return std::min<int64_t>(Now() - state.StartMs, Tv().Value("TimeshiftMinutes", 30) * 60000ll);
+}
+
+// The play position now, within what the buffer holds.
+void MoveTimeshift(TunerState& state)
+{
+    const int64_t now = Now();
+    if (state.Timeshift)
+        state.PositionMs = std::clamp<int64_t>(
+            state.PositionMs + (now - state.UpdatedMs) * PlaySpeed(state.State, state.Rate), 0, BufferedMs(state));
+    state.UpdatedMs = now;
+}
+
+}  // namespace
+
 extern "C" {
 
 int32_t VELK_TIMESHIFT_START_USER(void)
@@ -54,10 +76,11 @@ int32_t VELK_TIMESHIFT_START_USER(void)
         if (state.Timeshift || state.Recording)
             return call.Return(VELK_ERROR_STATE);
         state.Timeshift = true;
-        state.State = 2;  // paused: the viewer pressed pause to start
+        state.State = Paused;  // the viewer pressed pause to start
         state.Rate = 1;
         state.StartMs = Now();
-        state.Position = 0;
+        state.PositionMs = 0;
+        state.UpdatedMs = Now();
     }
     PostRecordStatus(tuner, 13);
     return call.Return(VELK_OK);
@@ -92,27 +115,26 @@ int32_t Timeshift_KeyProc(int32_t keyCode)
     for (auto& state : Recorder().Tuners) {
         if (!state.Timeshift)
             continue;
+        MoveTimeshift(state);
         switch (keyCode) {
         case 102:
-            state.State = 1;
+            state.State = Playing;
             state.Rate = 1;
             break;
         case 104:
-            state.State = state.State == 2 ? 1 : 2;
+            TogglePause(state.State, state.Rate);
             break;
         case 110:
-            state.State = 3;
-            state.Rate = std::min(state.Rate < 2 ? 2 : state.Rate * 2, 32);
+            Wind(state.State, state.Rate, FastForward);
             break;
         case 109:
-            state.State = 4;
-            state.Rate = std::max(state.Rate > -2 ? -2 : state.Rate * 2, -32);
+            Wind(state.State, state.Rate, FastBackward);
             break;
         case 108:
-            state.Position += 30;
+            state.PositionMs = std::min(state.PositionMs + 30000, BufferedMs(state));
             break;
         case 107:
-            state.Position = std::max(state.Position - 10, 0);
+            state.PositionMs = std::max<int64_t>(state.PositionMs - 10000, 0);
             break;
         default:
             return call.Return(VELK_ERROR_ARGUMENT);
@@ -135,12 +157,13 @@ int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t*
             || (tuner != 0 && tuner != 1)) {
             result = VELK_ERROR_ARGUMENT;
         } else {
-            const TunerState& ts = Recorder().Tuners[tuner];
-            const int32_t limit = Tv().Value("TimeshiftMinutes", 30) * 60;
-            const int32_t held = ts.Timeshift ? static_cast<int32_t>(std::min<int64_t>((Now() - ts.StartMs) / 1000, limit)) : 0;
+            TunerState& ts = Recorder().Tuners[tuner];
+            MoveTimeshift(ts);
+            const int64_t limit = Tv().Value("TimeshiftMinutes", 30) * 60000ll;
+            const int64_t held = BufferedMs(ts);
             *running = ts.Timeshift;
-            *position = std::min(ts.Position, held);
-            *buffered = held;
+            *position = static_cast<int32_t>(ts.Timeshift ? ts.PositionMs / 1000 : 0);
+            *buffered = static_cast<int32_t>(held / 1000);
             *reserved = 0;
             *buffering = ts.Timeshift && held < limit;
             *word1 = 0;

@@ -219,7 +219,7 @@ protected:
         VelkTimerRecord record {};
         record.Enabled = 1;
         record.Start = VelkTime {0, 30, 7, 1, 0, 110, 0, 0, 0};
-        record.Duration = 60;
+        record.DaysOfWeek = 0x7F;  // the on-timer: every day, no duration
         ASSERT_EQ(VELK_SetTimer(0, record), 0);
         Settings->OnSetActiveTimerId(0);
         Settings->TimerBuffered = false;

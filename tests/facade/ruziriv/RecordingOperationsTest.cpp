@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr const char* UsbDisk = "/mnt/removable/sda1";
+constexpr const char* UsbDisk = "/mnt/removable/usba";
 
 class RecordingOperationsTest : public SettingsTest::Fixture {
 protected:
@@ -216,7 +216,7 @@ TEST_F(RecordingOperationsTest, FileSizeIsPackedByUnit)
         const uint32_t size[2] = {c.Low, c.High};
         Sim::TestMode::SetResult("VELK_Get_File_Size", c.Result);
         Sim::TestMode::SetOut("VELK_Get_File_Size", 0, Bytes(size, sizeof size));
-        EXPECT_EQ(Settings->GetFileSize("/mnt/removable/sda1/a.ts"), c.Packed);
+        EXPECT_EQ(Settings->GetFileSize("/mnt/removable/usba/a.ts"), c.Packed);
     }
 }
 
@@ -246,9 +246,9 @@ TEST_F(RecordingOperationsTest, FileNamesOffTheUsbDiskAreRefused)
         {"the prefix alone", "file://", true},
         {"outside the mount", "/mnt/nvram/APP_NVRAM.dat", true},
         {"the mount's neighbour", "/mnt/removable2/a", true},
-        {"a parent component", "/mnt/removable/sda1/../../nvram/APP_NVRAM.dat", true},
+        {"a parent component", "/mnt/removable/usba/../../nvram/APP_NVRAM.dat", true},
         {"a parent component after the prefix", "file:///mnt/removable/..", true},
-        {"the prefix not at the start", "/tmp/a/file:///mnt/removable/sda1/x", true},
+        {"the prefix not at the start", "/tmp/a/file:///mnt/removable/usba/x", true},
         {"a parent component left by the cut", longName, true},
     };
     for (const auto& c : cases) {
@@ -270,9 +270,9 @@ TEST_F(RecordingOperationsTest, DeleteFileRemovesOnlyALeadingPrefix)
 {
     const std::string path = MakeFile("clip.ts", 0);
     Sim::TestMode::SetResult("VELK_Delete_File", 0);
-    Settings->DeleteFile("/mnt/removable/sda1/a/file://b");
+    Settings->DeleteFile("/mnt/removable/usba/a/file://b");
     Settings->DeleteFile(Kit::String::FromAnsi("file://" + path));
-    EXPECT_THAT(Calls(), ElementsAre("VELK_Delete_File(\"/mnt/removable/sda1/a/file://b\")",
+    EXPECT_THAT(Calls(), ElementsAre("VELK_Delete_File(\"/mnt/removable/usba/a/file://b\")",
                                      "VELK_Delete_File(\"" + path + "\")"));
     Sim::TestMode::ClearProgram();
     EXPECT_EQ(Settings->DeleteFile(Kit::String::FromAnsi("file://" + path)), 0);
@@ -301,7 +301,7 @@ TEST_F(RecordingOperationsTest, AShowIsRecordedPlayedBackAndDeleted)
     Sim::TestMode::AdvanceClock(30 * 1000);
     Kit::Pin<RuziRiv::RecordPlaybackStatus> status = Settings->GetRecordPlaybackStatus();
     EXPECT_EQ(status->StatusFlag, 1);
-    EXPECT_EQ(status->PlayState, 1);
+    EXPECT_EQ(status->PlayState, 2);  // playing
     EXPECT_EQ(status->Position, 30);
     EXPECT_EQ(status->Length, 120);
     Settings->RecordPlaybackSkipForward(1);

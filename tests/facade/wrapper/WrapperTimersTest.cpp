@@ -146,13 +146,16 @@ TEST_F(WrapperTimersTest, RecallTogglesBetweenTheLastTwoChannels)
 
 TEST_F(WrapperTimersTest, TimerPropertiesEditTheBufferedRecordUntilItIsWritten)
 {
+    // A timer the middleware cannot read gives no record.
+    Sim::TestMode::SetResult("VELK_GetTimer", VELK_ERROR, 1);
     Facade->OnSetActiveTimerId(3);
-    ASSERT_EQ(Facade->TimerRecord.Get(), nullptr);  // never written: no record
+    ASSERT_EQ(Facade->TimerRecord.Get(), nullptr);
 
     // Without buffering each change is written at once.
     Facade->TimerBuffered = false;
+    Sim::TestMode::SetResult("VELK_GetTimer", VELK_ERROR, 1);
     Facade->OnSetTimerMapId(7);
-    EXPECT_THAT(Calls("VELK_SetTimer"), IsEmpty());  // no record of timer 3 yet
+    EXPECT_THAT(Calls("VELK_SetTimer"), IsEmpty());  // no record of timer 3 to change
     Structures::TimerData* fresh = Kit::New<Structures::TimerData>();
     fresh->TimerId = 3;
     fresh->StartTime = Kit::New<Structures::LocalTime>();

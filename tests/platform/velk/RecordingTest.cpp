@@ -43,7 +43,7 @@ TEST_F(PlatformRecordingTest, WithoutAUsbDiskARecordingIsRefused)
 
 TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwards)
 {
-    std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/sda1"));
+    std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
     // A one-off timer on 7-1 starting two minutes from now, for five minutes.
     VelkTime now {};
     ASSERT_EQ(VELK_GetLocalTime(&now), 0);
@@ -85,7 +85,7 @@ TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwar
     ASSERT_EQ(VELK_Delete_Recorded_Show(ids[0]), 0);
     EXPECT_FALSE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
     // A path that leaves the disk is refused.
-    EXPECT_EQ(VELK_Delete_File("/mnt/removable/sda1/../../persistent/velk/records.db"), VELK_ERROR_ARGUMENT);
+    EXPECT_EQ(VELK_Delete_File("/mnt/removable/usba/../../persistent/velk/records.db"), VELK_ERROR_ARGUMENT);
 }
 
 }  // namespace
