@@ -97,7 +97,10 @@ void Control::ApplyOut(const char* call, size_t index, void* target, size_t capa
     auto found = Outs_.find(std::pair<std::string, size_t>(call, index));
     if (found == Outs_.end())
         return;
-    std::memcpy(target, found->second.Bytes.data(), std::min(capacity, found->second.Bytes.size()));
+    // An empty out-value writes nothing (its data may be a null pointer).
+    const size_t size = std::min(capacity, found->second.Bytes.size());
+    if (target && size)
+        std::memcpy(target, found->second.Bytes.data(), size);
     if (found->second.Times > 0 && --found->second.Times == 0)
         Outs_.erase(found);
 }
