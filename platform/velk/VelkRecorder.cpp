@@ -61,8 +61,9 @@ std::string Bounded(const char* text, size_t limit)
 
 bool UsbMounted()
 {
+    // The disk is the folder itself: a link in its place is no disk.
     struct stat info {};
-    return stat(Kit::ResolvePath(kUsbMount).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return lstat(Kit::ResolvePath(kUsbMount).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 void PostRecordStatus(int32_t tuner, int32_t status)

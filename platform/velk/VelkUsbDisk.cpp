@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,24 @@
 // The USB disk: mount points, space, files, formatting and the speed test.
 
 using namespace Velk;
+
+namespace {
+
+// Removes everything in the disk's folder; a link goes itself, never what it
+// points to. The folder stays.
+bool EmptyUsbDisk()
+{
+    std::error_code error;
+    bool ok = true;
+    for (const auto& entry : std::filesystem::directory_iterator(Kit::ResolvePath(kUsbMount), error)) {
+        std::error_code removed;
+        std::filesystem::remove_all(entry.path(), removed);
+        ok = ok && !removed;
+    }
+    return ok && !error;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -140,19 +159,10 @@ int32_t VELK_USB_Format_Start(void)
         return call.Return(VELK_OK);
     if (!UsbMounted())
         return call.Return(VELK_ERROR_NO_MEDIA);
-    // Formatting empties the disk's recordings after a few seconds.
+    // Formatting empties the disk after a few seconds.
     Sim::Scheduler::Instance().After(3000, [] {
-        std::vector<std::string> paths;
-        {
-            Sim::Database::Statement query(Database(), "SELECT path FROM recorded");
-            while (query.Next())
-                paths.push_back(query.Text(0));
-        }
-        for (const auto& path : paths)
-            if (!path.empty() && Kit::IsWithin(Kit::ResolvePath(kUsbMount), Kit::ResolvePath(path)))
-                unlink(Kit::ResolvePath(path).c_str());
         Sim::Database::Statement clear(Database(), "DELETE FROM recorded");
-        const bool ok = clear.Execute();
+        const bool ok = UsbMounted() && EmptyUsbDisk() && clear.Execute();
         Sim::PayloadWriter writer;
         writer.Word(ok ? 0 : 1);
         Sim::EventBus::Instance().Deliver(VelkEvent::UsbFormat, writer.Take());

@@ -1,0 +1,108 @@
+#include "PlatformTestFixture.h"
+
+#include "kit/system/Paths.h"
+#include "platform/velk/Velk.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace PlatformTest;
+namespace fs = std::filesystem;
+
+class PlatformUsbDiskTest : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        VELK_SubscribeEventClient(RecordEvent, 0);
+        Sim::WakeUp(1);
+        Sim::TestMode::AdvanceClock(1000);
+        Disk = Kit::ResolvePath("/mnt/removable/usba");
+        Outside = Root / "outside";
+        fs::create_directories(Outside / "folder");
+        std::ofstream(Outside / "file.txt") << "keep me\n";
+        std::ofstream(Outside / "folder" / "inner.txt") << "keep me too\n";
+        ReceivedEvents().clear();
+    }
+
+    // The USB-format event's result word, or -1 when none came.
+    int32_t FormatResult() const
+    {
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::UsbFormat)
+                return WordAt(event.Payload, 0);
+        return -1;
+    }
+
+    bool OutsideIntact() const
+    {
+        return fs::exists(Outside / "file.txt") && fs::exists(Outside / "folder" / "inner.txt");
+    }
+
+    fs::path Disk;
+    fs::path Outside;
+};
+
+TEST_F(PlatformUsbDiskTest, TheDiskIsTheUsbaFolderAndARecordingLeavesItsFilesThere)
+{
+    fs::create_directories(Disk);
+    int8_t mounted = 0;
+    char mountPoint[VELK_PATH_SIZE];
+    std::memset(mountPoint, 'x', sizeof mountPoint);
+    ASSERT_EQ(VELK_Get_USB_MountPoint(&mounted, mountPoint), 0);
+    EXPECT_EQ(mounted, 1);
+    EXPECT_STREQ(mountPoint, "/mnt/removable/usba");
+
+    ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    Sim::TestMode::AdvanceClock(60 * 1000);
+    ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+    EXPECT_TRUE(fs::exists(Disk / "rec0001.mpg"));
+    EXPECT_TRUE(fs::exists(Disk / "rec0001.nav"));
+}
+
+TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALink)
+{
+    struct Case {
+        const char* Name;
+        bool DiskIsALink;
+        int32_t Answer;
+        int32_t Reported;
+    };
+    const Case cases[] = {
+        {"a folder holding links to the outside", false, VELK_OK, 0},
+        {"the disk folder itself a link to the outside", true, VELK_ERROR_NO_MEDIA, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();  // a fresh set for each case
+        if (c.DiskIsALink) {
+            fs::create_directories(Disk.parent_path());
+            fs::create_directory_symlink(Outside, Disk);
+        } else {
+            fs::create_directories(Disk / "recordings");
+            std::ofstream(Disk / "rec0001.mpg") << "a recording\n";
+            std::ofstream(Disk / "recordings" / "old.mpg") << "an old one\n";
+            fs::create_symlink(Outside / "file.txt", Disk / "link-to-file");
+            fs::create_directory_symlink(Outside / "folder", Disk / "link-to-folder");
+        }
+        EXPECT_EQ(VELK_USB_Format_Start(), c.Answer);
+        Sim::TestMode::AdvanceClock(5000);
+        EXPECT_EQ(FormatResult(), c.Reported);
+        EXPECT_TRUE(OutsideIntact());
+        if (!c.DiskIsALink) {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(Disk)));
+            EXPECT_TRUE(fs::is_empty(Disk));
+        }
+        // The speed test reads the folder's space only.
+        ReceivedEvents().clear();
+        EXPECT_EQ(VELK_USB_Test(), c.Answer);
+        Sim::TestMode::AdvanceClock(5000);
+        EXPECT_TRUE(OutsideIntact());
+    }
+}
+
+}  // namespace
