@@ -8,10 +8,7 @@
 
 namespace Sim {
 
-namespace {
-
-// Splits a line into words; a word in double quotes may hold blanks.
-std::vector<std::string> Words(const std::string& line)
+std::vector<std::string> DataWords(const std::string& line)
 {
     std::vector<std::string> words;
     size_t i = 0;
@@ -35,7 +32,7 @@ std::vector<std::string> Words(const std::string& line)
     return words;
 }
 
-bool Number(const std::string& word, int32_t& value)
+bool DataNumber(const std::string& word, int32_t& value)
 {
     if (word.empty())
         return false;
@@ -47,7 +44,7 @@ bool Number(const std::string& word, int32_t& value)
     return true;
 }
 
-bool TimeOfDay(const std::string& word, int32_t& minute)
+bool DataTimeOfDay(const std::string& word, int32_t& minute)
 {
     int hours = 0, minutes = 0;
     char colon = 0;
@@ -58,7 +55,6 @@ bool TimeOfDay(const std::string& word, int32_t& minute)
     return true;
 }
 
-}  // namespace
 
 int32_t TvRatingLevel(const std::string& rating)
 {
@@ -87,21 +83,21 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const auto words = Words(line);
+        const auto words = DataWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
         bool good = false;
         if (words[0] == "channel" && words.size() >= 6) {
             ChannelInfo channel;
-            good = (words[1] == "air" || words[1] == "cable") && Number(words[2], channel.Major)
-                && Number(words[3], channel.Minor) && Number(words[4], channel.Physical) && channel.Major > 0
+            good = (words[1] == "air" || words[1] == "cable") && DataNumber(words[2], channel.Major)
+                && DataNumber(words[3], channel.Minor) && DataNumber(words[4], channel.Physical) && channel.Major > 0
                 && channel.Minor >= 0;
             channel.Medium = words[1] == "cable" ? 1 : 0;
             channel.Name = words[5].substr(0, 39);
             for (size_t i = 6; good && i < words.size(); ++i) {
                 const auto equals = words[i].find('=');
                 int32_t value = 0;
-                if (equals == std::string::npos || !Number(words[i].substr(equals + 1), value)) {
+                if (equals == std::string::npos || !DataNumber(words[i].substr(equals + 1), value)) {
                     good = false;
                     break;
                 }
@@ -119,8 +115,8 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
                 Channels.push_back(channel);
         } else if (words[0] == "show" && words.size() >= 9) {
             ShowInfo show;
-            good = Number(words[1], show.Major) && Number(words[2], show.Minor) && TimeOfDay(words[3], show.StartMinute)
-                && Number(words[4], show.Duration) && show.Duration > 0 && show.Duration <= 1440;
+            good = DataNumber(words[1], show.Major) && DataNumber(words[2], show.Minor) && DataTimeOfDay(words[3], show.StartMinute)
+                && DataNumber(words[4], show.Duration) && show.Duration > 0 && show.Duration <= 1440;
             show.Rating = words[5] == "-" ? "" : words[5];
             show.Theme = words[6];
             show.Title = words[7].substr(0, 63);
@@ -130,7 +126,7 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
         } else if (words[0] == "input" && words.size() >= 3) {
             InputInfo input;
             int32_t signal = 0;
-            good = Number(words[1], input.Source) && input.Source >= 0 && input.Source < 30 && Number(words[2], signal);
+            good = DataNumber(words[1], input.Source) && input.Source >= 0 && input.Source < 30 && DataNumber(words[2], signal);
             input.Signal = signal != 0;
             if (words.size() >= 4)
                 input.Device = words[3].substr(0, 31);
@@ -141,7 +137,7 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             AccessPointInfo ap;
             ap.Ssid = words[1].substr(0, 32);
             ap.Bssid = words[2].substr(0, 17);
-            good = Number(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 && Number(words[4], ap.Signal)
+            good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 && DataNumber(words[4], ap.Signal)
                 && !ap.Ssid.empty();
             if (words.size() >= 6)
                 ap.Key = words[5].substr(0, 64);

@@ -6,6 +6,13 @@
 
 namespace Sim {
 
+// The word rules of the simulated TV's data files: blanks part words, a word
+// in double quotes may hold blanks; numbers are decimal (within a million);
+// times of day are "HH:MM" (as minutes of the day).
+std::vector<std::string> DataWords(const std::string& line);
+bool DataNumber(const std::string& word, int32_t& value);
+bool DataTimeOfDay(const std::string& word, int32_t& minute);
+
 // What the simulated broadcast world holds, as read from data/lineup.txt.
 struct ChannelInfo {
     int32_t Medium = 0;  // 0 antenna, 1 cable

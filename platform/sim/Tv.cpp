@@ -103,9 +103,6 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
-    // Outside tests a USB stick is plugged in, so that recordings work.
-    if (!Control::Instance().TestMode())
-        Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/usba"));
 }
 
 void Tv::FactoryReset()

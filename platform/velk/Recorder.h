@@ -17,6 +17,9 @@ void WatchTimers();
 // Ends a recording a timer started.
 void StopRecordingOfTimer(int32_t timerId);
 void ResetRecorder();
+// Plugs in the USB disk of a new set (outside tests): makes its folder and,
+// the first time, writes the recordings and timers of data/recordings.txt.
+void PlugInUsbDisk();
 // The timers the last refused SetTimer overlapped.
 void SetConflicts(std::vector<int32_t> ids);
 std::vector<int32_t> Conflicts();

@@ -5,7 +5,9 @@
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Internal.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/TestMode.h"
 #include "platform/sim/Tv.h"
+#include "platform/velk/Recorder.h"
 #include "platform/velk/VelkState.h"
 
 #include <cstdio>
@@ -60,6 +62,9 @@ int32_t VELK_Init(void)
         static OS_SemHandle semaphore = OS_SemCreate(1);
         g_gui_mutex = semaphore;
     }
+    // Outside tests a USB stick is plugged in, so that recordings work.
+    if (!Sim::TestMode::Enabled())
+        Velk::PlugInUsbDisk();
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.
     if (Sim::AutoWakeup())

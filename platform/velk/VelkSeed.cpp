@@ -1,0 +1,149 @@
+#include "platform/velk/VelkRecorder.h"
+
+#include "kit/system/Paths.h"
+#include "platform/db/Db.h"
+#include "platform/sim/LineUp.h"
+#include "platform/sim/Simulation.h"
+#include "platform/velk/Settings.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+// The USB disk a new simulated set finds plugged in: its folder, with the
+// recordings and timers of data/recordings.txt.
+
+namespace {
+
+using namespace Velk;
+
+constexpr int64_t kDay = 86400;
+
+std::string StationOf(int32_t major, int32_t minor)
+{
+    std::lock_guard lock(Tv().Lock());
+    const auto* channel = Tv().FindChannel(major, minor);
+    return channel ? channel->Name : "---";
+}
+
+// recording DAYS_AGO HH:MM MINUTES MAJOR MINOR "TITLE" "DESCRIPTION"
+bool SeedRecording(const std::vector<std::string>& w, int64_t today)
+{
+    int32_t daysAgo = 0, minute = 0, minutes = 0, major = 0, minor = 0;
+    if (w.size() != 8 || !Sim::DataNumber(w[1], daysAgo) || !Sim::DataTimeOfDay(w[2], minute)
+        || !Sim::DataNumber(w[3], minutes) || minutes <= 0 || !Sim::DataNumber(w[4], major)
+        || !Sim::DataNumber(w[5], minor))
+        return false;
+    const int64_t start = today - daysAgo * kDay + minute * 60;
+    Sim::Database::Statement insert(Database(),
+                                    "INSERT INTO recorded (major, minor, tuner, start, stop, duration, station, "
+                                    "title, description, rating, path, status) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, "
+                                    "'', '', 19)");
+    if (!insert.Bind(major)
+             .Bind(minor)
+             .Bind(start)
+             .Bind(start + minutes * 60)
+             .Bind(minutes * 60)
+             .Bind(StationOf(major, minor))
+             .Bind(w[6])
+             .Bind(w[7])
+             .Execute())
+        return false;
+    const int64_t id = Database().LastInsertId();
+    const std::string path = RecordingFile(id);
+    Sim::Database::Statement update(Database(), "UPDATE recorded SET path = ? WHERE id = ?");
+    update.Bind(path).Bind(id).Execute();
+    std::ofstream(Kit::ResolvePath(path), std::ios::binary) << "simulated transport stream\n";
+    std::ofstream(Kit::ResolvePath(IndexFile(path)), std::ios::binary) << "simulated index\n";
+    return true;
+}
+
+// The day mask the timer screens write for a repeat type.
+int32_t DaysOf(int32_t timesType, int32_t weekday)
+{
+    switch (timesType) {
+    case 1:
+        return 0x7F;
+    case 2:
+        return 0x3E;
+    case 3:
+        return 0x41;
+    default:
+        return 1 << weekday;
+    }
+}
+
+// schedule TIMER_ID DAYS_AHEAD HH:MM MINUTES MAJOR MINOR TIMES_TYPE "TITLE"
+bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
+{
+    int32_t id = 0, daysAhead = 0, minute = 0, minutes = 0, major = 0, minor = 0, timesType = 0;
+    if (w.size() != 9 || !Sim::DataNumber(w[1], id) || id < 1 || id >= VELK_NUM_TIMERS
+        || !Sim::DataNumber(w[2], daysAhead) || !Sim::DataTimeOfDay(w[3], minute) || !Sim::DataNumber(w[4], minutes)
+        || !Sim::DataNumber(w[5], major) || !Sim::DataNumber(w[6], minor) || !Sim::DataNumber(w[7], timesType))
+        return false;
+    const time_t start = static_cast<time_t>(today + daysAhead * kDay + minute * 60);
+    struct tm broken {};
+    gmtime_r(&start, &broken);
+    VelkTimerRecord timer {};
+    timer.Enabled = 1;
+    timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
+                            broken.tm_year, broken.tm_wday, broken.tm_yday, 0};
+    timer.Duration = minutes * 60;
+    timer.DaysOfWeek = DaysOf(timesType, broken.tm_wday);
+    timer.Major = major;
+    timer.Minor = minor;
+    timer.TimesType = timesType;
+    timer.SourceType = 1;
+    if (VELK_SetTimer(id, timer) != VELK_OK)
+        return false;
+    DbScheduleRecord entry {};
+    entry.TimerId = id;
+    entry.Enabled = 1;
+    const int32_t tm[11] = {broken.tm_sec, broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon, broken.tm_year,
+                            broken.tm_wday, broken.tm_yday, 0, 0, 0};
+    std::copy(std::begin(tm), std::end(tm), entry.StartTm);
+    entry.Duration = timer.Duration;
+    entry.DaysOfWeek = timer.DaysOfWeek;
+    entry.ChannelMajor = major;
+    entry.ChannelMinor = minor;
+    entry.TimesType = timesType;
+    entry.SourceType = 1;
+    return DB_Insert_Scheduled_Data(entry, 0, 0, StationOf(major, minor).c_str(), w[8].c_str(), "---") == DB_OK
+        && DB_CheckOut_Timer(id) == DB_OK;
+}
+
+}  // namespace
+
+namespace Velk {
+
+void PlugInUsbDisk()
+{
+    struct stat info {};
+    const std::string folder = Kit::ResolvePath(kUsbMount);
+    if (lstat(folder.c_str(), &info) == 0)
+        return;  // plugged in before: it keeps what it holds
+    Kit::MakeDirectories(folder);
+    const std::string path = Sim::DataDirectory() + "/recordings.txt";
+    std::ifstream file(path);
+    if (!file)
+        return;
+    const int64_t now = Tv().LocalSeconds();
+    const int64_t today = now - ((now % kDay) + kDay) % kDay;
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        const auto words = Sim::DataWords(line);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        const bool ok = words[0] == "recording" ? SeedRecording(words, today)
+                        : words[0] == "schedule" ? SeedSchedule(words, today)
+                                                 : false;
+        if (!ok)
+            std::fprintf(stderr, "sim: %s line %d not understood\n", path.c_str(), number);
+    }
+}
+
+}  // namespace Velk
