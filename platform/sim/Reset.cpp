@@ -1,6 +1,7 @@
 #include "platform/sim/Internal.h"
 
 #include "platform/db/Database.h"
+#include "platform/sim/VideoPicture.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkState.h"
 
@@ -12,6 +13,7 @@ void ResetPlatformState()
     Database::Instance().Close();
     Velk::ResetState();
     Velk::ResetRecorder();
+    VideoPicture::Instance().SetWindow(0, 0, 960, 540);
 }
 
 }  // namespace Sim

@@ -1,8 +1,12 @@
 #include "platform/sim/ScriptCommands.h"
 
 #include "platform/sim/Simulation.h"
+#include "platform/velk/VelkPicture.h"
+#include "platform/velk/VelkTime.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 namespace Sim {
@@ -37,6 +41,42 @@ std::optional<std::vector<uint8_t>> Bytes(const std::vector<std::string>& words,
         bytes.push_back(static_cast<uint8_t>(value));
     }
     return bytes;
+}
+
+// All arguments as numbers, exactly `count` of them.
+std::optional<std::vector<uint32_t>> Numbers(const std::vector<std::string>& words, size_t count)
+{
+    if (words.size() != count)
+        return std::nullopt;
+    std::vector<uint32_t> numbers;
+    for (const auto& word : words) {
+        const auto number = Number(word);
+        if (!number || *number > 0x7FFFFFFF)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// A Once recording timer of the first tuner, as the record timer screen
+// writes it: id, minutes from now, duration in minutes, channel.
+bool SetOnceTimer(const std::vector<uint32_t>& n)
+{
+    const int64_t start = VELK_GetCurrentNetworkTime() + static_cast<int64_t>(n[1]) * 60;
+    const time_t value = static_cast<time_t>(start);
+    struct tm broken {};
+    gmtime_r(&value, &broken);
+    VelkTimerRecord timer {};
+    timer.Enabled = 1;
+    timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
+                            broken.tm_year, broken.tm_wday, broken.tm_yday, 0};
+    timer.Duration = static_cast<int32_t>(std::min<uint32_t>(n[2], 24 * 60) * 60);
+    timer.DaysOfWeek = 1 << broken.tm_wday;
+    timer.Major = static_cast<int32_t>(n[3]);
+    timer.Minor = static_cast<int32_t>(n[4]);
+    timer.TimesType = VELK_TIMER_TIMES_TYPE_ONCE;
+    timer.SourceType = 1;
+    return VELK_SetTimer(static_cast<int32_t>(n[0]), timer) == 0;
 }
 
 }  // namespace
@@ -74,6 +114,17 @@ void AddScriptCommands(KeyScriptHooks& hooks)
             return false;
         WakeUp(1);
         return true;
+    };
+    hooks.Commands["timer"] = [](const std::vector<std::string>& args) {
+        const auto numbers = Numbers(args, 5);
+        return numbers && SetOnceTimer(*numbers);
+    };
+    hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
+        const auto n = Numbers(args, 4);
+        return n
+            && VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
+                                     static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3]))
+                   == 0;
     };
 }
 

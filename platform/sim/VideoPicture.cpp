@@ -41,6 +41,27 @@ std::string VideoPicture::Label() const
     return Label_;
 }
 
+void VideoPicture::SetWindow(int x, int y, int width, int height)
+{
+    std::function<void()> changed;
+    {
+        std::lock_guard lock(Lock_);
+        const DFBRectangle window {x, y, width, height};
+        if (window.x == Window_.x && window.y == Window_.y && window.w == Window_.w && window.h == Window_.h)
+            return;
+        Window_ = window;
+        changed = Changed_;
+    }
+    if (changed)
+        changed();
+}
+
+DFBRectangle VideoPicture::Window() const
+{
+    std::lock_guard lock(Lock_);
+    return Window_;
+}
+
 void VideoPicture::SetChangedHandler(std::function<void()> handler)
 {
     std::lock_guard lock(Lock_);
@@ -105,9 +126,11 @@ void VideoPicture::Render(IDirectFB* dfb)
 void VideoPicture::Paint(IDirectFB* dfb, IDirectFBSurface* target, const DFBRegion& clip)
 {
     bool dirty;
+    DFBRectangle window;
     {
         std::lock_guard lock(Lock_);
         dirty = Dirty_;
+        window = Window_;
     }
     if (dirty || !Cache_)
         Render(dfb);
@@ -118,7 +141,18 @@ void VideoPicture::Paint(IDirectFB* dfb, IDirectFBSurface* target, const DFBRegi
         return;
     }
     target->SetBlittingFlags(target, DSBLIT_NOFX);
-    target->Blit(target, Cache_, &area, area.x, area.y);
+    if (window.x == 0 && window.y == 0 && window.w == kWidth && window.h == kHeight) {
+        target->Blit(target, Cache_, &area, area.x, area.y);
+        return;
+    }
+    // A video window: the picture scaled into it, black around it.
+    target->SetColor(target, 0, 0, 0, 0xFF);
+    target->FillRectangle(target, area.x, area.y, area.w, area.h);
+    DFBRegion previous {};
+    target->GetClip(target, &previous);
+    target->SetClip(target, &clip);
+    target->StretchBlit(target, Cache_, nullptr, &window);
+    target->SetClip(target, &previous);
 }
 
 }  // namespace Sim

@@ -21,6 +21,11 @@ public:
     void Show(const std::string& label, uint32_t seed);
     std::string Label() const;
 
+    // Places the picture: scaled into the rectangle (x, y, width, height) of
+    // the 960 x 540 screen, black around it (0, 0, 960, 540: full screen).
+    void SetWindow(int x, int y, int width, int height);
+    DFBRectangle Window() const;
+
     // Called whenever the picture changes, from the thread that changed it.
     void SetChangedHandler(std::function<void()> handler);
 
@@ -33,6 +38,7 @@ private:
     mutable std::mutex Lock_;
     std::string Label_ = "";
     uint32_t Seed_ = 0;
+    DFBRectangle Window_ {0, 0, 960, 540};
     bool Dirty_ = true;
     std::function<void()> Changed_;
     IDirectFBSurface* Cache_ = nullptr;

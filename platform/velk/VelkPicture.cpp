@@ -1,5 +1,6 @@
 #include "platform/velk/VelkPicture.h"
 
+#include "platform/sim/VideoPicture.h"
 #include "platform/velk/Settings.h"
 
 #include <string>
@@ -365,6 +366,9 @@ int32_t VELK_SetDisplayWindow(int32_t window, int32_t x, int32_t y, int32_t widt
     Tv().SetRuntimeValue(Velk::WindowKey("DisplayWindow.Y", window), y);
     Tv().SetRuntimeValue(Velk::WindowKey("DisplayWindow.Width", window), width);
     Tv().SetRuntimeValue(Velk::WindowKey("DisplayWindow.Height", window), height);
+    // Only the main window's picture is drawn.
+    if (window == 0)
+        Sim::VideoPicture::Instance().SetWindow(x, y, width, height);
     return call.Return(VELK_OK);
 }
 

@@ -1,0 +1,103 @@
+// The simulated set's recorder and picture in a whole run, played on the
+// program's virtual time: what ends up on the disk and on the screen.
+
+#include "support/RunProgram.h"
+
+#include "core/store/PersistentDataStore.h"
+#include "kit/resources/PngReader.h"
+#include "kit/system/Paths.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+struct PlayedRun {
+    std::string Root;
+    std::string Shots;
+    std::string Output;
+};
+
+// Plays `script` on a set in normal viewing with an empty USB disk.
+PlayedRun Play(const std::string& script)
+{
+    const std::string dir = MakeTempDirectory("tvui-recording-");
+    PlayedRun run {dir + "/root", dir + "/out", {}};
+    const std::string previous = Kit::RootDirectory();
+    Kit::SetRootDirectory(run.Root);
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/usba"));
+    {
+        PersistentData::Store store;
+        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+        store.PutInteger("SetupStep", 9);
+    }
+    Kit::SetRootDirectory(previous);
+    const std::string path = dir + "/play.keys";
+    std::ofstream(path) << script;
+    const auto result = RunProgram(BuiltFile("app/tvui"),
+                                   {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output.find("not carried out"), std::string::npos) << result.Output;
+    run.Output = result.Output;
+    return run;
+}
+
+// Rows of the recordings table of a run's records.db: (channel, status).
+std::vector<std::pair<std::string, int>> Recordings(const std::string& root)
+{
+    std::vector<std::pair<std::string, int>> rows;
+    sqlite3* db = nullptr;
+    const std::string file = root + "/mnt/persistent/velk/records.db";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        ADD_FAILURE() << "cannot open " << file;
+        return rows;
+    }
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT major || '-' || minor, status FROM recorded ORDER BY id", -1, &query, nullptr)
+        == SQLITE_OK)
+        while (sqlite3_step(query) == SQLITE_ROW)
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int(query, 1));
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(RecordingScenario, ATimerRecordsItsShowOnce)
+{
+    // Timer 9: 7-1 in a minute, for five minutes; the run goes on well past it.
+    const PlayedRun run = Play("wait 1000\ntimer 9 1 5 7 1\nwait 600000\nquit\n");
+    EXPECT_EQ(Recordings(run.Root), (std::vector<std::pair<std::string, int>> {{"7-1", 19}})) << run.Output;
+    EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.mpg"));
+    EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.nav"));
+}
+
+TEST(RecordingScenario, ThePictureFollowsTheVideoWindow)
+{
+    const PlayedRun run = Play("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
+    Resources::PngImage full, window;
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/full.png", full));
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/window.png", window));
+    auto at = [](const Resources::PngImage& image, int x, int y) { return image.Argb[y * image.Width + x] & 0xFFFFFF; };
+    // Full screen: the picture reaches the corners; in the window: only the
+    // window shows it, black around.
+    const int inside[][2] = {{20, 334}, {193, 427}, {365, 519}};
+    const int outside[][2] = {{600, 100}, {900, 500}, {400, 400}, {193, 300}};
+    for (const auto& p : inside) {
+        EXPECT_NE(at(full, p[0], p[1]), 0u) << p[0] << "," << p[1];
+        EXPECT_NE(at(window, p[0], p[1]), 0u) << p[0] << "," << p[1];
+    }
+    for (const auto& p : outside) {
+        EXPECT_NE(at(full, p[0], p[1]), 0u) << p[0] << "," << p[1];
+        EXPECT_EQ(at(window, p[0], p[1]), 0u) << p[0] << "," << p[1];
+    }
+}
+
+}  // namespace
