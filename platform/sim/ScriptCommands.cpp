@@ -1,12 +1,12 @@
 #include "platform/sim/ScriptCommands.h"
 
 #include "platform/sim/Simulation.h"
+#include "platform/velk/Recorder.h"
 #include "platform/velk/VelkPicture.h"
 #include "platform/velk/VelkTime.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 namespace Sim {
@@ -62,16 +62,11 @@ std::optional<std::vector<uint32_t>> Numbers(const std::vector<std::string>& wor
 // writes it: id, minutes from now, duration in minutes, channel.
 bool SetOnceTimer(const std::vector<uint32_t>& n)
 {
-    const int64_t start = VELK_GetCurrentNetworkTime() + static_cast<int64_t>(n[1]) * 60;
-    const time_t value = static_cast<time_t>(start);
-    struct tm broken {};
-    gmtime_r(&value, &broken);
     VelkTimerRecord timer {};
     timer.Enabled = 1;
-    timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
-                            broken.tm_year, broken.tm_wday, broken.tm_yday, 0};
+    timer.Start = Velk::BrokenTime(VELK_GetCurrentNetworkTime() + static_cast<int64_t>(n[1]) * 60);
     timer.Duration = static_cast<int32_t>(std::min<uint32_t>(n[2], 24 * 60) * 60);
-    timer.DaysOfWeek = 1 << broken.tm_wday;
+    timer.DaysOfWeek = 1 << timer.Start.WeekDay;
     timer.Major = static_cast<int32_t>(n[3]);
     timer.Minor = static_cast<int32_t>(n[4]);
     timer.TimesType = VELK_TIMER_TIMES_TYPE_ONCE;

@@ -12,6 +12,8 @@ namespace Velk {
 // Every slot 0 to 31 exists: one never written reads as a zeroed record.
 bool LoadTimer(int32_t id, VelkTimerRecord& record);
 int64_t TimerStart(const VelkTimerRecord& record);
+// The set's local seconds as a broken-down time (daylight flag 0).
+VelkTime BrokenTime(int64_t seconds);
 // Starts (or keeps) the periodic check of the timers.
 void WatchTimers();
 // Ends a recording a timer started.

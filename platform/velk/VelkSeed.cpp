@@ -4,10 +4,11 @@
 #include "platform/db/Db.h"
 #include "platform/sim/LineUp.h"
 #include "platform/sim/Simulation.h"
+#include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
 
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -84,15 +85,11 @@ bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
         || !Sim::DataNumber(w[2], daysAhead) || !Sim::DataTimeOfDay(w[3], minute) || !Sim::DataNumber(w[4], minutes)
         || !Sim::DataNumber(w[5], major) || !Sim::DataNumber(w[6], minor) || !Sim::DataNumber(w[7], timesType))
         return false;
-    const time_t start = static_cast<time_t>(today + daysAhead * kDay + minute * 60);
-    struct tm broken {};
-    gmtime_r(&start, &broken);
     VelkTimerRecord timer {};
     timer.Enabled = 1;
-    timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
-                            broken.tm_year, broken.tm_wday, broken.tm_yday, 0};
+    timer.Start = BrokenTime(today + daysAhead * kDay + minute * 60);
     timer.Duration = minutes * 60;
-    timer.DaysOfWeek = DaysOf(timesType, broken.tm_wday);
+    timer.DaysOfWeek = DaysOf(timesType, timer.Start.WeekDay);
     timer.Major = major;
     timer.Minor = minor;
     timer.TimesType = timesType;
@@ -102,9 +99,8 @@ bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
     DbScheduleRecord entry {};
     entry.TimerId = id;
     entry.Enabled = 1;
-    const int32_t tm[11] = {broken.tm_sec, broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon, broken.tm_year,
-                            broken.tm_wday, broken.tm_yday, 0, 0, 0};
-    std::copy(std::begin(tm), std::end(tm), entry.StartTm);
+    // The tm layout is the timer's start time, then two words left 0.
+    std::memcpy(entry.StartTm, &timer.Start, sizeof timer.Start);
     entry.Duration = timer.Duration;
     entry.DaysOfWeek = timer.DaysOfWeek;
     entry.ChannelMajor = major;

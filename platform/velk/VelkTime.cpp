@@ -69,6 +69,13 @@ int64_t TimerStart(const VelkTimerRecord& record)
     return Join(record.Start);
 }
 
+VelkTime BrokenTime(int64_t seconds)
+{
+    VelkTime time {};
+    Break(seconds, 0, time);
+    return time;
+}
+
 }  // namespace Velk
 
 namespace {

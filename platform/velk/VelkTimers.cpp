@@ -42,11 +42,9 @@ void StoreTimer(int32_t id, const VelkTimerRecord& record)
 
 void SetTimerStart(VelkTimerRecord& record, int64_t start)
 {
-    const time_t value = static_cast<time_t>(start);
-    struct tm broken {};
-    gmtime_r(&value, &broken);
-    record.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday,      broken.tm_mon,
-                             broken.tm_year, broken.tm_wday, broken.tm_yday, record.Start.Dst};
+    const int32_t dst = record.Start.Dst;
+    record.Start = BrokenTime(start);
+    record.Start.Dst = dst;
 }
 
 // After a showing: a one-off timer is disabled, a repeating one moves on to

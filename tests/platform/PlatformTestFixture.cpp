@@ -1,6 +1,18 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/velk/VelkCore.h"
+
 namespace PlatformTest {
+
+void AwakeFixture::SetUp()
+{
+    Fixture::SetUp();
+    ReceivedEvents().clear();
+    VELK_SubscribeEventClient(RecordEvent, 0);
+    Sim::WakeUp(1);
+    Sim::TestMode::AdvanceClock(1000);
+    ReceivedEvents().clear();
+}
 
 std::vector<Received>& ReceivedEvents()
 {

@@ -41,6 +41,13 @@ protected:
     std::filesystem::path Root;
 };
 
+// A set that is awake, with the test subscribed to the middleware's events
+// (those of the wake-up already cleared).
+class AwakeFixture : public Fixture {
+protected:
+    void SetUp() override;
+};
+
 // Events the simulated middleware delivered to the test's subscriber.
 struct Received {
     uint32_t Cookie;

@@ -9,17 +9,8 @@ namespace {
 
 using namespace PlatformTest;
 
-class PlatformLocksTest : public Fixture {
+class PlatformLocksTest : public AwakeFixture {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        ReceivedEvents().clear();
-        VELK_SubscribeEventClient(RecordEvent, 0);
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
-    }
-
     // Tunes 6-0 (locked by the test) and tells whether the lock kept it dark.
     bool LockedChannelIsBlocked()
     {

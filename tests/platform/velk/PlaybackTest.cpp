@@ -13,16 +13,12 @@ namespace {
 
 using namespace PlatformTest;
 
-class PlatformPlaybackTest : public Fixture {
+class PlatformPlaybackTest : public AwakeFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        VELK_SubscribeEventClient(RecordEvent, 0);
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
+        AwakeFixture::SetUp();
         std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
-        ReceivedEvents().clear();
     }
 
     // Records two minutes of 7-1 and plays the recording.

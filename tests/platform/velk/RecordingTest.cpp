@@ -11,18 +11,8 @@ namespace {
 
 using namespace PlatformTest;
 
-class PlatformRecordingTest : public Fixture {
+class PlatformRecordingTest : public AwakeFixture {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        ReceivedEvents().clear();
-        VELK_SubscribeEventClient(RecordEvent, 0);
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
-        ReceivedEvents().clear();
-    }
-
     std::vector<std::vector<uint8_t>> RecordStatuses() const
     {
         std::vector<std::vector<uint8_t>> found;

@@ -17,17 +17,12 @@ using namespace PlatformTest;
 constexpr int32_t kEveryDay = 0x7F;
 constexpr int32_t kOnce = 4;
 
-class PlatformTimersTest : public Fixture {
+class PlatformTimersTest : public AwakeFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        ReceivedEvents().clear();
-        VELK_SubscribeEventClient(RecordEvent, 0);
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
+        AwakeFixture::SetUp();
         std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
-        ReceivedEvents().clear();
     }
 
     // The set's local time in seconds (the test epoch: Saturday 12:00).

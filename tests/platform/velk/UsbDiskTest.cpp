@@ -13,14 +13,11 @@ namespace {
 using namespace PlatformTest;
 namespace fs = std::filesystem;
 
-class PlatformUsbDiskTest : public Fixture {
+class PlatformUsbDiskTest : public AwakeFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        VELK_SubscribeEventClient(RecordEvent, 0);
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
+        AwakeFixture::SetUp();
         Disk = Kit::ResolvePath("/mnt/removable/usba");
         Outside = Root / "outside";
         fs::create_directories(Outside / "folder");
