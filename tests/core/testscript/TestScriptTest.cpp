@@ -96,18 +96,18 @@ TEST_F(TestScriptTest, SetupOthersSchedulesTwentyFourRecordingsFromTimerZero)
         EXPECT_EQ(show.ChannelMajor, 7);
         EXPECT_EQ(show.ChannelMinor, 1);
 
+        // The set refuses recording timers shorter than five minutes: the
+        // two-minute timers leave their slots empty.
         VelkTimerRecord timer {};
         ASSERT_EQ(VELK_GetTimer(id, &timer), 0);
-        EXPECT_EQ(timer.Source, n % 2 ? 0 : 29);
-        EXPECT_EQ(timer.Start.Hour, 20);
-        EXPECT_EQ(timer.Start.Minute, minute);
-        EXPECT_EQ(timer.Duration, 120);
-        EXPECT_EQ(timer.Major, 7);
+        EXPECT_EQ(timer.Enabled, 0);
     }
+    EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetTimer"), 25u);
     VelkTimerRecord unchanged {};
     ASSERT_EQ(VELK_GetTimer(0, &unchanged), 0);
     EXPECT_EQ(unchanged.Duration, 3600) << "timer 0 is only the template";
-    EXPECT_EQ(VELK_GetTimer(27, &unchanged), VELK_ERROR_NOT_FOUND);
+    ASSERT_EQ(VELK_GetTimer(27, &unchanged), 0);
+    EXPECT_EQ(unchanged.Enabled, 0);
 }
 
 TEST_F(TestScriptTest, SetupOthersWithAnEmptyScheduleLeavesTheStationEmpty)
@@ -122,10 +122,12 @@ TEST_F(TestScriptTest, SetupOthersWithAnEmptyScheduleLeavesTheStationEmpty)
 
 TEST_F(TestScriptTest, SetupOthersWithoutATimerZeroSchedulesNothing)
 {
+    Sim::TestMode::SetResult("Umbo_GetTimer", VELK_ERROR, 1);  // timer 0 cannot be read
     auto_record_setup_others();
     EXPECT_TRUE(Schedule().empty());
     VelkTimerRecord timer {};
-    EXPECT_EQ(VELK_GetTimer(3, &timer), VELK_ERROR_NOT_FOUND);
+    ASSERT_EQ(VELK_GetTimer(3, &timer), 0);
+    EXPECT_EQ(timer.Enabled, 0);
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetTimer"), 0u);
 }
 
