@@ -3,6 +3,7 @@
 #include "facade/optiondb/CustomAudioModule.h"
 #include "facade/optiondb/CustomPictureModule1.h"
 #include "facade/optiondb/CustomPictureModule2.h"
+#include "facade/optiondb/MediaPlayerModule.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
 #include "kit/runtime/AutoObject.h"
 
@@ -26,6 +27,7 @@ public:
     Kit::Ref<CustomPictureModule1> CustomPicture1 {this};
     Kit::Ref<CustomAudioModule> CustomAudio {this};
     Kit::Ref<CustomPictureModule2> CustomPicture2 {this};
+    Kit::Ref<MediaPlayerModule> MediaPlayer {this};
 };
 
 }  // namespace RuziRiv
