@@ -7,32 +7,11 @@
 namespace {
 
 using namespace OptionDatabase;
-using OptionDatabaseTest::Utf8;
+using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-struct RecordRow {
-    uint32_t Id;
-    const char* Caption;
-    // 0 for a slider.
-    int32_t Num;
-    PropertyBinding Property;
-    std::vector<std::string> Texts;
-    // Lists: the value of each item. Sliders: the property's value at
-    // position 2.
-    std::vector<int32_t> Values;
-};
-
-const std::vector<std::string> OffOn = {"Off", "On"};
 const std::vector<std::string> Repeats = {"Off", "All", "1"};
 const std::vector<std::string> Skips = {"20 Seconds", "30 Seconds", "60 Seconds", "120 Seconds"};
-
-std::vector<int32_t> Indices(int32_t count)
-{
-    std::vector<int32_t> values;
-    for (int32_t i = 0; i < count; ++i)
-        values.push_back(i);
-    return values;
-}
 
 const std::vector<RecordRow>& Rows()
 {
@@ -93,44 +72,7 @@ TEST_F(MediaPlayerModuleTest, EveryIndexHasItsRecordAndNoneBeyond)
 
 TEST_F(MediaPlayerModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
-    for (const RecordRow& row : Rows()) {
-        SCOPED_TRACE(testing::Message() << std::hex << row.Id << " " << row.Caption);
-        const auto id = static_cast<int32_t>(row.Id);
-        OptionDataClass* record = Record(id);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->OptionId, id);
-        EXPECT_EQ(Utf8(record->Name), row.Caption);
-        EXPECT_EQ(record->Num, row.Num);
-        const Kit::Int32RefValue expected = row.Property ? row.Property(Settings.Get()) : Kit::Int32RefValue {};
-        EXPECT_TRUE(record->RefValue.Value() == expected) << "bound to another property";
-
-        if (row.Num == 0) {
-            Client().ChangeSlider(id, 2);
-            EXPECT_EQ(record->RefValue.Get(), row.Values[0]);
-            EXPECT_EQ(Client().ShowSlider(id).Position, 2);
-            continue;
-        }
-        int32_t focus = 0;
-        std::vector<std::string> texts;
-        for (const Kit::String& text : Client().ListItems(id, focus))
-            texts.push_back(Utf8(text));
-        EXPECT_EQ(texts, row.Texts);
-        ASSERT_EQ(row.Values.size(), row.Texts.size());
-        for (int32_t item = 0; item < row.Num; ++item) {
-            SCOPED_TRACE(testing::Message() << "item " << item);
-            if (!row.Property) {
-                record->Id = item;
-                record->Id2Value();
-                EXPECT_EQ(record->Value, row.Values[static_cast<size_t>(item)]);
-                continue;
-            }
-            const ListOptionView shown = Choose(row.Id, item);
-            EXPECT_EQ(record->RefValue.Get(), row.Values[static_cast<size_t>(item)]);
-            EXPECT_EQ(shown.Item, item);
-            EXPECT_EQ(Utf8(shown.Text), row.Texts[static_cast<size_t>(item)]);
-        }
-        Collect();
-    }
+    ExpectRoundTrips(Rows());
 }
 
 // A stored value shows its item; a value the list does not offer shows
