@@ -13,6 +13,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
+#include "core/mainapp/Root.h"
+#include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 
 namespace MainApp {
@@ -78,6 +80,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (Core::Group* parent = OnGetParent())
         OnSetBounds({0, 0, parent->OnGetBounds().Width(), parent->OnGetBounds().Height()});
 
+    // The classes the non-menu system reaches but cannot name.
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

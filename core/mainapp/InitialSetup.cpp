@@ -88,13 +88,7 @@ Primitives::KeyRoutingForm* InitialSetup::ChangeState(SubSystem::State* state)
         OnSetSetupStep(page->OnGetStep());
     } else if (auto* widget = Kit::Cast<NonMenuSystem::WidgetClass>(form)) {
         widget->Initialize(parameter);
-        const Kit::Point size = widget->OnGetSize();
-        Kit::Point origin = widget->OnGetWidgetOrigin();
-        if (origin.X == 0 && origin.Y == 0) {
-            origin = ::Wrapper::GetCenterPosition(Core::Root::ScreenWidth, Core::Root::ScreenHeight, size.X, size.Y);
-            origin.Y -= 18;
-        }
-        widget->OnSetOrigin(origin);
+        NonMenuSystem::WidgetClass::PlaceWidget(widget);
         widget->Open();
         if (widget->OnGetFocusOnOpen())
             OnSetFocus(widget);

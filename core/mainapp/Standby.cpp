@@ -333,12 +333,7 @@ void Standby::ResetFactory()
     bar->OnSetMessageType(PleaseWaitMessageType);
     bar->Initialize(nullptr);
     bar->OnSetParent(this);
-    // A widget at the origin (0, 0) is centred and moved 18 pixels up.
-    const Kit::Rect bounds = bar->OnGetBounds();
-    Kit::Point origin = bar->OnGetWidgetOrigin();
-    if (origin.X == 0 && origin.Y == 0)
-        origin = {(Core::Root::ScreenWidth - bounds.Width()) / 2, (Core::Root::ScreenHeight - bounds.Height()) / 2 - 18};
-    bar->OnSetOrigin(origin);
+    NonMenuSystem::WidgetClass::PlaceWidget(bar);
     bar->Open();
     ResetMessageBar = bar;
 

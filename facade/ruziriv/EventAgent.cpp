@@ -209,7 +209,7 @@ bool EventAgent::CheckWidgetInOperation()
     if (banner && banner->InfoKeyPressed)
         return true;
     auto* entry = Kit::Cast<NonMenuSystem::ChannelEntry>(WidgetManager->FindForm(WinIDs::WIN_ID_ChannelEntry));
-    return entry && !entry->ChannelFound;
+    return entry && !entry->TuneStarted;
 }
 
 bool EventAgent::CheckHandle(Core::Event* event)

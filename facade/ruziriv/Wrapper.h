@@ -762,6 +762,41 @@ public:
     // the service's answer.
     int32_t SetUsernamePassword(const Kit::String& user, const Kit::String& password);
 
+    // ---- Network applications (WrapperNetApps.cpp) ---------------------------
+    //
+    // What runs beside the TV user interface, as the system manager last
+    // reported it (RefreshActiveAppStatus), and the requests to start and end
+    // applications, sent as the system manager's asynchronous events.
+
+    // Reads the system manager's list of active applications into ActiveApps.
+    void RefreshActiveAppStatus();
+    // The first valid entry of that app type, or null.
+    Structures::ActiveAppStatus* GetNetAppStatusById(int32_t type);
+    // The network application in front (not the TV user interface, not
+    // flagged 0x20 "not in front"), or null.
+    Structures::ActiveAppStatus* GetActiveNetAppStatus();
+    // The widget engine (type 2) or the VUDU dock (type 6) is in front.
+    bool IsYahoo();
+    bool IsVuduDock();
+    // A Flash application (type 3 or 4) is in front: the store demonstration
+    // (its name holds "QAVE") or another one.
+    bool IsDemoFlash();
+    bool IsFlashlite();
+    // which 0: the engine's default entry, 1: "nettvmenu"; flag picks mode 1.
+    void LaunchYahooApp(int32_t which, bool flag);
+    void TerminateYahooApp();
+    // The engine's current widget; the system manager does not report it.
+    Kit::String GetYahooWidgetName();
+    // Asks for the tuner and video resources back for the TV user interface.
+    void RequestTVResources();
+    // Starts Flash application `id` (0 to 10, or a demonstration movie id);
+    // FlashAppRunning is set for every id.
+    void LaunchFlashApp(int32_t id, bool flag);
+
+    // The channel (or, with major -2, the input source) the viewer memorized
+    // with the memorize key; null when none is.
+    Kit::Ref<Structures::VirtualChannel> MemorizedChannel {this};
+
     // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
 
     // Writes the maximum, the minimum and the step of the slider option

@@ -7,7 +7,7 @@
 
 namespace NonMenuSystem {
 
-// The channel number entry. ChannelFound is set once the entered number has
+// The channel number entry. TuneStarted is set once the entered number has
 // been found or tuned, and cleared again when the entry changes; while it is
 // clear the entry is still in progress and status notices wait.
 class ChannelEntry : public WidgetClass {
@@ -20,7 +20,7 @@ public:
         OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     }
 
-    bool ChannelFound = false;
+    bool TuneStarted = false;
 };
 
 }  // namespace NonMenuSystem

@@ -21,6 +21,8 @@ public:
 
     bool OnGetInfoKeyPressed() { return InfoKeyPressed; }
     void OnSetInfoKeyPressed(bool pressed) { InfoKeyPressed = pressed; }
+    // Reads what the banner shows from the settings object.
+    virtual void LoadSettings() {}
 
     bool InfoKeyPressed = false;
 };

@@ -13,8 +13,11 @@ inline constexpr int32_t DirectMsgTypeSleepTimer = 6;
 inline constexpr int32_t DirectMsgTypeNoSignalTimer = 10;
 inline constexpr int32_t DirectMsgTypeAutoPowerTimer = 11;
 inline constexpr int32_t DirectMsgTypeOnTimerShutdown = 12;
+inline constexpr int32_t DirectMsgTypePanelLock = 13;
 inline constexpr int32_t DirectMsgTypePleaseWait = 27;
 inline constexpr int32_t DirectMsgTypeYahooWarning = 33;
+inline constexpr int32_t DirectMsgTypeRecordUSBNotConnect = 36;
+inline constexpr int32_t DirectMsgTypeRecordForbidInputChange = 41;
 inline constexpr int32_t DirectMsgTypeInvalidTimerId = 44;
 inline constexpr int32_t DirectMsgTypeInvalidTimerDuration = 45;
 inline constexpr int32_t DirectMsgTypeTimerOverlap = 46;
@@ -26,6 +29,9 @@ inline constexpr int32_t DirectMsgTypeActiveTimerId = 51;
 
 // Confirmation types.
 inline constexpr int32_t ConfirmType3DTimerExpire = 4;
+inline constexpr int32_t ConfirmTypeStopRecord = 56;
+inline constexpr int32_t ConfirmTypeStartTimeshift = 57;
+inline constexpr int32_t ConfirmTypeStopTimeshift = 58;
 inline constexpr int32_t ConfirmTypeTimerStandby = 63;
 inline constexpr int32_t ConfirmTypeRecordSleepWarning = 65;
 

@@ -5,14 +5,23 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "core/structures/RefInt.h"
 #include "core/subsystem/EventRoutes.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
+#include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/DirectMessageBar.h"
+#include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/HelpBar.h"
+#include "nonmenu/system/InfoBanner.h"
+#include "nonmenu/system/WaitingCircle.h"
 #include "nonmenu/system/WidgetClass.h"
+#include "resources/bitmaps/Bitmaps.h"
 #include "resources/winids/WinIDs.h"
 
 #include <cstdio>
@@ -22,6 +31,13 @@ namespace NonMenuSystem {
 
 namespace {
 
+// What a clear-all closes: the layers 32, 64, 128 and 256. Forms of the
+// bottom layer stay.
+constexpr int32_t ClearAllLayers = 0x1E0;
+// The waiting circle's corner: its right edge at x 940, its top at y 20.
+constexpr int32_t CircleRight = 940;
+constexpr int32_t CircleTop = 20;
+
 std::string Hex(int32_t value)
 {
     char text[16];
@@ -29,29 +45,56 @@ std::string Hex(int32_t value)
     return text;
 }
 
+RuziRiv::Wrapper& Settings()
+{
+    return *MainApp::Wrapper.Get();
+}
+
+bool IsTunerType(int32_t type)
+{
+    return type == 1 || type == 12;
+}
+
 }  // namespace
+
+NonMenuSystem::NonMenuSystem()
+{
+    CircleTimer->OnSetBegin(CircleTimeOut);
+    CircleTimer->OnSetPeriod(0);
+    CircleTimer->OnTrigger = Kit::SlotOf(this, &NonMenuSystem::ClearWaitingCircle);
+    StandbyTimer->OnSetBegin(StandbyTimeOut);
+    StandbyTimer->OnSetPeriod(0);
+    StandbyTimer->OnTrigger = Kit::SlotOf(this, &NonMenuSystem::TimerStandby);
+}
 
 void NonMenuSystem::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     SubSystemClass::Initialize(parameter);
+    OnSetBounds({0, 0, Core::Root::ScreenWidth, Core::Root::ScreenHeight});
     MainApp::MessageAgent.Get()->Register(this);
 }
 
 void NonMenuSystem::Close()
 {
-    MainApp::MessageAgent.Get()->UnRegister(this);
     SubSystemClass::Close();
+    MainApp::MessageAgent.Get()->UnRegister(this);
 }
 
 Kit::XObject* NonMenuSystem::HandleEvent(Core::Event* event)
 {
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!MainApp::RouteContains(MainApp::EventRoute(event), 'n'))
         return SubSystemClass::HandleEvent(event);
-    if (auto* key = Kit::Cast<Core::KeyEvent>(event))
-        Kit::Trace("NonMenuSystem takes key", key->Code);
-    else
+    if (!key) {
         Kit::Trace("NonMenuSystem takes", static_cast<Kit::XObject*>(event));
-    return this;
+        return this;
+    }
+    if (!key->Down)
+        return nullptr;
+    Kit::Trace("NonMenuSystem key", key->Code);
+    if (!KeyEventNeedHandled(key->Code))
+        return nullptr;
+    return HandleKey(key) ? this : nullptr;
 }
 
 void NonMenuSystem::HandleMessage(Structures::Message* message)
@@ -70,7 +113,24 @@ void NonMenuSystem::HandleMessage(Structures::Message* message)
         ClearMessage();
         break;
     case Constants::MSG_CLEAR_ALL:
-        MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_NONMENU);
+        MainApp::WidgetManager.Get()->CloseLayers(ClearAllLayers);
+        break;
+    case Constants::MSG_UPDATE_HELP_BAR: {
+        Kit::NoCollection holding;
+        auto* bar = Kit::Cast<HelpBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar));
+        if (!bar) {
+            bar = Kit::New<HelpBar>();
+            OpenForm(bar, nullptr);
+        }
+        auto* labels = Kit::Cast<Structures::RefString>(message->Data.Get());
+        bar->Mask = message->Param;
+        bar->Text = labels ? labels->Value : Kit::String();
+        bar->UpdateHelp();
+        break;
+    }
+    case Constants::MSG_CLEAR_HELP_BAR:
+        if (auto* bar = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar))
+            bar->Close();
         break;
     default:
         break;
@@ -79,18 +139,26 @@ void NonMenuSystem::HandleMessage(Structures::Message* message)
 
 Primitives::KeyRoutingForm* NonMenuSystem::ChangeState(SubSystem::State* state)
 {
+    Kit::NoCollection holding;
     Primitives::KeyRoutingForm* form = SubSystemClass::ChangeState(state);
-    if (IsOwnForm(form))
-        OpenForm(form, state->Data);
+    // A form of this subsystem that is no widget is neither set up nor opened.
+    auto* widget = IsOwnForm(form) ? Kit::Cast<WidgetClass>(form) : nullptr;
+    if (widget) {
+        widget->OnSetNonMenuSystem(this);
+        OpenForm(widget, state->Data);
+    }
     return form;
 }
 
-void NonMenuSystem::ShowMessage(int32_t type)
+void NonMenuSystem::PlaceForm(Primitives::KeyRoutingForm* form)
+{
+    WidgetClass::PlaceWidget(Kit::Cast<WidgetClass>(form));
+}
+
+Primitives::KeyRoutingForm* NonMenuSystem::ShowMessage(int32_t type)
 {
     Kit::NoCollection holding;
-    auto* bar = Kit::New<DirectMessageBar>();
-    bar->OnSetMessageType(type);
-    OpenForm(bar, nullptr);
+    return ChangeState(Kit::New<SubSystem::State>(&DirectMessageBar::ClassOf(), Kit::New<RuziRiv::UserRefInt>(type)));
 }
 
 void NonMenuSystem::ClearMessage()
@@ -99,29 +167,148 @@ void NonMenuSystem::ClearMessage()
         bar->Close();
 }
 
+Primitives::KeyRoutingForm* NonMenuSystem::ShowConfirmDialog(int32_t type, int32_t origin)
+{
+    Kit::NoCollection holding;
+    return ChangeState(
+        Kit::New<SubSystem::State>(&ConfirmMultiOptionDialog::ClassOf(), Kit::New<RuziRiv::UserRefInt>(type, origin)));
+}
+
+void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
+{
+    Kit::NoCollection holding;
+    WaitingCircle* circle = Circle;
+    switch (mode) {
+    case WaitingCircleShow:
+        if (circle && circle->OnGetVisible()) {
+            RestackTop(circle);
+            return;
+        }
+        if (circle) {
+            // A hidden circle comes back with the image it had.
+            circle->OnSetVisible(true);
+        } else {
+            circle = Kit::New<WaitingCircle>();
+            Circle = circle;
+            Add(circle);
+            if (image == WaitingImageCircle)
+                circle->OnSetWaitingImage(&Bitmaps::WaitingCircleZorn);
+            else if (image == WaitingImageRecordFlag)
+                circle->OnSetWaitingImage(&Bitmaps::RecordFlag);
+            circle->OnSetOrigin({CircleRight - circle->OnGetSize().X, CircleTop});
+        }
+        Settings().StartAnimation();
+        RestackTop(circle);
+        return;
+    case WaitingCircleHide:
+        if (circle && circle->OnGetVisible()) {
+            circle->OnSetVisible(false);
+            Settings().StopAnimation();
+        }
+        return;
+    case WaitingCircleClear:
+        if (!circle)
+            return;
+        if (circle->OnGetVisible())
+            Settings().StopAnimation();
+        Remove(circle);
+        Circle = nullptr;
+        return;
+    default:
+        return;
+    }
+}
+
+void NonMenuSystem::ClearWaitingCircle(Kit::XObject*)
+{
+    CircleTimer->OnSetEnabled(false);
+    ShowWaitingCircle(WaitingCircleClear, WaitingImageCircle);
+}
+
+void NonMenuSystem::ClearAll()
+{
+    Kit::NoCollection holding;
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
+}
+
 void NonMenuSystem::UpdateHelp(int32_t mask, const Kit::String& labels)
 {
     Kit::NoCollection holding;
-    auto* bar = Kit::Cast<HelpBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar));
-    if (!bar) {
-        bar = Kit::New<HelpBar>();
-        OpenForm(bar, nullptr);
-    }
-    bar->Mask = mask;
-    bar->Text = labels;
-    bar->UpdateHelp();
+    HandleMessage(Kit::New<Structures::Message>(Constants::MSG_UPDATE_HELP_BAR, Kit::New<Structures::RefString>(labels),
+                                                mask));
 }
 
-void NonMenuSystem::PlaceForm(Primitives::KeyRoutingForm* form)
+void NonMenuSystem::ClearHelpBar()
 {
-    auto* widget = Kit::Cast<WidgetClass>(form);
-    if (!widget)
+    Kit::NoCollection holding;
+    HandleMessage(Kit::New<Structures::Message>(Constants::MSG_CLEAR_HELP_BAR));
+}
+
+void NonMenuSystem::ShowInfoBar(bool force, int32_t source)
+{
+    Kit::NoCollection holding;
+    RuziRiv::Wrapper& settings = Settings();
+    bool tuner = false;
+    int32_t channel = 0;
+    if (source >= 0) {
+        tuner = IsTunerType(settings.GetSourceType(source));
+        if (tuner) {
+            Structures::VirtualChannel* current = settings.GetCurrentChannel();
+            channel = current ? ::Wrapper::UniteChannelNum(current->Major, current->Minor) : 0;
+        }
+    }
+    if (!force) {
+        const bool sameSource = source == BannerSource;
+        if ((sameSource && !tuner) || (sameSource && channel == BannerChannel) ||
+            (!sameSource && tuner && channel == BannerChannel))
+            return;
+    }
+    if (source >= 0) {
+        BannerSource = source;
+        BannerChannel = channel;
+    }
+    auto* banner = Kit::Cast<InfoBanner>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_InfoBanner));
+    if (!banner)
+        banner = Kit::Cast<InfoBanner>(ChangeState(Kit::New<SubSystem::State>(&InfoBanner::ClassOf())));
+    if (!banner)
         return;
-    const Kit::Rect bounds = widget->OnGetBounds();
-    Kit::Point origin = widget->WidgetOrigin;
-    if (origin.X == 0 && origin.Y == 0)
-        origin = {(Core::Root::ScreenWidth - bounds.Width()) / 2, (Core::Root::ScreenHeight - bounds.Height()) / 2 - 18};
-    widget->OnSetBounds({origin.X, origin.Y, origin.X + bounds.Width(), origin.Y + bounds.Height()});
+    banner->OnSetInfoKeyPressed(false);
+    banner->LoadSettings();
+}
+
+void NonMenuSystem::ExitScreenSaver()
+{
+    if (!ScreenSaver)
+        return;
+    ScreenSaver->Close();
+    ScreenSaver = nullptr;
+}
+
+void NonMenuSystem::HandleQuickConditions()
+{
+    Kit::NoCollection holding;
+    ClearAll();
+    ChangeState(Kit::New<SubSystem::State>(FormClass(Form::QuickMenu)));
+}
+
+void NonMenuSystem::TimerStandby(Kit::XObject*)
+{
+    Kit::NoCollection holding;
+    Core::Root* root = GetRoot();
+    const Kit::Class* rootClass = FormClass(Form::MainAppRoot);
+    if (root && rootClass && Kit::IsA(root, rootClass))
+        root->DispatchEvent(Kit::New<Events::VELK_EVENT_STANDBY>());
+}
+
+void NonMenuSystem::SetQuickMenuIndex(uint32_t type, int32_t index)
+{
+    if (type < QuickMenuIndex.size())
+        QuickMenuIndex[type] = index;
+}
+
+int32_t NonMenuSystem::GetQuickMenuIndex(uint32_t type)
+{
+    return type < QuickMenuIndex.size() ? QuickMenuIndex[type] : 0;
 }
 
 }  // namespace NonMenuSystem

@@ -1,50 +1,118 @@
 #pragma once
 
+#include "core/primitives/KeyRoutingForm.h"
 #include "core/subsystem/SubSystemClass.h"
 #include "kit/runtime/Kit.h"
+#include "nonmenu/system/WaitingCircle.h"
 
+#include <array>
 #include <cstdint>
 
-namespace Primitives {
-class KeyRoutingForm;
+namespace Core {
+class KeyEvent;
 }
 
 namespace NonMenuSystem {
 
-class DirectMessageBar;
-
-// The subsystem of everything that is not the settings menu. This version
-// holds what the rest of the program relies on: it takes the keys and status
-// events routed to it (and says so in a trace line), opens its forms on
-// request, shows and clears the message bar, and answers the messages other
-// subsystems address to it.
+// The subsystem of everything on screen that is neither the settings menu
+// nor a factory page. It opens its own widgets (placing them at their
+// WidgetOrigin) and passes forms of other subsystems on to them; it decides
+// what each remote key does in normal viewing (KeyEventNeedHandled, then the
+// key table); and it offers the services every subsystem calls: a numbered
+// message bar or confirmation, the waiting circle, clear-all, the help bar,
+// the info banner, the quick menu and its remembered positions.
 class NonMenuSystem : public SubSystem::SubSystemClass {
     KIT_CLASS(NonMenuSystem, NonMenuSystem, SubSystem::SubSystemClass)
 public:
-    // Registers with the message agent.
+    static constexpr int32_t CircleTimeOut = 5000;
+    static constexpr int32_t StandbyTimeOut = 60000;
+    static constexpr int32_t QuickMenuTypes = 16;
+
+    // ShowWaitingCircle's modes and images.
+    static constexpr int32_t WaitingCircleClear = 0;
+    static constexpr int32_t WaitingCircleShow = 1;
+    static constexpr int32_t WaitingCircleHide = 2;
+    static constexpr int32_t WaitingImageCircle = 1;
+    static constexpr int32_t WaitingImageRecordFlag = 2;
+
+    NonMenuSystem();
+
+    // Fills the screen and registers with the message agent.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    // Unregisters and closes.
+    // Closes and unregisters.
     void Close() override;
 
-    // Takes a key press whose routing names the non-menu system, and the
-    // status events routed to it.
+    // A pressed key: traced, filtered (KeyEventNeedHandled), then acted on by
+    // the key table; answers this subsystem when the key was handled. Status
+    // events routed here are taken.
     Kit::XObject* HandleEvent(Core::Event* event) override;
-    // MSG_CHANGE_STATE, MSG_SHOW_MESSAGE, MSG_CLEAR_MESSAGE, MSG_CLEAR_ALL;
-    // every message received is traced.
+    // MSG_CHANGE_STATE, MSG_SHOW_MESSAGE, MSG_CLEAR_MESSAGE, MSG_CLEAR_ALL
+    // (closes the layers 32 to 256; the bottom layer stays), the help-bar
+    // update and clear; every message received is traced.
     void HandleMessage(Structures::Message* message) override;
-    // Opens a form of this subsystem (or passes the request on).
+    // Opens a widget of this subsystem (NonMenuSystem set, Initialize,
+    // placement, Open, focus), passes a form of another subsystem on to it,
+    // and answers the form in every case; null for a null state or class or
+    // a class that is not a key-routing form.
     Primitives::KeyRoutingForm* ChangeState(SubSystem::State* state) override;
 
-    // Opens the message bar with that type (replacing one that is open).
-    void ShowMessage(int32_t type);
+    // ---- Services ------------------------------------------------------
+    // Opens the message bar of a DirectMsgType*.
+    Primitives::KeyRoutingForm* ShowMessage(int32_t type);
     // Closes the message bar when it is open.
     void ClearMessage();
-    // Shows or updates the help bar with one icon and label per bit of mask.
+    // Opens the confirmation of a ConfirmType*, with the opener's origin tag.
+    Primitives::KeyRoutingForm* ShowConfirmDialog(int32_t type, int32_t origin);
+    // Shows (1), hides (2) or removes (0) the indicator at the top right;
+    // image 1 the waiting circle, 2 the record flag.
+    void ShowWaitingCircle(int32_t mode, int32_t image);
+    // Stops the circle's timer and removes the indicator.
+    void ClearWaitingCircle(Kit::XObject* sender = nullptr);
+    // MSG_CLEAR_ALL to every registered form and group, before it returns.
+    void ClearAll();
+    // Shows or updates the help bar: one icon and label per set bit.
     void UpdateHelp(int32_t mask, const Kit::String& labels);
+    void ClearHelpBar();
+    // Opens or refreshes the info banner for a source (-1: the present one);
+    // without force, a banner for what it last announced is not shown again.
+    void ShowInfoBar(bool force, int32_t source);
+    void ExitScreenSaver();
+    // Clears the screen and opens the quick menu.
+    void HandleQuickConditions();
+    // Sends the root a standby event.
+    void TimerStandby(Kit::XObject* sender = nullptr);
+    void SetQuickMenuIndex(uint32_t type, int32_t index);
+    int32_t GetQuickMenuIndex(uint32_t type);
+
+    // ---- Keys in normal viewing ----------------------------------------
+    // The filter: true when the key may act in the present state; a refused
+    // key is left to the next subsystem, a key that is "not available" shows
+    // that message first.
+    bool KeyEventNeedHandled(int32_t code);
+
+    Kit::Ref<WaitingCircle> Circle {this};
+    std::array<int32_t, QuickMenuTypes> QuickMenuIndex {};
+    int32_t BannerSource = -1;
+    int32_t BannerChannel = 0;
+    Kit::Ref<Core::Timer> CircleTimer {this, Kit::New<Core::Timer>()};
+    Kit::Ref<Primitives::KeyRoutingForm> ScreenSaver {this};
+    Kit::Ref<Core::Timer> StandbyTimer {this, Kit::New<Core::Timer>()};
 
 protected:
-    // Widgets go to their WidgetOrigin; (0, 0) centres them, 18 pixels up.
+    // Widgets go to their WidgetOrigin, or centred 18 pixels up.
     void PlaceForm(Primitives::KeyRoutingForm* form) override;
+
+private:
+    // The key table: acts on a key the filter passed; true when handled.
+    bool HandleKey(Core::KeyEvent* key);
+    // Filter stage two: while a player is open, only a few keys pass.
+    bool PassesWithPlayer(int32_t code);
+    // The 3D key's rule of stage one.
+    bool PassesThreeD();
+    // The picture-size key: its option dialog unless 3D is shown or chosen.
+    void PictureSizeKey();
+    // Shows "NOT AVAILABLE", after clearing the screen when asked.
+    void NotAvailable(bool clearAll);
 };
 
 }  // namespace NonMenuSystem

@@ -2,6 +2,10 @@
 
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
+#include "kit/graphics/Painter.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace Bitmaps {
 
@@ -30,6 +34,41 @@ constexpr Graphics::Color kInput[] = {
     MakeColor(0x30, 0x70, 0xC0), MakeColor(0x30, 0xA0, 0x60), MakeColor(0xC0, 0x80, 0x20), MakeColor(0xA0, 0x40, 0xA0),
     MakeColor(0x20, 0xA0, 0xA0), MakeColor(0xC0, 0x40, 0x40), MakeColor(0x70, 0x70, 0xC0), MakeColor(0x80, 0xA0, 0x30),
     MakeColor(0x90, 0x60, 0x40), MakeColor(0x60, 0x60, 0x60)};
+
+constexpr Graphics::Color kDialog = MakeColor(0x10, 0x12, 0x1C, 0xE8);
+constexpr Graphics::Color kDialogEdge = MakeColor(0x50, 0x58, 0x70);
+constexpr Graphics::Color kDivider = MakeColor(0x60, 0x68, 0x80);
+
+// Eight dots on a ring; frame n lights dot n brightest and lets the others
+// fade behind it, so the frames played in order turn the ring.
+void DrawWaitingCircle(Resources::Bitmap& bitmap)
+{
+    constexpr int kDots = 8;
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    const float centre = static_cast<float>(size.X) / 2;
+    for (int frame = 0; frame < bitmap.FrameCount(); ++frame) {
+        const Kit::Rect area {0, frame * size.Y, size.X, (frame + 1) * size.Y};
+        for (int dot = 0; dot < kDots; ++dot) {
+            const float angle = 6.2831853f * static_cast<float>(dot) / kDots;
+            const float x = centre + std::sin(angle) * (centre - 5);
+            const float y = static_cast<float>(frame * size.Y) + centre - std::cos(angle) * (centre - 5);
+            const int age = (frame - dot + kDots) % kDots;
+            const auto alpha = static_cast<std::uint8_t>(255 - age * 28);
+            Fill(painter, area, MakeColor(0xE8, 0xE8, 0xE8, alpha), Circle(x, y, 3.5f));
+        }
+    }
+}
+
+// A red flag on a short pole.
+void DrawRecordFlag(Resources::Bitmap& bitmap)
+{
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    const Kit::Rect area {0, 0, size.X, size.Y};
+    Fill(painter, area, kLight, Segment({8, 4}, {8, 32}, 2.5f));
+    Fill(painter, area, kRed, Polygon({{9, 5}, {30, 11}, {9, 19}}));
+}
 
 }  // namespace
 
@@ -82,5 +121,11 @@ Resources::Bitmap InputListSource6 {"InputListSource6", 24, 24, 1, Panel(4, kInp
 Resources::Bitmap InputListSource7 {"InputListSource7", 24, 24, 1, Panel(4, kInput[7], kLight, 1)};
 Resources::Bitmap InputListSource8 {"InputListSource8", 24, 24, 1, Panel(4, kInput[8], kLight, 1)};
 Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Panel(4, kInput[9], kLight, 1)};
+
+Resources::Bitmap MiniGuideBackground {"MiniGuideBackground", 102, 102, 1, Panel(12, kDialog, kDialogEdge, 2)};
+Resources::Bitmap PopUpDivider {"PopUpDivider", 30, 3, 1, Panel(1, kDivider)};
+
+Resources::Bitmap WaitingCircleZorn {"WaitingCircleZorn", 36, 36, 8, DrawWaitingCircle};
+Resources::Bitmap RecordFlag {"RecordFlag", 36, 36, 1, DrawRecordFlag};
 
 }  // namespace Bitmaps

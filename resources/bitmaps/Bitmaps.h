@@ -69,4 +69,14 @@ extern Resources::Bitmap InputListSource7;
 extern Resources::Bitmap InputListSource8;
 extern Resources::Bitmap InputListSource9;
 
+// The framed dialogs: their frame (nine-part, a 34-pixel border) and the
+// line under their caption.
+extern Resources::Bitmap MiniGuideBackground;
+extern Resources::Bitmap PopUpDivider;
+
+// The busy indicator at the top right (36 x 36, eight frames of a turning
+// ring of dots) and the flag shown while a recording starts.
+extern Resources::Bitmap WaitingCircleZorn;
+extern Resources::Bitmap RecordFlag;
+
 }  // namespace Bitmaps

@@ -154,7 +154,6 @@ TEST_F(NormalTV, TheSubsystemThatTakesAKeyGetsTheFocus)
 TEST_F(NormalTV, TheVolumeKeyReachesTheNonMenuSystemThroughTheRoot)
 {
     EXPECT_EQ(Dispatch(Key(KEY_VOLUME_UP)), App()->NonMenuSystem.Get());
-    EXPECT_TRUE(Traced("NonMenuSystem takes key 46"));
 }
 
 TEST_F(NormalTV, WhileTheAgingModeRunsNothingReachesTheScreens)

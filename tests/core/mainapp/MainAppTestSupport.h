@@ -10,6 +10,7 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/Kit.h"
 #include "kit/system/Paths.h"
+#include "nonmenu/system/WidgetClass.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/TestMode.h"
 #include "tests/kit/runtime/RuntimeSupport.h"
@@ -25,9 +26,10 @@
 
 namespace MainAppTest {
 
-// A form of any window id, opened by the subsystem of its class.
-class Probe : public Primitives::KeyRoutingForm {
-    KIT_CLASS(MainAppTest, Probe, Primitives::KeyRoutingForm)
+// A form of any window id, opened by the subsystem of its class (a widget,
+// so that the non-menu system opens it too).
+class Probe : public NonMenuSystem::WidgetClass {
+    KIT_CLASS(MainAppTest, Probe, NonMenuSystem::WidgetClass)
 public:
     Probe() = default;
     Probe(int32_t winId, int32_t layer, const Kit::Class* subsystem)
@@ -167,6 +169,11 @@ protected:
     void Close(Primitives::KeyRoutingForm* form)
     {
         KitTest::RunTurn([&] { form->Close(); });
+    }
+    // Closes every open form.
+    void CloseAll()
+    {
+        KitTest::RunTurn([] { MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_ALL); });
     }
     // Lets the virtual clock run, one loop turn per step, so that due timers
     // and what they post run as in the program.

@@ -107,8 +107,10 @@ protected:
 
 TEST_F(RootKeys, ReturnGoesBackOnlyWhileAScreenIsUp)
 {
-    // Nothing on screen: RETURN is the last-channel key.
+    // Nothing on screen: RETURN is the last-channel key (with no channel to
+    // return to, its message is then on screen).
     EXPECT_EQ(Press(KEY_RETURN), KEY_RETURN);
+    CloseAll();
 
     Kit::Pin<Probe> banner = Open(WinIDs::WIN_ID_InfoBanner, WidgetManager::LAYER_F, App()->NonMenuSystem);
     EXPECT_TRUE(Root->HasUIOnScreen());
@@ -163,6 +165,8 @@ TEST_F(RootKeys, FrontPanelButtonsAreRemappedInTheMainMenuAndFirstTimeSetupOnly)
         EXPECT_EQ(Press(c.Pressed, false), c.Pressed) << "the remote's keys stay as they are";
         for (auto& form : open)
             Close(form);
+        // The key itself may have opened a screen.
+        CloseAll();
     }
 }
 
@@ -181,17 +185,17 @@ TEST_F(RootKeys, InFactoryModeMTheSetsButtonsReachNoScreen)
     Kit::Pin<Events::VELK_EVENT_KEY> panel = Key(KEY_CHANNEL_UP, true);
     Kit::XObject* handler = Dispatch(panel);
     EXPECT_EQ(handler, nullptr);
-    EXPECT_FALSE(Traced("NonMenuSystem takes key"));
+    EXPECT_FALSE(Traced("NonMenuSystem key"));
 
     Kit::Pin<Events::VELK_EVENT_KEY> remote = Key(KEY_CHANNEL_UP);
     EXPECT_EQ(Dispatch(remote), App()->NonMenuSystem.Get());
-    EXPECT_TRUE(Traced("NonMenuSystem takes key 36"));
+    EXPECT_TRUE(Traced("NonMenuSystem key 36"));
 }
 
 TEST_F(RootKeys, ThePowerKeyBecomesAStandbyRequestForReasonPower)
 {
     Press(KEY_POWER);
-    EXPECT_FALSE(Traced("NonMenuSystem takes key")) << "no screen sees the power key";
+    EXPECT_FALSE(Traced("NonMenuSystem key")) << "no screen sees the power key";
     EXPECT_TRUE(Traced("**** Standby event received by standby machine"));
     EXPECT_TRUE(Traced("**** standby reason power"));
     EXPECT_EQ(App(), nullptr) << "the normal-TV group is gone";

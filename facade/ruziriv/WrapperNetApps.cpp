@@ -1,0 +1,208 @@
+#include "facade/ruziriv/Wrapper.h"
+
+#include "platform/chip/Bkni.h"
+#include "platform/narb/Narb.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace RuziRiv {
+
+namespace {
+
+// The system manager's asynchronous events this file sends.
+constexpr int32_t EventRequestTVResources = 0x14;
+constexpr int32_t EventLaunch = 0x15;
+constexpr int32_t EventTerminateYahoo = 0x1F;
+
+// Kinds of the launch block.
+constexpr uint32_t LaunchKindFlash = 2;
+constexpr uint32_t LaunchKindYahoo = 6;
+
+// App types of the active-application list.
+constexpr int32_t AppTypeTVUI = 1;
+constexpr int32_t AppTypeYahoo = 2;
+constexpr int32_t AppTypeFlash = 3;
+constexpr int32_t AppTypeFlashOther = 4;
+constexpr int32_t AppTypeVuduDock = 6;
+constexpr int32_t AppFlagNotInFront = 0x20;
+
+// The status block of NARB_GetActiveAppsStatus: a count, then eight entries
+// {type, 512-byte name, flags}.
+constexpr size_t NameBytes = 512;
+constexpr size_t EntryBytes = 4 + NameBytes + 4;
+constexpr size_t StatusBlockBytes = 4 + Structures::AllActiveAppStatus::Capacity * EntryBytes;
+static_assert(StatusBlockBytes == 4164);
+
+// The launch block: {kind, 512-byte name, mode}.
+struct LaunchBlock {
+    uint32_t Kind = 0;
+    char Name[NameBytes] = {};
+    uint32_t Mode = 0;
+};
+static_assert(sizeof(LaunchBlock) == 520);
+
+constexpr std::array<const char*, 11> FlashApps {"demo",      "netflix", "vudu",      "flingo",
+                                                 "cinemanow", "pandora", "napster",   "cinemanow",
+                                                 "blockbuster", "ytleanback", "skype"};
+// The demonstration movies: 100 + 10 x series + country; the file stem is
+// the series code of each series type.
+constexpr int32_t DemoFirstId = 100;
+constexpr std::array<const char*, 4> DemoSeriesStems {"QX502", "QX702", "QX902", "QX1002"};
+constexpr std::array<const char*, 3> DemoLanguages {"en", "fr", "sp"};
+
+int32_t ReadInt(const uint8_t* at)
+{
+    int32_t value = 0;
+    std::memcpy(&value, at, sizeof(value));
+    return value;
+}
+
+void SendLaunch(uint32_t kind, const std::string& name, bool flag)
+{
+    LaunchBlock block;
+    block.Kind = kind;
+    std::snprintf(block.Name, sizeof(block.Name), "%s", name.c_str());
+    block.Mode = flag ? 1 : 2;
+    NARB_ReportAsyncEvent(1, EventLaunch, &block, sizeof(block));
+}
+
+// The text LaunchFlashApp hands the system manager for an id; empty for an
+// id that starts nothing.
+std::string FlashAppText(int32_t id)
+{
+    if (id >= 0 && id < static_cast<int32_t>(FlashApps.size()))
+        return FlashApps[static_cast<size_t>(id)];
+    const int32_t series = (id - DemoFirstId) / 10;
+    const int32_t country = (id - DemoFirstId) % 10;
+    if (id < DemoFirstId || series >= static_cast<int32_t>(DemoSeriesStems.size()) ||
+        country >= static_cast<int32_t>(DemoLanguages.size()))
+        return {};
+    return std::string("/QAVE/") + DemoSeriesStems[static_cast<size_t>(series)] + "_" +
+           DemoLanguages[static_cast<size_t>(country)] +
+           ".swf --bgalpha 0 --contentdims 960,540 --name demo --compliance 1";
+}
+
+bool NameHolds(Structures::ActiveAppStatus* app, const char* part)
+{
+    return app->Name.Find(Kit::String(part), 0) >= 0;
+}
+
+}  // namespace
+
+void Wrapper::RefreshActiveAppStatus()
+{
+    auto* block = static_cast<uint8_t*>(BKNI_Malloc(StatusBlockBytes));
+    if (!block) {
+        std::printf("RefreshActiveAppStatus: Out of memory\n");
+        return;
+    }
+    std::memset(block, 0, StatusBlockBytes);
+    NARB_GetActiveAppsStatus(block);
+    Structures::AllActiveAppStatus* all = ActiveApps;
+    // More than eight reported applications fill the eight slots.
+    all->ActiveCount = std::clamp(ReadInt(block), 0, Structures::AllActiveAppStatus::Capacity);
+    for (int32_t i = 0; i < Structures::AllActiveAppStatus::Capacity; ++i) {
+        Structures::ActiveAppStatus* app = all->Apps.At(i);
+        if (i >= all->ActiveCount) {
+            app->AppType = 0;
+            app->Flags = 0;
+            app->Name = Kit::String();
+            continue;
+        }
+        const uint8_t* entry = block + 4 + static_cast<size_t>(i) * EntryBytes;
+        app->AppType = ReadInt(entry);
+        app->Name = Kit::String::FromAnsi(
+            std::string(reinterpret_cast<const char*>(entry + 4), strnlen(reinterpret_cast<const char*>(entry + 4), NameBytes)));
+        app->Flags = ReadInt(entry + 4 + NameBytes);
+        Kit::Trace("ActiveAppStatus", app->AppType, app->Flags);
+    }
+    BKNI_Free(block);
+    if (all->ActiveCount == 0)
+        Kit::Trace("No active app status");
+}
+
+Structures::ActiveAppStatus* Wrapper::GetNetAppStatusById(int32_t type)
+{
+    Structures::AllActiveAppStatus* all = ActiveApps;
+    for (int32_t i = 0; i < all->ActiveCount && i < all->Apps.Count(); ++i)
+        if (Structures::ActiveAppStatus* app = all->Apps.At(i); app->AppType == type)
+            return app;
+    return nullptr;
+}
+
+Structures::ActiveAppStatus* Wrapper::GetActiveNetAppStatus()
+{
+    Structures::AllActiveAppStatus* all = ActiveApps;
+    for (int32_t i = 0; i < all->ActiveCount && i < all->Apps.Count(); ++i) {
+        Structures::ActiveAppStatus* app = all->Apps.At(i);
+        if (app->AppType != AppTypeTVUI && (app->Flags & AppFlagNotInFront) == 0)
+            return app;
+    }
+    return nullptr;
+}
+
+bool Wrapper::IsYahoo()
+{
+    Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
+    return app && app->AppType == AppTypeYahoo;
+}
+
+bool Wrapper::IsVuduDock()
+{
+    Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
+    return app && app->AppType == AppTypeVuduDock;
+}
+
+bool Wrapper::IsDemoFlash()
+{
+    Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
+    return app && (app->AppType == AppTypeFlash || app->AppType == AppTypeFlashOther) && NameHolds(app, "QAVE");
+}
+
+bool Wrapper::IsFlashlite()
+{
+    Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
+    return app && (app->AppType == AppTypeFlash || app->AppType == AppTypeFlashOther) && !NameHolds(app, "QAVE");
+}
+
+void Wrapper::LaunchYahooApp(int32_t which, bool flag)
+{
+    if (which != 0 && which != 1)
+        return;
+    const std::string name = which == 1 ? "nettvmenu" : "";
+    std::printf("Launch Yahoo %s\n", name.c_str());
+    SendLaunch(LaunchKindYahoo, name, flag);
+}
+
+void Wrapper::TerminateYahooApp()
+{
+    NARB_ReportAsyncEvent(1, EventTerminateYahoo, nullptr, 0);
+}
+
+Kit::String Wrapper::GetYahooWidgetName()
+{
+    Kit::Trace("GetYahooWidgetName");
+    return {};
+}
+
+void Wrapper::RequestTVResources()
+{
+    Kit::Trace("Request resources for TV UI");
+    NARB_ReportAsyncEvent(1, EventRequestTVResources, nullptr, 0);
+}
+
+void Wrapper::LaunchFlashApp(int32_t id, bool flag)
+{
+    FlashAppRunning = true;
+    const std::string text = FlashAppText(id);
+    if (text.empty())
+        return;
+    std::printf("Launch Flash %s\n", text.c_str());
+    SendLaunch(LaunchKindFlash, text, flag);
+}
+
+}  // namespace RuziRiv

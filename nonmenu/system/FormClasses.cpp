@@ -1,0 +1,56 @@
+#include "nonmenu/system/FormClasses.h"
+
+#include <array>
+#include <cstddef>
+
+namespace NonMenuSystem {
+
+namespace {
+
+constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
+    "NonMenuSystem::CommonVolumeBar",
+    "NonMenuSystem::CommonMuteBar",
+    "NonMenuSystem::AmplifierVolumeBar",
+    "NonMenuSystem::AmplifierMuteBar",
+    "NonMenuSystem::OptionDialogWithCaption",
+    "NonMenuSystem::ExternalInputDialog",
+    "NonMenuSystem::SleepTimerDialog",
+    "NonMenuSystem::ChBrowserDialog",
+    "MenuSystem::MenuSystem",
+    "MainApp::Root",
+    "QuickMenu::QuickMenu",
+    "Channels::FullEPGDialog",
+    "Channels::MiniGuideDialog",
+    "Record::ScheduledRecordDialog",
+    "Record::RecordTimerDialog",
+    "Record::RecordOptionsDialog",
+    "Record::TimeshiftStatusDialog",
+    "MediaPlayer::MediaDeviceSelectDialog",
+};
+
+std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};
+
+std::size_t Index(Form form)
+{
+    return static_cast<std::size_t>(form);
+}
+
+}  // namespace
+
+const Kit::Class* FormClass(Form form)
+{
+    return Index(form) < Classes.size() ? Classes[Index(form)] : nullptr;
+}
+
+void SetFormClass(Form form, const Kit::Class* formClass)
+{
+    if (Index(form) < Classes.size())
+        Classes[Index(form)] = formClass;
+}
+
+const char* FormName(Form form)
+{
+    return Index(form) < Names.size() ? Names[Index(form)] : "";
+}
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/runtime/Class.h"
+
+#include <cstdint>
+
+namespace NonMenuSystem {
+
+// The classes the non-menu system opens or addresses that it cannot name
+// itself: forms of other subsystems (which it must not include), the menu
+// subsystem's class, and its own forms that are not built yet. Each entry is
+// null until the program fills it at start-up (MainApp fills the entries of
+// the classes that exist); a null class opens no form, and a key that asks
+// for one is still handled.
+enum class Form : int32_t {
+    // Of this subsystem.
+    CommonVolumeBar,
+    CommonMuteBar,
+    AmplifierVolumeBar,
+    AmplifierMuteBar,
+    OptionDialogWithCaption,
+    ExternalInputDialog,
+    SleepTimerDialog,
+    ChBrowserDialog,
+    // Of the other subsystems, and the root's class.
+    MenuSystem,
+    MainAppRoot,
+    QuickMenu,
+    FullEPGDialog,
+    MiniGuideDialog,
+    ScheduledRecordDialog,
+    RecordTimerDialog,
+    RecordOptionsDialog,
+    TimeshiftStatusDialog,
+    MediaDeviceSelectDialog,
+    Count
+};
+
+// The class of an entry; null while it is not filled.
+const Kit::Class* FormClass(Form form);
+// Fills (or, with null, empties) an entry.
+void SetFormClass(Form form, const Kit::Class* formClass);
+// The entry's name ("QuickMenu::QuickMenu"), for diagnostics.
+const char* FormName(Form form);
+
+}  // namespace NonMenuSystem

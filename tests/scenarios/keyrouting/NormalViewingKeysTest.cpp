@@ -1,0 +1,113 @@
+// The remote's keys on a set in normal viewing, played on the program's
+// virtual time: from the key script through the event pump, the root and the
+// normal-TV group's routing to the subsystems.
+
+#include "support/RunProgram.h"
+
+#include "core/store/PersistentDataStore.h"
+#include "kit/system/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+// A settings file of a set whose first-time setup is done.
+void WriteSetUpSettings(const std::string& root)
+{
+    const std::string previous = Kit::RootDirectory();
+    Kit::SetRootDirectory(root);
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    {
+        PersistentData::Store store;
+        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+        store.PutInteger("SetupStep", 9);
+    }
+    Kit::SetRootDirectory(previous);
+}
+
+struct Played {
+    std::string Output;
+    std::string Shots;  // the folder of the script's screenshots
+};
+
+// Plays `script` on a set in normal viewing.
+Played Play(const std::string& script)
+{
+    const std::string dir = MakeTempDirectory("tvui-keys-");
+    WriteSetUpSettings(dir + "/root");
+    const std::string path = dir + "/play.keys";
+    std::ofstream(path) << script;
+    const auto result = RunProgram(BuiltFile("app/tvui"),
+                                   {"--headless", "--root", dir + "/root", "--keys", path, "--shots", dir + "/out"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    return {result.Output, dir + "/out"};
+}
+
+// The lines of one `forms` report, from its "forms:" line to the next
+// "forms:" line.
+std::string FormsReport(const std::string& output, int which)
+{
+    size_t at = 0;
+    for (int n = 0; n <= which; ++n) {
+        at = output.find("forms: ", n == 0 ? 0 : at + 1);
+        if (at == std::string::npos)
+            return {};
+    }
+    const size_t end = output.find("forms: ", at + 1);
+    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Key 268 is the remote's "not available" key (code 101): the message bar
+// says so for two seconds.
+TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
+{
+    const Played run = Play(
+        "wait 1000\nshot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
+        "wait 1200\nforms\nshot after.png\nquit\n");
+    const std::string atOnce = FormsReport(run.Output, 0);
+    const std::string oneSecond = FormsReport(run.Output, 1);
+    const std::string over = FormsReport(run.Output, 2);
+    EXPECT_NE(atOnce.find("NonMenuSystem::DirectMessageBar winid 0x02000009"), std::string::npos) << run.Output;
+    EXPECT_NE(oneSecond.find("NonMenuSystem::DirectMessageBar winid 0x02000009"), std::string::npos) << run.Output;
+    EXPECT_NE(over.find("forms: 0 open"), std::string::npos) << run.Output;
+
+    const std::string before = ReadBytes(run.Shots + "/before.png");
+    const std::string during = ReadBytes(run.Shots + "/during.png");
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(during, before) << "the bar is on screen";
+    EXPECT_EQ(ReadBytes(run.Shots + "/after.png"), before) << "and gone again";
+}
+
+TEST(KeyRouting, ChannelUpOnTheTunerOpensTheChannelEntry)
+{
+    const Played run = Play("wait 1000\nkey CHANNEL_UP\nforms\nquit\n");
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ChannelEntry winid 0x0200000C"), std::string::npos)
+        << run.Output;
+}
+
+TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
+{
+    // A key first, so that the non-menu system holds the focus; then the set
+    // wakes for aging mode (middleware wake-up, reason 5) and keys follow.
+    const Played run = Play(
+        "wait 1000\nkey 268\nwait 2200\nforms\n"
+        "event 3 05 00 00 00\nwait 200\n"
+        "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
+    ASSERT_NE(run.Output.find("wake up reason aging mode"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
+}
+
+}  // namespace
