@@ -211,6 +211,8 @@ void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
             return;
         if (circle->OnGetVisible())
             Settings().StopAnimation();
+        // A removed circle no longer turns.
+        circle->Picture->OnSetAnimated(false);
         Remove(circle);
         Circle = nullptr;
         return;

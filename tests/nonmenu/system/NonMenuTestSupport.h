@@ -1,0 +1,122 @@
+#pragma once
+
+#include "tests/core/mainapp/MainAppTestSupport.h"
+
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/system/DirectMessageBar.h"
+#include "nonmenu/system/FormClasses.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "nonmenu/system/WidgetClass.h"
+#include "platform/sim/TestMode.h"
+#include "resources/winids/WinIDs.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace NonMenuTest {
+
+using namespace MainAppTest;
+
+// What the stand-in forms below saw: their class, the value and origin tag
+// of their parameter, and the key handed to them right after opening.
+struct Opened {
+    const Kit::Class* Class = nullptr;
+    int32_t Value = 0;
+    int32_t Origin = 0;
+    int32_t Key = 0;
+};
+inline std::vector<Opened> OpenedForms;
+
+// A widget standing for one entry of the table of form classes, so that the
+// key table's rows can be seen opening it.
+template <int N>
+class Stub : public NonMenuSystem::WidgetClass {
+    KIT_CLASS(NonMenuTest, Stub, NonMenuSystem::WidgetClass)
+public:
+    Stub()
+    {
+        OnSetWinID(0x2000100 + N);
+        OnSetTimeOutValue(0);
+    }
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override
+    {
+        WidgetClass::Initialize(parameter);
+        auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
+        OpenedForms.push_back({&GetClass(), box ? box->Value : 0, box ? box->Origin : 0, 0});
+        OnSetTimeOutValue(0);
+    }
+    Kit::XObject* HandleEvent(Core::Event* event) override
+    {
+        auto* key = Kit::Cast<Core::KeyEvent>(event);
+        if (key && key->Down && !OpenedForms.empty() && OpenedForms.back().Class == &GetClass())
+            OpenedForms.back().Key = key->Code;
+        return WidgetClass::HandleEvent(event);
+    }
+};
+
+// The set in normal viewing with its real non-menu system; the simulated TV
+// shows the tuner, live, on tuner 0, unless a test programs it otherwise.
+class NonMenuFixture : public MainAppTest::Fixture {
+protected:
+    void SetUp() override
+    {
+        MainAppTest::Fixture::SetUp();
+        OpenedForms.clear();
+        WakeToNormalTV();
+        CloseAll();
+    }
+    void TearDown() override
+    {
+        for (int32_t n = 0; n < static_cast<int32_t>(NonMenuSystem::Form::Count); ++n)
+            NonMenuSystem::SetFormClass(static_cast<NonMenuSystem::Form>(n), nullptr);
+        if (NonMenu())
+            KitTest::RunTurn([&] { NonMenu()->ClearWaitingCircle(); });
+        MainApp::Wrapper.Get()->MemorizedChannel = nullptr;
+        MainAppTest::Fixture::TearDown();
+    }
+
+    NonMenuSystem::NonMenuSystem* NonMenu() { return App() ? App()->NonMenuSystem.Get() : nullptr; }
+    Primitives::KeyRoutingForm* Find(int32_t winId) { return MainApp::WidgetManager.Get()->FindForm(winId); }
+    // The type of the open message bar; 0 when none is open.
+    int32_t MessageShown()
+    {
+        auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(Find(WinIDs::WIN_ID_DirectMessageBar));
+        return bar ? bar->MessageType : 0;
+    }
+    // Opens a state through the non-menu system in one turn; the form it
+    // answers is kept alive.
+    Kit::Pin<Primitives::KeyRoutingForm> ChangeState(SubSystem::State* state)
+    {
+        Kit::Pin<Primitives::KeyRoutingForm> form;
+        KitTest::RunTurn([&] { form = NonMenu()->ChangeState(state); });
+        return form;
+    }
+
+    // The TV state the key rules read.
+    static void SourceType(int32_t type) { Sim::TestMode::SetOutInt("VELK_GetSourceType", 0, type); }
+    static void LiveState(int32_t state) { Sim::TestMode::SetOutInt("VELK_Get_TV_State", 0, state); }
+    static void NoTuner() { Sim::TestMode::SetResult("VELK_GetCurrent_TunerId", -1); }
+    // The tuner's channel is analogue (false) or digital.
+    static void ChannelDigital(bool digital)
+    {
+        std::vector<uint8_t> record(80, 0);
+        record[8] = digital ? 1 : 0;
+        Sim::TestMode::SetResult("VELK_GetChannelInfo", 0);
+        Sim::TestMode::SetOut("VELK_GetChannelInfo", 0, record);
+    }
+    // The main window's video: lines and scan (1 interlaced, 2 progressive).
+    static void Video(int32_t lines, int32_t scan)
+    {
+        std::vector<uint8_t> record(48, 0);
+        record[4] = static_cast<uint8_t>(lines & 0xFF);
+        record[5] = static_cast<uint8_t>(lines >> 8);
+        record[8] = static_cast<uint8_t>(scan);
+        Sim::TestMode::SetResult("VELK_GetVideoContentInfo", 0);
+        Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, record);
+    }
+};
+
+}  // namespace NonMenuTest
