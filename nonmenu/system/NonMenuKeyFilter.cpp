@@ -9,12 +9,11 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
+#include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
 
-#include <algorithm>
-#include <span>
 
 namespace NonMenuSystem {
 
@@ -44,14 +43,8 @@ enum class Rule : uint8_t {
     Application,
 };
 
-struct RuleRow {
-    int32_t First;
-    int32_t Last;
-    Rule Kind;
-};
-
 // Codes without a row pass. Rows are sorted and do not overlap.
-constexpr RuleRow Rules[] = {
+constexpr KeyRow<Rule> Rules[] = {
     {KEY_OK, KEY_ESCAPE, Rule::Navigation},
     {KEY_UP, KEY_RIGHT, Rule::Navigation},
     {8, 9, Rule::Refuse},
@@ -78,37 +71,18 @@ constexpr RuleRow Rules[] = {
     {101, 103, Rule::Application},
 };
 
-constexpr bool IsSorted(std::span<const RuleRow> rows)
-{
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].First > rows[i].Last)
-            return false;
-        if (i > 0 && rows[i - 1].Last >= rows[i].First)
-            return false;
-    }
-    return true;
-}
-static_assert(IsSorted(Rules), "the filter's rows must be sorted and must not overlap");
+static_assert(IsSortedKeyTable<Rule>(Rules), "the filter's rows must be sorted and must not overlap");
 
 Rule RuleOf(int32_t code)
 {
-    const auto* row = std::lower_bound(std::begin(Rules), std::end(Rules), code,
-                                       [](const RuleRow& row, int32_t key) { return row.Last < key; });
-    return row != std::end(Rules) && row->First <= code ? row->Kind : Rule::Pass;
+    return LookUpKey<Rule>(Rules, code, Rule::Pass);
 }
 
-constexpr int32_t SourceTypeTuner = 1;
-constexpr int32_t SourceTypeDigitalTuner = 12;
 constexpr int32_t SourceTypeNetApp = 9;
 constexpr int32_t WindowGroupMenus = 0x1000000;
 constexpr int32_t WindowGroupQuickMenu = 0x5000000;
 constexpr int32_t LiveTimeshift = 2;
 constexpr int32_t LiveRecording = 3;
-
-bool IsTunerType(int32_t type)
-{
-    return type == SourceTypeTuner || type == SourceTypeDigitalTuner;
-}
 
 // The state a rule reads, taken when the key arrives.
 class Terms {
@@ -195,7 +169,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         }
         if (is.IsOpen(WinIDs::WIN_ID_FullEPGDialog))
             return false;
-        if (!(engine ? IsTunerType(is.SourceType()) : settings.IsTunerSource())) {
+        if (!(engine ? IsTunerSourceType(is.SourceType()) : settings.IsTunerSource())) {
             NotAvailable(false);
             return false;
         }
@@ -206,7 +180,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
             return false;
         if (is.PlayerOpen())
             break;
-        if (!IsTunerType(is.SourceType())) {
+        if (!IsTunerSourceType(is.SourceType())) {
             NotAvailable(is.AnyFormOpen());
             return false;
         }
@@ -265,7 +239,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         const int32_t type = is.SourceType();
         if (type == SourceTypeNetApp)
             return false;
-        if (RuleOf(code) == Rule::Audio || IsTunerType(type) ||
+        if (RuleOf(code) == Rule::Audio || IsTunerSourceType(type) ||
             is.IsOpen(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog))
             break;
         Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);

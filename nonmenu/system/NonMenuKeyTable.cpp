@@ -17,12 +17,11 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/InfoBanner.h"
+#include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
 
-#include <algorithm>
-#include <span>
 
 namespace NonMenuSystem {
 
@@ -66,14 +65,8 @@ enum class Action : uint8_t {
     ClearAll,
 };
 
-struct ActionRow {
-    int32_t First;
-    int32_t Last;
-    Action Kind;
-};
-
 // Codes 10 to 110 without a row are not handled. Sorted, not overlapping.
-constexpr ActionRow Actions[] = {
+constexpr KeyRow<Action> Actions[] = {
     {KEY_0, KEY_9, Action::Digit},
     {KEY_FUNC1, KEY_FUNC1, Action::Timeshift},
     {KEY_FUNC2, KEY_FUNC2, Action::ScheduledRecords},
@@ -113,23 +106,11 @@ constexpr ActionRow Actions[] = {
     {110, 110, Action::ChannelBrowserBySource},
 };
 
-constexpr bool IsSorted(std::span<const ActionRow> rows)
-{
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].First > rows[i].Last)
-            return false;
-        if (i > 0 && rows[i - 1].Last >= rows[i].First)
-            return false;
-    }
-    return true;
-}
-static_assert(IsSorted(Actions), "the key table's rows must be sorted and must not overlap");
+static_assert(IsSortedKeyTable<Action>(Actions), "the key table's rows must be sorted and must not overlap");
 
 Action ActionOf(int32_t code)
 {
-    const auto* row = std::lower_bound(std::begin(Actions), std::end(Actions), code,
-                                       [](const ActionRow& row, int32_t key) { return row.Last < key; });
-    return row != std::end(Actions) && row->First <= code ? row->Kind : Action::NotHandled;
+    return LookUpKey<Action>(Actions, code, Action::NotHandled);
 }
 
 // The trick-play action of a key while timeshifting.
@@ -158,11 +139,6 @@ constexpr int32_t ChannelBrowserListHistory = 0;
 constexpr int32_t FlashAppYouTube = 9;
 constexpr int32_t AppTypeYahoo = 2;
 constexpr int32_t InputMajor = -2;
-
-bool IsTunerType(int32_t type)
-{
-    return type == 1 || type == 12;
-}
 
 // Whether any of the eight channel-browser lists is shown.
 bool AnyChannelBrowserList(RuziRiv::Wrapper& settings)
@@ -403,7 +379,7 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
         }
         break;
     case Action::ChannelBrowserBySource: {
-        const int32_t list = IsTunerType(sourceType) ? ChannelBrowserListAntCable : ChannelBrowserListHistory;
+        const int32_t list = IsTunerSourceType(sourceType) ? ChannelBrowserListAntCable : ChannelBrowserListHistory;
         if (settings.OnGetCurrentCBList() != list)
             settings.OnSetCurrentCBList(list);
         ClearAll();

@@ -19,6 +19,7 @@
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/HelpBar.h"
 #include "nonmenu/system/InfoBanner.h"
+#include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/WaitingCircle.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -48,11 +49,6 @@ std::string Hex(int32_t value)
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-bool IsTunerType(int32_t type)
-{
-    return type == 1 || type == 12;
 }
 
 }  // namespace
@@ -253,7 +249,7 @@ void NonMenuSystem::ShowInfoBar(bool force, int32_t source)
     bool tuner = false;
     int32_t channel = 0;
     if (source >= 0) {
-        tuner = IsTunerType(settings.GetSourceType(source));
+        tuner = IsTunerSourceType(settings.GetSourceType(source));
         if (tuner) {
             Structures::VirtualChannel* current = settings.GetCurrentChannel();
             channel = current ? ::Wrapper::UniteChannelNum(current->Major, current->Minor) : 0;
