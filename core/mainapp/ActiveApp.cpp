@@ -222,7 +222,7 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
         Calls::RefreshActiveAppStatus(s);
         if (yahoo->State == 0) {
             s.FlashAppRunning = false;
-            Calls::ResumeSignalEvent(s);
+            s.ResumeSignalEvent();
         } else {
             s.FlashAppRunning = true;
             SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
@@ -241,7 +241,7 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
             SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
         } else {
             Calls::StopAutoDemoTimer(s);
-            Calls::ResumeSignalEvent(s);
+            s.ResumeSignalEvent();
         }
         return this;
     }
@@ -359,7 +359,7 @@ void ActiveApp::HandleExternalAppStatus()
         SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
     } else {
         Calls::SetStartDemo(s, false);
-        Calls::ResumeSignalEvent(s);
+        s.ResumeSignalEvent();
     }
 }
 
@@ -381,41 +381,7 @@ void ActiveApp::HandleScanProgress(Core::Event* event)
 void ActiveApp::RecordCurrentInput()
 {
     RuziRiv::Wrapper& s = Settings();
-    const int32_t source = s.GetCurrentSource(0);
-    const int32_t type = s.GetSourceType(source);
-    auto* entry = Kit::New<Structures::HistoryInfo>();
-    if (type == 1 || type == 12) {
-        entry->Type = type == 1 ? 0 : 5;
-        auto* info = Kit::New<Structures::HistoryChannelInfo>();
-        info->IsCable = s.OnGetAntCableIn() != 0;
-        info->Source = source;
-        Structures::VirtualChannel* current = s.GetCurrentChannel();
-        info->Channel = Kit::New<Structures::VirtualChannel>(current->Major, current->Minor);
-        if (Structures::ChannelData* data = Calls::GetChannelInfo(s, current->Major, current->Minor)) {
-            info->Name = data->Name;
-            info->IsDigital = data->IsDigital ? 1 : 0;
-        }
-        entry->ChannelInfo = info;
-    } else if (Structures::CECDeviceInfo* device = s.HdmiCec->IsCecDeviceConnected(source)) {
-        // An input with an HDMI-CEC device: the device.
-        entry->Type = 4;
-        auto* info = Kit::New<Structures::HistoryCECInfo>();
-        info->Name = device->Name;
-        info->Device = device->LogicalAddress;
-        info->Source = source;
-        entry->CECInfo = info;
-    } else {
-        // An input: its label, or its name when the viewer gave it none.
-        entry->Type = 1;
-        auto* info = Kit::New<Structures::HistorySourceInfo>();
-        info->Source = source;
-        Kit::String label = Calls::GetSourceLabel(s, source);
-        if (label.Length() == 0 || label == Kit::String("-"))
-            label = s.GetSourceName(source);
-        info->Label = label;
-        entry->SourceInfo = info;
-    }
-    s.History->AddHistory(entry, false);
+    s.History->AddHistory(s.NewSourceHistory(s.GetCurrentSource(0)), false);
 }
 
 void ActiveApp::ProcessKeptEvents(Kit::XObject*)

@@ -18,7 +18,6 @@
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuSystem.h"
-#include "platform/chip/Chip.h"
 #include "platform/narb/Narb.h"
 
 #include <cstdio>
@@ -81,16 +80,6 @@ void NotifySetupStatus(S& s, int32_t status)
             NARB_ReportAsyncEvent(1, SetupFinishedEvent, nullptr, 0);
         }
     }
-}
-
-// The front display shows that no channel is tuned.
-template <class S>
-void DisplayNoChannel(S& s)
-{
-    if constexpr (requires { s.DisplayNoChannel(); })
-        s.DisplayNoChannel();
-    else
-        CHIP_DisplayChannelNumber(1, 0, 0);
 }
 
 // Gives the media data model the root it draws under.
@@ -317,7 +306,7 @@ void Standby::EnterInitialSetupState()
     setup->OnCompleteSetup = Kit::SlotOf(this, &Standby::EnterNormalTVState);
     setup->Open();
     OnSetFocus(setup);
-    DisplayNoChannel(*Settings());
+    Settings()->DisplayNoChannel();
 }
 
 void Standby::ResetFactory()

@@ -4,7 +4,6 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/SettingsCalls.h"
 #include "nonmenu/system/ChannelEntry.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/InfoBanner.h"
@@ -91,7 +90,7 @@ bool EventAgent::HandleEvent(Core::Event* event)
         cable->Handled = true;
         if (Wrapper->GetMedium() != cable->Medium) {
             Wrapper->SetMedium(cable->Medium);
-            SettingsCalls::CableOnOffTuning(*Wrapper.Get());
+            Wrapper->CableOnOffTuning();
         }
         return true;
     }

@@ -162,22 +162,6 @@ void ReportInputOSDStatus(S& s, int32_t kind, bool shown)
 
 // ---- Signal, sources and channels ----------------------------------------------
 
-// Offers the warning of the main window's kept acquisition event again.
-template <class S>
-void ResumeSignalEvent(S& s)
-{
-    if constexpr (requires { s.ResumeSignalEvent(); })
-        s.ResumeSignalEvent();
-}
-
-// Tunes again after the antenna/cable input was switched.
-template <class S>
-void CableOnOffTuning(S& s)
-{
-    if constexpr (requires { s.CableOnOffTuning(); })
-        s.CableOnOffTuning();
-}
-
 template <class S>
 void SetChannelLock(S& s, Structures::VirtualChannel* channel, bool on)
 {
@@ -187,26 +171,6 @@ void SetChannelLock(S& s, Structures::VirtualChannel* channel, bool on)
         s.SetChannelLock(channel, on);
     else
         VELK_SetChannelLock(channel->Major, channel->Minor, on ? 1 : 0);
-}
-
-// The middleware's record of a channel, or null.
-template <class S>
-Structures::ChannelData* GetChannelInfo(S& s, int32_t major, int32_t minor)
-{
-    if constexpr (requires { { s.GetChannelInfo(major, minor) } -> std::convertible_to<Structures::ChannelData*>; })
-        return s.GetChannelInfo(major, minor);
-    else
-        return nullptr;
-}
-
-// The viewer's label of an input; empty when none is kept.
-template <class S>
-Kit::String GetSourceLabel(S& s, int32_t source)
-{
-    if constexpr (requires { { s.GetSourceLabel(source) } -> std::convertible_to<Kit::String>; })
-        return s.GetSourceLabel(source);
-    else
-        return {};
 }
 
 }  // namespace RuziRiv::SettingsCalls

@@ -831,6 +831,99 @@ public:
     // Read from the middleware once (4: not read yet).
     int16_t SeriesType = 4;
 
+    // ---- Source and channel changes (WrapperSources.cpp) ----------------------
+    //
+    // Every change of input or channel a screen makes: 3D is left, the
+    // parental lock is evaluated again and the change is recorded in the
+    // history. Tuning mode 2 keeps the antenna tuner to digital channels.
+
+    // With the external streaming application in front, only the source to
+    // return to is told to the middleware.
+    int32_t SetSource(int32_t window, int32_t source) override;
+    int32_t SetChannelApi(int32_t window, int32_t major, int32_t minor) override;
+    // CHANNEL_NOT_AVAILABLE (6), without tuning, for an analogue channel in
+    // tuning mode 2.
+    int32_t SetLastChannel() override;
+    // The base's, and the return point is forgotten.
+    void ResetLastChannel() override;
+    Structures::VirtualChannel* GetNextChannel(int32_t ring, int32_t major, int32_t minor) override;
+    Structures::VirtualChannel* GetPrevChannel(int32_t ring, int32_t major, int32_t minor) override;
+    int32_t GetNumChannelsInRing(int32_t ring) override;
+    // The middleware's record of a channel; null when it has no such channel.
+    Structures::ChannelData* GetChannelInfo(int32_t major, int32_t minor);
+    // The channel a tuner is being tuned to.
+    Structures::VirtualChannel* GetTempCurrentChannel(int32_t source, int32_t map);
+    // Tunes again after the antenna/cable input was switched.
+    void CableOnOffTuning();
+    // Offers the warning of the main window's kept acquisition event again,
+    // so a warning that a closed message bar covered is shown again.
+    void ResumeSignalEvent();
+    bool IsCHLowSignal();
+    // The front display shows that no channel is tuned.
+    void DisplayNoChannel();
+    int32_t GetChannelLogoIndex(int32_t major, int32_t minor);
+    void SetChannelLogoIndex(int32_t major, int32_t minor, int32_t index);
+    // The viewer's labels and the hidden flag of each input, kept in the
+    // settings file ("Source<n>Label", "Source<n>CustomLabel",
+    // "Source<n>Disable"); empty or 0, and nothing written, without a store.
+    // An empty label removes its key.
+    Kit::String GetSourceLabel(int32_t source);
+    void SetSourceLabel(int32_t source, const Kit::String& label);
+    Kit::String GetSourceCustomLabel(int32_t source);
+    void SetSourceCustomLabel(int32_t source, const Kit::String& label);
+    void SetSourceDisable(int32_t source, int32_t value);
+    int32_t GetSourceDisableValue(int32_t source);
+    bool GetSourceDisable(int32_t source) { return GetSourceDisableValue(source) != 0; }
+    int32_t GetValidSourceNum() { return GetNumSources(); }
+    // The media-player input, used by the media and recording players.
+    int32_t GetExtSourceId() { return ExtSourceId; }
+    // False where the input shares its audio connector with another one that
+    // is selected for it (the non-menu system then shows the shared-audio hint).
+    bool IsAudioSelectedSource(int32_t source);
+    // Number of channel-browser lists shown (bits 0 to 7 of "CBListMask").
+    int32_t GetCBListsNum();
+    // The major as text; "<major>.-2" when the minor is 0 and the channel
+    // major-(-2) stands for it.
+    Kit::String VerifySingleDigitChannel(int32_t major, int32_t minor);
+    void AddSourceToRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel);
+    void RemoveSourceFromRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel);
+    // A history entry for the input source of the main window as it is now:
+    // its tuned channel, its HDMI-CEC device, or the input with its label.
+    Structures::HistoryInfo* NewSourceHistory(int32_t source);
+    Structures::HistoryInfo* NewChannelHistory(int32_t type, int32_t source, int32_t major, int32_t minor);
+
+    static constexpr int32_t ExtSourceId = 22;
+
+    // ---- 3D viewing limits (WrapperAppTimers.cpp) ------------------------------
+    //
+    // Two application-timer slots count minutes: the 3D viewing limit
+    // (Remain3DTime, 30 to 120 minutes as ThreeD_EnableTimer chooses) asks at
+    // its end whether to go on in 3D; the continual-3D count (15 minutes out
+    // of 3D) resets the limit.
+
+    static constexpr int32_t APPTIMER_ID_3D = 2;
+    static constexpr int32_t APPTIMER_ID_CONTINUAL_3D = 5;
+    static constexpr int32_t Continual3DMinutes = 15;
+    // The confirmation's type: the 3D viewing time has elapsed.
+    static constexpr int32_t ConfirmType3DTimerExpire = 4;
+
+    void Start3DLockTimer();
+    void Stop3DLockTimer();
+    // Stops the limit and forgets the minutes watched in 3D.
+    void Clear3DLockTimer();
+    void Start3DContinualTimer();
+    void Stop3DContinualTimer();
+    int32_t OnGetRemain3DTime() { return Remain3DTime; }
+    void OnSetRemain3DTime(int32_t minutes);
+    int32_t OnGetRemain3DContinualTime() { return Remain3DContinualTime; }
+    void OnSetRemain3DContinualTime(int32_t minutes);
+    // The viewing limit's choice (key "ThreeD_EnableTimer"): the minutes
+    // already counted are kept and the limit starts again; 0 also forgets them.
+    void OnSetThreeD_EnableTimer(int32_t value);
+
+    int32_t Remain3DTime = 0;
+    int32_t Remain3DContinualTime = 0;
+
     // ---- Members ------------------------------------------------------------
 
     Kit::Ref<DynamicRatingData> DynamicRating {this, Kit::New<DynamicRatingData>()};

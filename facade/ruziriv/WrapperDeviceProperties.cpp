@@ -183,14 +183,7 @@ void Wrapper::OnSetAntCableIn(int32_t value)
 {
     History->DeleteRFChannelHistory(AntCableIn == 1);
     ::Wrapper::Wrapper::OnSetAntCableIn(value);
-    // The channel map changed with the medium: tune again. The channel
-    // number stays, so nothing is remembered as last channel.
-    Structures::VirtualChannel* current = GetCurrentChannel();
-    if (current->Major < 1)
-        TuneToFirstChannel();
-    else
-        SetChannel(current->Major, current->Minor < 0 ? 0 : current->Minor, true, false);
-    IsTuningChannel = true;
+    CableOnOffTuning();
 }
 
 int32_t Wrapper::OnGetPipMode()
