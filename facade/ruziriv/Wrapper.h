@@ -23,6 +23,10 @@ namespace Resources {
 class Bitmap;
 }
 
+namespace Structures {
+class Message;
+}
+
 namespace RuziRiv {
 
 // The one settings object of the set: every screen, bar and option reads and
@@ -906,6 +910,10 @@ public:
     static constexpr int32_t Continual3DMinutes = 15;
     // The confirmation's type: the 3D viewing time has elapsed.
     static constexpr int32_t ConfirmType3DTimerExpire = 4;
+
+    // Hands a message to the non-menu system: at once, or kept by the event
+    // agent until the screen allows it (nothing without the event agent).
+    void SendToNonMenuSystem(Structures::Message* message, bool atOnce);
 
     void Start3DLockTimer();
     void Stop3DLockTimer();

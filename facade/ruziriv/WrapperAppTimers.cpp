@@ -4,6 +4,16 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/events/UserEvents.h"
+#include "core/structures/Message.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "resources/winids/WinIDs.h"
+
 namespace RuziRiv {
 
 namespace {
@@ -14,7 +24,42 @@ int32_t ThreeDLimitMinutes(int32_t choice)
     return choice >= 1 && choice <= 4 ? choice * 30 : 0;
 }
 
+// The confirmation of the non-menu system that asks whether to go on in 3D,
+// a class of the layer above found by its name.
+constexpr const char* ConfirmDialogClass = "NonMenuSystem::ConfirmMultiOptionDialog";
+
+// The players in front of which the question is asked at once.
+constexpr int32_t PlayerWindows[] = {WinIDs::WIN_ID_MoviePlayer, WinIDs::WIN_ID_MoviePlayerDMR,
+                                     WinIDs::WIN_ID_PhotoSingleView, WinIDs::WIN_ID_PhotoSingleViewDMR};
+
+bool IsPlayerOpen()
+{
+    for (int32_t window : PlayerWindows)
+        if (MainApp::WidgetManager.Get()->FindForm(window))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+// ---- Messages to the non-menu system -------------------------------------------
+
+void Wrapper::SendToNonMenuSystem(Structures::Message* message, bool atOnce)
+{
+    const Kit::Class* nonMenu = &NonMenuSystem::NonMenuSystem::ClassOf();
+    if (atOnce) {
+        MainApp::MessageAgent.Get()->Dispatch(message, nonMenu);
+        return;
+    }
+    Agent::EventAgent* agent = EventAgent;
+    if (!agent || !message)
+        return;
+    message->Receiver = nonMenu;
+    auto* cached = Kit::New<Events::USER_EVENT_CACHED_MESSAGE>();
+    cached->Message = message;
+    agent->InsertEvent(cached);
+    agent->ProcessEvents();
+}
 
 // ---- 3D viewing limit (slot 2) and continual 3D (slot 5) ----------------------------
 
@@ -62,6 +107,16 @@ void Wrapper::OnSetRemain3DTime(int32_t minutes)
     if (minutes != 0)
         return;
     Accumulated3DTime += GetApplicationTimer(APPTIMER_ID_3D);
+    if (!Setup3D::Is3DDisplay(Setup3D->State))
+        return;
+    // Asks whether to go on in 3D: in front of a movie or photo player at
+    // once, else as soon as the screen allows.
+    const Kit::Class* dialog = Kit::FindClass(ConfirmDialogClass);
+    if (!dialog)
+        Kit::Trace("Remain 3D Time: no class", ConfirmDialogClass);
+    auto* state = Kit::New<SubSystem::State>(
+        dialog, Kit::New<UserRefInt>(ConfirmType3DTimerExpire, Constants::MSG_FROM_MENUSYSTEM));
+    SendToNonMenuSystem(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state), IsPlayerOpen());
 }
 
 void Wrapper::OnSetRemain3DContinualTime(int32_t minutes)

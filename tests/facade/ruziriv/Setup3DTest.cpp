@@ -4,7 +4,15 @@
 
 #include "facade/ruziriv/SettingsTestSupport.h"
 
+#include "core/events/EventAgent.h"
+#include "core/events/UserEvents.h"
+#include "core/primitives/KeyRoutingForm.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "platform/velk/Velk.h"
+#include "resources/winids/WinIDs.h"
 
 #include <string>
 #include <vector>
@@ -168,6 +176,59 @@ TEST_F(Setup3DTest, FifteenMinutesOutOfThreeDClearTheLimit)
     Clock.Advance(15 * Minute);
     EXPECT_EQ(Settings->Remain3DTime, 15);
     EXPECT_EQ(Settings->Accumulated3DTime, 40);
+}
+
+TEST_F(Setup3DTest, TheEndOfTheLimitAsksWhetherToGoOnInThreeD)
+{
+    OpenStore();
+    Kit::Pin<Agent::EventAgent> agent = Kit::New<Agent::EventAgent>();
+    Settings->OnSetEventAgent(agent);
+    auto kept = [&agent]() {
+        return Kit::Cast<Events::USER_EVENT_CACHED_MESSAGE>(
+            agent->FindEvent(&Events::USER_EVENT_CACHED_MESSAGE::ClassOf(), 0));
+    };
+    Settings->OnSetThreeD_EnableTimer(1);
+    Settings->Accumulated3DTime = 5;
+    State3D().State = Setup3D::State3D;
+    Clock.Advance(30 * Minute);
+    EXPECT_EQ(Settings->Accumulated3DTime, 35);
+
+    // No player in front: the question waits in the event agent until the
+    // screen allows it.
+    Events::USER_EVENT_CACHED_MESSAGE* cached = kept();
+    ASSERT_TRUE(cached);
+    Structures::Message* message = cached->Message;
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Id, Constants::MSG_CHANGE_STATE);
+    ASSERT_TRUE(message->Receiver);
+    EXPECT_STREQ(message->Receiver->Name, "NonMenuSystem::NonMenuSystem");
+    auto* state = Kit::Cast<SubSystem::State>(message->Data.Get());
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->FormClass, Kit::FindClass("NonMenuSystem::ConfirmMultiOptionDialog"));
+    auto* type = Kit::Cast<RuziRiv::UserRefInt>(state->Data.Get());
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->Value, 4);
+    EXPECT_EQ(type->Origin, Constants::MSG_FROM_MENUSYSTEM);
+    agent->DeleteEvent(cached);
+
+    // Out of 3D by then: nothing is asked.
+    State3D().State = Setup3D::State2D;
+    Settings->Start3DLockTimer();
+    Clock.Advance(30 * Minute);
+    EXPECT_EQ(Settings->Accumulated3DTime, 65);
+    EXPECT_FALSE(kept());
+
+    // In front of a movie player it is asked at once, not kept.
+    Kit::Pin<Primitives::KeyRoutingForm> player = Kit::New<Primitives::KeyRoutingForm>();
+    player->OnSetWinID(WinIDs::WIN_ID_MoviePlayer);
+    MainApp::WidgetManager.Get()->InsertForm(player);
+    State3D().State = Setup3D::State2DAs3D;
+    Settings->Start3DLockTimer();
+    Clock.Advance(30 * Minute);
+    EXPECT_EQ(Settings->Accumulated3DTime, 95);
+    EXPECT_FALSE(kept());
+    MainApp::WidgetManager.Get()->DeleteForm(player);
+    agent->RetryTimer->OnSetEnabled(false);
 }
 
 }  // namespace

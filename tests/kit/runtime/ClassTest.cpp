@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "RuntimeSupport.h"
+#include "kit/runtime/ClassRegistry.h"
 
 namespace Demo {
 
@@ -112,6 +113,18 @@ TEST(KitGeometryTest, RectangleHelpers) {
   EXPECT_FALSE(a.Contains(b));
   EXPECT_EQ(a.Offset(-10, 5), (Kit::Rect{0, 25, 100, 75}));
   EXPECT_EQ(a.Offset(Kit::Point{1, 1}).Origin(), (Kit::Point{11, 21}));
+}
+
+TEST_F(KitClassTest, RegisteredClassesAreFoundByTheirExactName) {
+  EXPECT_EQ(Kit::FindClass("Demo::Middle"), nullptr);
+  Kit::RegisterClass(Demo::Middle::ClassOf());
+  Kit::RegisterClass(Demo::Middle::ClassOf());
+  EXPECT_EQ(Kit::FindClass("Demo::Middle"), &Demo::Middle::ClassOf());
+  // Only the class registered, by its whole name.
+  EXPECT_EQ(Kit::FindClass("Demo::Leaf"), nullptr);
+  EXPECT_EQ(Kit::FindClass("Middle"), nullptr);
+  EXPECT_EQ(Kit::FindClass("Demo::Middl"), nullptr);
+  EXPECT_EQ(Kit::FindClass(""), nullptr);
 }
 
 }  // namespace
