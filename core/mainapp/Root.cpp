@@ -6,6 +6,8 @@
 #include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -99,6 +101,10 @@ void Root::Initialize(int width, int height)
     // The settings object's DMC_AccessControl is kept by the media layer.
     Wrapper->MediaDmcAccessControl = Kit::RefTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
                                                 &Media::MediaWrapper::SetDmcAccessControl);
+
+    // Classes the settings object opens by name, since it cannot include
+    // the subsystems above it.
+    Kit::RegisterClass(NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -6,6 +6,8 @@
 #include "core/store/PersistentDataStore.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "resources/winids/WinIDs.h"
 
 #include <fstream>
@@ -94,6 +96,16 @@ TEST_F(FreshSet, AnExistingSettingsFileIsLoadedAsItIs)
     EXPECT_EQ(ReadFile(SettingsPath()), before);
     EXPECT_EQ(MainApp::PersistentData.Get()->GetInteger("Language"), 2);
     EXPECT_FALSE(MainApp::PersistentData.Get()->IsStringExist("CBListMask")) << "no default is added to a loaded file";
+}
+
+// The settings object asks for the 3D-limit question by class name; the root
+// makes that name known.
+TEST_F(FreshSet, TheRootMakesTheDialogsTheSettingsObjectOpensByNameKnown)
+{
+    MakeRoot();
+    const Kit::Class* dialog = Kit::FindClass("NonMenuSystem::ConfirmMultiOptionDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog, &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
 }
 
 class RootKeys : public Fixture {
