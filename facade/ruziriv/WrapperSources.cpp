@@ -40,6 +40,20 @@ Kit::String SourceKey(int32_t source, const char* what)
     return Kit::String(("Source" + std::to_string(source) + what).c_str());
 }
 
+// Keeps one of an input's texts; an empty text removes the key, so the input
+// shows its own name again. The store refuses a text that would break its
+// line format.
+void PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what,
+                   const Kit::String& text)
+{
+    if (!store)
+        return;
+    if (text.Length() == 0)
+        store->RemoveString(SourceKey(source, what));
+    else
+        store->PutString(SourceKey(source, what), text);
+}
+
 }  // namespace
 
 // ---- Source and channel changes ------------------------------------------------------
@@ -310,24 +324,13 @@ Kit::String Wrapper::GetSourceCustomLabel(int32_t source)
 void Wrapper::SetSourceLabel(int32_t source, const Kit::String& label)
 {
     Kit::Trace("Set source", source, "label to", label);
-    if (!PersistentData)
-        return;
-    // The store refuses a label that would break its line format.
-    if (label.Length() == 0)
-        PersistentData->RemoveString(SourceKey(source, "Label"));
-    else
-        PersistentData->PutString(SourceKey(source, "Label"), label);
+    PutSourceText(PersistentData, source, "Label", label);
 }
 
 void Wrapper::SetSourceCustomLabel(int32_t source, const Kit::String& label)
 {
     Kit::Trace("Set source", source, "label to", label);
-    if (!PersistentData)
-        return;
-    if (label.Length() == 0)
-        PersistentData->RemoveString(SourceKey(source, "CustomLabel"));
-    else
-        PersistentData->PutString(SourceKey(source, "CustomLabel"), label);
+    PutSourceText(PersistentData, source, "CustomLabel", label);
 }
 
 void Wrapper::SetSourceDisable(int32_t source, int32_t value)

@@ -215,12 +215,8 @@ void GridView::OnSetItemNum(int32_t n)
     if (!ItemClass_)
         return;
     if (previous < 0) {
-        for (int32_t position = 0; position < PageSize; ++position)
-            if (Forms::Ctrl* view =
-                    NewPoolItem(ItemClass_, position, OnActivateOption, OnFocusOption, OnUnfocusOption)) {
-                Pool_.Append(view);
-                AddItem(view);
-            }
+        BuildPool(Pool_, ItemClass_, PageSize, OnActivateOption, OnFocusOption, OnUnfocusOption,
+                  [this](Forms::Ctrl* view) { AddItem(view); });
         Refresh();
         previous = Pool_.Count();
     }

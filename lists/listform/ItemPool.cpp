@@ -2,6 +2,8 @@
 
 namespace ListForm {
 
+namespace {
+
 Forms::Ctrl* NewPoolItem(const Kit::Class* itemClass, int32_t position, Kit::SlotValue onActivate,
                          Kit::SlotValue onFocus, Kit::SlotValue onUnfocus)
 {
@@ -15,6 +17,18 @@ Forms::Ctrl* NewPoolItem(const Kit::Class* itemClass, int32_t position, Kit::Slo
     }
     view->OnSetTag(position);
     return view;
+}
+
+}  // namespace
+
+void BuildPool(Kit::RefList<Forms::Ctrl>& pool, const Kit::Class* itemClass, int32_t size, Kit::SlotValue onActivate,
+               Kit::SlotValue onFocus, Kit::SlotValue onUnfocus, const std::function<void(Forms::Ctrl*)>& add)
+{
+    for (int32_t position = 0; position < size; ++position)
+        if (Forms::Ctrl* view = NewPoolItem(itemClass, position, onActivate, onFocus, onUnfocus)) {
+            pool.Append(view);
+            add(view);
+        }
 }
 
 void ShowPoolItems(const Kit::RefList<Forms::Ctrl>& pool, int32_t previous, int32_t count)

@@ -168,12 +168,8 @@ void ListClass::OnSetItemNum(int32_t n)
     if (!ItemClass_)
         return;
     if (previous < 0) {
-        for (int32_t position = 0; position < MaxItemNum; ++position)
-            if (Forms::Ctrl* view =
-                    NewPoolItem(ItemClass_, position, OnActivateOption, OnFocusOption, OnUnfocusOption)) {
-                Pool_.Append(view);
-                Add(view);
-            }
+        BuildPool(Pool_, ItemClass_, MaxItemNum, OnActivateOption, OnFocusOption, OnUnfocusOption,
+                  [this](Forms::Ctrl* view) { Add(view); });
         Refresh();
         previous = Pool_.Count();
     }
