@@ -52,7 +52,7 @@ T* Place(Core::Group* owner, Kit::Rect bounds)
     return view;
 }
 
-Views::Text* Label(Core::Group* owner, Kit::Rect bounds, const std::string& text, Resources::Font font,
+Views::Text* Label(Core::Group* owner, Kit::Rect bounds, const std::string& text, Resources::FontStyle font,
                    Graphics::Color color, int32_t alignH)
 {
     auto* label = Place<Views::Text>(owner, bounds);

@@ -25,7 +25,7 @@ InitialSetupDialog::InitialSetupDialog()
 {
     OnSetSubSystemClass(&MainApp::InitialSetup::ClassOf());
     // All pages share one layer, so opening a page closes the one before.
-    OnSetLayer(WidgetManager::LAYER_A);
+    OnSetLayer(Layers::LAYER_A);
     OnSetTimeOutValue(0);
     Background->OnSetColor(PanelColor);
     Outline->OnSetColor(OutlineColor);

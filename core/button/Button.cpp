@@ -58,7 +58,7 @@ void Button::OnSetText(Kit::String text)
         Caption->OnSetString(text);
 }
 
-void Button::OnSetTextFont(Resources::Font font)
+void Button::OnSetTextFont(Resources::FontStyle font)
 {
     ButtonClass::OnSetTextFont(font);
     if (!(Caption->OnGetFont() == font))

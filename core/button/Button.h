@@ -26,7 +26,7 @@ public:
     void OnSetBounds(Kit::Rect bounds) override;
     void Refresh() override;
     void OnSetText(Kit::String text) override;
-    void OnSetTextFont(Resources::Font font) override;
+    void OnSetTextFont(Resources::FontStyle font) override;
     void OnSetTextColor(Graphics::Color color) override;
     void OnSetBackgroundColor(Graphics::Color color) override;
     void OnSetBackgroundBitmap(Resources::Bitmap* bitmap) override;

@@ -7,7 +7,7 @@
 #include "core/primitives/KeyRoutingCtrl.h"
 #include "kit/forms/Ctrl.h"
 #include "kit/graphics/Color.h"
-#include "kit/resources/Font.h"
+#include "kit/resources/FontStyle.h"
 
 namespace Resources {
 class Bitmap;
@@ -37,8 +37,8 @@ public:
 
     Kit::String OnGetText() { return Text_; }
     virtual void OnSetText(Kit::String text) { Text_ = text; }
-    Resources::Font OnGetTextFont() { return TextFont_; }
-    virtual void OnSetTextFont(Resources::Font font) { TextFont_ = font; }
+    Resources::FontStyle OnGetTextFont() { return TextFont_; }
+    virtual void OnSetTextFont(Resources::FontStyle font) { TextFont_ = font; }
     Graphics::Color OnGetTextColor() { return TextColor_; }
     virtual void OnSetTextColor(Graphics::Color color) { TextColor_ = color; }
     Graphics::Color OnGetBackgroundColor() { return BackgroundColor_; }
@@ -72,10 +72,10 @@ public:
     Graphics::Color Focused_BackgroundColor = 0;
     Resources::Bitmap* Focused_Bitmap = nullptr;
     Graphics::Color Focused_TextColor = 0;
-    Resources::Font Disabled_TextFont;
-    Resources::Font Default_TextFont;
-    Resources::Font Nonfocused_TextFont;
-    Resources::Font Focused_TextFont;
+    Resources::FontStyle Disabled_TextFont;
+    Resources::FontStyle Default_TextFont;
+    Resources::FontStyle Nonfocused_TextFont;
+    Resources::FontStyle Focused_TextFont;
     Graphics::Color Default_TextColor = 0;
 
 private:
@@ -84,7 +84,7 @@ private:
     Resources::Bitmap* BackgroundBitmap_ = nullptr;
     Graphics::Color BackgroundColor_ = 0;
     Graphics::Color TextColor_ = 0;
-    Resources::Font TextFont_;
+    Resources::FontStyle TextFont_;
     Kit::String Text_;
 };
 

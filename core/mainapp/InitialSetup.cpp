@@ -1,7 +1,7 @@
 #include "core/mainapp/InitialSetup.h"
 
 #include "channels/initialsetup/DaylightSavingDialog.h"
-#include "channels/initialsetup/HelpBar.h"
+#include "channels/initialsetup/InitialSetupHelpBar.h"
 #include "channels/initialsetup/InitialSetupDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TimeZoneDialog.h"

@@ -99,7 +99,7 @@ void Root::Initialize(int width, int height)
     Wrapper->PersistentData = PersistentData.Get();
     Wrapper->EventAgent = EventAgent.Get();
     // The settings object's DMC_AccessControl is kept by the media layer.
-    Wrapper->MediaDmcAccessControl = Kit::RefTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
+    Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
                                                 &Media::MediaWrapper::SetDmcAccessControl);
 
     // Classes the settings object opens by name, since it cannot include

@@ -7,7 +7,7 @@
 // layer: a form is drawn under every open form of a higher layer that shares
 // its parent, and at most one form of a layer is open. The masks name groups
 // of layers to close at once.
-namespace WidgetManager {
+namespace Layers {
 
 inline constexpr int32_t LAYER_Bottom = 0x1;
 inline constexpr int32_t LAYER_A = 0x2;
@@ -27,4 +27,4 @@ inline constexpr int32_t LAYER_NONMENU = 0x1E1;
 inline constexpr int32_t LAYER_FACTORY = 0xF000;
 inline constexpr int32_t LAYER_ALL = static_cast<int32_t>(0xFFFFFFFFu);
 
-}  // namespace WidgetManager
+}  // namespace Layers

@@ -54,7 +54,7 @@ public:
     // Number of items of a list option; 0 for a slider.
     int32_t Num = 0;
     // The setting: an int32 property of the settings object, or null.
-    Kit::Int32Ref RefValue {this};
+    Kit::Int32Link RefValue {this};
     Kit::Slot SetVal2Id {this};
     Kit::Slot SetId2Val {this};
     // The setting's value in the property's own units.

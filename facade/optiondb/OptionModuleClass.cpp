@@ -155,9 +155,9 @@ void OptionModuleClass::GetSliderData(Kit::XObject* sender)
     auto* courier = Kit::New<SliderCourier>();
     if (Settings)
         Settings->GetAdjustBarRange(record->OptionId,
-                                    Kit::RefTo(courier, &SliderCourier::OnGetMax, &SliderCourier::OnSetMax),
-                                    Kit::RefTo(courier, &SliderCourier::OnGetMin, &SliderCourier::OnSetMin),
-                                    Kit::RefTo(courier, &SliderCourier::OnGetStep, &SliderCourier::OnSetStep));
+                                    Kit::LinkTo(courier, &SliderCourier::OnGetMax, &SliderCourier::OnSetMax),
+                                    Kit::LinkTo(courier, &SliderCourier::OnGetMin, &SliderCourier::OnSetMin),
+                                    Kit::LinkTo(courier, &SliderCourier::OnGetStep, &SliderCourier::OnSetStep));
     courier->Value = record->RefValue ? record->RefValue.Get() : 0;
     record->Courier = courier;
 }

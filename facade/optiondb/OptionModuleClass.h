@@ -30,14 +30,14 @@ class OptionModuleClass;
 // property reference {settings, getter, setter}. Written in a table as
 // Bind<&RuziRiv::Wrapper::OnGetVolume, &RuziRiv::Wrapper::OnSetVolume>; the
 // accessors may belong to the settings object's class or to its base.
-using PropertyBinding = Kit::Int32RefValue (*)(RuziRiv::Wrapper* settings);
+using PropertyBinding = Kit::Int32LinkValue (*)(RuziRiv::Wrapper* settings);
 
 template <auto Get, auto Set>
-Kit::Int32RefValue BindProperty(RuziRiv::Wrapper* settings)
+Kit::Int32LinkValue BindProperty(RuziRiv::Wrapper* settings)
 {
     using Getter = int32_t (RuziRiv::Wrapper::*)();
     using Setter = void (RuziRiv::Wrapper::*)(int32_t);
-    return Kit::RefTo(settings, static_cast<Getter>(Get), static_cast<Setter>(Set));
+    return Kit::LinkTo(settings, static_cast<Getter>(Get), static_cast<Setter>(Set));
 }
 template <auto Get, auto Set>
 constexpr PropertyBinding Bind = &BindProperty<Get, Set>;

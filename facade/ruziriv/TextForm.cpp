@@ -34,7 +34,7 @@ void TextForm::OnSetAlignH(int16_t align)
     Pass(AlignH_, align, &Views::Text::OnSetAlignH);
 }
 
-void TextForm::OnSetFont(Resources::Font font)
+void TextForm::OnSetFont(Resources::FontStyle font)
 {
     Pass(Font_, font, &Views::Text::OnSetFont);
 }

@@ -5,7 +5,7 @@
 #include "facade/ruziriv/MultilineText.h"
 #include "kit/forms/ScrollForm.h"
 #include "kit/graphics/Color.h"
-#include "kit/resources/Font.h"
+#include "kit/resources/FontStyle.h"
 
 namespace RuziRiv {
 
@@ -31,8 +31,8 @@ public:
 
     int16_t OnGetAlignH() { return AlignH_; }
     void OnSetAlignH(int16_t align);
-    Resources::Font OnGetFont() { return Font_; }
-    void OnSetFont(Resources::Font font);
+    Resources::FontStyle OnGetFont() { return Font_; }
+    void OnSetFont(Resources::FontStyle font);
     Kit::String OnGetString() { return String_; }
     void OnSetString(Kit::String string);
     Graphics::Color OnGetColor() { return Color_; }
@@ -57,7 +57,7 @@ private:
     Kit::XObject* Scrolled(bool moved);
 
     int16_t AlignH_ = 0;
-    Resources::Font Font_;
+    Resources::FontStyle Font_;
     Kit::String String_;
     Graphics::Color Color_ = 0xFFFFFFFF;
     int32_t Shadow_ = 0;

@@ -694,7 +694,7 @@ public:
     int32_t DMC_AccessControl = 0;
     // The media layer's access-control switch; the program hands it over at
     // start-up (the settings object does not know the media layer's class).
-    Kit::BoolRef MediaDmcAccessControl {this};
+    Kit::BoolLink MediaDmcAccessControl {this};
     // ---- Display texts, channel details, captions (WrapperDisplayTexts.cpp) --
 
     // The zone letters and "DT" or "ST"; null for an unknown zone.
@@ -806,8 +806,8 @@ public:
     // Writes the maximum, the minimum and the step of the slider option
     // `optionId` through the three references, in that order; a null
     // reference is skipped. Answers 0.
-    int32_t GetAdjustBarRange(int32_t optionId, Kit::Int32RefValue maxRef, Kit::Int32RefValue minRef,
-                              Kit::Int32RefValue stepRef);
+    int32_t GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef, Kit::Int32LinkValue minRef,
+                              Kit::Int32LinkValue stepRef);
     // The factory mode: "M" while the factory's adjustment mode runs (the
     // sliders then step by 4), "S" in service mode, else empty.
     Kit::String OnGetFactoryMode() { return FactoryMode; }

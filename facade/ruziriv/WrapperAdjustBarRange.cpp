@@ -73,8 +73,8 @@ bool InRun(const BarRange& run, int32_t optionId)
 
 }  // namespace
 
-int32_t Wrapper::GetAdjustBarRange(int32_t optionId, Kit::Int32RefValue maxRef, Kit::Int32RefValue minRef,
-                                   Kit::Int32RefValue stepRef)
+int32_t Wrapper::GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef, Kit::Int32LinkValue minRef,
+                                   Kit::Int32LinkValue stepRef)
 {
     int32_t max = DefaultMax;
     int32_t min = DefaultMin;

@@ -68,7 +68,7 @@ void Wrapper::Start3DLockTimer()
     const int32_t minutes = ThreeDLimitMinutes(OnGetThreeD_EnableTimer());
     Kit::Trace("Set 3D lock time", minutes);
     SetApplicationTimer(APPTIMER_ID_3D, minutes,
-                        Kit::RefTo(this, &Wrapper::OnGetRemain3DTime, &Wrapper::OnSetRemain3DTime));
+                        Kit::LinkTo(this, &Wrapper::OnGetRemain3DTime, &Wrapper::OnSetRemain3DTime));
     Stop3DContinualTimer();
 }
 
@@ -91,7 +91,7 @@ void Wrapper::Start3DContinualTimer()
         return;
     Kit::Trace("Set 3D continual timer", Continual3DMinutes);
     SetApplicationTimer(APPTIMER_ID_CONTINUAL_3D, Continual3DMinutes,
-                        Kit::RefTo(this, &Wrapper::OnGetRemain3DContinualTime, &Wrapper::OnSetRemain3DContinualTime));
+                        Kit::LinkTo(this, &Wrapper::OnGetRemain3DContinualTime, &Wrapper::OnSetRemain3DContinualTime));
 }
 
 void Wrapper::Stop3DContinualTimer()

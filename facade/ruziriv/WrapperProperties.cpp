@@ -377,7 +377,7 @@ void Wrapper::OnSetGameTimerIndex(int32_t index)
     GameTimerIndex = index;
     const int32_t minutes = index >= 1 && index <= 4 ? index * 30 : 0;
     Kit::Trace("Set game time", minutes);
-    SetApplicationTimer(1, minutes, Kit::RefTo(this, &Wrapper::OnGetRemainGameTime, &Wrapper::OnSetRemainGameTime));
+    SetApplicationTimer(1, minutes, Kit::LinkTo(this, &Wrapper::OnGetRemainGameTime, &Wrapper::OnSetRemainGameTime));
     const bool running = minutes != 0;
     if (PersistentData && PersistentData->GetBool("GameTimerActivated") != running)
         PersistentData->PutBool("GameTimerActivated", running);

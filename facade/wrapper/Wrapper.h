@@ -307,7 +307,7 @@ public:
     // ---- Application timers, last-channel memory, animation counter -------
 
     // Arms (minutes > 0), or clears (minutes <= 0), slot 0..9 (locked).
-    void SetApplicationTimer(int32_t slot, int32_t minutes, Kit::Int32RefValue reference);
+    void SetApplicationTimer(int32_t slot, int32_t minutes, Kit::Int32LinkValue reference);
     void ApplicationTimerOut(Kit::XObject* sender);
     int32_t GetApplicationTimer(int32_t slot);
     int32_t GetSleepTimer() { return GetApplicationTimer(0); }
@@ -628,7 +628,7 @@ public:
     int32_t CurrentChannel = 0;
     Kit::Ref<Core::Timer> AppTimer {this, Kit::New<Core::Timer>()};
     int32_t AppTimerMinutes[AppTimerSlots] = {};
-    Kit::ValueList<Kit::Int32RefValue> AppTimerRefs {this, AppTimerSlots};
+    Kit::ValueList<Kit::Int32LinkValue> AppTimerRefs {this, AppTimerSlots};
     int32_t RemainSleepTime = 0;
 
     int32_t GameMode = 0;

@@ -28,7 +28,7 @@ bool SameChannel(const Structures::VirtualChannel* a, const Structures::VirtualC
 
 // ---- Application timers ---------------------------------------------------------
 
-void Wrapper::SetApplicationTimer(int32_t slot, int32_t minutes, Kit::Int32RefValue reference)
+void Wrapper::SetApplicationTimer(int32_t slot, int32_t minutes, Kit::Int32LinkValue reference)
 {
     if (GetOSDLock() || slot < 0 || slot >= AppTimerSlots)
         return;
@@ -51,7 +51,7 @@ void Wrapper::ApplicationTimerOut(Kit::XObject*)
 {
     bool active = false;
     for (int32_t slot = 0; slot < AppTimerSlots; ++slot) {
-        const Kit::Int32RefValue reference = AppTimerRefs[slot];
+        const Kit::Int32LinkValue reference = AppTimerRefs[slot];
         if (!reference)
             continue;
         reference.Set(reference.Get() - 1);
@@ -72,7 +72,7 @@ void Wrapper::SetSleepTimer(int32_t minutes)
     if (GetOSDLock())
         return;
     Kit::Trace("Set sleep time", minutes);
-    SetApplicationTimer(0, minutes, Kit::RefTo(this, &Wrapper::OnGetRemainSleepTime, &Wrapper::OnSetRemainSleepTime));
+    SetApplicationTimer(0, minutes, Kit::LinkTo(this, &Wrapper::OnGetRemainSleepTime, &Wrapper::OnSetRemainSleepTime));
 }
 
 void Wrapper::OnSetRemainSleepTime(int32_t minutes)

@@ -35,7 +35,7 @@ Kit::XObject* FactorySystem::HandleEvent(Core::Event* event)
 void FactorySystem::HandleMessage(Structures::Message* message)
 {
     if (message && message->Id == Constants::MSG_CLEAR_ALL)
-        MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_FACTORY);
+        MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_FACTORY);
 }
 
 Primitives::KeyRoutingForm* FactorySystem::ChangeState(SubSystem::State* state)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/graphics/Font.h"
-#include "kit/resources/Font.h"
+#include "kit/resources/FontStyle.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -39,7 +39,7 @@ public:
 
     // The UI face at `size` pixels; null before a face has been registered.
     const Font* Get(int size, bool bold = false);
-    const Font* Get(const Resources::Font& font) { return Get(font.Size, font.Bold); }
+    const Font* Get(const Resources::FontStyle& font) { return Get(font.Size, font.Bold); }
 
     bool HasFace() const { return !Faces_.empty(); }
     int Capacity() const { return Capacity_; }

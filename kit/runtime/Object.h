@@ -10,7 +10,7 @@
 // from Kit::XObject, created with Kit::New and reclaimed by a tracing garbage
 // collector between loop turns. An object keeps another alive only through a
 // field that registered itself with it (Kit::Ref, Kit::RefList, Kit::Slot,
-// Kit::PropRef, Kit::ValueList), so what the collector marks is always exactly
+// Kit::PropLink, Kit::ValueList), so what the collector marks is always exactly
 // what the fields hold.
 
 namespace Kit {

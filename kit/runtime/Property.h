@@ -21,7 +21,7 @@
 namespace Kit {
 
 template <class V>
-struct PropRefValue {
+struct PropLinkValue {
   using GetFn = V (XObject::*)();
   using SetFn = void (XObject::*)(V);
 
@@ -36,64 +36,64 @@ struct PropRefValue {
   void Set(V value) const {
     if (Object && Setter) (Object->*Setter)(static_cast<V&&>(value));
   }
-  friend bool operator==(const PropRefValue& a, const PropRefValue& b) noexcept {
+  friend bool operator==(const PropLinkValue& a, const PropLinkValue& b) noexcept {
     return a.Object == b.Object && a.Getter == b.Getter && a.Setter == b.Setter;
   }
 };
 
-using Int32RefValue = PropRefValue<int32_t>;
-using BoolRefValue = PropRefValue<bool>;
-using StringRefValue = PropRefValue<String>;
-using RectRefValue = PropRefValue<Rect>;
+using Int32LinkValue = PropLinkValue<int32_t>;
+using BoolLinkValue = PropLinkValue<bool>;
+using StringLinkValue = PropLinkValue<String>;
+using RectLinkValue = PropLinkValue<Rect>;
 
-// Builds a property reference: `Kit::RefTo(wrapper, &Wrapper::OnGetVolume, &Wrapper::OnSetVolume)`.
+// Builds a property reference: `Kit::LinkTo(wrapper, &Wrapper::OnGetVolume, &Wrapper::OnSetVolume)`.
 template <class O, class C, class V>
-PropRefValue<V> RefTo(O* object, V (C::*getter)(), void (C::*setter)(V)) noexcept {
+PropLinkValue<V> LinkTo(O* object, V (C::*getter)(), void (C::*setter)(V)) noexcept {
   static_assert(std::is_base_of_v<C, O>, "the accessors must belong to the object's class");
   if (!object) return {};
   C* owner = object;
-  return {owner, static_cast<typename PropRefValue<V>::GetFn>(getter),
-          static_cast<typename PropRefValue<V>::SetFn>(setter)};
+  return {owner, static_cast<typename PropLinkValue<V>::GetFn>(getter),
+          static_cast<typename PropLinkValue<V>::SetFn>(setter)};
 }
 // A read-only reference (writes are ignored).
 template <class O, class C, class V>
-PropRefValue<V> RefTo(O* object, V (C::*getter)()) noexcept {
+PropLinkValue<V> LinkTo(O* object, V (C::*getter)()) noexcept {
   static_assert(std::is_base_of_v<C, O>, "the accessor must belong to the object's class");
   if (!object) return {};
   C* owner = object;
-  return {owner, static_cast<typename PropRefValue<V>::GetFn>(getter), nullptr};
+  return {owner, static_cast<typename PropLinkValue<V>::GetFn>(getter), nullptr};
 }
 
-// A property-reference field: `Kit::PropRef<int32_t> Outlet{this};` It keeps
+// A property-reference field: `Kit::PropLink<int32_t> Outlet{this};` It keeps
 // its object alive.
 template <class V>
-class PropRef : private RefBase {
+class PropLink : private RefBase {
  public:
-  explicit PropRef(XObject* owner, PropRefValue<V> initial = {})
+  explicit PropLink(XObject* owner, PropLinkValue<V> initial = {})
       : RefBase(owner, initial.Object), Get_(initial.Getter), Set_(initial.Setter) {}
-  PropRef& operator=(const PropRefValue<V>& value) noexcept {
+  PropLink& operator=(const PropLinkValue<V>& value) noexcept {
     Assign(value.Object);
     Get_ = Target_ ? value.Getter : nullptr;
     Set_ = Target_ ? value.Setter : nullptr;
     return *this;
   }
-  PropRef& operator=(const PropRef& other) noexcept { return *this = other.Value(); }
+  PropLink& operator=(const PropLink& other) noexcept { return *this = other.Value(); }
 
-  PropRefValue<V> Value() const noexcept { return {Target_, Get_, Set_}; }
-  operator PropRefValue<V>() const noexcept { return Value(); }  // NOLINT
+  PropLinkValue<V> Value() const noexcept { return {Target_, Get_, Set_}; }
+  operator PropLinkValue<V>() const noexcept { return Value(); }  // NOLINT
   explicit operator bool() const noexcept { return Target_ != nullptr; }
   V Get() const { return Value().Get(); }
   void Set(V value) const { Value().Set(static_cast<V&&>(value)); }
 
  private:
-  typename PropRefValue<V>::GetFn Get_ = nullptr;
-  typename PropRefValue<V>::SetFn Set_ = nullptr;
+  typename PropLinkValue<V>::GetFn Get_ = nullptr;
+  typename PropLinkValue<V>::SetFn Set_ = nullptr;
 };
 
-using Int32Ref = PropRef<int32_t>;
-using BoolRef = PropRef<bool>;
-using StringRef = PropRef<String>;
-using RectRef = PropRef<Rect>;
+using Int32Link = PropLink<int32_t>;
+using BoolLink = PropLink<bool>;
+using StringLink = PropLink<String>;
+using RectLink = PropLink<Rect>;
 
 // Observers. An observer is a slot attached to an object, or to a property
 // reference; NotifyObservers queues every matching observer to run when the
@@ -113,7 +113,7 @@ struct PropertyKey {
   const void* Type = nullptr;
 };
 template <class V>
-PropertyKey KeyOf(const PropRefValue<V>& ref) noexcept {
+PropertyKey KeyOf(const PropLinkValue<V>& ref) noexcept {
   static_assert(sizeof(ref.Getter) <= sizeof(Method) && sizeof(ref.Setter) <= sizeof(Method));
   static const char typeTag = 0;
   PropertyKey key;
@@ -131,15 +131,15 @@ void NotifyPropertyObservers(const PropertyKey& key);
 // Observers of a property reference: notified by NotifyRefObservers with the
 // same reference (same object, getter and setter).
 template <class V>
-void AttachRefObserver(const SlotValue& observer, const PropRefValue<V>& ref) {
+void AttachRefObserver(const SlotValue& observer, const PropLinkValue<V>& ref) {
   Detail::AttachPropertyObserver(observer, Detail::KeyOf(ref));
 }
 template <class V>
-void DetachRefObserver(const SlotValue& observer, const PropRefValue<V>& ref) {
+void DetachRefObserver(const SlotValue& observer, const PropLinkValue<V>& ref) {
   Detail::DetachPropertyObserver(observer, Detail::KeyOf(ref));
 }
 template <class V>
-void NotifyRefObservers(const PropRefValue<V>& ref) {
+void NotifyRefObservers(const PropLinkValue<V>& ref) {
   Detail::NotifyPropertyObservers(Detail::KeyOf(ref));
 }
 

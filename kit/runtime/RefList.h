@@ -96,7 +96,7 @@ class RefList : private TracedBase {
 
 // A field that holds a list of values which each carry an object in their
 // `Object` member (slot values, property reference values):
-// `Kit::ValueList<Kit::PropRefValue<int32_t>> AppTimerRefs{this, 10};`
+// `Kit::ValueList<Kit::PropLinkValue<int32_t>> AppTimerRefs{this, 10};`
 template <class V>
 class ValueList : private TracedBase {
  public:

@@ -16,7 +16,7 @@ void Text::OnSetString(Kit::String string)
     TextChanged();
 }
 
-void Text::OnSetFont(Resources::Font font)
+void Text::OnSetFont(Resources::FontStyle font)
 {
     if (font == Font_)
         return;

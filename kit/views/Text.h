@@ -2,7 +2,7 @@
 
 #include "kit/core/View.h"
 #include "kit/graphics/Color.h"
-#include "kit/resources/Font.h"
+#include "kit/resources/FontStyle.h"
 #include "kit/views/Align.h"
 
 namespace Graphics {
@@ -31,8 +31,8 @@ class Text : public Core::View {
 public:
     Kit::String OnGetString() { return String_; }
     void OnSetString(Kit::String string);
-    Resources::Font OnGetFont() { return Font_; }
-    void OnSetFont(Resources::Font font);
+    Resources::FontStyle OnGetFont() { return Font_; }
+    void OnSetFont(Resources::FontStyle font);
     Graphics::Color OnGetColor() { return Color_; }
     void OnSetColor(Graphics::Color color);
     int32_t OnGetAlignH() { return AlignH_; }
@@ -73,7 +73,7 @@ protected:
 
 private:
     Kit::String String_;
-    Resources::Font Font_;
+    Resources::FontStyle Font_;
     Graphics::Color Color_ = 0xFF000000;
     Graphics::Color ShadowColor_ = 0x40000000;
     Kit::Rect Box_;

@@ -35,7 +35,7 @@ Kit::XObject* MenuSystem::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (key && key->Down && key->Code == Core::KEY_MENU && IsMenuOpen()) {
         Kit::Trace("MenuSystem closes the menus");
-        MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_MENU);
+        MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_MENU);
         return this;
     }
     return MenuSystemClass::HandleEvent(event);
@@ -46,7 +46,7 @@ void MenuSystem::HandleMessage(Structures::Message* message)
     if (!message)
         return;
     if (message->Id == Constants::MSG_CLEAR_ALL)
-        MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_MENU);
+        MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_MENU);
     else
         HandleChangeState(message);
 }

@@ -16,7 +16,7 @@ public:
     ChannelEntry()
     {
         OnSetWinID(WinIDs::WIN_ID_ChannelEntry);
-        OnSetLayer(WidgetManager::LAYER_G);
+        OnSetLayer(Layers::LAYER_G);
         OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     }
 

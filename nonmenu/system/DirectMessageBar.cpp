@@ -13,7 +13,7 @@ namespace NonMenuSystem {
 DirectMessageBar::DirectMessageBar()
 {
     OnSetWinID(WinIDs::WIN_ID_DirectMessageBar);
-    OnSetLayer(WidgetManager::LAYER_H);
+    OnSetLayer(Layers::LAYER_H);
     OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     OnSetFocusOnOpen(false);
     OnSetBounds({0, 0, 760, 60});

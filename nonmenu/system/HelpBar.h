@@ -19,7 +19,7 @@ public:
     HelpBar()
     {
         OnSetWinID(WinIDs::WIN_ID_HelpBar);
-        OnSetLayer(WidgetManager::LAYER_Bottom);
+        OnSetLayer(Layers::LAYER_Bottom);
         OnSetSubSystemClass(&NonMenuSystem::ClassOf());
         OnSetFocusOnOpen(false);
         OnSetTimeOutValue(0);

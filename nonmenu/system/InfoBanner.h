@@ -15,7 +15,7 @@ public:
     InfoBanner()
     {
         OnSetWinID(WinIDs::WIN_ID_InfoBanner);
-        OnSetLayer(WidgetManager::LAYER_F);
+        OnSetLayer(Layers::LAYER_F);
         OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     }
 

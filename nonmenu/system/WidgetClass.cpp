@@ -35,7 +35,7 @@ WidgetClass::WidgetClass()
     WidgetClass::Refresh();
     OnTimeOut = Kit::SlotOf(this, &WidgetClass::ClearAllSlot);
     OnSetTimeOutValue(WidgetTimeOut);
-    OnSetLayer(WidgetManager::LAYER_E);
+    OnSetLayer(Layers::LAYER_E);
     OnSetSubSystemClass(&::NonMenuSystem::NonMenuSystem::ClassOf());
 }
 

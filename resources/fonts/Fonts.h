@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/resources/Font.h"
+#include "kit/resources/FontStyle.h"
 
 // The program's fonts: the one registered UI face at the sizes the screens use.
 namespace Fonts {
 
-inline constexpr Resources::Font MediumFont {22, false};
-inline constexpr Resources::Font EPGListFont {20, false};
+inline constexpr Resources::FontStyle MediumFont {22, false};
+inline constexpr Resources::FontStyle EPGListFont {20, false};
 
 }  // namespace Fonts

@@ -40,7 +40,7 @@ public:
         Calls.push_back("text colour");
         Button::OnSetTextColor(color);
     }
-    void OnSetTextFont(Resources::Font font) override
+    void OnSetTextFont(Resources::FontStyle font) override
     {
         Calls.push_back("font");
         Button::OnSetTextFont(font);

@@ -66,7 +66,7 @@ TEST_F(KeptEvents, ASourceAcquiredForAnotherSourceIsAcceptedWithoutBeingSent)
 
 TEST_F(KeptEvents, ACachedMessageWaitsWhileAMenuIsOpen)
 {
-    Kit::Pin<Probe> menu = Open(WinIDs::WIN_ID_PictureMenu, WidgetManager::LAYER_B, App()->MenuSystem);
+    Kit::Pin<Probe> menu = Open(WinIDs::WIN_ID_PictureMenu, Layers::LAYER_B, App()->MenuSystem);
     auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr,
                                                   NonMenuSystem::DirectMsgTypeNoSignalTimer);
     message->Receiver = &NonMenuSystem::NonMenuSystem::ClassOf();

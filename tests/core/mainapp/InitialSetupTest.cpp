@@ -4,7 +4,7 @@
 #include "tests/core/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/DaylightSavingDialog.h"
-#include "channels/initialsetup/HelpBar.h"
+#include "channels/initialsetup/InitialSetupHelpBar.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"

@@ -106,7 +106,7 @@ protected:
     static void ResetWidgetManager()
     {
         RuziRiv::WidgetManager* registry = MainApp::WidgetManager.Get();
-        registry->CloseLayers(WidgetManager::LAYER_ALL);
+        registry->CloseLayers(Layers::LAYER_ALL);
         registry->Clear();
         registry->ChannelEntryOSDShown = false;
         registry->InputOSDShown = false;
@@ -173,7 +173,7 @@ protected:
     // Closes every open form.
     void CloseAll()
     {
-        KitTest::RunTurn([] { MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_ALL); });
+        KitTest::RunTurn([] { MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_ALL); });
     }
     // Lets the virtual clock run, one loop turn per step, so that due timers
     // and what they post run as in the program.

@@ -124,7 +124,7 @@ TEST_F(RootKeys, ReturnGoesBackOnlyWhileAScreenIsUp)
     EXPECT_EQ(Press(KEY_RETURN), KEY_RETURN);
     CloseAll();
 
-    Kit::Pin<Probe> banner = Open(WinIDs::WIN_ID_InfoBanner, WidgetManager::LAYER_F, App()->NonMenuSystem);
+    Kit::Pin<Probe> banner = Open(WinIDs::WIN_ID_InfoBanner, Layers::LAYER_F, App()->NonMenuSystem);
     EXPECT_TRUE(Root->HasUIOnScreen());
     EXPECT_EQ(Press(KEY_RETURN), KEY_BACK);
     Close(banner);
@@ -132,7 +132,7 @@ TEST_F(RootKeys, ReturnGoesBackOnlyWhileAScreenIsUp)
     // The full-screen playback of a recording does not count as a screen,
     // but RETURN still goes back from it.
     Kit::Pin<Probe> playback =
-        Open(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog, WidgetManager::LAYER_F, App()->NonMenuSystem);
+        Open(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog, Layers::LAYER_F, App()->NonMenuSystem);
     EXPECT_FALSE(Root->HasUIOnScreen());
     EXPECT_EQ(Press(KEY_RETURN), KEY_BACK);
     Close(playback);
@@ -168,11 +168,11 @@ TEST_F(RootKeys, FrontPanelButtonsAreRemappedInTheMainMenuAndFirstTimeSetupOnly)
         std::vector<Kit::Pin<Probe>> open;
         const std::string screen = c.Screen;
         if (screen.rfind("main menu", 0) == 0)
-            open.push_back(Open(WinIDs::WIN_ID_MainMenu, WidgetManager::LAYER_A, App()->MenuSystem));
+            open.push_back(Open(WinIDs::WIN_ID_MainMenu, Layers::LAYER_A, App()->MenuSystem));
         if (screen == "setup")
-            open.push_back(Open(WinIDs::WIN_ID_OutOfBox + 1, WidgetManager::LAYER_E, App()->NonMenuSystem));
+            open.push_back(Open(WinIDs::WIN_ID_OutOfBox + 1, Layers::LAYER_E, App()->NonMenuSystem));
         if (screen == "main menu and media")
-            open.push_back(Open(WinIDs::WIN_ID_PhotoMultiView, WidgetManager::LAYER_F, App()->NonMenuSystem));
+            open.push_back(Open(WinIDs::WIN_ID_PhotoMultiView, Layers::LAYER_F, App()->NonMenuSystem));
         EXPECT_EQ(Press(c.Pressed, true), c.Seen);
         EXPECT_EQ(Press(c.Pressed, false), c.Pressed) << "the remote's keys stay as they are";
         for (auto& form : open)

@@ -45,7 +45,7 @@ TEST_F(ScreenSaverTimerTest, TheScreenSaverOpensOnceWhenTheCountReachesZero)
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     constexpr int32_t ScreenSaverSlot = 6;
     settings->SetApplicationTimer(ScreenSaverSlot, 2,
-        Kit::RefTo(settings, &RuziRiv::Wrapper::OnGetRemainScreenSaverTime,
+        Kit::LinkTo(settings, &RuziRiv::Wrapper::OnGetRemainScreenSaverTime,
             &RuziRiv::Wrapper::OnSetRemainScreenSaverTime));
     EXPECT_EQ(settings->OnGetRemainScreenSaverTime(), 2);
     EXPECT_TRUE(Traced("Remain Screen Saver Time 2"));

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(UIStatus, AValueBarCapturesNoInputButShowsGraphics)
 {
-    Kit::Pin<Probe> volume = Open(WinIDs::WIN_ID_VolumeBar, WidgetManager::LAYER_F, NonMenu());
+    Kit::Pin<Probe> volume = Open(WinIDs::WIN_ID_VolumeBar, Layers::LAYER_F, NonMenu());
     EXPECT_EQ(Reports(), (std::vector<std::string> {BannerGone, GraphicsUp}));
     Close(volume);
     EXPECT_EQ(Reports(), (std::vector<std::string> {BannerGone, GraphicsDown}));
@@ -47,13 +47,13 @@ TEST_F(UIStatus, AValueBarCapturesNoInputButShowsGraphics)
 
 TEST_F(UIStatus, AMenuIsReportedOnceHoweverManyPagesFollow)
 {
-    Kit::Pin<Probe> banner = Open(WinIDs::WIN_ID_InfoBanner, WidgetManager::LAYER_F, NonMenu());
+    Kit::Pin<Probe> banner = Open(WinIDs::WIN_ID_InfoBanner, Layers::LAYER_F, NonMenu());
     EXPECT_EQ(Reports(), (std::vector<std::string> {BannerShown, GraphicsUp}));
 
-    Kit::Pin<Probe> main = Open(WinIDs::WIN_ID_MainMenu, WidgetManager::LAYER_A, Menu());
+    Kit::Pin<Probe> main = Open(WinIDs::WIN_ID_MainMenu, Layers::LAYER_A, Menu());
     EXPECT_EQ(Reports(), (std::vector<std::string> {BannerGone, GraphicsUp, MenuShown}));
-    Kit::Pin<Probe> picture = Open(WinIDs::WIN_ID_PictureMenu, WidgetManager::LAYER_A, Menu());
-    Kit::Pin<Probe> sound = Open(WinIDs::WIN_ID_SoundMenu, WidgetManager::LAYER_A, Menu());
+    Kit::Pin<Probe> picture = Open(WinIDs::WIN_ID_PictureMenu, Layers::LAYER_A, Menu());
+    Kit::Pin<Probe> sound = Open(WinIDs::WIN_ID_SoundMenu, Layers::LAYER_A, Menu());
     EXPECT_TRUE(Reports().empty());
 
     Close(sound);
@@ -64,7 +64,7 @@ TEST_F(UIStatus, AMenuIsReportedOnceHoweverManyPagesFollow)
 
 TEST_F(UIStatus, TheChannelEntryIsReportedAsItsOwnKind)
 {
-    Kit::Pin<Probe> entry = Open(WinIDs::WIN_ID_ChannelEntry, WidgetManager::LAYER_G, NonMenu());
+    Kit::Pin<Probe> entry = Open(WinIDs::WIN_ID_ChannelEntry, Layers::LAYER_G, NonMenu());
     EXPECT_EQ(Reports(), (std::vector<std::string> {EntryShown, GraphicsUp}));
     Close(entry);
     EXPECT_EQ(Reports(), (std::vector<std::string> {EntryGone, GraphicsDown}));
@@ -74,14 +74,14 @@ TEST_F(UIStatus, ChangesDuringOneEventGiveOneReportPass)
 {
     KitTest::RunTurn([&] {
         for (int32_t id : {WinIDs::WIN_ID_VolumeBar, WinIDs::WIN_ID_MuteBar, WinIDs::WIN_ID_InfoBanner}) {
-            auto* form = Kit::New<Probe>(id, WidgetManager::LAYER_F, &NonMenu()->GetClass());
+            auto* form = Kit::New<Probe>(id, Layers::LAYER_F, &NonMenu()->GetClass());
             auto* state = Kit::New<SubSystem::State>(&Probe::ClassOf());
             state->Form = form;
             NonMenu()->ChangeState(state);
         }
     });
     EXPECT_EQ(Reports(), (std::vector<std::string> {BannerShown, GraphicsUp}));
-    KitTest::RunTurn([&] { MainApp::WidgetManager.Get()->CloseLayers(WidgetManager::LAYER_ALL); });
+    KitTest::RunTurn([&] { MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_ALL); });
 }
 
 }  // namespace

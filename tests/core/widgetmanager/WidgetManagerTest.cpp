@@ -14,6 +14,7 @@
 #include "tests/core/primitives/ScreenTestSupport.h"
 
 using namespace WidgetManager;
+using namespace Layers;
 
 namespace {
 

@@ -20,12 +20,12 @@ protected:
     {
         Bar->Max = Bar->Min = 0;
         Bar->Step = 77;
-        const Kit::Int32RefValue step =
-            withStep ? Kit::RefTo(Bar.Get(), &SliderCourier::OnGetStep, &SliderCourier::OnSetStep)
-                     : Kit::Int32RefValue {};
+        const Kit::Int32LinkValue step =
+            withStep ? Kit::LinkTo(Bar.Get(), &SliderCourier::OnGetStep, &SliderCourier::OnSetStep)
+                     : Kit::Int32LinkValue {};
         EXPECT_EQ(Settings->GetAdjustBarRange(static_cast<int32_t>(id),
-                      Kit::RefTo(Bar.Get(), &SliderCourier::OnGetMax, &SliderCourier::OnSetMax),
-                      Kit::RefTo(Bar.Get(), &SliderCourier::OnGetMin, &SliderCourier::OnSetMin), step),
+                      Kit::LinkTo(Bar.Get(), &SliderCourier::OnGetMax, &SliderCourier::OnSetMax),
+                      Kit::LinkTo(Bar.Get(), &SliderCourier::OnGetMin, &SliderCourier::OnSetMin), step),
             0);
         return Bar;
     }

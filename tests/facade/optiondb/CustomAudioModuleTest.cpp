@@ -104,7 +104,7 @@ TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)
         EXPECT_EQ(AudioSelection(focus), c.Texts);
         OptionDataClass* record = Record(RuziRiv::OPTION_TYPE_MTS_KEY);
         EXPECT_EQ(Utf8(record->Name), c.Caption);
-        const Kit::Int32RefValue bound = c.Minor == 0 ? Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get())
+        const Kit::Int32LinkValue bound = c.Minor == 0 ? Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get())
                                                       : Bind<&W::OnGetMTSKeyDigital, &W::OnSetMTSKeyDigital>(Settings.Get());
         EXPECT_TRUE(record->RefValue.Value() == bound);
     }

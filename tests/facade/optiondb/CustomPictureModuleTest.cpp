@@ -180,7 +180,7 @@ TEST_F(CustomPictureModuleTest, ThePictureSizesFollowTheSignal)
         int32_t focus = 0;
         EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_PICTURE_SIZE, focus), c.Texts);
         OptionDataClass* record = Record(RuziRiv::OPTION_TYPE_PICTURE_SIZE);
-        const Kit::Int32RefValue bound = c.BoundToViewMode
+        const Kit::Int32LinkValue bound = c.BoundToViewMode
             ? Bind<&W::OnGetViewMode, &W::OnSetViewMode>(Settings.Get())
             : Bind<&W::OnGetPreferViewMode, &W::OnSetPreferViewMode>(Settings.Get());
         EXPECT_TRUE(record->RefValue.Value() == bound);

@@ -94,7 +94,7 @@ protected:
             EXPECT_EQ(record->OptionId, id);
             EXPECT_EQ(Utf8(record->Name), row.Caption);
             EXPECT_EQ(record->Num, row.Num);
-            const Kit::Int32RefValue expected = row.Property ? row.Property(Settings.Get()) : Kit::Int32RefValue {};
+            const Kit::Int32LinkValue expected = row.Property ? row.Property(Settings.Get()) : Kit::Int32LinkValue {};
             EXPECT_TRUE(record->RefValue.Value() == expected) << "bound to another property";
 
             if (row.Num == 0) {

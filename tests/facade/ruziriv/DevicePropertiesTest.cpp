@@ -221,7 +221,7 @@ TEST_F(DevicePropertiesTest, ControllerAccessIsKeptByTheMediaLayer)
     EXPECT_EQ(Settings->OnGetDMC_AccessControl(), 0);
 
     Kit::Pin<AccessSwitch> media = Kit::New<AccessSwitch>();
-    Settings->MediaDmcAccessControl = Kit::RefTo(media.Get(), &AccessSwitch::Get, &AccessSwitch::Set);
+    Settings->MediaDmcAccessControl = Kit::LinkTo(media.Get(), &AccessSwitch::Get, &AccessSwitch::Set);
     Settings->OnSetDMC_AccessControl(7);
     EXPECT_TRUE(media->On);
     EXPECT_EQ(Settings->DMC_AccessControl, 7);

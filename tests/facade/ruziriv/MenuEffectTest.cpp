@@ -57,7 +57,7 @@ protected:
         Effect->OnSetFactor(factor);
         Effect->OnSetStartValue({from, 10, from + 50, 30});
         Effect->OnSetEndValue({to, 10, to + 50, 30});
-        Effect->Actor = Kit::RefTo(View.Get(), &Slider::OnGetBounds, &Slider::OnSetBounds);
+        Effect->Actor = Kit::LinkTo(View.Get(), &Slider::OnGetBounds, &Slider::OnSetBounds);
         Effect->OnSetEnabled(true);
         Clock.Advance(50 * 100);
         EXPECT_FALSE(Effect->OnGetEnabled());
@@ -101,7 +101,7 @@ TEST_F(MenuEffectTest, TheApproachStartsFromWhereTheViewStands)
     Effect->OnSetNoOfFrames(5);
     Effect->OnSetStartValue({0, 10, 50, 30});
     Effect->OnSetEndValue({100, 10, 150, 30});
-    Effect->Actor = Kit::RefTo(View.Get(), &Slider::OnGetBounds, &Slider::OnSetBounds);
+    Effect->Actor = Kit::LinkTo(View.Get(), &Slider::OnGetBounds, &Slider::OnSetBounds);
     Effect->OnSetEnabled(true);
     Clock.Advance(0);
     EXPECT_EQ(View->Bounds, (Kit::Rect {70, 10, 120, 30}));

@@ -20,7 +20,7 @@ namespace {
 
 using namespace Core;
 
-constexpr Resources::Font Body {18, false};
+constexpr Resources::FontStyle Body {18, false};
 constexpr int PageUp = KEY_CHANNEL_UP;
 constexpr int PageDown = KEY_CHANNEL_DOWN;
 

@@ -89,7 +89,7 @@ TEST_F(WrapperTimersTest, SlotsCountTogetherAndTheTimerStopsWhenAllAreDone)
 {
     Kit::Pin<Countdown> other = Kit::New<Countdown>();
     Facade->SetSleepTimer(2);
-    Facade->SetApplicationTimer(3, 5, Kit::RefTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
+    Facade->SetApplicationTimer(3, 5, Kit::LinkTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
     Minutes(2);
     EXPECT_EQ(Facade->RemainSleepTime, 0);
     EXPECT_TRUE(Facade->AppTimer->OnGetEnabled());
@@ -102,8 +102,8 @@ TEST_F(WrapperTimersTest, SlotsCountTogetherAndTheTimerStopsWhenAllAreDone)
 
     // Clearing a slot writes nothing; slots outside 0 to 9 do not exist.
     other->Writes.clear();
-    Facade->SetApplicationTimer(3, 0, Kit::RefTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
-    Facade->SetApplicationTimer(10, 5, Kit::RefTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
+    Facade->SetApplicationTimer(3, 0, Kit::LinkTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
+    Facade->SetApplicationTimer(10, 5, Kit::LinkTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
     EXPECT_THAT(other->Writes, IsEmpty());
     EXPECT_EQ(Facade->GetApplicationTimer(3), 0);
     EXPECT_EQ(Facade->GetApplicationTimer(10), 0);
@@ -114,7 +114,7 @@ TEST_F(WrapperTimersTest, StartingASlotRestartsTheMinuteForAll)
     Facade->SetSleepTimer(5);
     Clock.Advance(40000);
     Kit::Pin<Countdown> other = Kit::New<Countdown>();
-    Facade->SetApplicationTimer(1, 3, Kit::RefTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
+    Facade->SetApplicationTimer(1, 3, Kit::LinkTo(other.Get(), &Countdown::OnGetMinutes, &Countdown::OnSetMinutes));
     Clock.Advance(59999);
     EXPECT_EQ(Facade->RemainSleepTime, 5);
     Clock.Advance(1);

@@ -53,7 +53,7 @@ struct EffectRun : ::testing::Test {
         effect->OnSetEndValue(to);
         effect->OnSetNoOfFrames(frames);
         effect->OnSetPeriod(period);
-        effect->Outlet = Kit::RefTo(Receiver.Get(), &Target::OnGetOpacity, &Target::OnSetOpacity);
+        effect->Outlet = Kit::LinkTo(Receiver.Get(), &Target::OnGetOpacity, &Target::OnSetOpacity);
         effect->OnTrigger = Kit::SlotOf(Receiver.Get(), &Target::Tick);
         effect->OnFinished = Kit::SlotOf(Receiver.Get(), &Target::Finished);
         Keep = effect;
@@ -148,7 +148,7 @@ TEST_F(EffectRun, TheRectangleMovesInAStraightLineFrameByFrame)
         effect->OnSetNoOfFrames(c.Frames);
         effect->OnSetStartValue({c.From, 0, c.From + 10, 10});
         effect->OnSetEndValue({c.To, 0, c.To + 10, 10});
-        effect->Actor = Kit::RefTo(Receiver.Get(), &Target::OnGetBounds, &Target::OnSetBounds);
+        effect->Actor = Kit::LinkTo(Receiver.Get(), &Target::OnGetBounds, &Target::OnSetBounds);
         effect->OnFinished = Kit::SlotOf(Receiver.Get(), &Target::Finished);
         effect->OnSetEnabled(true);
         Clock.Advance(1000);

@@ -57,7 +57,7 @@ class Clinger : public Kit::XObject {
 class Table : public Kit::XObject {
   KIT_CLASS(Test, Table, Kit::XObject)
   Kit::RefList<Probe> Rows{this, 3};
-  Kit::ValueList<Kit::Int32RefValue> Bindings{this, 2};
+  Kit::ValueList<Kit::Int32LinkValue> Bindings{this, 2};
 };
 
 class KitGcTest : public RuntimeTest {};
@@ -239,7 +239,7 @@ TEST_F(KitGcTest, FieldListsKeepTheirEntries) {
   RunTurn([&] {
     table->Rows.Set(1, Kit::New<Probe>(1));
     table->Rows.Insert(0, Kit::New<Probe>(2));
-    table->Bindings.Set(1, Kit::RefTo(Kit::New<Probe>(3), &Probe::OnGetValue, &Probe::OnSetValue));
+    table->Bindings.Set(1, Kit::LinkTo(Kit::New<Probe>(3), &Probe::OnGetValue, &Probe::OnSetValue));
   });
   EXPECT_EQ(table->Rows.Count(), 4);
   EXPECT_EQ(table->Rows[0]->Id, 2);

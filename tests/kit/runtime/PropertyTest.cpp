@@ -45,14 +45,14 @@ class KitPropertyTest : public RuntimeTest {
 };
 
 TEST_F(KitPropertyTest, ReferencesReadAndWriteThroughTheAccessors) {
-  Kit::Int32RefValue volume = Kit::RefTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume);
+  Kit::Int32LinkValue volume = Kit::LinkTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume);
   EXPECT_EQ(volume.Get(), 10);
   volume.Set(25);
   EXPECT_EQ(settings->Volume, 25);
 
-  Kit::RefTo(settings.Get(), &Settings::OnGetMute, &Settings::OnSetMute).Set(true);
-  Kit::RefTo(settings.Get(), &Settings::OnGetLabel, &Settings::OnSetLabel).Set("AV");
-  Kit::RectRefValue bounds = Kit::RefTo(settings.Get(), &Settings::OnGetBounds, &Settings::OnSetBounds);
+  Kit::LinkTo(settings.Get(), &Settings::OnGetMute, &Settings::OnSetMute).Set(true);
+  Kit::LinkTo(settings.Get(), &Settings::OnGetLabel, &Settings::OnSetLabel).Set("AV");
+  Kit::RectLinkValue bounds = Kit::LinkTo(settings.Get(), &Settings::OnGetBounds, &Settings::OnSetBounds);
   bounds.Set({0, 0, 960, 540});
   EXPECT_TRUE(settings->Mute);
   EXPECT_EQ(settings->Label, "AV");
@@ -60,11 +60,11 @@ TEST_F(KitPropertyTest, ReferencesReadAndWriteThroughTheAccessors) {
 
   // A null reference reads the default value and ignores writes; a read-only
   // one ignores writes.
-  Kit::Int32RefValue none;
+  Kit::Int32LinkValue none;
   EXPECT_FALSE(none);
   EXPECT_EQ(none.Get(), 0);
   none.Set(3);
-  Kit::Int32RefValue readOnly = Kit::RefTo(settings.Get(), &Settings::OnGetVolume);
+  Kit::Int32LinkValue readOnly = Kit::LinkTo(settings.Get(), &Settings::OnGetVolume);
   readOnly.Set(99);
   EXPECT_EQ(settings->Volume, 25);
 
@@ -72,10 +72,10 @@ TEST_F(KitPropertyTest, ReferencesReadAndWriteThroughTheAccessors) {
   RunTurn([&] {
     Settings* other = Kit::New<Settings>();
     other->Volume = 77;
-    watcher->Outlet = Kit::RefTo(other, &Settings::OnGetVolume, &Settings::OnSetVolume);
+    watcher->Outlet = Kit::LinkTo(other, &Settings::OnGetVolume, &Settings::OnSetVolume);
   });
   EXPECT_EQ(watcher->Outlet.Get(), 77);
-  watcher->Outlet = Kit::Int32RefValue{};
+  watcher->Outlet = Kit::Int32LinkValue{};
 }
 
 TEST_F(KitPropertyTest, ObserversHearAfterTheEventOncePerProcessing) {
@@ -95,13 +95,13 @@ TEST_F(KitPropertyTest, ObserversHearAfterTheEventOncePerProcessing) {
 }
 
 TEST_F(KitPropertyTest, ObserversOfAPropertyReferenceHearOnlyThatReference) {
-  Kit::Int32RefValue volume = Kit::RefTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume);
-  Kit::Int32RefValue bass = Kit::RefTo(settings.Get(), &Settings::OnGetBass, &Settings::OnSetBass);
+  Kit::Int32LinkValue volume = Kit::LinkTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume);
+  Kit::Int32LinkValue bass = Kit::LinkTo(settings.Get(), &Settings::OnGetBass, &Settings::OnSetBass);
   Kit::AttachRefObserver(Kit::SlotOf(watcher.Get(), &Probe::Record), volume);
   Kit::AttachObserver(Kit::SlotOf(watcher.Get(), &Probe::RecordOther), settings);
   RunTurn([&] {
     Kit::NotifyRefObservers(bass);
-    Kit::NotifyRefObservers(Kit::RefTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume));
+    Kit::NotifyRefObservers(Kit::LinkTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume));
   });
   EXPECT_EQ(Log, (std::vector<std::string>{"1<null"}));
   Kit::DetachRefObserver(Kit::SlotOf(watcher.Get(), &Probe::Record), volume);

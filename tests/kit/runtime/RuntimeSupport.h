@@ -59,7 +59,7 @@ class Probe : public Kit::XObject {
   Kit::Ref<Probe> Prev{this};
   Kit::RefList<Probe> Children{this};
   Kit::Slot Callback{this};
-  Kit::Int32Ref Outlet{this};
+  Kit::Int32Link Outlet{this};
 };
 
 inline bool IsAlive(int id) { return Alive.count(id) != 0; }

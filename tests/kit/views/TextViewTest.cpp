@@ -12,7 +12,7 @@ using namespace ViewsTest;
 
 namespace {
 
-constexpr Resources::Font Body {18, false};
+constexpr Resources::FontStyle Body {18, false};
 
 struct TextViews : ::testing::Test {
     void SetUp() override { Font = &GraphicsTest::UiFont(Body.Size, Body.Bold); }

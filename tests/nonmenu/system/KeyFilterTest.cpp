@@ -41,12 +41,12 @@ protected:
             Video(c.VideoLines, c.VideoScan);
         std::vector<Kit::Pin<Probe>> open;
         if (c.FormOpen)
-            open.push_back(Open(Witness, WidgetManager::LAYER_E, NonMenu()));
-        const int32_t layers[] = {WidgetManager::LAYER_F, WidgetManager::LAYER_G, WidgetManager::LAYER_H};
+            open.push_back(Open(Witness, Layers::LAYER_E, NonMenu()));
+        const int32_t layers[] = {Layers::LAYER_F, Layers::LAYER_G, Layers::LAYER_H};
         size_t n = 0;
         for (int32_t id : c.Open) {
             const bool menu = (id >> 24) == 1;
-            open.push_back(Open(id, menu ? WidgetManager::LAYER_A : layers[n++ % 3],
+            open.push_back(Open(id, menu ? Layers::LAYER_A : layers[n++ % 3],
                                 menu ? static_cast<SubSystem::SubSystemClass*>(App()->MenuSystem)
                                      : static_cast<SubSystem::SubSystemClass*>(NonMenu())));
         }

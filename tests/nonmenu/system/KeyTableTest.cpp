@@ -143,7 +143,7 @@ TEST_F(KeyTableTest, EachKeyOpensItsScreenWithItsValue)
 TEST_F(KeyTableTest, AKeyWhoseScreenIsNotBuiltIsStillHandled)
 {
     NonMenuSystem::SetFormClass(Form::SleepTimerDialog, nullptr);
-    Kit::Pin<Probe> other = Open(0x2000300, WidgetManager::LAYER_E, NonMenu());
+    Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_E, NonMenu());
     EXPECT_EQ(Dispatch(Key(97)), NonMenu());
     EXPECT_FALSE(other->IsOpen()) << "the screen was cleared first";
     EXPECT_TRUE(MainApp::WidgetManager.Get()->Empty());

@@ -72,7 +72,7 @@ TEST_F(NonMenuSystemTest, ChangeStateOpensPlacesOrPassesOnEachKindOfForm)
 
 TEST_F(NonMenuSystemTest, AFormOfAnotherSubsystemComesBackOpenedByIt)
 {
-    Kit::Pin<Probe> page = Kit::New<Probe>(WinIDs::WIN_ID_MainMenu, WidgetManager::LAYER_A,
+    Kit::Pin<Probe> page = Kit::New<Probe>(WinIDs::WIN_ID_MainMenu, Layers::LAYER_A,
                                            &App()->MenuSystem->GetClass());
     auto* state = Kit::New<SubSystem::State>(&Probe::ClassOf());
     state->Form = page.Get();
@@ -83,9 +83,9 @@ TEST_F(NonMenuSystemTest, AFormOfAnotherSubsystemComesBackOpenedByIt)
 
 TEST_F(NonMenuSystemTest, ClearAllClosesEveryLayerButTheBottomOne)
 {
-    Kit::Pin<Probe> bottom = Open(0x2000200, WidgetManager::LAYER_Bottom, NonMenu());
-    Kit::Pin<Probe> widget = Open(0x2000201, WidgetManager::LAYER_E, NonMenu());
-    Kit::Pin<Probe> bar = Open(0x2000202, WidgetManager::LAYER_H, NonMenu());
+    Kit::Pin<Probe> bottom = Open(0x2000200, Layers::LAYER_Bottom, NonMenu());
+    Kit::Pin<Probe> widget = Open(0x2000201, Layers::LAYER_E, NonMenu());
+    Kit::Pin<Probe> bar = Open(0x2000202, Layers::LAYER_H, NonMenu());
     KitTest::RunTurn([&] { NonMenu()->ClearAll(); });
     EXPECT_TRUE(bottom->IsOpen());
     EXPECT_FALSE(widget->IsOpen());

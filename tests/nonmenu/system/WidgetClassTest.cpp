@@ -50,7 +50,7 @@ TEST_F(WidgetClassTest, TheTimeOutDependsOnTheBaseAndOnWhereTheWidgetWasOpenedFr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Kit::Pin<Probe> other = Open(0x2000300, WidgetManager::LAYER_H, NonMenu());
+        Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
         Kit::Pin<NonMenuSystem::WidgetClass> widget = OpenWidget(c.WidgetClass, c.Origin);
         ASSERT_NE(widget.Get(), nullptr);
         Advance(c.TimeOut - 200);
@@ -76,7 +76,7 @@ TEST_F(WidgetClassTest, EscapeAndExitClearTheWholeUI)
 {
     for (int code : {KEY_ESCAPE, KEY_EXIT}) {
         SCOPED_TRACE(code);
-        Kit::Pin<Probe> other = Open(0x2000300, WidgetManager::LAYER_H, NonMenu());
+        Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
         Kit::Pin<NonMenuSystem::WidgetClass> widget = OpenWidget(&NonMenuSystem::WidgetClass::ClassOf());
         EXPECT_EQ(PressKey(code), widget.Get());
         EXPECT_FALSE(widget->IsOpen());
@@ -86,7 +86,7 @@ TEST_F(WidgetClassTest, EscapeAndExitClearTheWholeUI)
 
 TEST_F(WidgetClassTest, BackClosesOnlyTheWidgetOrReturnsToThePreviousStateOrTheMenus)
 {
-    Kit::Pin<Probe> other = Open(0x2000300, WidgetManager::LAYER_H, NonMenu());
+    Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
     Kit::Pin<NonMenuSystem::WidgetClass> widget = OpenWidget(&NonMenuSystem::WidgetClass::ClassOf());
     PressKey(KEY_BACK);
     EXPECT_FALSE(widget->IsOpen());
@@ -148,7 +148,7 @@ TEST_F(WidgetClassTest, APersistentWidgetCountsOnlyWhileItHasTheFocus)
         widget->IsPersistent = persistent;
         Advance(3000);
         // Another form takes the focus for a while, then goes.
-        Kit::Pin<Probe> other = Open(0x2000300, WidgetManager::LAYER_H, NonMenu());
+        Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
         ASSERT_EQ(NonMenu()->OnGetFocus(), other.Get());
         Advance(4000);
         EXPECT_EQ(widget->IsOpen(), persistent);
