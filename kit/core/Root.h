@@ -51,7 +51,7 @@ private:
     void AddDirty(Kit::Rect area);
 
     Kit::Rect Dirty_;
-    Kit::RefList<View> Modals_ {this};
+    Kit::RefList<View> Modals_{this};
 };
 
 }  // namespace Core

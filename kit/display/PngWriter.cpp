@@ -8,8 +8,7 @@
 
 namespace Kit {
 
-bool WritePngFromArgb(const std::string& path, const void* pixels, int width, int height, int pitch,
-                      bool keepAlpha)
+bool WritePngFromArgb(const std::string& path, const void* pixels, int width, int height, int pitch, bool keepAlpha)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file)
@@ -28,8 +27,8 @@ bool WritePngFromArgb(const std::string& path, const void* pixels, int width, in
         return false;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     const auto* base = static_cast<const uint8_t*>(pixels);
     for (int y = 0; y < height; ++y) {

@@ -17,10 +17,22 @@ constexpr Color MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blu
            static_cast<Color>(alpha) << 24;
 }
 
-constexpr std::uint8_t RedOf(Color color) { return static_cast<std::uint8_t>(color); }
-constexpr std::uint8_t GreenOf(Color color) { return static_cast<std::uint8_t>(color >> 8); }
-constexpr std::uint8_t BlueOf(Color color) { return static_cast<std::uint8_t>(color >> 16); }
-constexpr std::uint8_t AlphaOf(Color color) { return static_cast<std::uint8_t>(color >> 24); }
+constexpr std::uint8_t RedOf(Color color)
+{
+    return static_cast<std::uint8_t>(color);
+}
+constexpr std::uint8_t GreenOf(Color color)
+{
+    return static_cast<std::uint8_t>(color >> 8);
+}
+constexpr std::uint8_t BlueOf(Color color)
+{
+    return static_cast<std::uint8_t>(color >> 16);
+}
+constexpr std::uint8_t AlphaOf(Color color)
+{
+    return static_cast<std::uint8_t>(color >> 24);
+}
 
 constexpr Color WithAlpha(Color color, std::uint8_t alpha)
 {
@@ -46,6 +58,9 @@ constexpr std::uint32_t ToArgb(Color color)
     return (color & 0xFF00FF00u) | (color & 0xFFu) << 16 | (color >> 16 & 0xFFu);
 }
 
-constexpr Color FromArgb(std::uint32_t argb) { return ToArgb(argb); }
+constexpr Color FromArgb(std::uint32_t argb)
+{
+    return ToArgb(argb);
+}
 
 }  // namespace Graphics

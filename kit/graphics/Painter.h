@@ -107,8 +107,8 @@ public:
     void DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
                         std::uint8_t opacity = 255);
     // Scales the part `source` of a frame into `dest`.
-    void DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
-                             const Kit::Rect& source, std::uint8_t opacity = 255, Filter filter = Filter::Nearest);
+    void DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
+                             std::uint8_t opacity = 255, Filter filter = Filter::Nearest);
     void DrawBitmapStretched(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame,
                              std::uint8_t opacity = 255, Filter filter = Filter::Nearest);
     // A frame bitmap cut into nine parts of a third of its width and height:
@@ -116,8 +116,8 @@ public:
     // centre fills the rest. When `dest` is smaller than two corners, the
     // corners are cut to half of it each, keeping their outer edges. `parts`
     // selects which of the nine are drawn.
-    void DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame = 0,
-                      std::uint8_t opacity = 255, unsigned parts = NinePart::All);
+    void DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame = 0, std::uint8_t opacity = 255,
+                      unsigned parts = NinePart::All);
 
     // Draws a text on one line, its first character's pen position at
     // `baseline` (x of the left edge, y of the baseline). Answers the pen's x

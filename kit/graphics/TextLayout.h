@@ -25,10 +25,10 @@ inline constexpr char16_t EllipsisCharacter = u'\u2026';
 
 // Where a single line of text goes inside a box.
 struct LineLayout {
-    Kit::Point Baseline;       // pen position of the first character
-    std::size_t Length = 0;    // UTF-16 units of the text that are drawn
-    bool Ellipsis = false;     // the ellipsis follows them
-    int Width = 0;             // drawn width, ellipsis included
+    Kit::Point Baseline;     // pen position of the first character
+    std::size_t Length = 0;  // UTF-16 units of the text that are drawn
+    bool Ellipsis = false;   // the ellipsis follows them
+    int Width = 0;           // drawn width, ellipsis included
 };
 
 // Lays out `text` on one line in `box`: aligned horizontally (Justify counts
@@ -36,14 +36,14 @@ struct LineLayout {
 // With `ellipsis`, a text wider than the box is cut to the longest beginning
 // that leaves room for the ellipsis, without the spaces before the cut; when
 // not even the ellipsis fits, it is all that is drawn.
-LineLayout LayoutLine(const Font& font, std::u16string_view text, const Kit::Rect& box, AlignH alignH,
-                      AlignV alignV, bool ellipsis);
+LineLayout LayoutLine(const Font& font, std::u16string_view text, const Kit::Rect& box, AlignH alignH, AlignV alignV,
+                      bool ellipsis);
 
 // One line of a wrapped text.
 struct TextLine {
     std::size_t Start = 0;
-    std::size_t Length = 0;       // without the spaces at the break
-    bool EndsParagraph = false;   // a line feed (10) follows the line
+    std::size_t Length = 0;      // without the spaces at the break
+    bool EndsParagraph = false;  // a line feed (10) follows the line
 };
 
 // Breaks `text` into lines of at most `width` pixels: at line feeds, and

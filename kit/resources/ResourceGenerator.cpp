@@ -322,8 +322,9 @@ int GenerateStrings(const std::string& unit, const std::string& table, const std
     }
     if (generator.Failed())
         return 1;
-    const std::string header = Banner(table) + "#pragma once\n\n#include \"kit/resources/StringTable.h\"\n\nnamespace " +
-                               unit + " {\n\n" + declarations + "\n// All constants of the unit, in table order.\n" +
+    const std::string header = Banner(table) +
+                               "#pragma once\n\n#include \"kit/resources/StringTable.h\"\n\nnamespace " + unit +
+                               " {\n\n" + declarations + "\n// All constants of the unit, in table order.\n" +
                                "const Resources::StringTable& Table();\n\n}  // namespace " + unit + "\n";
     const std::string source =
         Banner(table) + "#include \"" + includePath + "\"\n\n#include <array>\n\nnamespace " + unit + " {\n\n" +
@@ -347,14 +348,15 @@ int GenerateColors(const std::string& unit, const std::string& table, const std:
     char value[16];
     for (const Row& row : rows) {
         if (row.Fields.size() != 2) {
-            generator.Fail(row.Line,
-                           "expected 2 tab-separated fields (name, colour), found " + std::to_string(row.Fields.size()));
+            generator.Fail(row.Line, "expected 2 tab-separated fields (name, colour), found " +
+                                         std::to_string(row.Fields.size()));
             continue;
         }
         generator.CheckName(row);
         std::uint32_t color = 0;
         if (!ParseColor(row.Fields[1], color))
-            generator.Fail(row.Line, "'" + row.Fields[1] + "' is not a colour (0xAABBGGRR, #RRGGBB or rgba(R, G, B, A))");
+            generator.Fail(row.Line,
+                           "'" + row.Fields[1] + "' is not a colour (0xAABBGGRR, #RRGGBB or rgba(R, G, B, A))");
         std::snprintf(value, sizeof(value), "0x%08X", static_cast<unsigned>(color));
         constants += "inline constexpr std::uint32_t " + row.Fields[0] + " = " + value + ";\n";
         entries += "    Resources::ColorConstant{\"" + row.Fields[0] + "\", " + row.Fields[0] + "},\n";
@@ -366,11 +368,11 @@ int GenerateColors(const std::string& unit, const std::string& table, const std:
                                " {\n\n// Colours are 0xAABBGGRR words.\n" + constants +
                                "\n// All constants of the unit, in table order.\n" +
                                "std::span<const Resources::ColorConstant> Table();\n\n}  // namespace " + unit + "\n";
-    const std::string source =
-        Banner(table) + "#include \"" + includePath + "\"\n\n#include <array>\n\nnamespace " + unit +
-        " {\n\nnamespace {\nconstexpr std::array<Resources::ColorConstant, " + std::to_string(rows.size()) +
-        "> kEntries = {\n" + entries + "};\n}  // namespace\n\nstd::span<const Resources::ColorConstant> Table()\n{\n" +
-        "    return kEntries;\n}\n\n}  // namespace " + unit + "\n";
+    const std::string source = Banner(table) + "#include \"" + includePath + "\"\n\n#include <array>\n\nnamespace " +
+                               unit + " {\n\nnamespace {\nconstexpr std::array<Resources::ColorConstant, " +
+                               std::to_string(rows.size()) + "> kEntries = {\n" + entries +
+                               "};\n}  // namespace\n\nstd::span<const Resources::ColorConstant> Table()\n{\n" +
+                               "    return kEntries;\n}\n\n}  // namespace " + unit + "\n";
     return WriteIfChanged(headerPath, header) && WriteIfChanged(sourcePath, source) ? 0 : 1;
 }
 
@@ -383,8 +385,7 @@ int main(int argc, char** argv)
         return GenerateStrings(args[1], args[2], args[3], args[4], args[5]);
     if (args.size() == 6 && args[0] == "colors")
         return GenerateColors(args[1], args[2], args[3], args[4], args[5]);
-    std::fprintf(stderr,
-                 "usage: kit_resgen strings <Unit> <table.tsv> <out.h> <out.cpp> <include path>\n"
-                 "       kit_resgen colors <Unit> <table.tsv> <out.h> <out.cpp> <include path>\n");
+    std::fprintf(stderr, "usage: kit_resgen strings <Unit> <table.tsv> <out.h> <out.cpp> <include path>\n"
+                         "       kit_resgen colors <Unit> <table.tsv> <out.h> <out.cpp> <include path>\n");
     return 2;
 }

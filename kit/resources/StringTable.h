@@ -32,8 +32,7 @@ class StringTable {
 public:
     constexpr StringTable(const char* unit, std::span<const StringConstant* const> entries)
         : Unit_(unit), Entries_(entries)
-    {
-    }
+    {}
 
     const char* Unit() const { return Unit_; }
     std::size_t Count() const { return Entries_.size(); }

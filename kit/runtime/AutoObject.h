@@ -11,14 +11,13 @@
 //   RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
 
 struct KitAutoObject {
-  constexpr KitAutoObject(const char* name, Kit::XObject* (*create)()) noexcept
-      : Name(name), Create(create) {}
-  KitAutoObject(const KitAutoObject&) = delete;
-  KitAutoObject& operator=(const KitAutoObject&) = delete;
+    constexpr KitAutoObject(const char* name, Kit::XObject* (*create)()) noexcept : Name(name), Create(create) {}
+    KitAutoObject(const KitAutoObject&) = delete;
+    KitAutoObject& operator=(const KitAutoObject&) = delete;
 
-  const char* const Name;
-  Kit::XObject* (*const Create)();
-  Kit::XObject* Instance = nullptr;
+    const char* const Name;
+    Kit::XObject* (*const Create)();
+    Kit::XObject* Instance = nullptr;
 };
 
 namespace Kit {
@@ -28,24 +27,26 @@ XObject* GetAutoObject(KitAutoObject& descriptor);
 
 namespace Detail {
 template <class T>
-XObject* CreateAuto() {
-  return New<T>();
+XObject* CreateAuto()
+{
+    return New<T>();
 }
 }  // namespace Detail
 
 template <class T>
 class AutoObject : public KitAutoObject {
- public:
-  constexpr explicit AutoObject(const char* name) noexcept : KitAutoObject(name, &Detail::CreateAuto<T>) {}
-  T* Get() { return static_cast<T*>(GetAutoObject(*this)); }
-  T* operator->() { return Get(); }
+public:
+    constexpr explicit AutoObject(const char* name) noexcept : KitAutoObject(name, &Detail::CreateAuto<T>) {}
+    T* Get() { return static_cast<T*>(GetAutoObject(*this)); }
+    T* operator->() { return Get(); }
 };
 
 // The autoobject of class T, named after the class.
 template <class T>
-T* GetAutoObject() {
-  static AutoObject<T> descriptor{T::ClassOf().Name};
-  return descriptor.Get();
+T* GetAutoObject()
+{
+    static AutoObject<T> descriptor{T::ClassOf().Name};
+    return descriptor.Get();
 }
 
 }  // namespace Kit

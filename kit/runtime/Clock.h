@@ -8,10 +8,10 @@
 namespace Kit {
 
 class Clock {
- public:
-  virtual ~Clock() = default;
-  // Milliseconds since an arbitrary fixed start; never goes backwards.
-  virtual int64_t NowMs() = 0;
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary fixed start; never goes backwards.
+    virtual int64_t NowMs() = 0;
 };
 
 // Installs a clock (null restores the system clock). The caller keeps it alive
@@ -25,24 +25,24 @@ int64_t NowMs();
 // timer that a handler arms with Begin 0 fires at the next distinct time step,
 // or at the end of the advance.
 class VirtualClock : public Clock {
- public:
-  explicit VirtualClock(int64_t start = 0) : Now_(start) {}
-  int64_t NowMs() override { return Now_; }
-  // Moves the clock forward by `ms` and fires the timers due on the way.
-  // Requires this clock to be installed with SetClock.
-  void Advance(int64_t ms);
+public:
+    explicit VirtualClock(int64_t start = 0) : Now_(start) {}
+    int64_t NowMs() override { return Now_; }
+    // Moves the clock forward by `ms` and fires the timers due on the way.
+    // Requires this clock to be installed with SetClock.
+    void Advance(int64_t ms);
 
- private:
-  int64_t Now_;
+private:
+    int64_t Now_;
 };
 
 // Installs a virtual clock for the lifetime of the scope (tests).
 class ScopedVirtualClock : public VirtualClock {
- public:
-  explicit ScopedVirtualClock(int64_t start = 0) : VirtualClock(start) { SetClock(this); }
-  ~ScopedVirtualClock() override { SetClock(nullptr); }
-  ScopedVirtualClock(const ScopedVirtualClock&) = delete;
-  ScopedVirtualClock& operator=(const ScopedVirtualClock&) = delete;
+public:
+    explicit ScopedVirtualClock(int64_t start = 0) : VirtualClock(start) { SetClock(this); }
+    ~ScopedVirtualClock() override { SetClock(nullptr); }
+    ScopedVirtualClock(const ScopedVirtualClock&) = delete;
+    ScopedVirtualClock& operator=(const ScopedVirtualClock&) = delete;
 };
 
 }  // namespace Kit

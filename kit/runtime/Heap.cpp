@@ -27,204 +27,288 @@ thread_local unsigned ThreadGeneration = 0;
 namespace Detail {
 
 class Heap {
- public:
-  static void Register(XObject* object) { Objects.push_back(object); }
-  static void Collect();
-  static void ReInitAll();
-  static void Mark(XObject* object) {
-    if (object && !(object->Flags_ & XObject::FlagMarked)) {
-      object->Flags_ |= XObject::FlagMarked;
-      Stack.push_back(object);
+public:
+    static void Register(XObject* object) { Objects.push_back(object); }
+    static void Collect();
+    static void ReInitAll();
+    static void Mark(XObject* object)
+    {
+        if (object && !(object->Flags_ & XObject::FlagMarked)) {
+            object->Flags_ |= XObject::FlagMarked;
+            Stack.push_back(object);
+        }
     }
-  }
-  static void Lock(XObject* object);
-  static void Unlock(XObject* object);
-  static void SetObserved(XObject* object) noexcept { object->Flags_ |= XObject::FlagObserved; }
-  static bool IsObserved(const XObject* object) noexcept {
-    return (object->Flags_ & XObject::FlagObserved) != 0;
-  }
-  static void Link(XObject* owner, RefBase* ref) {
-    if (!owner) Panic("A reference field needs the object that owns it");
-    ref->NextRef_ = owner->Refs_;
-    owner->Refs_ = ref;
-  }
-  static void Link(XObject* owner, TracedBase* list) {
-    if (!owner) Panic("A list field needs the object that owns it");
-    list->NextTraced_ = owner->Traced_;
-    owner->Traced_ = list;
-  }
+    static void Lock(XObject* object);
+    static void Unlock(XObject* object);
+    static void SetObserved(XObject* object) noexcept { object->Flags_ |= XObject::FlagObserved; }
+    static bool IsObserved(const XObject* object) noexcept { return (object->Flags_ & XObject::FlagObserved) != 0; }
+    static void Link(XObject* owner, RefBase* ref)
+    {
+        if (!owner)
+            Panic("A reference field needs the object that owns it");
+        ref->NextRef_ = owner->Refs_;
+        owner->Refs_ = ref;
+    }
+    static void Link(XObject* owner, TracedBase* list)
+    {
+        if (!owner)
+            Panic("A list field needs the object that owns it");
+        list->NextTraced_ = owner->Traced_;
+        owner->Traced_ = list;
+    }
 
-  static inline constinit int Inhibit = 0;
-  static inline GcStats Stats;
-  static inline std::vector<XObject*> Objects;
+    static inline constinit int Inhibit = 0;
+    static inline GcStats Stats;
+    static inline std::vector<XObject*> Objects;
 
- private:
-  static void Drain(Marker& marker);
-  static inline std::vector<XObject*> Stack;
-  static inline std::vector<XObject*> Dead;
+private:
+    static void Drain(Marker& marker);
+    static inline std::vector<XObject*> Stack;
+    static inline std::vector<XObject*> Dead;
 };
 
-void Heap::Drain(Marker& marker) {
-  while (!Stack.empty()) {
-    XObject* object = Stack.back();
-    Stack.pop_back();
-    for (RefBase* ref = object->Refs_; ref; ref = ref->NextRef_) Mark(ref->Target_);
-    for (TracedBase* list = object->Traced_; list; list = list->NextTraced_) list->Trace(marker);
-  }
-}
-
-void Heap::Collect() {
-  if (Inhibit > 0) return;
-  if (GuiGeneration == 0) AttachGuiThread();
-  if (!IsGuiThread()) return;
-  ++Inhibit;
-
-  Marker marker;
-  for (XObject* object : Objects)
-    if (object->Locks_) Mark(object);
-  MarkAutoObjects(marker);
-  MarkSignalRoots(marker);
-  MarkTimerRoots(marker);
-  Drain(marker);
-
-  std::size_t kept = 0;
-  for (XObject* object : Objects) {
-    if (object->Flags_ & XObject::FlagMarked) {
-      object->Flags_ &= ~XObject::FlagMarked;
-      Objects[kept++] = object;
-    } else {
-      object->Flags_ |= XObject::FlagDying;
-      Dead.push_back(object);
+void Heap::Drain(Marker& marker)
+{
+    while (!Stack.empty()) {
+        XObject* object = Stack.back();
+        Stack.pop_back();
+        for (RefBase* ref = object->Refs_; ref; ref = ref->NextRef_)
+            Mark(ref->Target_);
+        for (TracedBase* list = object->Traced_; list; list = list->NextTraced_)
+            list->Trace(marker);
     }
-  }
-  Objects.resize(kept);
-
-  ++Stats.Collections;
-  Stats.LastReclaimed = static_cast<uint32_t>(Dead.size());
-  Stats.Reclaimed += Dead.size();
-  if (!Dead.empty()) {
-    ForgetDyingObservers();
-    // Every teardown hook runs before any object is destroyed, so a hook may
-    // still read the other reclaimed objects.
-    Teardown = true;
-    for (XObject* object : Dead) object->Done();
-    Teardown = false;
-    for (XObject* object : Dead) delete object;
-    Dead.clear();
-  }
-  --Inhibit;
 }
 
-void Heap::ReInitAll() {
-  ++Inhibit;
-  std::vector<XObject*> live = Objects;
-  for (XObject* object : live) object->ReInit();
-  --Inhibit;
+void Heap::Collect()
+{
+    if (Inhibit > 0)
+        return;
+    if (GuiGeneration == 0)
+        AttachGuiThread();
+    if (!IsGuiThread())
+        return;
+    ++Inhibit;
+
+    Marker marker;
+    for (XObject* object : Objects)
+        if (object->Locks_)
+            Mark(object);
+    MarkAutoObjects(marker);
+    MarkSignalRoots(marker);
+    MarkTimerRoots(marker);
+    Drain(marker);
+
+    std::size_t kept = 0;
+    for (XObject* object : Objects) {
+        if (object->Flags_ & XObject::FlagMarked) {
+            object->Flags_ &= ~XObject::FlagMarked;
+            Objects[kept++] = object;
+        } else {
+            object->Flags_ |= XObject::FlagDying;
+            Dead.push_back(object);
+        }
+    }
+    Objects.resize(kept);
+
+    ++Stats.Collections;
+    Stats.LastReclaimed = static_cast<uint32_t>(Dead.size());
+    Stats.Reclaimed += Dead.size();
+    if (!Dead.empty()) {
+        ForgetDyingObservers();
+        // Every teardown hook runs before any object is destroyed, so a hook may
+        // still read the other reclaimed objects.
+        Teardown = true;
+        for (XObject* object : Dead)
+            object->Done();
+        Teardown = false;
+        for (XObject* object : Dead)
+            delete object;
+        Dead.clear();
+    }
+    --Inhibit;
 }
 
-void Heap::Lock(XObject* object) {
-  CheckThreadRule("Kit::Lock");
-  if (!object) return;
-  if (object->IsDying()) {
-    Trace("Kit: a reclaimed", &object->GetClass(), "object cannot be locked");
-    return;
-  }
-  if (object->Locks_ == 0xFFFF) Panic("Too many locks on one object");
-  ++object->Locks_;
+void Heap::ReInitAll()
+{
+    ++Inhibit;
+    std::vector<XObject*> live = Objects;
+    for (XObject* object : live)
+        object->ReInit();
+    --Inhibit;
 }
 
-void Heap::Unlock(XObject* object) {
-  if (!object) return;
-  if (object->Locks_ == 0) Panic("Unlock of an object that is not locked");
-  --object->Locks_;
+void Heap::Lock(XObject* object)
+{
+    CheckThreadRule("Kit::Lock");
+    if (!object)
+        return;
+    if (object->IsDying()) {
+        Trace("Kit: a reclaimed", &object->GetClass(), "object cannot be locked");
+        return;
+    }
+    if (object->Locks_ == 0xFFFF)
+        Panic("Too many locks on one object");
+    ++object->Locks_;
 }
 
-void BeginNew() noexcept {
-  CheckThreadRule("Kit::New");
-  NewPending = true;
+void Heap::Unlock(XObject* object)
+{
+    if (!object)
+        return;
+    if (object->Locks_ == 0)
+        Panic("Unlock of an object that is not locked");
+    --object->Locks_;
 }
 
-void Register(XObject* object) { Heap::Register(object); }
-
-XObject* Admit(XObject* target) noexcept {
-  if (!target->IsDying()) return target;
-  Trace("Kit: a reclaimed", &target->GetClass(), "object cannot be kept; the reference stays null");
-  return nullptr;
+void BeginNew() noexcept
+{
+    CheckThreadRule("Kit::New");
+    NewPending = true;
 }
 
-void SetObserved(XObject* object) noexcept { Heap::SetObserved(object); }
-bool IsObserved(const XObject* object) noexcept { return Heap::IsObserved(object); }
+void Register(XObject* object)
+{
+    Heap::Register(object);
+}
+
+XObject* Admit(XObject* target) noexcept
+{
+    if (!target->IsDying())
+        return target;
+    Trace("Kit: a reclaimed", &target->GetClass(), "object cannot be kept; the reference stays null");
+    return nullptr;
+}
+
+void SetObserved(XObject* object) noexcept
+{
+    Heap::SetObserved(object);
+}
+bool IsObserved(const XObject* object) noexcept
+{
+    return Heap::IsObserved(object);
+}
 
 }  // namespace Detail
 
-XObject::XObject() {
-  if (!NewPending) Panic("Objects must be created with Kit::New");
-  NewPending = false;
+XObject::XObject()
+{
+    if (!NewPending)
+        Panic("Objects must be created with Kit::New");
+    NewPending = false;
 }
 
-XObject::~XObject() {
-  if (!IsDying()) Panic("Objects are reclaimed by the collector and never deleted by hand");
+XObject::~XObject()
+{
+    if (!IsDying())
+        Panic("Objects are reclaimed by the collector and never deleted by hand");
 }
 
-const Class& XObject::ClassOf() noexcept {
-  static constinit const Class descriptor{"Kit::XObject", nullptr, &Detail::Factory<XObject>};
-  return descriptor;
+const Class& XObject::ClassOf() noexcept
+{
+    static constinit const Class descriptor{"Kit::XObject", nullptr, &Detail::Factory<XObject>};
+    return descriptor;
 }
 
-const Class& XObject::GetClass() const noexcept { return ClassOf(); }
-
-void Marker::Mark(XObject* object) { Detail::Heap::Mark(object); }
-
-RefBase::RefBase(XObject* owner, XObject* target) {
-  Detail::Heap::Link(owner, this);
-  Assign(target);
+const Class& XObject::GetClass() const noexcept
+{
+    return ClassOf();
 }
 
-TracedBase::TracedBase(XObject* owner) { Detail::Heap::Link(owner, this); }
-
-void Lock(XObject* object) { Detail::Heap::Lock(object); }
-void Unlock(XObject* object) { Detail::Heap::Unlock(object); }
-
-void ReclaimMemory() { Detail::Heap::Collect(); }
-std::size_t LiveObjectCount() { return Detail::Heap::Objects.size(); }
-const GcStats& GetGcStats() { return Detail::Heap::Stats; }
-
-bool GcStressEnabled() {
-  static const bool enabled = [] {
-    const char* value = std::getenv("TVUI_GC_STRESS");
-    return value && std::strcmp(value, "1") == 0;
-  }();
-  return enabled;
+void Marker::Mark(XObject* object)
+{
+    Detail::Heap::Mark(object);
 }
 
-void AttachGuiThread() { ThreadGeneration = ++GuiGeneration; }
-bool IsGuiThread() { return GuiGeneration == 0 || ThreadGeneration == GuiGeneration; }
+RefBase::RefBase(XObject* owner, XObject* target)
+{
+    Detail::Heap::Link(owner, this);
+    Assign(target);
+}
 
-NoCollection::NoCollection() noexcept { ++Detail::Heap::Inhibit; }
-NoCollection::~NoCollection() { --Detail::Heap::Inhibit; }
+TracedBase::TracedBase(XObject* owner)
+{
+    Detail::Heap::Link(owner, this);
+}
 
-void ReInitAll() { Detail::Heap::ReInitAll(); }
+void Lock(XObject* object)
+{
+    Detail::Heap::Lock(object);
+}
+void Unlock(XObject* object)
+{
+    Detail::Heap::Unlock(object);
+}
+
+void ReclaimMemory()
+{
+    Detail::Heap::Collect();
+}
+std::size_t LiveObjectCount()
+{
+    return Detail::Heap::Objects.size();
+}
+const GcStats& GetGcStats()
+{
+    return Detail::Heap::Stats;
+}
+
+bool GcStressEnabled()
+{
+    static const bool enabled = [] {
+        const char* value = std::getenv("TVUI_GC_STRESS");
+        return value && std::strcmp(value, "1") == 0;
+    }();
+    return enabled;
+}
+
+void AttachGuiThread()
+{
+    ThreadGeneration = ++GuiGeneration;
+}
+bool IsGuiThread()
+{
+    return GuiGeneration == 0 || ThreadGeneration == GuiGeneration;
+}
+
+NoCollection::NoCollection() noexcept
+{
+    ++Detail::Heap::Inhibit;
+}
+NoCollection::~NoCollection()
+{
+    --Detail::Heap::Inhibit;
+}
+
+void ReInitAll()
+{
+    Detail::Heap::ReInitAll();
+}
 
 // Autoobjects: created on first use, roots for ever after.
 namespace {
-std::vector<KitAutoObject*>& AutoObjects() {
-  static std::vector<KitAutoObject*> list;
-  return list;
+std::vector<KitAutoObject*>& AutoObjects()
+{
+    static std::vector<KitAutoObject*> list;
+    return list;
 }
 }  // namespace
 
-XObject* GetAutoObject(KitAutoObject& descriptor) {
-  if (!descriptor.Instance) {
-    XObject* instance = descriptor.Create ? descriptor.Create() : nullptr;
-    if (!instance) Panic(std::string("Autoobject cannot be created: ") + descriptor.Name);
-    descriptor.Instance = instance;
-    AutoObjects().push_back(&descriptor);
-  }
-  return descriptor.Instance;
+XObject* GetAutoObject(KitAutoObject& descriptor)
+{
+    if (!descriptor.Instance) {
+        XObject* instance = descriptor.Create ? descriptor.Create() : nullptr;
+        if (!instance)
+            Panic(std::string("Autoobject cannot be created: ") + descriptor.Name);
+        descriptor.Instance = instance;
+        AutoObjects().push_back(&descriptor);
+    }
+    return descriptor.Instance;
 }
 
-void Detail::MarkAutoObjects(Marker& marker) {
-  for (KitAutoObject* descriptor : AutoObjects()) marker.Mark(descriptor->Instance);
+void Detail::MarkAutoObjects(Marker& marker)
+{
+    for (KitAutoObject* descriptor : AutoObjects())
+        marker.Mark(descriptor->Instance);
 }
 
 }  // namespace Kit

@@ -37,9 +37,9 @@ KitObject KitGetAutoObject(KitAutoObject* descriptor);
 
 /* Strings. Every KitString a function answers is a new reference the caller
  * gives back with KitReleaseString. */
-KitString KitNewString(const uint16_t* text);      /* zero-terminated 16-bit text */
-KitString KitNewStringAnsi(const char* text);      /* zero-terminated, one byte per character */
-KitString KitRetainString(KitString string);       /* one more reference to the same buffer */
+KitString KitNewString(const uint16_t* text); /* zero-terminated 16-bit text */
+KitString KitNewStringAnsi(const char* text); /* zero-terminated, one byte per character */
+KitString KitRetainString(KitString string);  /* one more reference to the same buffer */
 void KitReleaseString(KitString string);
 int32_t KitGetStringLength(KitString string);
 /* Copies at most size - 1 characters as 8-bit text (characters above 255
@@ -60,8 +60,14 @@ int KitIsAnimationActive(void);
 
 namespace Kit {
 class XObject;
-inline XObject* FromC(KitObject object) noexcept { return reinterpret_cast<XObject*>(object); }
-inline KitObject ToC(XObject* object) noexcept { return reinterpret_cast<KitObject>(object); }
+inline XObject* FromC(KitObject object) noexcept
+{
+    return reinterpret_cast<XObject*>(object);
+}
+inline KitObject ToC(XObject* object) noexcept
+{
+    return reinterpret_cast<KitObject>(object);
+}
 }  // namespace Kit
 #endif
 

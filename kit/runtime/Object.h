@@ -31,90 +31,96 @@ XObject* Admit(XObject* target) noexcept;
 }  // namespace Detail
 
 class XObject {
- public:
-  using KitSelf = XObject;
+public:
+    using KitSelf = XObject;
 
-  XObject();
-  virtual ~XObject();
-  XObject(const XObject&) = delete;
-  XObject& operator=(const XObject&) = delete;
+    XObject();
+    virtual ~XObject();
+    XObject(const XObject&) = delete;
+    XObject& operator=(const XObject&) = delete;
 
-  static const Class& ClassOf() noexcept;
-  virtual const Class& GetClass() const noexcept;
+    static const Class& ClassOf() noexcept;
+    virtual const Class& GetClass() const noexcept;
 
-  // Runs after the language changes, for every live object (re-read texts).
-  virtual void ReInit() {}
+    // Runs after the language changes, for every live object (re-read texts).
+    virtual void ReInit() {}
 
-  // The teardown hook of a reclaimed object: release platform resources here.
-  // When a collection finds objects unreachable, it first runs Done() on all
-  // of them, while every object - reclaimed or not - is still intact, and only
-  // then destroys and frees them. So Done() may read other reclaimed objects
-  // and call platform functions; C++ destructors must touch only their own
-  // members. An object being reclaimed cannot be kept: storing it in a field,
-  // locking it, posting to it or observing it during teardown is refused.
-  virtual void Done() {}
+    // The teardown hook of a reclaimed object: release platform resources here.
+    // When a collection finds objects unreachable, it first runs Done() on all
+    // of them, while every object - reclaimed or not - is still intact, and only
+    // then destroys and frees them. So Done() may read other reclaimed objects
+    // and call platform functions; C++ destructors must touch only their own
+    // members. An object being reclaimed cannot be kept: storing it in a field,
+    // locking it, posting to it or observing it during teardown is refused.
+    virtual void Done() {}
 
-  // True from the moment the collector decided to reclaim this object.
-  bool IsDying() const noexcept { return (Flags_ & FlagDying) != 0; }
-  // Number of outstanding Kit::Lock calls.
-  int LockCount() const noexcept { return Locks_; }
+    // True from the moment the collector decided to reclaim this object.
+    bool IsDying() const noexcept { return (Flags_ & FlagDying) != 0; }
+    // Number of outstanding Kit::Lock calls.
+    int LockCount() const noexcept { return Locks_; }
 
- private:
-  friend class Detail::Heap;
-  friend class RefBase;
-  friend class TracedBase;
-  friend class Marker;
+private:
+    friend class Detail::Heap;
+    friend class RefBase;
+    friend class TracedBase;
+    friend class Marker;
 
-  static constexpr uint16_t FlagMarked = 1;
-  static constexpr uint16_t FlagDying = 2;
-  static constexpr uint16_t FlagObserved = 4;
+    static constexpr uint16_t FlagMarked = 1;
+    static constexpr uint16_t FlagDying = 2;
+    static constexpr uint16_t FlagObserved = 4;
 
-  RefBase* Refs_ = nullptr;
-  TracedBase* Traced_ = nullptr;
-  uint16_t Locks_ = 0;
-  uint16_t Flags_ = 0;
+    RefBase* Refs_ = nullptr;
+    TracedBase* Traced_ = nullptr;
+    uint16_t Locks_ = 0;
+    uint16_t Flags_ = 0;
 };
 
 // Creates an object. The only way to make one: the collector must know every
 // object, and an object outside its list could not be traced.
 template <class T, class... Args>
-T* New(Args&&... args) {
-  static_assert(std::is_base_of_v<XObject, T>, "kit objects derive from Kit::XObject");
-  static_assert(std::is_same_v<typename T::KitSelf, T>, "declare the class with KIT_CLASS");
-  Detail::BeginNew();
-  T* object = new T(std::forward<Args>(args)...);
-  Detail::Register(object);
-  return object;
+T* New(Args&&... args)
+{
+    static_assert(std::is_base_of_v<XObject, T>, "kit objects derive from Kit::XObject");
+    static_assert(std::is_same_v<typename T::KitSelf, T>, "declare the class with KIT_CLASS");
+    Detail::BeginNew();
+    T* object = new T(std::forward<Args>(args)...);
+    Detail::Register(object);
+    return object;
 }
 
 namespace Detail {
 template <class T>
-XObject* Factory() {
-  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
-    return nullptr;
-  else
-    return New<T>();
+XObject* Factory()
+{
+    if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
+        return nullptr;
+    else
+        return New<T>();
 }
 }  // namespace Detail
 
 // Checked cast: the object when it is a T or derives from T, else null.
 template <class T>
-T* Cast(XObject* object) noexcept {
-  return object && object->GetClass().IsA(T::ClassOf()) ? static_cast<T*>(object) : nullptr;
+T* Cast(XObject* object) noexcept
+{
+    return object && object->GetClass().IsA(T::ClassOf()) ? static_cast<T*>(object) : nullptr;
 }
 
 // Is-a test against a class value (null class: false).
-inline bool IsA(const XObject* object, const Class* cls) noexcept {
-  return object && cls && object->GetClass().IsA(*cls);
+inline bool IsA(const XObject* object, const Class* cls) noexcept
+{
+    return object && cls && object->GetClass().IsA(*cls);
 }
 
 // Exact-class test: a subclass does not match.
-inline bool IsExactly(const XObject* object, const Class* cls) noexcept {
-  return object && cls && &object->GetClass() == cls;
+inline bool IsExactly(const XObject* object, const Class* cls) noexcept
+{
+    return object && cls && &object->GetClass() == cls;
 }
 template <class T>
-bool IsExactly(const XObject* object) noexcept {
-  return IsExactly(object, &T::ClassOf());
+bool IsExactly(const XObject* object) noexcept
+{
+    return IsExactly(object, &T::ClassOf());
 }
 
 // Counted pins for objects held by code outside the object graph (the root,
@@ -125,93 +131,94 @@ void Unlock(XObject* object);
 // A C++ handle that keeps its object locked while it holds it.
 template <class T>
 class Pin {
- public:
-  Pin() noexcept = default;
-  Pin(T* object) : Object_(object) { Lock(Object_); }  // NOLINT: implicit by design
-  Pin(const Pin& other) : Pin(other.Object_) {}
-  Pin(Pin&& other) noexcept : Object_(std::exchange(other.Object_, nullptr)) {}
-  Pin& operator=(Pin other) noexcept {
-    std::swap(Object_, other.Object_);
-    return *this;
-  }
-  ~Pin() { Unlock(Object_); }
+public:
+    Pin() noexcept = default;
+    Pin(T* object) : Object_(object) { Lock(Object_); }  // NOLINT: implicit by design
+    Pin(const Pin& other) : Pin(other.Object_) {}
+    Pin(Pin&& other) noexcept : Object_(std::exchange(other.Object_, nullptr)) {}
+    Pin& operator=(Pin other) noexcept
+    {
+        std::swap(Object_, other.Object_);
+        return *this;
+    }
+    ~Pin() { Unlock(Object_); }
 
-  T* Get() const noexcept { return Object_; }
-  T* operator->() const noexcept { return Object_; }
-  operator T*() const noexcept { return Object_; }  // NOLINT
+    T* Get() const noexcept { return Object_; }
+    T* operator->() const noexcept { return Object_; }
+    operator T*() const noexcept { return Object_; }  // NOLINT
 
- private:
-  T* Object_ = nullptr;
+private:
+    T* Object_ = nullptr;
 };
 
 // Marks objects during a collection; also used by field types to mark what
 // they hold.
 class Marker {
- public:
-  void Mark(XObject* object);
+public:
+    void Mark(XObject* object);
 };
 
 // The base of single-object fields. A field registers with its owner when it
 // is constructed and lives exactly as long as the owner, so it never has to
 // unregister.
 class RefBase {
- public:
-  RefBase(const RefBase&) = delete;
-  RefBase& operator=(const RefBase&) = delete;
+public:
+    RefBase(const RefBase&) = delete;
+    RefBase& operator=(const RefBase&) = delete;
 
- protected:
-  RefBase(XObject* owner, XObject* target);
-  ~RefBase() = default;
-  void Assign(XObject* target) noexcept {
-    Target_ = (Detail::Teardown && target) ? Detail::Admit(target) : target;
-  }
-  XObject* Target_ = nullptr;
+protected:
+    RefBase(XObject* owner, XObject* target);
+    ~RefBase() = default;
+    void Assign(XObject* target) noexcept { Target_ = (Detail::Teardown && target) ? Detail::Admit(target) : target; }
+    XObject* Target_ = nullptr;
 
- private:
-  friend class Detail::Heap;
-  RefBase* NextRef_ = nullptr;
+private:
+    friend class Detail::Heap;
+    RefBase* NextRef_ = nullptr;
 };
 
 // A field that holds one object: `Kit::Ref<Views::Text> Caption{this};`
 template <class T>
 class Ref : private RefBase {
- public:
-  explicit Ref(XObject* owner, T* initial = nullptr) : RefBase(owner, initial) {}
-  Ref& operator=(T* object) noexcept {
-    Assign(object);
-    return *this;
-  }
-  Ref& operator=(const Ref& other) noexcept {
-    Assign(other.Target_);
-    return *this;
-  }
+public:
+    explicit Ref(XObject* owner, T* initial = nullptr) : RefBase(owner, initial) {}
+    Ref& operator=(T* object) noexcept
+    {
+        Assign(object);
+        return *this;
+    }
+    Ref& operator=(const Ref& other) noexcept
+    {
+        Assign(other.Target_);
+        return *this;
+    }
 
-  T* Get() const noexcept { return static_cast<T*>(Target_); }
-  T* operator->() const noexcept { return Get(); }
-  operator T*() const noexcept { return Get(); }  // NOLINT: reads like a pointer
+    T* Get() const noexcept { return static_cast<T*>(Target_); }
+    T* operator->() const noexcept { return Get(); }
+    operator T*() const noexcept { return Get(); }  // NOLINT: reads like a pointer
 };
 
 // The base of container fields; they mark their content through Trace.
 class TracedBase {
- public:
-  TracedBase(const TracedBase&) = delete;
-  TracedBase& operator=(const TracedBase&) = delete;
+public:
+    TracedBase(const TracedBase&) = delete;
+    TracedBase& operator=(const TracedBase&) = delete;
 
- protected:
-  explicit TracedBase(XObject* owner);
-  ~TracedBase() = default;
-  virtual void Trace(Marker& marker) const = 0;
+protected:
+    explicit TracedBase(XObject* owner);
+    ~TracedBase() = default;
+    virtual void Trace(Marker& marker) const = 0;
 
- private:
-  friend class Detail::Heap;
-  TracedBase* NextTraced_ = nullptr;
+private:
+    friend class Detail::Heap;
+    TracedBase* NextTraced_ = nullptr;
 };
 
 // Collection statistics and switches.
 struct GcStats {
-  std::uint64_t Collections = 0;    // collections that ran
-  std::uint64_t Reclaimed = 0;      // objects reclaimed in all
-  std::uint32_t LastReclaimed = 0;  // objects reclaimed by the last collection
+    std::uint64_t Collections = 0;    // collections that ran
+    std::uint64_t Reclaimed = 0;      // objects reclaimed in all
+    std::uint32_t LastReclaimed = 0;  // objects reclaimed by the last collection
 };
 
 // Reclaims every object that nothing reaches from the roots (locked objects,
@@ -241,11 +248,11 @@ void SetThreadRule(ThreadRule mayCallKit);
 // Marks a turn (or any stretch in which raw object pointers are held on the
 // stack) during which no collection may run.
 class NoCollection {
- public:
-  NoCollection() noexcept;
-  ~NoCollection();
-  NoCollection(const NoCollection&) = delete;
-  NoCollection& operator=(const NoCollection&) = delete;
+public:
+    NoCollection() noexcept;
+    ~NoCollection();
+    NoCollection(const NoCollection&) = delete;
+    NoCollection& operator=(const NoCollection&) = delete;
 };
 
 // Runs ReInit() on every live object (after a language change).

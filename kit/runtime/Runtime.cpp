@@ -12,9 +12,10 @@
 namespace Kit {
 namespace {
 
-TraceSink& Sink() {
-  static TraceSink sink;
-  return sink;
+TraceSink& Sink()
+{
+    static TraceSink sink;
+    return sink;
 }
 
 int Language = LanguageEnglish;
@@ -23,113 +24,146 @@ std::atomic<ThreadRule> Rule{nullptr};
 
 }  // namespace
 
-void SetThreadRule(ThreadRule mayCallKit) { Rule = mayCallKit; }
+void SetThreadRule(ThreadRule mayCallKit)
+{
+    Rule = mayCallKit;
+}
 
 namespace Detail {
 
-void CheckThreadRule([[maybe_unused]] const char* call) noexcept {
+void CheckThreadRule([[maybe_unused]] const char* call) noexcept
+{
 #ifndef NDEBUG
-  const ThreadRule rule = Rule.load(std::memory_order_relaxed);
-  if (rule && !rule())
-    Panic(std::string(call) + " on a thread that is not the GUI thread and does not hold the GUI semaphore");
+    const ThreadRule rule = Rule.load(std::memory_order_relaxed);
+    if (rule && !rule())
+        Panic(std::string(call) + " on a thread that is not the GUI thread and does not hold the GUI semaphore");
 #endif
 }
 
 }  // namespace Detail
 
-void Panic(std::string_view message) {
-  std::fprintf(stderr, "Kit panic: %.*s\n", static_cast<int>(message.size()), message.data());
-  std::fflush(stderr);
-  std::abort();
+void Panic(std::string_view message)
+{
+    std::fprintf(stderr, "Kit panic: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+    std::abort();
 }
 
-TraceSink SetTraceSink(TraceSink sink) {
-  TraceSink old = std::move(Sink());
-  Sink() = std::move(sink);
-  return old;
+TraceSink SetTraceSink(TraceSink sink)
+{
+    TraceSink old = std::move(Sink());
+    Sink() = std::move(sink);
+    return old;
 }
 
-void TraceLine(std::string_view line) {
-  // Trace lines carry names and labels from the middleware and from files:
-  // their control bytes are shown, never sent to the console.
-  const std::string safe = ConsoleText(line);
-  if (Sink()) {
-    Sink()(safe);
-    return;
-  }
-  std::fprintf(stderr, "%s\n", safe.c_str());
+void TraceLine(std::string_view line)
+{
+    // Trace lines carry names and labels from the middleware and from files:
+    // their control bytes are shown, never sent to the console.
+    const std::string safe = ConsoleText(line);
+    if (Sink()) {
+        Sink()(safe);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", safe.c_str());
 }
 
 namespace Detail {
 
-void TraceBuilder::Add(std::string_view text) {
-  if (!Line_.empty() && Line_.back() != ' ') Line_.push_back(' ');
-  Line_.append(text);
+void TraceBuilder::Add(std::string_view text)
+{
+    if (!Line_.empty() && Line_.back() != ' ')
+        Line_.push_back(' ');
+    Line_.append(text);
 }
 
-void TraceBuilder::Add(const String& text) { Add(std::string_view(text.ToUtf8())); }
-
-void TraceBuilder::Add(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  Add(std::string_view(text));
+void TraceBuilder::Add(const String& text)
+{
+    Add(std::string_view(text.ToUtf8()));
 }
 
-void TraceBuilder::Add(const XObject* object) { Add(object ? object->GetClass().Name : "null"); }
-
-void TraceBuilder::Add(const Rect& r) {
-  char text[64];
-  std::snprintf(text, sizeof text, "(%d, %d)-(%d, %d)", r.Left, r.Top, r.Right, r.Bottom);
-  Add(std::string_view(text));
+void TraceBuilder::Add(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    Add(std::string_view(text));
 }
 
-void TraceBuilder::Add(const Point& p) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d, %d)", p.X, p.Y);
-  Add(std::string_view(text));
+void TraceBuilder::Add(const XObject* object)
+{
+    Add(object ? object->GetClass().Name : "null");
 }
 
-void TraceBuilder::AddSigned(int64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%" PRId64, value);
-  Add(std::string_view(text));
+void TraceBuilder::Add(const Rect& r)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d, %d)-(%d, %d)", r.Left, r.Top, r.Right, r.Bottom);
+    Add(std::string_view(text));
 }
 
-void TraceBuilder::AddUnsigned(uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%" PRIu64, value);
-  Add(std::string_view(text));
+void TraceBuilder::Add(const Point& p)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d)", p.X, p.Y);
+    Add(std::string_view(text));
+}
+
+void TraceBuilder::AddSigned(int64_t value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%" PRId64, value);
+    Add(std::string_view(text));
+}
+
+void TraceBuilder::AddUnsigned(uint64_t value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%" PRIu64, value);
+    Add(std::string_view(text));
 }
 
 }  // namespace Detail
 
-int GetLanguage() { return Language; }
-
-void SetLanguage(int language) {
-  if (language < LanguageEnglish || language > LanguageSpanish) {
-    Trace("Kit: unknown language variant", language, "ignored");
-    return;
-  }
-  if (language == Language) return;
-  Language = language;
-  ReInitAll();
+int GetLanguage()
+{
+    return Language;
 }
 
-const char* LangText::Utf8() const {
-  const char* text = Language == LanguageFrench ? Fr : (Language == LanguageSpanish ? Es : En);
-  return text && *text ? text : (En ? En : "");
+void SetLanguage(int language)
+{
+    if (language < LanguageEnglish || language > LanguageSpanish) {
+        Trace("Kit: unknown language variant", language, "ignored");
+        return;
+    }
+    if (language == Language)
+        return;
+    Language = language;
+    ReInitAll();
 }
 
-void AnimationStarted() { ++Animations; }
-
-void AnimationStopped() {
-  if (Animations == 0) {
-    Trace("Kit: animation stopped more often than started");
-    return;
-  }
-  --Animations;
+const char* LangText::Utf8() const
+{
+    const char* text = Language == LanguageFrench ? Fr : (Language == LanguageSpanish ? Es : En);
+    return text && *text ? text : (En ? En : "");
 }
 
-bool IsAnimationActive() { return Animations > 0; }
+void AnimationStarted()
+{
+    ++Animations;
+}
+
+void AnimationStopped()
+{
+    if (Animations == 0) {
+        Trace("Kit: animation stopped more often than started");
+        return;
+    }
+    --Animations;
+}
+
+bool IsAnimationActive()
+{
+    return Animations > 0;
+}
 
 }  // namespace Kit

@@ -31,42 +31,43 @@ namespace Detail {
 // Joins the parts of a trace line with single spaces (none after a part that
 // already ends in a space). Objects print as their class name.
 class TraceBuilder {
- public:
-  void Add(std::string_view text);
-  void Add(const char* text) { Add(std::string_view(text ? text : "null")); }
-  void Add(const std::string& text) { Add(std::string_view(text)); }
-  void Add(const char16_t* text) { Add(String(text)); }
-  void Add(const String& text);
-  void Add(bool value) { Add(std::string_view(value ? "true" : "false")); }
-  void Add(char c) { Add(std::string_view(&c, 1)); }
-  void Add(double value);
-  void Add(const XObject* object);
-  void Add(const Class* cls) { Add(cls ? cls->Name : "null"); }
-  void Add(const Rect& r);
-  void Add(const Point& p);
-  template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-  void Add(I value) {
-    if constexpr (std::is_signed_v<I>)
-      AddSigned(static_cast<int64_t>(value));
-    else
-      AddUnsigned(static_cast<uint64_t>(value));
-  }
-  void Emit() { TraceLine(Line_); }
+public:
+    void Add(std::string_view text);
+    void Add(const char* text) { Add(std::string_view(text ? text : "null")); }
+    void Add(const std::string& text) { Add(std::string_view(text)); }
+    void Add(const char16_t* text) { Add(String(text)); }
+    void Add(const String& text);
+    void Add(bool value) { Add(std::string_view(value ? "true" : "false")); }
+    void Add(char c) { Add(std::string_view(&c, 1)); }
+    void Add(double value);
+    void Add(const XObject* object);
+    void Add(const Class* cls) { Add(cls ? cls->Name : "null"); }
+    void Add(const Rect& r);
+    void Add(const Point& p);
+    template <std::integral I>
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) void Add(I value)
+    {
+        if constexpr (std::is_signed_v<I>)
+            AddSigned(static_cast<int64_t>(value));
+        else
+            AddUnsigned(static_cast<uint64_t>(value));
+    }
+    void Emit() { TraceLine(Line_); }
 
- private:
-  void AddSigned(int64_t value);
-  void AddUnsigned(uint64_t value);
-  std::string Line_;
+private:
+    void AddSigned(int64_t value);
+    void AddUnsigned(uint64_t value);
+    std::string Line_;
 };
 }  // namespace Detail
 
 // Kit::Trace("Get DMC list, cout =", count);
 template <class... Parts>
-void Trace(const Parts&... parts) {
-  Detail::TraceBuilder line;
-  (line.Add(parts), ...);
-  line.Emit();
+void Trace(const Parts&... parts)
+{
+    Detail::TraceBuilder line;
+    (line.Add(parts), ...);
+    line.Emit();
 }
 
 // The language variant of texts: 0 English, 1 French, 2 Spanish. Changing it
@@ -78,11 +79,11 @@ void SetLanguage(int language);
 // A text constant with its language variants (UTF-8). A missing or empty
 // variant shows the English text.
 struct LangText {
-  const char* En = "";
-  const char* Fr = nullptr;
-  const char* Es = nullptr;
-  const char* Utf8() const;
-  String Get() const { return String(Utf8()); }
+    const char* En = "";
+    const char* Fr = nullptr;
+    const char* Es = nullptr;
+    const char* Utf8() const;
+    String Get() const { return String(Utf8()); }
 };
 
 // The count of running animations; the loop polls quickly while it is above 0.

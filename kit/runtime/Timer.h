@@ -16,45 +16,45 @@ namespace Core {
 // is a root of the collection, and so is the object its slot names; a
 // disabled timer is not.
 class Timer : public Kit::XObject {
-  KIT_CLASS(Core, Timer, Kit::XObject)
- public:
-  Timer() = default;
-  ~Timer() override;
+    KIT_CLASS(Core, Timer, Kit::XObject)
+public:
+    Timer() = default;
+    ~Timer() override;
 
-  Kit::Slot OnTrigger{this};
+    Kit::Slot OnTrigger{this};
 
-  int32_t OnGetBegin() { return Begin_; }
-  void OnSetBegin(int32_t ms) { Begin_ = ms < 0 ? 0 : ms; }
-  int32_t OnGetPeriod() { return Period_; }
-  void OnSetPeriod(int32_t ms) { Period_ = ms < 0 ? 0 : ms; }
-  bool OnGetEnabled() { return Index_ >= 0; }
-  void OnSetEnabled(bool enabled);
+    int32_t OnGetBegin() { return Begin_; }
+    void OnSetBegin(int32_t ms) { Begin_ = ms < 0 ? 0 : ms; }
+    int32_t OnGetPeriod() { return Period_; }
+    void OnSetPeriod(int32_t ms) { Period_ = ms < 0 ? 0 : ms; }
+    bool OnGetEnabled() { return Index_ >= 0; }
+    void OnSetEnabled(bool enabled);
 
-  // Enables the timer with a fresh countdown from Begin, whether it ran or not.
-  void Restart();
+    // Enables the timer with a fresh countdown from Begin, whether it ran or not.
+    void Restart();
 
-  // Called when the timer fires; signals OnTrigger. Subclasses (effects) may
-  // override it.
-  virtual void Trigger();
+    // Called when the timer fires; signals OnTrigger. Subclasses (effects) may
+    // override it.
+    virtual void Trigger();
 
- protected:
-  // Hooks for subclasses (effects count running animations): Armed runs after
-  // the timer was enabled or restarted (wasEnabled: it was already running),
-  // Disarmed after a running timer stopped, however that happened.
-  virtual void Armed(bool wasEnabled) { (void)wasEnabled; }
-  virtual void Disarmed() {}
+protected:
+    // Hooks for subclasses (effects count running animations): Armed runs after
+    // the timer was enabled or restarted (wasEnabled: it was already running),
+    // Disarmed after a running timer stopped, however that happened.
+    virtual void Armed(bool wasEnabled) { (void)wasEnabled; }
+    virtual void Disarmed() {}
 
- private:
-  friend class TimerScheduler;
-  void Arm();
-  void Disarm();
+private:
+    friend class TimerScheduler;
+    void Arm();
+    void Disarm();
 
-  int32_t Begin_ = 0;
-  int32_t Period_ = 1000;
-  int32_t Index_ = -1;  // position in the scheduler's list while enabled
-  int64_t Due_ = 0;
-  uint64_t Order_ = 0;  // ties between equal due times go by arming order
-  uint64_t ArmedPass_ = 0;
+    int32_t Begin_ = 0;
+    int32_t Period_ = 1000;
+    int32_t Index_ = -1;  // position in the scheduler's list while enabled
+    int64_t Due_ = 0;
+    uint64_t Order_ = 0;  // ties between equal due times go by arming order
+    uint64_t ArmedPass_ = 0;
 };
 
 }  // namespace Core

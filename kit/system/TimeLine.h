@@ -80,12 +80,12 @@ private:
     void PassTurnLocked();
     bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
 
-    std::atomic<bool> Virtual_ {false};
-    std::atomic<int64_t> VirtualNow_ {0};
+    std::atomic<bool> Virtual_{false};
+    std::atomic<int64_t> VirtualNow_{0};
     int64_t EpochSeconds_ = 0;
     mutable std::mutex Lock_;
-    std::condition_variable Changed_;   // participants wait on it
-    std::condition_variable Settled_;   // the driver waits on it
+    std::condition_variable Changed_;               // participants wait on it
+    std::condition_variable Settled_;               // the driver waits on it
     std::map<uint64_t, Participant> Participants_;  // in the order they joined
     uint64_t NextId_ = 1;
     uint64_t Turn_ = 0;  // the participant that runs, 0 none

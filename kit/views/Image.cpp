@@ -61,7 +61,7 @@ void Image::OnSetAutoSize(bool autoSize)
 
 Kit::Point Image::GetFrameSize()
 {
-    return Bitmap_ ? Bitmap_->FrameSize() : Kit::Point {};
+    return Bitmap_ ? Bitmap_->FrameSize() : Kit::Point{};
 }
 
 Kit::Rect Image::GetImageArea()
@@ -88,8 +88,7 @@ void Image::Draw(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, uint8
     if (!Bitmap_)
         return;
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
-    painter.DrawBitmap(AlignedRect(bounds, GetFrameSize(), AlignH_, AlignV_).Origin(), *Bitmap_, FrameNumber_,
-                       opacity);
+    painter.DrawBitmap(AlignedRect(bounds, GetFrameSize(), AlignH_, AlignV_).Origin(), *Bitmap_, FrameNumber_, opacity);
 }
 
 void Image::OnSetAnimated(bool animated)

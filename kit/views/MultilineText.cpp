@@ -97,11 +97,9 @@ void MultilineText::DrawLine(Graphics::Painter& painter, const Graphics::Font& f
     const int32_t shadow = OnGetShadow();
     const int32_t baseline = top + font.Ascent();
     const int32_t alignH = OnGetAlignH();
-    const bool justify =
-        alignH == AlignJustify && !line.EndsParagraph && static_cast<size_t>(index) + 1 < lines.size();
+    const bool justify = alignH == AlignJustify && !line.EndsParagraph && static_cast<size_t>(index) + 1 < lines.size();
     const int32_t width = justify ? justifyWidth : font.TextWidth(part);
-    const int32_t left =
-        AlignedRect(box, {width, 0}, alignH == AlignJustify ? AlignLeft : alignH, AlignTop).Left;
+    const int32_t left = AlignedRect(box, {width, 0}, alignH == AlignJustify ? AlignLeft : alignH, AlignTop).Left;
     for (int pass = shadow > 0 ? 0 : 1; pass < 2; ++pass) {
         const int32_t shift = pass == 0 ? shadow : 0;
         const Graphics::Color color = pass == 0 ? OnGetShadowColor() : OnGetColor();
@@ -122,7 +120,7 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
         return;
     const int32_t shadow = OnGetShadow();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
-    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
+    const Kit::Rect box{bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
     const int32_t pitch = GetLinePitch();
     const auto count = static_cast<int32_t>(lines.size());
     const int32_t top = GetBlockTop(box, count);

@@ -20,7 +20,7 @@ using namespace Graphics;
 namespace {
 
 // The scene sits at this place of the 960 x 540 OSD.
-constexpr Kit::Rect kScene {40, 30, 360, 210};
+constexpr Kit::Rect kScene{40, 30, 360, 210};
 
 // A small menu-like scene that uses every kind of drawing: a translucent
 // nine-part panel, bold and plain text with alignment and ellipsis, a focus
@@ -50,8 +50,8 @@ void DrawScene(Painter& painter)
         if (i == 1)
             painter.DrawNinePart({12, top, 308, top + 34}, ring);
         painter.DrawBitmap({20, top + 7}, check, 0, i == 2 ? 96 : 255);
-        DrawTextLine(painter, body, rows[i], {46, top, 270, top + 34}, i == 1 ? 0xFFFFFFFF : 0xFFC8C8C8,
-                     AlignH::Left, AlignV::Center, true);
+        DrawTextLine(painter, body, rows[i], {46, top, 270, top + 34}, i == 1 ? 0xFFFFFFFF : 0xFFC8C8C8, AlignH::Left,
+                     AlignV::Center, true);
         painter.DrawBitmap({282, top + 9}, arrow);
     }
     DrawTextLine(painter, body, u"3/3", {230, 160, 312, 180}, 0xFF7A91BD, AlignH::Right, AlignV::Bottom, false);
@@ -98,7 +98,7 @@ TEST(GoldenTest, PresentedSceneOverVideoIsExact)
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(shot, screen));
     std::filesystem::remove(shot);
-    const PixelBuffer pixels {screen.Argb.data(), screen.Width, screen.Height, screen.Width};
+    const PixelBuffer pixels{screen.Argb.data(), screen.Width, screen.Height, screen.Width};
     ExpectMatchesGolden(pixels, kScene, "scene-screen.png", false);
 }
 

@@ -56,7 +56,11 @@ protected:
     {
         return {
             {"Kit::New", [](Probe*) { Kit::New<Probe>(2); }},
-            {"Kit::Lock", [](Probe* target) { Kit::Lock(target); Kit::Unlock(target); }},
+            {"Kit::Lock",
+             [](Probe* target) {
+                 Kit::Lock(target);
+                 Kit::Unlock(target);
+             }},
             {"Kit::PostSignal", [](Probe* target) { Kit::PostSignal(Kit::SlotOf(target, &Probe::Record), target); }},
             {"Kit::AttachObserver",
              [](Probe* target) {
@@ -87,7 +91,7 @@ TEST_F(ThreadRuleTest, KitCallUnderTheSemaphoreOrOnTheGuiThreadPasses)
         c.Run(target);
     }
     Kit::ProcessSignals();
-    EXPECT_EQ(Log, (std::vector<std::string> {"1<1"}));  // the second post moved the first
+    EXPECT_EQ(Log, (std::vector<std::string>{"1<1"}));  // the second post moved the first
 }
 
 }  // namespace
