@@ -16,6 +16,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "NonMenuSystem::ExternalInputDialog",
     "NonMenuSystem::SleepTimerDialog",
     "NonMenuSystem::ChBrowserDialog",
+    "NonMenuSystem::ScreenSaverWindow",
     "MenuSystem::MenuSystem",
     "MainApp::Root",
     "QuickMenu::QuickMenu",
@@ -26,6 +27,11 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "Record::RecordOptionsDialog",
     "Record::TimeshiftStatusDialog",
     "MediaPlayer::MediaDeviceSelectDialog",
+    "ParentalLocks::ChannelLockEnterPin",
+    "MediaPlayer::PhotoSingleViewDMR",
+    "MediaPlayer::MovieFullScreenPlayDMR",
+    "MediaPlayer::MusicFullScreenPlayDMR",
+    "MediaPlayer::MediaPlayerOpenConfirmDialog",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

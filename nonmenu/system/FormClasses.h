@@ -22,6 +22,7 @@ enum class Form : int32_t {
     ExternalInputDialog,
     SleepTimerDialog,
     ChBrowserDialog,
+    ScreenSaverWindow,
     // Of the other subsystems, and the root's class.
     MenuSystem,
     MainAppRoot,
@@ -33,6 +34,11 @@ enum class Form : int32_t {
     RecordOptionsDialog,
     TimeshiftStatusDialog,
     MediaDeviceSelectDialog,
+    ChannelLockEnterPin,
+    PhotoSingleViewDMR,
+    MovieFullScreenPlayDMR,
+    MusicFullScreenPlayDMR,
+    MediaPlayerOpenConfirmDialog,
     Count
 };
 

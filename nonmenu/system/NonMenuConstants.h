@@ -7,6 +7,7 @@
 namespace NonMenuSystem {
 
 // Message-bar types (MSG_SHOW_MESSAGE's Param).
+inline constexpr int32_t DirectMsgTypeChannelSourceWarning = 1;
 inline constexpr int32_t DirectMsgTypeNotAvailable = 4;
 inline constexpr int32_t DirectMsgTypeGameTimer = 5;
 inline constexpr int32_t DirectMsgTypeSleepTimer = 6;
@@ -14,10 +15,27 @@ inline constexpr int32_t DirectMsgTypeNoSignalTimer = 10;
 inline constexpr int32_t DirectMsgTypeAutoPowerTimer = 11;
 inline constexpr int32_t DirectMsgTypeOnTimerShutdown = 12;
 inline constexpr int32_t DirectMsgTypePanelLock = 13;
+inline constexpr int32_t DirectMsgTypeAudioNotSelected = 14;
+inline constexpr int32_t DirectMsgTypeUpdateUnavailable = 15;
+inline constexpr int32_t DirectMsgTypeUpdateDownloadError = 16;
+inline constexpr int32_t DirectMsgTypeUpdateError = 17;
+inline constexpr int32_t DirectMsgTypeUpdateDone = 18;
+inline constexpr int32_t DirectMsgTypeUSBUpdateDone = 19;
+inline constexpr int32_t DirectMsgTypeLowSignal = 25;
 inline constexpr int32_t DirectMsgTypePleaseWait = 27;
+inline constexpr int32_t DirectMsgTypeFanError = 28;
+inline constexpr int32_t DirectMsgTypeUpdateNetworkError = 29;
+inline constexpr int32_t DirectMsgTypeOverCurrent = 31;
 inline constexpr int32_t DirectMsgTypeYahooWarning = 33;
+inline constexpr int32_t DirectMsgTypeRecordNotDigital = 34;
+inline constexpr int32_t DirectMsgTypeRecordNoSignal = 35;
 inline constexpr int32_t DirectMsgTypeRecordUSBNotConnect = 36;
+inline constexpr int32_t DirectMsgTypeRecordUSBNoEnoughSpace = 37;
+inline constexpr int32_t DirectMsgTypeRecordTunerInUse = 38;
+inline constexpr int32_t DirectMsgTypeRecordFailed = 39;
+inline constexpr int32_t DirectMsgTypeRecordStop = 40;
 inline constexpr int32_t DirectMsgTypeRecordForbidInputChange = 41;
+inline constexpr int32_t DirectMsgTypeTimeshiftStop = 42;
 inline constexpr int32_t DirectMsgTypeInvalidTimerId = 44;
 inline constexpr int32_t DirectMsgTypeInvalidTimerDuration = 45;
 inline constexpr int32_t DirectMsgTypeTimerOverlap = 46;
@@ -29,10 +47,13 @@ inline constexpr int32_t DirectMsgTypeActiveTimerId = 51;
 
 // Confirmation types.
 inline constexpr int32_t ConfirmType3DTimerExpire = 4;
+inline constexpr int32_t ConfirmTypeUpdateStart = 6;
+inline constexpr int32_t ConfirmTypeUpdateExist = 49;
 inline constexpr int32_t ConfirmTypeStopRecord = 56;
 inline constexpr int32_t ConfirmTypeStartTimeshift = 57;
 inline constexpr int32_t ConfirmTypeStopTimeshift = 58;
 inline constexpr int32_t ConfirmTypeTimerStandby = 63;
+inline constexpr int32_t ConfirmTypeTimerRecordWarning = 64;
 inline constexpr int32_t ConfirmTypeRecordSleepWarning = 65;
 
 // Help-bar icons, one bit each.
