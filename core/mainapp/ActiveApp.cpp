@@ -14,6 +14,10 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
 #include "core/mainapp/Root.h"
+#include "nonmenu/system/AmplifierMuteBar.h"
+#include "nonmenu/system/AmplifierVolumeBar.h"
+#include "nonmenu/system/CommonMuteBar.h"
+#include "nonmenu/system/CommonVolumeBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 
@@ -83,6 +87,12 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     // The classes the non-menu system reaches but cannot name.
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CommonVolumeBar, &::NonMenuSystem::CommonVolumeBar::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CommonMuteBar, &::NonMenuSystem::CommonMuteBar::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AmplifierVolumeBar,
+                                  &::NonMenuSystem::AmplifierVolumeBar::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AmplifierMuteBar,
+                                  &::NonMenuSystem::AmplifierMuteBar::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

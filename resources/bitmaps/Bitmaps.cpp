@@ -70,6 +70,47 @@ void DrawRecordFlag(Resources::Bitmap& bitmap)
     Fill(painter, area, kRed, Polygon({{9, 5}, {30, 11}, {9, 19}}));
 }
 
+// A loudspeaker filling the frame's left two thirds, with `strokes` red
+// strokes over it: 0 sound waves instead, 1 a slash (half mute), 2 a cross.
+Resources::Bitmap::Generator Speaker(int strokes)
+{
+    return [strokes](Resources::Bitmap& bitmap) {
+        Graphics::Painter painter(bitmap.Pixels());
+        const Kit::Point size = bitmap.FrameSize();
+        const Kit::Rect area {0, 0, size.X, size.Y};
+        const float w = static_cast<float>(size.X);
+        const float h = static_cast<float>(size.Y);
+        Fill(painter, area, kLight,
+             Polygon({{w * 0.08f, h * 0.36f}, {w * 0.26f, h * 0.36f}, {w * 0.52f, h * 0.12f},
+                      {w * 0.52f, h * 0.88f}, {w * 0.26f, h * 0.64f}, {w * 0.08f, h * 0.64f}}));
+        const float stroke = w / 14;
+        if (strokes == 0) {
+            Fill(painter, area, kAccent, Segment({w * 0.66f, h * 0.36f}, {w * 0.66f, h * 0.64f}, stroke));
+            Fill(painter, area, kAccent, Segment({w * 0.82f, h * 0.24f}, {w * 0.82f, h * 0.76f}, stroke));
+            return;
+        }
+        Fill(painter, area, kRed, Segment({w * 0.60f, h * 0.70f}, {w * 0.92f, h * 0.30f}, stroke));
+        if (strokes > 1)
+            Fill(painter, area, kRed, Segment({w * 0.60f, h * 0.30f}, {w * 0.92f, h * 0.70f}, stroke));
+    };
+}
+
+// A plus or a minus sign in the frame's middle.
+Resources::Bitmap::Generator Sign(bool plus)
+{
+    return [plus](Resources::Bitmap& bitmap) {
+        Graphics::Painter painter(bitmap.Pixels());
+        const Kit::Point size = bitmap.FrameSize();
+        const Kit::Rect area {0, 0, size.X, size.Y};
+        const float cx = static_cast<float>(size.X) / 2;
+        const float cy = static_cast<float>(size.Y) / 2;
+        const float arm = static_cast<float>(size.Y) * 0.35f;
+        Fill(painter, area, kAccent, Segment({cx - arm, cy}, {cx + arm, cy}, 3));
+        if (plus)
+            Fill(painter, area, kAccent, Segment({cx, cy - arm}, {cx, cy + arm}, 3));
+    };
+}
+
 }  // namespace
 
 Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, Panel(4, kGroove, kGrooveEdge, 1)};
@@ -127,5 +168,12 @@ Resources::Bitmap PopUpDivider {"PopUpDivider", 30, 3, 1, Panel(1, kDivider)};
 
 Resources::Bitmap WaitingCircleZorn {"WaitingCircleZorn", 36, 36, 8, DrawWaitingCircle};
 Resources::Bitmap RecordFlag {"RecordFlag", 36, 36, 1, DrawRecordFlag};
+
+Resources::Bitmap VolumeBarBackground {"VolumeBarBackground", 54, 54, 1, Panel(12, kDialog, kDialogEdge, 2)};
+Resources::Bitmap VolumeBarImage {"VolumeBarImage", 32, 32, 1, Speaker(0)};
+Resources::Bitmap HalfMuteImage {"HalfMuteImage", 40, 40, 1, Speaker(1)};
+Resources::Bitmap FullMuteImage {"FullMuteImage", 40, 40, 1, Speaker(2)};
+Resources::Bitmap AmplifierVolumePlus {"AmplifierVolumePlus", 30, 20, 1, Sign(true)};
+Resources::Bitmap AmplifierVolumeMinus {"AmplifierVolumeMinus", 30, 20, 1, Sign(false)};
 
 }  // namespace Bitmaps

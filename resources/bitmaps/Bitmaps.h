@@ -79,4 +79,14 @@ extern Resources::Bitmap PopUpDivider;
 extern Resources::Bitmap WaitingCircleZorn;
 extern Resources::Bitmap RecordFlag;
 
+// The volume and mute bars: their background (nine-part), the speaker
+// (32 x 32), the speaker struck out once (half mute) or crossed (full mute,
+// 40 x 40), and the amplifier's plus and minus arrows (30 x 20).
+extern Resources::Bitmap VolumeBarBackground;
+extern Resources::Bitmap VolumeBarImage;
+extern Resources::Bitmap HalfMuteImage;
+extern Resources::Bitmap FullMuteImage;
+extern Resources::Bitmap AmplifierVolumePlus;
+extern Resources::Bitmap AmplifierVolumeMinus;
+
 }  // namespace Bitmaps

@@ -7,5 +7,9 @@ namespace Fonts {
 
 inline constexpr Resources::FontStyle MediumFont {22, false};
 inline constexpr Resources::FontStyle EPGListFont {20, false};
+// The volume and mute bars.
+inline constexpr Resources::FontStyle FocusedButton {22, true};
+inline constexpr Resources::FontStyle LargeFont {26, false};
+inline constexpr Resources::FontStyle ExtraLargeFont {30, false};
 
 }  // namespace Fonts

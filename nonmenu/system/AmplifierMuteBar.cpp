@@ -1,0 +1,47 @@
+#include "nonmenu/system/AmplifierMuteBar.h"
+
+#include "resources/bitmaps/Bitmaps.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+constexpr int32_t ImageLeft = 7;
+constexpr int32_t CaptionGap = 12;
+
+}  // namespace
+
+AmplifierMuteBar::AmplifierMuteBar()
+{
+    ApplyLook(Kind::AmplifierMute);
+    LowerDivider();
+    AddImage(MuteImage, &Bitmaps::FullMuteImage, {7, 0, 53, 43});
+}
+
+Kit::XObject* AmplifierMuteBar::HandleEvent(Core::Event* event)
+{
+    return HandleMuteBarEvent(event, [this] { ToggleMute(); });
+}
+
+void AmplifierMuteBar::OnSetOptionType(int32_t option)
+{
+    VolumeMuteBar::OnSetOptionType(option);
+    LoadMute(MuteIndex, ItemCount);
+}
+
+void AmplifierMuteBar::Refresh()
+{
+    VolumeMuteBar::Refresh();
+    PlaceCaptionAfter(MuteImage, ImageLeft, true, CaptionGap);
+}
+
+void AmplifierMuteBar::ToggleMute()
+{
+    StepMute(MuteIndex, ItemCount, false);
+    if (MuteIndex == 1)
+        MuteImage->OnSetBitmap(&Bitmaps::FullMuteImage);
+    if (MuteIndex == 0)
+        Exit();
+}
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,52 @@
+#include "nonmenu/system/AmplifierVolumeBar.h"
+
+#include "kit/core/KeyCodes.h"
+#include "resources/bitmaps/Bitmaps.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+constexpr int32_t SpeakerLeft = 7;
+constexpr int32_t CaptionGap = 12;
+
+}  // namespace
+
+AmplifierVolumeBar::AmplifierVolumeBar()
+{
+    ApplyLook(Kind::AmplifierVolume);
+    AddImage(SpeakerImage, &Bitmaps::VolumeBarImage, {7, 0, 53, 43});
+    AddImage(ArrowImage, &Bitmaps::AmplifierVolumePlus, {180, 0, 210, 20});
+    LowerDivider();
+}
+
+Kit::XObject* AmplifierVolumeBar::HandleEvent(Core::Event* event)
+{
+    switch (PressedKey(event)) {
+    case Core::KEY_VOLUME_UP:
+        ArrowImage->OnSetBitmap(&Bitmaps::AmplifierVolumePlus);
+        ResetTimeout();
+        return this;
+    case Core::KEY_VOLUME_DOWN:
+        ArrowImage->OnSetBitmap(&Bitmaps::AmplifierVolumeMinus);
+        ResetTimeout();
+        return this;
+    case Core::KEY_MUTE:
+        return PassToSubsystem(event);
+    default:
+        return VolumeMuteBar::HandleEvent(event);
+    }
+}
+
+void AmplifierVolumeBar::Refresh()
+{
+    VolumeMuteBar::Refresh();
+    PlaceCaptionAfter(SpeakerImage, SpeakerLeft, true, CaptionGap);
+    const Kit::Point size = OnGetSize();
+    const Kit::Rect arrow = ArrowImage->OnGetBounds();
+    const int32_t left = size.X - arrow.Width();
+    const int32_t top = (size.Y - arrow.Height()) / 2;
+    ArrowImage->OnSetBounds({left, top, left + arrow.Width(), top + arrow.Height()});
+}
+
+}  // namespace NonMenuSystem

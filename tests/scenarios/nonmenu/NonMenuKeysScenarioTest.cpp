@@ -1,0 +1,49 @@
+// The remote's everyday keys in normal viewing, played headless on the
+// program's virtual time: what opens, what the simulated TV keeps in its
+// settings file.
+
+#include "support/PlaySetUpSet.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+// The simulated TV's settings file of a run.
+std::string TvSettings(const PlayedRun& run)
+{
+    std::ifstream in(run.Root + "/mnt/persistent/velk/settings.dat");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of one `forms` report, from its "forms:" line to the next one.
+std::string FormsReport(const std::string& output, int which)
+{
+    size_t at = 0;
+    for (int n = 0; n <= which; ++n) {
+        at = output.find("forms: ", n == 0 ? 0 : at + 1);
+        if (at == std::string::npos)
+            return {};
+    }
+    const size_t end = output.find("forms: ", at + 1);
+    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+TEST(NonMenuKeys, VolumeUpRaisesTheVolumeAndTheBarGoesAway)
+{
+    const PlayedRun run = PlayOnSetUpSet("wait 1000\nkey VOLUME_UP\nwait 200\nforms\nwait 2500\nforms\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::CommonVolumeBar winid 0x02000001"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_NE(TvSettings(run).find("value Volume 21\n"), std::string::npos) << TvSettings(run);
+}
+
+}  // namespace
