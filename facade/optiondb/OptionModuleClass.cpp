@@ -74,6 +74,8 @@ void OptionModuleClass::Build(uint32_t idByte, RuziRiv::Wrapper* settings, int32
             record->SetId2Val = row.Id2Val(this);
         if (row.Val2Id)
             record->SetVal2Id = row.Val2Id(this);
+        if (row.GetData)
+            record->DoGetData = row.GetData(this);
         Options.Set(row.Index, record);
     }
 }

@@ -77,6 +77,7 @@ struct OptionRow {
     HandlerBinding Initialize = nullptr;
     HandlerBinding Id2Val = nullptr;
     HandlerBinding Val2Id = nullptr;
+    HandlerBinding GetData = nullptr;
 };
 
 // The base of every option module: a table of records that share one id

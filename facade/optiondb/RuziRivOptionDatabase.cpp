@@ -12,6 +12,8 @@ OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::
     ProductModules.Set(CustomPictureModule1::ModuleIdByte & 0x7F, CustomPicture1);
     ProductModules.Set(CustomAudioModule::ModuleIdByte & 0x7F, CustomAudio);
     ProductModules.Set(CustomPictureModule2::ModuleIdByte & 0x7F, CustomPicture2);
+    Preferences1 = Kit::New<PreferencesModule1>(Settings.Get());
+    ProductModules.Set(PreferencesModule1::ModuleIdByte & 0x7F, Preferences1);
     MediaPlayer = Kit::New<MediaPlayerModule>(Settings.Get());
     ProductModules.Set(MediaPlayerModule::ModuleIdByte & 0x7F, MediaPlayer);
 }

@@ -5,6 +5,7 @@
 #include "facade/optiondb/CustomPictureModule2.h"
 #include "facade/optiondb/MediaPlayerModule.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
+#include "facade/optiondb/PreferencesModule1.h"
 #include "kit/runtime/AutoObject.h"
 
 namespace RuziRiv {
@@ -27,6 +28,7 @@ public:
     Kit::Ref<CustomPictureModule1> CustomPicture1 {this};
     Kit::Ref<CustomAudioModule> CustomAudio {this};
     Kit::Ref<CustomPictureModule2> CustomPicture2 {this};
+    Kit::Ref<PreferencesModule1> Preferences1 {this};
     Kit::Ref<MediaPlayerModule> MediaPlayer {this};
 };
 

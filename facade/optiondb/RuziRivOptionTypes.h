@@ -59,7 +59,51 @@ constexpr int32_t OPTION_TYPE_WINDOW_VSIZE = static_cast<int32_t>(0x83000018u);
 constexpr int32_t OPTION_TYPE_CLOSED_CAPTION_STATE = static_cast<int32_t>(0x8300000Eu);
 
 // Product module 4: preferences.
+constexpr int32_t OPTION_TYPE_3D_AUTO_START = static_cast<int32_t>(0x84000000u);
+constexpr int32_t OPTION_TYPE_3D_START_MESSAGE = static_cast<int32_t>(0x84000001u);
+constexpr int32_t OPTION_TYPE_3D_LOCK = static_cast<int32_t>(0x84000002u);
+constexpr int32_t OPTION_TYPE_3D_TIMER_LOCK = static_cast<int32_t>(0x84000003u);
+constexpr int32_t OPTION_TYPE_INPUT_LOCK = static_cast<int32_t>(0x84000004u);
+constexpr int32_t OPTION_TYPE_MEDIA_RENDERER = static_cast<int32_t>(0x84000005u);
+constexpr int32_t OPTION_TYPE_DMC_ACCESS_CONTROL = static_cast<int32_t>(0x84000006u);
+constexpr int32_t OPTION_TYPE_HDMI_INFORMATION_DISPLAY = static_cast<int32_t>(0x84000007u);
+constexpr int32_t OPTION_TYPE_POWER_LED = static_cast<int32_t>(0x84000008u);
+constexpr int32_t OPTION_TYPE_IR_CONTROL = static_cast<int32_t>(0x84000009u);
+constexpr int32_t OPTION_TYPE_NAVIGATION = static_cast<int32_t>(0x8400000Au);
+constexpr int32_t OPTION_TYPE_HISTORY_LIST = static_cast<int32_t>(0x8400000Bu);
+constexpr int32_t OPTION_TYPE_ANT_CABLE_LIST = static_cast<int32_t>(0x8400000Cu);
+constexpr int32_t OPTION_TYPE_INPUTS_LIST = static_cast<int32_t>(0x8400000Du);
+constexpr int32_t OPTION_TYPE_FAVORITES_LIST = static_cast<int32_t>(0x8400000Eu);
+constexpr int32_t OPTION_TYPE_KELSA_LINK_LIST = static_cast<int32_t>(0x8400000Fu);
+constexpr int32_t OPTION_TYPE_ENABLE_RATING_BLOCK = static_cast<int32_t>(0x84000010u);
+constexpr int32_t OPTION_TYPE_GAME_TIMER = static_cast<int32_t>(0x84000011u);
+constexpr int32_t OPTION_TYPE_CURRENT_CBLIST = static_cast<int32_t>(0x84000012u);
 constexpr int32_t OPTION_TYPE_2D_3D_DEPTH = static_cast<int32_t>(0x84000013u);
+constexpr int32_t OPTION_TYPE_ENABLE_3D_TIMER = static_cast<int32_t>(0x84000014u);
+constexpr int32_t OPTION_TYPE_3D_IMPORTANT_INFO = static_cast<int32_t>(0x84000015u);
+constexpr int32_t OPTION_TYPE_3D_LEFT_RIGHT_IMAGE = static_cast<int32_t>(0x84000016u);
+constexpr int32_t OPTION_TYPE_TV_POWERON_CONTROL = static_cast<int32_t>(0x84000017u);
+constexpr int32_t OPTION_TYPE_ENABLE_DLNA = static_cast<int32_t>(0x84000018u);
+
+// Product module 5: shared inputs, HDMI, automatic input and the caption key.
+constexpr int32_t OPTION_TYPE_SIDE_AUDIO = static_cast<int32_t>(0x85000000u);
+constexpr int32_t OPTION_TYPE_REAR_AUDIO = static_cast<int32_t>(0x85000001u);
+constexpr int32_t OPTION_TYPE_PC_INPUT = static_cast<int32_t>(0x85000002u);
+constexpr int32_t OPTION_TYPE_VIDEO1_HD1_AUDIO = static_cast<int32_t>(0x85000003u);
+constexpr int32_t OPTION_TYPE_PC_HDMI3_AUDIO = static_cast<int32_t>(0x85000004u);
+constexpr int32_t OPTION_TYPE_HOPLET = static_cast<int32_t>(0x85000006u);
+constexpr int32_t OPTION_TYPE_RGB_RANGE = static_cast<int32_t>(0x85000007u);
+constexpr int32_t OPTION_TYPE_HDMI_INPUT_MODE = static_cast<int32_t>(0x85000008u);
+constexpr int32_t OPTION_TYPE_DIGITAL_OUTPUT = static_cast<int32_t>(0x85000009u);
+constexpr int32_t OPTION_TYPE_AUTO_INPUT_ENABLE = static_cast<int32_t>(0x8500000Au);
+constexpr int32_t OPTION_TYPE_AUTOMATIC_POWER_DOWN = static_cast<int32_t>(0x8500000Bu);
+constexpr int32_t OPTION_TYPE_AUTO_INPUT_TV = static_cast<int32_t>(0x8500000Cu);
+constexpr int32_t OPTION_TYPE_AUTO_INPUT_CABLE_SAT = static_cast<int32_t>(0x8500000Du);
+constexpr int32_t OPTION_TYPE_AUTO_INPUT_BD_DVD = static_cast<int32_t>(0x8500000Eu);
+constexpr int32_t OPTION_TYPE_AUTO_INPUT_AUX = static_cast<int32_t>(0x8500000Fu);
+constexpr int32_t OPTION_TYPE_TV_MODEL_ID = static_cast<int32_t>(0x85000010u);
+constexpr int32_t OPTION_TYPE_CC_KEY = static_cast<int32_t>(0x85000011u);
+constexpr int32_t OPTION_TYPE_NO_SIGNAL_POWERDOWN = static_cast<int32_t>(0x85000012u);
 
 // Product module 7: colour management and factory adjustments.
 constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE = static_cast<int32_t>(0x87000000u);

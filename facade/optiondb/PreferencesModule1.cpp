@@ -1,0 +1,123 @@
+#include "facade/optiondb/PreferencesModule1.h"
+
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "platform/velk/VelkSource.h"
+#include "resources/strings/Strings.h"
+
+namespace RuziRiv {
+
+namespace {
+
+using namespace ::OptionDatabase;
+using W = Wrapper;
+using K = OptionKind;
+
+constexpr OptionItem ThreeDAutoStartItems[] = {{&Strings::SID_OFF, 0}, {&Strings::SID_3D, 1}, {&Strings::SID_2D, 2}};
+constexpr OptionItem InputLockItems[] = {
+    {&OptionTexts::FixedOff, 0}, {&Strings::SID_VIDEO, 1}, {&Strings::SID_VIDEO_PLUS, 2}};
+constexpr OptionItem PowerLedItems[] = {{&Strings::SID_BRIGHT, 0}, {&Strings::SID_DIMMER, 1}};
+constexpr OptionItem IRControlItems[] = {{&Strings::SID_IN, 0}, {&Strings::SID_OUT, 1}};
+constexpr OptionItem NavigationItems[] = {{&Strings::SID_MODE_SELECT, 0}, {&Strings::SID_MODE_BROWSE, 1}};
+// The game timer and the 3D viewing limit: off or 30 to 120 minutes.
+constexpr OptionItem TimerItems[] = {
+    {&OptionTexts::FixedOff, 0},
+    {&Strings::SID_30_MINUTES, 1},
+    {&Strings::SID_60_MINUTES, 2},
+    {&Strings::SID_90_MINUTES, 3},
+    {&Strings::SID_120_MINUTES, 4},
+};
+constexpr OptionItem NoYesItems[] = {{&Strings::SID_NO, 0}, {&Strings::SID_YES, 1}};
+constexpr OptionItem LeftRightItems[] = {{&Strings::SID_NORMAL, 0}, {&Strings::SID_SWAP, 1}};
+constexpr OptionItem PowerOnControlItems[] = {{&Strings::SID_DISABLED, 0}, {&Strings::SID_ENABLED, 1}};
+
+// Every channel-browser list by its list id.
+constexpr OptionItem CBLists[PreferencesModule1::CBListCount] = {
+    {&Strings::SID_HISTORY_LIST, 0},
+    {&OptionTexts::ChannelsList, 1},
+    {&Strings::SID_INPUTS_LIST, 2},
+    {&OptionTexts::FavoritesList1, 3},
+    {&Strings::SID_KELSA_LINK_LIST, 4},
+    {&OptionTexts::FavoritesList2, 5},
+    {&OptionTexts::FavoritesList3, 6},
+};
+// The lists of the tuner's channels: the channels and the three favourites.
+constexpr int32_t TunerLists[] = {1, 3, 5, 6};
+
+// The left/right swap belongs to the settings object's 3D state.
+Kit::Int32LinkValue BindLeftRightImage(Wrapper* settings)
+{
+    return Kit::LinkTo(settings->Setup3D.Get(), &Setup3D::OnGetThreeD_LeftRightImage,
+                       &Setup3D::OnSetThreeD_LeftRightImage);
+}
+
+constexpr OptionRow Rows[] = {
+    {0, &Strings::SID_3D_AUTO_START, K::TextList, ThreeDAutoStartItems,
+     Bind<&W::OnGetThreeDAutoStart, &W::OnSetThreeDAutoStart>},
+    {1, &Strings::SID_3D_START_MESSAGE, K::OffOn, {}, Bind<&W::OnGetThreeDStartMessage, &W::OnSetThreeDStartMessage>},
+    {2, &Strings::SID_3D_LOCK, K::OffOn, {}, Bind<&W::OnGetThreeDLock, &W::OnSetThreeDLock>},
+    {3, &Strings::SID_3D_TIMER_LOCK, K::OffOn, {}, Bind<&W::OnGetThreeDTimerLock, &W::OnSetThreeDTimerLock>},
+    {4, &Strings::SID_INPUT_LOCK, K::TextList, InputLockItems, Bind<&W::OnGetInputLock, &W::OnSetInputLock>},
+    {5, &Strings::SID_MEDIA_RENDERER, K::OffOn, {}, Bind<&W::OnGetMediaRenderer, &W::OnSetMediaRenderer>},
+    {6, &Strings::SID_ACCESS_CONTROL, K::OffOn, {}, Bind<&W::OnGetDMC_AccessControl, &W::OnSetDMC_AccessControl>},
+    {7, &Strings::SID_HDMI_INFORMATION_DISPLAY, K::OffOn, {},
+     Bind<&W::OnGetHDMIInformationDisplay, &W::OnSetHDMIInformationDisplay>},
+    {8, &Strings::SID_POWER_LED, K::TextList, PowerLedItems, Bind<&W::OnGetPowerLed, &W::OnSetPowerLed>},
+    {9, &Strings::SID_IR_CONTROL, K::TextList, IRControlItems, Bind<&W::OnGetIRControl, &W::OnSetIRControl>},
+    {10, &Strings::SID_NAVIGATION, K::TextList, NavigationItems, Bind<&W::OnGetNavigation, &W::OnSetNavigation>},
+    {11, &Strings::SID_HISTORY_LIST, K::OffOn, {}, Bind<&W::OnGetHistoryList, &W::OnSetHistoryList>},
+    {12, &Strings::SID_ANT_CABLE_LIST, K::OffOn, {}, Bind<&W::OnGetAntCableList, &W::OnSetAntCableList>},
+    {13, &Strings::SID_INPUTS_LIST, K::OffOn, {}, Bind<&W::OnGetInputsList, &W::OnSetInputsList>},
+    {14, &Strings::SID_FAVORITES_LIST, K::OffOn, {}, Bind<&W::OnGetFavoritesList, &W::OnSetFavoritesList>},
+    {15, &Strings::SID_KELSA_LINK_LIST, K::OffOn, {}, Bind<&W::OnGetKELSALinkList, &W::OnSetKELSALinkList>},
+    {16, &Strings::SID_ENABLE_RATING_BLOCKING, K::OffOn, {},
+     Bind<&W::OnGetEnableRatingBlock, &W::OnSetEnableRatingBlock>},
+    {17, &Strings::SID_GAME_TIMER, K::TextList, TimerItems, Bind<&W::OnGetGameTimerIndex, &W::OnSetGameTimerIndex>},
+    {18, nullptr, K::CodedList, {}, Bind<&W::OnGetCurrentCBList, &W::OnSetCurrentCBList>, 0,
+     Handler<&PreferencesModule1::CurrentCBList_Initialize>},
+    {19, &Strings::SID_2D_3D_Depth, K::Slider, {}, Bind<&W::OnGetThreeDDepth, &W::OnSetThreeDDepth>},
+    {20, &Strings::SID_ENABLE_3D_TIMER, K::TextList, TimerItems,
+     Bind<&W::OnGetThreeD_EnableTimer, &W::OnSetThreeD_EnableTimer>},
+    {21, &Strings::SID_DO_NOT_DISPLAY_AGAIN, K::TextList, NoYesItems,
+     Bind<&W::OnGetThreeD_DisplayInfo, &W::OnSetThreeD_DisplayInfo>},
+    {22, &Strings::SID_LEFT_RIGHT_IMAGE, K::TextList, LeftRightItems, &BindLeftRightImage},
+    {23, &Strings::SID_TV_POWERON_CONTROL, K::TextList, PowerOnControlItems,
+     Bind<&W::OnGetTVPowerOnControl, &W::OnSetTVPowerOnControl>},
+    {24, nullptr, K::OffOn, {}, Bind<&W::OnGetEnableDlna, &W::OnSetEnableDlna>},
+};
+
+}  // namespace
+
+PreferencesModule1::PreferencesModule1(Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Rows);
+    // The list of lists shows the offered ones; nothing is offered before
+    // the first use.
+    OptionDataClass* lists = Options.At(IndexOf(OPTION_TYPE_CURRENT_CBLIST));
+    lists->Items = CBListOffered;
+    lists->Num = 0;
+}
+
+void PreferencesModule1::CurrentCBList_Initialize(Kit::XObject*)
+{
+    OptionDataClass* record = Options.At(IndexOf(OPTION_TYPE_CURRENT_CBLIST));
+    if (!record || !Settings)
+        return;
+    const int32_t type = Settings->GetSourceType(Settings->GetCurrentSource(0));
+    const bool tuner = type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
+    for (const int32_t list : TunerLists)
+        Settings->SetCBListStatus(list, tuner);
+
+    int32_t count = 0;
+    for (const OptionItem& list : CBLists)
+        if (Settings->IsCBListEnabled(list.Value))
+            CBListOffered[count++] = list;
+    record->Num = count;
+
+    // The current list must be one the browser shows. With no list enabled
+    // there is nothing to change it to, and the stored choice stays.
+    if (count > 0 && !Settings->IsCBListEnabled(Settings->OnGetCurrentCBList()))
+        Settings->OnSetCurrentCBList(CBListOffered[0].Value);
+}
+
+}  // namespace RuziRiv
