@@ -20,6 +20,7 @@
 #include "nonmenu/system/CommonVolumeBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/SleepTimerDialog.h"
 
 namespace MainApp {
 
@@ -93,6 +94,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::NonMenuSystem::AmplifierVolumeBar::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AmplifierMuteBar,
                                   &::NonMenuSystem::AmplifierMuteBar::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SleepTimerDialog,
+                                  &::NonMenuSystem::SleepTimerDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

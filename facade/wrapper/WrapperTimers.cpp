@@ -73,6 +73,11 @@ void Wrapper::SetSleepTimer(int32_t minutes)
         return;
     Kit::Trace("Set sleep time", minutes);
     SetApplicationTimer(0, minutes, Kit::LinkTo(this, &Wrapper::OnGetRemainSleepTime, &Wrapper::OnSetRemainSleepTime));
+    // A cancelled sleep time leaves nothing remaining. The field is cleared
+    // directly: the setter's 0 means "time is up" and would put the set to
+    // standby.
+    if (minutes <= 0)
+        RemainSleepTime = 0;
 }
 
 void Wrapper::OnSetRemainSleepTime(int32_t minutes)

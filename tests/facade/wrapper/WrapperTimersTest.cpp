@@ -85,6 +85,17 @@ TEST_F(WrapperTimersTest, SleepTimerSendsTheSetToStandbyOnceAndStops)
     EXPECT_FALSE(Facade->AppTimer->OnGetEnabled());
 }
 
+TEST_F(WrapperTimersTest, CancellingTheSleepTimerLeavesNoTimeAndSendsNoStandby)
+{
+    Facade->SetSleepTimer(30);
+    Minutes(5);
+    Facade->SetSleepTimer(0);
+    EXPECT_EQ(Facade->OnGetRemainSleepTime(), 0) << "nothing remains of a cancelled sleep time";
+    EXPECT_EQ(Facade->GetSleepTimer(), 0);
+    Minutes(40);
+    EXPECT_EQ(StandbyEvents(), 0);
+}
+
 TEST_F(WrapperTimersTest, SlotsCountTogetherAndTheTimerStopsWhenAllAreDone)
 {
     Kit::Pin<Countdown> other = Kit::New<Countdown>();

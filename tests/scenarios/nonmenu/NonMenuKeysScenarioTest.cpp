@@ -46,4 +46,17 @@ TEST(NonMenuKeys, VolumeUpRaisesTheVolumeAndTheBarGoesAway)
     EXPECT_NE(TvSettings(run).find("value Volume 21\n"), std::string::npos) << TvSettings(run);
 }
 
+// Platform code 46 is the remote's sleep key (97): the third choice is 30
+// minutes.
+TEST(NonMenuKeys, TheSleepKeyOffersTheSleepTimes)
+{
+    const PlayedRun run = PlayOnSetUpSet("wait 1000\nkey 46\nwait 200\nforms\nkey DOWN\nkey DOWN\nkey OK\n"
+                                         "wait 200\nforms\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::SleepTimerDialog winid 0x02000028"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("Set sleep time 30"), std::string::npos) << run.Output;
+}
+
 }  // namespace

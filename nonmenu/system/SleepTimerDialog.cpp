@@ -1,0 +1,113 @@
+#include "nonmenu/system/SleepTimerDialog.h"
+
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/KeyCodes.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace NonMenuSystem {
+
+namespace {
+
+struct Choice {
+    const Resources::StringConstant* Text;
+    int32_t Minutes;
+};
+
+constexpr std::array<Choice, SleepTimerDialog::ChoiceCount> ChoiceTable {{
+    {&Strings::LeaveSTBOn, 0},
+    {&Strings::SID_15_MINUTES, 15},
+    {&Strings::SID_30_MINUTES, 30},
+    {&Strings::SID_45_MINUTES, 45},
+    {&Strings::SID_60_MINUTES, 60},
+    {&Strings::SID_90_MINUTES, 90},
+    {&Strings::SID_120_MINUTES, 120},
+}};
+
+// The gap between the divider and the first choice.
+constexpr int32_t FirstChoiceGap = 14;
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return OptionDatabase::TextOf(&text);
+}
+
+}  // namespace
+
+SleepTimerDialog::SleepTimerDialog()
+{
+    OnSetBounds({0, 0, 300, 360});
+    OnSetFrameWidth(0);
+    OnSetWidgetOrigin({60, 60});
+    OnSetWinID(WinIDs::WIN_ID_PictureSizeDialog);
+    OnSetCaption(Text(Strings::Sleep));
+    for (const Choice& choice : ChoiceTable) {
+        auto* button = Kit::New<RuziRiv::Button>();
+        button->OnSetBounds({0, 0, ButtonWidth, ButtonHeight});
+        button->Focused_Bitmap = &Bitmaps::TimeZoneListButtonFocus;
+        button->OnSetText(Text(*choice.Text));
+        button->OnSetTag(choice.Minutes);
+        button->OnActivate = Kit::SlotOf(this, &SleepTimerDialog::DoActivate);
+        Choices.Append(button);
+        Add(button);
+    }
+    OnSetFocus(Choices.First());
+}
+
+void SleepTimerDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    const int32_t remaining = MainApp::Wrapper.Get()->OnGetRemainSleepTime();
+    if (remaining <= 0)
+        return;
+    const Kit::Rect bounds = OnGetBounds();
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Left + RunningWidth, bounds.Bottom});
+    OnSetCaption(Text(Strings::Sleep) + ": " + Text(Strings::TVTurnOffIn) + Kit::String::FromInt(remaining) +
+                 Text(Strings::Minutes));
+}
+
+Kit::XObject* SleepTimerDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
+        const int32_t count = Choices.Count();
+        const int32_t step = key->Code == Core::KEY_UP ? count - 1 : 1;
+        OnSetFocus(Choices.At((std::max(FocusedChoice(), 0) + step) % count));
+        ResetTimeout();
+        return this;
+    }
+    return ZornWidgetClass::HandleEvent(event);
+}
+
+void SleepTimerDialog::Refresh()
+{
+    ZornWidgetClass::Refresh();
+    const int32_t left = (OnGetSize().X - ButtonWidth) / 2;
+    int32_t top = Divider->OnGetBounds().Bottom + FirstChoiceGap;
+    for (int32_t n = 0; n < Choices.Count(); ++n) {
+        Choices.At(n)->OnSetBounds({left, top, left + ButtonWidth, top + ButtonHeight});
+        top += ButtonHeight + ButtonSpacing;
+    }
+}
+
+void SleepTimerDialog::DoActivate(Kit::XObject* sender)
+{
+    if (auto* button = Kit::Cast<RuziRiv::Button>(sender))
+        MainApp::Wrapper.Get()->SetSleepTimer(button->OnGetTag());
+    Exit();
+}
+
+int32_t SleepTimerDialog::FocusedChoice()
+{
+    for (int32_t n = 0; n < Choices.Count(); ++n)
+        if (Choices.At(n) == OnGetFocus())
+            return n;
+    return -1;
+}
+
+}  // namespace NonMenuSystem
