@@ -62,11 +62,11 @@ constexpr FirstStart Written(int32_t value)
 #define RUZIRIV_CACHED_OBJECT_PROPERTIES(X)                 \
     X(PersistentData, ::PersistentData::PersistentData)     \
     X(EventAgent, ::Agent::EventAgent)                      \
-    X(ChannelList, ::Kit::XObject)                          \
+    X(ChannelList, ::RuziRiv::ChannelListData)              \
     X(EPGProgramList, ::Kit::XObject)                       \
     X(ScheduledRecordList, ::Kit::XObject)                  \
     X(RecordedShowsList, ::Kit::XObject)                    \
-    X(TimerChannelList, ::Kit::XObject)                     \
+    X(TimerChannelList, ::RuziRiv::ChannelListData)         \
     X(RecordPlaybackList, ::Kit::XObject)                   \
     X(MountedUSBList, ::Kit::XObject)                       \
     X(ConflictTimerList, ::Kit::XObject)                    \

@@ -3,6 +3,7 @@
 #include "core/events/EventAgent.h"
 #include "core/persistent/PersistentData.h"
 #include "core/structures/ActiveAppStatus.h"
+#include "facade/ruziriv/ChannelListData.h"
 #include "facade/ruziriv/DynamicRatingData.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
