@@ -3,28 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/runtime/RuntimeState.h"
+
 namespace Kit {
-
-namespace {
-
-std::vector<const Class*>& Registered()
-{
-    static std::vector<const Class*> classes;
-    return classes;
-}
-
-}  // namespace
 
 void RegisterClass(const Class& cls)
 {
-    std::vector<const Class*>& classes = Registered();
+    std::vector<const Class*>& classes = Detail::State().RegisteredClasses;
     if (std::find(classes.begin(), classes.end(), &cls) == classes.end())
         classes.push_back(&cls);
 }
 
 const Class* FindClass(std::string_view name)
 {
-    for (const Class* cls : Registered())
+    for (const Class* cls : Detail::State().RegisteredClasses)
         if (name == cls->Name)
             return cls;
     return nullptr;

@@ -9,6 +9,7 @@
 #include "kit/runtime/Internal.h"
 #include "kit/runtime/Object.h"
 #include "kit/runtime/Runtime.h"
+#include "kit/runtime/RuntimeState.h"
 
 namespace Kit {
 namespace {
@@ -18,8 +19,7 @@ namespace {
 // another) is refused, since the collector could never see it.
 thread_local bool NewPending = false;
 
-// The GUI thread is the one whose generation matches.
-constinit unsigned GuiGeneration = 0;
+// The GUI thread is the one whose generation matches the runtime's.
 thread_local unsigned ThreadGeneration = 0;
 
 }  // namespace
@@ -28,14 +28,15 @@ namespace Detail {
 
 class Heap {
 public:
-    static void Register(XObject* object) { Objects.push_back(object); }
+    static void Register(XObject* object) { State().Objects.push_back(object); }
     static void Collect();
     static void ReInitAll();
+    static void ReclaimAll();
     static void Mark(XObject* object)
     {
         if (object && !(object->Flags_ & XObject::FlagMarked)) {
             object->Flags_ |= XObject::FlagMarked;
-            Stack.push_back(object);
+            State().MarkStack.push_back(object);
         }
     }
     static void Lock(XObject* object);
@@ -57,21 +58,16 @@ public:
         owner->Traced_ = list;
     }
 
-    static inline constinit int Inhibit = 0;
-    static inline GcStats Stats;
-    static inline std::vector<XObject*> Objects;
-
 private:
     static void Drain(Marker& marker);
-    static inline std::vector<XObject*> Stack;
-    static inline std::vector<XObject*> Dead;
 };
 
 void Heap::Drain(Marker& marker)
 {
-    while (!Stack.empty()) {
-        XObject* object = Stack.back();
-        Stack.pop_back();
+    std::vector<XObject*>& stack = State().MarkStack;
+    while (!stack.empty()) {
+        XObject* object = stack.back();
+        stack.pop_back();
         for (RefBase* ref = object->Refs_; ref; ref = ref->NextRef_)
             Mark(ref->Target_);
         for (TracedBase* list = object->Traced_; list; list = list->NextTraced_)
@@ -81,16 +77,19 @@ void Heap::Drain(Marker& marker)
 
 void Heap::Collect()
 {
-    if (Inhibit > 0)
+    RuntimeState& state = State();
+    std::vector<XObject*>& objects = state.Objects;
+    std::vector<XObject*>& dead = state.Dead;
+    if (state.CollectionInhibit > 0)
         return;
-    if (GuiGeneration == 0)
+    if (state.GuiGeneration == 0)
         AttachGuiThread();
     if (!IsGuiThread())
         return;
-    ++Inhibit;
+    ++state.CollectionInhibit;
 
     Marker marker;
-    for (XObject* object : Objects)
+    for (XObject* object : objects)
         if (object->Locks_)
             Mark(object);
     MarkAutoObjects(marker);
@@ -99,42 +98,54 @@ void Heap::Collect()
     Drain(marker);
 
     std::size_t kept = 0;
-    for (XObject* object : Objects) {
+    for (XObject* object : objects) {
         if (object->Flags_ & XObject::FlagMarked) {
             object->Flags_ &= ~XObject::FlagMarked;
-            Objects[kept++] = object;
+            objects[kept++] = object;
         } else {
             object->Flags_ |= XObject::FlagDying;
-            Dead.push_back(object);
+            dead.push_back(object);
         }
     }
-    Objects.resize(kept);
+    objects.resize(kept);
 
-    ++Stats.Collections;
-    Stats.LastReclaimed = static_cast<uint32_t>(Dead.size());
-    Stats.Reclaimed += Dead.size();
-    if (!Dead.empty()) {
+    ++state.Stats.Collections;
+    state.Stats.LastReclaimed = static_cast<uint32_t>(dead.size());
+    state.Stats.Reclaimed += dead.size();
+    if (!dead.empty()) {
         ForgetDyingObservers();
         // Every teardown hook runs before any object is destroyed, so a hook may
         // still read the other reclaimed objects.
         Teardown = true;
-        for (XObject* object : Dead)
+        for (XObject* object : dead)
             object->Done();
         Teardown = false;
-        for (XObject* object : Dead)
+        for (XObject* object : dead)
             delete object;
-        Dead.clear();
+        dead.clear();
     }
-    --Inhibit;
+    --state.CollectionInhibit;
+}
+
+void Heap::ReclaimAll()
+{
+    // A teardown hook may create objects; they go in the next round.
+    std::vector<XObject*>& objects = State().Objects;
+    for (int round = 0; round < 8 && !objects.empty(); ++round) {
+        for (XObject* object : objects)
+            object->Locks_ = 0;
+        Collect();
+    }
+    if (!objects.empty())
+        Panic("Teardown hooks keep creating objects; the runtime cannot be reset");
 }
 
 void Heap::ReInitAll()
 {
-    ++Inhibit;
-    std::vector<XObject*> live = Objects;
+    NoCollection turn;
+    std::vector<XObject*> live = State().Objects;
     for (XObject* object : live)
         object->ReInit();
-    --Inhibit;
 }
 
 void Heap::Lock(XObject* object)
@@ -245,11 +256,11 @@ void ReclaimMemory()
 }
 std::size_t LiveObjectCount()
 {
-    return Detail::Heap::Objects.size();
+    return Detail::State().Objects.size();
 }
 const GcStats& GetGcStats()
 {
-    return Detail::Heap::Stats;
+    return Detail::State().Stats;
 }
 
 bool GcStressEnabled()
@@ -263,20 +274,21 @@ bool GcStressEnabled()
 
 void AttachGuiThread()
 {
-    ThreadGeneration = ++GuiGeneration;
+    ThreadGeneration = ++Detail::State().GuiGeneration;
 }
 bool IsGuiThread()
 {
-    return GuiGeneration == 0 || ThreadGeneration == GuiGeneration;
+    const unsigned generation = Detail::State().GuiGeneration;
+    return generation == 0 || ThreadGeneration == generation;
 }
 
 NoCollection::NoCollection() noexcept
 {
-    ++Detail::Heap::Inhibit;
+    ++Detail::State().CollectionInhibit;
 }
 NoCollection::~NoCollection()
 {
-    --Detail::Heap::Inhibit;
+    --Detail::State().CollectionInhibit;
 }
 
 void ReInitAll()
@@ -284,14 +296,12 @@ void ReInitAll()
     Detail::Heap::ReInitAll();
 }
 
-// Autoobjects: created on first use, roots for ever after.
-namespace {
-std::vector<KitAutoObject*>& AutoObjects()
+void Detail::ReclaimAll()
 {
-    static std::vector<KitAutoObject*> list;
-    return list;
+    Heap::ReclaimAll();
 }
-}  // namespace
+
+// Autoobjects: created on first use, roots for ever after.
 
 XObject* GetAutoObject(KitAutoObject& descriptor)
 {
@@ -300,14 +310,14 @@ XObject* GetAutoObject(KitAutoObject& descriptor)
         if (!instance)
             Panic(std::string("Autoobject cannot be created: ") + descriptor.Name);
         descriptor.Instance = instance;
-        AutoObjects().push_back(&descriptor);
+        Detail::State().AutoObjects.push_back(&descriptor);
     }
     return descriptor.Instance;
 }
 
 void Detail::MarkAutoObjects(Marker& marker)
 {
-    for (KitAutoObject* descriptor : AutoObjects())
+    for (KitAutoObject* descriptor : State().AutoObjects)
         marker.Mark(descriptor->Instance);
 }
 

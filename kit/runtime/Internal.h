@@ -11,6 +11,12 @@ void MarkAutoObjects(Marker& marker);
 void MarkSignalRoots(Marker& marker);
 void MarkTimerRoots(Marker& marker);
 
+// Reclaims every object, locked or not (ResetRuntime).
+void ReclaimAll();
+
+// Disables every enabled timer without running its hooks (ResetRuntime).
+void ForgetTimers() noexcept;
+
 // Drops observer entries that name an object being reclaimed.
 void ForgetDyingObservers();
 

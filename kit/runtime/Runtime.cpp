@@ -7,6 +7,7 @@
 
 #include "kit/runtime/Internal.h"
 #include "kit/runtime/Object.h"
+#include "kit/runtime/RuntimeState.h"
 #include "kit/system/ConsoleText.h"
 
 namespace Kit {
@@ -14,19 +15,14 @@ namespace {
 
 TraceSink& Sink()
 {
-    static TraceSink sink;
-    return sink;
+    return Detail::State().Sink;
 }
-
-int Language = LanguageEnglish;
-int Animations = 0;
-std::atomic<ThreadRule> Rule{nullptr};
 
 }  // namespace
 
 void SetThreadRule(ThreadRule mayCallKit)
 {
-    Rule = mayCallKit;
+    Detail::State().Rule = mayCallKit;
 }
 
 namespace Detail {
@@ -34,7 +30,7 @@ namespace Detail {
 void CheckThreadRule([[maybe_unused]] const char* call) noexcept
 {
 #ifndef NDEBUG
-    const ThreadRule rule = Rule.load(std::memory_order_relaxed);
+    const ThreadRule rule = State().Rule.load(std::memory_order_relaxed);
     if (rule && !rule())
         Panic(std::string(call) + " on a thread that is not the GUI thread and does not hold the GUI semaphore");
 #endif
@@ -126,7 +122,7 @@ void TraceBuilder::AddUnsigned(uint64_t value)
 
 int GetLanguage()
 {
-    return Language;
+    return Detail::State().Language;
 }
 
 void SetLanguage(int language)
@@ -135,35 +131,38 @@ void SetLanguage(int language)
         Trace("Kit: unknown language variant", language, "ignored");
         return;
     }
-    if (language == Language)
+    int& current = Detail::State().Language;
+    if (language == current)
         return;
-    Language = language;
+    current = language;
     ReInitAll();
 }
 
 const char* LangText::Utf8() const
 {
-    const char* text = Language == LanguageFrench ? Fr : (Language == LanguageSpanish ? Es : En);
+    const int language = Detail::State().Language;
+    const char* text = language == LanguageFrench ? Fr : (language == LanguageSpanish ? Es : En);
     return text && *text ? text : (En ? En : "");
 }
 
 void AnimationStarted()
 {
-    ++Animations;
+    ++Detail::State().Animations;
 }
 
 void AnimationStopped()
 {
-    if (Animations == 0) {
+    int& animations = Detail::State().Animations;
+    if (animations == 0) {
         Trace("Kit: animation stopped more often than started");
         return;
     }
-    --Animations;
+    --animations;
 }
 
 bool IsAnimationActive()
 {
-    return Animations > 0;
+    return Detail::State().Animations > 0;
 }
 
 }  // namespace Kit

@@ -6,6 +6,7 @@
 #include "kit/runtime/Clock.h"
 #include "kit/runtime/Internal.h"
 #include "kit/runtime/Runtime.h"
+#include "kit/runtime/RuntimeState.h"
 
 namespace Kit {
 namespace {
@@ -20,17 +21,17 @@ public:
 };
 
 SystemClock TheSystemClock;
-Clock* CurrentClock = &TheSystemClock;
 
 }  // namespace
 
 void SetClock(Clock* clock)
 {
-    CurrentClock = clock ? clock : &TheSystemClock;
+    Detail::State().CurrentClock = clock;
 }
 int64_t NowMs()
 {
-    return CurrentClock->NowMs();
+    Clock* clock = Detail::State().CurrentClock;
+    return clock ? clock->NowMs() : TheSystemClock.NowMs();
 }
 
 }  // namespace Kit
@@ -41,25 +42,30 @@ namespace Core {
 // earliest one is cheaper than keeping a heap in order.
 class TimerScheduler {
 public:
+    static std::vector<Timer*>& Enabled() { return Kit::Detail::State().EnabledTimers; }
+
     static void Add(Timer* timer)
     {
-        timer->Index_ = static_cast<int32_t>(Enabled.size());
-        Enabled.push_back(timer);
+        std::vector<Timer*>& enabled = Enabled();
+        timer->Index_ = static_cast<int32_t>(enabled.size());
+        enabled.push_back(timer);
     }
     static void Remove(Timer* timer)
     {
-        Timer* last = Enabled.back();
-        Enabled[static_cast<std::size_t>(timer->Index_)] = last;
+        std::vector<Timer*>& enabled = Enabled();
+        Timer* last = enabled.back();
+        enabled[static_cast<std::size_t>(timer->Index_)] = last;
         last->Index_ = timer->Index_;
-        Enabled.pop_back();
+        enabled.pop_back();
         timer->Index_ = -1;
     }
     // The enabled timer that fires first, or null when none is due by `now`.
     static Timer* NextDue(int64_t now)
     {
         Timer* best = nullptr;
-        for (Timer* timer : Enabled) {
-            if (timer->Due_ > now || timer->ArmedPass_ == Pass)
+        const uint64_t pass = Kit::Detail::State().TimerPass;
+        for (Timer* timer : Enabled()) {
+            if (timer->Due_ > now || timer->ArmedPass_ == pass)
                 continue;
             if (!best || timer->Due_ < best->Due_ || (timer->Due_ == best->Due_ && timer->Order_ < best->Order_))
                 best = timer;
@@ -68,30 +74,26 @@ public:
     }
     static void Process()
     {
-        if (InPass)
+        Kit::Detail::RuntimeState& state = Kit::Detail::State();
+        if (state.InTimerPass)
             return;
         Kit::NoCollection turn;
-        InPass = true;
-        ++Pass;
+        state.InTimerPass = true;
+        ++state.TimerPass;
         const int64_t now = Kit::NowMs();
         while (Timer* timer = NextDue(now)) {
             if (timer->Period_ > 0) {
                 timer->Due_ += timer->Period_;
-                timer->Order_ = ++NextOrder;
+                timer->Order_ = ++state.NextTimerOrder;
             } else {
                 timer->Disarm();
             }
             timer->Trigger();
         }
-        InPass = false;
+        state.InTimerPass = false;
     }
 
     static int64_t DueOf(const Timer* timer) { return timer->Due_; }
-
-    static inline std::vector<Timer*> Enabled;
-    static inline uint64_t NextOrder = 0;
-    static inline uint64_t Pass = 1;
-    static inline bool InPass = false;
 };
 
 Timer::~Timer()
@@ -124,12 +126,13 @@ void Timer::Arm()
 {
     if (Kit::Detail::Teardown && !Kit::Detail::Admit(this))
         return;
+    Kit::Detail::RuntimeState& state = Kit::Detail::State();
     const bool wasEnabled = Index_ >= 0;
     Due_ = Kit::NowMs() + Begin_;
-    Order_ = ++TimerScheduler::NextOrder;
+    Order_ = ++state.NextTimerOrder;
     // Armed inside a pass: it may be due at once, but it waits for the next pass
     // so that a handler that re-arms its own timer cannot loop for ever.
-    ArmedPass_ = TimerScheduler::InPass ? TimerScheduler::Pass : 0;
+    ArmedPass_ = state.InTimerPass ? state.TimerPass : 0;
     if (Index_ < 0)
         TimerScheduler::Add(this);
     Armed(wasEnabled);
@@ -153,13 +156,13 @@ void ProcessTimers()
 }
 bool IsTimerEnabled()
 {
-    return !Core::TimerScheduler::Enabled.empty();
+    return !Core::TimerScheduler::Enabled().empty();
 }
 
 std::optional<int64_t> NextTimerDue(std::optional<int64_t> after)
 {
     std::optional<int64_t> due;
-    for (Core::Timer* timer : Core::TimerScheduler::Enabled) {
+    for (Core::Timer* timer : Core::TimerScheduler::Enabled()) {
         int64_t at = Core::TimerScheduler::DueOf(timer);
         if (after && at <= *after)
             continue;
@@ -169,9 +172,16 @@ std::optional<int64_t> NextTimerDue(std::optional<int64_t> after)
     return due;
 }
 
+void Detail::ForgetTimers() noexcept
+{
+    std::vector<Core::Timer*>& enabled = Core::TimerScheduler::Enabled();
+    while (!enabled.empty())
+        Core::TimerScheduler::Remove(enabled.back());
+}
+
 void Detail::MarkTimerRoots(Marker& marker)
 {
-    for (Core::Timer* timer : Core::TimerScheduler::Enabled)
+    for (Core::Timer* timer : Core::TimerScheduler::Enabled())
         marker.Mark(timer);
 }
 

@@ -14,17 +14,21 @@ namespace KitTest {
 // One turn of the GUI loop: dispatch (no collection inside), a collection
 // right after it in stress mode, then timers, posted signals, the screen
 // update, idle signals and the end-of-turn collection.
-inline void RunTurn(const std::function<void()>& dispatch = {}, const std::function<void()>& update = {}) {
-  {
-    Kit::NoCollection turn;
-    if (dispatch) dispatch();
-  }
-  if (Kit::GcStressEnabled()) Kit::ReclaimMemory();
-  Kit::ProcessTimers();
-  Kit::ProcessSignals();
-  if (update) update();
-  Kit::ProcessIdleSignals();
-  Kit::ReclaimMemory();
+inline void RunTurn(const std::function<void()>& dispatch = {}, const std::function<void()>& update = {})
+{
+    {
+        Kit::NoCollection turn;
+        if (dispatch)
+            dispatch();
+    }
+    if (Kit::GcStressEnabled())
+        Kit::ReclaimMemory();
+    Kit::ProcessTimers();
+    Kit::ProcessSignals();
+    if (update)
+        update();
+    Kit::ProcessIdleSignals();
+    Kit::ReclaimMemory();
 }
 
 // Which probes exist, by id; what their handlers saw; and the order in which
@@ -35,58 +39,65 @@ inline std::vector<std::string> Endings;
 
 // A test object with references of every kind and a record of its life.
 class Probe : public Kit::XObject {
-  KIT_CLASS(Test, Probe, Kit::XObject)
- public:
-  explicit Probe(int id = 0) : Id(id) { Alive.insert(id); }
-  ~Probe() override {
-    Alive.erase(Id);
-    Endings.push_back("~" + std::to_string(Id));
-  }
-  void Done() override { Endings.push_back("done " + std::to_string(Id)); }
+    KIT_CLASS(Test, Probe, Kit::XObject)
+public:
+    explicit Probe(int id = 0) : Id(id) { Alive.insert(id); }
+    ~Probe() override
+    {
+        Alive.erase(Id);
+        Endings.push_back("~" + std::to_string(Id));
+    }
+    void Done() override { Endings.push_back("done " + std::to_string(Id)); }
 
-  void Record(Kit::XObject* sender) {
-    auto* probe = Kit::Cast<Probe>(sender);
-    Log.push_back(std::to_string(Id) + "<" + (probe ? std::to_string(probe->Id) : std::string("null")));
-  }
-  void RecordOther(Kit::XObject*) { Log.push_back(std::to_string(Id) + " other"); }
+    void Record(Kit::XObject* sender)
+    {
+        auto* probe = Kit::Cast<Probe>(sender);
+        Log.push_back(std::to_string(Id) + "<" + (probe ? std::to_string(probe->Id) : std::string("null")));
+    }
+    void RecordOther(Kit::XObject*) { Log.push_back(std::to_string(Id) + " other"); }
 
-  int32_t OnGetValue() { return Value; }
-  void OnSetValue(int32_t value) { Value = value; }
+    int32_t OnGetValue() { return Value; }
+    void OnSetValue(int32_t value) { Value = value; }
 
-  int Id;
-  int32_t Value = 0;
-  Kit::Ref<Probe> Next{this};
-  Kit::Ref<Probe> Prev{this};
-  Kit::RefList<Probe> Children{this};
-  Kit::Slot Callback{this};
-  Kit::Int32Link Outlet{this};
+    int Id;
+    int32_t Value = 0;
+    Kit::Ref<Probe> Next{this};
+    Kit::Ref<Probe> Prev{this};
+    Kit::RefList<Probe> Children{this};
+    Kit::Slot Callback{this};
+    Kit::Int32Link Outlet{this};
 };
 
-inline bool IsAlive(int id) { return Alive.count(id) != 0; }
+inline bool IsAlive(int id)
+{
+    return Alive.count(id) != 0;
+}
 
 // Checks that each test leaves nothing behind: no locks, no enabled timers, no
 // waiting signals, and every object it made reclaimed.
 class RuntimeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Kit::ReclaimMemory();
-    Baseline_ = Kit::LiveObjectCount();
-    Log.clear();
-    Endings.clear();
-  }
-  void TearDown() override {
-    EXPECT_FALSE(Kit::IsTimerEnabled());
-    Kit::ProcessSignals();
-    Kit::ProcessIdleSignals();
-    Kit::ReclaimMemory();
-    EXPECT_EQ(Kit::LiveObjectCount(), Baseline_ + ExpectedExtra) << "objects left alive";
-    EXPECT_TRUE(Alive.empty());
-    Alive.clear();
-  }
-  std::size_t ExpectedExtra = 0;  // autoobjects a test creates
+protected:
+    void SetUp() override
+    {
+        Kit::ReclaimMemory();
+        Baseline_ = Kit::LiveObjectCount();
+        Log.clear();
+        Endings.clear();
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(Kit::IsTimerEnabled());
+        Kit::ProcessSignals();
+        Kit::ProcessIdleSignals();
+        Kit::ReclaimMemory();
+        EXPECT_EQ(Kit::LiveObjectCount(), Baseline_ + ExpectedExtra) << "objects left alive";
+        EXPECT_TRUE(Alive.empty());
+        Alive.clear();
+    }
+    std::size_t ExpectedExtra = 0;  // autoobjects a test creates
 
- private:
-  std::size_t Baseline_ = 0;
+private:
+    std::size_t Baseline_ = 0;
 };
 
 }  // namespace KitTest
