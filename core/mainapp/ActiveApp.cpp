@@ -167,8 +167,6 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
 {
     if (!event)
         return nullptr;
-    RuziRiv::Wrapper& s = Settings();
-
     if (Kit::IsExactly<Events::VELK_EVENT_SOURCE_ACQUIRED>(event) ||
         Kit::IsExactly<Events::VELK_EVENT_CHANNEL_ACQUIRED>(event))
         return HandleAcquired(event);
@@ -189,87 +187,141 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
         return this;
     }
 
-    if (Kit::IsExactly<Events::VELK_EVENT_RATING_REGION_UPDATED>(event) ||
-        Kit::IsExactly<Events::VELK_EVENT_TIMER_NOTIFY>(event) ||
-        Kit::IsExactly<Events::VELK_EVENT_UBN_MEDIA_INSERTED>(event)) {
-        Kit::Trace(" Insert event class", &event->GetClass(), "to EventAgent in ActiveApp");
-        Agent().InsertEvent(event);
-        Agent().ProcessEvents();
+    if (HandleStatusEvent(event))
         return this;
-    }
-    if (auto* alert = Kit::Cast<Events::VELK_EVENT_EMERGENCY_ALERT>(event)) {
-        Kit::Trace("Alert event received, start = ", static_cast<int32_t>(alert->Start));
-        Invalidate();
-        return this;
-    }
-    if (Kit::IsExactly<Events::CEC_EVENT_NAME_UPDATED>(event))
-        return this;
-    if (Kit::IsExactly<Events::CEC_EVENT_UPDATE_STRING>(event)) {
-        Kit::Trace("APP received CEC Update OSD string event.");
-        return this;
-    }
-    if (auto* resolution = Kit::Cast<Events::VideoResolutionChangedEvent>(event); resolution && resolution->Resolution == 6)
-        return this;
-    if (Kit::IsExactly<Events::CEC_EVENT_UPDATE_DECK_STATUS>(event) ||
-        Kit::IsExactly<Events::CEC_EVENT_UPDATE_FEATURES_STATUS>(event))
-        return this;
-    if (auto* audio = Kit::Cast<Events::CEC_EVENT_UPDATE_AUDIO_STATUS>(event)) {
-        s.OnSetQuickSpeakerPreference(audio->Status);
-        return this;
-    }
-    if (Kit::IsExactly<Events::NetworkTestResultsEvent>(event)) {
-        Kit::Trace(" SOME EVENT");
-        return this;
-    }
-    if (Kit::IsExactly<Events::WlanConnectCompleteEvent>(event) || Kit::IsExactly<Events::WlanScanCompleteEvent>(event))
-        return this;
-    if (Kit::IsExactly<Events::VELK_EVENT_DPMS>(event)) {
-        HandleDpms(event);
-        return this;
-    }
-    if (Kit::IsExactly<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>(event)) {
-        HandleLanguageChange(event);
-        return this;
-    }
-    if (auto* yahoo = Kit::Cast<Events::YahooNotifyEvent>(event)) {
-        Calls::RefreshActiveAppStatus(s);
-        if (yahoo->State == 0) {
-            s.FlashAppRunning = false;
-            s.ResumeSignalEvent();
-        } else {
-            s.FlashAppRunning = true;
-            SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
-        }
-        return this;
-    }
-    if (Kit::IsExactly<Events::VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS>(event)) {
-        HandleExternalAppStatus();
-        return this;
-    }
-    if (auto* streaming = Kit::Cast<Events::VELK_EVENT_TZ707_STATE>(event)) {
-        Kit::Trace("ActiveApp get TZ707 State", streaming->State);
-        Calls::RefreshActiveAppStatus(s);
-        if (streaming->State == 1) {
-            Calls::StartAutoDemoTimer(s);
-            SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
-        } else {
-            Calls::StopAutoDemoTimer(s);
-            s.ResumeSignalEvent();
-        }
-        return this;
-    }
-    if (auto* up = Kit::Cast<Events::NetworkInterfaceUpEvent>(event)) {
-        Kit::Trace(">>>>Try to shut down Dorv and restart it<<<<");
-        Kit::Trace(">>>>ActiveApp: Network Interface Up<<<<", up->Interface);
-        return this;
-    }
-    if (Kit::IsExactly<Events::NetworkInterfaceDownEvent>(event))
-        return this;
-    if (Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event)) {
-        HandleScanProgress(event);
-        return this;
-    }
     return KeyRoutingGroup::HandleEvent(event);
+}
+
+namespace {
+
+template <class E>
+constexpr const Kit::Class* Of = &E::KitClass_;
+
+// What the application does with a status event no subsystem took. An exact
+// rule matches only its own class; the others also match subclasses. A
+// handler answers whether it took the event.
+struct StatusRule {
+    const Kit::Class* Class;
+    bool Exact;
+    bool (ActiveApp::*Handle)(Core::Event* event);
+};
+
+}  // namespace
+
+bool ActiveApp::HandleStatusEvent(Core::Event* event)
+{
+    static constexpr StatusRule kStatusRules[] = {
+        {Of<Events::VELK_EVENT_RATING_REGION_UPDATED>, true, &ActiveApp::KeepForEventAgent},
+        {Of<Events::VELK_EVENT_TIMER_NOTIFY>, true, &ActiveApp::KeepForEventAgent},
+        {Of<Events::VELK_EVENT_UBN_MEDIA_INSERTED>, true, &ActiveApp::KeepForEventAgent},
+        {Of<Events::VELK_EVENT_EMERGENCY_ALERT>, false, &ActiveApp::HandleEmergencyAlert},
+        {Of<Events::CEC_EVENT_NAME_UPDATED>, true, &ActiveApp::Swallow},
+        {Of<Events::CEC_EVENT_UPDATE_STRING>, true, &ActiveApp::HandleCecOsdString},
+        {Of<Events::VideoResolutionChangedEvent>, false, &ActiveApp::HandleResolutionChange},
+        {Of<Events::CEC_EVENT_UPDATE_DECK_STATUS>, true, &ActiveApp::Swallow},
+        {Of<Events::CEC_EVENT_UPDATE_FEATURES_STATUS>, true, &ActiveApp::Swallow},
+        {Of<Events::CEC_EVENT_UPDATE_AUDIO_STATUS>, false, &ActiveApp::HandleCecAudioStatus},
+        {Of<Events::NetworkTestResultsEvent>, true, &ActiveApp::HandleNetworkTestResults},
+        {Of<Events::WlanConnectCompleteEvent>, true, &ActiveApp::Swallow},
+        {Of<Events::WlanScanCompleteEvent>, true, &ActiveApp::Swallow},
+        {Of<Events::VELK_EVENT_DPMS>, true, &ActiveApp::HandleDpms},
+        {Of<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>, true, &ActiveApp::HandleLanguageChange},
+        {Of<Events::YahooNotifyEvent>, false, &ActiveApp::HandleWidgetEngineState},
+        {Of<Events::VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS>, true, &ActiveApp::HandleExternalAppStatus},
+        {Of<Events::VELK_EVENT_TZ707_STATE>, false, &ActiveApp::HandleStreamingState},
+        {Of<Events::NetworkInterfaceUpEvent>, false, &ActiveApp::HandleNetworkInterfaceUp},
+        {Of<Events::NetworkInterfaceDownEvent>, true, &ActiveApp::Swallow},
+        {Of<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>, true, &ActiveApp::HandleScanProgress},
+    };
+
+    for (const StatusRule& rule : kStatusRules) {
+        const bool matches = rule.Exact ? Kit::IsExactly(event, rule.Class) : Kit::IsA(event, rule.Class);
+        if (matches)
+            return (this->*rule.Handle)(event);
+    }
+    return false;
+}
+
+bool ActiveApp::Swallow(Core::Event*)
+{
+    return true;
+}
+
+bool ActiveApp::KeepForEventAgent(Core::Event* event)
+{
+    Kit::Trace(" Insert event class", &event->GetClass(), "to EventAgent in ActiveApp");
+    Agent().InsertEvent(event);
+    Agent().ProcessEvents();
+    return true;
+}
+
+bool ActiveApp::HandleEmergencyAlert(Core::Event* event)
+{
+    auto* alert = Kit::Cast<Events::VELK_EVENT_EMERGENCY_ALERT>(event);
+    Kit::Trace("Alert event received, start = ", static_cast<int32_t>(alert->Start));
+    Invalidate();
+    return true;
+}
+
+bool ActiveApp::HandleCecOsdString(Core::Event*)
+{
+    Kit::Trace("APP received CEC Update OSD string event.");
+    return true;
+}
+
+// Resolution 6 is taken here; every other change goes on to the subsystems.
+bool ActiveApp::HandleResolutionChange(Core::Event* event)
+{
+    return Kit::Cast<Events::VideoResolutionChangedEvent>(event)->Resolution == 6;
+}
+
+bool ActiveApp::HandleCecAudioStatus(Core::Event* event)
+{
+    Settings().OnSetQuickSpeakerPreference(Kit::Cast<Events::CEC_EVENT_UPDATE_AUDIO_STATUS>(event)->Status);
+    return true;
+}
+
+bool ActiveApp::HandleNetworkTestResults(Core::Event*)
+{
+    Kit::Trace(" SOME EVENT");
+    return true;
+}
+
+bool ActiveApp::HandleWidgetEngineState(Core::Event* event)
+{
+    RuziRiv::Wrapper& s = Settings();
+    Calls::RefreshActiveAppStatus(s);
+    if (Kit::Cast<Events::YahooNotifyEvent>(event)->State == 0) {
+        s.FlashAppRunning = false;
+        s.ResumeSignalEvent();
+    } else {
+        s.FlashAppRunning = true;
+        SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
+    }
+    return true;
+}
+
+bool ActiveApp::HandleStreamingState(Core::Event* event)
+{
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t state = Kit::Cast<Events::VELK_EVENT_TZ707_STATE>(event)->State;
+    Kit::Trace("ActiveApp get TZ707 State", state);
+    Calls::RefreshActiveAppStatus(s);
+    if (state == 1) {
+        Calls::StartAutoDemoTimer(s);
+        SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
+    } else {
+        Calls::StopAutoDemoTimer(s);
+        s.ResumeSignalEvent();
+    }
+    return true;
+}
+
+bool ActiveApp::HandleNetworkInterfaceUp(Core::Event* event)
+{
+    Kit::Trace(">>>>Try to shut down Dorv and restart it<<<<");
+    Kit::Trace(">>>>ActiveApp: Network Interface Up<<<<", Kit::Cast<Events::NetworkInterfaceUpEvent>(event)->Interface);
+    return true;
 }
 
 Kit::XObject* ActiveApp::HandleAcquired(Core::Event* event)
@@ -319,16 +371,16 @@ Kit::XObject* ActiveApp::HandleAgingMode(Core::Event* event)
     return this;
 }
 
-void ActiveApp::HandleDpms(Core::Event* event)
+bool ActiveApp::HandleDpms(Core::Event* event)
 {
     RuziRiv::Wrapper& s = Settings();
     const int32_t state = static_cast<Events::VELK_EVENT_DPMS*>(event)->State;
     if (s.FactoryMode == Kit::String("M") || s.InAppCriticalSection)
-        return;
+        return true;
     if (state != DpmsWarningState && state < DpmsPowerDownState)
-        return;
+        return true;
     if (!Wrapper::IsBitSet(s.OnGetNoSignalPowerDown(), s.GetCurrentSource(0)))
-        return;
+        return true;
     if (state == DpmsWarningState) {
         // The warning waits until the screen allows it.
         auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr,
@@ -338,27 +390,29 @@ void ActiveApp::HandleDpms(Core::Event* event)
         cached->Message = message;
         Agent().InsertEvent(cached);
         Agent().ProcessEvents();
-        return;
+        return true;
     }
     auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
     standby->Reason = 6;
     if (Core::Root* root = GetRoot())
         root->DispatchEvent(standby);
+    return true;
 }
 
-void ActiveApp::HandleLanguageChange(Core::Event* event)
+bool ActiveApp::HandleLanguageChange(Core::Event* event)
 {
     const Kit::String& key = static_cast<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE*>(event)->Key;
     if (key != Kit::String("LANGUAGE_1") && key != Kit::String("LANGUAGE_2"))
-        return;
+        return true;
     // Whichever key changed, the menu language follows LANGUAGE_2.
     RuziRiv::Wrapper& s = Settings();
     const int32_t language = MenuLanguageOf(s.GetStringFromRegisterTable("LANGUAGE_2"));
     if (language >= 0 && language != s.GetMenuLanguage())
         s.SetMenuLanguage(language);
+    return true;
 }
 
-void ActiveApp::HandleExternalAppStatus()
+bool ActiveApp::HandleExternalAppStatus(Core::Event*)
 {
     RuziRiv::Wrapper& s = Settings();
     Calls::RefreshActiveAppStatus(s);
@@ -374,21 +428,23 @@ void ActiveApp::HandleExternalAppStatus()
         Calls::SetStartDemo(s, false);
         s.ResumeSignalEvent();
     }
+    return true;
 }
 
-void ActiveApp::HandleScanProgress(Core::Event* event)
+bool ActiveApp::HandleScanProgress(Core::Event* event)
 {
     auto* progress = static_cast<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS*>(event);
     RuziRiv::Wrapper& s = Settings();
     if (progress->ScanWord3 != 1 || progress->Count != 1 || (progress->ScanChannel != 3 && progress->ScanChannel != 4))
-        return;
+        return true;
     if (s.OnGetInputLock() != 2)
-        return;
+        return true;
     // With the strictest input lock, the analogue channels 3-0 and 4-0 (where
     // game consoles and players come in) are locked as soon as they are found.
     Structures::VirtualChannel* found = progress->Channels.At(0);
     if (found && (found->Major == 3 || found->Major == 4) && found->Minor == 0)
         Calls::SetChannelLock(s, found, true);
+    return true;
 }
 
 void ActiveApp::RecordCurrentInput()

@@ -56,10 +56,24 @@ public:
 private:
     Kit::XObject* HandleAcquired(Core::Event* event);
     Kit::XObject* HandleAgingMode(Core::Event* event);
-    void HandleDpms(Core::Event* event);
-    void HandleLanguageChange(Core::Event* event);
-    void HandleExternalAppStatus();
-    void HandleScanProgress(Core::Event* event);
+
+    // The status events that concern the whole application, one handler per
+    // event class (the rules in ActiveApp.cpp); true when the event was taken.
+    bool HandleStatusEvent(Core::Event* event);
+    bool Swallow(Core::Event* event);
+    bool KeepForEventAgent(Core::Event* event);
+    bool HandleEmergencyAlert(Core::Event* event);
+    bool HandleCecOsdString(Core::Event* event);
+    bool HandleResolutionChange(Core::Event* event);
+    bool HandleCecAudioStatus(Core::Event* event);
+    bool HandleNetworkTestResults(Core::Event* event);
+    bool HandleDpms(Core::Event* event);
+    bool HandleLanguageChange(Core::Event* event);
+    bool HandleWidgetEngineState(Core::Event* event);
+    bool HandleExternalAppStatus(Core::Event* event);
+    bool HandleStreamingState(Core::Event* event);
+    bool HandleNetworkInterfaceUp(Core::Event* event);
+    bool HandleScanProgress(Core::Event* event);
     void RecordCurrentInput();
     // The slot that lets the event agent offer its kept events.
     void ProcessKeptEvents(Kit::XObject* sender);
