@@ -933,6 +933,10 @@ public:
     int32_t Remain3DTime = 0;
     int32_t Remain3DContinualTime = 0;
 
+    // The inactivity shutdown's slot; the viewer's cancel stops it.
+    static constexpr int32_t APPTIMER_ID_TIMER_WAKEUP = 4;
+    void StopOnTimerShutdownTimer();
+
     // ---- Members ------------------------------------------------------------
 
     Kit::Ref<DynamicRatingData> DynamicRating {this, Kit::New<DynamicRatingData>()};

@@ -128,6 +128,13 @@ void Wrapper::OnSetRemain3DContinualTime(int32_t minutes)
         Clear3DLockTimer();
 }
 
+// ---- Inactivity shutdown (slot 4) ----------------------------------------------------
+
+void Wrapper::StopOnTimerShutdownTimer()
+{
+    SetApplicationTimer(APPTIMER_ID_TIMER_WAKEUP, 0, {});
+}
+
 void Wrapper::OnSetThreeD_EnableTimer(int32_t value)
 {
     WriteKey(ThreeD_EnableTimer, "ThreeD_EnableTimer", value);

@@ -32,6 +32,17 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "MediaPlayer::MovieFullScreenPlayDMR",
     "MediaPlayer::MusicFullScreenPlayDMR",
     "MediaPlayer::MediaPlayerOpenConfirmDialog",
+    "NonMenuSystem::EnterPinDialog",
+    "Update::CheckingMessage",
+    "Update::UpdatingDialog",
+    "ThreeD::Start3DWizard",
+    "ThreeD::DisplayMode",
+    "ThreeD::ThreeDMenu",
+    "ParentalLocks::TempUnlock",
+    "MenuSystem::SetupMenu",
+    "MenuSystem::ClassicSettingsMenu",
+    "MenuSystem::PreferencesMenu",
+    "MenuSystem::ClassicScheduleRecordMenu",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

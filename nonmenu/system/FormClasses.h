@@ -39,6 +39,18 @@ enum class Form : int32_t {
     MovieFullScreenPlayDMR,
     MusicFullScreenPlayDMR,
     MediaPlayerOpenConfirmDialog,
+    // What the message bar and the confirmations open or return to.
+    EnterPinDialog,
+    CheckingMessage,
+    UpdatingDialog,
+    Start3DWizard,
+    ThreeDDisplayMode,
+    ThreeDMenu,
+    TempUnlock,
+    SetupMenu,
+    ClassicSettingsMenu,
+    PreferencesMenu,
+    ClassicScheduleRecordMenu,
     Count
 };
 

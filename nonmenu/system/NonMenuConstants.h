@@ -6,11 +6,16 @@
 // the message bar and of the confirmations, and the icon bits of the help bar.
 namespace NonMenuSystem {
 
-// Message-bar types (MSG_SHOW_MESSAGE's Param).
+// Message-bar types (MSG_SHOW_MESSAGE's Param); 30 has none.
 inline constexpr int32_t DirectMsgTypeChannelSourceWarning = 1;
+inline constexpr int32_t DirectMsgTypePINError = 2;
+inline constexpr int32_t DirectMsgTypeInvalidPIN = 3;
 inline constexpr int32_t DirectMsgTypeNotAvailable = 4;
 inline constexpr int32_t DirectMsgTypeGameTimer = 5;
 inline constexpr int32_t DirectMsgTypeSleepTimer = 6;
+inline constexpr int32_t DirectMsgTypeNoMediaDevice = 7;
+inline constexpr int32_t DirectMsgType3DDetected = 8;
+inline constexpr int32_t DirectMsgType3DUnsupport = 9;
 inline constexpr int32_t DirectMsgTypeNoSignalTimer = 10;
 inline constexpr int32_t DirectMsgTypeAutoPowerTimer = 11;
 inline constexpr int32_t DirectMsgTypeOnTimerShutdown = 12;
@@ -21,11 +26,18 @@ inline constexpr int32_t DirectMsgTypeUpdateDownloadError = 16;
 inline constexpr int32_t DirectMsgTypeUpdateError = 17;
 inline constexpr int32_t DirectMsgTypeUpdateDone = 18;
 inline constexpr int32_t DirectMsgTypeUSBUpdateDone = 19;
+inline constexpr int32_t DirectMsgTypePinNotSet = 20;
+inline constexpr int32_t DirectMsgTypeDeviceRemoved = 21;
+inline constexpr int32_t DirectMsgTypeChannelLock = 22;
+inline constexpr int32_t DirectMsgTypeInputLock = 23;
+inline constexpr int32_t DirectMsgTypeRatingLock = 24;
 inline constexpr int32_t DirectMsgTypeLowSignal = 25;
+inline constexpr int32_t DirectMsgTypeCBLowSignal = 26;
 inline constexpr int32_t DirectMsgTypePleaseWait = 27;
 inline constexpr int32_t DirectMsgTypeFanError = 28;
 inline constexpr int32_t DirectMsgTypeUpdateNetworkError = 29;
 inline constexpr int32_t DirectMsgTypeOverCurrent = 31;
+inline constexpr int32_t DirectMsgTypeNAInTVMode = 32;
 inline constexpr int32_t DirectMsgTypeYahooWarning = 33;
 inline constexpr int32_t DirectMsgTypeRecordNotDigital = 34;
 inline constexpr int32_t DirectMsgTypeRecordNoSignal = 35;
@@ -36,6 +48,7 @@ inline constexpr int32_t DirectMsgTypeRecordFailed = 39;
 inline constexpr int32_t DirectMsgTypeRecordStop = 40;
 inline constexpr int32_t DirectMsgTypeRecordForbidInputChange = 41;
 inline constexpr int32_t DirectMsgTypeTimeshiftStop = 42;
+inline constexpr int32_t DirectMsgTypeGuideAtAnalogCh = 43;
 inline constexpr int32_t DirectMsgTypeInvalidTimerId = 44;
 inline constexpr int32_t DirectMsgTypeInvalidTimerDuration = 45;
 inline constexpr int32_t DirectMsgTypeTimerOverlap = 46;
@@ -46,15 +59,53 @@ inline constexpr int32_t DirectMsgTypeDeleteInRecording = 50;
 inline constexpr int32_t DirectMsgTypeActiveTimerId = 51;
 
 // Confirmation types.
+inline constexpr int32_t ConfirmTypeStartScan = 1;
+inline constexpr int32_t ConfirmTypeQuickSetup = 2;
+inline constexpr int32_t ConfirmTypeDeactivateNetflix = 3;
 inline constexpr int32_t ConfirmType3DTimerExpire = 4;
+inline constexpr int32_t ConfirmTypeDeactivateVudu = 5;
 inline constexpr int32_t ConfirmTypeUpdateStart = 6;
+inline constexpr int32_t ConfirmTypeResetAllPictureSettings = 17;
+inline constexpr int32_t ConfirmTypeResetAdvancedPictureSettings = 18;
+inline constexpr int32_t ConfirmTypeResetExpertPictureSettings = 19;
+inline constexpr int32_t ConfirmTypeResetColorTemperature = 20;
+inline constexpr int32_t ConfirmTypeCopyToAllInputs = 21;
+inline constexpr int32_t ConfirmTypeResetBaseColorSettings = 22;
+inline constexpr int32_t ConfirmTypeResetAll = 33;
+inline constexpr int32_t ConfirmTypeDeletePin = 34;
+inline constexpr int32_t ConfirmTypeResetRating = 35;
+inline constexpr int32_t ConfirmTypeDelete3DPin = 36;
+inline constexpr int32_t ConfirmTypeResetAutoInput = 37;
+inline constexpr int32_t ConfirmTypeResetRRT = 38;
+inline constexpr int32_t ConfirmTypeResetChBrowser = 39;
+inline constexpr int32_t ConfirmTypeResetDigitalCC = 40;
+inline constexpr int32_t ConfirmTypeResetPicturePosition = 41;
+inline constexpr int32_t ConfirmTypeResetPCSettings = 42;
+inline constexpr int32_t ConfirmTypeResetYahoo = 43;
 inline constexpr int32_t ConfirmTypeUpdateExist = 49;
+inline constexpr int32_t ConfirmTypeUpdateCheck = 50;
+inline constexpr int32_t ConfirmTypeResetAudio = 51;
+inline constexpr int32_t ConfirmTypeResetCCSettings = 52;
+inline constexpr int32_t ConfirmTypeResetLocks = 53;
+inline constexpr int32_t ConfirmTypeResetScreenSaver = 54;
+inline constexpr int32_t ConfirmTypeStartRecord = 55;
 inline constexpr int32_t ConfirmTypeStopRecord = 56;
 inline constexpr int32_t ConfirmTypeStartTimeshift = 57;
 inline constexpr int32_t ConfirmTypeStopTimeshift = 58;
+inline constexpr int32_t ConfirmTypeDeleteMovieFile = 59;
+inline constexpr int32_t ConfirmTypeResetScaleWindow = 60;
+inline constexpr int32_t ConfirmTypeDeleteRecordedShow = 61;
+inline constexpr int32_t ConfirmTypeDeleteScheduledRecord = 62;
 inline constexpr int32_t ConfirmTypeTimerStandby = 63;
 inline constexpr int32_t ConfirmTypeTimerRecordWarning = 64;
 inline constexpr int32_t ConfirmTypeRecordSleepWarning = 65;
+inline constexpr int32_t ConfirmTypeDeleteEPGRecord = 66;
+inline constexpr int32_t ConfirmTypeDeleteChannelLogo = 67;
+
+// Types of the PIN dialog that the confirmations open.
+inline constexpr int32_t EnterPinTypeResetAll = 4;
+inline constexpr int32_t EnterPinTypeQuickSetup = 8;
+inline constexpr int32_t EnterPinType3DUnlock = 11;
 
 // Help-bar icons, one bit each.
 inline constexpr int32_t HelpCursor = 0x1;

@@ -150,15 +150,21 @@ void WidgetClass::EnterPrevState()
     if (IsShortcut) {
         if (Owner_)
             Owner_->ClearHelpBar();
-        Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
-        agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, 1), nullptr);
-        if (const Kit::Class* menus = FormClass(::NonMenuSystem::Form::MenuSystem))
-            agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, 3), menus);
+        ReturnToMenus();
         return;
     }
     const Kit::Class* previous = OnGetPrevState();
     if (previous && Owner_)
         Owner_->ChangeState(Kit::New<SubSystem::State>(previous, Kit::New<RuziRiv::UserRefInt>(0, OriginTag())));
+}
+
+void WidgetClass::ReturnToMenus()
+{
+    Kit::NoCollection holding;
+    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
+    agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, 1), nullptr);
+    if (const Kit::Class* menus = FormClass(::NonMenuSystem::Form::MenuSystem))
+        agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, 3), menus);
 }
 
 void WidgetClass::Exit(Kit::XObject*)

@@ -61,6 +61,9 @@ public:
 
     // The origin tag this widget passes on to the screens it opens.
     int32_t OriginTag();
+    // Hands the screen back to the menu that opened this widget: every
+    // receiver is told to show itself, the menu system to take the focus.
+    static void ReturnToMenus();
 
     ::NonMenuSystem::NonMenuSystem* OnGetNonMenuSystem() { return Owner_; }
     void OnSetNonMenuSystem(::NonMenuSystem::NonMenuSystem* owner) { Owner_ = owner; }

@@ -111,6 +111,19 @@ Resources::Bitmap::Generator Sign(bool plus)
     };
 }
 
+// A yellow warning triangle with a dark exclamation mark.
+void DrawAlert(Resources::Bitmap& bitmap)
+{
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    const Kit::Rect area {0, 0, size.X, size.Y};
+    const float w = static_cast<float>(size.X);
+    const float h = static_cast<float>(size.Y);
+    Fill(painter, area, MakeColor(0xF0, 0xC0, 0x20), Polygon({{w / 2, 2}, {w - 2, h - 3}, {2, h - 3}}));
+    Fill(painter, area, MakeColor(0x20, 0x18, 0x08), Segment({w / 2, h * 0.3f}, {w / 2, h * 0.62f}, 3.5f));
+    Fill(painter, area, MakeColor(0x20, 0x18, 0x08), Circle(w / 2, h * 0.76f, 2.2f));
+}
+
 }  // namespace
 
 Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, Panel(4, kGroove, kGrooveEdge, 1)};
@@ -165,6 +178,8 @@ Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Panel(4, kInp
 
 Resources::Bitmap MiniGuideBackground {"MiniGuideBackground", 102, 102, 1, Panel(12, kDialog, kDialogEdge, 2)};
 Resources::Bitmap PopUpDivider {"PopUpDivider", 30, 3, 1, Panel(1, kDivider)};
+Resources::Bitmap MediaQuickMenuBg {"MediaQuickMenuBg", 102, 102, 1, Panel(12, kBox, kAccent, 2)};
+Resources::Bitmap Alert_Large {"Alert_Large", 40, 40, 1, DrawAlert};
 
 Resources::Bitmap WaitingCircleZorn {"WaitingCircleZorn", 36, 36, 8, DrawWaitingCircle};
 Resources::Bitmap RecordFlag {"RecordFlag", 36, 36, 1, DrawRecordFlag};

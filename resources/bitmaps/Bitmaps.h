@@ -73,6 +73,10 @@ extern Resources::Bitmap InputListSource9;
 // line under their caption.
 extern Resources::Bitmap MiniGuideBackground;
 extern Resources::Bitmap PopUpDivider;
+// The frame of the notices and questions shown over the guide and the
+// recording lists (nine-part), and the warning icon of the message bar.
+extern Resources::Bitmap MediaQuickMenuBg;
+extern Resources::Bitmap Alert_Large;
 
 // The busy indicator at the top right (36 x 36, eight frames of a turning
 // ring of dots) and the flag shown while a recording starts.
