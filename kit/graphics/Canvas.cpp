@@ -19,7 +19,7 @@ void Canvas::OnSetSize(Kit::Point size)
     Allocate(size.X, size.Y, 1);
 }
 
-PixelBuffer Canvas::Lock()
+Resources::PixelBuffer Canvas::Lock()
 {
     ++Locks_;
     return Pixels();
@@ -54,7 +54,7 @@ IDirectFBSurface* Canvas::DfbSurface()
     if (Surface_)
         return Surface_;
     IDirectFB* dfb = Kit::Display::Instance().Dfb();
-    const PixelBuffer pixels = Pixels();
+    const Resources::PixelBuffer pixels = Pixels();
     if (!dfb || !pixels.IsValid())
         return nullptr;
     DFBSurfaceDescription description{};

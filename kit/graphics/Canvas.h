@@ -6,7 +6,7 @@
 
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
-#include "kit/graphics/PixelBuffer.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/resources/Bitmap.h"
 #include "kit/runtime/Geometry.h"
 
@@ -28,7 +28,7 @@ public:
 
     // Raw access for decoders and tests. Unlock marks the content changed.
     // Locks nest.
-    PixelBuffer Lock();
+    Resources::PixelBuffer Lock();
     void Unlock();
 
     // Replaces every pixel by `color` (transparent by default).

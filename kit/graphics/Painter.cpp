@@ -12,7 +12,7 @@
 
 namespace Graphics {
 
-Painter::Painter(const PixelBuffer& target) : Target_(target)
+Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
 {
     State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect{};
 }
@@ -182,7 +182,7 @@ void Painter::DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int
     BlitPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
 }
 
-void Painter::BlitPart(Kit::Point at, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity)
+void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity)
 {
     if (!source.IsValid())
         return;
@@ -266,7 +266,7 @@ inline std::uint32_t Mix(const std::uint32_t p[4], const std::uint32_t w[4])
 
 }  // namespace
 
-void Painter::StretchPart(const Kit::Rect& dest, const PixelBuffer& source, const Kit::Rect& part,
+void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
                           std::uint32_t opacity, Filter filter)
 {
     if (!source.IsValid())
@@ -347,7 +347,7 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
     };
     const Split columns = split(frameWidth, dest.Left, dest.Width());
     const Split rows = split(frameHeight, dest.Top, dest.Height());
-    const PixelBuffer pixels = bitmap.Pixels();
+    const Resources::PixelBuffer pixels = bitmap.Pixels();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (!(parts & (1u << (row * 3 + column))))

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/graphics/Color.h"
-#include "kit/graphics/PixelBuffer.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
 
 namespace Resources {
@@ -49,7 +49,7 @@ enum : unsigned {
 // is ever drawn outside the current clip.
 class Painter {
 public:
-    explicit Painter(const PixelBuffer& target);
+    explicit Painter(const Resources::PixelBuffer& target);
     // Locks the surface or canvas for the painter's lifetime.
     explicit Painter(Surface& surface);
     explicit Painter(Canvas& canvas);
@@ -58,7 +58,7 @@ public:
     ~Painter();
 
     bool IsValid() const { return Target_.IsValid(); }
-    const PixelBuffer& Target() const { return Target_; }
+    const Resources::PixelBuffer& Target() const { return Target_; }
 
     // State: Save pushes, Restore pops (an unmatched Restore does nothing).
     void Save();
@@ -137,11 +137,11 @@ private:
     // The area in target pixels, clipped; empty when nothing is visible.
     Kit::Rect ToTarget(const Kit::Rect& area) const;
     void FillTarget(const Kit::Rect& area, std::uint32_t argb, std::uint32_t alpha);
-    void BlitPart(Kit::Point at, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
-    void StretchPart(const Kit::Rect& dest, const PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity,
+    void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
+    void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity,
                      Filter filter);
 
-    PixelBuffer Target_;
+    Resources::PixelBuffer Target_;
     State State_;
     std::vector<State> Saved_;
     Surface* Surface_ = nullptr;

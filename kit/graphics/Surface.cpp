@@ -20,7 +20,7 @@ Surface::~Surface()
         Surface_->Unlock(Surface_);
 }
 
-PixelBuffer Surface::Lock()
+Resources::PixelBuffer Surface::Lock()
 {
     if (!Surface_)
         return {};

@@ -2,7 +2,7 @@
 
 #include <directfb.h>
 
-#include "kit/graphics/PixelBuffer.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
 
 namespace Graphics {
@@ -25,13 +25,13 @@ public:
     // Locks for reading and writing; nested locks share the first one. Answers
     // an invalid buffer when the surface cannot be locked or is not 32-bit
     // ARGB (a diagnostic line says why).
-    PixelBuffer Lock();
+    Resources::PixelBuffer Lock();
     void Unlock();
 
 private:
     IDirectFBSurface* Surface_ = nullptr;
     Kit::Point Size_;
-    PixelBuffer Locked_;
+    Resources::PixelBuffer Locked_;
     int Locks_ = 0;
 };
 

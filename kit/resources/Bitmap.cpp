@@ -111,7 +111,7 @@ Kit::Rect Bitmap::FrameRect(int frame) const
     return {0, frame * size.Y, size.X, (frame + 1) * size.Y};
 }
 
-Graphics::PixelBuffer Bitmap::Pixels() const
+PixelBuffer Bitmap::Pixels() const
 {
     Load();
     if (Pixels_.empty())

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/graphics/PixelBuffer.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
 
 namespace Resources {
@@ -57,7 +57,7 @@ public:
 
     // The pixels, for drawing from and for decoders and generators to write.
     // Whoever writes calls Touch() afterwards.
-    Graphics::PixelBuffer Pixels() const;
+    PixelBuffer Pixels() const;
     // Counts content changes, so that views showing the bitmap can tell that
     // they must be drawn again.
     std::uint32_t Version() const { return Version_; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/display/PngWriter.h"
-#include "kit/graphics/PixelBuffer.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/resources/PngReader.h"
 #include "kit/runtime/Geometry.h"
 
@@ -19,13 +19,13 @@ namespace TestSupport {
 // `withAlpha` the pixels count as opaque. With TVUI_UPDATE_GOLDEN=1 in the
 // environment the golden file is written instead. On a mismatch the picture
 // drawn goes to golden-actual/ in the working directory.
-inline void ExpectMatchesGolden(const Graphics::PixelBuffer& pixels, const Kit::Rect& area, const std::string& folder,
+inline void ExpectMatchesGolden(const Resources::PixelBuffer& pixels, const Kit::Rect& area, const std::string& folder,
                                 const std::string& name, bool withAlpha)
 {
     const char* source = std::getenv("TVUI_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "TVUI_SOURCE_DIR is not set";
     const std::string golden = std::string(source) + "/" + folder + "/" + name;
-    const Graphics::PixelBuffer part = pixels.Sub(area);
+    const Resources::PixelBuffer part = pixels.Sub(area);
     const char* update = std::getenv("TVUI_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         ASSERT_TRUE(Kit::WritePngFromArgb(golden, part.Pixels, part.Width, part.Height, part.Stride * 4, withAlpha));

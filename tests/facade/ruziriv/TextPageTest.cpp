@@ -108,8 +108,8 @@ protected:
         referencePainter.Clear();
         referencePainter.ClipTo(view);
         Plain->Draw(referencePainter, area.Intersect(view), kArea.Origin(), 255);
-        const Graphics::PixelBuffer drawn = Screen.Pixels();
-        const Graphics::PixelBuffer wanted = Reference.Pixels();
+        const Resources::PixelBuffer drawn = Screen.Pixels();
+        const Resources::PixelBuffer wanted = Reference.Pixels();
         int differences = 0;
         for (int y = area.Top; y < area.Bottom; ++y)
             for (int x = area.Left; x < area.Right; ++x)

@@ -16,7 +16,7 @@ TEST(CanvasTest, RawPixelsRoundTripThroughDrawing)
     Canvas decoded(5, 3);
     const std::uint32_t version = decoded.Version();
     {
-        const PixelBuffer pixels = decoded.Lock();
+        const Resources::PixelBuffer pixels = decoded.Lock();
         ASSERT_TRUE(pixels.IsValid());
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
@@ -73,7 +73,7 @@ TEST(CanvasTest, TextDrawnIntoACanvasIsCentred)
                      AlignV::Center, false);
     }
     Kit::Rect ink;
-    const PixelBuffer pixels = picture.Pixels();
+    const Resources::PixelBuffer pixels = picture.Pixels();
     for (int y = 0; y < 540; ++y)
         for (int x = 0; x < 960; ++x)
             if (pixels.At(x, y) != 0xFF000000u)

@@ -61,7 +61,7 @@ void DrawScene(Painter& painter)
     painter.DrawBitmapStretched({20, 158, 68, 176}, dot, 0, 255, Filter::Bilinear);
 }
 
-void ExpectMatchesGolden(const PixelBuffer& pixels, const Kit::Rect& area, const std::string& name, bool withAlpha)
+void ExpectMatchesGolden(const Resources::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name, bool withAlpha)
 {
     TestSupport::ExpectMatchesGolden(pixels, area, "tests/kit/graphics/golden", name, withAlpha);
 }
@@ -76,7 +76,7 @@ TEST(GoldenTest, SceneOnTheOsdIsExact)
         DrawScene(painter);
     }
     // The OSD keeps the scene's alpha for the mixer.
-    PixelBuffer pixels = osd.Lock();
+    Resources::PixelBuffer pixels = osd.Lock();
     ASSERT_TRUE(pixels.IsValid());
     ExpectMatchesGolden(pixels, kScene, "scene-osd.png", true);
     osd.Unlock();
@@ -98,7 +98,7 @@ TEST(GoldenTest, PresentedSceneOverVideoIsExact)
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(shot, screen));
     std::filesystem::remove(shot);
-    const PixelBuffer pixels{screen.Argb.data(), screen.Width, screen.Height, screen.Width};
+    const Resources::PixelBuffer pixels{screen.Argb.data(), screen.Width, screen.Height, screen.Width};
     ExpectMatchesGolden(pixels, kScene, "scene-screen.png", false);
 }
 

@@ -62,7 +62,7 @@ inline std::uint32_t PixelAt(Graphics::Canvas& canvas, int x, int y)
 // The smallest rectangle holding every pixel whose alpha is not 0.
 inline Kit::Rect InkBounds(Graphics::Canvas& canvas)
 {
-    const Graphics::PixelBuffer pixels = canvas.Pixels();
+    const Resources::PixelBuffer pixels = canvas.Pixels();
     Kit::Rect ink;
     for (int y = 0; y < pixels.Height; ++y)
         for (int x = 0; x < pixels.Width; ++x)

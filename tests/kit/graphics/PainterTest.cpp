@@ -19,7 +19,7 @@ class TestBitmap : public Resources::Bitmap {
 public:
     TestBitmap(int width, int height, const std::vector<std::uint32_t>& argb) : Resources::Bitmap(width, height, 1)
     {
-        const PixelBuffer pixels = Pixels();
+        const Resources::PixelBuffer pixels = Pixels();
         for (int i = 0; i < width * height; ++i)
             pixels.Pixels[i] = argb[static_cast<size_t>(i)];
     }

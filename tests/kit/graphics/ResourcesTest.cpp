@@ -128,7 +128,7 @@ TEST(BitmapResourceTest, GeneratedResourcesAreDrawnOnFirstUse)
     EXPECT_FALSE(arrows.IsLoaded()) << "asking for the size must not draw";
     EXPECT_EQ(Resources::BitmapRegistry::LoadAll(), 0);
     EXPECT_EQ(runs, 1);
-    const Graphics::PixelBuffer pixels = arrows.Pixels();
+    const Resources::PixelBuffer pixels = arrows.Pixels();
     EXPECT_EQ(runs, 1);
     // Both frames hold the arrow: opaque near the bottom middle, clear in the top corners.
     for (int frame = 0; frame < 2; ++frame) {
@@ -151,7 +151,7 @@ TEST(BitmapResourceTest, PngResourcesSplitIntoFrames)
     Resources::Bitmap three("TestStrip", folder.File("strip.png"), 3);
     EXPECT_EQ(three.FrameSize(), (Kit::Point{4, 2}));
     EXPECT_EQ(three.FrameCount(), 3);
-    const Graphics::PixelBuffer pixels = three.Pixels();
+    const Resources::PixelBuffer pixels = three.Pixels();
     for (size_t i = 0; i < strip.size(); ++i)
         ASSERT_EQ(pixels.Pixels[i], strip[i]) << i;
 

@@ -117,7 +117,7 @@ TEST(TextTest, DrawnTextStaysInItsBoxAndKeepsItsColour)
     EXPECT_FALSE(ink.IsEmpty());
     EXPECT_TRUE(box.Contains(ink)) << ink.Left << "," << ink.Top << "-" << ink.Right << "," << ink.Bottom;
     // On a transparent canvas the glyph edges fade in alpha, never in colour.
-    const PixelBuffer pixels = canvas.Pixels();
+    const Resources::PixelBuffer pixels = canvas.Pixels();
     int partial = 0;
     for (int y = 0; y < pixels.Height; ++y)
         for (int x = 0; x < pixels.Width; ++x)

@@ -111,7 +111,7 @@ TEST(Draw, ACustomViewGetsItsOwnersOriginTheClipAndItsOpacity)
 struct NinePartBitmap {
     NinePartBitmap()
     {
-        const Graphics::PixelBuffer pixels = Bitmap.Pixels();
+        const Resources::PixelBuffer pixels = Bitmap.Pixels();
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 30; ++x)
                 pixels.At(x, y) = y < 30 ? 0xFFFFFFFF : ToArgb(Colors[(y - 30) / 10 * 3 + x / 10]);

@@ -16,7 +16,7 @@ namespace {
 struct Strip {
     Strip()
     {
-        const Graphics::PixelBuffer pixels = Bitmap.Pixels();
+        const Resources::PixelBuffer pixels = Bitmap.Pixels();
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 20; ++x)
                 pixels.At(x, y) = ToArgb(Colors[y / 10]);

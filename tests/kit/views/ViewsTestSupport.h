@@ -103,7 +103,7 @@ public:
 
 // Compares `area` of an ARGB buffer (alpha included) with a golden PNG of
 // tests/kit/views/golden.
-inline void ExpectMatchesGolden(const Graphics::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name)
+inline void ExpectMatchesGolden(const Resources::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name)
 {
     TestSupport::ExpectMatchesGolden(pixels, area, "tests/kit/views/golden", name, true);
 }

@@ -5,7 +5,7 @@
 
 #include "kit/runtime/Geometry.h"
 
-namespace Graphics {
+namespace Resources {
 
 // Raw access to 32-bit ARGB pixels (0xAARRGGBB words in native byte order, the
 // layout of DirectFB's ARGB surfaces, colour not premultiplied by alpha).
@@ -29,4 +29,4 @@ struct PixelBuffer {
     }
 };
 
-}  // namespace Graphics
+}  // namespace Resources
