@@ -5,6 +5,7 @@
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkCec.h"
 #include "platform/velk/VelkChannel.h"
+#include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkGuide.h"

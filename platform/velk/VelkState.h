@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 
 // What the middleware keeps about its own life, apart from the simulated TV.
@@ -13,5 +14,8 @@ struct State {
 State& TheState();
 void ResetState();
 void ResetScans();
+// The physical channel a running channel scan is on, or -1 when none runs.
+// Called with the simulated TV's lock held.
+int32_t ScanningPhysical();
 
 }  // namespace Velk

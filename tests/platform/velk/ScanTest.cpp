@@ -1,6 +1,7 @@
 #include "PlatformTestFixture.h"
 
 #include "platform/velk/VelkChannel.h"
+#include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkEvents.h"
 
