@@ -569,7 +569,7 @@ Structures::VideoContentInfo* Wrapper::GetVideoContentInfo(int32_t window)
     info->Width = record.Width;
     info->Height = record.Height;
     info->ScanType = record.ScanType;
-    info->RecordWord3 = record.Standard;
+    info->RecordWord3 = record.ColorFormat;
     info->AspectRatio = record.AspectRatio;
     info->RecordWord5 = record.Format3D;
     info->FrameRate = record.FrameRate;

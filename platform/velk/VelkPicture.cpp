@@ -95,7 +95,8 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.Width = digital ? 1920 : 720;
         info.Height = digital ? (channel->Major % 2 ? 720 : 1080) : 480;
         info.ScanType = digital && info.Height == 720 ? 2 : 1;
-        info.Standard = digital ? 2 : 1;
+        info.ColorFormat = 2;
+        info.ColorDepth = 4;
         info.AspectRatio = digital ? 2 : 1;
         info.FrameRate = digital && info.Height == 720 ? 8 : 4;
         return true;
@@ -108,7 +109,8 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.Width = 1024;
         info.Height = 768;
         info.ScanType = 2;
-        info.Standard = 4;
+        info.ColorFormat = 0;
+        info.ColorDepth = 4;
         info.FrameRate = 9;
         info.PcSignal = 1;
         info.TimingIndex = 9;
@@ -119,7 +121,8 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.Width = 1920;
         info.Height = 1080;
         info.ScanType = 2;
-        info.Standard = 3;
+        info.ColorFormat = 2;
+        info.ColorDepth = 5;
         info.FrameRate = 9;
         info.Hdmi = 1;
         info.Format3D = tv.Value("Hdmi3DFormat." + std::to_string(source->Id), 1);
@@ -128,7 +131,8 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.Width = 720;
         info.Height = 480;
         info.ScanType = 1;
-        info.Standard = 1;
+        info.ColorFormat = 2;
+        info.ColorDepth = 4;
         info.FrameRate = 4;
         info.AspectRatio = 1;
         break;

@@ -114,7 +114,7 @@ typedef struct VelkVideoContentInfo {
     int32_t Width;          // pixels
     int32_t Height;         // lines
     int32_t ScanType;       // 0 unknown, 1 interlaced, 2 progressive
-    int32_t Standard;       // 0 unknown, 1 NTSC, 2 ATSC, 3 HDMI, 4 VGA
+    int32_t ColorFormat;    // 0 RGB full range, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 RGB limited range
     int32_t AspectRatio;    // 0 unknown, 1 4:3, 2 16:9
     int32_t Format3D;       // 0 unknown, 1 2D, 2 side by side, 3 over/under, 4 frame packing
     int32_t FrameRate;      // 0 unknown, 1 23.97 ... 9 60 ... 14 85
@@ -122,7 +122,7 @@ typedef struct VelkVideoContentInfo {
     int32_t PcSignal;       // 1 for a PC timing
     int32_t Hdmi;           // 1 for an HDMI signal
     int32_t TimingIndex;    // index of the PC timing
-    int32_t ColorDepth;     // 0 8 bits, 1 10 bits, 2 12 bits
+    int32_t ColorDepth;     // bits per pixel: 4 24 bits, 5 30 bits, 6 36 bits; 0 unknown
 } VelkVideoContentInfo;
 // VELK_ERROR_STATE while the window shows no signal.
 int32_t VELK_GetVideoContentInfo(int32_t window, VelkVideoContentInfo* info);

@@ -12,5 +12,6 @@ inline constexpr Resources::FontStyle FocusedButton {22, true};
 inline constexpr Resources::FontStyle LargeFont {26, false};
 inline constexpr Resources::FontStyle ExtraLargeFont {30, false};
 inline constexpr Resources::FontStyle BannerBasicInfo {20, false};
+inline constexpr Resources::FontStyle BannerDescription {17, false};
 
 }  // namespace Fonts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/resources/Bitmap.h"
+
+// The info banner's artwork: input and audio icons, the format badges, the
+// signal strip and the panel backgrounds. Our own drawings, made on first use.
+namespace Bitmaps {
+
+// Input icons (31 x 23): antenna tuner, digital tuner, composite video,
+// component video, HDMI, PC.
+extern Resources::Bitmap BannerRF1Input;
+extern Resources::Bitmap BannerRF2Input;
+extern Resources::Bitmap BannerVideoInput;
+extern Resources::Bitmap BannerHDInput;
+extern Resources::Bitmap BannerHDMIInput;
+extern Resources::Bitmap BannerPCInput;
+
+// Signal strength: six frames of 32 x 19, frame n lights n of five bars.
+extern Resources::Bitmap SignalIndicator;
+
+// Audio icons (24 x 24) and the Dolby Digital badge (30 x 20).
+extern Resources::Bitmap BannerMono;
+extern Resources::Bitmap BannerStereo;
+extern Resources::Bitmap BannerMultiAudio;
+extern Resources::Bitmap BannerDolbyDigital;
+
+// Definition badges (32 x 32), the analogue badge (56 x 32) and the captions
+// badge (32 x 32).
+extern Resources::Bitmap BannerSD;
+extern Resources::Bitmap BannerHD;
+extern Resources::Bitmap BannerNTSC;
+extern Resources::Bitmap BannerCC;
+
+// Resolution badges (56 x 32): video lines and PC formats.
+extern Resources::Bitmap Banner480;
+extern Resources::Bitmap Banner720;
+extern Resources::Bitmap Banner1080;
+extern Resources::Bitmap BannerVGA;
+extern Resources::Bitmap BannerSVGA;
+extern Resources::Bitmap BannerXGA;
+extern Resources::Bitmap BannerWXGA;
+extern Resources::Bitmap BannerSXGA;
+
+// The game timer's clock (39 x 22), idle and running.
+extern Resources::Bitmap BannerGameTimer;
+extern Resources::Bitmap BannerGameTimerActivated;
+
+// Panel backgrounds (nine-part).
+extern Resources::Bitmap BannerSmallTopBg;
+extern Resources::Bitmap BannerSmallBottomBg;
+extern Resources::Bitmap BannerHDMIBg;
+
+}  // namespace Bitmaps
