@@ -57,10 +57,9 @@ void BannerEPGInfo::Refresh()
 
 void BannerEPGInfo::LoadSettings()
 {
-    Structures::EventInfo* event = nullptr;
-    // TODO(guide reader): read the channel's programmes.
-    (void)EventsRead;
-    ShowEvent(event);
+    // The programmes come from the settings object's guide reader; until the
+    // set has one, the panel knows none.
+    ShowEvent(nullptr);
 }
 
 void BannerEPGInfo::ShowEvent(Structures::EventInfo* event)

@@ -5,6 +5,8 @@
 #include "support/RunProgram.h"
 
 #include "core/store/PersistentDataStore.h"
+#include "kit/resources/PngReader.h"
+#include "kit/runtime/Geometry.h"
 #include "kit/system/Paths.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,36 @@ TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
         "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
     ASSERT_NE(run.Output.find("wake up reason aging mode"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
+}
+
+// Whether two screenshots differ inside a rectangle of the screen.
+bool DiffersIn(const std::string& first, const std::string& second, Kit::Rect area)
+{
+    Resources::PngImage a;
+    Resources::PngImage b;
+    EXPECT_TRUE(Resources::ReadPng(first, a, nullptr)) << first;
+    EXPECT_TRUE(Resources::ReadPng(second, b, nullptr)) << second;
+    if (a.Width != b.Width || a.Height != b.Height || a.Width < area.Right || a.Height < area.Bottom)
+        return true;
+    for (int32_t y = area.Top; y < area.Bottom; ++y)
+        for (int32_t x = area.Left; x < area.Right; ++x)
+            if (a.Argb[y * a.Width + x] != b.Argb[y * b.Width + x])
+                return true;
+    return false;
+}
+
+// Key 266 is the memorize key (code 86): the channel is kept and the banner
+// shows it, its basic panel at the top left, until its time-out.
+TEST(KeyRouting, TheMemorizeKeyShowsTheBannerUntilItsTimeOut)
+{
+    const Played run = Play("wait 1000\nshot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
+                            "wait 6500\nshot gone.png\nforms\nquit\n");
+    const Kit::Rect panel {40, 40, 290, 166};
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::InfoBanner winid 0x02000008"), std::string::npos)
+        << run.Output;
+    EXPECT_TRUE(DiffersIn(run.Shots + "/plain.png", run.Shots + "/shown.png", panel)) << "the panel is on screen";
+    EXPECT_FALSE(DiffersIn(run.Shots + "/plain.png", run.Shots + "/gone.png", panel)) << "and gone again";
     EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
 }
 
