@@ -56,6 +56,7 @@ constexpr int32_t OPTION_TYPE_WINDOW_HPOS = static_cast<int32_t>(0x83000015u);
 constexpr int32_t OPTION_TYPE_WINDOW_VPOS = static_cast<int32_t>(0x83000016u);
 constexpr int32_t OPTION_TYPE_WINDOW_HSIZE = static_cast<int32_t>(0x83000017u);
 constexpr int32_t OPTION_TYPE_WINDOW_VSIZE = static_cast<int32_t>(0x83000018u);
+constexpr int32_t OPTION_TYPE_GUIDE_CHANNEL = static_cast<int32_t>(0x8300000Du);
 constexpr int32_t OPTION_TYPE_CLOSED_CAPTION_STATE = static_cast<int32_t>(0x8300000Eu);
 
 // Product module 4: preferences.

@@ -7,6 +7,8 @@ namespace Fonts {
 
 inline constexpr Resources::FontStyle MediumFont {22, false};
 inline constexpr Resources::FontStyle EPGListFont {20, false};
+// The number of the channel entry.
+inline constexpr Resources::FontStyle BannerChannelNumber {40, true};
 // The volume and mute bars.
 inline constexpr Resources::FontStyle FocusedButton {22, true};
 inline constexpr Resources::FontStyle LargeFont {26, false};

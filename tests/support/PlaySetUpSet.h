@@ -19,23 +19,27 @@ struct PlayedRun {
     std::string Output;
 };
 
-// Plays a key script headless on a fresh set whose first-time setup is done,
-// so that it starts in normal viewing. Links with the product library.
-inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& prefix = "tvui-play-")
+// Plays a key script headless on a fresh set. With `setUp`, the settings file
+// holds only "first-time setup done", so the set starts in normal viewing;
+// without, the set starts in first-time setup as a new set does. Links with
+// the product library.
+inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-")
 {
     const std::string dir = MakeTempDirectory(prefix);
     PlayedRun run;
     run.Root = dir + "/root";
     run.Shots = dir + "/out";
-    const std::string previous = Kit::RootDirectory();
-    Kit::SetRootDirectory(run.Root);
-    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
-    {
-        PersistentData::Store store;
-        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
-        store.PutInteger("SetupStep", 9);
+    if (setUp) {
+        const std::string previous = Kit::RootDirectory();
+        Kit::SetRootDirectory(run.Root);
+        Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+        {
+            PersistentData::Store store;
+            store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+            store.PutInteger("SetupStep", 9);
+        }
+        Kit::SetRootDirectory(previous);
     }
-    Kit::SetRootDirectory(previous);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
     const ProgramResult result = RunProgram(BuiltFile("app/tvui"),
@@ -44,5 +48,15 @@ inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& pr
     run.Output = result.Output;
     return run;
 }
+
+inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& prefix = "tvui-play-")
+{
+    return PlayScript(script, true, prefix);
+}
+
+// The keys that take a new set through first-time setup with its first
+// choices: language, time zone, daylight saving, done.
+inline constexpr const char* FirstTimeSetupKeys =
+    "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\nwait 500\nkey OK\nwait 1000\n";
 
 }  // namespace TestSupport

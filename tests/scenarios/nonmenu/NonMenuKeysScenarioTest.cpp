@@ -59,4 +59,16 @@ TEST(NonMenuKeys, TheSleepKeyOffersTheSleepTimes)
     EXPECT_NE(run.Output.find("Set sleep time 30"), std::string::npos) << run.Output;
 }
 
+// After first-time setup (tuning mode "Auto"), typing 7 and OK tunes the
+// first sub-channel of 7; the simulated TV keeps what window 0 shows.
+TEST(NonMenuKeys, SevenAndOKTuneSevenOne)
+{
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + "key 7\nwait 200\nforms\nkey OK\nwait 1000\nquit\n", false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ChannelEntry winid 0x0200000C"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(TvSettings(run).find("window 0 0 7 1 "), std::string::npos) << TvSettings(run);
+}
+
 }  // namespace
