@@ -63,14 +63,19 @@ constexpr FirstStart Written(int32_t value)
     X(PersistentData, ::PersistentData::PersistentData)     \
     X(EventAgent, ::Agent::EventAgent)                      \
     X(ChannelList, ::RuziRiv::ChannelListData)              \
-    X(EPGProgramList, ::Kit::XObject)                       \
-    X(ScheduledRecordList, ::Kit::XObject)                  \
-    X(RecordedShowsList, ::Kit::XObject)                    \
-    X(TimerChannelList, ::RuziRiv::ChannelListData)         \
-    X(RecordPlaybackList, ::Kit::XObject)                   \
-    X(MountedUSBList, ::Kit::XObject)                       \
-    X(ConflictTimerList, ::Kit::XObject)                    \
-    X(EPGThemeProgramList, ::Kit::XObject)
+    X(TimerChannelList, ::RuziRiv::ChannelListData)
+
+// The guide and recording readers the lists create on first use and keep
+// here; a reader stored here reads through this settings object.
+// X(Name, Type)
+#define RUZIRIV_READER_PROPERTIES(X)                       \
+    X(EPGProgramList, EPGEventsInfo_DB)                    \
+    X(ScheduledRecordList, DB_ScheduledInfo)               \
+    X(RecordedShowsList, DB_RecordedInfo)                  \
+    X(RecordPlaybackList, DB_RecordPlaybackInfo)           \
+    X(MountedUSBList, USBMountedInfo)                      \
+    X(ConflictTimerList, ConflictTimerInfo)                \
+    X(EPGThemeProgramList, DB_EPGThemeInfo)
 
 // Persistent key, stored as decimal text; a missing key reads 0. Without a
 // store attached the accessors work on the cached field alone.

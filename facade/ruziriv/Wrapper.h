@@ -4,7 +4,13 @@
 #include "core/persistent/PersistentData.h"
 #include "core/structures/ActiveAppStatus.h"
 #include "facade/ruziriv/ChannelListData.h"
+#include "facade/ruziriv/ConflictTimerInfo.h"
+#include "facade/ruziriv/DB_EPGThemeInfo.h"
+#include "facade/ruziriv/DB_RecordPlaybackInfo.h"
+#include "facade/ruziriv/DB_RecordedInfo.h"
+#include "facade/ruziriv/DB_ScheduledInfo.h"
 #include "facade/ruziriv/DynamicRatingData.h"
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
 #include "facade/ruziriv/NetworkSetup.h"
@@ -12,6 +18,7 @@
 #include "facade/ruziriv/QueryRecords.h"
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/SystemInfo.h"
+#include "facade/ruziriv/USBMountedInfo.h"
 #include "facade/wrapper/Wrapper.h"
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
@@ -174,6 +181,9 @@ public:
     int32_t OnGetTimerMapId() override;
     // -1 and 30 stand for the current source of the main window.
     int32_t OnGetTimerSource() override;
+    // A timer without a channel (major not above 0) takes the channel the
+    // tuner of its source and map is on.
+    int32_t OnGetTimerChannel() override;
     // Back to a disabled one-hour timer without channel; nothing when the
     // middleware cannot read it.
     void ResetTimer(int32_t id);
@@ -197,6 +207,11 @@ public:
     // Updates the schedule entry of before's timer field by field; 1 when a
     // record is missing or the ids differ.
     int32_t DB_UpdateScheduledData(Structures::TimerData* before, Structures::TimerData* after);
+    // The schedule entry of the programme on a channel starting at `start`:
+    // its timer, active flag (ShowByte), repeat type (RecordType, 0 when the
+    // programme is not scheduled), key and status.
+    ScheduledRecordData* GetEPGProgramStatus(int32_t tunerId, int32_t mapId, int32_t major, int32_t minor,
+                                             Structures::LocalTime* start);
     int32_t OnTimerVolume = 0;
 
     // ---- Rating codes and labels (WrapperRatings.cpp) ------------------------
@@ -246,6 +261,13 @@ public:
     void OnSet##Name(Type* value) { Name = value; }
     RUZIRIV_CACHED_OBJECT_PROPERTIES(RUZIRIV_CACHED_OBJECT)
 #undef RUZIRIV_CACHED_OBJECT
+
+#define RUZIRIV_READER(Name, Type)            \
+    Kit::Ref<Type> Name {this};               \
+    Type* OnGet##Name() { return Name; }      \
+    void OnSet##Name(Type* value) { KeepReader(Name, value); }
+    RUZIRIV_READER_PROPERTIES(RUZIRIV_READER)
+#undef RUZIRIV_READER
 
 #define RUZIRIV_PERSISTENT_INT(Name, Key, First)                     \
     int32_t Name = 0;                                                \
@@ -982,6 +1004,17 @@ private:
     // The current picture mode, whose bit the option-change marks use.
     int32_t CurrentPresetBit();
     void FillSourceNames();
+    // Keeps a reader in its list property; a reader that uses the settings
+    // object's operations reads through this one.
+    template <class Reader>
+    void KeepReader(Kit::Ref<Reader>& field, Reader* reader)
+    {
+        field = reader;
+        if constexpr (requires { reader->Settings = this; }) {
+            if (reader)
+                reader->Settings = this;
+        }
+    }
 };
 
 }  // namespace RuziRiv
@@ -992,3 +1025,15 @@ namespace MainApp {
 inline constinit Kit::AutoObject<RuziRiv::Wrapper> Wrapper {"MainApp::Wrapper"};
 
 }  // namespace MainApp
+
+namespace RuziRiv {
+
+// The settings object `settings` is, or the program's own when it is none.
+inline Wrapper& SettingsOr(Kit::XObject* settings)
+{
+    if (auto* given = Kit::Cast<Wrapper>(settings))
+        return *given;
+    return *MainApp::Wrapper.Get();
+}
+
+}  // namespace RuziRiv

@@ -3,6 +3,7 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/ruziriv/RecordFill.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
@@ -31,19 +32,6 @@ Kit::String AllocatedText(const char* text, int32_t length)
     return Kit::String::FromAnsi(std::string_view(text, ::strnlen(text, limit)));
 }
 
-void SetFromRecord(Structures::LocalTime& time, const VelkTime& record)
-{
-    time.Second = record.Second;
-    time.Minute = record.Minute;
-    time.Hour = record.Hour;
-    time.Day = record.Day;
-    time.Month = record.Month;
-    time.Year = record.Year;
-    time.WeekDay = record.WeekDay;
-    time.YearDay = record.YearDay;
-    time.Dst = record.Dst;
-}
-
 // Network seconds count the set's wall time as if it were UTC: they are
 // broken down without the process's time zone.
 void SetFromNetworkSeconds(Structures::LocalTime& time, int32_t seconds)
@@ -51,8 +39,8 @@ void SetFromNetworkSeconds(Structures::LocalTime& time, int32_t seconds)
     const std::time_t value = seconds;
     std::tm parts {};
     gmtime_r(&value, &parts);
-    SetFromRecord(time, VelkTime {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon,
-                                  parts.tm_year, parts.tm_wday, parts.tm_yday, parts.tm_isdst});
+    RecordFill::FromRecord(time, VelkTime {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon,
+                                           parts.tm_year, parts.tm_wday, parts.tm_yday, parts.tm_isdst});
 }
 
 // The second text is dropped when it only repeats the first.
@@ -60,17 +48,6 @@ void SetTexts(Structures::EventInfo& event, const Kit::String& title, const Kit:
 {
     event.Title = title;
     event.Description = description == title ? Kit::String() : description;
-}
-
-// A guide programme of the database: its duration, its US rating and its
-// texts. The database's programme id is not shown anywhere.
-void SetFromProgram(Structures::EventInfo& event, const DbProgramInfo& program)
-{
-    event.Flag = program.Flag != 0 ? 1 : 0;
-    event.Duration = program.Duration;
-    event.UsRating = program.RatingCode;
-    event.Title = ::Wrapper::TextOfField(program.Title);
-    event.Description = ::Wrapper::TextOfField(program.Description);
 }
 
 }  // namespace
@@ -86,7 +63,7 @@ Structures::EventInfo* Wrapper::DB_GetCurrentProgramInfo()
         return nullptr;
     auto* event = Kit::New<Structures::EventInfo>();
     SetFromNetworkSeconds(*event->Start, program.Start);
-    SetFromProgram(*event, program);
+    RecordFill::FromProgram(*event, program);
     return event;
 }
 
@@ -102,10 +79,8 @@ Structures::EventInfo* Wrapper::DB_GetNextProgramInfo(Structures::EventInfo* cur
     if (DB_Get_Program_Info_Next(channel->Major, channel->Minor, after, tuner, medium, &program) != 0)
         return nullptr;
     auto* event = Kit::New<Structures::EventInfo>();
-    VelkTime start {};
-    if (VELK_NetworkSeconds2LocalTime(program.Start, &start) == 0)
-        SetFromRecord(*event->Start, start);
-    SetFromProgram(*event, program);
+    RecordFill::FromNetworkSeconds(*event->Start, program.Start);
+    RecordFill::FromProgram(*event, program);
     return event;
 }
 
@@ -141,9 +116,7 @@ Structures::EventInfo* Wrapper::GetEventInfoByTime([[maybe_unused]] Structures::
         int32_t count = 0;
         VelkEventInfo first {};
         if (VELK_GetEventCount(list, &count) == 0 && count > 0 && VELK_GetEventInfo(list, 0, &first) == 0) {
-            VelkTime start {};
-            if (VELK_NetworkSeconds2LocalTime(first.Start, &start) == 0)
-                SetFromRecord(*event->Start, start);
+            RecordFill::FromNetworkSeconds(*event->Start, first.Start);
             event->Duration = first.Duration;
             event->UsRating = first.RatingCode;
             SetTexts(*event, ::Wrapper::TextOfField(first.Title), ::Wrapper::TextOfField(first.Description));

@@ -4,12 +4,12 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/ruziriv/RecordFill.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/db/Db.h"
 #include "platform/velk/Velk.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace RuziRiv {
 
@@ -27,22 +27,6 @@ constexpr int32_t CurrentSourceMarker = 30;
 bool IsTimerSlot(int32_t id)
 {
     return id >= 0 && id < DB_MAX_TIMERS;
-}
-
-// Calendar seconds of a start time in the set's local time; 0 without one.
-int32_t Seconds(Structures::LocalTime* time)
-{
-    if (!time)
-        return 0;
-    std::tm parts {};
-    parts.tm_sec = time->Second;
-    parts.tm_min = time->Minute;
-    parts.tm_hour = time->Hour;
-    parts.tm_mday = time->Day;
-    parts.tm_mon = time->Month;
-    parts.tm_year = time->Year;
-    parts.tm_isdst = -1;
-    return static_cast<int32_t>(std::mktime(&parts));
 }
 
 }  // namespace
@@ -106,6 +90,17 @@ int32_t Wrapper::OnGetTimerSource()
     const int32_t current = GetCurrentSource(0);
     OnSetTimerSource(current);
     return current;
+}
+
+int32_t Wrapper::OnGetTimerChannel()
+{
+    const int32_t packed = ::Wrapper::Wrapper::OnGetTimerChannel();
+    if (::Wrapper::SplitChannelNum(packed, true) > 0)
+        return packed;
+    Structures::VirtualChannel* tuned = GetTempCurrentChannel(OnGetTimerSource() != 0, OnGetTimerMapId() != 0);
+    const int32_t channel = ::Wrapper::UniteChannelNum(tuned->Major, tuned->Minor);
+    OnSetTimerChannel(channel);
+    return channel;
 }
 
 void Wrapper::ResetTimer(int32_t id)
@@ -252,10 +247,9 @@ int32_t Wrapper::DB_InsertScheduledData(Structures::TimerData* timer, const Kit:
 {
     if (!timer)
         return 1;
-    VelkChannelInfo channel {};
     ::Wrapper::AnsiText<DB_STATION_SIZE> station("---");
-    if (VELK_GetChannelInfo(timer->ChannelMajor, timer->ChannelMinor, &channel) == VELK_OK)
-        station = ::Wrapper::AnsiText<DB_STATION_SIZE>(std::string_view(channel.Name, strnlen(channel.Name, sizeof channel.Name)));
+    if (Structures::ChannelData* channel = GetChannelInfo(timer->ChannelMajor, timer->ChannelMinor))
+        station = ::Wrapper::AnsiText<DB_STATION_SIZE>(channel->Name);
     const ::Wrapper::AnsiText<DB_TITLE_SIZE> titleText(title);
     const ::Wrapper::AnsiText<DB_DESCRIPTION_SIZE> descriptionText(description);
 
@@ -286,8 +280,8 @@ int32_t Wrapper::DB_UpdateScheduledData(Structures::TimerData* before, Structure
     if (!before || !after || before->TimerId != after->TimerId)
         return 1;
     const int32_t id = before->TimerId;
-    const int32_t oldStart = Seconds(before->StartTime);
-    const int32_t newStart = Seconds(after->StartTime);
+    const int32_t oldStart = RecordFill::CalendarSeconds(before->StartTime);
+    const int32_t newStart = RecordFill::CalendarSeconds(after->StartTime);
     if (before->TimesType != after->TimesType)
         DB_Update_Scheduled_Show_Dayofweek(id, after->TimesType);
     if (before->Duration != after->Duration)
@@ -325,6 +319,26 @@ int32_t Wrapper::DB_UpdateScheduledData(Structures::TimerData* before, Structure
     if (before->Enabled != after->Enabled)
         DB_Update_Scheduled_Show_Active(id, after->Enabled ? 1 : 0);
     return 0;
+}
+
+ScheduledRecordData* Wrapper::GetEPGProgramStatus([[maybe_unused]] int32_t tunerId, [[maybe_unused]] int32_t mapId,
+                                                  int32_t major, int32_t minor, Structures::LocalTime* start)
+{
+    // The schedule database tells a programme by its channel and start; the
+    // tuner and the map take no part in it.
+    auto* status = Kit::New<ScheduledRecordData>();
+    if (!start)
+        return status;
+    DbScheduledShow show {};
+    if (DB_Get_Scheduled_Show_Freq(major, minor, RecordFill::CalendarSeconds(start), &show) != DB_OK)
+        return status;
+    status->ShowByte = show.Active != 0 ? 1 : 0;
+    status->TimerId = show.TimerId;
+    status->RecordType = show.RecordType;
+    status->ScheduleFlag = show.ScheduleFlag;
+    status->ScheduleKey = show.ScheduleKey;
+    status->Status = show.Status;
+    return status;
 }
 
 }  // namespace RuziRiv

@@ -126,4 +126,55 @@ TEST_F(TimerRecordsTest, TimerSourceOfTheCurrentInputIsStored)
     EXPECT_EQ(Settings->TimerRecord->Source, current);
 }
 
+TEST_F(TimerRecordsTest, ATimerWithoutChannelTakesTheTunedOne)
+{
+    struct Case {
+        const char* Name;
+        int32_t Major;
+        int32_t Minor;
+        bool Tuned;
+    };
+    for (const Case& c : {Case {"no channel", -2, -2, true}, Case {"major 0", 0, 3, true},
+                          Case {"a channel", 5, 1, false}}) {
+        SCOPED_TRACE(c.Name);
+        Structures::TimerData* timer = NewTimer(3);
+        timer->ChannelMajor = c.Major;
+        timer->ChannelMinor = c.Minor;
+        timer->Source = -1;
+        timer->MapId = 2;
+        ASSERT_EQ(Settings->SetTimer(timer), 0);
+        Settings->OnSetActiveTimerId(3);
+        Forget();
+        const int32_t packed = Settings->OnGetTimerChannel();
+        if (!c.Tuned) {
+            EXPECT_EQ(packed, Wrapper::UniteChannelNum(5, 1));
+            EXPECT_TRUE(Calls("VELK_GetTempCurrentChannel").empty());
+            continue;
+        }
+        // The tuner of the timer's source (the current one) and map (the
+        // current medium) says which channel.
+        const bool otherSource = Settings->GetCurrentSource(0) != 0;
+        const bool cable = Settings->OnGetAntCableIn() != 0;
+        EXPECT_EQ(Calls("VELK_GetTempCurrentChannel"),
+                  std::vector<std::string> {"VELK_GetTempCurrentChannel(" + std::to_string(otherSource) + ", " +
+                                            std::to_string(cable) + ")"});
+        Kit::Pin<Structures::VirtualChannel> tuned = Settings->GetTempCurrentChannel(otherSource, cable);
+        EXPECT_GT(tuned->Major, 0);
+        EXPECT_EQ(packed, Wrapper::UniteChannelNum(tuned->Major, tuned->Minor));
+        EXPECT_EQ(Settings->TimerRecord->ChannelMajor, tuned->Major);
+        EXPECT_EQ(Settings->TimerRecord->ChannelMinor, tuned->Minor);
+    }
+}
+
+TEST_F(TimerRecordsTest, InsertedScheduleEntryNamesTheChannelsStation)
+{
+    Structures::TimerData* timer = NewTimer(5);
+    timer->ChannelMajor = 7;
+    timer->ChannelMinor = 1;
+    ASSERT_EQ(Settings->DB_InsertScheduledData(timer, "News", ""), 0);
+    const std::vector<std::string> calls = Calls("DB_Insert");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find("], 0, 0, \"KABC-HD\", \"News\""), std::string::npos) << calls[0];
+}
+
 }  // namespace
