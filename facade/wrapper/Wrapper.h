@@ -471,6 +471,31 @@ public:
     void OnSetTimerChannel(int32_t packed);
     virtual int32_t OnGetTimerMapId();
     void OnSetTimerMapId(int32_t value);
+    // Fields of the active timer's record (seconds for the duration and the
+    // margins; the start is the record's own time object, not a copy).
+    int32_t OnGetTimerDuration() { return ReadTimerField(TimerDuration, &Structures::TimerData::Duration); }
+    void OnSetTimerDuration(int32_t value) { WriteTimerField(TimerDuration, &Structures::TimerData::Duration, value); }
+    int32_t OnGetTimerDaysOfWeek() { return ReadTimerField(TimerDaysOfWeek, &Structures::TimerData::DaysOfWeek); }
+    void OnSetTimerDaysOfWeek(int32_t value)
+    {
+        WriteTimerField(TimerDaysOfWeek, &Structures::TimerData::DaysOfWeek, value);
+    }
+    Structures::LocalTime* OnGetTimerStartTime();
+    void OnSetTimerStartTime(Structures::LocalTime* value);
+    int32_t OnGetTimerTimesType() { return ReadTimerField(TimerTimesType, &Structures::TimerData::TimesType); }
+    void OnSetTimerTimesType(int32_t value) { WriteTimerField(TimerTimesType, &Structures::TimerData::TimesType, value); }
+    int32_t OnGetTimerSourceType() { return ReadTimerField(TimerSourceType, &Structures::TimerData::SourceType); }
+    void OnSetTimerSourceType(int32_t value)
+    {
+        WriteTimerField(TimerSourceType, &Structures::TimerData::SourceType, value);
+    }
+    int32_t OnGetTimerStartEarly() { return ReadTimerField(TimerStartEarly, &Structures::TimerData::StartEarly); }
+    void OnSetTimerStartEarly(int32_t value)
+    {
+        WriteTimerField(TimerStartEarly, &Structures::TimerData::StartEarly, value);
+    }
+    int32_t OnGetTimerEndDelay() { return ReadTimerField(TimerEndDelay, &Structures::TimerData::EndDelay); }
+    void OnSetTimerEndDelay(int32_t value) { WriteTimerField(TimerEndDelay, &Structures::TimerData::EndDelay, value); }
     // Plain cached values of the timer editor.
     int32_t OnGetTimerHour() { return TimerHour; }
     void OnSetTimerHour(int32_t value) { TimerHour = value; }
@@ -662,6 +687,11 @@ private:
     // Writes a field of the active timer as the timer properties do.
     template <class Write>
     void WriteActiveTimer(Write write);
+    // A timer property backed by one field of the active timer's record: the
+    // getter caches the record's value (the cache stays when there is no
+    // record), the setter caches and writes the value.
+    int32_t ReadTimerField(int32_t& cache, int32_t Structures::TimerData::*field);
+    void WriteTimerField(int32_t& cache, int32_t Structures::TimerData::*field, int32_t value);
     // Dispatches an event to the application root, when one is set.
     void DispatchToRoot(Core::Event* event);
     // Reports a tuning status to the application root as a channel-acquired

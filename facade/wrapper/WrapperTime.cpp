@@ -247,17 +247,27 @@ void Wrapper::OnSetEnableTimer(int32_t value)
     WriteActiveTimer([value](Structures::TimerData& timer) { timer.Enabled = value != 0; });
 }
 
-int32_t Wrapper::OnGetTimerSource()
+int32_t Wrapper::ReadTimerField(int32_t& cache, int32_t Structures::TimerData::*field)
 {
     if (Structures::TimerData* timer = ActiveTimerRecord())
-        TimerSource = timer->Source;
-    return TimerSource;
+        cache = timer->*field;
+    return cache;
+}
+
+void Wrapper::WriteTimerField(int32_t& cache, int32_t Structures::TimerData::*field, int32_t value)
+{
+    cache = value;
+    WriteActiveTimer([field, value](Structures::TimerData& timer) { timer.*field = value; });
+}
+
+int32_t Wrapper::OnGetTimerSource()
+{
+    return ReadTimerField(TimerSource, &Structures::TimerData::Source);
 }
 
 void Wrapper::OnSetTimerSource(int32_t value)
 {
-    TimerSource = value;
-    WriteActiveTimer([value](Structures::TimerData& timer) { timer.Source = value; });
+    WriteTimerField(TimerSource, &Structures::TimerData::Source, value);
 }
 
 int32_t Wrapper::OnGetTimerChannel()
@@ -278,15 +288,25 @@ void Wrapper::OnSetTimerChannel(int32_t packed)
 
 int32_t Wrapper::OnGetTimerMapId()
 {
-    if (Structures::TimerData* timer = ActiveTimerRecord())
-        TimerMapId = timer->MapId;
-    return TimerMapId;
+    return ReadTimerField(TimerMapId, &Structures::TimerData::MapId);
 }
 
 void Wrapper::OnSetTimerMapId(int32_t value)
 {
-    TimerMapId = value;
-    WriteActiveTimer([value](Structures::TimerData& timer) { timer.MapId = value; });
+    WriteTimerField(TimerMapId, &Structures::TimerData::MapId, value);
+}
+
+Structures::LocalTime* Wrapper::OnGetTimerStartTime()
+{
+    if (Structures::TimerData* timer = ActiveTimerRecord())
+        TimerStartTime = timer->StartTime.Get();
+    return TimerStartTime;
+}
+
+void Wrapper::OnSetTimerStartTime(Structures::LocalTime* value)
+{
+    TimerStartTime = value;
+    WriteActiveTimer([value](Structures::TimerData& timer) { timer.StartTime = value; });
 }
 
 }  // namespace Wrapper

@@ -197,4 +197,72 @@ TEST_F(WrapperTimersTest, TimerPropertiesEditTheBufferedRecordUntilItIsWritten)
     EXPECT_EQ(Facade->SetTimer(nullptr), 1);
 }
 
+// Every timer property backed by one integer field of the record.
+TEST_F(WrapperTimersTest, EachTimerFieldPropertyReadsAndWritesItsField)
+{
+    using Facade_ = Wrapper::Wrapper;
+    struct Case {
+        const char* Name;
+        int32_t (Facade_::*Get)();
+        void (Facade_::*Set)(int32_t);
+        int32_t Structures::TimerData::*Field;
+    };
+    const Case cases[] = {
+        {"TimerDuration", &Facade_::OnGetTimerDuration, &Facade_::OnSetTimerDuration, &Structures::TimerData::Duration},
+        {"TimerDaysOfWeek", &Facade_::OnGetTimerDaysOfWeek, &Facade_::OnSetTimerDaysOfWeek,
+         &Structures::TimerData::DaysOfWeek},
+        {"TimerTimesType", &Facade_::OnGetTimerTimesType, &Facade_::OnSetTimerTimesType,
+         &Structures::TimerData::TimesType},
+        {"TimerSourceType", &Facade_::OnGetTimerSourceType, &Facade_::OnSetTimerSourceType,
+         &Structures::TimerData::SourceType},
+        {"TimerStartEarly", &Facade_::OnGetTimerStartEarly, &Facade_::OnSetTimerStartEarly,
+         &Structures::TimerData::StartEarly},
+        {"TimerEndDelay", &Facade_::OnGetTimerEndDelay, &Facade_::OnSetTimerEndDelay,
+         &Structures::TimerData::EndDelay},
+    };
+    int32_t value = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Buffered: only the record changes.
+        Facade->TimerBuffered = true;
+        Facade->OnSetActiveTimerId(6);
+        ASSERT_NE(Facade->TimerRecord.Get(), nullptr);
+        Forget();
+        (Facade.Get()->*c.Set)(++value);
+        EXPECT_EQ(Facade->TimerRecord.Get()->*c.Field, value);
+        EXPECT_EQ((Facade.Get()->*c.Get)(), value);
+        EXPECT_THAT(Calls("VELK_SetTimer"), IsEmpty());
+        ASSERT_EQ(Facade->SetTimer(nullptr), 0);
+
+        // Not buffered: each change goes to the middleware at once.
+        Facade->TimerBuffered = false;
+        (Facade.Get()->*c.Set)(++value);
+        Kit::Pin<Structures::TimerData> stored = Facade->GetTimer(6);
+        ASSERT_NE(stored.Get(), nullptr);
+        EXPECT_EQ(stored.Get()->*c.Field, value);
+        EXPECT_EQ((Facade.Get()->*c.Get)(), value);
+
+        // A timer the middleware cannot read keeps the last value.
+        Sim::TestMode::SetResult("VELK_GetTimer", VELK_ERROR, 1);
+        EXPECT_EQ((Facade.Get()->*c.Get)(), value);
+    }
+}
+
+TEST_F(WrapperTimersTest, TimerStartTimeIsTheRecordsOwnTimeObject)
+{
+    Facade->OnSetActiveTimerId(6);
+    ASSERT_NE(Facade->TimerRecord.Get(), nullptr);
+    EXPECT_EQ(Facade->OnGetTimerStartTime(), Facade->TimerRecord->StartTime.Get());
+    Kit::Pin<Structures::LocalTime> start = Kit::New<Structures::LocalTime>();
+    start->Year = 127;
+    start->Day = 3;
+    start->Hour = 21;
+    Facade->OnSetTimerStartTime(start);
+    EXPECT_EQ(Facade->TimerRecord->StartTime.Get(), start.Get());
+    ASSERT_EQ(Facade->SetTimer(nullptr), 0);
+    Kit::Pin<Structures::TimerData> stored = Facade->GetTimer(6);
+    EXPECT_EQ(stored->StartTime->Year, 127);
+    EXPECT_EQ(stored->StartTime->Hour, 21);
+}
+
 }  // namespace
