@@ -1,7 +1,9 @@
 #include "facade/ruziriv/SettingsTestSupport.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Db.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,43 @@ TEST_F(TimerRecordsTest, InsertedScheduleEntryNamesTheChannelsStation)
     const std::vector<std::string> calls = Calls("DB_Insert");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].find("], 0, 0, \"KABC-HD\", \"News\""), std::string::npos) << calls[0];
+}
+
+TEST_F(TimerRecordsTest, ATimerMadeThroughTheSettingsObjectSurvivesARestart)
+{
+    OpenStore();
+    // A timer screen takes a free slot, edits the buffered record through the
+    // timer properties and writes it in one go, then adds its schedule entry.
+    const int32_t id = Settings->GetFirstAvailableTimerId();
+    ASSERT_GT(id, 0);
+    Kit::Pin<Structures::LocalTime> start = Settings->GetCurrentTime()->AddTicks(24 * 3600);
+    Settings->OnSetEnableTimer(1);
+    Settings->OnSetTimerStartTime(start);
+    Settings->OnSetTimerDuration(1800);
+    Settings->OnSetTimerDaysOfWeek(1 << start->WeekDay);
+    Settings->OnSetTimerTimesType(5);
+    Settings->OnSetTimerChannel(Wrapper::UniteChannelNum(7, 1));
+    Settings->OnSetTimerSourceType(1);
+    Settings->OnSetTimerStartEarly(300);
+    ASSERT_EQ(Settings->SetTimer(nullptr), 0);
+    ASSERT_EQ(Settings->DB_CheckOutTimerId(id), 0);
+    ASSERT_EQ(Settings->DB_InsertScheduledData(Settings->TimerRecord, "Evening News", "The day's news."), 0);
+    EXPECT_TRUE(std::filesystem::exists(Sim::Database::Path()));
+
+    // The middleware starts again over the same root.
+    Sim::TestMode::Reset();
+    Sim::WakeUp(1);
+    Settings->TimerBuffered = false;
+    Kit::Pin<Structures::TimerData> timer = Settings->GetTimer(id);
+    ASSERT_NE(timer.Get(), nullptr);
+    EXPECT_TRUE(timer->Enabled);
+    EXPECT_EQ(timer->Duration, 1800);
+    EXPECT_EQ(timer->TimesType, 5);
+    EXPECT_EQ(timer->ChannelMajor, 7);
+    EXPECT_EQ(timer->StartEarly, 300);
+    EXPECT_EQ(timer->StartTime->GetTicks(), start->GetTicks());
+    EXPECT_EQ(Settings->GetTitleByTimerId(id), Kit::String("Evening News"));
+    EXPECT_NE(Settings->GetFirstAvailableTimerId(), id) << "the slot stays taken";
 }
 
 }  // namespace
