@@ -27,8 +27,9 @@ void PrintOpenForms()
         Structures::DuLinkNode* node = registry->GetNode(n);
         auto* form = Kit::Cast<Primitives::KeyRoutingForm>(node ? node->data.Get() : nullptr);
         if (form)
-            std::printf("form %d: %s winid 0x%08X layer 0x%X\n", n, form->GetClass().Name,
-                        static_cast<unsigned>(form->OnGetWinID()), static_cast<unsigned>(form->OnGetLayer()));
+            std::printf("form %d: %s winid 0x%08X layer 0x%X at (%d, %d)\n", n, form->GetClass().Name,
+                        static_cast<unsigned>(form->OnGetWinID()), static_cast<unsigned>(form->OnGetLayer()),
+                        static_cast<int>(form->OnGetBounds().Left), static_cast<int>(form->OnGetBounds().Top));
     }
 }
 

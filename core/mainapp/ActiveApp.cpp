@@ -21,6 +21,7 @@
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/SleepTimerDialog.h"
+#include "nonmenu/options/OptionDialogWithCaption.h"
 
 namespace MainApp {
 
@@ -96,6 +97,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::NonMenuSystem::AmplifierMuteBar::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SleepTimerDialog,
                                   &::NonMenuSystem::SleepTimerDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::OptionDialogWithCaption,
+                                  &::NonMenuSystem::OptionDialogWithCaption::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

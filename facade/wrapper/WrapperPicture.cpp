@@ -310,7 +310,9 @@ void Wrapper::SetViewMode(int32_t value)
 {
     if (GetOSDLock())
         return;
-    VELK_SetViewMode(Window, ViewModeToMiddleware[value]);
+    // The size is the low byte, as GetViewMode reads it; mode bits beside it
+    // would otherwise turn every size into the table's fallback.
+    VELK_SetViewMode(Window, ViewModeToMiddleware[value & 0xFF]);
 }
 
 int32_t Wrapper::GetViewMode()

@@ -269,7 +269,15 @@ int32_t VELK_GetViewMode(int32_t window, int32_t* mode)
 int32_t VELK_SetPreferredViewMode(int32_t window, int32_t mode)
 {
     Sim::Call call("VELK_SetPreferredViewMode", window, mode);
-    return SetWindowValue(call, window, Velk::WindowKey("PreferredViewMode", window), mode);
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    if (!ValidWindow(window))
+        return call.Return(VELK_ERROR_ARGUMENT);
+    Tv().SetValue(Velk::WindowKey("PreferredViewMode", window), mode);
+    // Without automatic aspect (bit 8) the viewer's size is the one shown.
+    if ((mode & 0x100) == 0)
+        Tv().SetValue(Velk::WindowKey("ViewMode", window), mode & 0xFF);
+    return call.Return(VELK_OK);
 }
 
 int32_t VELK_GetPreferredViewMode(int32_t window, int32_t* mode)

@@ -60,6 +60,19 @@ void DrawWaitingCircle(Resources::Bitmap& bitmap)
     }
 }
 
+constexpr Graphics::Color kBlueGroove = MakeColor(0x10, 0x28, 0x48);
+
+// The blue groove with a short upright mark at its middle point.
+void DrawMiddleMarkGroove(Resources::Bitmap& bitmap)
+{
+    Panel(3, kBlueGroove, kAccent, 1)(bitmap);
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    const float middle = static_cast<float>(size.X) / 2;
+    Fill(painter, {0, 0, size.X, size.Y}, kLight,
+         Segment({middle, 0}, {middle, static_cast<float>(size.Y)}, 1.5f));
+}
+
 // A red flag on a short pole.
 void DrawRecordFlag(Resources::Bitmap& bitmap)
 {
@@ -175,6 +188,12 @@ Resources::Bitmap InputListSource6 {"InputListSource6", 24, 24, 1, Panel(4, kInp
 Resources::Bitmap InputListSource7 {"InputListSource7", 24, 24, 1, Panel(4, kInput[7], kLight, 1)};
 Resources::Bitmap InputListSource8 {"InputListSource8", 24, 24, 1, Panel(4, kInput[8], kLight, 1)};
 Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Panel(4, kInput[9], kLight, 1)};
+
+Resources::Bitmap BlueSliderBgFrame {"BlueSliderBgFrame", 180, 9, 1, DrawMiddleMarkGroove};
+Resources::Bitmap BlueSliderBgFrameNoY {"BlueSliderBgFrameNoY", 180, 9, 1, Panel(3, kBlueGroove, kAccent, 1)};
+Resources::Bitmap BlueSliderIndicator {"BlueSliderIndicator", 12, 18, 1, Panel(4, kKnob, kAccent, 2)};
+Resources::Bitmap ChannelLockButtonNonfocus {"ChannelLockButtonNonfocus", 69, 30, 1, Panel(5, kButton, kButtonEdge, 1)};
+Resources::Bitmap ChannelLockButtonFocus {"ChannelLockButtonFocus", 69, 30, 1, Panel(5, kFocus, kAccent, 2)};
 
 Resources::Bitmap MiniGuideBackground {"MiniGuideBackground", 102, 102, 1, Panel(12, kDialog, kDialogEdge, 2)};
 Resources::Bitmap PopUpDivider {"PopUpDivider", 30, 3, 1, Panel(1, kDivider)};

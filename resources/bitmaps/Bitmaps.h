@@ -69,6 +69,14 @@ extern Resources::Bitmap InputListSource7;
 extern Resources::Bitmap InputListSource8;
 extern Resources::Bitmap InputListSource9;
 
+// The non-menu bars and pop-ups: the adjustment bars' slider (its groove
+// with and without the middle mark, and its knob) and the spinner boxes.
+extern Resources::Bitmap BlueSliderBgFrame;
+extern Resources::Bitmap BlueSliderBgFrameNoY;
+extern Resources::Bitmap BlueSliderIndicator;
+extern Resources::Bitmap ChannelLockButtonNonfocus;
+extern Resources::Bitmap ChannelLockButtonFocus;
+
 // The framed dialogs: their frame (nine-part, a 34-pixel border) and the
 // line under their caption.
 extern Resources::Bitmap MiniGuideBackground;

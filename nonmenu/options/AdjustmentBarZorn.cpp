@@ -1,0 +1,131 @@
+#include "nonmenu/options/AdjustmentBarZorn.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/widgetmanager/Layers.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/options/OptionWidgets.h"
+#include "nonmenu/system/FormClasses.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/winids/WinIDs.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+constexpr int32_t CaptionLeft = 20;
+constexpr int32_t CaptionRight = 200;
+constexpr int32_t NumberWidth = 40;
+constexpr int32_t SliderGap = 8;
+constexpr int32_t SliderRightMargin = 16;
+// The appearance messages' parameters: show again, take the focus.
+constexpr int32_t AppearanceVisible = 1;
+constexpr int32_t AppearanceFocus = 3;
+
+}  // namespace
+
+AdjustmentBarZorn::AdjustmentBarZorn()
+{
+    Slider->OnSetBgFrameBitmap(&Bitmaps::BlueSliderBgFrame);
+    Slider->OnSetIndicatorFrameBitmap(&Bitmaps::BlueSliderIndicator);
+    Slider->OnSetPositionMode(1);
+    Slider->OnSetValue(20);
+    Slider->OnValueChanged = Kit::SlotOf(this, &AdjustmentBarZorn::DoValueChanged);
+    ValueText->OnSetBounds({200, 12, 240, 32});
+    ValueText->OnSetFont(Fonts::MediumFont);
+    ValueText->OnSetString("0");
+    ValueText->OnSetAlignH(Views::AlignRight);
+    ValueText->OnSetAlignV(Views::AlignMiddle);
+    ValueText->OnSetColor(Colors::StandardTextColor);
+    Add(Slider);
+    Add(ValueText);
+    OnSetFocus(Slider);
+
+    OnSetBounds({0, 0, 480, 40});
+    OnSetWidgetOrigin({30, 470});
+    OnSetWinID(WinIDs::WIN_ID_AdjustmentBar);
+    OnSetLayer(Layers::LAYER_F);
+    OnTimeOut = Kit::SlotOf(this, &AdjustmentBarZorn::LeaveOnTimeOut);
+    AdjustmentBarZorn::Refresh();
+}
+
+void AdjustmentBarZorn::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
+    if (!box)
+        return;
+    OnSetOptionType(box->Value);
+    Slider->OnSetBgFrameBitmap(box->Flag ? &Bitmaps::BlueSliderBgFrame : &Bitmaps::BlueSliderBgFrameNoY);
+}
+
+void AdjustmentBarZorn::OnSetOptionType(int32_t id)
+{
+    OptionType = id;
+    Kit::String caption;
+    if (LoadSlider(id, *Slider, *ValueText, caption))
+        OnSetCaption(caption);
+}
+
+void AdjustmentBarZorn::DoValueChanged(Kit::XObject*)
+{
+    Kit::NoCollection holding;
+    ValueText->OnSetString(Kit::String::FromInt(Slider->OnGetValue()));
+    WriteSliderPosition(OptionType, Slider->OnGetValue());
+    ResetTimeout();
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE), nullptr);
+}
+
+Kit::XObject* AdjustmentBarZorn::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return ZornWidgetClass::HandleEvent(event);
+    switch (key->Code) {
+    case Core::KEY_UP:
+    case Core::KEY_DOWN: ResetTimeout(); return this;
+    case Core::KEY_OK:
+    case Core::KEY_BACK: EnterPrevState(); return this;
+    default: return ZornWidgetClass::HandleEvent(event);
+    }
+}
+
+void AdjustmentBarZorn::EnterPrevState()
+{
+    Kit::NoCollection holding;
+    Close();
+    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
+    auto* message = Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, AppearanceVisible);
+    agent->Dispatch(message, nullptr);
+    message->Param = AppearanceFocus;
+    if (const Kit::Class* menus = FormClass(::NonMenuSystem::Form::MenuSystem))
+        agent->Dispatch(message, menus);
+}
+
+void AdjustmentBarZorn::LeaveOnTimeOut(Kit::XObject*)
+{
+    EnterPrevState();
+}
+
+void AdjustmentBarZorn::Refresh()
+{
+    ZornWidgetClass::Refresh();
+    const Kit::Point size = OnGetSize();
+    const int32_t captionHeight = CaptionText->OnGetSize().Y;
+    const int32_t captionTop = (size.Y - captionHeight) / 2;
+    CaptionText->OnSetBounds({CaptionLeft, captionTop, CaptionRight, captionTop + captionHeight});
+    const Kit::Rect number = ValueText->OnGetBounds();
+    ValueText->OnSetBounds({CaptionRight, number.Top, CaptionRight + NumberWidth, number.Bottom});
+    const int32_t left = CaptionRight + NumberWidth + SliderGap;
+    const int32_t height = Slider->OnGetSize().Y;
+    const int32_t top = (size.Y - height) / 2;
+    Slider->OnSetBounds({left, top, size.X - SliderRightMargin, top + height});
+}
+
+}  // namespace NonMenuSystem
