@@ -36,7 +36,7 @@ public:
     {
         if (object && !(object->Flags_ & XObject::FlagMarked)) {
             object->Flags_ |= XObject::FlagMarked;
-            State().MarkStack.push_back(object);
+            Stack.push_back(object);
         }
     }
     static void Lock(XObject* object);
@@ -60,14 +60,17 @@ public:
 
 private:
     static void Drain(Marker& marker);
+    // The marking stack: scratch of one collection, empty between them. It is
+    // kept here rather than in the runtime state so that marking an object
+    // costs no more than the push.
+    static inline std::vector<XObject*> Stack;
 };
 
 void Heap::Drain(Marker& marker)
 {
-    std::vector<XObject*>& stack = State().MarkStack;
-    while (!stack.empty()) {
-        XObject* object = stack.back();
-        stack.pop_back();
+    while (!Stack.empty()) {
+        XObject* object = Stack.back();
+        Stack.pop_back();
         for (RefBase* ref = object->Refs_; ref; ref = ref->NextRef_)
             Mark(ref->Target_);
         for (TracedBase* list = object->Traced_; list; list = list->NextTraced_)

@@ -41,10 +41,9 @@ struct Observer {
 };
 
 struct RuntimeState {
-    // The collector: every live object, the marking stack, the objects of the
-    // current collection's teardown, and how often it may not run.
+    // The collector: every live object, the objects of the current
+    // collection's teardown, and how often it may not run.
     std::vector<XObject*> Objects;
-    std::vector<XObject*> MarkStack;
     std::vector<XObject*> Dead;
     int CollectionInhibit = 0;
     GcStats Stats;
