@@ -5,18 +5,6 @@
 
 namespace Kit {
 
-namespace Detail {
-
-RuntimeState& State()
-{
-    // Built on first use, so kit calls made while other files' statics are
-    // constructed find it ready.
-    static RuntimeState state;
-    return state;
-}
-
-}  // namespace Detail
-
 void ResetRuntime()
 {
     if (!IsGuiThread())

@@ -73,6 +73,13 @@ struct RuntimeState {
     std::atomic<ThreadRule> Rule{nullptr};
 };
 
-RuntimeState& State();
+// Built on first use, so kit calls made while other files' statics are
+// constructed find it ready. Inline, so that the collector's marking, Kit::New
+// and the signal and timer calls pay a test of the guard, not a call.
+inline RuntimeState& State()
+{
+    static RuntimeState state;
+    return state;
+}
 
 }  // namespace Kit::Detail
