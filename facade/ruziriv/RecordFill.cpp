@@ -1,22 +1,15 @@
 #include "facade/ruziriv/RecordFill.h"
 
 #include "facade/wrapper/AnsiText.h"
-
-#include <ctime>
+#include "facade/wrapper/TimeRecord.h"
 
 namespace RuziRiv::RecordFill {
 
-void FromRecord(Structures::LocalTime& time, const VelkTime& record)
+void FromParts(Structures::LocalTime& time, const std::tm& parts)
 {
-    time.Second = record.Second;
-    time.Minute = record.Minute;
-    time.Hour = record.Hour;
-    time.Day = record.Day;
-    time.Month = record.Month;
-    time.Year = record.Year;
-    time.WeekDay = record.WeekDay;
-    time.YearDay = record.YearDay;
-    time.Dst = record.Dst;
+    ::Wrapper::CopyTime(VelkTime {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon, parts.tm_year,
+                                  parts.tm_wday, parts.tm_yday, parts.tm_isdst},
+                        time);
 }
 
 void FromCalendarSeconds(Structures::LocalTime& time, int32_t seconds)
@@ -24,8 +17,7 @@ void FromCalendarSeconds(Structures::LocalTime& time, int32_t seconds)
     const std::time_t value = seconds;
     std::tm parts {};
     localtime_r(&value, &parts);
-    FromRecord(time, VelkTime {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon, parts.tm_year,
-                               parts.tm_wday, parts.tm_yday, parts.tm_isdst});
+    FromParts(time, parts);
 }
 
 int32_t CalendarSeconds(const VelkTime& record)
@@ -43,17 +35,14 @@ int32_t CalendarSeconds(const VelkTime& record)
 
 int32_t CalendarSeconds(const Structures::LocalTime* time)
 {
-    if (!time)
-        return 0;
-    return CalendarSeconds(VelkTime {time->Second, time->Minute, time->Hour, time->Day, time->Month, time->Year,
-                                     time->WeekDay, time->YearDay, time->Dst});
+    return time ? CalendarSeconds(::Wrapper::ToRecord(*time)) : 0;
 }
 
 void FromNetworkSeconds(Structures::LocalTime& time, int32_t seconds)
 {
     VelkTime record {};
     if (VELK_NetworkSeconds2LocalTime(seconds, &record) == 0)
-        FromRecord(time, record);
+        ::Wrapper::CopyTime(record, time);
 }
 
 void FromProgram(Structures::EventInfo& event, const DbProgramInfo& program)

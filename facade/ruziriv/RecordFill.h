@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 // How the readers and the settings object's queries turn the times and
 // programmes of the recording database and the guide into records: the
@@ -19,7 +20,8 @@
 
 namespace RuziRiv::RecordFill {
 
-void FromRecord(Structures::LocalTime& time, const VelkTime& record);
+// A time broken down by the C library.
+void FromParts(Structures::LocalTime& time, const std::tm& parts);
 // Calendar seconds broken down with the system's local-time conversion.
 void FromCalendarSeconds(Structures::LocalTime& time, int32_t seconds);
 // Calendar seconds of a broken-down local time; 0 without one.

@@ -39,8 +39,7 @@ void SetFromNetworkSeconds(Structures::LocalTime& time, int32_t seconds)
     const std::time_t value = seconds;
     std::tm parts {};
     gmtime_r(&value, &parts);
-    RecordFill::FromRecord(time, VelkTime {parts.tm_sec, parts.tm_min, parts.tm_hour, parts.tm_mday, parts.tm_mon,
-                                           parts.tm_year, parts.tm_wday, parts.tm_yday, parts.tm_isdst});
+    RecordFill::FromParts(time, parts);
 }
 
 // The second text is dropped when it only repeats the first.

@@ -3,6 +3,7 @@
 // the record of the active timer.
 
 #include "facade/wrapper/Wrapper.h"
+#include "facade/wrapper/TimeRecord.h"
 #include "platform/db/Db.h"
 #include "platform/velk/Velk.h"
 
@@ -11,25 +12,6 @@
 namespace Wrapper {
 
 namespace {
-
-void CopyTime(const VelkTime& from, Structures::LocalTime& to)
-{
-    to.Second = from.Second;
-    to.Minute = from.Minute;
-    to.Hour = from.Hour;
-    to.Day = from.Day;
-    to.Month = from.Month;
-    to.Year = from.Year;
-    to.WeekDay = from.WeekDay;
-    to.YearDay = from.YearDay;
-    to.Dst = from.Dst;
-}
-
-VelkTime ToRecord(const Structures::LocalTime& time)
-{
-    return VelkTime {time.Second, time.Minute, time.Hour, time.Day, time.Month, time.Year, time.WeekDay,
-        time.YearDay, time.Dst};
-}
 
 void TraceTimer(const Structures::TimerData& timer)
 {
