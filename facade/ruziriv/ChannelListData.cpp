@@ -52,7 +52,7 @@ int32_t ReadVirtualChannels(int32_t physical, VirtualChannels& channels)
 
 ChannelListData::ChannelListData(Wrapper* settings)
 {
-    Settings = settings ? settings : MainApp::Wrapper.Get();
+    Settings = &SettingsOr(settings);
 }
 
 int32_t ChannelListData::GetChannelIndexInTable(int32_t major, int32_t minor)
