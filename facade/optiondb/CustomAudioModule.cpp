@@ -1,6 +1,5 @@
 #include "facade/optiondb/CustomAudioModule.h"
 
-#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>
@@ -51,8 +50,7 @@ void CustomAudioModule::MTSKey_Initialize(Kit::XObject* sender)
     auto* record = Kit::Cast<OptionDataClass>(sender);
     if (!record || !Settings)
         return;
-    const int32_t sourceType = Settings->GetSourceType(Settings->GetCurrentSource(0));
-    const bool tuner = sourceType == VELK_SOURCE_TYPE_RF_TUNER || sourceType == VELK_SOURCE_TYPE_RF_DIGITAL;
+    const bool tuner = Settings->IsTunerType(Settings->GetSourceType(Settings->GetCurrentSource(0)));
     if (tuner && Settings->GetCurrentChannelInfo()->IsDigital) {
         record->Caption = &Strings::SID_DIGITAL_AUDIO;
         record->RefValue = Bind<&W::OnGetMTSKeyDigital, &W::OnSetMTSKeyDigital>(Settings.Get());

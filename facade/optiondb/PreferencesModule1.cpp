@@ -2,7 +2,6 @@
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
 namespace RuziRiv {
@@ -103,8 +102,7 @@ void PreferencesModule1::CurrentCBList_Initialize(Kit::XObject*)
     OptionDataClass* record = Options.At(IndexOf(OPTION_TYPE_CURRENT_CBLIST));
     if (!record || !Settings)
         return;
-    const int32_t type = Settings->GetSourceType(Settings->GetCurrentSource(0));
-    const bool tuner = type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
+    const bool tuner = Settings->IsTunerType(Settings->GetSourceType(Settings->GetCurrentSource(0)));
     for (const int32_t list : TunerLists)
         Settings->SetCBListStatus(list, tuner);
 

@@ -875,7 +875,6 @@ public:
     void ResetLastChannel() override;
     Structures::VirtualChannel* GetNextChannel(int32_t ring, int32_t major, int32_t minor) override;
     Structures::VirtualChannel* GetPrevChannel(int32_t ring, int32_t major, int32_t minor) override;
-    int32_t GetNumChannelsInRing(int32_t ring) override;
     // The middleware's record of a channel; null when it has no such channel.
     Structures::ChannelData* GetChannelInfo(int32_t major, int32_t minor);
     // The channel a tuner is being tuned to.

@@ -19,8 +19,6 @@ namespace {
 
 // The channel tuning mode that keeps the antenna tuner to digital channels.
 constexpr int32_t DigitalOnlyTuning = 2;
-constexpr int32_t RFTunerType = 1;
-constexpr int32_t RFDigitalTunerType = 12;
 // History entry kinds.
 constexpr int32_t HistoryRFChannel = 0;
 constexpr int32_t HistoryInput = 1;
@@ -87,9 +85,9 @@ int32_t Wrapper::SetSource(int32_t window, int32_t source)
         SetParentalLocksState(2);
 
     const int32_t type = GetSourceType(source);
-    if (type == RFTunerType)
+    if (type == VELK_SOURCE_TYPE_RF_TUNER)
         History->DeleteSourceHistoryByType(HistoryDigitalChannel);
-    else if (type == RFDigitalTunerType)
+    else if (type == VELK_SOURCE_TYPE_RF_DIGITAL)
         History->DeleteSourceHistoryByType(HistoryRFChannel);
     // Inputs passed through quickly stay out of the history.
     History->AddHistory(NewSourceHistory(source), true);
@@ -108,8 +106,8 @@ int32_t Wrapper::SetChannelApi(int32_t window, int32_t major, int32_t minor)
     const int32_t result = ::Wrapper::Wrapper::SetChannelApi(window, major, minor);
     if (GetParentalLocksState() == 1)
         SetParentalLocksState(2);
-    const int32_t type = GetSourceType(GetCurrentSource(0)) == RFDigitalTunerType ? HistoryDigitalChannel
-                                                                                  : HistoryRFChannel;
+    const int32_t type =
+        GetSourceType(GetCurrentSource(0)) == VELK_SOURCE_TYPE_RF_DIGITAL ? HistoryDigitalChannel : HistoryRFChannel;
     History->AddHistory(NewChannelHistory(type, GetSourceId(0), major, minor), false);
     return result;
 }
@@ -152,11 +150,6 @@ Structures::VirtualChannel* Wrapper::GetPrevChannel(int32_t ring, int32_t major,
     if (OnGetChannelTuningMode() == DigitalOnlyTuning && OnGetAntCableIn() == 0)
         return GetPrevChannelWithProp(ring, major, minor, true, false);
     return ::Wrapper::Wrapper::GetPrevChannel(ring, major, minor);
-}
-
-int32_t Wrapper::GetNumChannelsInRing(int32_t ring)
-{
-    return ::Wrapper::Wrapper::GetNumChannelsInRing(ring);
 }
 
 void Wrapper::CableOnOffTuning()
@@ -216,9 +209,9 @@ Structures::HistoryInfo* Wrapper::NewChannelHistory(int32_t type, int32_t source
 Structures::HistoryInfo* Wrapper::NewSourceHistory(int32_t source)
 {
     const int32_t type = GetSourceType(source);
-    if (type == RFTunerType || type == RFDigitalTunerType) {
+    if (IsTunerType(type)) {
         Structures::VirtualChannel* current = GetCurrentChannel();
-        return NewChannelHistory(type == RFTunerType ? HistoryRFChannel : HistoryDigitalChannel, source,
+        return NewChannelHistory(type == VELK_SOURCE_TYPE_RF_TUNER ? HistoryRFChannel : HistoryDigitalChannel, source,
                                  current->Major, current->Minor);
     }
     auto* entry = Kit::New<Structures::HistoryInfo>();
