@@ -32,7 +32,8 @@ constexpr OptionRow Rows[] = {
     {6, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
      Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>},
     {MTSKeyIndex, &Strings::SID_ANALOG_AUDIO, K::TextList, AnalogAudioItems, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>,
-     0, Handler<&CustomAudioModule::MTSKey_Initialize>},
+     0, Handler<&CustomAudioModule::MTSKey_Initialize>, nullptr, nullptr,
+     Handler<&CustomAudioModule::MTSKey_GetData>},
 };
 
 }  // namespace
@@ -42,7 +43,6 @@ CustomAudioModule::CustomAudioModule(Wrapper* settings)
     Build(ModuleIdByte, settings, OptionCount, Rows);
     for (size_t i = 0; i < std::size(AnalogAudioItems); ++i)
         AudioTexts[i] = TextOf(AnalogAudioItems[i].Text);
-    Options.At(MTSKeyIndex)->DoGetData = Kit::SlotOf(this, &CustomAudioModule::MTSKey_GetData);
 }
 
 void CustomAudioModule::MTSKey_Initialize(Kit::XObject* sender)
