@@ -18,12 +18,6 @@ namespace RuziRiv {
 
 namespace {
 
-// Minutes of the 3D viewing limit by its choice 1 to 4; any other is off.
-int32_t ThreeDLimitMinutes(int32_t choice)
-{
-    return choice >= 1 && choice <= 4 ? choice * 30 : 0;
-}
-
 // The confirmation of the non-menu system that asks whether to go on in 3D,
 // a class of the layer above found by its name.
 constexpr const char* ConfirmDialogClass = "NonMenuSystem::ConfirmMultiOptionDialog";
@@ -65,7 +59,7 @@ void Wrapper::SendToNonMenuSystem(Structures::Message* message, bool atOnce)
 
 void Wrapper::Start3DLockTimer()
 {
-    const int32_t minutes = ThreeDLimitMinutes(OnGetThreeD_EnableTimer());
+    const int32_t minutes = TimerChoiceMinutes(OnGetThreeD_EnableTimer());
     Kit::Trace("Set 3D lock time", minutes);
     SetApplicationTimer(APPTIMER_ID_3D, minutes,
                         Kit::LinkTo(this, &Wrapper::OnGetRemain3DTime, &Wrapper::OnSetRemain3DTime));

@@ -375,7 +375,7 @@ void Wrapper::OnSetNetworkType(int32_t value)
 void Wrapper::OnSetGameTimerIndex(int32_t index)
 {
     GameTimerIndex = index;
-    const int32_t minutes = index >= 1 && index <= 4 ? index * 30 : 0;
+    const int32_t minutes = TimerChoiceMinutes(index);
     Kit::Trace("Set game time", minutes);
     SetApplicationTimer(1, minutes, Kit::LinkTo(this, &Wrapper::OnGetRemainGameTime, &Wrapper::OnSetRemainGameTime));
     const bool running = minutes != 0;
