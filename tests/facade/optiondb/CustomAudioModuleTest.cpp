@@ -45,14 +45,6 @@ protected:
         ASSERT_EQ(VELK_SetSource(0, 0), 0);
         ASSERT_EQ(VELK_SetChannel(0, VelkChannel {major, minor}), 0);
     }
-
-    std::vector<std::string> AudioSelection(int32_t& focus)
-    {
-        std::vector<std::string> texts;
-        for (const Kit::String& text : Client().ListItems(RuziRiv::OPTION_TYPE_MTS_KEY, focus))
-            texts.push_back(Utf8(text));
-        return texts;
-    }
 };
 
 TEST_F(CustomAudioModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
@@ -101,7 +93,7 @@ TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)
         Tune(c.Major, c.Minor);
         c.Program();
         int32_t focus = 0;
-        EXPECT_EQ(AudioSelection(focus), c.Texts);
+        EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_MTS_KEY, focus), c.Texts);
         OptionDataClass* record = Record(RuziRiv::OPTION_TYPE_MTS_KEY);
         EXPECT_EQ(Utf8(record->Name), c.Caption);
         const Kit::Int32LinkValue bound = c.Minor == 0 ? Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get())

@@ -114,14 +114,6 @@ protected:
         Sim::TestMode::SetResult("VELK_GetVideoContentInfo", 0);
         Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, bytes);
     }
-
-    std::vector<std::string> Items(int32_t optionId, int32_t& focus)
-    {
-        std::vector<std::string> texts;
-        for (const Kit::String& text : Client().ListItems(optionId, focus))
-            texts.push_back(Utf8(text));
-        return texts;
-    }
 };
 
 TEST_F(CustomPictureModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)

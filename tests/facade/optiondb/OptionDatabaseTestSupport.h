@@ -64,6 +64,15 @@ protected:
     OptionDatabase::OptionDataClass* Record(int32_t optionId) { return Database->GetOptionData(optionId); }
     OptionDatabase::OptionClient Client() { return OptionDatabase::OptionClient(Database.Get()); }
 
+    // The item texts a list option offers; `focus` receives the focused item.
+    std::vector<std::string> Items(int32_t optionId, int32_t& focus)
+    {
+        std::vector<std::string> texts;
+        for (const Kit::String& text : Client().ListItems(optionId, focus))
+            texts.push_back(Utf8(text));
+        return texts;
+    }
+
     // The main window shows a source of `type`; a PC signal reports
     // frame-rate code `frameRate`.
     static void ShowSourceOfType(int32_t type, int32_t frameRate = 9)
@@ -104,10 +113,7 @@ protected:
                 continue;
             }
             int32_t focus = 0;
-            std::vector<std::string> texts;
-            for (const Kit::String& text : Client().ListItems(id, focus))
-                texts.push_back(Utf8(text));
-            EXPECT_EQ(texts, row.Texts);
+            EXPECT_EQ(Items(id, focus), row.Texts);
             ASSERT_EQ(row.Values.size(), row.Texts.size());
             if (!row.ReadsBack)
                 continue;

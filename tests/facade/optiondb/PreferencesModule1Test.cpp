@@ -76,14 +76,6 @@ protected:
 
     void ListMask(int32_t mask) { Store->PutInteger("CBListMask", mask); }
     int32_t ListMask() { return Store->GetInteger("CBListMask"); }
-
-    std::vector<std::string> OfferedLists(int32_t& focus)
-    {
-        std::vector<std::string> texts;
-        for (const Kit::String& text : Client().ListItems(RuziRiv::OPTION_TYPE_CURRENT_CBLIST, focus))
-            texts.push_back(Utf8(text));
-        return texts;
-    }
 };
 
 TEST_F(PreferencesModule1Test, EveryIndexHasItsRecordAndNoneBeyond)
@@ -132,7 +124,7 @@ TEST_F(PreferencesModule1Test, TheListsOfListsFollowTheInputAndTheMask)
         ListMask(c.Mask);
         Settings->OnSetCurrentCBList(c.Current);
         int32_t focus = 0;
-        EXPECT_EQ(OfferedLists(focus), c.Offered);
+        EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_CURRENT_CBLIST, focus), c.Offered);
         EXPECT_EQ(ListMask(), c.MaskAfter);
         EXPECT_EQ(Settings->OnGetCurrentCBList(), c.CurrentAfter);
         EXPECT_EQ(Store->GetInteger("CB_CurrentList"), c.CurrentAfter);
