@@ -3,6 +3,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -27,10 +28,7 @@ using Row = ConfirmRow;
 constexpr int32_t ButtonGap = 20;
 constexpr int32_t ButtonBottomGap = 25;
 
-Kit::String TextOf(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 // The text of a caption or question from its row; the default keeps `own`.
 Kit::String RowText(Row::Text from, const Resources::StringConstant* string, const char* fixed, Kit::String own)
@@ -41,7 +39,7 @@ Kit::String RowText(Row::Text from, const Resources::StringConstant* string, con
     case Row::Text::Empty:
         return {};
     case Row::Text::String:
-        return string ? TextOf(*string) : Kit::String();
+        return TextOf(string);
     case Row::Text::Fixed:
         return Kit::String(fixed);
     }
@@ -65,11 +63,11 @@ struct NamedAction {
 ConfirmMultiOptionDialog::ConfirmMultiOptionDialog()
 {
     for (int32_t i = 0; i < PictureModeCount; ++i)
-        PictureModeNames[i] = TextOf(*PictureModes[i]);
+        PictureModeNames[i] = TextOf(PictureModes[i]);
     OnSetWinID(WinIDs::WIN_ID_ConfirmMultiOptionsDialog);
     IsShortcut = true;
-    OnSetCaption(TextOf(Strings::SID_RESET));
-    OnSetWarningInfo(TextOf(Strings::SID_SETTINGS_RESET_MSG));
+    OnSetCaption(TextOf(&Strings::SID_RESET));
+    OnSetWarningInfo(TextOf(&Strings::SID_SETTINGS_RESET_MSG));
     Warning->OnSetBounds({53, 81, 480, 120});
     OnSetBounds({0, 0, 530, 190});
     ItemWidth = 110;
@@ -142,8 +140,8 @@ void ConfirmMultiOptionDialog::ApplyRow(const ConfirmRow& row)
     if (row.Rows == Row::Kind::Reset) {
         OnSetNextState(OnGetPrevState());
     } else if (row.Rows == Row::Kind::Record) {
-        OnSetYesButtonLabel(TextOf(Strings::SID_YES));
-        OnSetNoButtonLabel(TextOf(Strings::SID_NO));
+        OnSetYesButtonLabel(TextOf(&Strings::SID_YES));
+        OnSetNoButtonLabel(TextOf(&Strings::SID_NO));
         OnSetPrevState(nullptr);
         OnSetNextState(nullptr);
         IsShortcut = false;

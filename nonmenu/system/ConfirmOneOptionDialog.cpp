@@ -1,5 +1,6 @@
 #include "nonmenu/system/ConfirmOneOptionDialog.h"
 
+#include "facade/ruziriv/HelpTexts.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
@@ -10,11 +11,6 @@ namespace NonMenuSystem {
 namespace {
 
 constexpr int32_t ButtonBottomGap = 20;
-
-Kit::String TextOf(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 }  // namespace
 
@@ -27,7 +23,7 @@ ConfirmOneOptionDialog::ConfirmOneOptionDialog()
     OkButton->OnSetBounds({150, 70, 270, 110});
     OkButton->Nonfocused_Bitmap = &Bitmaps::TimeZoneListButtonNonfocus;
     OkButton->Focused_Bitmap = &Bitmaps::TimeZoneListButtonFocus;
-    OkButton->HelpString = TextOf(Strings::SID_ENTER) + "," + TextOf(Strings::SID_BACK);
+    OkButton->HelpString = RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
     OkButton->HelpMask = HelpOk | HelpReturn;
     OkButton->OnActivate = Kit::SlotOf(this, &ConfirmOneOptionDialog::EnterNextStateSlot);
     OkButton->OnFocus = Kit::SlotOf(this, &ConfirmOneOptionDialog::UpdateHelp);

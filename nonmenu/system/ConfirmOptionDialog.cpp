@@ -1,6 +1,7 @@
 #include "nonmenu/system/ConfirmOptionDialog.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -19,15 +20,12 @@ constexpr int32_t CaptionBand = 30;
 // How far the question sits in from the caption line's ends and below it.
 constexpr int32_t WarningInset = 8;
 
-Kit::String TextOf(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 }  // namespace
 
 ConfirmOptionDialog::ConfirmOptionDialog()
-    : YesButtonLabel(TextOf(Strings::SID_OK)), NoButtonLabel(TextOf(Strings::SID_CANCEL))
+    : YesButtonLabel(TextOf(&Strings::SID_OK)), NoButtonLabel(TextOf(&Strings::SID_CANCEL))
 {
     // The frame width changes the size it finds, so it comes first.
     OnSetFrameWidth(0);

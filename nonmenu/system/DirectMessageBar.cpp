@@ -5,6 +5,7 @@
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
@@ -46,23 +47,20 @@ bool IsLockStatus(int32_t status)
     return status == 4 || status == 5 || status == 20 || status == 23;
 }
 
-Kit::String TextOf(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 // The game-timer notice for the remaining minutes; empty for the others.
 Kit::String GameTimerText(int32_t minutes)
 {
     switch (minutes) {
     case 0:
-        return TextOf(Strings::SID_GAME_TIMER_DONE);
+        return TextOf(&Strings::SID_GAME_TIMER_DONE);
     case 1:
-        return TextOf(Strings::SID_GAME_TIMER_1_MIN_LEFT);
+        return TextOf(&Strings::SID_GAME_TIMER_1_MIN_LEFT);
     case 3:
-        return TextOf(Strings::SID_GAME_TIMER_3_MIN_LEFT);
+        return TextOf(&Strings::SID_GAME_TIMER_3_MIN_LEFT);
     case 10:
-        return TextOf(Strings::SID_GAME_TIMER_10_MIN_LEFT);
+        return TextOf(&Strings::SID_GAME_TIMER_10_MIN_LEFT);
     default:
         return {};
     }
@@ -172,13 +170,13 @@ Kit::String DirectMessageBar::RowText(const DirectMessageRow& row)
     case Row::Text::GameTimer:
         return GameTimerText(settings.OnGetRemainGameTime());
     case Row::Text::SleepTimer:
-        return TextOf(Strings::SID_TIMER_STARTING_MESSAGE) + " " + TextOf(Strings::SID_SLEEP_TIMER);
+        return TextOf(&Strings::SID_TIMER_STARTING_MESSAGE) + " " + TextOf(&Strings::SID_SLEEP_TIMER);
     case Row::Text::Fixed:
         return Kit::String(row.Fixed);
     case Row::Text::String:
         break;
     }
-    const Kit::String text = row.String ? TextOf(*row.String) : Kit::String();
+    const Kit::String text = TextOf(row.String);
     return row.Prefix ? Kit::String(Prefix) + text : text;
 }
 
