@@ -97,4 +97,16 @@ std::pair<int, int> PngSize(const std::string& path)
     return {word(16), word(20)};
 }
 
+std::string FormsReport(const std::string& output, int which)
+{
+    size_t at = 0;
+    for (int n = 0; n <= which; ++n) {
+        at = output.find("forms: ", n == 0 ? 0 : at + 1);
+        if (at == std::string::npos)
+            return {};
+    }
+    const size_t end = output.find("forms: ", at + 1);
+    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 }  // namespace TestSupport

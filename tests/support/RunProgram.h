@@ -25,4 +25,8 @@ std::string MakeTempDirectory(const std::string& prefix);
 // Width and height of a PNG file, or {0, 0} when it is not one.
 std::pair<int, int> PngSize(const std::string& path);
 
+// The lines of the `which`-th (from 0) `forms` report in a headless run's
+// output, from its "forms:" line to the next one; empty when there is none.
+std::string FormsReport(const std::string& output, int which);
+
 }  // namespace TestSupport

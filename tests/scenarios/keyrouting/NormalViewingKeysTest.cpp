@@ -51,20 +51,6 @@ Played Play(const std::string& script)
     return {result.Output, dir + "/out"};
 }
 
-// The lines of one `forms` report, from its "forms:" line to the next
-// "forms:" line.
-std::string FormsReport(const std::string& output, int which)
-{
-    size_t at = 0;
-    for (int n = 0; n <= which; ++n) {
-        at = output.find("forms: ", n == 0 ? 0 : at + 1);
-        if (at == std::string::npos)
-            return {};
-    }
-    const size_t end = output.find("forms: ", at + 1);
-    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

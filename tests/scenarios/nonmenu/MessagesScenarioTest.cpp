@@ -21,19 +21,6 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// The lines of one `forms` report, from its "forms:" line to the next one.
-std::string FormsReport(const std::string& output, int which)
-{
-    size_t at = 0;
-    for (int n = 0; n <= which; ++n) {
-        at = output.find("forms: ", n == 0 ? 0 : at + 1);
-        if (at == std::string::npos)
-            return {};
-    }
-    const size_t end = output.find("forms: ", at + 1);
-    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 // The smallest rectangle holding every pixel in which two shots differ;
 // empty when they are the same.
 Kit::Rect Changed(const std::string& first, const std::string& second)

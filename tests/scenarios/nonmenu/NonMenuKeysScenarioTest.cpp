@@ -23,19 +23,6 @@ std::string TvSettings(const PlayedRun& run)
     return text.str();
 }
 
-// The lines of one `forms` report, from its "forms:" line to the next one.
-std::string FormsReport(const std::string& output, int which)
-{
-    size_t at = 0;
-    for (int n = 0; n <= which; ++n) {
-        at = output.find("forms: ", n == 0 ? 0 : at + 1);
-        if (at == std::string::npos)
-            return {};
-    }
-    const size_t end = output.find("forms: ", at + 1);
-    return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 TEST(NonMenuKeys, VolumeUpRaisesTheVolumeAndTheBarGoesAway)
 {
     const PlayedRun run = PlayOnSetUpSet("wait 1000\nkey VOLUME_UP\nwait 200\nforms\nwait 2500\nforms\nquit\n");
