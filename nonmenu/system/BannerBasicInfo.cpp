@@ -23,7 +23,8 @@ constexpr int32_t LogoFrame = 1;
 // NTSC badge.
 constexpr int32_t AfterNTSCBadge = 10;
 
-// Source types of the inputs.
+// Source types of the tuner and the inputs.
+constexpr int32_t SourceTuner = 1;
 constexpr int32_t SourceComposite = 2;
 constexpr int32_t SourceSVideo = 3;
 constexpr int32_t SourceComponent = 4;
@@ -93,24 +94,6 @@ const PCFormat PCFormats[] = {
     {1280, 1024, &Bitmaps::BannerSXGA},
 };
 
-Resources::Bitmap* InputIcon(int32_t type)
-{
-    switch (type) {
-    case SourceComposite:
-    case SourceSVideo:
-        return &Bitmaps::BannerVideoInput;
-    case SourceComponent:
-        return &Bitmaps::BannerHDInput;
-    case SourceVGA:
-        return &Bitmaps::BannerPCInput;
-    case SourceHDMI:
-    case SourceDVI:
-        return &Bitmaps::BannerHDMIInput;
-    default:
-        return nullptr;
-    }
-}
-
 // Appends one part of the rating: a text that is just "None" gives way to
 // it, any other text is separated from it by a space.
 void AppendRatingPart(Kit::String& text, const Kit::String& part)
@@ -155,24 +138,20 @@ void BannerBasicInfo::LoadSettings()
     const int32_t source = settings.GetCurrentSource(0);
     const int32_t type = settings.GetSourceType(source);
     const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
-    const Kit::String label = settings.GetSourceLabel(source);
     ChannelName->OnSetString(Kit::String());
     TimingText->OnSetString(Kit::String());
     HideAllInfo();
     // An earlier analogue channel moved the resolution image.
     ResolutionImage->OnSetBounds(BoundsOf(&BannerBasicInfo::ResolutionImage));
     if (IsTunerSourceType(type))
-        LoadTuner(settings, source, type, status, label);
+        LoadTuner(settings, source, type, status);
     else
-        LoadInput(settings, source, type, status, label);
+        LoadInput(settings, source, type, status);
 }
 
-void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status,
-                                const Kit::String& label)
+void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status)
 {
-    const Kit::String name = label.IsEmpty() ? settings.GetSourceName(source) : label;
-    const bool cable = settings.OnGetAntCableIn() == 1;
-    SourceText->OnSetString(name + " - " + Text(cable ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
+    SourceText->OnSetString(SourceTitle(settings, source, type));
 
     RuziRiv::CurrentChannelInfo* channel = settings.GetCurrentChannelDetailInfo();
     const Kit::String number =
@@ -180,7 +159,7 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
     ChannelNumber->OnSetString(number == Kit::String("---") ? Kit::String() : number);
     ChannelNumber->OnSetVisible(true);
     ShowLogo(settings, channel->ChannelMajor, channel->ChannelMinor);
-    SourceIcon->OnSetBitmap(type == SourceDigitalTuner ? &Bitmaps::BannerRF2Input : &Bitmaps::BannerRF1Input);
+    SourceIcon->OnSetBitmap(SourceIconOf(type));
     ChannelName->OnSetString(channel->ChannelName);
     ChannelName->OnSetVisible(true);
     if (!PassesTunerGate(status))
@@ -211,11 +190,10 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
     ShowRatingInfo();
 }
 
-void BannerBasicInfo::LoadInput(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status,
-                                const Kit::String& label)
+void BannerBasicInfo::LoadInput(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status)
 {
-    SourceText->OnSetString(label.IsEmpty() ? settings.GetSourceName(source) : label);
-    SourceIcon->OnSetBitmap(InputIcon(type));
+    SourceText->OnSetString(SourceTitle(settings, source, type));
+    SourceIcon->OnSetBitmap(SourceIconOf(type));
     if (type == SourceHDMI || type == SourceDVI) {
         if (Structures::CECDeviceInfo* device = settings.HdmiCec->IsCecDeviceConnected(source))
             SourceText->OnSetString(device->Name);
@@ -396,6 +374,39 @@ Resources::Bitmap* BannerBasicInfo::PCFormatImage(int32_t width, int32_t height)
         if (format.Width == width && format.Height == height)
             return format.Image;
     return nullptr;
+}
+
+
+Resources::Bitmap* BannerBasicInfo::SourceIconOf(int32_t type)
+{
+    switch (type) {
+    case SourceTuner:
+        return &Bitmaps::BannerRF1Input;
+    case SourceDigitalTuner:
+        return &Bitmaps::BannerRF2Input;
+    case SourceComposite:
+    case SourceSVideo:
+        return &Bitmaps::BannerVideoInput;
+    case SourceComponent:
+        return &Bitmaps::BannerHDInput;
+    case SourceVGA:
+        return &Bitmaps::BannerPCInput;
+    case SourceHDMI:
+    case SourceDVI:
+        return &Bitmaps::BannerHDMIInput;
+    default:
+        return nullptr;
+    }
+}
+
+Kit::String BannerBasicInfo::SourceTitle(RuziRiv::Wrapper& settings, int32_t source, int32_t sourceType)
+{
+    const Kit::String label = settings.GetSourceLabel(source);
+    const Kit::String name = label.IsEmpty() ? settings.GetSourceName(source) : label;
+    if (!IsTunerSourceType(sourceType))
+        return name;
+    const bool cable = settings.OnGetAntCableIn() == 1;
+    return name + " - " + Text(cable ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT);
 }
 
 }  // namespace NonMenuSystem

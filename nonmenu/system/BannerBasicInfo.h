@@ -53,6 +53,12 @@ public:
     static int32_t SignalFrame(int32_t strength);
     // The resolution badge of a PC signal of that size; null when none fits.
     static Resources::Bitmap* PCFormatImage(int32_t width, int32_t height);
+    // The icon of an input's source type (the tuner's by type 1 or 12);
+    // null for a type without one.
+    static Resources::Bitmap* SourceIconOf(int32_t sourceType);
+    // The input's label, or its name when it has none; on the tuner followed
+    // by " - " and the aerial (cable or antenna).
+    static Kit::String SourceTitle(RuziRiv::Wrapper& settings, int32_t source, int32_t sourceType);
 
     Kit::Ref<Views::Image> SourceIcon {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Text> SourceText {this, Kit::New<Views::Text>()};
@@ -72,8 +78,8 @@ public:
 
 private:
     // The tuner's rows (source type 1 or 12) and those of the other inputs.
-    void LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status, const Kit::String& label);
-    void LoadInput(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status, const Kit::String& label);
+    void LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status);
+    void LoadInput(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status);
     // The channel's logo, or none; the channel number moves beside it.
     void ShowLogo(RuziRiv::Wrapper& settings, int32_t major, int32_t minor);
     // The audio icons of a channel configuration code.

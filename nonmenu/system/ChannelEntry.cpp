@@ -9,18 +9,17 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
+#include "nonmenu/system/BannerBasicInfo.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
-#include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
 namespace NonMenuSystem {
 
 namespace {
 
-constexpr int32_t TunerType = 1;
 constexpr int32_t DigitalTunerType = 12;
 constexpr int32_t Cable = 1;
 constexpr int32_t Antenna = 0;
@@ -39,21 +38,6 @@ RuziRiv::Wrapper& Settings()
 OptionDatabase::OptionDataClass* GuideChannelOption()
 {
     return MainApp::OptionDB.Get()->GetOptionData(RuziRiv::OPTION_TYPE_GUIDE_CHANNEL);
-}
-
-Resources::Bitmap* SourceIcon(int32_t sourceType)
-{
-    switch (sourceType) {
-    case 1: return &Bitmaps::BannerRF1Input;
-    case 12: return &Bitmaps::BannerRF2Input;
-    case 2:
-    case 3: return &Bitmaps::BannerVideoInput;
-    case 4: return &Bitmaps::BannerHDInput;
-    case 5:
-    case 10: return &Bitmaps::BannerHDMIInput;
-    case 6: return &Bitmaps::BannerPCInput;
-    default: return nullptr;
-    }
 }
 
 }  // namespace
@@ -97,14 +81,7 @@ void ChannelEntry::Initialize(Primitives::KeyRoutingParameter* parameter)
     const int32_t source = settings.GetCurrentSource(0);
     const int32_t type = settings.GetSourceType(source);
     UpdateSourceImage(type);
-    Kit::String text = settings.GetSourceLabel(source);
-    if (text.Length() == 0)
-        text = settings.GetSourceName(source);
-    if (type == TunerType || type == DigitalTunerType) {
-        const auto& aerial = settings.OnGetAntCableIn() == Cable ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT;
-        text = text + " - " + OptionDatabase::TextOf(&aerial);
-    }
-    SourceText->OnSetString(text);
+    SourceText->OnSetString(BannerBasicInfo::SourceTitle(settings, source, type));
 
     if (OptionDatabase::OptionDataClass* option = GuideChannelOption()) {
         option->Initialize();
@@ -124,7 +101,7 @@ void ChannelEntry::Close()
 
 void ChannelEntry::UpdateSourceImage(int32_t sourceType)
 {
-    SourceImage->OnSetBitmap(SourceIcon(sourceType));
+    SourceImage->OnSetBitmap(BannerBasicInfo::SourceIconOf(sourceType));
 }
 
 void ChannelEntry::Refresh()
