@@ -69,7 +69,6 @@ bool BannerMiscInfo::LoadMemorized()
             active = memorized->Major < 0 && memorized->Minor == source;
         }
     }
-    Memorized->OnSetString(Text(Strings::SID_MEMORIZED));
     Memorized->OnSetColor(ColourOf(active));
     return active;
 }
