@@ -6,7 +6,6 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
-#include "kit/core/KeyCodes.h"
 #include "nonmenu/options/OptionWidgets.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
@@ -96,19 +95,9 @@ Kit::XObject* AdjustmentBar::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!key || !key->Down)
         return BorderWidgetClass::HandleEvent(event);
-    switch (key->Code) {
-    case Core::KEY_UP:
-        ExitedByUp = true;
-        EnterPrevState();
+    if (LeaveOnKey(*this, key->Code, ExitedByUp, ExitedByDown))
         return this;
-    case Core::KEY_DOWN:
-        ExitedByDown = true;
-        EnterPrevState();
-        return this;
-    case Core::KEY_OK:
-    case Core::KEY_BACK: EnterPrevState(); return this;
-    default: return BorderWidgetClass::HandleEvent(event);
-    }
+    return BorderWidgetClass::HandleEvent(event);
 }
 
 void AdjustmentBar::EnterPrevState()

@@ -95,9 +95,7 @@ Kit::XObject* NoSliderAdjustmentBar::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!key || !key->Down)
         return BorderWidgetClass::HandleEvent(event);
-    switch (key->Code) {
-    case Core::KEY_LEFT:
-    case Core::KEY_RIGHT: {
+    if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
         // Summed in 64 bits: a step past the int32 range stays at the end.
         const int64_t next = int64_t{Value} + (key->Code == Core::KEY_RIGHT ? Step : -int64_t{Step});
         OnSetValue(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
@@ -105,18 +103,9 @@ Kit::XObject* NoSliderAdjustmentBar::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     }
-    case Core::KEY_UP:
-        ExitedByUp = true;
-        EnterPrevState();
+    if (LeaveOnKey(*this, key->Code, ExitedByUp, ExitedByDown))
         return this;
-    case Core::KEY_DOWN:
-        ExitedByDown = true;
-        EnterPrevState();
-        return this;
-    case Core::KEY_OK:
-    case Core::KEY_BACK: EnterPrevState(); return this;
-    default: return BorderWidgetClass::HandleEvent(event);
-    }
+    return BorderWidgetClass::HandleEvent(event);
 }
 
 void NoSliderAdjustmentBar::EnterPrevState()

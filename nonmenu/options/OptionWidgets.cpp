@@ -51,6 +51,19 @@ void ReopenPrevState(WidgetClass* widget, bool exitedByUp, bool exitedByDown)
     owner->ChangeState(Kit::New<SubSystem::State>(previous, parameter));
 }
 
+bool LeaveOnKey(WidgetClass& widget, int code, bool& exitedByUp, bool& exitedByDown)
+{
+    switch (code) {
+    case Core::KEY_UP: exitedByUp = true; break;
+    case Core::KEY_DOWN: exitedByDown = true; break;
+    case Core::KEY_OK:
+    case Core::KEY_BACK: break;
+    default: return false;
+    }
+    widget.EnterPrevState();
+    return true;
+}
+
 bool LoadSlider(int32_t optionId, Progress::ProgressClass& slider, Views::Text& number, Kit::String& caption)
 {
     const OptionDatabase::SliderOptionView view = OptionDatabase::OptionClient().ShowSlider(optionId);

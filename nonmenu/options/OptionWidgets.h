@@ -43,6 +43,10 @@ bool WriteWhenChanged(OptionDatabase::OptionDataClass* record, int32_t value);
 // code 0) in a RuziRiv::UserRefInt carrying the widget's origin tag, so that
 // the reopened menu moves to the row above or below.
 void ReopenPrevState(WidgetClass* widget, bool exitedByUp, bool exitedByDown);
+// The leaving keys of the bars and overlays: up, down, OK and back leave
+// through the widget's EnterPrevState, up and down first noting which of
+// them left. False, doing nothing, for any other key.
+bool LeaveOnKey(WidgetClass& widget, int code, bool& exitedByUp, bool& exitedByDown);
 
 // The settings object's mark that the option was changed.
 void MarkOptionChange(int32_t optionId);

@@ -121,19 +121,8 @@ Kit::XObject* ToggleOptionOverlay::HandleEvent(Core::Event* event)
         ToggleOption(true);
         return this;
     }
-    switch (code) {
-    case Core::KEY_UP:
-        ExitedByUp = true;
-        EnterPrevState();
+    if (LeaveOnKey(*this, code, ExitedByUp, ExitedByDown))
         return this;
-    case Core::KEY_DOWN:
-        ExitedByDown = true;
-        EnterPrevState();
-        return this;
-    case Core::KEY_OK:
-    case Core::KEY_BACK: EnterPrevState(); return this;
-    default: break;
-    }
     // The feature key of the option shown steps on.
     if ((code == Core::KEY_MTS && OptionType == RuziRiv::OPTION_TYPE_MTS_KEY) ||
         (code == Core::KEY_CLOSED_CAPTION && OptionType == RuziRiv::OPTION_TYPE_CC_KEY)) {
