@@ -75,10 +75,7 @@ TEST_F(OptionDialogTest, FeatureKeysStepOnlyTheirOwnOption)
         SCOPED_TRACE(c.Key);
         Kit::Pin<NonMenuSystem::OptionDialogWithCaption> dialog =
             OpenFor<NonMenuSystem::OptionDialogWithCaption>(c.Option);
-        Kit::Pin<Core::KeyEvent> key = Kit::New<Core::KeyEvent>()->Initialize(c.Key, true);
-        Kit::XObject* handled = nullptr;
-        KitTest::RunTurn([&] { handled = dialog->HandleEvent(key); });
-        EXPECT_EQ(handled != nullptr, c.Steps);
+        EXPECT_EQ(Handle(*dialog, c.Key) != nullptr, c.Steps);
         CloseAll();
     }
 }

@@ -28,6 +28,15 @@ protected:
         return Kit::Pin<T>(Kit::Cast<T>(form.Get()));
     }
 
+    // Hands a key press straight to `form`; answers its handler.
+    static Kit::XObject* Handle(Primitives::KeyRoutingForm& form, int code)
+    {
+        Kit::Pin<Core::KeyEvent> key = Kit::New<Core::KeyEvent>()->Initialize(code, true);
+        Kit::XObject* handled = nullptr;
+        KitTest::RunTurn([&] { handled = form.HandleEvent(key); });
+        return handled;
+    }
+
     static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
     static OptionDatabase::OptionDataClass* Record(int32_t optionId)
     {

@@ -13,16 +13,7 @@ using namespace ::Core;
 
 constexpr int32_t PictureMode = RuziRiv::OPTION_TYPE_PICTURE_MODE;
 
-class ToggleOptionOverlayTest : public Fixture {
-protected:
-    static Kit::XObject* Handle(NonMenuSystem::ToggleOptionOverlay& overlay, int code)
-    {
-        Kit::Pin<Core::KeyEvent> key = Kit::New<Core::KeyEvent>()->Initialize(code, true);
-        Kit::XObject* handled = nullptr;
-        KitTest::RunTurn([&] { handled = overlay.HandleEvent(key); });
-        return handled;
-    }
-};
+class ToggleOptionOverlayTest : public Fixture {};
 
 TEST_F(ToggleOptionOverlayTest, StepsRoundTheValuesBothWays)
 {
