@@ -2,12 +2,10 @@
 // virtual time: from the key script through the event pump, the root and the
 // normal-TV group's routing to the subsystems.
 
-#include "support/RunProgram.h"
+#include "support/PlaySetUpSet.h"
 
-#include "core/store/PersistentDataStore.h"
 #include "kit/resources/PngReader.h"
 #include "kit/runtime/Geometry.h"
-#include "kit/system/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +17,12 @@ namespace {
 
 using namespace TestSupport;
 
-// A settings file of a set whose first-time setup is done.
-void WriteSetUpSettings(const std::string& root)
-{
-    const std::string previous = Kit::RootDirectory();
-    Kit::SetRootDirectory(root);
-    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
-    {
-        PersistentData::Store store;
-        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
-        store.PutInteger("SetupStep", 9);
-    }
-    Kit::SetRootDirectory(previous);
-}
-
-struct Played {
-    std::string Output;
-    std::string Shots;  // the folder of the script's screenshots
-};
-
 // Plays `script` on a set in normal viewing.
-Played Play(const std::string& script)
+PlayedRun Play(const std::string& script)
 {
-    const std::string dir = MakeTempDirectory("tvui-keys-");
-    WriteSetUpSettings(dir + "/root");
-    const std::string path = dir + "/play.keys";
-    std::ofstream(path) << script;
-    const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", dir + "/root", "--keys", path, "--shots", dir + "/out"});
-    EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    return {result.Output, dir + "/out"};
+    PlayedRun run = PlayOnSetUpSet(script, "tvui-keys-");
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    return run;
 }
 
 std::string ReadBytes(const std::string& path)
@@ -61,7 +35,7 @@ std::string ReadBytes(const std::string& path)
 // says so for two seconds.
 TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
 {
-    const Played run = Play(
+    const PlayedRun run = Play(
         "wait 1000\nshot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
         "wait 1200\nforms\nshot after.png\nquit\n");
     const std::string atOnce = FormsReport(run.Output, 0);
@@ -80,7 +54,7 @@ TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
 
 TEST(KeyRouting, ChannelUpOnTheTunerOpensTheChannelEntry)
 {
-    const Played run = Play("wait 1000\nkey CHANNEL_UP\nforms\nquit\n");
+    const PlayedRun run = Play("wait 1000\nkey CHANNEL_UP\nforms\nquit\n");
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ChannelEntry winid 0x0200000C"), std::string::npos)
         << run.Output;
 }
@@ -89,7 +63,7 @@ TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
 {
     // A key first, so that the non-menu system holds the focus; then the set
     // wakes for aging mode (middleware wake-up, reason 5) and keys follow.
-    const Played run = Play(
+    const PlayedRun run = Play(
         "wait 1000\nkey 268\nwait 2200\nforms\n"
         "event 3 05 00 00 00\nwait 200\n"
         "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
@@ -118,8 +92,8 @@ bool DiffersIn(const std::string& first, const std::string& second, Kit::Rect ar
 // shows it, its basic panel at the top left, until its time-out.
 TEST(KeyRouting, TheMemorizeKeyShowsTheBannerUntilItsTimeOut)
 {
-    const Played run = Play("wait 1000\nshot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
-                            "wait 6500\nshot gone.png\nforms\nquit\n");
+    const PlayedRun run = Play("wait 1000\nshot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
+                               "wait 6500\nshot gone.png\nforms\nquit\n");
     const Kit::Rect panel {40, 40, 290, 166};
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::InfoBanner winid 0x02000008"), std::string::npos)
         << run.Output;
