@@ -132,15 +132,9 @@ void Heap::Collect()
 
 void Heap::ReclaimAll()
 {
-    // A teardown hook may create objects; they go in the next round.
-    std::vector<XObject*>& objects = State().Objects;
-    for (int round = 0; round < 8 && !objects.empty(); ++round) {
-        for (XObject* object : objects)
-            object->Locks_ = 0;
-        Collect();
-    }
-    if (!objects.empty())
-        Panic("Teardown hooks keep creating objects; the runtime cannot be reset");
+    for (XObject* object : State().Objects)
+        object->Locks_ = 0;
+    Collect();
 }
 
 void Heap::ReInitAll()

@@ -11,7 +11,7 @@ void MarkAutoObjects(Marker& marker);
 void MarkSignalRoots(Marker& marker);
 void MarkTimerRoots(Marker& marker);
 
-// Reclaims every object, locked or not (ResetRuntime).
+// Unlocks every object and collects once (ResetRuntime).
 void ReclaimAll();
 
 // Disables every enabled timer without running its hooks (ResetRuntime).

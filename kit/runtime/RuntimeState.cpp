@@ -5,6 +5,22 @@
 
 namespace Kit {
 
+namespace {
+
+// Drops everything that keeps an object alive besides its locks.
+void ForgetRoots(Detail::RuntimeState& state)
+{
+    for (KitAutoObject* descriptor : state.AutoObjects)
+        descriptor->Instance = nullptr;
+    state.AutoObjects.clear();
+    Detail::ForgetTimers();
+    state.Posted = {};
+    state.Idle = {};
+    state.Observers.clear();
+}
+
+}  // namespace
+
 void ResetRuntime()
 {
     if (!IsGuiThread())
@@ -13,19 +29,15 @@ void ResetRuntime()
     if (state.CollectionInhibit > 0 || state.InTimerPass)
         Panic("Kit::ResetRuntime while the runtime is running a collection or a timer pass");
 
-    for (KitAutoObject* descriptor : state.AutoObjects)
-        descriptor->Instance = nullptr;
-    state.AutoObjects.clear();
-    Detail::ForgetTimers();
-    state.Posted = {};
-    state.Idle = {};
-    state.Observers.clear();
-    Detail::ReclaimAll();
-    // Teardown hooks could not keep anything alive, but they may have queued
-    // signals to one another before they went.
-    state.Posted = {};
-    state.Idle = {};
-    Detail::ForgetTimers();
+    // A teardown hook may create objects and keep them the same ways (a lock,
+    // an autoobject, a timer, a queued signal); they go in the next round.
+    for (int round = 0; round == 0 || (round < 8 && !state.Objects.empty()); ++round) {
+        ForgetRoots(state);
+        Detail::ReclaimAll();
+    }
+    ForgetRoots(state);  // what the last teardown hooks queued
+    if (!state.Objects.empty())
+        Panic("Teardown hooks keep creating objects; the runtime cannot be reset");
 
     state.Stats = {};
     state.NextTimerOrder = 0;

@@ -13,6 +13,18 @@ class Spawner : public Kit::XObject {
     void Done() override { Kit::New<Probe>(99); }
 };
 
+// Its teardown hook makes a new object and keeps it alive with a queued signal
+// and a lock.
+class Poster : public Kit::XObject {
+    KIT_CLASS(Test, Poster, Kit::XObject)
+    void Done() override
+    {
+        Probe* fresh = Kit::New<Probe>(98);
+        Kit::PostSignal(Kit::SlotOf(fresh, &Probe::Record), nullptr);
+        Kit::Lock(fresh);
+    }
+};
+
 inline constinit Kit::AutoObject<Probe> Shared{"Test::Shared"};
 
 TEST(ResetRuntime, ReclaimsEverythingAndRestoresTheStartUpState)
@@ -23,6 +35,7 @@ TEST(ResetRuntime, ReclaimsEverythingAndRestoresTheStartUpState)
     Kit::Lock(locked);
     Kit::New<Spawner>();
     Kit::Lock(Kit::New<Spawner>());
+    Kit::Lock(Kit::New<Poster>());
     auto* timer = Kit::New<Core::Timer>();
     timer->OnSetBegin(1000);
     timer->OnSetEnabled(true);
