@@ -7,6 +7,7 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/keypad/KeyPad.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "resources/winids/WinIDs.h"
 
@@ -105,6 +106,8 @@ void Root::Initialize(int width, int height)
     // Classes the settings object opens by name, since it cannot include
     // the subsystems above it.
     Kit::RegisterClass(NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
+    // The on-screen keyboard, opened by the lists and pages that take a text.
+    Kit::RegisterClass(NonMenuSystem::KeyPad::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -1,0 +1,179 @@
+#include "nonmenu/keypad/KeyboardForm.h"
+
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/keypad/KeyPad.h"
+#include "nonmenu/keypad/KeyboardTables.h"
+
+#include <algorithm>
+
+namespace NonMenuSystem {
+
+KeyboardForm::KeyboardForm()
+{
+    OnSetBounds({0, 0, 195, 139});
+    OnSetTimeOutValue(0);
+}
+
+bool KeyboardForm::IsLatinMode() const
+{
+    return (KeyboardMode & KeyboardModeLatin) != 0;
+}
+
+Kit::XObject* KeyboardForm::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && SelectWrap(key->Code)) {
+        Kit::Signal(FocusMove, this);
+        return this;
+    }
+    return KeyRoutingForm::HandleEvent(event);
+}
+
+void KeyboardForm::Refresh()
+{
+    for (int32_t n = 0; n < Buttons.Count(); ++n) {
+        const int32_t left = (n % KeysPerRow) * KeyPitch;
+        const int32_t top = (n / KeysPerRow) * KeyPitch;
+        Buttons.At(n)->OnSetBounds({left, top, left + KeyPadButton::Size, top + KeyPadButton::Size});
+    }
+}
+
+void KeyboardForm::LoadKeyboard()
+{
+    OnSetKeyboardMode(KeyboardMode);
+}
+
+void KeyboardForm::OnSetKeyboardMode(uint8_t mode)
+{
+    KeyboardMode = mode;
+    if (IsLatinMode())
+        ButtonCount = KeyboardTables::LatinCount(SelectedIndex);
+    else if (mode == KeyboardModeNumber || mode == KeyboardModeSymbol)
+        ButtonCount = static_cast<int32_t>(KeyboardTables::Keys(mode).size());
+    else
+        ButtonCount = static_cast<int32_t>(KeyboardTables::Keys(KeyboardModeUpper).size());
+    ButtonCount = std::min(ButtonCount, KeysPerRow * MaxRows);
+
+    RemoveAllButtons();
+    for (int32_t n = 0; n < ButtonCount; ++n) {
+        auto* button = Kit::New<KeyPadButton>();
+        button->OnSetText(GetItemLabel(n));
+        button->OnSetTag(n);
+        button->OnActivate = Kit::SlotOf(this, &KeyboardForm::DoActivate);
+        button->OnSetVisible(true);
+        Buttons.Append(button);
+        Add(button);
+    }
+    Kit::PostSignal(Kit::SlotOf(this, &KeyboardForm::RefreshSlot), this);
+    if (!HasTyped)
+        SelectedIndex = 0;
+    const int32_t focus = IsLatinMode() ? 0 : std::clamp(SelectedIndex, 0, std::max(ButtonCount - 1, 0));
+    OnSetFocus(ButtonAt(focus));
+}
+
+bool KeyboardForm::SwitchLatinMode()
+{
+    if (IsLatinMode()) {
+        OnSetKeyboardMode(static_cast<uint8_t>(KeyboardMode - KeyboardModeLatin));
+        return true;
+    }
+    const bool letters = KeyboardMode == KeyboardModeUpper || KeyboardMode == KeyboardModeLower;
+    if (!letters || SelectedIndex < 0 || SelectedIndex >= KeyboardTables::LetterCount ||
+        KeyboardTables::LatinCount(SelectedIndex) <= 0)
+        return false;
+    OnSetKeyboardMode(static_cast<uint8_t>(KeyboardMode + KeyboardModeLatin));
+    return true;
+}
+
+Kit::String KeyboardForm::GetItemLabel(int32_t index)
+{
+    std::u16string_view keys;
+    if (IsLatinMode())
+        keys = KeyboardTables::LatinKeys(SelectedIndex, (KeyboardMode & KeyboardModeUpper) != 0);
+    else
+        keys = KeyboardTables::Keys(KeyboardMode);
+    if (index < 0 || index >= static_cast<int32_t>(keys.size()))
+        return {};
+    return Kit::String::FromChar(keys[static_cast<size_t>(index)]);
+}
+
+void KeyboardForm::DoActivate(Kit::XObject* sender)
+{
+    Kit::Signal(FocusMove, this);
+    auto* button = Kit::Cast<KeyPadButton>(sender);
+    auto* keypad = Kit::Cast<KeyPad>(OnGetParent());
+    if (!button || !keypad)
+        return;
+    const Kit::String text = keypad->OnGetLabelString();
+    // A full text takes no key, also in accent mode, where it would not grow.
+    if (text.Length() >= keypad->OnGetMaxLabelLength())
+        return;
+    const int32_t cursor = keypad->OnGetCursorPos();
+    if (!IsLatinMode()) {
+        SelectedIndex = button->OnGetTag();
+        keypad->OnSetLabelString(text.Insert(cursor, button->OnGetText()));
+        keypad->OnSetCursorPos(cursor + 1);
+        HasTyped = true;
+        return;
+    }
+    if (cursor <= 0)
+        return;
+    keypad->OnSetLabelString(text.Remove(cursor - 1, 1).Insert(cursor - 1, button->OnGetText()));
+    // Setting the cursor where it is leaves accent mode.
+    keypad->OnSetCursorPos(cursor);
+    HasTyped = true;
+}
+
+bool KeyboardForm::SelectWrap(int32_t code)
+{
+    if (code != Core::KEY_UP && code != Core::KEY_DOWN && code != Core::KEY_LEFT && code != Core::KEY_RIGHT)
+        return false;
+    const int32_t count = Buttons.Count();
+    if (count == 0)
+        return true;
+    const int32_t current = FocusedIndex();
+    if (current < 0) {
+        OnSetFocus(code == Core::KEY_DOWN || code == Core::KEY_RIGHT ? Buttons.First() : Buttons.Last());
+        return true;
+    }
+    const int32_t column = current % KeysPerRow;
+    const int32_t rowStart = current - column;
+    const int32_t rowEnd = std::min(rowStart + KeysPerRow, count) - 1;
+    // The last key of this column.
+    const int32_t columnEnd = column + (count - 1 - column) / KeysPerRow * KeysPerRow;
+    int32_t next = current;
+    switch (code) {
+    case Core::KEY_DOWN: next = current + KeysPerRow < count ? current + KeysPerRow : column; break;
+    case Core::KEY_UP: next = current - KeysPerRow >= 0 ? current - KeysPerRow : columnEnd; break;
+    case Core::KEY_RIGHT: next = current < rowEnd ? current + 1 : rowStart; break;
+    default: next = current > rowStart ? current - 1 : rowEnd; break;
+    }
+    OnSetFocus(ButtonAt(next));
+    return true;
+}
+
+void KeyboardForm::RemoveAllButtons()
+{
+    OnSetFocus(nullptr);
+    for (int32_t n = 0; n < Buttons.Count(); ++n)
+        Remove(Buttons.At(n));
+    Buttons.Clear();
+}
+
+KeyPadButton* KeyboardForm::ButtonAt(int32_t index)
+{
+    return Buttons.At(index);
+}
+
+int32_t KeyboardForm::FocusedIndex()
+{
+    return Buttons.IndexOf(OnGetFocus());
+}
+
+void KeyboardForm::RefreshSlot(Kit::XObject*)
+{
+    Refresh();
+}
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/primitives/KeyRoutingForm.h"
+#include "nonmenu/keypad/KeyPadButton.h"
+
+#include <cstdint>
+
+namespace NonMenuSystem {
+
+// The grid of character keys of the on-screen keyboard: the keys of one
+// character set, 7 to a row 28 pixels apart. The arrows move the focus with
+// wrap-around inside a row or column; OK types the focused key into the
+// keypad that is the form's Parent. In accent mode the keys are the accented
+// forms of the letter typed last (SelectedIndex).
+class KeyboardForm : public Primitives::KeyRoutingForm {
+    KIT_CLASS(NonMenuSystem, KeyboardForm, Primitives::KeyRoutingForm)
+public:
+    static constexpr int32_t KeysPerRow = 7;
+    static constexpr int32_t KeyPitch = 28;
+    static constexpr int32_t MaxRows = 5;
+
+    KeyboardForm();
+
+    // The arrow keys (pressed) go to SelectWrap; everything else is left to
+    // the keypad.
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+    // Places the keys in creation order, 7 to a row.
+    void Refresh() override;
+
+    // Shows the keys of the present KeyboardMode again.
+    void LoadKeyboard();
+    uint8_t OnGetKeyboardMode() { return KeyboardMode; }
+    // Replaces the keys by those of `mode` and focuses the base letter (accent
+    // mode) or the key at SelectedIndex (0 when nothing was typed since the
+    // last change).
+    void OnSetKeyboardMode(uint8_t mode);
+    // Leaves accent mode, or enters it when the last letter typed in upper or
+    // lower case has accented forms; answers whether the mode changed.
+    bool SwitchLatinMode();
+    bool IsLatinMode() const;
+    // The character of key `index` in the present mode; empty outside it.
+    Kit::String GetItemLabel(int32_t index);
+    // A key's activation: types it into the keypad (see KeyPad::TypeKey).
+    void DoActivate(Kit::XObject* sender);
+    // Moves the focus for an arrow key with wrap-around; answers whether the
+    // key was one of the four arrows.
+    bool SelectWrap(int32_t code);
+    void RemoveAllButtons();
+    // The key at `index`, or null.
+    KeyPadButton* ButtonAt(int32_t index);
+    // The index of the focused key, or -1.
+    int32_t FocusedIndex();
+
+    uint8_t KeyboardMode = 1;
+    int32_t ButtonCount = 0;
+    int32_t SelectedIndex = 0;
+    bool HasTyped = false;
+    // Signalled whenever a key press was handled; the keypad restarts its
+    // time-out with it.
+    Kit::Slot FocusMove{this};
+    Kit::RefList<KeyPadButton> Buttons{this};
+
+private:
+    void RefreshSlot(Kit::XObject* sender);
+};
+
+}  // namespace NonMenuSystem
