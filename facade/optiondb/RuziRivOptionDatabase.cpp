@@ -14,6 +14,8 @@ OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::
     ProductModules.Set(CustomPictureModule2::ModuleIdByte & 0x7F, CustomPicture2);
     Preferences1 = Kit::New<PreferencesModule1>(Settings.Get());
     ProductModules.Set(PreferencesModule1::ModuleIdByte & 0x7F, Preferences1);
+    Preferences2 = Kit::New<PreferencesModule2>(Settings.Get());
+    ProductModules.Set(PreferencesModule2::ModuleIdByte & 0x7F, Preferences2);
     MediaPlayer = Kit::New<MediaPlayerModule>(Settings.Get());
     ProductModules.Set(MediaPlayerModule::ModuleIdByte & 0x7F, MediaPlayer);
 }

@@ -6,6 +6,7 @@
 #include "facade/optiondb/MediaPlayerModule.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
 #include "facade/optiondb/PreferencesModule1.h"
+#include "facade/optiondb/PreferencesModule2.h"
 #include "kit/runtime/AutoObject.h"
 
 namespace RuziRiv {
@@ -29,6 +30,7 @@ public:
     Kit::Ref<CustomAudioModule> CustomAudio {this};
     Kit::Ref<CustomPictureModule2> CustomPicture2 {this};
     Kit::Ref<PreferencesModule1> Preferences1 {this};
+    Kit::Ref<PreferencesModule2> Preferences2 {this};
     Kit::Ref<MediaPlayerModule> MediaPlayer {this};
 };
 
