@@ -12,6 +12,8 @@ OptionDatabaseClass::OptionDatabaseClass(Wrapper* settings) : ::OptionDatabase::
     ProductModules.Set(CustomPictureModule1::ModuleIdByte & 0x7F, CustomPicture1);
     ProductModules.Set(CustomAudioModule::ModuleIdByte & 0x7F, CustomAudio);
     ProductModules.Set(CustomPictureModule2::ModuleIdByte & 0x7F, CustomPicture2);
+    ApplicationSetup = Kit::New<ApplicationSetupModule>(Settings.Get());
+    ProductModules.Set(ApplicationSetupModule::ModuleIdByte & 0x7F, ApplicationSetup);
     Preferences1 = Kit::New<PreferencesModule1>(Settings.Get());
     ProductModules.Set(PreferencesModule1::ModuleIdByte & 0x7F, Preferences1);
     Preferences2 = Kit::New<PreferencesModule2>(Settings.Get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/optiondb/ApplicationSetupModule.h"
 #include "facade/optiondb/CustomAudioModule.h"
 #include "facade/optiondb/CustomPictureModule1.h"
 #include "facade/optiondb/CustomPictureModule2.h"
@@ -29,6 +30,7 @@ public:
     Kit::Ref<CustomPictureModule1> CustomPicture1 {this};
     Kit::Ref<CustomAudioModule> CustomAudio {this};
     Kit::Ref<CustomPictureModule2> CustomPicture2 {this};
+    Kit::Ref<ApplicationSetupModule> ApplicationSetup {this};
     Kit::Ref<PreferencesModule1> Preferences1 {this};
     Kit::Ref<PreferencesModule2> Preferences2 {this};
     Kit::Ref<MediaPlayerModule> MediaPlayer {this};

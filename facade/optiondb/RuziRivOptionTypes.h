@@ -52,12 +52,36 @@ constexpr int32_t OPTION_TYPE_MTS_KEY = static_cast<int32_t>(0x82000007u);
 
 // Product module 3: application set-up.
 constexpr int32_t OPTION_TYPE_MANUAL_TUNING_CHANNEL = static_cast<int32_t>(0x83000000u);
+constexpr int32_t OPTION_TYPE_COUNTRY = static_cast<int32_t>(0x83000001u);
+constexpr int32_t OPTION_TYPE_LOCATION = static_cast<int32_t>(0x83000002u);
+constexpr int32_t OPTION_TYPE_SLEEP_TIMER = static_cast<int32_t>(0x83000003u);
+constexpr int32_t OPTION_TYPE_CHANNEL_TUNING_MODE = static_cast<int32_t>(0x83000004u);
+constexpr int32_t OPTION_TYPE_SYSINFO_ORVEL_DCR = static_cast<int32_t>(0x83000005u);
+constexpr int32_t OPTION_TYPE_USB_AUTO_START = static_cast<int32_t>(0x83000006u);
+constexpr int32_t OPTION_TYPE_STICKER_DEMO = static_cast<int32_t>(0x83000007u);
+constexpr int32_t OPTION_TYPE_ONTIMER_INPUT = static_cast<int32_t>(0x83000008u);
+constexpr int32_t OPTION_TYPE_ONTIMER_CHANNEL = static_cast<int32_t>(0x8300000Au);
+constexpr int32_t OPTION_TYPE_ONTIMER_VOLUME = static_cast<int32_t>(0x8300000Bu);
+constexpr int32_t OPTION_TYPE_ONTIMER_TIME = static_cast<int32_t>(0x8300000Cu);
+constexpr int32_t OPTION_TYPE_GUIDE_CHANNEL = static_cast<int32_t>(0x8300000Du);
+constexpr int32_t OPTION_TYPE_CLOSED_CAPTION_STATE = static_cast<int32_t>(0x8300000Eu);
+constexpr int32_t OPTION_TYPE_PIP_INPUT = static_cast<int32_t>(0x8300000Fu);
+constexpr int32_t OPTION_TYPE_PIP_SIZE = static_cast<int32_t>(0x83000010u);
+constexpr int32_t OPTION_TYPE_PIP_MODE = static_cast<int32_t>(0x83000011u);
+constexpr int32_t OPTION_TYPE_PIP_AUDIO = static_cast<int32_t>(0x83000012u);
+constexpr int32_t OPTION_TYPE_TIMER_TIMES_TYPE = static_cast<int32_t>(0x83000013u);
+constexpr int32_t OPTION_TYPE_TIMESHIFT_DURATION = static_cast<int32_t>(0x83000014u);
 constexpr int32_t OPTION_TYPE_WINDOW_HPOS = static_cast<int32_t>(0x83000015u);
 constexpr int32_t OPTION_TYPE_WINDOW_VPOS = static_cast<int32_t>(0x83000016u);
 constexpr int32_t OPTION_TYPE_WINDOW_HSIZE = static_cast<int32_t>(0x83000017u);
 constexpr int32_t OPTION_TYPE_WINDOW_VSIZE = static_cast<int32_t>(0x83000018u);
-constexpr int32_t OPTION_TYPE_GUIDE_CHANNEL = static_cast<int32_t>(0x8300000Du);
-constexpr int32_t OPTION_TYPE_CLOSED_CAPTION_STATE = static_cast<int32_t>(0x8300000Eu);
+constexpr int32_t OPTION_TYPE_TIMER_START_EARLY = static_cast<int32_t>(0x8300001Au);
+constexpr int32_t OPTION_TYPE_TIMER_END_DELAY = static_cast<int32_t>(0x8300001Bu);
+constexpr int32_t OPTION_TYPE_TUNER1_RECORD_ALL = static_cast<int32_t>(0x8300001Cu);
+constexpr int32_t OPTION_TYPE_TUNER2_RECORD_ALL = static_cast<int32_t>(0x8300001Du);
+constexpr int32_t OPTION_TYPE_EPG_TUNING_MODE = static_cast<int32_t>(0x8300001Eu);
+constexpr int32_t OPTION_TYPE_EPG_SERVICE = static_cast<int32_t>(0x8300001Fu);
+constexpr int32_t OPTION_TYPE_DISPLAY_LED = static_cast<int32_t>(0x83000021u);
 
 // Product module 4: preferences.
 constexpr int32_t OPTION_TYPE_3D_AUTO_START = static_cast<int32_t>(0x84000000u);

@@ -964,6 +964,14 @@ public:
     static constexpr int32_t APPTIMER_ID_TIMER_WAKEUP = 4;
     void StopOnTimerShutdownTimer();
 
+    // ---- Sleep timer (WrapperAppTimers.cpp) -----------------------------------
+
+    // The sleep time chosen, in minutes; once a sleep timer runs it reads the
+    // minutes left. Setting it starts the sleep timer (0 cancels it).
+    int32_t OnGetSleepIndex();
+    void OnSetSleepIndex(int32_t minutes);
+    int32_t SleepIndex = 0;
+
     // ---- Members ------------------------------------------------------------
 
     Kit::Ref<DynamicRatingData> DynamicRating {this, Kit::New<DynamicRatingData>()};

@@ -143,4 +143,19 @@ void Wrapper::OnSetThreeD_EnableTimer(int32_t value)
         Accumulated3DTime = 0;
 }
 
+// ---- Sleep timer ----------------------------------------------------------------------
+
+int32_t Wrapper::OnGetSleepIndex()
+{
+    if (SleepIndex != 0)
+        SleepIndex = OnGetRemainSleepTime();
+    return SleepIndex;
+}
+
+void Wrapper::OnSetSleepIndex(int32_t minutes)
+{
+    SleepIndex = minutes;
+    SetSleepTimer(minutes);
+}
+
 }  // namespace RuziRiv

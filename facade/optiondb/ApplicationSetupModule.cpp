@@ -1,0 +1,300 @@
+#include "facade/optiondb/ApplicationSetupModule.h"
+
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/ChannelListData.h"
+#include "facade/utility/WrapperUtility.h"
+#include "resources/strings/Strings.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace RuziRiv {
+
+namespace {
+
+using namespace ::OptionDatabase;
+using W = Wrapper;
+using K = OptionKind;
+using A = ApplicationSetupModule;
+
+constexpr int32_t OnTimerInputIndex = IndexOf(OPTION_TYPE_ONTIMER_INPUT);
+constexpr int32_t OnTimerChannelIndex = IndexOf(OPTION_TYPE_ONTIMER_CHANNEL);
+constexpr int32_t GuideChannelIndex = IndexOf(OPTION_TYPE_GUIDE_CHANNEL);
+constexpr int32_t PipInputIndex = IndexOf(OPTION_TYPE_PIP_INPUT);
+// The sleep timer and the on-timer count 0 to 720 minutes.
+constexpr int32_t TimerMinutes = 721;
+// The window of picture-in-picture.
+constexpr int32_t PipWindow = 1;
+// The entry that stands for no channel.
+constexpr int32_t NoChannel = -2;
+
+constexpr OptionItem CountryItems[] = {
+    {&OptionTexts::CountryUS, 0}, {&OptionTexts::CountryCanada, 1}, {&OptionTexts::CountryMexico, 2}};
+constexpr OptionItem LocationItems[] = {{&OptionTexts::LocationHome, 0}, {&OptionTexts::LocationStore, 1}};
+constexpr OptionItem TuningModeItems[] = {
+    {&OptionTexts::TuningStandard, 0}, {&OptionTexts::TuningAuto, 1}, {&OptionTexts::TuningDigital, 2}};
+// Caption state: 2 is off, 1 on.
+constexpr OptionItem CaptionStateItems[] = {{&OptionTexts::Off, 2}, {&OptionTexts::On, 1}};
+constexpr OptionItem PipSizeItems[] = {{&Strings::SID_SMALL, 0}, {&Strings::Medium, 1}, {&Strings::SID_LARGE, 2}};
+constexpr OptionItem PipModeItems[] = {{&Strings::SID_OFF, 0}, {&OptionTexts::PipModePIP, 1}, {&OptionTexts::PipModePOP, 2}};
+// Timer repeat types 1 to 5.
+constexpr OptionItem TimesTypeItems[] = {
+    {&OptionTexts::TimesEveryday, 1}, {&OptionTexts::TimesMonFri, 2}, {&OptionTexts::TimesSatSun, 3},
+    {&OptionTexts::TimesOnce, 4},     {&OptionTexts::TimesWeekly, 5},
+};
+constexpr OptionItem TimeshiftItems[] = {
+    {&OptionTexts::Timeshift5, 0},   {&OptionTexts::Timeshift30, 1},  {&OptionTexts::Timeshift60, 2},
+    {&OptionTexts::Timeshift120, 3}, {&OptionTexts::Timeshift240, 4},
+};
+constexpr OptionItem MediumItems[] = {{&Strings::SID_ANTENNA, 0}, {&Strings::SID_CABLE, 1}};
+// Recording margins in seconds.
+constexpr OptionItem StartEarlyItems[] = {
+    {&OptionTexts::OnTime, 0},    {&OptionTexts::Early1, 60},   {&OptionTexts::Early2, 120}, {&OptionTexts::Early3, 180},
+    {&OptionTexts::Early4, 240},  {&OptionTexts::Early5, 300},  {&OptionTexts::Early6, 360}, {&OptionTexts::Early7, 420},
+    {&OptionTexts::Early8, 480},  {&OptionTexts::Early9, 540},  {&OptionTexts::Early10, 600},
+};
+constexpr OptionItem EndDelayItems[] = {
+    {&OptionTexts::OnTime, 0},     {&OptionTexts::Delay1, 60},    {&OptionTexts::Delay2, 120},
+    {&OptionTexts::Delay3, 180},   {&OptionTexts::Delay4, 240},   {&OptionTexts::Delay5, 300},
+    {&OptionTexts::Delay10, 600},  {&OptionTexts::Delay15, 900},  {&OptionTexts::Delay30, 1800},
+    {&OptionTexts::Delay60, 3600},
+};
+// Two presentations of the guide's data service.
+constexpr OptionItem EPGServiceItems[] = {{&OptionTexts::FreeOTAGuide, 0}, {&OptionTexts::ThirdPartyGuide, 1}};
+constexpr OptionItem EPGSelectionItems[] = {{&OptionTexts::GuidePSIP, 0}, {&OptionTexts::GuideGILDO, 1}};
+
+constexpr OptionRow Rows[] = {
+    {0, nullptr, K::Slider, {}, Bind<&W::OnGetCurrentPhysicalChannel, &W::OnSetCurrentPhysicalChannel>},
+    {1, &Strings::SID_COUNTRY, K::TextList, CountryItems, Bind<&W::OnGetCountry, &W::OnSetCountry>},
+    {2, &Strings::SID_LOCATION, K::TextList, LocationItems, Bind<&W::OnGetLocation, &W::OnSetLocation>},
+    {3, &Strings::SID_SLEEP_TIMER, K::TextList, {}, Bind<&W::OnGetSleepIndex, &W::OnSetSleepIndex>, 0, nullptr,
+     nullptr, nullptr, Handler<&A::TimerTime_GetData>},
+    {4, &Strings::SID_CHANNEL_TUNING_MODE, K::TextList, TuningModeItems,
+     Bind<&W::OnGetChannelTuningMode, &W::OnSetChannelTuningMode>},
+    {5, &Strings::SID_ORVEL_DCR, K::OffOn, {}, Bind<&W::OnGetOrvelDCR, &W::OnSetOrvelDCR>},
+    {6, &Strings::SID_USB_SD_AUTO_START, K::OffOn, {}, Bind<&W::OnGetUSBSDAutoStart, &W::OnSetUSBSDAutoStart>},
+    {7, &Strings::SID_STICKER_DEMO, K::OffOn, {}, Bind<&W::OnGetStickerDemo, &W::OnSetStickerDemo>},
+    {OnTimerInputIndex, &Strings::SID_INPUT, K::TextList, {}, Bind<&W::OnGetTimerSource, &W::OnSetTimerSource>, 0,
+     Handler<&A::OnTimerInput_Initialize>, Handler<&A::OnTimerInput_Id2Val>, Handler<&A::OnTimerInput_Val2Id>,
+     Handler<&A::OnTimerInput_GetData>},
+    {9, &Strings::SID_ON_TIMER_LED, K::OffOn, {}, Bind<&W::OnGetOnTimerLED, &W::OnSetOnTimerLED>},
+    {OnTimerChannelIndex, &Strings::SID_CH, K::TextList, {}, Bind<&W::OnGetTimerChannel, &W::OnSetTimerChannel>, 0,
+     Handler<&A::Channel_Initialize>, Handler<&A::Channel_Id2Val>, Handler<&A::Channel_Val2Id>,
+     Handler<&A::Channel_GetData>},
+    {11, &Strings::SID_VOLUME, K::Slider, {}, Bind<&W::OnGetOnTimerVolume, &W::OnSetOnTimerVolume>},
+    {12, &Strings::SID_TILL_POWER_ON, K::TextList, {}, Bind<&W::OnGetOnTimerTime, &W::OnSetOnTimerTime>, 0, nullptr,
+     nullptr, nullptr, Handler<&A::TimerTime_GetData>},
+    {GuideChannelIndex, &Strings::SID_CHANNEL, K::TextList, {}, Bind<&W::OnGetCurrentChannel, &W::OnSetCurrentChannel>,
+     0, Handler<&A::Channel_Initialize>, Handler<&A::Channel_Id2Val>, Handler<&A::Channel_Val2Id>,
+     Handler<&A::Channel_GetData>},
+    {14, &Strings::SID_CLOSED_CAPTIONS, K::TextListCoded, CaptionStateItems,
+     Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>},
+    {PipInputIndex, &Strings::SID_INPUT, K::TextList, {}, Bind<&W::OnGetPipSource, &W::OnSetPipSource>, 0,
+     Handler<&A::OnTimerInput_Initialize>, Handler<&A::OnTimerInput_Id2Val>, Handler<&A::OnTimerInput_Val2Id>,
+     Handler<&A::OnTimerInput_GetData>},
+    {16, &Strings::PIPMenuSize, K::TextList, PipSizeItems, Bind<&W::OnGetPipSize, &W::OnSetPipSize>},
+    {17, &Strings::SID_MODE, K::TextList, PipModeItems, Bind<&W::OnGetPipMode, &W::OnSetPipMode>},
+    {18, &Strings::SID_AUDIO, K::OffOn, {}, Bind<&W::OnGetPipAudio, &W::OnSetPipAudio>},
+    {19, &Strings::SID_TYPE, K::CodedList, TimesTypeItems, Bind<&W::OnGetTimerTimesType, &W::OnSetTimerTimesType>, 1},
+    {20, &OptionTexts::TimeshiftDuration, K::TextList, TimeshiftItems,
+     Bind<&W::OnGetTimeshiftDuration, &W::OnSetTimeshiftDuration>},
+    {21, &OptionTexts::WindowHPosition, K::Slider, {}, Bind<&W::OnGetWindowHPos, &W::OnSetWindowHPos>},
+    {22, &OptionTexts::WindowVPosition, K::Slider, {}, Bind<&W::OnGetWindowVPos, &W::OnSetWindowVPos>},
+    {23, &Strings::HSize, K::Slider, {}, Bind<&W::OnGetWindowHSize, &W::OnSetWindowHSize>},
+    {24, &Strings::VSize, K::Slider, {}, Bind<&W::OnGetWindowVSize, &W::OnSetWindowVSize>},
+    {25, &OptionTexts::TimerMedium, K::TextList, MediumItems, Bind<&W::OnGetTimerMapId, &W::OnSetTimerMapId>},
+    {26, &OptionTexts::StartEarly, K::TextListCoded, StartEarlyItems,
+     Bind<&W::OnGetTimerStartEarly, &W::OnSetTimerStartEarly>},
+    {27, &OptionTexts::EndDelay, K::TextListCoded, EndDelayItems, Bind<&W::OnGetTimerEndDelay, &W::OnSetTimerEndDelay>},
+    {28, nullptr, K::OffOn, {}, Bind<&W::OnGetTuner1RecordAll, &W::OnSetTuner1RecordAll>},
+    {29, nullptr, K::OffOn, {}, Bind<&W::OnGetTuner2RecordAll, &W::OnSetTuner2RecordAll>},
+    {30, nullptr, K::OffOn, {}, Bind<&W::OnGetEPGTuningMode, &W::OnSetEPGTuningMode>},
+    {31, &OptionTexts::EPGDataService, K::TextList, EPGServiceItems, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
+    {32, &OptionTexts::EPGSelection, K::TextList, EPGSelectionItems, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
+    {33, &OptionTexts::FrontPanelLED, K::OffOn, {}, Bind<&W::OnGetDisplayLED, &W::OnSetDisplayLED>},
+};
+
+}  // namespace
+
+ApplicationSetupModule::ApplicationSetupModule(Wrapper* settings)
+{
+    Build(ModuleIdByte, settings, OptionCount, Rows);
+    Options.At(IndexOf(OPTION_TYPE_SLEEP_TIMER))->Num = TimerMinutes;
+    Options.At(IndexOf(OPTION_TYPE_ONTIMER_TIME))->Num = TimerMinutes;
+    Options.At(OnTimerInputIndex)->Num = 2;
+}
+
+void ApplicationSetupModule::TimerTime_GetData(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    auto* courier = Kit::New<OptionCourier>();
+    courier->Value = record->Id;
+    if (record->Id >= 0 && record->Id < record->Num) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d : %02d", record->Id / 60, record->Id % 60);
+        courier->Text = text;
+    }
+    record->Courier = courier;
+}
+
+// ---- Inputs ------------------------------------------------------------------------
+
+int32_t ApplicationSetupModule::InputIndexOf(OptionDataClass* record, int32_t id)
+{
+    if (id < 0 || id >= record->Num)
+        return -1;
+    if (record == Options.At(PipInputIndex))
+        return id < PipSourceCapacity ? PipSourceList[id] : -1;
+    return id;
+}
+
+void ApplicationSetupModule::OnTimerInput_Initialize(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    if (record != Options.At(PipInputIndex)) {
+        record->Num = 2;
+        return;
+    }
+    // The small window's inputs, in input order, as far as the list holds.
+    const int32_t sources = Settings->GetValidSourceNum();
+    int32_t count = 0;
+    for (int32_t index = 0; index < sources && count < PipSourceCapacity; ++index) {
+        const int32_t source = Settings->GetSourceId(index);
+        if (Settings->IsSourceSelectable(PipWindow, source) && !Settings->GetSourceDisable(source))
+            PipSourceList[count++] = index;
+    }
+    record->Num = count;
+}
+
+void ApplicationSetupModule::OnTimerInput_Id2Val(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    const int32_t index = InputIndexOf(record, record->Id);
+    if (index >= 0)
+        record->Value = Settings->GetSourceId(index);
+}
+
+void ApplicationSetupModule::OnTimerInput_Val2Id(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    const int32_t index = Settings->GetSourceIndex(record->Value);
+    // An input the record does not offer is shown as unknown.
+    record->Id = OptionDataClass::UnknownId;
+    for (int32_t id = 0; id < record->Num; ++id) {
+        if (InputIndexOf(record, id) == index) {
+            record->Id = id;
+            return;
+        }
+    }
+}
+
+void ApplicationSetupModule::OnTimerInput_GetData(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    auto* courier = Kit::New<OptionCourier>();
+    courier->Value = record->Value;
+    const int32_t index = InputIndexOf(record, record->Id);
+    if (index >= 0) {
+        const int32_t source = Settings->GetSourceId(index);
+        courier->Text = Settings->GetSourceName(source);
+        courier->Value = source;
+    }
+    record->Courier = courier;
+}
+
+// ---- Channels --------------------------------------------------------------------
+
+Structures::ChannelData* ApplicationSetupModule::ChannelOf(OptionDataClass* record, int32_t id)
+{
+    ChannelListData* table = Settings ? Settings->OnGetTimerChannelList() : nullptr;
+    if (!table || id < 0 || id >= record->Num)
+        return nullptr;
+    return table->Entries.At(id);
+}
+
+void ApplicationSetupModule::Channel_Initialize(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    ChannelListData* table = Settings->OnGetTimerChannelList();
+    if (!table) {
+        table = Kit::New<ChannelListData>(Settings.Get());
+        Settings->OnSetTimerChannelList(table);
+    }
+    if (record == Options.At(GuideChannelIndex))
+        table->LoadGuideChannelTable(false);
+    else
+        table->LoadTimerChannelTable(Settings->OnGetTimerSource() != 0, Settings->OnGetTimerMapId() != 0);
+    record->Num = std::min(table->GetNumChannels(), ChannelListData::Capacity);
+    if (record->Num >= 1)
+        return;
+    // No channel: one entry that stands for none.
+    record->Num = 1;
+    record->Id = 0;
+    ChannelData* none = table->Entries.At(0);
+    if (!none) {
+        none = Kit::New<ChannelData>();
+        table->Entries.Set(0, none);
+    }
+    none->Major = NoChannel;
+    none->Minor = NoChannel;
+}
+
+void ApplicationSetupModule::Channel_Id2Val(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    if (Structures::ChannelData* channel = ChannelOf(record, record->Id))
+        record->Value = ::Wrapper::UniteChannelNum(channel->Major, channel->Minor);
+}
+
+void ApplicationSetupModule::Channel_Val2Id(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record)
+        return;
+    // A channel the table does not hold is shown as unknown.
+    record->Id = OptionDataClass::UnknownId;
+    for (int32_t id = 0; id < record->Num; ++id) {
+        Structures::ChannelData* channel = ChannelOf(record, id);
+        if (channel && ::Wrapper::UniteChannelNum(channel->Major, channel->Minor) == record->Value) {
+            record->Id = id;
+            return;
+        }
+    }
+}
+
+void ApplicationSetupModule::Channel_GetData(Kit::XObject* sender)
+{
+    auto* record = Kit::Cast<OptionDataClass>(sender);
+    if (!record || !Settings)
+        return;
+    auto* courier = Kit::New<OptionCourier>();
+    courier->Value = record->Value;
+    // The entry that stands for no channel reads "---"; comparing the entry
+    // rather than the value keeps a value a previous client left from
+    // turning the first channel of a list into "---".
+    if (Structures::ChannelData* channel = ChannelOf(record, record->Id)) {
+        const bool none = channel->Major < 0;
+        courier->Text = Settings->GetChannelNumberStr(!none, none ? NoChannel : channel->Major,
+                                                      none ? NoChannel : channel->Minor);
+        courier->Value = none ? ::Wrapper::UniteChannelNum(NoChannel, NoChannel)
+                              : ::Wrapper::UniteChannelNum(channel->Major, channel->Minor);
+    }
+    record->Courier = courier;
+}
+
+}  // namespace RuziRiv
