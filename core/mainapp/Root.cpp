@@ -7,6 +7,9 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/datetime/DateSettingDialog.h"
+#include "nonmenu/datetime/DateTimeDialog.h"
+#include "nonmenu/datetime/TimeSettingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "resources/winids/WinIDs.h"
@@ -106,8 +109,13 @@ void Root::Initialize(int width, int height)
     // Classes the settings object opens by name, since it cannot include
     // the subsystems above it.
     Kit::RegisterClass(NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
-    // The on-screen keyboard, opened by the lists and pages that take a text.
+    // The on-screen keyboard, opened by the lists and pages that take a text;
+    // the date-and-time dialog, opened from the menus; its editors, which the
+    // recording timer dialogs open too.
     Kit::RegisterClass(NonMenuSystem::KeyPad::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::DateTimeDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::DateSettingDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::TimeSettingDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

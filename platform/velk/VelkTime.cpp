@@ -133,7 +133,7 @@ int32_t VELK_SetAutoTimeUpdate(int32_t on)
 {
     Sim::Call call("VELK_SetAutoTimeUpdate", on);
     if (call.Run())
-        Tv().SetValue("AutoTimeUpdate", on != 0);
+        Tv().SetValue("AutoTimeUpdate", on);
     return call.Return(VELK_OK);
 }
 

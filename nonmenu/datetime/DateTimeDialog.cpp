@@ -1,0 +1,258 @@
+#include "nonmenu/datetime/DateTimeDialog.h"
+
+#include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "facade/utility/WrapperUtility.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "kit/runtime/Runtime.h"
+#include "nonmenu/datetime/DateSettingDialog.h"
+#include "nonmenu/datetime/MonthNames.h"
+#include "nonmenu/datetime/TimeSettingDialog.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return OptionDatabase::TextOf(&text);
+}
+
+void StyleLabel(Views::Text& label, Kit::Rect bounds, const Resources::StringConstant& text)
+{
+    label.OnSetBounds(bounds);
+    label.OnSetFont(Fonts::EPGListFont);
+    label.OnSetColor(Colors::DefaultTextColor);
+    label.OnSetAlignV(Views::AlignMiddle);
+    label.OnSetString(Text(text));
+}
+
+void StyleButton(RuziRiv::Button& button, Kit::Rect bounds)
+{
+    button.OnSetBounds(bounds);
+    button.Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
+    button.Focused_Bitmap = &Bitmaps::DialogButtonFocus;
+    button.Disabled_Bitmap = &Bitmaps::DialogButtonNonfocus;
+    button.Nonfocused_TextFont = Fonts::BannerBasicInfo;
+    button.Focused_TextFont = Fonts::BannerBasicInfo;
+    button.Disabled_TextFont = Fonts::BannerBasicInfo;
+}
+
+// "Jan 30, 2011".
+Kit::String DateText(int32_t month, int32_t day, int32_t year)
+{
+    return MonthName(month) + " " + Kit::String::FromInt(day) + ", " + Kit::String::FromInt(year);
+}
+
+}  // namespace
+
+DateTimeDialog::DateTimeDialog()
+{
+    OnSetBounds({0, 0, 380, 310});
+    OnSetFrameWidth(0);
+    OnSetCaption(Text(Strings::SettingsMenuDateTime));
+    IsShortcut = true;
+    StyleLabel(*DateLabel, {26, 56, 124, 80}, Strings::TodaysDate);
+    StyleLabel(*TimeLabel, {176, 56, 275, 80}, Strings::CurrentTime);
+    Add(DateLabel);
+    Add(TimeLabel);
+    StyleButton(*DateButton, {26, 86, 136, 113});
+    StyleButton(*TimeButton, {176, 86, 286, 113});
+    DateButton->OnSetNextState(&DateSettingDialog::ClassOf());
+    TimeButton->OnSetNextState(&TimeSettingDialog::ClassOf());
+    DateButton->OnActivate = Kit::SlotOf(this, &DateTimeDialog::DoActivate);
+    TimeButton->OnActivate = Kit::SlotOf(this, &DateTimeDialog::DoActivate);
+    Add(DateButton);
+    Add(TimeButton);
+    ChannelBox->OnSetBounds({26, 136, 306, 163});
+    ChannelBox->OnSetText(Text(Strings::AutoUpdateTime) + " " + Text(Strings::SID_CHANNEL));
+    ChannelBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNet);
+    NetworkBox->OnSetBounds({26, 176, 306, 203});
+    NetworkBox->OnSetText(Text(Strings::AutoUpdateTime) + " NTP(" + Text(Strings::SID_NETWORK) + ")");
+    NetworkBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNTP);
+    Add(ChannelBox);
+    Add(NetworkBox);
+    OnSetFocus(ChannelBox);
+}
+
+void DateTimeDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    SetAutoUpdateStatus(MainApp::Wrapper.Get()->GetAutoTimeUpdate());
+    ReadClock();
+}
+
+void DateTimeDialog::ReadClock()
+{
+    CurrentTime = MainApp::Wrapper.Get()->GetCurrentTime();
+    DateButton->OnSetText(DateText(CurrentTime->Month, CurrentTime->Day, CurrentTime->Year + 1900));
+    TimeButton->OnSetText(::Wrapper::GetTimeAMPM(CurrentTime->Hour, CurrentTime->Minute));
+}
+
+Kit::XObject* DateTimeDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return ZornWidgetClass::HandleEvent(event);
+    Core::View* focus = OnGetFocus();
+    Core::View* next = nullptr;
+    switch (key->Code) {
+    case Core::KEY_DOWN:
+        if (focus == DateButton.Get() || focus == TimeButton.Get())
+            next = ChannelBox;
+        else if (focus == ChannelBox.Get())
+            next = NetworkBox;
+        break;
+    case Core::KEY_UP:
+        if (focus == ChannelBox.Get() && !IsAutoUpdate)
+            next = DateButton;
+        else if (focus == NetworkBox.Get())
+            next = ChannelBox;
+        break;
+    case Core::KEY_LEFT:
+        if (focus == TimeButton.Get())
+            next = DateButton;
+        break;
+    case Core::KEY_RIGHT:
+        if (focus == DateButton.Get())
+            next = TimeButton;
+        break;
+    default: return ZornWidgetClass::HandleEvent(event);
+    }
+    if (next)
+        OnSetFocus(next);
+    ResetTimeout();
+    return this;
+}
+
+void DateTimeDialog::DoActivate(Kit::XObject* sender)
+{
+    auto* button = Kit::Cast<RuziRiv::Button>(sender);
+    ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
+    if (!button || !owner || IsAutoUpdate || !button->OnGetNextState())
+        return;
+    Kit::NoCollection holding;
+    // The clock has moved on since the dialog opened; the editor starts from
+    // its present value, and only an edit in it is written back.
+    ReadClock();
+    Edited_ = false;
+    auto* state = Kit::New<SubSystem::State>(button->OnGetNextState(), Kit::New<RuziRiv::UserRefInt>(0, OriginTag()));
+    Primitives::KeyRoutingForm* editor = owner->ChangeState(state);
+    if (auto* date = Kit::Cast<DateSettingDialog>(editor)) {
+        date->Owner = this;
+        date->OnSetMonthVal(CurrentTime->Month);
+        date->OnSetDateVal(CurrentTime->Day);
+        date->OnSetYearVal(CurrentTime->Year + 1900);
+        date->ChangeSlot = Kit::SlotOf(this, &DateTimeDialog::LocalTimeChanged);
+    } else if (auto* time = Kit::Cast<TimeSettingDialog>(editor)) {
+        const ::Wrapper::ClockHour hour = ::Wrapper::Convert24HourToAMPM(CurrentTime->Hour);
+        time->Owner = this;
+        time->OnSetMinVal(CurrentTime->Minute);
+        time->OnSetHourVal(hour.Hour);
+        time->OnSetAMPMVal(hour.IsAM ? 0 : 1);
+        time->ChangeSlot = Kit::SlotOf(this, &DateTimeDialog::LocalTimeChanged);
+    }
+}
+
+void DateTimeDialog::UpdateDateSettings(int32_t month, int32_t day, int32_t year)
+{
+    DateButton->OnSetText(DateText(month, day, year));
+    CurrentTime->Day = day;
+    CurrentTime->Month = month;
+    CurrentTime->Year = year - 1900;
+    Edited_ = true;
+}
+
+void DateTimeDialog::UpdateTimeSettings(int32_t hour, int32_t minute, const Kit::String& ampm)
+{
+    TimeButton->OnSetText(Kit::String::FromInt(hour, 2, u'0') + ":" + Kit::String::FromInt(minute, 2, u'0') + " " +
+                          ampm);
+    CurrentTime->Minute = minute;
+    if (ampm == Kit::String("AM") && hour == 12)
+        CurrentTime->Hour = 0;
+    else if (ampm == Kit::String("PM") && hour >= 1 && hour <= 11)
+        CurrentTime->Hour = hour + 12;
+    else
+        CurrentTime->Hour = hour;
+    Edited_ = true;
+}
+
+void DateTimeDialog::LocalTimeChanged(Kit::XObject*)
+{
+    // An editor closed without a change writes nothing: the clock has moved
+    // on since it was read.
+    if (!Edited_)
+        return;
+    Edited_ = false;
+    MainApp::Wrapper.Get()->SetCurrentTime(CurrentTime);
+}
+
+int32_t DateTimeDialog::GetAutoUpdateStatus()
+{
+    int32_t status = AutoUpdateNone;
+    if (AutoUpdateNet && AutoUpdateNTP)
+        status = AutoUpdateBoth;
+    else if (AutoUpdateNet)
+        status = AutoUpdateChannel;
+    else if (AutoUpdateNTP)
+        status = AutoUpdateNetwork;
+    OnSetIsAutoUpdate(status != AutoUpdateNone);
+    return status;
+}
+
+void DateTimeDialog::SetAutoUpdateStatus(int32_t status)
+{
+    switch (status) {
+    case AutoUpdateNone:
+    case AutoUpdateChannel:
+    case AutoUpdateNetwork:
+    case AutoUpdateBoth:
+        OnSetAutoUpdateNet(status == AutoUpdateChannel || status == AutoUpdateBoth);
+        OnSetAutoUpdateNTP(status == AutoUpdateNetwork || status == AutoUpdateBoth);
+        break;
+    default: Kit::Trace("DateTimeDialog: unknown auto-update status", status); break;
+    }
+    OnSetIsAutoUpdate(status != AutoUpdateNone);
+}
+
+void DateTimeDialog::SetAutoUpdateNet(Kit::XObject*)
+{
+    OnSetAutoUpdateNet(!AutoUpdateNet);
+    MainApp::Wrapper.Get()->SetAutoTimeUpdate(GetAutoUpdateStatus());
+    ResetTimeout();
+}
+
+void DateTimeDialog::SetAutoUpdateNTP(Kit::XObject*)
+{
+    OnSetAutoUpdateNTP(!AutoUpdateNTP);
+    MainApp::Wrapper.Get()->SetAutoTimeUpdate(GetAutoUpdateStatus());
+    ResetTimeout();
+}
+
+void DateTimeDialog::OnSetIsAutoUpdate(bool value)
+{
+    IsAutoUpdate = value;
+    DateButton->OnSetIsDisabled(value);
+    TimeButton->OnSetIsDisabled(value);
+}
+
+void DateTimeDialog::OnSetAutoUpdateNTP(bool value)
+{
+    AutoUpdateNTP = value;
+    NetworkBox->OnSetIsChecked(value);
+}
+
+void DateTimeDialog::OnSetAutoUpdateNet(bool value)
+{
+    AutoUpdateNet = value;
+    ChannelBox->OnSetIsChecked(value);
+}
+
+}  // namespace NonMenuSystem

@@ -1,0 +1,25 @@
+#include "nonmenu/datetime/MonthNames.h"
+
+#include "facade/optiondb/OptionDataClass.h"
+#include "resources/strings/Strings.h"
+
+#include <array>
+
+namespace NonMenuSystem {
+
+namespace {
+
+const std::array<const Resources::StringConstant*, 12> Months{
+    &Strings::Jan, &Strings::Feb, &Strings::Mar, &Strings::Apr, &Strings::May, &Strings::Jun,
+    &Strings::Jul, &Strings::Aug, &Strings::Sep, &Strings::Oct, &Strings::Nov, &Strings::Dec};
+
+}  // namespace
+
+Kit::String MonthName(int32_t month)
+{
+    if (month < 0 || month >= static_cast<int32_t>(Months.size()))
+        return {};
+    return OptionDatabase::TextOf(Months[static_cast<size_t>(month)]);
+}
+
+}  // namespace NonMenuSystem
