@@ -1,8 +1,6 @@
 #include "nonmenu/datetime/DateSettingDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "kit/core/Event.h"
-#include "kit/core/KeyCodes.h"
 #include "nonmenu/datetime/DateTimeEditorOwner.h"
 #include "nonmenu/datetime/EditorSupport.h"
 #include "nonmenu/datetime/MonthNames.h"
@@ -50,17 +48,8 @@ void DateSettingDialog::Init()
 
 Kit::XObject* DateSettingDialog::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        const bool stepped =
-            EditorSupport::StepFocus(*this, {MonthSpinner.Get(), DaySpinner.Get(), YearSpinner.Get()}, key->Code);
-        if (stepped || key->Code == Core::KEY_BACK) {
-            if (!stepped)
-                Close();
-            ResetTimeout();
-            return this;
-        }
-    }
+    if (EditorSupport::HandleKey(*this, {MonthSpinner.Get(), DaySpinner.Get(), YearSpinner.Get()}, event))
+        return this;
     return ZornWidgetClass::HandleEvent(event);
 }
 

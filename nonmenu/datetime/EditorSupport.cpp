@@ -1,6 +1,7 @@
 #include "nonmenu/datetime/EditorSupport.h"
 
 #include "core/widgetmanager/Layers.h"
+#include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
 #include <vector>
@@ -42,20 +43,27 @@ void AddSpinner(ZornWidgetClass& editor, ::Button::ButtonClass& spinner, Kit::Re
     editor.Add(&spinner);
 }
 
-bool StepFocus(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, int32_t code)
+bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, Core::Event* event)
 {
-    if (code != Core::KEY_LEFT && code != Core::KEY_RIGHT)
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
         return false;
-    const std::vector<::Button::ButtonClass*> list(spinners);
-    const auto count = static_cast<int32_t>(list.size());
-    if (count == 0)
-        return true;
-    int32_t current = 0;
-    for (int32_t n = 0; n < count; ++n)
-        if (list[static_cast<size_t>(n)] == editor.OnGetFocus())
-            current = n;
-    const int32_t next = (current + (code == Core::KEY_RIGHT ? 1 : count - 1)) % count;
-    editor.OnSetFocus(list[static_cast<size_t>(next)]);
+    if (key->Code == Core::KEY_BACK) {
+        editor.Close();
+    } else if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+        const std::vector<::Button::ButtonClass*> list(spinners);
+        const auto count = static_cast<int32_t>(list.size());
+        int32_t current = 0;
+        for (int32_t n = 0; n < count; ++n)
+            if (list[static_cast<size_t>(n)] == editor.OnGetFocus())
+                current = n;
+        if (count > 0)
+            editor.OnSetFocus(
+                list[static_cast<size_t>((current + (key->Code == Core::KEY_RIGHT ? 1 : count - 1)) % count)]);
+    } else {
+        return false;
+    }
+    editor.ResetTimeout();
     return true;
 }
 

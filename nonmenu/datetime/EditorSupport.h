@@ -20,8 +20,10 @@ void SetUpNavigator(ZornWidgetClass& editor, RuziRiv::Navigator& navigator, Kit:
 // Gives a spinner its place, the shared arrows (up and down) and adds it.
 void AddSpinner(ZornWidgetClass& editor, ::Button::ButtonClass& spinner, Kit::Rect bounds,
                 RuziRiv::Navigator& navigator);
-// KEY_LEFT and KEY_RIGHT move the focus to the previous or next of the
-// spinners, wrapping at the ends; answers whether the key was one of them.
-bool StepFocus(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, int32_t code);
+// The editor's own keys (pressed): left and right move the focus to the
+// previous or next of the spinners, wrapping at the ends; back closes the
+// editor. Each restarts the time-out. Answers whether the key was one of
+// them.
+bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, Core::Event* event);
 
 }  // namespace NonMenuSystem::EditorSupport

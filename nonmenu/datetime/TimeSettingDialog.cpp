@@ -1,8 +1,6 @@
 #include "nonmenu/datetime/TimeSettingDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "kit/core/Event.h"
-#include "kit/core/KeyCodes.h"
 #include "nonmenu/datetime/DateTimeEditorOwner.h"
 #include "nonmenu/datetime/EditorSupport.h"
 #include "resources/colors/Colors.h"
@@ -52,17 +50,8 @@ void TimeSettingDialog::Init()
 
 Kit::XObject* TimeSettingDialog::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        const bool stepped =
-            EditorSupport::StepFocus(*this, {HourSpinner.Get(), MinuteSpinner.Get(), AmPmSpinner.Get()}, key->Code);
-        if (stepped || key->Code == Core::KEY_BACK) {
-            if (!stepped)
-                Close();
-            ResetTimeout();
-            return this;
-        }
-    }
+    if (EditorSupport::HandleKey(*this, {HourSpinner.Get(), MinuteSpinner.Get(), AmPmSpinner.Get()}, event))
+        return this;
     return ZornWidgetClass::HandleEvent(event);
 }
 

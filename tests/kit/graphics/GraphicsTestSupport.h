@@ -11,6 +11,7 @@
 #include "kit/display/Display.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/FontEngine.h"
+#include "kit/runtime/String.h"
 
 namespace Kit {
 
@@ -23,6 +24,12 @@ inline void PrintTo(const Rect& r, std::ostream* out)
 inline void PrintTo(const Point& p, std::ostream* out)
 {
     *out << "(" << p.X << "," << p.Y << ")";
+}
+
+// Texts read as text.
+inline void PrintTo(const String& text, std::ostream* out)
+{
+    *out << '"' << text.ToUtf8() << '"';
 }
 
 }  // namespace Kit

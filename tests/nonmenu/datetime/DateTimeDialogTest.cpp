@@ -10,17 +10,8 @@
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
 #include "nonmenu/datetime/TimeSettingDialog.h"
+#include "tests/kit/graphics/GraphicsTestSupport.h"
 
-#include <ostream>
-
-namespace Kit {
-
-inline void PrintTo(const String& text, std::ostream* out)
-{
-    *out << '"' << text.ToUtf8() << '"';
-}
-
-}  // namespace Kit
 
 namespace {
 

@@ -15,18 +15,7 @@
 #include "tests/kit/graphics/GraphicsTestSupport.h"
 
 #include <optional>
-#include <ostream>
 #include <string>
-
-namespace Kit {
-
-// Texts in failure messages read as text.
-inline void PrintTo(const String& text, std::ostream* out)
-{
-    *out << '"' << text.ToUtf8() << '"';
-}
-
-}  // namespace Kit
 
 namespace {
 
