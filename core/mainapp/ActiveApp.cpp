@@ -20,6 +20,7 @@
 #include "nonmenu/system/CommonVolumeBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/system/SleepTimerDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
 
@@ -97,6 +98,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::NonMenuSystem::AmplifierMuteBar::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SleepTimerDialog,
                                   &::NonMenuSystem::SleepTimerDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ScreenSaverWindow,
+                                  &::NonMenuSystem::ScreenSaverWindow::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::OptionDialogWithCaption,
                                   &::NonMenuSystem::OptionDialogWithCaption::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());

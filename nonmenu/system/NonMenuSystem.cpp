@@ -20,6 +20,7 @@
 #include "nonmenu/system/HelpBar.h"
 #include "nonmenu/system/InfoBanner.h"
 #include "nonmenu/system/KeyRows.h"
+#include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/system/WaitingCircle.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -124,6 +125,9 @@ void NonMenuSystem::HandleMessage(Structures::Message* message)
         bar->UpdateHelp();
         break;
     }
+    case Constants::MSG_ENTER_SCREEN_SAVER:
+        EnterScreenSaver();
+        break;
     case Constants::MSG_CLEAR_HELP_BAR:
         if (auto* bar = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar))
             bar->Close();
@@ -274,11 +278,31 @@ void NonMenuSystem::ShowInfoBar(bool force, int32_t source)
     banner->LoadSettings();
 }
 
+void NonMenuSystem::EnterScreenSaver()
+{
+    Kit::NoCollection holding;
+    // A screen saver its time-out or a clear-all closed counts as none, so
+    // the next message opens a new one.
+    const bool open = ScreenSaver && ScreenSaver->IsOpen();
+    ClearAll();
+    if (open)
+        return;
+    ScreenSaver = nullptr;
+    auto* window = Kit::Cast<ScreenSaverWindow>(
+        ChangeState(Kit::New<SubSystem::State>(FormClass(Form::ScreenSaverWindow))));
+    if (!window)
+        return;
+    window->IsShortcut = false;
+    window->IsPreview = false;
+    ScreenSaver = window;
+}
+
 void NonMenuSystem::ExitScreenSaver()
 {
     if (!ScreenSaver)
         return;
-    ScreenSaver->Close();
+    if (ScreenSaver->IsOpen())
+        ScreenSaver->Close();
     ScreenSaver = nullptr;
 }
 

@@ -48,7 +48,8 @@ public:
     Kit::XObject* HandleEvent(Core::Event* event) override;
     // MSG_CHANGE_STATE, MSG_SHOW_MESSAGE, MSG_CLEAR_MESSAGE, MSG_CLEAR_ALL
     // (closes the layers 32 to 256; the bottom layer stays), the help-bar
-    // update and clear; every message received is traced.
+    // update and clear, the screen-saver message (EnterScreenSaver); every
+    // message received is traced.
     void HandleMessage(Structures::Message* message) override;
     // Opens a widget of this subsystem (NonMenuSystem set, Initialize,
     // placement, Open, focus), passes a form of another subsystem on to it,
@@ -76,6 +77,10 @@ public:
     // Opens or refreshes the info banner for a source (-1: the present one);
     // without force, a banner for what it last announced is not shown again.
     void ShowInfoBar(bool force, int32_t source);
+    // The screen-saver message: clears the screen, then opens the screen
+    // saver unless one was open.
+    void EnterScreenSaver();
+    // Closes the screen saver when one is open and forgets it.
     void ExitScreenSaver();
     // Clears the screen and opens the quick menu.
     void HandleQuickConditions();
