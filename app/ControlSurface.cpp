@@ -4,7 +4,7 @@
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
-#include "platform/sim/ScriptCommands.h"
+#include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Simulation.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
-#include "platform/velk/VelkEvents.h"
 
 #include <algorithm>
 #include <cstdio>

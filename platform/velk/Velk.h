@@ -2,12 +2,12 @@
 
 // Every call of the TV middleware.
 
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkCec.h"
 #include "platform/velk/VelkChannel.h"
 #include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
-#include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkGuide.h"
 #include "platform/velk/VelkNetwork.h"
 #include "platform/velk/VelkPicture.h"

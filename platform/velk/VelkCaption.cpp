@@ -1,8 +1,8 @@
 #include "platform/velk/VelkCaption.h"
 
 #include "platform/sim/EventBus.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
-#include "platform/velk/VelkEvents.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
-#include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkSource.h"
 
 #include <cstring>

@@ -2,10 +2,10 @@
 
 #include "platform/chip/OsSem.h"
 #include "platform/sim/Call.h"
+#include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Internal.h"
 #include "platform/sim/Scheduler.h"
-#include "platform/sim/TestMode.h"
 #include "platform/sim/Tv.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkState.h"
@@ -63,7 +63,7 @@ int32_t VELK_Init(void)
         g_gui_mutex = semaphore;
     }
     // Outside tests a USB stick is plugged in, so that recordings work.
-    if (!Sim::TestMode::Enabled())
+    if (!Sim::Control::Instance().TestMode())
         Velk::PlugInUsbDisk();
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.

@@ -2,8 +2,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
-#include "platform/velk/VelkEvents.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,9 +2,10 @@
 #include "platform/velk/Umbo.h"
 
 #include "platform/db/Database.h"
-#include "platform/velk/Recorder.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
+#include "platform/velk/VelkTimerRules.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,12 +1,10 @@
-#include "platform/velk/Recorder.h"
+#include "platform/velk/VelkTimerRules.h"
 
+#include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
 
 #include <array>
 #include <vector>
-
-// What the middleware accepts as a timer, and when a timer's showings are:
-// the rules SetTimer and the timer watch share.
 
 namespace {
 

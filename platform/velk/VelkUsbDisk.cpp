@@ -4,10 +4,10 @@
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
-#include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkRecorder.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/Root.h"
-#include "platform/sim/Simulation.h"
-#include "platform/sim/TestMode.h"
 #include "kit/runtime/Kit.h"
+#include "platform/harness/TestMode.h"
+#include "platform/sim/Simulation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

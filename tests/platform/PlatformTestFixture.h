@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
-#include "platform/sim/TestMode.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/mainapp/Root.h"
 #include "kit/display/Display.h"
 #include "kit/system/Paths.h"
-#include "platform/sim/TestMode.h"
+#include "platform/harness/TestMode.h"
 
 #include <gtest/gtest.h>
 

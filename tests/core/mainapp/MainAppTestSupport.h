@@ -11,8 +11,8 @@
 #include "kit/runtime/Kit.h"
 #include "kit/system/Paths.h"
 #include "nonmenu/system/WidgetClass.h"
+#include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
-#include "platform/sim/TestMode.h"
 #include "tests/kit/runtime/RuntimeSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/system/Paths.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
-#include "platform/sim/TestMode.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -15,7 +15,7 @@
 #include "nonmenu/options/AdjustmentBarZorn.h"
 #include "nonmenu/options/NoSliderAdjustmentBar.h"
 #include "nonmenu/options/ToggleOptionOverlay.h"
-#include "platform/sim/TestMode.h"
+#include "platform/harness/TestMode.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 #include <string>

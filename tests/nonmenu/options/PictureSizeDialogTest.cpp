@@ -6,7 +6,7 @@
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "nonmenu/options/PictureSizeDialog.h"
-#include "platform/sim/TestMode.h"
+#include "platform/harness/TestMode.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "nonmenu/system/WidgetClass.h"
-#include "platform/sim/TestMode.h"
+#include "platform/harness/TestMode.h"
 #include "resources/winids/WinIDs.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/harness/ScriptCommands.h"
 #include "platform/narb/Narb.h"
-#include "platform/sim/ScriptCommands.h"
 #include "platform/velk/VelkCore.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "platform/narb/Narb.h"
 #include "platform/sim/Simulation.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/VelkCore.h"
-#include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkSource.h"
 
 namespace {

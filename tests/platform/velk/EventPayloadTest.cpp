@@ -1,10 +1,10 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
 #include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
-#include "platform/velk/VelkEvents.h"
 #include "platform/velk/VelkSource.h"
 
 namespace {

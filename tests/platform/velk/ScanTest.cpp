@@ -1,9 +1,9 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/VelkChannel.h"
 #include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
-#include "platform/velk/VelkEvents.h"
 
 namespace {
 

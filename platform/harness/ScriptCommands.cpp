@@ -1,4 +1,4 @@
-#include "platform/sim/ScriptCommands.h"
+#include "platform/harness/ScriptCommands.h"
 
 #include "platform/sim/Simulation.h"
 #include "platform/velk/Recorder.h"

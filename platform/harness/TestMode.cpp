@@ -1,14 +1,31 @@
-#include "platform/sim/TestMode.h"
+#include "platform/harness/TestMode.h"
 
 #include "kit/system/Paths.h"
+#include "platform/db/Database.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
-#include "platform/sim/Internal.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/SystemManager.h"
 #include "platform/sim/Tv.h"
+#include "platform/sim/VideoPicture.h"
+#include "platform/velk/Recorder.h"
+#include "platform/velk/VelkState.h"
 
 namespace Sim::TestMode {
+
+namespace {
+
+// Forgets what the stand-ins keep outside the simulated TV.
+void ResetStandIns()
+{
+    // The database follows the root directory; it is opened again on demand.
+    Database::Instance().Close();
+    Velk::ResetState();
+    Velk::ResetRecorder();
+    VideoPicture::Instance().SetWindow(0, 0, 960, 540);
+}
+
+}  // namespace
 
 void Enable(bool on)
 {
@@ -36,7 +53,7 @@ void Reset(const std::string& root)
     EventBus::Instance().Clear();
     SystemManager::Instance().Reset();
     Tv::Instance().Reset();
-    ResetPlatformState();
+    ResetStandIns();
 }
 
 std::vector<std::string> CallLog(std::string_view prefix)
