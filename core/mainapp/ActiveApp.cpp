@@ -14,10 +14,12 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
 #include "core/mainapp/Root.h"
+#include "core/mainapp/Standby.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
 #include "nonmenu/system/CommonMuteBar.h"
 #include "nonmenu/system/CommonVolumeBar.h"
+#include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/ScreenSaverWindow.h"
@@ -102,6 +104,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::NonMenuSystem::ScreenSaverWindow::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::OptionDialogWithCaption,
                                   &::NonMenuSystem::OptionDialogWithCaption::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::EnterPinDialog, &::NonMenuSystem::EnterPinDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppStandby, &MainApp::Standby::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

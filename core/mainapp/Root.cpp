@@ -11,7 +11,9 @@
 #include "nonmenu/datetime/DateTimeDialog.h"
 #include "nonmenu/datetime/TimeSettingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
+#include "nonmenu/system/ChangePinDialog.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/EnterPinDialog.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -116,6 +118,9 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::DateTimeDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::DateSettingDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::TimeSettingDialog::ClassOf());
+    // The PIN prompt and the PIN-change dialog, opened from the menus.
+    Kit::RegisterClass(NonMenuSystem::EnterPinDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ChangePinDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -43,6 +43,17 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "MenuSystem::ClassicSettingsMenu",
     "MenuSystem::PreferencesMenu",
     "MenuSystem::ClassicScheduleRecordMenu",
+    "MenuSystem::PINSettingMenu",
+    "MenuSystem::ParentalLocksMenu",
+    "Channels::AutoTuningConfirmDialog",
+    "ThreeD::ThreeDPinMenu",
+    "ThreeD::ThreeDSafetyMenu",
+    "Record::USBDiskFormatDialog",
+    "MenuSystem::ClassicRecordMenu",
+    "MenuSystem::ClassicLocksMenu",
+    "MenuSystem::ClassicMainMenu",
+    "MainApp::Standby",
+    "MediaPlayer::MovieListView",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

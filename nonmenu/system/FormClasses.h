@@ -51,6 +51,19 @@ enum class Form : int32_t {
     ClassicSettingsMenu,
     PreferencesMenu,
     ClassicScheduleRecordMenu,
+    // What the PIN dialogs open or return to, and the receivers of the
+    // confirmations' answers.
+    PINSettingMenu,
+    ParentalLocksMenu,
+    AutoTuningConfirmDialog,
+    ThreeDPinMenu,
+    ThreeDSafetyMenu,
+    USBDiskFormatDialog,
+    ClassicRecordMenu,
+    ClassicLocksMenu,
+    ClassicMainMenu,
+    MainAppStandby,
+    MovieListView,
     Count
 };
 

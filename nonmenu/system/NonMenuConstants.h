@@ -102,10 +102,22 @@ inline constexpr int32_t ConfirmTypeRecordSleepWarning = 65;
 inline constexpr int32_t ConfirmTypeDeleteEPGRecord = 66;
 inline constexpr int32_t ConfirmTypeDeleteChannelLogo = 67;
 
-// Types of the PIN dialog that the confirmations open.
+// Types of the PIN dialog: what the PIN guards.
+inline constexpr int32_t EnterPinTypePinSetting = 1;
+inline constexpr int32_t EnterPinTypeParentalLock = 2;
+inline constexpr int32_t EnterPinTypeAutoTuning = 3;
 inline constexpr int32_t EnterPinTypeResetAll = 4;
+inline constexpr int32_t EnterPinTypeGameTimer = 7;
 inline constexpr int32_t EnterPinTypeQuickSetup = 8;
+inline constexpr int32_t EnterPinType3DPinSetting = 9;
+inline constexpr int32_t EnterPinType3DSafeMenu = 10;
 inline constexpr int32_t EnterPinType3DUnlock = 11;
+inline constexpr int32_t EnterPinTypeUSBDiskFormat = 12;
+
+// Types of the PIN-change dialog: which PIN is set.
+inline constexpr int32_t ChangePinTypePassword = 1;
+inline constexpr int32_t ChangePinType3D = 2;
+inline constexpr int32_t ChangePinTypeChangePin = 3;
 
 // Help-bar icons, one bit each.
 inline constexpr int32_t HelpCursor = 0x1;

@@ -185,6 +185,21 @@ void WidgetClass::PlaceWidget(WidgetClass* widget)
     widget->OnSetOrigin(origin);
 }
 
+Primitives::KeyRoutingForm* WidgetClass::ShowMessageOver(int32_t type)
+{
+    if (!Owner_)
+        return nullptr;
+    Primitives::KeyRoutingForm* bar = Owner_->ShowMessage(type);
+    if (bar) {
+        const Kit::Point size = OnGetSize();
+        const Kit::Point barSize = bar->OnGetSize();
+        const Kit::Point offset = ::Wrapper::GetCenterPosition(size.X, size.Y, barSize.X, barSize.Y);
+        const Kit::Point origin = OnGetOrigin();
+        bar->OnSetOrigin({origin.X + offset.X, origin.Y + offset.Y});
+    }
+    return bar;
+}
+
 void WidgetClass::ClearAllSlot(Kit::XObject*)
 {
     ClearAll();

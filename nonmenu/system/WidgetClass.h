@@ -78,6 +78,9 @@ public:
     // Where a widget goes on a 960 x 540 screen: its WidgetOrigin, or centred
     // and 18 pixels up when that is CentredOrigin. The size is kept.
     static void PlaceWidget(WidgetClass* widget);
+    // Opens the message bar of that type through the owning subsystem,
+    // centred on this widget; nothing (null) without a subsystem.
+    Primitives::KeyRoutingForm* ShowMessageOver(int32_t type);
 
     bool IsShortcut = false;
     bool IsPersistent = true;
