@@ -109,6 +109,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());
+    if (auto* standby = Kit::Cast<MainApp::Standby>(OnGetOwner()); standby && NonMenuSystem)
+        NonMenuSystem->OnSleepStandby = Kit::SlotOf(standby, &MainApp::Standby::SleepStandby);
 
     // Status events kept while no screen could show them reach the new ones.
     Kit::PostSignal(Kit::SlotOf(this, &ActiveApp::ProcessKeptEvents), this);

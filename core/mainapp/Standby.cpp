@@ -223,6 +223,11 @@ void Standby::LeaveDarkState()
         EnterInitialSetupState();
 }
 
+void Standby::SleepStandby(Kit::XObject*)
+{
+    standby(5);
+}
+
 void Standby::RequestStandby(int32_t reason)
 {
     if (TunersInLiveTV()) {

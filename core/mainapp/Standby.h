@@ -52,6 +52,8 @@ public:
     // to standby. Callers that may interrupt a recording go through
     // RequestStandby instead.
     void standby(int32_t reason);
+    // standby for the sleep timer (reason 5), as a slot.
+    void SleepStandby(Kit::XObject* sender = nullptr);
     // Goes to standby unless a tuner records or time-shifts; then the
     // non-menu system asks the viewer first.
     void RequestStandby(int32_t reason);

@@ -148,6 +148,12 @@ public:
     bool IsPinExisting();
     bool Is3DPinExisting();
     bool IsUSBUpdate();
+    // The software-update services have no effect in this system: no check
+    // or update runs and the progress stays 0.
+    void StartUpdateCheck(int32_t, const Kit::String&) {}
+    void ConfirmUpdate() {}
+    void CancelUpdate() {}
+    int32_t GetUpdateProgress() { return 0; }
     Kit::String GetModelName();
     int32_t GetTVModelID();
     void SetTVModelID(int32_t code);
@@ -825,6 +831,10 @@ public:
     // Starts Flash application `id` (0 to 10, or a demonstration movie id);
     // FlashAppRunning is set for every id.
     void LaunchFlashApp(int32_t id, bool flag);
+    // Ends the Flash application in front.
+    void TerminateFlashApp();
+    // Shows (on) or closes the VUDU dock; flag picks launch mode 1.
+    void LaunchVuduDock(bool on, bool flag);
 
     // The channel (or, with major -2, the input source) the viewer memorized
     // with the memorize key; null when none is.

@@ -17,10 +17,13 @@ namespace {
 constexpr int32_t EventRequestTVResources = 0x14;
 constexpr int32_t EventLaunch = 0x15;
 constexpr int32_t EventTerminateYahoo = 0x1F;
+constexpr int32_t EventTerminateFlash = 0x19;
+constexpr int32_t EventCloseVuduDock = 0x1C;
 
 // Kinds of the launch block.
 constexpr uint32_t LaunchKindFlash = 2;
 constexpr uint32_t LaunchKindYahoo = 6;
+constexpr uint32_t LaunchKindVuduDock = 4;
 
 // App types of the active-application list.
 constexpr int32_t AppTypeTVUI = 1;
@@ -203,6 +206,22 @@ void Wrapper::LaunchFlashApp(int32_t id, bool flag)
         return;
     std::printf("Launch Flash %s\n", text.c_str());
     SendLaunch(LaunchKindFlash, text, flag);
+}
+
+void Wrapper::TerminateFlashApp()
+{
+    FlashAppRunning = false;
+    NARB_ReportAsyncEvent(1, EventTerminateFlash, nullptr, 0);
+}
+
+void Wrapper::LaunchVuduDock(bool on, bool flag)
+{
+    Kit::Trace("Launching Vudu Dock");
+    FlashAppRunning = on;
+    if (on)
+        SendLaunch(LaunchKindVuduDock, "vudu", flag);
+    else
+        NARB_ReportAsyncEvent(1, EventCloseVuduDock, nullptr, 0);
 }
 
 }  // namespace RuziRiv

@@ -51,12 +51,6 @@ constexpr const Resources::StringConstant* PictureModes[ConfirmMultiOptionDialog
     &Strings::SID_MOVIE_2, &Strings::SID_STORE,  &Strings::SID_GAME,     &Strings::SID_PC,
 };
 
-// The answers the dialog knows by name. The rows name the answers of every
-// type; a name missing here leaves its answer empty.
-struct NamedAction {
-    const char* Name;
-    void (ConfirmMultiOptionDialog::*Method)(Kit::XObject*);
-};
 
 }  // namespace
 
@@ -196,18 +190,6 @@ Kit::String ConfirmMultiOptionDialog::WarningOf(const ConfirmRow& row)
     }
     }
     return text;
-}
-
-Kit::SlotValue ConfirmMultiOptionDialog::Action(const char* name)
-{
-    static constexpr NamedAction Actions[] = {
-        {"EnterPrevState", &ConfirmMultiOptionDialog::EnterPrevStateSlot},
-    };
-    for (const NamedAction& action : Actions)
-        if (std::strcmp(action.Name, name) == 0)
-            return Kit::SlotOf(this, action.Method);
-    Kit::Trace(std::string("ConfirmMultiOptionDialog: no action ") + name);
-    return {};
 }
 
 Kit::XObject* ConfirmMultiOptionDialog::HandleEvent(Core::Event* event)

@@ -59,6 +59,62 @@ public:
     // not know (with a trace line).
     Kit::SlotValue Action(const char* name);
 
+    // ---- The answers (ConfirmMultiOptionDialogActions.cpp) -------------
+    // Picture: every setting of the present picture mode, the advanced ones
+    // by preset, input and series, the expert ones, the colour base, the
+    // white balance to every input, the position, the PC input's sync and
+    // the scaled window.
+    void ResetAllPictureSettingsSlot(Kit::XObject* sender);
+    void ResetAdvancedPictureSettingsSlot(Kit::XObject* sender);
+    void ResetExpertPictureSettingsSlot(Kit::XObject* sender);
+    void ResetColorTemperatureSlot(Kit::XObject* sender);
+    void CopyToAllInputsSlot(Kit::XObject* sender);
+    void ResetBaseColorSettingsSlot(Kit::XObject* sender);
+    void ResetPicturePosition(Kit::XObject* sender);
+    void ResetPCSettings(Kit::XObject* sender);
+    void ResetScaleWindow(Kit::XObject* sender);
+    // Sound, captions, ratings, locks, PINs and stored settings.
+    void ResetAudioSlot(Kit::XObject* sender);
+    void ResetCCSettings(Kit::XObject* sender);
+    void ResetDigitalCC(Kit::XObject* sender);
+    void ResetRatingSlot(Kit::XObject* sender);
+    void ResetRRTSlot(Kit::XObject* sender);
+    void ResetLocksSlot(Kit::XObject* sender);
+    void DeletePinSlot(Kit::XObject* sender);
+    void Delete3DPinSlot(Kit::XObject* sender);
+    void ResetAutoInputSlot(Kit::XObject* sender);
+    void ResetChBrowserSlot(Kit::XObject* sender);
+    void ResetScreenSaver(Kit::XObject* sender);
+    // The whole set, first-time setup, the network applications.
+    void ResetAllSlot(Kit::XObject* sender);
+    void StartQuickSetup(Kit::XObject* sender);
+    void DeactivateNetAppSlot(Kit::XObject* sender);
+    void ResetYahoo(Kit::XObject* sender);
+    // 3D viewing time: go on (after the 3D PIN with the timer lock) or back
+    // to 2D.
+    void Continue3DSlot(Kit::XObject* sender);
+    void Abort3DSlot(Kit::XObject* sender);
+    // Software update.
+    void CorfirmUpdate(Kit::XObject* sender);
+    void USBUpdateAbort(Kit::XObject* sender);
+    // Recording, timeshift, and the deletion the asking screen carries out.
+    void StartRecord(Kit::XObject* sender);
+    void StopRecord(Kit::XObject* sender);
+    void StartTimeshift(Kit::XObject* sender);
+    void StopTimeshift(Kit::XObject* sender);
+    void DeleteItem(Kit::XObject* sender);
+    // The timer recording about to start: start it, or drop a once-only
+    // timer.
+    void StartTimerRecord(Kit::XObject* sender);
+    void StartTimerRecordAndClose(Kit::XObject* sender);
+    void CancelTimerRecord(Kit::XObject* sender);
+    void CancelTimerRecordAndClose(Kit::XObject* sender);
+    // Power.
+    void StandbyByTimerExpired(Kit::XObject* sender);
+    void StopAllRecordAndSleep(Kit::XObject* sender);
+    void Standby(Kit::XObject* sender);
+    void CancelPowerOff(Kit::XObject* sender);
+
     Kit::Slot OnYesSlot {this};
     Kit::Slot OnNoSlot {this};
     bool FromGuide = false;
@@ -72,6 +128,9 @@ private:
     // Closes, then returns to the menus or opens the screen with that value.
     void Enter(const Kit::Class* target, int32_t value, bool forward);
     void EnterPrevStateSlot(Kit::XObject* sender);
+    void SwitchTestPatternsOff();
+    // The light-sensor thread runs again when the sensor is on.
+    void RestartQuelpix();
 };
 
 }  // namespace NonMenuSystem

@@ -102,6 +102,10 @@ public:
     Kit::Ref<Core::Timer> CircleTimer {this, Kit::New<Core::Timer>()};
     Kit::Ref<Primitives::KeyRoutingForm> ScreenSaver {this};
     Kit::Ref<Core::Timer> StandbyTimer {this, Kit::New<Core::Timer>()};
+    // Puts the set to standby at once for the sleep timer, recordings or
+    // not; set by the program when the power state machine owns this
+    // subsystem's group.
+    Kit::Slot OnSleepStandby {this};
 
 protected:
     // Widgets go to their WidgetOrigin, or centred 18 pixels up.
