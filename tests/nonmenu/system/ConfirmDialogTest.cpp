@@ -233,16 +233,19 @@ TEST_F(ConfirmDialogTest, TheUpdateQuestionsChainToTheNextStep)
 
 TEST_F(ConfirmDialogTest, ResetTVDoesNotCloseOnYesAndTheAnswersStopTheStandbyTimer)
 {
-    Kit::Pin<ConfirmMultiOptionDialog> reset = Ask(NonMenuSystem::ConfirmTypeResetAll, Constants::MSG_FROM_MENUSYSTEM);
-    Answer(reset.Get(), true);
-    EXPECT_TRUE(reset->IsOpen()) << "the factory reset restarts the UI instead";
-
-    CloseAll();
     KitTest::RunTurn([&] { NonMenu()->StandbyTimer->OnSetEnabled(true); });
     Kit::Pin<ConfirmMultiOptionDialog> standby = Ask(NonMenuSystem::ConfirmTypeTimerStandby);
     Answer(standby.Get(), false);
     EXPECT_FALSE(standby->IsOpen());
     EXPECT_FALSE(NonMenu()->StandbyTimer->OnGetEnabled());
+
+    // Yes does not step on: the power state machine takes the factory reset
+    // and clears the UI.
+    CloseAll();
+    Kit::Pin<ConfirmMultiOptionDialog> reset = Ask(NonMenuSystem::ConfirmTypeResetAll, Constants::MSG_FROM_MENUSYSTEM);
+    Answer(reset.Get(), true);
+    EXPECT_FALSE(reset->IsOpen());
+    EXPECT_TRUE(Traced("Active App receive the factory reset Event"));
 }
 
 TEST_F(ConfirmDialogTest, ALongerQuestionGrowsTheDialogAndAShorterOneDoesNotShrinkIt)
