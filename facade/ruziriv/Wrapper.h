@@ -999,6 +999,10 @@ public:
     // streaming state; the command thread writes it.
     std::atomic<bool> TZ707Active = true;
     bool InAppCriticalSection = false;
+    // True while the store demonstration plays; its setter starts and ends
+    // the demonstration.
+    bool OnGetStartDemo() { return StartDemo; }
+    bool StartDemo = false;
     bool FlashAppRunning = false;
     bool QuelpixRunning = false;
     Kit::Ref<Core::Timer> AutoDemoTimer {this};

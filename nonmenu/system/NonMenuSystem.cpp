@@ -26,26 +26,13 @@
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/winids/WinIDs.h"
 
-#include <cstdio>
-#include <string>
-
 namespace NonMenuSystem {
 
 namespace {
 
-// What a clear-all closes: the layers 32, 64, 128 and 256. Forms of the
-// bottom layer stay.
-constexpr int32_t ClearAllLayers = 0x1E0;
 // The waiting circle's corner: its right edge at x 940, its top at y 20.
 constexpr int32_t CircleRight = 940;
 constexpr int32_t CircleTop = 20;
-
-std::string Hex(int32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "0x%X", static_cast<unsigned>(value));
-    return text;
-}
 
 RuziRiv::Wrapper& Settings()
 {
@@ -80,61 +67,18 @@ void NonMenuSystem::Close()
 Kit::XObject* NonMenuSystem::HandleEvent(Core::Event* event)
 {
     auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key && HandleStatusEvent(event))
+        return this;
     if (!MainApp::RouteContains(MainApp::EventRoute(event), 'n'))
         return SubSystemClass::HandleEvent(event);
-    if (!key) {
-        Kit::Trace("NonMenuSystem takes", static_cast<Kit::XObject*>(event));
-        return this;
-    }
+    if (!key)
+        return nullptr;
     if (!key->Down)
         return nullptr;
     Kit::Trace("NonMenuSystem key", key->Code);
     if (!KeyEventNeedHandled(key->Code))
         return nullptr;
     return HandleKey(key) ? this : nullptr;
-}
-
-void NonMenuSystem::HandleMessage(Structures::Message* message)
-{
-    if (!message)
-        return;
-    Kit::Trace("NonMenuSystem message " + Hex(message->Id), message->Param);
-    switch (message->Id) {
-    case Constants::MSG_CHANGE_STATE:
-        HandleChangeState(message);
-        break;
-    case Constants::MSG_SHOW_MESSAGE:
-        ShowMessage(message->Param);
-        break;
-    case Constants::MSG_CLEAR_MESSAGE:
-        ClearMessage();
-        break;
-    case Constants::MSG_CLEAR_ALL:
-        MainApp::WidgetManager.Get()->CloseLayers(ClearAllLayers);
-        break;
-    case Constants::MSG_UPDATE_HELP_BAR: {
-        Kit::NoCollection holding;
-        auto* bar = Kit::Cast<HelpBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar));
-        if (!bar) {
-            bar = Kit::New<HelpBar>();
-            OpenForm(bar, nullptr);
-        }
-        auto* labels = Kit::Cast<Structures::RefString>(message->Data.Get());
-        bar->Mask = message->Param;
-        bar->Text = labels ? labels->Value : Kit::String();
-        bar->UpdateHelp();
-        break;
-    }
-    case Constants::MSG_ENTER_SCREEN_SAVER:
-        EnterScreenSaver();
-        break;
-    case Constants::MSG_CLEAR_HELP_BAR:
-        if (auto* bar = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar))
-            bar->Close();
-        break;
-    default:
-        break;
-    }
 }
 
 Primitives::KeyRoutingForm* NonMenuSystem::ChangeState(SubSystem::State* state)
@@ -315,11 +259,8 @@ void NonMenuSystem::HandleQuickConditions()
 
 void NonMenuSystem::TimerStandby(Kit::XObject*)
 {
-    Kit::NoCollection holding;
-    Core::Root* root = GetRoot();
-    const Kit::Class* rootClass = FormClass(Form::MainAppRoot);
-    if (root && rootClass && Kit::IsA(root, rootClass))
-        root->DispatchEvent(Kit::New<Events::VELK_EVENT_STANDBY>());
+    // The reason stays 0.
+    RequestStandby(0);
 }
 
 void NonMenuSystem::SetQuickMenuIndex(uint32_t type, int32_t index)

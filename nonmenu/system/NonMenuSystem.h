@@ -43,13 +43,14 @@ public:
     void Close() override;
 
     // A pressed key: traced, filtered (KeyEventNeedHandled), then acted on by
-    // the key table; answers this subsystem when the key was handled. Status
-    // events routed here are taken.
+    // the key table; answers this subsystem when the key was handled. A status
+    // event of the classes this subsystem shows (HandleStatusEvent) is acted on
+    // and answers this subsystem; other events answer null.
     Kit::XObject* HandleEvent(Core::Event* event) override;
-    // MSG_CHANGE_STATE, MSG_SHOW_MESSAGE, MSG_CLEAR_MESSAGE, MSG_CLEAR_ALL
-    // (closes the layers 32 to 256; the bottom layer stays), the help-bar
-    // update and clear, the screen-saver message (EnterScreenSaver); every
-    // message received is traced.
+    // The messages of every subsystem to this one (clear-all, kept status
+    // events, the help bar, the message bar, the waiting circle, opening a
+    // form, the USB media pop-up, the screen saver, the record-sleep
+    // question); every message received is traced, unknown ids are ignored.
     void HandleMessage(Structures::Message* message) override;
     // Opens a widget of this subsystem (NonMenuSystem set, Initialize,
     // placement, Open, focus), passes a form of another subsystem on to it,
@@ -89,6 +90,16 @@ public:
     void SetQuickMenuIndex(uint32_t type, int32_t index);
     int32_t GetQuickMenuIndex(uint32_t type);
 
+    // ---- Status events -------------------------------------------------
+    // A channel or source acquisition the event agent kept: the banner (and
+    // the low-signal or audio notice) when acquired; a failure shows the
+    // banner at its first offering and its notice from the second on, a lock
+    // asks for the PIN.
+    void HandleSignalEvent(Core::Event* event);
+    // A software-update notice: the matching question; an inserted update
+    // medium's path is kept under "USBUpdate".
+    void HandleUBNEvent(Core::Event* event);
+
     // ---- Keys in normal viewing ----------------------------------------
     // The filter: true when the key may act in the present state; a refused
     // key is left to the next subsystem, a key that is "not available" shows
@@ -112,6 +123,28 @@ protected:
     void PlaceForm(Primitives::KeyRoutingForm* form) override;
 
 private:
+    // The non-key events: true when the event's class is one this subsystem
+    // acts on.
+    bool HandleStatusEvent(Core::Event* event);
+    // A recording status: the record flag, or a notice.
+    void HandleRecordStatus(int32_t status);
+    // MSG_EVENT_CACHED: an acquisition or an update notice.
+    void HandleCachedEvent(Kit::XObject* data);
+    // MSG_UPDATE_HELP_BAR: opens or rebuilds the help bar.
+    void UpdateHelpBar(Structures::Message* message);
+    // MSG_MM_STATUS_INFO: the USB media pop-up when everything allows it.
+    void HandleMediaStatus(Kit::XObject* data);
+    // The owner gives this subsystem the focus.
+    void TakeFocus();
+    // The type the open message bar shows; 0 when none is open.
+    int32_t MessageBarType();
+    // A media player screen is open.
+    bool PlayerOpen();
+    // Sends the root (when it is the application's root) a standby event.
+    void RequestStandby(int32_t reason);
+    // Lets the event agent offer its kept events, after the current event.
+    void ProcessCachedEvents(Kit::XObject* sender);
+
     // The key table: acts on a key the filter passed; true when handled.
     bool HandleKey(Core::KeyEvent* key);
     // Filter stage two: while a player is open, only a few keys pass.

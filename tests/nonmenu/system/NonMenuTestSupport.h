@@ -73,7 +73,10 @@ protected:
         for (int32_t n = 0; n < static_cast<int32_t>(NonMenuSystem::Form::Count); ++n)
             NonMenuSystem::SetFormClass(static_cast<NonMenuSystem::Form>(n), nullptr);
         if (NonMenu())
-            KitTest::RunTurn([&] { NonMenu()->ClearWaitingCircle(); });
+            KitTest::RunTurn([&] {
+                NonMenu()->ClearWaitingCircle();
+                NonMenu()->StandbyTimer->OnSetEnabled(false);
+            });
         MainApp::Wrapper.Get()->MemorizedChannel = nullptr;
         MainAppTest::Fixture::TearDown();
     }
