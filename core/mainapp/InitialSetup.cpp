@@ -155,8 +155,8 @@ void InitialSetup::UpdateHelp(int32_t mask, const Kit::String& text)
         bar = Kit::Cast<::InitialSetup::HelpBar>(ChangeState(Kit::New<SubSystem::State>(&::InitialSetup::HelpBar::ClassOf())));
     if (!bar)
         return;
-    bar->Mask = mask;
-    bar->Text = text;
+    bar->OnSetHelpButtonMask(static_cast<uint32_t>(mask));
+    bar->OnSetHelpStringList(text);
     bar->UpdateHelp();
 }
 

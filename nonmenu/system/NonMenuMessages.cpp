@@ -157,9 +157,9 @@ void NonMenuSystem::UpdateHelpBar(Structures::Message* message)
         bar = Kit::Cast<HelpBar>(ChangeState(Kit::New<SubSystem::State>(&HelpBar::ClassOf())));
     if (!bar)
         return;
-    bar->Mask = message->Param;
+    bar->OnSetHelpButtonMask(static_cast<uint32_t>(message->Param));
     if (auto* labels = Kit::Cast<Structures::RefString>(message->Data.Get()))
-        bar->Text = labels->Value;
+        bar->OnSetHelpStringList(labels->Value);
     bar->UpdateHelp();
     bar->OnSetOrigin(bar->WidgetOrigin);
 }

@@ -91,6 +91,28 @@ extern Resources::Bitmap Alert_Large;
 extern Resources::Bitmap WaitingCircleZorn;
 extern Resources::Bitmap RecordFlag;
 
+// The help bar's key icons (28 x 28), one per help bit.
+extern Resources::Bitmap HelpBarCursor;
+extern Resources::Bitmap HelpBarNum;
+extern Resources::Bitmap HelpBarLeftRight;
+extern Resources::Bitmap HelpBarLeft;
+extern Resources::Bitmap HelpBarRight;
+extern Resources::Bitmap HelpBarUpDown;
+extern Resources::Bitmap HelpBarUp;
+extern Resources::Bitmap HelpBarDown;
+extern Resources::Bitmap HelpBarUpDownLeftRight;
+extern Resources::Bitmap HelpBarOk;
+extern Resources::Bitmap HelpBarQuick;
+extern Resources::Bitmap HelpBarPageUpDown;
+extern Resources::Bitmap HelpBarRedBall;
+extern Resources::Bitmap HelpBarGreenBall;
+extern Resources::Bitmap HelpBarYellowBall;
+extern Resources::Bitmap HelpBarBlueBall;
+extern Resources::Bitmap HelpBarPageLeftRight;
+extern Resources::Bitmap HelpBarRecord;
+extern Resources::Bitmap HelpBarReturn;
+extern Resources::Bitmap HelpBarExit;
+
 // The volume and mute bars: their background (nine-part), the speaker
 // (32 x 32), the speaker struck out once (half mute) or crossed (full mute,
 // 40 x 40), and the amplifier's plus and minus arrows (30 x 20).

@@ -195,12 +195,10 @@ TEST_F(InitialSetupTest, TheHelpBarOpensOnceBelowThePageAndCloses)
     Turn([&] { Setup->UpdateHelp(0x240, "Up,Next"); });
     EXPECT_EQ(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar), bar);
     EXPECT_EQ(bar->OnGetOwner(), Setup.Get());
-    EXPECT_EQ(bar->Mask, 0x240);
-    EXPECT_EQ(bar->Text, Kit::String("Up,Next"));
-    // A widget at the origin (0, 0) is centred, 18 pixels up; the page keeps the focus.
-    const Kit::Rect bounds = bar->OnGetBounds();
-    EXPECT_EQ(bounds.Left, (960 - bounds.Width()) / 2);
-    EXPECT_EQ(bounds.Top, (540 - bounds.Height()) / 2 - 18);
+    EXPECT_EQ(bar->HelpButtonMask, 0x240u);
+    EXPECT_EQ(bar->HelpStringList, Kit::String("Up,Next"));
+    // The bar is the strip at the bottom of the screen; the page keeps the focus.
+    EXPECT_EQ(bar->OnGetBounds(), (Kit::Rect {0, 503, 960, 540}));
     EXPECT_EQ(Page(), &InitialSetup::LanguageDialog::ClassOf());
 
     Turn([&] { Setup->ClearHelpBar(); });
