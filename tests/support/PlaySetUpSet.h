@@ -54,6 +54,11 @@ inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& pr
     return PlayScript(script, true, prefix);
 }
 
+// A set in normal viewing shows the banner of its start-up tune for six
+// seconds once the event agent offers the acquisition (after a second); a
+// script that needs a quiet screen begins with this wait.
+inline constexpr const char* StartUpSettled = "wait 8000\n";
+
 // The keys that take a new set through first-time setup with its first
 // choices: language, time zone, daylight saving, done.
 inline constexpr const char* FirstTimeSetupKeys =

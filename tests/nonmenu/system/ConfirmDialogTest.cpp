@@ -279,8 +279,8 @@ TEST_F(ConfirmDialogTest, TheOneButtonNoticeShowsItsHelpAndGoesOn)
     EXPECT_EQ(notice->OkButton->OnGetBounds(), (Kit::Rect {120, 183, 300, 210}));
     auto* help = Kit::Cast<NonMenuSystem::HelpBar>(Find(WinIDs::WIN_ID_HelpBar));
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->Mask, NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn);
-    EXPECT_EQ(Utf8(help->Text), "Enter,Back");
+    EXPECT_EQ(help->HelpButtonMask, static_cast<uint32_t>(NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn));
+    EXPECT_EQ(Utf8(help->HelpStringList), "Enter,Back");
 
     notice->OnSetNextState(&Stub<6>::ClassOf());
     OpenedForms.clear();

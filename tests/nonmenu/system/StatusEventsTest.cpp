@@ -8,6 +8,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
 #include "core/structures/SelectedParam.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/InfoBanner.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -55,6 +56,12 @@ protected:
         event->Spare = retryCount;
         event->Channel->Major = major;
         event->Channel->Minor = minor;
+        // The agent keeps the event it passes on, so the notice reads its
+        // failure from there.
+        RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
+        agent->Clear();
+        agent->InsertEvent(event.Get());
+        agent->RetryTimer->OnSetEnabled(false);
         Send(Constants::MSG_EVENT_CACHED, event.Get());
     }
     void RecordStatus(int32_t status)
@@ -269,6 +276,10 @@ TEST_F(StatusEventsTest, AnAcquiredChannelShowsTheBannerUnlessAnUpdateResultIsSh
         Acquired(VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK, 0);
         EXPECT_EQ(BannerShown(), c.Banner);
         EXPECT_EQ(MessageShown(), c.Left);
+        // Closing an update result restarts the set; the test takes the bar
+        // away without that.
+        if (auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(Find(WinIDs::WIN_ID_DirectMessageBar)))
+            bar->MessageType = 0;
         CloseAll();
     }
 }

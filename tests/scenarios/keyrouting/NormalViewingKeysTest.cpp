@@ -17,6 +17,8 @@ namespace {
 
 using namespace TestSupport;
 
+const std::string Settled = StartUpSettled;
+
 // Plays `script` on a set in normal viewing.
 PlayedRun Play(const std::string& script)
 {
@@ -36,7 +38,7 @@ std::string ReadBytes(const std::string& path)
 TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
 {
     const PlayedRun run = Play(
-        "wait 1000\nshot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
+        Settled + "shot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
         "wait 1200\nforms\nshot after.png\nquit\n");
     const std::string atOnce = FormsReport(run.Output, 0);
     const std::string oneSecond = FormsReport(run.Output, 1);
@@ -54,7 +56,7 @@ TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
 
 TEST(KeyRouting, ChannelUpOnTheTunerOpensTheChannelEntry)
 {
-    const PlayedRun run = Play("wait 1000\nkey CHANNEL_UP\nforms\nquit\n");
+    const PlayedRun run = Play(Settled + "key CHANNEL_UP\nforms\nquit\n");
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ChannelEntry winid 0x0200000C"), std::string::npos)
         << run.Output;
 }
@@ -64,7 +66,7 @@ TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
     // A key first, so that the non-menu system holds the focus; then the set
     // wakes for aging mode (middleware wake-up, reason 5) and keys follow.
     const PlayedRun run = Play(
-        "wait 1000\nkey 268\nwait 2200\nforms\n"
+        Settled + "key 268\nwait 2200\nforms\n"
         "event 3 05 00 00 00\nwait 200\n"
         "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
     ASSERT_NE(run.Output.find("wake up reason aging mode"), std::string::npos) << run.Output;
@@ -92,7 +94,7 @@ bool DiffersIn(const std::string& first, const std::string& second, Kit::Rect ar
 // shows it, its basic panel at the top left, until its time-out.
 TEST(KeyRouting, TheMemorizeKeyShowsTheBannerUntilItsTimeOut)
 {
-    const PlayedRun run = Play("wait 1000\nshot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
+    const PlayedRun run = Play(Settled + "shot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
                                "wait 6500\nshot gone.png\nforms\nquit\n");
     const Kit::Rect panel {40, 40, 290, 166};
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::InfoBanner winid 0x02000008"), std::string::npos)

@@ -40,7 +40,8 @@ Kit::Rect Changed(const std::string& first, const std::string& second)
 
 TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds)
 {
-    const PlayedRun run = PlayOnSetUpSet("wait 1000\nshot before.png\nkey 268\nwait 500\nshot during.png\nforms\n"
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "shot before.png\nkey 268\nwait 500\nshot during.png\nforms\n"
                                          "wait 2500\nshot after.png\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar winid 0x02000009"))
@@ -52,7 +53,8 @@ TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds
 
 TEST(MessagesAndQuestions, TheTimeshiftQuestionIsCentredAndExitRemovesIt)
 {
-    const PlayedRun run = PlayOnSetUpSet("wait 1000\nshot before.png\nkey FUNC1\nwait 500\nshot asked.png\nforms\n"
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "shot before.png\nkey FUNC1\nwait 500\nshot asked.png\nforms\n"
                                          "key EXIT\nwait 500\nshot after.png\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
