@@ -147,12 +147,12 @@ TEST_F(KeyPadTest, TheHelpBarOffersTheAccentKeyOnlyWhenTheCallerAllowsIt)
         SCOPED_TRACE(c.Labels);
         OpenKeyPad("", 10, c.NoAccents);
         ASSERT_NE(Help(), nullptr);
-        EXPECT_EQ(Help()->Mask, c.Mask);
-        EXPECT_EQ(Help()->Text, Kit::String(c.Labels));
+        EXPECT_EQ(static_cast<int32_t>(Help()->HelpButtonMask), c.Mask);
+        EXPECT_EQ(Help()->HelpStringList, Kit::String(c.Labels));
         EXPECT_EQ(keypad->OnGetLatinAllowed(), !c.NoAccents);
         // Digits and symbols never offer accents.
         Keys({KEY_FUNC2, KEY_FUNC2});
-        EXPECT_EQ(Help()->Mask, 0xB203);
+        EXPECT_EQ(static_cast<int32_t>(Help()->HelpButtonMask), 0xB203);
         CloseAll();
     }
 }
@@ -166,7 +166,7 @@ TEST_F(KeyPadTest, AnAccentReplacesTheLetterJustTyped)
     EXPECT_TRUE(keypad->OnGetIsLatinMode());
     EXPECT_EQ(Keys(), Kit::String("eèéêë"));
     EXPECT_EQ(Focused(), Kit::String("e"));
-    EXPECT_EQ(Help()->Mask, 0xB203);
+    EXPECT_EQ(static_cast<int32_t>(Help()->HelpButtonMask), 0xB203);
     EXPECT_TRUE(keypad->EditButton->AccentHighlight->OnGetVisible());
     EXPECT_EQ(keypad->EditButton->AccentHighlight->OnGetString(), Kit::String("e"));
     // Green does nothing while accents show.
@@ -180,7 +180,7 @@ TEST_F(KeyPadTest, AnAccentReplacesTheLetterJustTyped)
     EXPECT_FALSE(keypad->EditButton->AccentHighlight->OnGetVisible());
     EXPECT_EQ(Keys(), Kit::String("abcdefghijklmnopqrstuvwxyz "));
     EXPECT_EQ(Focused(), Kit::String("e"));
-    EXPECT_EQ(Help()->Mask, 0xF203);
+    EXPECT_EQ(static_cast<int32_t>(Help()->HelpButtonMask), 0xF203);
 }
 
 TEST_F(KeyPadTest, YellowLeavesTheAccentsAndAnyCursorMoveDoesToo)
