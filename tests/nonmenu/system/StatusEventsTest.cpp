@@ -12,6 +12,7 @@
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/InfoBanner.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/system/WaitingCircle.h"
 #include "resources/bitmaps/Bitmaps.h"
 
@@ -363,7 +364,7 @@ TEST_F(StatusEventsTest, TheRecordSleepWarningAsksItsQuestion)
 
 TEST_F(StatusEventsTest, OneScreenSaverOpensAndTheExitMessageClosesIt)
 {
-    NonMenuSystem::SetFormClass(Form::ScreenSaverWindow, &Stub<42>::ClassOf());
+    NonMenuSystem::SetFormClass(Form::ScreenSaverWindow, &NonMenuSystem::ScreenSaverWindow::ClassOf());
     Send(Constants::MSG_ENTER_SCREEN_SAVER);
     Kit::Pin<Primitives::KeyRoutingForm> saver = NonMenu()->ScreenSaver.Get();
     ASSERT_NE(saver.Get(), nullptr);
@@ -375,14 +376,18 @@ TEST_F(StatusEventsTest, OneScreenSaverOpensAndTheExitMessageClosesIt)
     EXPECT_EQ(NonMenu()->ScreenSaver.Get(), nullptr);
 }
 
-TEST_F(StatusEventsTest, AScreenSaverClosedByAClearAllIsOpenedAgain)
+TEST_F(StatusEventsTest, AScreenSaverRequestWhileOneIsOpenOnlyClearsTheScreen)
 {
-    NonMenuSystem::SetFormClass(Form::ScreenSaverWindow, &Stub<42>::ClassOf());
+    NonMenuSystem::SetFormClass(Form::ScreenSaverWindow, &NonMenuSystem::ScreenSaverWindow::ClassOf());
     Send(Constants::MSG_ENTER_SCREEN_SAVER);
+    Kit::Pin<Primitives::KeyRoutingForm> first = NonMenu()->ScreenSaver.Get();
+    ASSERT_NE(first.Get(), nullptr);
+    Send(Constants::MSG_ENTER_SCREEN_SAVER);
+    EXPECT_FALSE(first->IsOpen()) << "the clear-all closed it; no second one opens";
+    // The closed one is forgotten: the next request opens a new one.
     Send(Constants::MSG_ENTER_SCREEN_SAVER);
     ASSERT_NE(NonMenu()->ScreenSaver.Get(), nullptr);
     EXPECT_TRUE(NonMenu()->ScreenSaver->IsOpen());
-    EXPECT_EQ(Find(0x2000100 + 42), NonMenu()->ScreenSaver.Get()) << "one screen saver is registered";
 }
 
 // ---- The USB media pop-up ------------------------------------------------------
