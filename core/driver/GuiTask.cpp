@@ -238,7 +238,8 @@ void TearDown()
 {
     if (Root* root = rootObject.exchange(nullptr))
         Kit::Unlock(root);
-    KitReclaimMemory();
+    // Everything goes at the end, however little was made since the last turn.
+    Kit::ReclaimMemory();
     if (g_display.Mutex)
         BKNI_DestroyMutex(g_display.Mutex);
     g_display.Mutex = nullptr;

@@ -28,7 +28,12 @@ namespace Detail {
 
 class Heap {
 public:
-    static void Register(XObject* object) { State().Objects.push_back(object); }
+    static void Register(XObject* object)
+    {
+        RuntimeState& state = State();
+        state.Objects.push_back(object);
+        ++state.AllocatedSinceCollection;
+    }
     static void Collect();
     static void ReInitAll();
     static void ReclaimAll();
@@ -113,6 +118,7 @@ void Heap::Collect()
     objects.resize(kept);
 
     ++state.Stats.Collections;
+    state.AllocatedSinceCollection = 0;
     state.Stats.LastReclaimed = static_cast<uint32_t>(dead.size());
     state.Stats.Reclaimed += dead.size();
     if (!dead.empty()) {
@@ -251,6 +257,49 @@ void ReclaimMemory()
 {
     Detail::Heap::Collect();
 }
+namespace {
+
+// The collection threshold: TVUI_GC_THRESHOLD when it holds a count, the
+// default otherwise. Set once, on the first question.
+std::size_t& Threshold()
+{
+    static std::size_t threshold = [] {
+        const char* value = std::getenv("TVUI_GC_THRESHOLD");
+        if (!value || !*value)
+            return DefaultCollectionThreshold;
+        char* end = nullptr;
+        const unsigned long long parsed = std::strtoull(value, &end, 10);
+        if (*end != '\0' || value[0] == '-') {
+            Trace("Kit: TVUI_GC_THRESHOLD is not a count of objects; the default threshold applies");
+            return DefaultCollectionThreshold;
+        }
+        return static_cast<std::size_t>(parsed);
+    }();
+    return threshold;
+}
+
+}  // namespace
+
+bool ReclaimMemoryWhenDue()
+{
+    const Detail::RuntimeState& state = Detail::State();
+    if (!GcStressEnabled() && state.AllocatedSinceCollection < Threshold())
+        return false;
+    const std::uint64_t before = state.Stats.Collections;
+    Detail::Heap::Collect();
+    return state.Stats.Collections != before;
+}
+
+std::size_t CollectionThreshold()
+{
+    return Threshold();
+}
+
+void SetCollectionThreshold(std::size_t objects)
+{
+    Threshold() = objects;
+}
+
 std::size_t LiveObjectCount()
 {
     return Detail::State().Objects.size();

@@ -111,7 +111,7 @@ void KitProcessIdleSignals(void)
 }
 void KitReclaimMemory(void)
 {
-    Kit::ReclaimMemory();
+    Kit::ReclaimMemoryWhenDue();
 }
 int KitIsSignalPending(void)
 {

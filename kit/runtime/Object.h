@@ -229,6 +229,17 @@ void ReclaimMemory();
 std::size_t LiveObjectCount();
 const GcStats& GetGcStats();
 
+// The loop's reclaim entry, called at the end of every turn: collects (as
+// ReclaimMemory) only when at least CollectionThreshold() objects were made
+// since the last collection, or the stress switch is on, so a turn that made
+// little costs little however many objects live. Answers whether it collected.
+bool ReclaimMemoryWhenDue();
+// Objects made between two collections of the loop's entry. 0 collects every
+// turn; TVUI_GC_THRESHOLD=<count> sets it for a run.
+inline constexpr std::size_t DefaultCollectionThreshold = 2000;
+std::size_t CollectionThreshold();
+void SetCollectionThreshold(std::size_t objects);
+
 // True when TVUI_GC_STRESS=1: the loop then collects after every dispatched event.
 bool GcStressEnabled();
 

@@ -47,6 +47,9 @@ struct RuntimeState {
     std::vector<XObject*> Dead;
     int CollectionInhibit = 0;
     GcStats Stats;
+    // Objects made since the last collection; the loop's reclaim entry
+    // collects once this reaches the threshold.
+    std::size_t AllocatedSinceCollection = 0;
     unsigned GuiGeneration = 0;
 
     // Autoobjects created so far: roots for the life of the process.

@@ -269,6 +269,84 @@ TEST_F(KitGcTest, FieldListsKeepTheirEntries)
     EXPECT_FALSE(IsAlive(3));
 }
 
+// The loop's reclaim entry collects once enough objects were made since the
+// last collection (always under the stress switch), whatever the threshold.
+class KitGcThresholdTest : public RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Saved_ = Kit::CollectionThreshold();
+    }
+    void TearDown() override
+    {
+        Kit::SetCollectionThreshold(Saved_);
+        RuntimeTest::TearDown();
+    }
+
+private:
+    std::size_t Saved_ = 0;
+};
+
+TEST_F(KitGcThresholdTest, CollectsOnlyOnceEnoughWasMade)
+{
+    struct Case {
+        std::size_t Threshold;
+        int Made;
+        bool Collects;
+    };
+    const Case cases[] = {
+        {0, 0, true}, {0, 1, true}, {5, 4, false}, {5, 5, true}, {5, 9, true}, {Kit::DefaultCollectionThreshold, 10, false},
+    };
+    for (const Case& c : cases) {
+        Kit::ReclaimMemory();
+        Kit::SetCollectionThreshold(c.Threshold);
+        for (int i = 0; i < c.Made; ++i)
+            Kit::New<Probe>(100 + i);
+        const bool expected = c.Collects || Kit::GcStressEnabled();
+        EXPECT_EQ(Kit::ReclaimMemoryWhenDue(), expected) << c.Threshold << " / " << c.Made;
+        EXPECT_EQ(IsAlive(100), c.Made > 0 && !expected) << c.Threshold << " / " << c.Made;
+        // A collection starts the count again.
+        if (expected && !Kit::GcStressEnabled() && c.Threshold > 0)
+            EXPECT_FALSE(Kit::ReclaimMemoryWhenDue());
+    }
+    Kit::ReclaimMemory();
+}
+
+class KitGcThresholdReachTest : public KitGcThresholdTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// The reachability rules hold whichever turn the collection comes in: a cycle
+// and a dropped child go, what the root reaches stays, and nothing goes
+// before the threshold is reached.
+TEST_P(KitGcThresholdReachTest, KeepsWhatTheRootReachesWhenTheCollectionComes)
+{
+    Kit::SetCollectionThreshold(GetParam());
+    Kit::Pin<Probe> root = Kit::New<Probe>(1);
+    {
+        Kit::NoCollection turn;
+        root->Next = Kit::New<Probe>(2);
+        root->Children.Append(Kit::New<Probe>(3));
+        Probe* a = Kit::New<Probe>(4);
+        a->Next = Kit::New<Probe>(5);
+        a->Next->Next = a;
+        root->Children.Clear();
+    }
+    std::size_t turns = 0;
+    while (!Kit::ReclaimMemoryWhenDue()) {
+        EXPECT_TRUE(IsAlive(3) && IsAlive(4) && IsAlive(5)) << "collected before the threshold";
+        Kit::NoCollection turn;
+        Kit::New<Holder>();
+        ASSERT_LE(++turns, GetParam() + 1) << "the threshold never triggers a collection";
+    }
+    EXPECT_TRUE(IsAlive(1));
+    EXPECT_TRUE(IsAlive(2));
+    EXPECT_FALSE(IsAlive(3));
+    EXPECT_FALSE(IsAlive(4));
+    EXPECT_FALSE(IsAlive(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, KitGcThresholdReachTest, ::testing::Values(std::size_t{0}, Kit::DefaultCollectionThreshold));
+
 TEST(KitGcDeathTest, ObjectsOutsideNewAreRefused)
 {
     EXPECT_DEATH({ Probe stray(1); }, "Objects must be created with Kit::New");
