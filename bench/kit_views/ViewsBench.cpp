@@ -3,9 +3,14 @@
 // background, icon, caption with ellipsis, value and arrow, a focus ring and
 // two pictures):
 // - a full-screen redraw through the root against a plain copy of a whole
-//   screen of pixels as the yardstick, in the same run;
-// - the update after the focus moved one row (only the dirty rectangle is
-//   drawn), set directly and through a key dispatched along the focus path;
+//   screen of pixels as the yardstick, in the same run (x_memcpy);
+// - the update after the focus moved one row (only the dirty areas are
+//   drawn), set directly and through a key dispatched along the focus path,
+//   against redrawing the focused row's area alone (x_row);
+// - a page scroll (every row's caption changes) against redrawing the rows'
+//   area (x_area);
+// - the instructions from a key to the end of its loop turn, for a key that
+//   draws nothing and for one that opens (or closes) a dialog;
 // - an update with nothing to draw.
 // Run with the working directory holding fonts/tt7268m_803.ttf (the build
 // directory).
@@ -17,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchRatio.h"
+#include "bench/support/InstructionCounter.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
@@ -103,6 +110,37 @@ public:
     Kit::Ref<Views::Text> Caption {this};
 };
 
+// The menu form: OK opens a small dialog over the menu, or closes the open one.
+class MenuForm : public Forms::Form {
+    KIT_CLASS(Bench, MenuForm, Forms::Form)
+public:
+    Kit::XObject* HandleEvent(Core::Event* event) override
+    {
+        auto* key = Kit::Cast<Core::KeyEvent>(event);
+        if (!key || !key->Down || key->Code != Core::KEY_OK)
+            return Forms::Form::HandleEvent(event);
+        Core::Group* root = GetRoot();
+        if (Dialog) {
+            root->Remove(Dialog);
+            Dialog = nullptr;
+            return this;
+        }
+        Dialog = Place<Forms::Form>(root, {280, 190, 680, 350});
+        Place<Views::Frame>(Dialog, {0, 0, 400, 160})->OnSetBitmap(&Background);
+        Label(Dialog, {0, 10, 400, 50}, "Reset all settings?", {26, true}, 0xFFFFFFFF, Views::AlignCenter);
+        Label(Dialog, {20, 60, 380, 100}, "The set restarts with its factory settings.", {20, false}, 0xFFC8C8C8,
+              Views::AlignCenter);
+        for (int button = 0; button < 2; ++button) {
+            Place<Views::Frame>(Dialog, {40 + button * 180, 110, 180 + button * 180, 145})->OnSetBitmap(&ButtonArt);
+            Label(Dialog, {40 + button * 180, 110, 180 + button * 180, 145}, button ? "No" : "Yes", {20, false},
+                  0xFFFFFFFF, Views::AlignCenter);
+        }
+        return this;
+    }
+
+    Kit::Ref<Forms::Form> Dialog {this};
+};
+
 struct Scene {
     Scene()
     {
@@ -113,7 +151,7 @@ struct Scene {
             GenRegisterFont((std::string(cwd) + "/fonts/tt7268m_803.ttf").c_str());
         Root = Kit::New<Core::Root>();
         Kit::Lock(Root);
-        Menu = Place<Forms::Form>(Root, kMenu);
+        Menu = Place<MenuForm>(Root, kMenu);
         Place<Views::Frame>(Menu, {0, 0, kMenu.Width(), kMenu.Height()})->OnSetBitmap(&Background);
         Label(Menu, {0, 6, kMenu.Width(), 44}, "Picture Settings", {26, true}, 0xFFFFFFFF, Views::AlignCenter);
         auto* ring = Kit::New<Views::Frame>();
@@ -135,7 +173,7 @@ struct Scene {
     }
 
     Core::Root* Root = nullptr;
-    Forms::Form* Menu = nullptr;
+    MenuForm* Menu = nullptr;
     std::vector<Row*> Rows;
 };
 
@@ -145,25 +183,56 @@ Scene& TheScene()
     return *scene;
 }
 
+void CopyScreen()
+{
+    static std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
+    static std::vector<std::uint32_t> to(960 * 540);
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+}
+
+// Redrawing the area of one row, as if only that row had changed.
+void RedrawRow(Scene& scene, int row)
+{
+    const Kit::Rect bounds = scene.Rows[static_cast<size_t>(row)]->OnGetBounds().Offset(kMenu.Origin());
+    scene.Root->InvalidateArea(bounds);
+    benchmark::DoNotOptimize(scene.Root->Update());
+}
+
+double RowBaseline(Scene& scene)
+{
+    return Bench::Baseline("one row", [&] {
+        for (int row = 0; row < kRows; ++row)
+            RedrawRow(scene, row);
+    }) / kRows;
+}
+
 void BM_ViewsFullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
+    const double memcpy = Bench::Baseline("memcpy", CopyScreen);
+    Bench::LoopClock clock;
     for (auto _ : state) {
         scene.Root->Invalidate();
         benchmark::DoNotOptimize(scene.Root->Update());
     }
+    Bench::ReportRatio(state, "x_memcpy", clock, memcpy);
 }
 BENCHMARK(BM_ViewsFullScreenRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewsFocusMovesOneRow(benchmark::State& state)
 {
     Scene& scene = TheScene();
+    const double baseline = RowBaseline(scene);
     int row = 0;
+    Bench::LoopClock clock;
     for (auto _ : state) {
         row = (row + 1) % kRows;
         scene.Menu->OnSetFocus(scene.Rows[static_cast<size_t>(row)]);
         benchmark::DoNotOptimize(scene.Root->Update());
     }
+    Bench::ReportRatio(state, "x_row", clock, baseline);
 }
 BENCHMARK(BM_ViewsFocusMovesOneRow)->Unit(benchmark::kMicrosecond);
 
@@ -173,9 +242,7 @@ void BM_ViewsOneRowArea(benchmark::State& state)
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % kRows;
-        const Kit::Rect bounds = scene.Rows[static_cast<size_t>(row)]->OnGetBounds().Offset(kMenu.Origin());
-        scene.Root->InvalidateArea(bounds);
-        benchmark::DoNotOptimize(scene.Root->Update());
+        RedrawRow(scene, row);
     }
 }
 BENCHMARK(BM_ViewsOneRowArea)->Unit(benchmark::kMicrosecond);
@@ -183,16 +250,103 @@ BENCHMARK(BM_ViewsOneRowArea)->Unit(benchmark::kMicrosecond);
 void BM_ViewsKeyDownToUpdate(benchmark::State& state)
 {
     Scene& scene = TheScene();
+    const double baseline = RowBaseline(scene);
     Core::KeyEvent* key = Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_DOWN, true);
     Kit::Lock(key);
+    Bench::LoopClock clock;
     for (auto _ : state) {
         if (!scene.Root->DispatchEvent(key))
             scene.Menu->SelectFirst();
         benchmark::DoNotOptimize(scene.Root->Update());
     }
+    Bench::ReportRatio(state, "x_row", clock, baseline);
     Kit::Unlock(key);
 }
 BENCHMARK(BM_ViewsKeyDownToUpdate)->Unit(benchmark::kMicrosecond);
+
+// A list page scroll: every row shows another caption.
+void BM_ViewsPageScroll(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    const Kit::Rect first = scene.Rows.front()->OnGetBounds().Offset(kMenu.Origin());
+    const Kit::Rect page = first.Union(scene.Rows.back()->OnGetBounds().Offset(kMenu.Origin()));
+    const double baseline = Bench::Baseline("page area", [&] {
+        scene.Root->InvalidateArea(page);
+        benchmark::DoNotOptimize(scene.Root->Update());
+    });
+    int first_item = 0;
+    Bench::LoopClock clock;
+    for (auto _ : state) {
+        first_item = (first_item + kRows) % 96;
+        for (int row = 0; row < kRows; ++row)
+            scene.Rows[static_cast<size_t>(row)]->Caption->OnSetString(
+                ("Programme " + std::to_string(first_item + row) + " with a rather long caption").c_str());
+        benchmark::DoNotOptimize(scene.Root->Update());
+    }
+    Bench::ReportRatio(state, "x_area", clock, baseline);
+}
+BENCHMARK(BM_ViewsPageScroll)->Unit(benchmark::kMicrosecond);
+
+// One whole loop turn after a key, as the GUI loop runs it: dispatch, timers,
+// signals, the update, idle signals and the reclaim entry.
+void RunKeyTurn(Scene& scene, Core::KeyEvent* key)
+{
+    {
+        Kit::NoCollection turn;
+        scene.Root->DispatchEvent(key);
+    }
+    Kit::ProcessTimers();
+    Kit::ProcessSignals();
+    benchmark::DoNotOptimize(scene.Root->Update());
+    Kit::ProcessIdleSignals();
+    Kit::ReclaimMemoryWhenDue();
+}
+
+// The turns counted: bench/key_instructions.sh counts the instructions of
+// this function under callgrind where the kernel's counters are refused.
+[[gnu::noinline]] void CountedKeyTurn(Scene& scene, Core::KeyEvent* key)
+{
+    RunKeyTurn(scene, key);
+}
+
+// A fixed number of key turns, so that an outside count divides evenly;
+// reports the instructions per key (user space, this thread) when the kernel
+// counts them.
+constexpr int kKeyTurns = 1000;
+
+void KeyInstructions(benchmark::State& state, int code)
+{
+    Scene& scene = TheScene();
+    Bench::InstructionCounter counter;
+    Core::KeyEvent* key = Kit::New<Core::KeyEvent>()->Initialize(code, true);
+    Kit::Lock(key);
+    RunKeyTurn(scene, key);
+    for (auto _ : state) {
+        counter.Start();
+        CountedKeyTurn(scene, key);
+        counter.Stop();
+    }
+    if (counter.Valid())
+        state.counters["instructions"] = static_cast<double>(counter.Count()) / static_cast<double>(state.iterations());
+    else
+        state.SetLabel("instructions: bench/key_instructions.sh");
+    if (scene.Menu->Dialog)
+        RunKeyTurn(scene, key);
+    Kit::Unlock(key);
+}
+
+void BM_KeyThatDrawsNothing(benchmark::State& state)
+{
+    KeyInstructions(state, Core::KEY_9);
+}
+BENCHMARK(BM_KeyThatDrawsNothing)->Iterations(kKeyTurns)->Unit(benchmark::kMicrosecond);
+
+// Opens the dialog on odd keys and closes it on even ones.
+void BM_KeyThatOpensADialog(benchmark::State& state)
+{
+    KeyInstructions(state, Core::KEY_OK);
+}
+BENCHMARK(BM_KeyThatOpensADialog)->Iterations(kKeyTurns)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewsUpdateWithNothingDirty(benchmark::State& state)
 {
@@ -204,13 +358,8 @@ BENCHMARK(BM_ViewsUpdateWithNothingDirty);
 
 void BM_ScreenMemcpy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
-    std::vector<std::uint32_t> to(960 * 540);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state)
+        CopyScreen();
 }
 BENCHMARK(BM_ScreenMemcpy)->Unit(benchmark::kMicrosecond);
 
