@@ -307,8 +307,9 @@ TEST_F(KitGcThresholdTest, CollectsOnlyOnceEnoughWasMade)
         EXPECT_EQ(Kit::ReclaimMemoryWhenDue(), expected) << c.Threshold << " / " << c.Made;
         EXPECT_EQ(IsAlive(100), c.Made > 0 && !expected) << c.Threshold << " / " << c.Made;
         // A collection starts the count again.
-        if (expected && !Kit::GcStressEnabled() && c.Threshold > 0)
+        if (expected && !Kit::GcStressEnabled() && c.Threshold > 0) {
             EXPECT_FALSE(Kit::ReclaimMemoryWhenDue());
+        }
     }
     Kit::ReclaimMemory();
 }
