@@ -43,31 +43,38 @@ Kit::XObject* Root::DispatchEvent(Event* event)
 
 Kit::Rect Root::Update()
 {
-    const Kit::Rect dirty = Dirty_;
-    if (dirty.IsEmpty())
+    if (Dirty_.IsEmpty()) {
+        Drawn_.clear();
         return {};
+    }
     if (IDirectFBSurface* osd = Kit::Display::Instance().Osd()) {
         Graphics::Surface surface(osd);
         Graphics::Painter painter(surface);
         if (painter.IsValid())
             return Redraw(painter);
     }
-    Dirty_ = {};
+    Drawn_ = Dirty_.Rects();
+    const Kit::Rect dirty = Dirty_.Bounds();
+    Dirty_.Clear();
     return dirty;
 }
 
 Kit::Rect Root::Redraw(Graphics::Painter& painter)
 {
-    const Kit::Rect dirty = Dirty_;
-    Dirty_ = {};
-    if (dirty.IsEmpty())
+    Drawn_ = Dirty_.Rects();
+    const Kit::Rect dirty = Dirty_.Bounds();
+    Dirty_.Clear();
+    if (Drawn_.empty())
         return {};
     Kit::NoCollection guard;
-    Graphics::Painter::Scope scope(painter);
-    painter.ClipTo(dirty);
-    painter.Clear(0);
-    if (OnGetVisible() && OnGetOpacity() > 0)
-        Draw(painter, dirty, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+    const bool shown = OnGetVisible() && OnGetOpacity() > 0;
+    for (const Kit::Rect& area : Drawn_) {
+        Graphics::Painter::Scope scope(painter);
+        painter.ClipTo(area);
+        painter.Clear(0);
+        if (shown)
+            Draw(painter, area, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+    }
     return dirty;
 }
 
@@ -86,7 +93,7 @@ void Root::InvalidateChildArea(Kit::Rect area)
 
 void Root::AddDirty(Kit::Rect area)
 {
-    Dirty_ = Dirty_.Union(area.Intersect({0, 0, ScreenWidth, ScreenHeight}));
+    Dirty_.Add(area.Intersect({0, 0, ScreenWidth, ScreenHeight}));
 }
 
 }  // namespace Core

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "kit/core/DirtyRegion.h"
 #include "kit/core/Group.h"
 
 namespace Core {
 
 // The top of the view tree: a group covering the whole 960 x 540 screen that
-// keeps the dirty area (one bounding rectangle of everything invalidated since
-// the last update) and draws it into the display's OSD surface.
+// keeps the dirty area (a short list of separate rectangles of everything
+// invalidated since the last update, DirtyRegion) and draws it into the
+// display's OSD surface.
 //
 // A modal view receives the events before anything else on the screen: while
 // one is set, DispatchEvent starts at the innermost focused view below the
@@ -29,13 +33,17 @@ public:
 
     Kit::XObject* DispatchEvent(Event* event) override;
 
-    // The area that changed since the last update (empty when none).
-    Kit::Rect GetDirtyArea() const { return Dirty_; }
-    // Draws the dirty area into the display's OSD surface (cleared to
+    // The area that changed since the last update: the rectangle around all
+    // of it (empty when none), and its separate rectangles.
+    Kit::Rect GetDirtyArea() const { return Dirty_.Bounds(); }
+    const std::vector<Kit::Rect>& GetDirtyRegions() const { return Dirty_.Rects(); }
+    // Draws each dirty rectangle into the display's OSD surface (cleared to
     // transparent first, then every view that meets it, back to front) and
-    // answers the area drawn; empty when nothing changed. Without an OSD
-    // surface the area is still answered and forgotten.
+    // answers the rectangle around all drawn; empty when nothing changed.
+    // Without an OSD surface the area is still answered and forgotten.
     virtual Kit::Rect Update();
+    // The rectangles the last update drew, to present each.
+    const std::vector<Kit::Rect>& GetDrawnRegions() const { return Drawn_; }
     // The same into any painter whose coordinates are the screen's (tests,
     // benchmarks, screenshots).
     Kit::Rect Redraw(Graphics::Painter& painter);
@@ -50,7 +58,8 @@ private:
     friend class View;
     void AddDirty(Kit::Rect area);
 
-    Kit::Rect Dirty_;
+    DirtyRegion Dirty_;
+    std::vector<Kit::Rect> Drawn_;
     Kit::RefList<View> Modals_{this};
 };
 
