@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Graphics {
 
@@ -196,8 +197,21 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     for (int y = target.Top; y < target.Bottom; ++y) {
         const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
         std::uint32_t* row = Target_.Row(y);
-        for (int x = target.Left; x < target.Right; ++x, ++from)
+        int x = target.Left;
+        while (x < target.Right) {
+            // An opaque span at full opacity replaces what lies under it, pixel
+            // for pixel: copy it whole instead of blending.
+            const int opaque = opacity == 255 ? Blend::OpaqueSpan(from, target.Right - x) : 0;
+            if (opaque > 0) {
+                std::memcpy(row + x, from, static_cast<std::size_t>(opaque) * sizeof *from);
+                x += opaque;
+                from += opaque;
+                continue;
+            }
             memo.Apply(row[x], *from, opacity);
+            ++x;
+            ++from;
+        }
     }
 }
 
