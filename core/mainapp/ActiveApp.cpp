@@ -9,7 +9,6 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
@@ -29,8 +28,6 @@
 namespace MainApp {
 
 namespace {
-
-namespace Calls = RuziRiv::SettingsCalls;
 
 // The service kind of a channel that carries sound but no picture.
 constexpr int32_t AudioOnlyService = 2;
@@ -119,8 +116,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     s.SetMenuLanguage(s.GetMenuLanguage());
     s.RegisterTableChangeNotify("LANGUAGE_1", true);
     s.RegisterTableChangeNotify("LANGUAGE_2", true);
-    Calls::SetSleepIndex(s, 0);
-    Calls::RefreshActiveAppStatus(s);
+    s.SetSleepTimer(0);
+    s.RefreshActiveAppStatus();
 
     MessageAgent.Get()->Register(this);
     RecordCurrentInput();
@@ -147,7 +144,7 @@ void ActiveApp::Close()
 void ActiveApp::HandleMessage(Structures::Message* message)
 {
     if (message && message->Id == Constants::MSG_CLEAR_ALL)
-        Calls::StartAutoDemoTimer(Settings());
+        Settings().StartAutoDemoTimer();
 }
 
 Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
@@ -302,7 +299,7 @@ bool ActiveApp::HandleNetworkTestResults(Core::Event*)
 bool ActiveApp::HandleWidgetEngineState(Core::Event* event)
 {
     RuziRiv::Wrapper& s = Settings();
-    Calls::RefreshActiveAppStatus(s);
+    s.RefreshActiveAppStatus();
     if (Kit::Cast<Events::YahooNotifyEvent>(event)->State == 0) {
         s.FlashAppRunning = false;
         s.ResumeSignalEvent();
@@ -318,12 +315,12 @@ bool ActiveApp::HandleStreamingState(Core::Event* event)
     RuziRiv::Wrapper& s = Settings();
     const int32_t state = Kit::Cast<Events::VELK_EVENT_TZ707_STATE>(event)->State;
     Kit::Trace("ActiveApp get TZ707 State", state);
-    Calls::RefreshActiveAppStatus(s);
+    s.RefreshActiveAppStatus();
     if (state == 1) {
-        Calls::StartAutoDemoTimer(s);
+        s.StartAutoDemoTimer();
         SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
     } else {
-        Calls::StopAutoDemoTimer(s);
+        s.StopAutoDemoTimer();
         s.ResumeSignalEvent();
     }
     return true;
@@ -427,17 +424,19 @@ bool ActiveApp::HandleLanguageChange(Core::Event* event)
 bool ActiveApp::HandleExternalAppStatus(Core::Event*)
 {
     RuziRiv::Wrapper& s = Settings();
-    Calls::RefreshActiveAppStatus(s);
-    if (Structures::ActiveAppStatus* engine = Calls::GetNetAppStatusById(s, 2)) {
+    s.RefreshActiveAppStatus();
+    if (Structures::ActiveAppStatus* engine = s.GetNetAppStatusById(2)) {
+        // The warning is remembered by the settings object, which outlives
+        // this group: a warning still on after standby is not shown again.
         const bool warning = (engine->Flags & 0x20) != 0;
-        if (warning && !YahooWarningShown)
+        if (warning && !s.YahooWarningShown)
             SendToNonMenu(Constants::MSG_SHOW_MESSAGE, ::NonMenuSystem::DirectMsgTypeYahooWarning);
-        YahooWarningShown = warning;
+        s.YahooWarningShown = warning;
     }
-    if (Calls::GetActiveNetAppStatus(s)) {
+    if (s.GetActiveNetAppStatus()) {
         SendToNonMenu(Constants::MSG_CLEAR_MESSAGE);
     } else {
-        Calls::SetStartDemo(s, false);
+        s.OnSetStartDemo(false);
         s.ResumeSignalEvent();
     }
     return true;
@@ -455,7 +454,7 @@ bool ActiveApp::HandleScanProgress(Core::Event* event)
     // game consoles and players come in) are locked as soon as they are found.
     Structures::VirtualChannel* found = progress->Channels.At(0);
     if (found && (found->Major == 3 || found->Major == 4) && found->Minor == 0)
-        Calls::SetChannelLock(s, found, true);
+        s.SetChannelLock(found, true);
     return true;
 }
 

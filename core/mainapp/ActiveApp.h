@@ -50,9 +50,6 @@ public:
     Kit::Ref<::NonMenuSystem::NonMenuSystem> NonMenuSystem {this};
     Kit::Ref<::FactorySystem::FactorySystem> FactorySystem {this};
 
-    // The warning bit of the widget engine as last seen.
-    bool YahooWarningShown = false;
-
 private:
     Kit::XObject* HandleAcquired(Core::Event* event);
     Kit::XObject* HandleAgingMode(Core::Event* event);

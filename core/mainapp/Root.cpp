@@ -3,7 +3,6 @@
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -19,8 +18,6 @@
 namespace MainApp {
 
 namespace {
-
-namespace Calls = RuziRiv::SettingsCalls;
 
 // One key of a new settings file.
 struct DefaultKey {
@@ -167,12 +164,12 @@ Kit::XObject* Root::DispatchEvent(Core::Event* event)
     if (press && press->Down) {
         if (RuziRiv::Wrapper* s = Wrapper) {
             if (!s->InAppCriticalSection) {
-                Calls::StartAutoPowerTimer(*s);
-                Calls::StartAutoDemoTimer(*s);
-                Calls::StopOnTimerShutdownTimer(*s);
+                s->StartAutoPowerTimer();
+                s->StartAutoDemoTimer();
+                s->StopOnTimerShutdownTimer();
                 const int code = press->Code;
                 if (code != Core::KEY_VOLUME_UP && code != Core::KEY_VOLUME_DOWN && code != Core::KEY_MUTE)
-                    Calls::SetStartDemo(*s, false);
+                    s->OnSetStartDemo(false);
                 if (code != Core::KEY_FREEZE && s->IsFrozen)
                     s->OnSetIsFrozen(false);
             }
@@ -220,7 +217,7 @@ Core::Event* Root::RemapFpKey(Core::Event* event)
 
     // On this product the panel's volume buttons are wired the other way
     // round: "Vol+" sends VOLUME_UP and must act as VOLUME_DOWN.
-    const bool tavik = Wrapper ? Calls::IsZornTAVIK2(*Wrapper.Get()) : true;
+    const bool tavik = Wrapper ? Wrapper->IsZornTAVIK2() : true;
     int code = key->Code;
     if (tavik) {
         if (code == Core::KEY_VOLUME_UP)

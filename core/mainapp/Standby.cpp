@@ -10,7 +10,6 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
@@ -18,9 +17,6 @@
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuSystem.h"
-#include "platform/narb/Narb.h"
-
-#include <cstdio>
 
 namespace MainApp {
 
@@ -30,59 +26,13 @@ constexpr const char* SetupStepKey = "SetupStep";
 constexpr int32_t SetupDoneStep = 9;
 constexpr int32_t SetupFirstStep = 1;
 
-// ---- What the power states ask of the settings object ---------------------
-//
-// Each of these calls the settings object's (or the media wrapper's) own
-// operation of that name when it has one, and otherwise does the part of it
-// that the power states depend on.
-
 RuziRiv::Wrapper* Settings()
 {
     return MainApp::Wrapper.Get();
 }
 
-// Suspends the application timers for a full-screen task (standby, the
-// restart of setup): the sleep and game timers are cleared, the light-sensor
-// task and the power-off, demonstration and inactivity timers stop.
-template <class S>
-void EnterAppCriticalSection(S& s)
-{
-    if constexpr (requires { s.EnterAppCriticalSection(false); }) {
-        s.EnterAppCriticalSection(false);
-    } else {
-        s.SetSleepTimer(0);
-        s.OnSetGameTimerIndex(0);
-        s.StopQuelpixThread();
-        if constexpr (requires { s.StopAutoPowerTimer(); })
-            s.StopAutoPowerTimer();
-        RuziRiv::SettingsCalls::StopAutoDemoTimer(s);
-        RuziRiv::SettingsCalls::StopOnTimerShutdownTimer(s);
-    }
-}
-
-// Tells the system manager whether first-time setup runs (1), does not
-// run (0) or has just finished (2).
-template <class S>
-void NotifySetupStatus(S& s, int32_t status)
-{
-    if constexpr (requires { s.NotifySetupStatus(status); }) {
-        s.NotifySetupStatus(status);
-    } else {
-        constexpr int32_t SetupStatusEvent = 1;
-        constexpr int32_t SetupFinishedEvent = 10;
-        if (status == 0 || status == 1) {
-            std::printf(status == 1 ? "First-time setup will be performed\n"
-                                    : "First-time setup will not be performed\n");
-            const int32_t runs = status;
-            NARB_ReportAsyncEvent(1, SetupStatusEvent, &runs, sizeof runs);
-        } else if (status == 2) {
-            std::printf("First-time setup has finished\n");
-            NARB_ReportAsyncEvent(1, SetupFinishedEvent, nullptr, 0);
-        }
-    }
-}
-
-// Gives the media data model the root it draws under.
+// Gives the media data model the root it draws under, once the media
+// wrapper has that operation.
 template <class M>
 void InitializeMedia(M& media, Core::Root* root)
 {
@@ -252,7 +202,7 @@ void Standby::standby(int32_t reason)
     }
     RuziRiv::Wrapper* settings = Settings();
     settings->StopQuelpixThread();
-    EnterAppCriticalSection(*Settings());
+    Settings()->EnterAppCriticalSection(false);
     settings->FactoryMode = Kit::String();
     ClearApp();
     settings->Standby(0, 0);
@@ -279,9 +229,9 @@ void Standby::EnterNormalTVState(Kit::XObject*)
     if (InitialSetup) {
         InitialSetup->Close();
         InitialSetup = nullptr;
-        NotifySetupStatus(*Settings(), 2);
+        Settings()->NotifySetupStatus(2);
     } else {
-        NotifySetupStatus(*Settings(), 0);
+        Settings()->NotifySetupStatus(0);
     }
 
     auto* app = Kit::New<MainApp::ActiveApp>();
@@ -304,7 +254,7 @@ void Standby::EnterNormalTVState(Kit::XObject*)
 void Standby::EnterInitialSetupState()
 {
     Kit::NoCollection holding;
-    NotifySetupStatus(*Settings(), 1);
+    Settings()->NotifySetupStatus(1);
     auto* setup = Kit::New<MainApp::InitialSetup>();
     InitialSetup = setup;
     setup->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
@@ -351,7 +301,7 @@ void Standby::RestartInitialSetup()
 {
     Kit::Trace("Restart InitialSetup");
     ClearApp();
-    EnterAppCriticalSection(*Settings());
+    Settings()->EnterAppCriticalSection(false);
     PictureInPictureOff();
     MainApp::PersistentData.Get()->PutInteger(SetupStepKey, SetupFirstStep);
     wakeup(WakeupReasonPower);

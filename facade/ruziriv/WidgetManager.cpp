@@ -1,17 +1,13 @@
 #include "facade/ruziriv/WidgetManager.h"
 
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/SettingsCalls.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "resources/winids/WinIDs.h"
 
-#include <initializer_list>
 
 namespace RuziRiv {
 
-namespace {
-
-Structures::ArrayInt* Ids(std::initializer_list<int32_t> ids)
+Structures::ArrayInt* WidgetManager::WinIds(std::initializer_list<int32_t> ids)
 {
     auto* array = Kit::New<Structures::ArrayInt>();
     for (int32_t id : ids)
@@ -19,8 +15,6 @@ Structures::ArrayInt* Ids(std::initializer_list<int32_t> ids)
             array->Items[array->Count++] = id;
     return array;
 }
-
-}  // namespace
 
 void WidgetManager::InsertForm(Primitives::KeyRoutingForm* form)
 {
@@ -57,25 +51,25 @@ void WidgetManager::UpdateUIStatus(Kit::XObject*)
     const bool channelEntryOpen = FindForm(WinIDs::WIN_ID_ChannelEntry) != nullptr;
     const bool menuOrInputDialog =
         HasWidgetInGroup(WinIDs::WIN_ID_MenuSystem) ||
-        HasWidget(Ids({WinIDs::WIN_ID_ExternalInputDialog, WinIDs::WIN_ID_PictureSizeDialog, WinIDs::WIN_ID_PinEntry,
+        HasWidget(WinIds({WinIDs::WIN_ID_ExternalInputDialog, WinIDs::WIN_ID_PictureSizeDialog, WinIDs::WIN_ID_PinEntry,
                        WinIDs::WIN_ID_KeyPad}));
 
     if (!menuOrInputDialog) {
         // Bars that only show a value or a message capture no input.
-        const bool shown = !empty && HasWidgetExcept(Ids({WinIDs::WIN_ID_DirectMessageBar, WinIDs::WIN_ID_VolumeBar,
+        const bool shown = !empty && HasWidgetExcept(WinIds({WinIDs::WIN_ID_DirectMessageBar, WinIDs::WIN_ID_VolumeBar,
                                                           WinIDs::WIN_ID_MuteBar,
                                                           WinIDs::WIN_ID_RecordPlaybackFullscreenDialog}));
         if (MenuOSDShown)
-            SettingsCalls::ReportInputOSDStatus(settings, InputOSDMenu, false);
+            settings.ReportInputOSDStatus(InputOSDMenu, false);
         if (empty || MenuOSDShown || FirstForm || (ChannelEntryOSDShown || InputOSDShown) != shown) {
             if (!channelEntryOpen && !ChannelEntryOSDShown) {
-                SettingsCalls::ReportInputOSDStatus(settings, InputOSDBanner, shown);
+                settings.ReportInputOSDStatus(InputOSDBanner, shown);
                 InputOSDShown = shown;
             } else {
-                SettingsCalls::ReportInputOSDStatus(settings, InputOSDChannelEntry, shown);
+                settings.ReportInputOSDStatus(InputOSDChannelEntry, shown);
                 ChannelEntryOSDShown = shown;
             }
-            SettingsCalls::ReportGraphicsStatus(settings, false, !empty);
+            settings.ReportGraphicsStatus(false, !empty);
         }
         MenuOSDShown = false;
         FirstForm = false;
@@ -85,14 +79,14 @@ void WidgetManager::UpdateUIStatus(Kit::XObject*)
     // A menu or an input-capturing dialog: reported once until it goes.
     if (!MenuOSDShown) {
         if (ChannelEntryOSDShown && !channelEntryOpen) {
-            SettingsCalls::ReportInputOSDStatus(settings, InputOSDChannelEntry, false);
+            settings.ReportInputOSDStatus(InputOSDChannelEntry, false);
             ChannelEntryOSDShown = false;
         } else if (InputOSDShown) {
-            SettingsCalls::ReportInputOSDStatus(settings, InputOSDBanner, false);
+            settings.ReportInputOSDStatus(InputOSDBanner, false);
             InputOSDShown = false;
         }
-        SettingsCalls::ReportGraphicsStatus(settings, false, true);
-        SettingsCalls::ReportInputOSDStatus(settings, InputOSDMenu, true);
+        settings.ReportGraphicsStatus(false, true);
+        settings.ReportInputOSDStatus(InputOSDMenu, true);
         MenuOSDShown = true;
     }
     FirstForm = false;

@@ -4,6 +4,12 @@
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
 
+#include <initializer_list>
+
+namespace Structures {
+class ArrayInt;
+}
+
 namespace RuziRiv {
 
 // The product's widget registry: after every change of the open forms it
@@ -27,6 +33,10 @@ public:
     // posted slot; without a settings object there is no one to report to
     // and nothing happens.
     void UpdateUIStatus(Kit::XObject* sender = nullptr);
+
+    // A list of window ids for HasWidget and HasWidgetExcept (at most the
+    // list's capacity are kept).
+    static Structures::ArrayInt* WinIds(std::initializer_list<int32_t> ids);
 
     bool OnGetChannelEntryOSDShown() { return ChannelEntryOSDShown; }
     void OnSetChannelEntryOSDShown(bool value) { ChannelEntryOSDShown = value; }

@@ -157,6 +157,7 @@ void Wrapper::Done()
 {
     if (FreezeTimer)
         FreezeTimer->OnSetEnabled(false);
+    StopAutoDemoTimer();
     Super::Done();
 }
 

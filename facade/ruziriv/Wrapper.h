@@ -337,7 +337,8 @@ public:
     int32_t OnGetGameTimerIndex() { return GameTimerIndex; }
     void OnSetGameTimerIndex(int32_t index);
     int32_t OnGetRemainGameTime() { return RemainGameTime; }
-    void OnSetRemainGameTime(int32_t minutes) { RemainGameTime = minutes; }
+    // Warns at 10, 3, 1 and 0 minutes left; at 0 the game time is over.
+    void OnSetRemainGameTime(int32_t minutes);
     // 0 United States, 1 Canada, 2 Mexico (register-table keys "COUNTRY_2"
     // and "COUNTRY_3").
     int32_t OnGetCountry();
@@ -835,6 +836,52 @@ public:
     void TerminateFlashApp();
     // Shows (on) or closes the VUDU dock; flag picks launch mode 1.
     void LaunchVuduDock(bool on, bool flag);
+    // Ends the widget engine, the VUDU dock and the Flash application.
+    void TerminateAllcApps();
+    // Tells the system manager that first-time setup will not run (0), will
+    // run (1) or has finished (2); any other status sends nothing.
+    void NotifySetupStatus(int32_t status);
+    // The side bar (sidebar true) or floating graphics went up or down.
+    void ReportGraphicsStatus(bool sidebar, bool up);
+    // An input-capturing screen of a kind (2 menu, 3 channel entry, any
+    // other the input banner) is shown or gone.
+    void ReportInputOSDStatus(int32_t kind, bool shown);
+    // The device's streaming serial and DRM id; empty when the middleware
+    // fails. Both are read within their buffers, terminated or not.
+    Kit::String GetNetflixESN();
+    Kit::String GetWidevineDeviceId();
+    // Answers of a set without network software updates or guide themes.
+    int32_t GetUBNVersion() { return 0; }
+    int32_t GetUpdateProgress() { return 0; }
+    bool IsUBNEnabled() { return false; }
+    bool HasEPGTheme() { return false; }
+    bool IsZornTAVIK2() { return true; }
+    void StartUpdateCheck(int32_t, const Kit::String&) {}
+    void ConfirmUpdate() {}
+    void CancelUpdate() {}
+    // The widget engine's "not in front" warning as last seen, so that it is
+    // shown once when it comes on; kept here because the normal-TV group is
+    // made anew at every wake-up.
+    bool YahooWarningShown = false;
+
+    // ---- Store demonstration (WrapperStoreDemo.cpp) ---------------------------
+    //
+    // In store mode the set plays the demonstration movie of its series and
+    // country after 30 quiet seconds ("StickerDemo" 1), or when asked; a key
+    // stops it and the wait starts again.
+
+    bool OnGetStartDemo() { return StartDemo; }
+    void OnSetStartDemo(bool on);
+    void StartAutoDemoTimer();
+    void StopAutoDemoTimer();
+    void AutoDemoTimerSlot(Kit::XObject* sender);
+    // The Flash application id of this set's demonstration movie (series
+    // type 0 to 3, country 0 to 2), or -1 for another series type.
+    int32_t DemoAppId();
+    static constexpr int32_t AutoDemoDelayMs = 30000;
+    // The demonstration movies' ids: this plus 10 x series type plus country.
+    static constexpr int32_t DemoFirstAppId = 100;
+    bool StartDemo = false;
 
     // The channel (or, with major -2, the input source) the viewer memorized
     // with the memorize key; null when none is.
@@ -936,6 +983,51 @@ public:
 
     static constexpr int32_t ExtSourceId = 22;
 
+    // ---- Application timers (WrapperAppTimers.cpp) ----------------------------
+    //
+    // Minute counters on the facade's application-timer slots: the sleep
+    // timer (slot 0, the base's RemainSleepTime), the game timer (slot 1),
+    // the automatic power-off (slot 3), the inactivity shutdown after an
+    // on-timer (slot 4) and the screen-saver delay (slot 6, the base's
+    // RemainScreenSaverTime). Each warns a minute or more before it acts.
+    // Inside the application critical section (a full-screen task runs) the
+    // sleep timer's end is ignored and the power-off and demonstration
+    // timers are stopped.
+
+    static constexpr int32_t APPTIMER_ID_SLEEP = 0;
+    static constexpr int32_t APPTIMER_ID_GAME = 1;
+    static constexpr int32_t APPTIMER_ID_AUTO_POWER_OFF = 3;
+    static constexpr int32_t APPTIMER_ID_SCREEN_SAVER = 6;
+    static constexpr int32_t AutoPowerOffMinutes = 240;
+    static constexpr int32_t OnTimerShutdownMinutes = 60;
+    // The standby reasons of the power-off and the inactivity shutdown.
+    static constexpr int32_t StandbyReasonPower = 1;
+    static constexpr int32_t StandbyReasonTimer = 2;
+
+    // One minute left: the sleep warning; the end: standby, or the recording
+    // warning while a tuner records. Nothing inside the critical section.
+    void OnSetRemainSleepTime(int32_t minutes) override;
+    // The game time is over: inputs locked, the game channel left.
+    void GameTimerTriggered();
+    // 240 minutes when "AutomaticPowerDown" is on outside the factory's M
+    // mode, else the slot is cleared.
+    void StartAutoPowerTimer();
+    void StopAutoPowerTimer();
+    int32_t OnGetAutoPowerTimer() { return AutoPowerTimer; }
+    void OnSetAutoPowerTimer(int32_t minutes);
+    void StartOnTimerShutdownTimer();
+    int32_t OnGetOnTimerShutdownTimer() { return OnTimerShutdownTimer; }
+    void OnSetOnTimerShutdownTimer(int32_t minutes);
+    // Counts down to the screen saver while the main window has no signal.
+    void EnterScreenSaver();
+    // A full-screen task begins: keepSleep false cancels the sleep timer,
+    // keepSleep true lets it count but ignores its end until the exit.
+    void EnterAppCriticalSection(bool keepSleep);
+    void ExitAppCriticalSection();
+
+    int32_t AutoPowerTimer = 0;
+    int32_t OnTimerShutdownTimer = 0;
+
     // ---- 3D viewing limits (WrapperAppTimers.cpp) ------------------------------
     //
     // Two application-timer slots count minutes: the 3D viewing limit
@@ -1010,6 +1102,10 @@ public:
     Kit::Ref<Structures::VirtualChannel> ReturnPoint {this};
 
 private:
+    // Asks the application root to put the set to standby for `reason`.
+    void RequestStandby(int32_t reason);
+    // Plays this set's demonstration movie, when its series has one.
+    void LaunchDemo();
     int32_t ReadKey(int32_t& field, const char* key);
     void WriteKey(int32_t& field, const char* key, int32_t value);
     bool ReadKey(bool& field, const char* key);

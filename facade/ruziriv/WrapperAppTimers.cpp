@@ -5,14 +5,19 @@
 #include "facade/ruziriv/Wrapper.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/events/MiddlewareEvents.h"
 #include "core/events/UserEvents.h"
 #include "core/structures/Message.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "resources/winids/WinIDs.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace RuziRiv {
 
@@ -34,6 +39,27 @@ bool IsPlayerOpen()
     return false;
 }
 
+// A media or recording player screen is in front: a warning cannot wait.
+bool IsMediaPlayerOpen()
+{
+    return MainApp::WidgetManager.Get()->HasWidgetInGroup(WinIDs::WIN_ID_MediaPlayer);
+}
+
+Structures::Message* MessageBar(int32_t type)
+{
+    return Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, type);
+}
+
+// The minutes of a running timer at which the game timer's bar tells the
+// time left; the last one says the time is over.
+constexpr int32_t GameWarningMinutes[] = {10, 3, 1, 0};
+
+// The current source of the main window is an antenna or cable tuner.
+constexpr int32_t TunerSourceType = 1;
+constexpr int32_t SecondTunerSourceType = 12;
+constexpr int32_t ExternalSourceType = 9;
+constexpr int32_t LiveTV = 1;
+
 }  // namespace
 
 // ---- Messages to the non-menu system -------------------------------------------
@@ -53,6 +79,171 @@ void Wrapper::SendToNonMenuSystem(Structures::Message* message, bool atOnce)
     cached->Message = message;
     agent->InsertEvent(cached);
     agent->ProcessEvents();
+}
+
+void Wrapper::RequestStandby(int32_t reason)
+{
+    auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
+    standby->Reason = reason;
+    DispatchToRoot(standby);
+}
+
+// ---- Sleep timer (slot 0) -------------------------------------------------------------
+
+void Wrapper::OnSetRemainSleepTime(int32_t minutes)
+{
+    Kit::Trace("Remain Sleep Time", minutes);
+    RemainSleepTime = minutes;
+    // A full-screen task that keeps the sleep timer lets it count but not act.
+    if (InAppCriticalSection)
+        return;
+    if (minutes == 1) {
+        SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeSleepTimer), IsMediaPlayerOpen());
+        return;
+    }
+    if (minutes != 0)
+        return;
+    // A tuner that records (or plays back) keeps the set on: the viewer is
+    // told instead.
+    if (GetLiveTVState(0) != LiveTV || GetLiveTVState(1) != LiveTV) {
+        SendToNonMenuSystem(Kit::New<Structures::Message>(Constants::MSG_RECORD_SLEEP_WARNING), true);
+        return;
+    }
+    RequestStandby(StandbyReasonSleepTimer);
+}
+
+// ---- Game timer (slot 1) ----------------------------------------------------------------
+
+void Wrapper::OnSetRemainGameTime(int32_t minutes)
+{
+    Kit::Trace("Remain Game Time", minutes);
+    RemainGameTime = minutes;
+    if (std::ranges::find(GameWarningMinutes, minutes) == std::end(GameWarningMinutes))
+        return;
+    SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeGameTimer), false);
+    if (minutes == 0)
+        GameTimerTriggered();
+}
+
+void Wrapper::GameTimerTriggered()
+{
+    OnSetGameTimerIndex(0);
+    OnSetInputLock(2);
+    const int32_t type = GetSourceType(GetCurrentSource(0));
+    if (type == TunerSourceType || type == SecondTunerSourceType) {
+        // The game channels 3-0 and 4-0 are locked now: the last channel is
+        // tuned instead.
+        Agent::EventAgent* agent = EventAgent;
+        const Structures::VirtualChannel* channel = GetCurrentChannel();
+        if (agent && channel && channel->Minor == 0 && (channel->Major == 3 || channel->Major == 4)) {
+            agent->InsertEvent(Kit::New<Events::USER_EVENT_LAST_CHANNEL>());
+            agent->ProcessEvents();
+        }
+    } else if (type != ExternalSourceType) {
+        SetMainWindowToTuner();
+    }
+}
+
+// ---- Automatic power-off (slot 3) -----------------------------------------------------
+
+void Wrapper::StartAutoPowerTimer()
+{
+    const bool on = OnGetAutomaticPowerDown() == 1 && FactoryMode != "M";
+    SetApplicationTimer(APPTIMER_ID_AUTO_POWER_OFF, on ? AutoPowerOffMinutes : 0,
+                        Kit::LinkTo(this, &Wrapper::OnGetAutoPowerTimer, &Wrapper::OnSetAutoPowerTimer));
+}
+
+void Wrapper::StopAutoPowerTimer()
+{
+    Kit::Trace("Stop Auto Power Off timer");
+    SetApplicationTimer(APPTIMER_ID_AUTO_POWER_OFF, 0, {});
+}
+
+void Wrapper::OnSetAutoPowerTimer(int32_t minutes)
+{
+    AutoPowerTimer = minutes;
+    Kit::Trace("AutoPowerTimer remaining", minutes, "min");
+    if (OnGetAutomaticPowerDown() != 1 || FactoryMode == "M")
+        return;
+    if (minutes == 1)
+        SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeAutoPowerTimer), IsMediaPlayerOpen());
+    else if (minutes == 0)
+        RequestStandby(StandbyReasonPower);
+}
+
+// ---- Inactivity shutdown after an on-timer (slot 4) ------------------------------------
+
+void Wrapper::StartOnTimerShutdownTimer()
+{
+    Kit::Trace("Set Timer Wakeup timer", OnTimerShutdownMinutes);
+    SetApplicationTimer(APPTIMER_ID_TIMER_WAKEUP, OnTimerShutdownMinutes,
+                        Kit::LinkTo(this, &Wrapper::OnGetOnTimerShutdownTimer, &Wrapper::OnSetOnTimerShutdownTimer));
+}
+
+void Wrapper::OnSetOnTimerShutdownTimer(int32_t minutes)
+{
+    OnTimerShutdownTimer = minutes;
+    if (minutes == 1)
+        SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeOnTimerShutdown), false);
+    else if (minutes == 0)
+        RequestStandby(StandbyReasonTimer);
+}
+
+// ---- Screen saver (slot 6) ------------------------------------------------------------------
+
+void Wrapper::EnterScreenSaver()
+{
+    if (Agent::EventAgent* agent = EventAgent; agent && agent->IsMainWindowSignalAcquired())
+        return;
+    const int32_t delay = PersistentData ? PersistentData->GetInteger("ScreenSaverActivationDelay") : 0;
+    SetApplicationTimer(APPTIMER_ID_SCREEN_SAVER, delay,
+                        Kit::LinkTo(this, &Wrapper::OnGetRemainScreenSaverTime, &Wrapper::OnSetRemainScreenSaverTime));
+}
+
+// ---- Application critical section --------------------------------------------------------
+
+void Wrapper::EnterAppCriticalSection(bool keepSleep)
+{
+    // Only a task that keeps the sleep timer leaves the section again; the
+    // others (standby, restarting setup) cancel the sleep timer instead of
+    // holding the flag, which nothing would clear.
+    if (keepSleep)
+        InAppCriticalSection = true;
+    else
+        SetSleepTimer(0);
+    OnSetGameTimerIndex(0);
+    StopQuelpixThread();
+    StopAutoPowerTimer();
+    StopAutoDemoTimer();
+    StopOnTimerShutdownTimer();
+    const int32_t series = OnGetSeriesType();
+    if (series != 2 && series != 3)
+        return;
+    // A 3D picture goes back to 2D for the task.
+    RuziRiv::Setup3D& state = *Setup3D.Get();
+    state.RefreshState();
+    if (!state.Shows3D())
+        return;
+    Clear3DLockTimer();
+    if (Setup3D::Is3DMode(state.Format)) {
+        state.Mode = state.Format;
+        state.State = Setup3D::State3DAs2D;
+    } else {
+        state.Mode = Setup3D::Mode2D;
+        state.State = Setup3D::State2D;
+    }
+    state.ApplyState();
+}
+
+void Wrapper::ExitAppCriticalSection()
+{
+    // The flag goes first: the demonstration's wait is refused while it is
+    // set, so clearing it last would leave the demonstration off for good.
+    InAppCriticalSection = false;
+    if (OnGetAutoBrightnessSensor() != 0)
+        StartQuelpixThread();
+    StartAutoPowerTimer();
+    StartAutoDemoTimer();
 }
 
 // ---- 3D viewing limit (slot 2) and continual 3D (slot 5) ----------------------------

@@ -1,7 +1,10 @@
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/ruziriv/WidgetManager.h"
+#include "facade/wrapper/AnsiText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/narb/Narb.h"
+#include "platform/velk/VelkSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +17,11 @@ namespace RuziRiv {
 namespace {
 
 // The system manager's asynchronous events this file sends.
+constexpr int32_t EventSetupStatus = 1;
+constexpr int32_t EventSideBar = 6;
+constexpr int32_t EventFloater = 7;
+constexpr int32_t EventInputOSD = 8;
+constexpr int32_t EventSetupFinished = 10;
 constexpr int32_t EventRequestTVResources = 0x14;
 constexpr int32_t EventLaunch = 0x15;
 constexpr int32_t EventTerminateYahoo = 0x1F;
@@ -24,6 +32,11 @@ constexpr int32_t EventCloseVuduDock = 0x1C;
 constexpr uint32_t LaunchKindFlash = 2;
 constexpr uint32_t LaunchKindYahoo = 6;
 constexpr uint32_t LaunchKindVuduDock = 4;
+
+// The codes the system manager knows the input-capturing screens by.
+constexpr int32_t InputOSDCodeMenu = 9;
+constexpr int32_t InputOSDCodeChannelEntry = 10;
+constexpr int32_t InputOSDCodeBanner = 1;
 
 // App types of the active-application list.
 constexpr int32_t AppTypeTVUI = 1;
@@ -51,9 +64,9 @@ static_assert(sizeof(LaunchBlock) == 520);
 constexpr std::array<const char*, 11> FlashApps {"demo",      "netflix", "vudu",      "flingo",
                                                  "cinemanow", "pandora", "napster",   "cinemanow",
                                                  "blockbuster", "ytleanback", "skype"};
-// The demonstration movies: 100 + 10 x series + country; the file stem is
+// The demonstration movies, by series type and country; the file stem is
 // the series code of each series type.
-constexpr int32_t DemoFirstId = 100;
+constexpr int32_t DemoFirstId = Wrapper::DemoFirstAppId;
 constexpr std::array<const char*, 4> DemoSeriesStems {"QX502", "QX702", "QX902", "QX1002"};
 constexpr std::array<const char*, 3> DemoLanguages {"en", "fr", "sp"};
 
@@ -222,6 +235,71 @@ void Wrapper::LaunchVuduDock(bool on, bool flag)
         SendLaunch(LaunchKindVuduDock, "vudu", flag);
     else
         NARB_ReportAsyncEvent(1, EventCloseVuduDock, nullptr, 0);
+}
+
+void Wrapper::TerminateAllcApps()
+{
+    TerminateYahooApp();
+    LaunchVuduDock(false, false);
+    FlashAppRunning = false;
+    NARB_ReportAsyncEvent(1, EventTerminateFlash, nullptr, 0);
+}
+
+// ---- Reports to the system manager -----------------------------------------------------
+
+void Wrapper::NotifySetupStatus(int32_t status)
+{
+    if (status == 0 || status == 1) {
+        std::printf(status == 1 ? "First-time setup will be performed\n" : "First-time setup will not be performed\n");
+        const int32_t runs = status;
+        NARB_ReportAsyncEvent(1, EventSetupStatus, &runs, sizeof runs);
+    } else if (status == 2) {
+        std::printf("First-time setup has finished\n");
+        NARB_ReportAsyncEvent(1, EventSetupFinished, nullptr, 0);
+    }
+}
+
+void Wrapper::ReportGraphicsStatus(bool sidebar, bool up)
+{
+    Kit::Trace(std::string("Reporting ") + (sidebar ? "SideBar " : "Floater ") + (up ? "Up" : "Down"));
+    const int32_t payload = up ? 1 : 0;
+    if (NARB_ReportAsyncEvent(1, sidebar ? EventSideBar : EventFloater, &payload, sizeof payload) == 0)
+        std::printf(sidebar ? "Error in sending sidebar status to NARB!\n"
+                            : "Error in sending floating graphics status to NARB!\n");
+}
+
+void Wrapper::ReportInputOSDStatus(int32_t kind, bool shown)
+{
+    Kit::Trace("Reporting Input OSD");
+    const int32_t code = kind == WidgetManager::InputOSDMenu           ? InputOSDCodeMenu
+                         : kind == WidgetManager::InputOSDChannelEntry ? InputOSDCodeChannelEntry
+                                                                       : InputOSDCodeBanner;
+    const int32_t payload[2] = {shown ? 1 : 0, code};
+    if (NARB_ReportAsyncEvent(1, EventInputOSD, payload, sizeof payload) == 0)
+        std::printf("Error sending input osd status to NARB!\n");
+}
+
+// ---- Device ids -----------------------------------------------------------------------------
+
+Kit::String Wrapper::GetNetflixESN()
+{
+    ::Wrapper::AnsiText<VELK_ESN_TEXT_SIZE> serial;
+    if (VELK_NetFlixGetESN(serial.Data()) != 0) {
+        std::printf("VELK_NetFlixGetESN return error\n");
+        return {};
+    }
+    return serial.ToString();
+}
+
+Kit::String Wrapper::GetWidevineDeviceId()
+{
+    // The id may fill all 20 bytes, leaving no terminator.
+    ::Wrapper::AnsiText<VELK_WIDEVINE_ID_SIZE> id;
+    if (VELK_GetWidevineDeviceId(id.Data()) != 0) {
+        std::printf("VELK_GetWidevineDeviceId return error\n");
+        return {};
+    }
+    return id.ToString();
 }
 
 }  // namespace RuziRiv

@@ -148,8 +148,13 @@ void Wrapper::OnSetFactoryMode(const Kit::String& value)
 {
     const Kit::String old = FactoryMode;
     FactoryMode = value;
-    if (old == "M" && value != "M")
+    // The automatic power-off does not count in the factory's M mode.
+    if (old != "M" && value == "M") {
+        StopAutoPowerTimer();
+    } else if (old == "M" && value != "M") {
+        StartAutoPowerTimer();
         FactoryCommandExitMMode();
+    }
     const bool wasService = old == "S";
     const bool isService = value == "S";
     if (!wasService && isService)

@@ -218,6 +218,7 @@ void Wrapper::OnSetAutomaticPowerDown(int32_t value)
     WriteKey(AutomaticPowerDown, "AutomaticPowerDown", value);
     if (PersistentData)
         PersistentData->RemoveString("AutomaticPowerDown_User");
+    StartAutoPowerTimer();
 }
 
 int32_t Wrapper::OnGetStickerDemo()
@@ -230,6 +231,10 @@ void Wrapper::OnSetStickerDemo(int32_t value)
     StickerDemo = value;
     if (PersistentData && PersistentData->GetInteger("StickerDemo") != value)
         PersistentData->PutInteger("StickerDemo", value);
+    if (value != 0)
+        StartAutoDemoTimer();
+    else
+        StopAutoDemoTimer();
 }
 
 int32_t Wrapper::OnGetLocation()
@@ -377,7 +382,8 @@ void Wrapper::OnSetGameTimerIndex(int32_t index)
     GameTimerIndex = index;
     const int32_t minutes = TimerChoiceMinutes(index);
     Kit::Trace("Set game time", minutes);
-    SetApplicationTimer(1, minutes, Kit::LinkTo(this, &Wrapper::OnGetRemainGameTime, &Wrapper::OnSetRemainGameTime));
+    SetApplicationTimer(APPTIMER_ID_GAME, minutes,
+                        Kit::LinkTo(this, &Wrapper::OnGetRemainGameTime, &Wrapper::OnSetRemainGameTime));
     const bool running = minutes != 0;
     if (PersistentData && PersistentData->GetBool("GameTimerActivated") != running)
         PersistentData->PutBool("GameTimerActivated", running);

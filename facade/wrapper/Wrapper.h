@@ -680,6 +680,10 @@ public:
     int32_t TimerEndDelay = 0;
     int32_t HDMIAudioOutput = 0;
 
+protected:
+    // Dispatches an event to the application root, when one is set.
+    void DispatchToRoot(Core::Event* event);
+
 private:
     // The record the timer properties act on: the buffered one, or a fresh
     // copy of the active timer (null when the middleware has none).
@@ -692,8 +696,6 @@ private:
     // record), the setter caches and writes the value.
     int32_t ReadTimerField(int32_t& cache, int32_t Structures::TimerData::*field);
     void WriteTimerField(int32_t& cache, int32_t Structures::TimerData::*field, int32_t value);
-    // Dispatches an event to the application root, when one is set.
-    void DispatchToRoot(Core::Event* event);
     // Reports a tuning status to the application root as a channel-acquired
     // event; a null channel leaves the event's channel at its defaults.
     void DispatchChannelStatus(Structures::VirtualChannel* channel, int32_t window, int32_t status);

@@ -5,8 +5,10 @@
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
 
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -19,11 +21,18 @@ struct PlayedRun {
     std::string Output;
 };
 
+// An integer key of the settings file a run starts with.
+struct SettingsKey {
+    std::string Key;
+    int32_t Value;
+};
+
 // Plays a key script headless on a fresh set. With `setUp`, the settings file
-// holds only "first-time setup done", so the set starts in normal viewing;
-// without, the set starts in first-time setup as a new set does. Links with
-// the product library.
-inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-")
+// holds "first-time setup done" (and the `keys` given), so the set starts in
+// normal viewing; without, the set starts in first-time setup as a new set
+// does. Links with the product library.
+inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
+                            const std::vector<SettingsKey>& keys = {})
 {
     const std::string dir = MakeTempDirectory(prefix);
     PlayedRun run;
@@ -37,6 +46,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
             PersistentData::Store store;
             store.Initialize("/mnt/nvram/APP_NVRAM.dat");
             store.PutInteger("SetupStep", 9);
+            for (const SettingsKey& key : keys)
+                store.PutInteger(key.Key.c_str(), key.Value);
         }
         Kit::SetRootDirectory(previous);
     }

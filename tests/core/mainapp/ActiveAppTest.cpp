@@ -9,6 +9,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/narb/Narb.h"
+#include "platform/sim/SystemManager.h"
 #include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
 
@@ -249,6 +250,36 @@ TEST_F(NormalTV, ALanguageChangeOfEitherKeyFollowsLanguage2)
         EXPECT_EQ(settings->GetMenuLanguage(), c.Expected);
     }
     settings->SetMenuLanguage(0);
+}
+
+// The widget engine's warning (its "not in front" bit) is shown when it comes
+// on; one still on after standby and a wake-up is not shown again.
+TEST_F(NormalTV, TheWidgetEngineWarningIsShownOnceAcrossStandby)
+{
+    auto warningShown = [&](int32_t flags) {
+        Sim::SystemManager::Instance().SetApps({{2, "nettvmenu", flags}});
+        Dispatch(Kit::New<Events::VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS>());
+        auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(
+            MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_DirectMessageBar));
+        const bool shown = bar && bar->MessageType == NonMenuSystem::DirectMsgTypeYahooWarning;
+        if (bar)
+            Close(bar);
+        return shown;
+    };
+    EXPECT_TRUE(warningShown(0x20));
+    EXPECT_FALSE(warningShown(0x20));
+
+    auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
+    standby->Reason = 1;
+    Dispatch(standby);
+    ASSERT_EQ(App(), nullptr);
+    WakeToNormalTV();
+    EXPECT_FALSE(warningShown(0x20));
+    // Off, then on again: shown again.
+    EXPECT_FALSE(warningShown(0));
+    EXPECT_TRUE(warningShown(0x20));
+    Sim::SystemManager::Instance().SetApps({});
+    MainApp::Wrapper.Get()->YahooWarningShown = false;
 }
 
 // The input the set wakes on goes into the history: an HDMI input with a
