@@ -116,7 +116,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     s.SetMenuLanguage(s.GetMenuLanguage());
     s.RegisterTableChangeNotify("LANGUAGE_1", true);
     s.RegisterTableChangeNotify("LANGUAGE_2", true);
-    s.SetSleepTimer(0);
+    s.OnSetSleepIndex(0);
     s.RefreshActiveAppStatus();
 
     MessageAgent.Get()->Register(this);

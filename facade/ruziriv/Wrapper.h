@@ -1004,6 +1004,10 @@ public:
     static constexpr int32_t StandbyReasonPower = 1;
     static constexpr int32_t StandbyReasonTimer = 2;
 
+    // The sleep time chosen, in minutes; once a sleep timer runs it reads the
+    // minutes left. Setting it starts the sleep timer (0 cancels it).
+    int32_t OnGetSleepIndex();
+    void OnSetSleepIndex(int32_t minutes);
     // One minute left: the sleep warning; the end: standby, or the recording
     // warning while a tuner records. Nothing inside the critical section.
     void OnSetRemainSleepTime(int32_t minutes) override;
@@ -1025,6 +1029,7 @@ public:
     void EnterAppCriticalSection(bool keepSleep);
     void ExitAppCriticalSection();
 
+    int32_t SleepIndex = 0;
     int32_t AutoPowerTimer = 0;
     int32_t OnTimerShutdownTimer = 0;
 
@@ -1065,14 +1070,6 @@ public:
     // The inactivity shutdown's slot; the viewer's cancel stops it.
     static constexpr int32_t APPTIMER_ID_TIMER_WAKEUP = 4;
     void StopOnTimerShutdownTimer();
-
-    // ---- Sleep timer (WrapperAppTimers.cpp) -----------------------------------
-
-    // The sleep time chosen, in minutes; once a sleep timer runs it reads the
-    // minutes left. Setting it starts the sleep timer (0 cancels it).
-    int32_t OnGetSleepIndex();
-    void OnSetSleepIndex(int32_t minutes);
-    int32_t SleepIndex = 0;
 
     // ---- Members ------------------------------------------------------------
 

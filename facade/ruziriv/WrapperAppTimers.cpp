@@ -90,6 +90,19 @@ void Wrapper::RequestStandby(int32_t reason)
 
 // ---- Sleep timer (slot 0) -------------------------------------------------------------
 
+int32_t Wrapper::OnGetSleepIndex()
+{
+    if (SleepIndex != 0)
+        SleepIndex = OnGetRemainSleepTime();
+    return SleepIndex;
+}
+
+void Wrapper::OnSetSleepIndex(int32_t minutes)
+{
+    SleepIndex = minutes;
+    SetSleepTimer(minutes);
+}
+
 void Wrapper::OnSetRemainSleepTime(int32_t minutes)
 {
     Kit::Trace("Remain Sleep Time", minutes);
@@ -210,7 +223,7 @@ void Wrapper::EnterAppCriticalSection(bool keepSleep)
     if (keepSleep)
         InAppCriticalSection = true;
     else
-        SetSleepTimer(0);
+        OnSetSleepIndex(0);
     OnSetGameTimerIndex(0);
     StopQuelpixThread();
     StopAutoPowerTimer();
@@ -332,21 +345,6 @@ void Wrapper::OnSetThreeD_EnableTimer(int32_t value)
     Start3DLockTimer();
     if (value == 0)
         Accumulated3DTime = 0;
-}
-
-// ---- Sleep timer ----------------------------------------------------------------------
-
-int32_t Wrapper::OnGetSleepIndex()
-{
-    if (SleepIndex != 0)
-        SleepIndex = OnGetRemainSleepTime();
-    return SleepIndex;
-}
-
-void Wrapper::OnSetSleepIndex(int32_t minutes)
-{
-    SleepIndex = minutes;
-    SetSleepTimer(minutes);
 }
 
 }  // namespace RuziRiv

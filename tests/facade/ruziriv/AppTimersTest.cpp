@@ -89,9 +89,11 @@ protected:
 
 TEST_F(AppTimersTest, TheSleepTimerWarnsAMinuteBeforeItTurnsTheSetOff)
 {
-    Settings->SetSleepTimer(3);
+    Settings->OnSetSleepIndex(3);
     Clock.Advance(Minute);
     EXPECT_EQ(KeptBar(), -1);
+    // Once it runs, the sleep time reads the minutes left.
+    EXPECT_EQ(Settings->OnGetSleepIndex(), 2);
     // One minute left: the warning waits until the screen allows it.
     Clock.Advance(Minute);
     EXPECT_EQ(KeptBar(), 6);
@@ -101,7 +103,7 @@ TEST_F(AppTimersTest, TheSleepTimerWarnsAMinuteBeforeItTurnsTheSetOff)
 
     // In front of a player the warning cannot wait: it is shown at once.
     ShowPlayer();
-    Settings->SetSleepTimer(1);
+    Settings->OnSetSleepIndex(1);
     EXPECT_EQ(KeptBar(), -1);
 }
 
@@ -110,7 +112,7 @@ TEST_F(AppTimersTest, ARecordingKeepsTheSetOnWhenTheSleepTimeIsUp)
     // 3 records, 2 time-shifts: the tuner is not in plain live TV.
     for (int32_t state : {3, 2}) {
         SCOPED_TRACE(state);
-        Settings->SetSleepTimer(1);
+        Settings->OnSetSleepIndex(1);
         TakeKept();
         Sim::TestMode::SetOutInt("VELK_Get_TV_State", 0, state);
         Clock.Advance(Minute);
@@ -135,12 +137,13 @@ TEST_F(AppTimersTest, TheCriticalSectionHoldsTheTimersItIsEnteredWith)
         Settings->OnSetAutomaticPowerDown(1);
         Settings->OnSetGameTimerIndex(1);
         Settings->StartOnTimerShutdownTimer();
-        Settings->SetSleepTimer(2);
+        Settings->OnSetSleepIndex(2);
         TakeKept();
 
         Settings->EnterAppCriticalSection(c.KeepSleep);
         EXPECT_EQ(Settings->InAppCriticalSection, c.Flag);
         EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_SLEEP), c.SleepSlot);
+        EXPECT_EQ(Settings->OnGetSleepIndex(), c.SleepSlot);
         for (int32_t slot : {Wrapper::APPTIMER_ID_GAME, Wrapper::APPTIMER_ID_AUTO_POWER_OFF,
                              Wrapper::APPTIMER_ID_TIMER_WAKEUP})
             EXPECT_EQ(Settings->GetApplicationTimer(slot), 0) << "slot " << slot;
@@ -156,7 +159,7 @@ TEST_F(AppTimersTest, TheCriticalSectionHoldsTheTimersItIsEnteredWith)
         Settings->ExitAppCriticalSection();
         EXPECT_FALSE(Settings->InAppCriticalSection);
         EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_AUTO_POWER_OFF), Wrapper::AutoPowerOffMinutes);
-        Settings->SetSleepTimer(0);
+        Settings->OnSetSleepIndex(0);
     }
 }
 
