@@ -29,6 +29,8 @@ protected:
     {
         Fixture::SetUp();
         OpenStore();
+        TheRoot = Kit::New<FacadeTest::RecordingRoot>();
+        Agent = Kit::New<Agent::EventAgent>();
         Settings->Root = TheRoot.Get();
         Settings->OnSetEventAgent(Agent);
     }
@@ -40,6 +42,8 @@ protected:
         Agent->RetryTimer->OnSetEnabled(false);
         Settings->Root = nullptr;
         Settings->OnSetEventAgent(nullptr);
+        TheRoot = nullptr;
+        Agent = nullptr;
         Fixture::TearDown();
     }
 
@@ -82,8 +86,8 @@ protected:
         Player->OnSetWinID(WinIDs::WIN_ID_MediaPlayer | 0x10);
         MainApp::WidgetManager.Get()->InsertForm(Player);
     }
-    Kit::Pin<FacadeTest::RecordingRoot> TheRoot = Kit::New<FacadeTest::RecordingRoot>();
-    Kit::Pin<Agent::EventAgent> Agent = Kit::New<Agent::EventAgent>();
+    Kit::Pin<FacadeTest::RecordingRoot> TheRoot;
+    Kit::Pin<Agent::EventAgent> Agent;
     Kit::Pin<Primitives::KeyRoutingForm> Player;
 };
 

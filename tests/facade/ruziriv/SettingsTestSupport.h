@@ -60,6 +60,7 @@ protected:
     void TearDown() override
     {
         Settings->AppTimer->OnSetEnabled(false);
+        Settings->StopAutoDemoTimer();
         Settings->History->InsertTimer->OnSetEnabled(false);
         Settings = nullptr;
         Store = nullptr;
