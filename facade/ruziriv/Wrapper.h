@@ -852,13 +852,9 @@ public:
     Kit::String GetWidevineDeviceId();
     // Answers of a set without network software updates or guide themes.
     int32_t GetUBNVersion() { return 0; }
-    int32_t GetUpdateProgress() { return 0; }
     bool IsUBNEnabled() { return false; }
     bool HasEPGTheme() { return false; }
     bool IsZornTAVIK2() { return true; }
-    void StartUpdateCheck(int32_t, const Kit::String&) {}
-    void ConfirmUpdate() {}
-    void CancelUpdate() {}
     // The widget engine's "not in front" warning as last seen, so that it is
     // shown once when it comes on; kept here because the normal-TV group is
     // made anew at every wake-up.
@@ -870,7 +866,6 @@ public:
     // country after 30 quiet seconds ("StickerDemo" 1), or when asked; a key
     // stops it and the wait starts again.
 
-    bool OnGetStartDemo() { return StartDemo; }
     void OnSetStartDemo(bool on);
     void StartAutoDemoTimer();
     void StopAutoDemoTimer();
@@ -881,7 +876,6 @@ public:
     static constexpr int32_t AutoDemoDelayMs = 30000;
     // The demonstration movies' ids: this plus 10 x series type plus country.
     static constexpr int32_t DemoFirstAppId = 100;
-    bool StartDemo = false;
 
     // The channel (or, with major -2, the input source) the viewer memorized
     // with the memorize key; null when none is.
