@@ -239,25 +239,12 @@ TEST_F(ApplicationSetupModuleTest, TextsFollowTheMenuLanguageExceptFixedTexts)
     Settings->OnSetTimeshiftDuration(0);
     Settings->OnSetPipSize(1);
     Settings->OnSetCountry(0);
-    struct Case {
-        int Language;
-        int32_t Id;
-        const char* Caption;
-        const char* Text;
-    };
-    const Case cases[] = {
+    ExpectTextsByLanguage({
         {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_TIMESHIFT_DURATION, "Timeshift Duration", "5 minutos"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_PIP_SIZE, "Taille", "Moyenne"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_COUNTRY, "Pays", "U.S."},
         {Kit::LanguageEnglish, RuziRiv::OPTION_TYPE_PIP_SIZE, "Size", "Medium"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Caption);
-        Kit::SetLanguage(c.Language);
-        const ListOptionView shown = Client().ShowList(c.Id);
-        EXPECT_EQ(Utf8(shown.Caption), c.Caption);
-        EXPECT_EQ(Utf8(shown.Text), c.Text);
-    }
+    });
 }
 
 }  // namespace

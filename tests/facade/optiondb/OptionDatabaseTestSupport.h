@@ -73,6 +73,26 @@ protected:
         return texts;
     }
 
+    // What a list option shows in a menu language.
+    struct LanguageCase {
+        int Language;
+        int32_t Id;
+        const char* Caption;
+        const char* Text;
+    };
+
+    // Checks each case's caption and text with the menu in its language.
+    void ExpectTextsByLanguage(const std::vector<LanguageCase>& cases)
+    {
+        for (const LanguageCase& c : cases) {
+            SCOPED_TRACE(c.Caption);
+            Kit::SetLanguage(c.Language);
+            const auto shown = Client().ShowList(c.Id);
+            EXPECT_EQ(Utf8(shown.Caption), c.Caption);
+            EXPECT_EQ(Utf8(shown.Text), c.Text);
+        }
+    }
+
     // The main window shows a source of `type`; a PC signal reports
     // frame-rate code `frameRate`.
     static void ShowSourceOfType(int32_t type, int32_t frameRate = 9)

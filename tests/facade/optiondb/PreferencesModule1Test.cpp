@@ -150,25 +150,12 @@ TEST_F(PreferencesModule1Test, TextsFollowTheMenuLanguageExceptFixedTexts)
     Settings->OnSetCurrentCBList(3);
     Settings->OnSetInputLock(0);
     Settings->OnSetPowerLed(1);
-    struct Case {
-        int Language;
-        int32_t Id;
-        const char* Caption;
-        const char* Text;
-    };
-    const Case cases[] = {
+    ExpectTextsByLanguage({
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_INPUT_LOCK, "Verrouillage de l'entrée", "Off"},
         {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_POWER_LED, "LED DE ENCENDIDO", "Atenuado"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_CURRENT_CBLIST, "", "Liste des favoris 1"},
         {Kit::LanguageEnglish, RuziRiv::OPTION_TYPE_CURRENT_CBLIST, "", "Favorites List 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Caption);
-        Kit::SetLanguage(c.Language);
-        const ListOptionView shown = Client().ShowList(c.Id);
-        EXPECT_EQ(Utf8(shown.Caption), c.Caption);
-        EXPECT_EQ(Utf8(shown.Text), c.Text);
-    }
+    });
 }
 
 }  // namespace

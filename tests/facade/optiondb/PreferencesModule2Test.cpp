@@ -269,25 +269,12 @@ TEST_F(PreferencesModule2Test, TextsFollowTheMenuLanguageExceptFixedTexts)
     Tune(3, 0);
     Settings->OnSetSideSharedAudio(1);
     Settings->OnSetCCKey(0);
-    struct Case {
-        int Language;
-        int32_t Id;
-        const char* Caption;
-        const char* Text;
-    };
-    const Case cases[] = {
+    ExpectTextsByLanguage({
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_SIDE_AUDIO, "Audio partagé latéral", "Vidéo 1"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_VIDEO1_HD1_AUDIO, "Audio Vidéo1/Tavrin HD1", "Video 1"},
         {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_CC_KEY, "Subtítulos", "Off"},
         {Kit::LanguageEnglish, RuziRiv::OPTION_TYPE_SIDE_AUDIO, "Side Shared Audio", "Video 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Caption);
-        Kit::SetLanguage(c.Language);
-        const ListOptionView shown = Client().ShowList(c.Id);
-        EXPECT_EQ(Utf8(shown.Caption), c.Caption);
-        EXPECT_EQ(Utf8(shown.Text), c.Text);
-    }
+    });
 }
 
 }  // namespace
