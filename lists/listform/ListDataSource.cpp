@@ -19,9 +19,24 @@ struct GetterRow {
     ItemGetter Getter;
 };
 
+// Each family of lists keeps its rows together.
 constexpr GetterRow Getters[] = {
+    // Option and system-information lists.
     {&OptionList::ClassOf, &ListDataSource::GetOptionItemData},
     {&SystemInfoList::ClassOf, &ListDataSource::GetSystemInfoItemData},
+
+    // Input, input-labelling and channel-browser lists.
+
+    // Channel scan, option, lock and logo lists.
+
+    // Recording lists.
+
+    // Guide lists.
+
+    // Rating and access-point lists.
+
+    // Media lists.
+
 };
 
 }  // namespace

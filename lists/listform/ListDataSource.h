@@ -39,8 +39,22 @@ public:
 
     // The row getters, one per kind of list; each is defined next to its list
     // and answers a new courier for the item at `index`.
+    // Option and system-information lists.
     Kit::XObject* GetOptionItemData(int32_t index);
     Kit::XObject* GetSystemInfoItemData(int32_t index);
+
+    // Input, input-labelling and channel-browser lists.
+
+    // Channel scan, option, lock and logo lists.
+
+    // Recording lists.
+
+    // Guide lists.
+
+    // Rating and access-point lists.
+
+    // Media lists.
+
 
     int32_t Cursor = 0;
     int32_t Num = 0;
