@@ -1,7 +1,9 @@
 // The layers of the program (cmake/Layers.tsv) depend one way: a source file
-// includes headers of its own layer and of the layers below it. An include
-// that runs upward fails the test, naming the file and line, unless it is on
-// cmake/UpwardIncludes.tsv with the reason it has to be there.
+// includes headers of its own layer and of the layers below it, and no two
+// areas (folders two deep, such as facade/ruziriv) include each other, not
+// even through others. An include that runs upward or closes such a cycle
+// fails the test unless it is on cmake/IncludeExceptions.tsv with the reason
+// it has to be there.
 
 #include <gtest/gtest.h>
 
@@ -117,42 +119,126 @@ std::vector<Include> IncludesBelow(const fs::path& root, const std::string& fold
     return includes;
 }
 
+// The area of a file: its first two folders ("facade/ruziriv"), or its one
+// folder when it sits at the top of a layer ("app").
+std::string AreaOf(const std::string& file)
+{
+    const size_t first = file.find('/');
+    const size_t second = first == std::string::npos ? first : file.find('/', first + 1);
+    if (second == std::string::npos)
+        return file.substr(0, first);
+    return file.substr(0, second);
+}
+
+// The areas that include each other, directly or through others, each group
+// named by its areas and one include per edge inside it.
+class AreaGraph {
+public:
+    void Add(const Include& include)
+    {
+        const std::string from = AreaOf(include.File);
+        const std::string to = AreaOf(include.Header);
+        if (from == to)
+            return;
+        edges_[from].insert(to);
+        example_.try_emplace({from, to}, include.File + ":" + std::to_string(include.Line) + " includes " +
+                                             include.Header);
+    }
+
+    std::vector<std::string> Cycles() const
+    {
+        std::vector<std::string> faults;
+        std::set<std::string> done;
+        for (const auto& [area, targets] : edges_) {
+            if (done.count(area))
+                continue;
+            // The areas that reach `area` and that `area` reaches form its group.
+            const std::set<std::string> forward = Reachable(area);
+            if (!forward.count(area))
+                continue;
+            std::set<std::string> group;
+            for (const std::string& other : forward)
+                if (Reachable(other).count(area))
+                    group.insert(other);
+            done.insert(group.begin(), group.end());
+            std::string fault = "include cycle between";
+            for (const std::string& member : group)
+                fault += " " + member;
+            fault += ":";
+            for (const std::string& member : group)
+                for (const std::string& target : edges_.at(member))
+                    if (group.count(target))
+                        fault += " " + example_.at({member, target}) + ";";
+            faults.push_back(fault);
+        }
+        return faults;
+    }
+
+private:
+    std::set<std::string> Reachable(const std::string& start) const
+    {
+        std::set<std::string> seen;
+        std::vector<std::string> todo {start};
+        while (!todo.empty()) {
+            const std::string area = todo.back();
+            todo.pop_back();
+            const auto found = edges_.find(area);
+            if (found == edges_.end())
+                continue;
+            for (const std::string& target : found->second)
+                if (seen.insert(target).second)
+                    todo.push_back(target);
+        }
+        return seen;
+    }
+
+    std::map<std::string, std::set<std::string>> edges_;
+    std::map<std::pair<std::string, std::string>, std::string> example_;
+};
+
 // What is wrong with the include direction of the tree at `root`: one line
-// per upward include not on its allow-list, and per allow-list entry that no
-// longer matches an include.
+// per upward include not on its allow-list, per cycle between areas, and per
+// allow-list entry that no longer matches an include.
 std::vector<std::string> LayeringFaults(const fs::path& root)
 {
     std::vector<std::string> faults;
     const Layers layers(root / "cmake/Layers.tsv");
     std::set<std::pair<std::string, std::string>> allowed;
-    for (const auto& row : ReadTable(root / "cmake/UpwardIncludes.tsv")) {
+    for (const auto& row : ReadTable(root / "cmake/IncludeExceptions.tsv")) {
         if (row.size() < 3 || row[2].empty()) {
-            faults.push_back("cmake/UpwardIncludes.tsv: " + row[0] + ": an entry needs a file, a header and a reason");
+            faults.push_back("cmake/IncludeExceptions.tsv: " + row[0] + ": an entry needs a file, a header and a reason");
             continue;
         }
         allowed.insert({row[0], row[1]});
     }
 
     std::set<std::pair<std::string, std::string>> used;
+    AreaGraph areas;
     for (const std::string& top : layers.TopFolders()) {
         if (!fs::is_directory(root / top))
             continue;
         for (const Include& include : IncludesBelow(root, top)) {
             const Layer* from = layers.Of(include.File);
             const Layer* to = layers.Of(include.Header);
-            if (!from || !to || to->Rank <= from->Rank)
+            if (!from || !to)
                 continue;
             if (allowed.count({include.File, include.Header})) {
                 used.insert({include.File, include.Header});
+                continue;
+            }
+            if (to->Rank <= from->Rank) {
+                areas.Add(include);
                 continue;
             }
             faults.push_back(include.File + ":" + std::to_string(include.Line) + ": includes " + include.Header + " (" +
                              from->Library + " may not include " + to->Library + ")");
         }
     }
+    for (const std::string& cycle : areas.Cycles())
+        faults.push_back(cycle);
     for (const auto& entry : allowed)
         if (!used.count(entry))
-            faults.push_back("cmake/UpwardIncludes.tsv: " + entry.first + " no longer includes " + entry.second +
+            faults.push_back("cmake/IncludeExceptions.tsv: " + entry.first + " no longer includes " + entry.second +
                              "; remove the entry");
     return faults;
 }
@@ -188,22 +274,41 @@ TEST_F(LayeringTreeTest, UpwardIncludeFailsWithFileAndLineUnlessAllowedWithAReas
                                                                "facade/wrapper/Wrapper.h (tvcore may not include "
                                                                "tvfacade)"});
 
-    Write("cmake/UpwardIncludes.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\t\n");
+    Write("cmake/IncludeExceptions.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\t\n");
     EXPECT_EQ(LayeringFaults(root_).size(), 2u) << "an entry without a reason allows nothing";
 
-    Write("cmake/UpwardIncludes.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\tthe events need it\n");
+    Write("cmake/IncludeExceptions.tsv", "core/events/Events.cpp\tfacade/wrapper/Wrapper.h\tthe events need it\n");
     EXPECT_TRUE(LayeringFaults(root_).empty());
 
     Write("core/events/Events.cpp", "#include \"core/events/Events.h\"\n");
-    EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"cmake/UpwardIncludes.tsv: core/events/Events.cpp no "
+    EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"cmake/IncludeExceptions.tsv: core/events/Events.cpp no "
                                                                "longer includes facade/wrapper/Wrapper.h; remove "
                                                                "the entry"});
 }
 
+TEST_F(LayeringTreeTest, IncludeCycleBetweenAreasFailsUnlessOneOfItsIncludesIsAllowed)
+{
+    Write("facade/optiondb/Options.h", "#pragma once\n#include \"facade/ruziriv/Settings.h\"\n");
+    Write("facade/ruziriv/Settings.h", "#pragma once\n#include \"kit/Base.h\"\n");
+    Write("facade/ruziriv/Settings.cpp", "#include \"facade/ruziriv/Settings.h\"\n#include \"facade/wrapper/Wrapper.h\"\n");
+    EXPECT_TRUE(LayeringFaults(root_).empty()) << "one way through three areas is no cycle";
+
+    Write("facade/wrapper/Wrapper.h", "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/optiondb/Options.h\"\n");
+    EXPECT_EQ(LayeringFaults(root_),
+              std::vector<std::string> {"include cycle between facade/optiondb facade/ruziriv facade/wrapper: "
+                                        "facade/optiondb/Options.h:2 includes facade/ruziriv/Settings.h; "
+                                        "facade/ruziriv/Settings.cpp:2 includes facade/wrapper/Wrapper.h; "
+                                        "facade/wrapper/Wrapper.h:3 includes facade/optiondb/Options.h;"});
+
+    Write("cmake/IncludeExceptions.tsv", "facade/wrapper/Wrapper.h\tfacade/optiondb/Options.h\tthe wrapper needs it\n");
+    EXPECT_TRUE(LayeringFaults(root_).empty());
+}
+
 // The program's own tree. A fault names the file and line; the way out is to
 // reach the upper layer through a message or a class value looked up at run
-// time, to move the shared part down, or (where there is no other way) an
-// entry with the reason in cmake/UpwardIncludes.tsv.
+// time, to move the shared part down (or split an area in two), or (where
+// there is no other way) an entry with the reason in
+// cmake/IncludeExceptions.tsv.
 TEST(LayeringTest, ProgramIncludesRunDownwardOnly)
 {
     const char* dir = std::getenv("TVUI_SOURCE_DIR");

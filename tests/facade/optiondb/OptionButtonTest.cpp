@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "facade/optiondb/OptionButton.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/ruziriv/OptionButton.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "resources/bitmaps/Bitmaps.h"

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/OptionButton.h"
+#include "facade/optiondb/OptionButton.h"
 
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/OptionCourier.h"
