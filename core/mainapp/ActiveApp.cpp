@@ -24,6 +24,8 @@
 #include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/system/SleepTimerDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
+#include "nonmenu/update/CheckingMessage.h"
+#include "nonmenu/update/UpdatingDialog.h"
 
 namespace MainApp {
 
@@ -103,6 +105,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::NonMenuSystem::OptionDialogWithCaption::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::EnterPinDialog, &::NonMenuSystem::EnterPinDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppStandby, &MainApp::Standby::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CheckingMessage, &::Update::CheckingMessage::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::UpdatingDialog, &::Update::UpdatingDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

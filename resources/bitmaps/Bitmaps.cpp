@@ -143,6 +143,8 @@ Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, Panel(4, kGroove, k
 Resources::Bitmap SliderIndicator {"SliderIndicator", 12, 18, 1, Panel(4, kKnob, kAccent, 2)};
 Resources::Bitmap SliderGroove {"SliderGroove", 12, 12, 1, Panel(4, kGroove, kGrooveEdge, 1)};
 Resources::Bitmap SliderIndicatorRed {"SliderIndicatorRed", 12, 12, 1, Panel(4, kRed, kRedEdge, 1)};
+Resources::Bitmap ScanSliderBackground {"ScanSliderBackground", 12, 9, 1, Panel(3, kGroove, kGrooveEdge, 1)};
+Resources::Bitmap ScanSliderIndicator {"ScanSliderIndicator", 12, 9, 1, Panel(3, kAccent, kLight, 1)};
 
 Resources::Bitmap ScrollBackground {"ScrollBackground", 16, 331, 1, Panel(6, kTrack, kGrooveEdge, 1)};
 Resources::Bitmap ScrollUp {"ScrollUp", 16, 16, 1, Arrow(Direction::Up, kLight, 4)};

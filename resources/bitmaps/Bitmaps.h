@@ -13,6 +13,10 @@ extern Resources::Bitmap SliderBgFrame;
 extern Resources::Bitmap SliderIndicator;
 extern Resources::Bitmap SliderGroove;
 extern Resources::Bitmap SliderIndicatorRed;
+// The progress bars of the scan and software-update screens: the groove and
+// the bar stretched along it (both nine-part).
+extern Resources::Bitmap ScanSliderBackground;
+extern Resources::Bitmap ScanSliderIndicator;
 
 // The scroll bar: its background (16 x 331), arrows (16 x 16) and thumb (16 x 80).
 extern Resources::Bitmap ScrollBackground;
