@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -66,6 +68,54 @@ TEST(MessagesAndQuestions, TheTimeshiftQuestionIsCentredAndExitRemovesIt)
                                                         << dialog.Bottom;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
     EXPECT_TRUE(Changed(run.Shots + "/before.png", run.Shots + "/after.png").IsEmpty());
+}
+
+// The colour of a shot's pixel, without its alpha.
+uint32_t Pixel(const std::string& shot, int x, int y)
+{
+    Resources::PngImage image;
+    if (!Resources::ReadPng(shot, image) || x >= image.Width || y >= image.Height)
+        return 0;
+    return image.Argb[static_cast<std::size_t>(y * image.Width + x)] & 0xFFFFFF;
+}
+
+TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithItsNotice)
+{
+    // Yes is focused on both questions. The recorder's start shows the
+    // record flag at the top right; its stop removes it and shows the notice.
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "shot before.png\nkey FUNC1\nwait 500\nkey OK\nwait 1000\nforms\n"
+                                         "shot started.png\nkey STOP\nwait 500\nforms\nkey OK\nwait 1000\nforms\n"
+                                         "shot stopped.png\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "ConfirmMultiOptionDialog")) << run.Output;
+    const uint32_t flag = Pixel(run.Shots + "/started.png", 918, 32);
+    EXPECT_GE(flag >> 16 & 0xFF, 0xB0u) << std::hex << flag;
+    EXPECT_LE(flag >> 8 & 0xFF, 0x50u) << std::hex << flag;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
+        << run.Output;
+
+    const std::string stopped = FormsReport(run.Output, 2);
+    EXPECT_FALSE(Contains(stopped, "ConfirmMultiOptionDialog")) << run.Output;
+    EXPECT_TRUE(Contains(stopped, "NonMenuSystem::DirectMessageBar winid 0x02000009")) << run.Output;
+    EXPECT_EQ(Changed(run.Shots + "/before.png", run.Shots + "/stopped.png"), (Kit::Rect {270, 450, 690, 510}))
+        << "only the notice differs from the plain picture: the flag is gone";
+}
+
+TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
+                                         "shot standby.png\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
+        << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
+    Resources::PngImage screen;
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/standby.png", screen));
+    EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(),
+                            [](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }))
+        << "the picture is off in standby";
 }
 
 }  // namespace
