@@ -5,6 +5,7 @@
 #include "core/structures/RefInt.h"
 #include "core/structures/TimerData.h"
 #include "facade/utility/WrapperUtility.h"
+#include "facade/wrapper/MiddlewareProperties.h"
 #include "kit/core/Root.h"
 #include "kit/runtime/Kit.h"
 
@@ -70,6 +71,15 @@ public:
     bool IsPipEnabled() { return false; }
     void ResetDpmsTimer() {}
     void SetDpms(bool on);
+
+    // ---- Properties that only cache the middleware's value -----------------
+
+#define WRAPPER_MIDDLEWARE_PROPERTY(Name, Get, Set) \
+    int32_t Name = 0;                               \
+    int32_t OnGet##Name();                          \
+    void OnSet##Name(int32_t value);
+    WRAPPER_MIDDLEWARE_PROPERTIES(WRAPPER_MIDDLEWARE_PROPERTY)
+#undef WRAPPER_MIDDLEWARE_PROPERTY
 
     // ---- Picture and video ------------------------------------------------
 
@@ -141,16 +151,10 @@ public:
     void SetPreferViewMode(int32_t value);
     int32_t GetPreferViewMode();
 
-    int32_t OnGetDynamicContrast();
-    void OnSetDynamicContrast(int32_t value);
-    int32_t OnGetColorManager();
-    void OnSetColorManager(int32_t value);
     int32_t OnGetSuperResolution();
     void OnSetSuperResolution(int32_t value);
     int32_t OnGetCinemaMode();
     void OnSetCinemaMode(int32_t value);
-    int32_t OnGetGameMode();
-    void OnSetGameMode(int32_t value);
     int32_t OnGetVDECSensitivity();
     void OnSetVDECSensitivity(int32_t value);
     int32_t OnGetAnalogNR();
@@ -161,16 +165,6 @@ public:
     void SetNoiseReduction(int32_t value);
 
     // Adjustments of the PC input.
-    int32_t OnGetVerticalPosition();
-    void OnSetVerticalPosition(int32_t value);
-    int32_t OnGetHorizontalPosition();
-    void OnSetHorizontalPosition(int32_t value);
-    int32_t OnGetVGAPhase();
-    void OnSetVGAPhase(int32_t value);
-    int32_t OnGetHorizontalSize();
-    void OnSetHorizontalSize(int32_t value);
-    int32_t OnGetVerticalSize();
-    void OnSetVerticalSize(int32_t value);
     void SetPhaseAdjust(int32_t value);
     int32_t GetPhaseAdjust();
     void AutoSync();
@@ -226,8 +220,6 @@ public:
     int32_t GetSpdifFormat();
     void OnSetHDMIAudioOutput(int32_t value);
     int32_t OnGetHDMIAudioOutput();
-    void OnSetLipSync(int32_t value);
-    int32_t OnGetLipSync();
     void OnSetSSTruSurround(int32_t value);
     int32_t OnGetSSTruSurround();
     void OnSetSSTruVolume(int32_t value);
@@ -238,8 +230,6 @@ public:
     int32_t OnGetSRSTruVolume();
     void OnSetAudysseyEQ(int32_t value);
     int32_t OnGetAudysseyEQ();
-    void OnSetDynamicVolume(int32_t value);
-    int32_t OnGetDynamicVolume();
     void OnSetEqualizerPreset(int32_t value);
     int32_t OnGetEqualizerPreset() { return GetEqualizerPreset(); }
     void SetEqualizerPreset(int32_t value);
@@ -603,7 +593,6 @@ public:
     int32_t Green_Gain = 0;
     int32_t Blue_Gain = 0;
     int32_t VideoPreset = 0;
-    int32_t ColorManager = 0;
     int32_t DigitalNR = 0;
     int32_t AnalogNR = 0;
     int32_t SuperResolution = 0;
@@ -619,16 +608,9 @@ public:
     int32_t DaylightSavingTime = 0;
     int32_t Mute = 0;
     int32_t AudysseyEQ = 0;
-    int32_t DynamicVolume = 0;
     int32_t ViewMode = 0;
     int32_t PreferViewMode = 0;
     int32_t EqualizerPreset = 0;
-    int32_t DynamicContrast = 0;
-    int32_t VerticalPosition = 0;
-    int32_t HorizontalPosition = 0;
-    int32_t VGAPhase = 0;
-    int32_t HorizontalSize = 0;
-    int32_t VerticalSize = 0;
     int32_t CC708_FontSize = 0;
     int32_t CC708_FontStyle = 0;
     int32_t CC708_EdgeColor = 0;
@@ -656,7 +638,6 @@ public:
     Kit::ValueList<Kit::Int32LinkValue> AppTimerRefs {this, AppTimerSlots};
     int32_t RemainSleepTime = 0;
 
-    int32_t GameMode = 0;
     int32_t VDECSensitivity = 0;
     int32_t MutePreference = 0;
     int32_t AutoVolumeLevel = 0;
@@ -665,7 +646,6 @@ public:
     int32_t SSTruVolume = 0;
     int32_t SSTruSurround = 0;
     int32_t DigitalPreference = 0;
-    int32_t LipSync = 0;
     int32_t AdvancedCCMode = 0;
     int32_t CCPreference = 0;
     int32_t BlockUnratedContent = 0;

@@ -11,20 +11,6 @@
 
 namespace Wrapper {
 
-namespace {
-
-// A Get operation: the out-value starts at its preset and is returned
-// whatever the middleware answers.
-template <class Call>
-int32_t Read(int32_t preset, Call call)
-{
-    int32_t value = preset;
-    call(&value);
-    return value;
-}
-
-}  // namespace
-
 // ---- Picture levels and colour temperature --------------------------------
 
 void Wrapper::OnSetBrightness(int32_t value)
@@ -347,30 +333,6 @@ int32_t Wrapper::GetPreferViewMode()
 
 // ---- Picture processing switches --------------------------------------------
 
-int32_t Wrapper::OnGetDynamicContrast()
-{
-    DynamicContrast = Read(0, [](int32_t* out) { return VELK_GetDynamicContrast(out); });
-    return DynamicContrast;
-}
-
-void Wrapper::OnSetDynamicContrast(int32_t value)
-{
-    DynamicContrast = value;
-    VELK_SetDynamicContrast(value);
-}
-
-int32_t Wrapper::OnGetColorManager()
-{
-    ColorManager = Read(0, [](int32_t* out) { return VELK_GetCM3D(out); });
-    return ColorManager;
-}
-
-void Wrapper::OnSetColorManager(int32_t value)
-{
-    ColorManager = value;
-    VELK_SetCM3D(value);
-}
-
 int32_t Wrapper::OnGetSuperResolution()
 {
     const int32_t status = Read(0, [this](int32_t* out) { return VELK_GetSuperResolutionStatus(Window, out); });
@@ -397,18 +359,6 @@ void Wrapper::OnSetCinemaMode(int32_t value)
     CinemaMode = value;
     Kit::Trace("Set CinemaMode", value);
     VELK_SetCinemaMode(static_cast<uint8_t>(value & 0xFF));
-}
-
-int32_t Wrapper::OnGetGameMode()
-{
-    GameMode = Read(0, [](int32_t* out) { return VELK_GetGameMode(out); });
-    return GameMode;
-}
-
-void Wrapper::OnSetGameMode(int32_t value)
-{
-    GameMode = value;
-    VELK_SetGameMode(value);
 }
 
 int32_t Wrapper::OnGetVDECSensitivity()
@@ -457,66 +407,6 @@ void Wrapper::SetNoiseReduction(int32_t value)
 }
 
 // ---- PC-input adjustments -----------------------------------------------------
-
-int32_t Wrapper::OnGetVerticalPosition()
-{
-    VerticalPosition = Read(0, [](int32_t* out) { return VELK_GetVerticalPostition(out); });
-    return VerticalPosition;
-}
-
-void Wrapper::OnSetVerticalPosition(int32_t value)
-{
-    VerticalPosition = value;
-    VELK_SetVerticalPostition(value);
-}
-
-int32_t Wrapper::OnGetHorizontalPosition()
-{
-    HorizontalPosition = Read(0, [](int32_t* out) { return VELK_GetHorizontalPosition(out); });
-    return HorizontalPosition;
-}
-
-void Wrapper::OnSetHorizontalPosition(int32_t value)
-{
-    HorizontalPosition = value;
-    VELK_SetHorizontalPosition(value);
-}
-
-int32_t Wrapper::OnGetVGAPhase()
-{
-    VGAPhase = Read(0, [](int32_t* out) { return VELK_GetPhaseAdjust(out); });
-    return VGAPhase;
-}
-
-void Wrapper::OnSetVGAPhase(int32_t value)
-{
-    VGAPhase = value;
-    VELK_SetPhaseAdjust(value);
-}
-
-int32_t Wrapper::OnGetHorizontalSize()
-{
-    HorizontalSize = Read(0, [](int32_t* out) { return VELK_GetHLineAdjust(out); });
-    return HorizontalSize;
-}
-
-void Wrapper::OnSetHorizontalSize(int32_t value)
-{
-    HorizontalSize = value;
-    VELK_SetHLineAdjust(value);
-}
-
-int32_t Wrapper::OnGetVerticalSize()
-{
-    VerticalSize = Read(0, [](int32_t* out) { return VELK_GetVLineAdjust(out); });
-    return VerticalSize;
-}
-
-void Wrapper::OnSetVerticalSize(int32_t value)
-{
-    VerticalSize = value;
-    VELK_SetVLineAdjust(value);
-}
 
 void Wrapper::SetPhaseAdjust(int32_t value)
 {

@@ -14,14 +14,6 @@ namespace Wrapper {
 
 namespace {
 
-template <class Call>
-int32_t Read(int32_t preset, Call call)
-{
-    int32_t value = preset;
-    call(&value);
-    return value;
-}
-
 // The three-letter codes of the preferred audio language by menu value.
 const char* AudioLanguageCode(int32_t value)
 {
@@ -214,18 +206,6 @@ int32_t Wrapper::OnGetHDMIAudioOutput()
     return HDMIAudioOutput;
 }
 
-void Wrapper::OnSetLipSync(int32_t value)
-{
-    LipSync = value;
-    VELK_SetAdditionalAudioDelay(value);
-}
-
-int32_t Wrapper::OnGetLipSync()
-{
-    LipSync = Read(0, [](int32_t* out) { return VELK_GetAdditionalAudioDelay(out); });
-    return LipSync;
-}
-
 // The on/off switches of the sound processing read "off" when the middleware
 // does not answer.
 void Wrapper::OnSetSSTruSurround(int32_t value)
@@ -286,18 +266,6 @@ int32_t Wrapper::OnGetAudysseyEQ()
 {
     AudysseyEQ = Read(0, [](int32_t* out) { return VELK_GetAEQ(out); }) != 0 ? 1 : 0;
     return AudysseyEQ;
-}
-
-void Wrapper::OnSetDynamicVolume(int32_t value)
-{
-    DynamicVolume = value;
-    VELK_SetAudDynamicVolume(value);
-}
-
-int32_t Wrapper::OnGetDynamicVolume()
-{
-    DynamicVolume = Read(0, [](int32_t* out) { return VELK_GetAudDynamicVolume(out); });
-    return DynamicVolume;
 }
 
 void Wrapper::OnSetEqualizerPreset(int32_t value)
