@@ -1,6 +1,7 @@
 #include "nonmenu/system/BannerEPGInfo.h"
 
 #include "core/structures/ChannelData.h"
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -57,9 +58,21 @@ void BannerEPGInfo::Refresh()
 
 void BannerEPGInfo::LoadSettings()
 {
-    // The programmes come from the settings object's guide reader; until the
-    // set has one, the panel knows none.
-    ShowEvent(nullptr);
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    Structures::EventInfo* event = nullptr;
+    if (PassesTunerGate(MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus())) {
+        // The guide reader is the settings object's, made on first use and
+        // shared with the guide's lists.
+        RuziRiv::EPGEventsInfo_DB* reader = settings.OnGetEPGProgramList();
+        if (!reader) {
+            reader = Kit::New<RuziRiv::EPGEventsInfo_DB>();
+            settings.OnSetEPGProgramList(reader);
+        }
+        reader->GetEventInfoByCount(settings.GetCurrentChannel(), EventsRead);
+        if (EPGIndex >= 0 && EPGIndex < reader->GetNumEvents())
+            event = reader->Events[EPGIndex];
+    }
+    ShowEvent(event);
 }
 
 void BannerEPGInfo::ShowEvent(Structures::EventInfo* event)
@@ -84,7 +97,8 @@ Kit::String BannerEPGInfo::TimeText(Structures::EventInfo* event)
 {
     Structures::LocalTime* start = event->Start;
     Kit::String text = ::Wrapper::GetTimeAMPM(start->Hour, start->Minute);
-    if (Structures::LocalTime* end = start->AddTicks(event->Duration))
+    // The guide counts a programme's length in minutes.
+    if (Structures::LocalTime* end = start->AddTicks(event->Duration * 60))
         text += Kit::String(" - ") + ::Wrapper::GetTimeAMPM(end->Hour, end->Minute);
     const Kit::String zone = MainApp::Wrapper.Get()->GetTimeZoneAbbrev();
     if (!zone.IsEmpty())

@@ -24,6 +24,8 @@ public:
 
     BannerEPGInfo();
 
+    // On a channel that passes the tuner gate, the programme of EPGIndex
+    // among the channel's next two in the guide; else none.
     void LoadSettings() override;
     // Lays the texts out inside the panel's size.
     void Refresh() override;

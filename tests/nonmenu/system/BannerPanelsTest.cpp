@@ -4,6 +4,7 @@
 #include "tests/nonmenu/system/BannerTestSupport.h"
 
 #include "core/structures/ChannelData.h"
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "nonmenu/system/BannerBasicInfo.h"
 #include "nonmenu/system/BannerEPGInfo.h"
 #include "nonmenu/system/BannerHDMIInfo.h"
@@ -252,6 +253,7 @@ TEST_F(BannerPanelsTest, TheRatingTextJoinsItsParts)
 
 TEST_F(BannerPanelsTest, TheProgrammePanelSaysWhenItKnowsNothing)
 {
+    KeepStatus(3);  // no signal: the guide is not read
     Kit::Pin<BannerEPGInfo> panel = Load<BannerEPGInfo>();
     EXPECT_EQ(Utf8(panel->Title->OnGetString()), "No Information Available");
     EXPECT_EQ(Utf8(panel->Description->OnGetString()), "No Information Available");
@@ -274,7 +276,7 @@ TEST_F(BannerPanelsTest, TheProgrammePanelShowsTitleTimeAndDescription)
     event->Start->Minute = 30;
     event->Start->Day = 14;
     event->Start->Year = 126;
-    event->Duration = 5400;
+    event->Duration = 90;  // minutes, as the guide counts
     KitTest::RunTurn([&] { panel->ShowEvent(event); });
     const std::string zone = Utf8(settings.GetTimeZoneAbbrev());
     EXPECT_EQ(Utf8(panel->Title->OnGetString()), "Evening News");
@@ -285,6 +287,46 @@ TEST_F(BannerPanelsTest, TheProgrammePanelShowsTitleTimeAndDescription)
     EXPECT_EQ(panel->Time->OnGetBounds().Right, 647 - 6);
     EXPECT_LE(panel->Title->OnGetBounds().Right, panel->Time->OnGetBounds().Left);
     EXPECT_EQ(panel->Description->OnGetBounds(), (Kit::Rect {6, 33, 641, 123}));
+}
+
+TEST_F(BannerPanelsTest, TheProgrammePanelReadsTheChannelsGuide)
+{
+    // The set's clock stands at noon on 2-1: "Midday News" (12:00, 30
+    // minutes) is on air, "Afternoon Stories" (12:30, 150 minutes) next.
+    const std::string zone = Utf8(MainApp::Wrapper.Get()->GetTimeZoneAbbrev());
+    const std::string none = "No Information Available";
+    const struct {
+        const char* Name;
+        int32_t Status;
+        int32_t Index;
+        bool OnlyOneLeft;
+        std::string Title;
+        std::string Time;
+        std::string Description;
+    } cases[] = {
+        {"the programme on air", 0, 0, false, "Midday News", "12:00PM - 12:30PM", "Headlines at noon."},
+        {"the next programme", 0, 1, false, "Next: Afternoon Stories", "12:30PM - 03:00PM", "Daytime drama."},
+        {"a locked channel still shows its guide", 4, 0, false, "Midday News", "12:00PM - 12:30PM",
+         "Headlines at noon."},
+        {"no next programme in the guide", 0, 1, true, "Next: " + none, "", none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KeepStatus(c.Status);
+        if (c.OnlyOneLeft)
+            Sim::TestMode::SetResult("DB_Get_Program_Info_Next", 1);
+        Kit::Pin<BannerEPGInfo> panel = Kit::New<BannerEPGInfo>();
+        KitTest::RunTurn([&] {
+            panel->Initialize(nullptr);
+            panel->OnSetEPGIndex(c.Index);
+            panel->LoadSettings();
+        });
+        Sim::TestMode::ClearProgram("DB_Get_Program_Info_Next");
+        EXPECT_EQ(Utf8(panel->Title->OnGetString()), c.Title);
+        EXPECT_EQ(Utf8(panel->Time->OnGetString()), c.Time.empty() || zone.empty() ? c.Time : c.Time + " " + zone);
+        EXPECT_EQ(Utf8(panel->Description->OnGetString()), c.Description);
+    }
+    EXPECT_NE(MainApp::Wrapper.Get()->OnGetEPGProgramList(), nullptr) << "the reader is kept for the guide's lists";
 }
 
 TEST_F(BannerPanelsTest, TheSignalPanelNamesTheHdmiFormat)

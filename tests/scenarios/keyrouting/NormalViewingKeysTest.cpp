@@ -104,4 +104,20 @@ TEST(KeyRouting, TheMemorizeKeyShowsTheBannerUntilItsTimeOut)
     EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
 }
 
+// On analogue channel 3 the info key shows the banner and a second press
+// closes it; the channel's own banner after the tune has gone by then.
+TEST(KeyRouting, OnAnAnalogueChannelTheInfoKeyShowsTheBannerAndASecondPressClosesIt)
+{
+    const PlayedRun run = Play("wait 1000\nkey 3\nkey OK\nwait 8000\nforms\nshot plain.png\n"
+                               "key INFO\nwait 500\nforms\nshot shown.png\n"
+                               "key INFO\nwait 500\nforms\nshot closed.png\nquit\n");
+    const Kit::Rect panel {40, 40, 290, 166};
+    EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("NonMenuSystem::InfoBanner winid 0x02000008"), std::string::npos)
+        << run.Output;
+    EXPECT_TRUE(DiffersIn(run.Shots + "/plain.png", run.Shots + "/shown.png", panel)) << "the panel is on screen";
+    EXPECT_NE(FormsReport(run.Output, 2).find("forms: 0 open"), std::string::npos) << run.Output;
+    EXPECT_FALSE(DiffersIn(run.Shots + "/plain.png", run.Shots + "/closed.png", panel)) << "and gone again";
+}
+
 }  // namespace
