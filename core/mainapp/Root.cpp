@@ -1,5 +1,7 @@
 #include "core/mainapp/Root.h"
 
+#include "channels/parentallocks/RRTDimensionDialog.h"
+#include "channels/parentallocks/RRTLevelDialog.h"
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -118,6 +120,9 @@ void Root::Initialize(int width, int height)
     // The PIN prompt and the PIN-change dialog, opened from the menus.
     Kit::RegisterClass(NonMenuSystem::EnterPinDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ChangePinDialog::ClassOf());
+    // The downloadable-rating dialogs, which the dimension list knows by name.
+    Kit::RegisterClass(ParentalLocks::RRTDimensionDialog::ClassOf());
+    Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

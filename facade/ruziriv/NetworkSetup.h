@@ -56,8 +56,12 @@ public:
     // A new eight-digit WPS PIN (seven random digits and their check digit).
     int32_t WPS_GeneratePin();
 
+    // Set by a screen that returns to an access-point list, so that the list
+    // shows the last results once instead of scanning again.
+    bool KeepScanResult = false;
     Kit::RefList<Structures::WLAN_Info> AccessPoints {this, MaxAccessPoints};
     int32_t NumAccessPoints = 0;
+    // The access point an access-point list chose.
     int32_t SelectedIndex = 0;
     Kit::Ref<Structures::WLAN_Info> Connection {this};
     // The current LAN configuration, whose addresses the settings object's

@@ -4,6 +4,12 @@
 
 #include "lists/listform/OptionList.h"
 #include "lists/listform/SystemInfoList.h"
+#include "lists/network/AccessPointList.h"
+#include "lists/network/ZornAccessPointList.h"
+#include "lists/rating/RRTDimensionList.h"
+#include "lists/rating/RRTLevelList.h"
+#include "lists/rating/ZornRRTDimensionList.h"
+#include "lists/rating/ZornRRTLevelList.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 namespace ListForm {
@@ -34,6 +40,12 @@ constexpr GetterRow Getters[] = {
     // Guide lists.
 
     // Rating and access-point lists.
+    {&RRTDimensionList::ClassOf, &ListDataSource::GetRRTDimensionItemData},
+    {&ZornRRTDimensionList::ClassOf, &ListDataSource::GetZornRRTDimensionItemData},
+    {&RRTLevelList::ClassOf, &ListDataSource::GetRRTLevelItemData},
+    {&ZornRRTLevelList::ClassOf, &ListDataSource::GetZornRRTLevelItemData},
+    {&AccessPointList::ClassOf, &ListDataSource::GetApItemData},
+    {&ZornAccessPointList::ClassOf, &ListDataSource::GetZornApItemData},
 
     // Media lists.
 

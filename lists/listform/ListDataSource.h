@@ -52,6 +52,12 @@ public:
     // Guide lists.
 
     // Rating and access-point lists.
+    Kit::XObject* GetRRTDimensionItemData(int32_t index);
+    Kit::XObject* GetZornRRTDimensionItemData(int32_t index);
+    Kit::XObject* GetRRTLevelItemData(int32_t index);
+    Kit::XObject* GetZornRRTLevelItemData(int32_t index);
+    Kit::XObject* GetApItemData(int32_t index);
+    Kit::XObject* GetZornApItemData(int32_t index);
 
     // Media lists.
 

@@ -139,8 +139,14 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             ap.Bssid = words[2].substr(0, 17);
             good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 && DataNumber(words[4], ap.Signal)
                 && !ap.Ssid.empty();
-            if (words.size() >= 6)
-                ap.Key = words[5].substr(0, 64);
+            // After the signal: an optional key phrase and an optional
+            // mode=N (802.11 bits 1 a, 2 b, 4 g, 8 n), in either order.
+            for (size_t i = 5; i < words.size(); ++i) {
+                if (words[i].starts_with("mode="))
+                    good = good && DataNumber(words[i].substr(5), ap.Mode) && ap.Mode >= 0 && ap.Mode <= 255;
+                else
+                    ap.Key = words[i].substr(0, 64);
+            }
             if (good)
                 AccessPoints.push_back(ap);
         }

@@ -57,8 +57,9 @@ VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
     std::strncpy(record.Ssid, ap.Ssid.c_str(), sizeof record.Ssid - 1);
     std::strncpy(record.Bssid, ap.Bssid.c_str(), 17);
     record.SecurityMethod = static_cast<uint8_t>(ap.Security);
-    record.ModeBits = 2 | 4 | (ap.Signal > 40 ? 8 : 0);
-    record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : ap.Signal / 25);
+    record.ModeBits = static_cast<uint8_t>(ap.Mode);
+    // Five steps of signal strength: 0 to 24 is level 0, 100 is level 4.
+    record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : (ap.Signal < 0 ? 0 : ap.Signal / 25));
     record.Flags51 = connected;
     record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
     record.Signal = ap.Signal;

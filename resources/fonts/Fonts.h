@@ -15,5 +15,7 @@ inline constexpr Resources::FontStyle LargeFont {26, false};
 inline constexpr Resources::FontStyle ExtraLargeFont {30, false};
 inline constexpr Resources::FontStyle BannerBasicInfo {20, false};
 inline constexpr Resources::FontStyle BannerDescription {17, false};
+// The column titles of the rating grid.
+inline constexpr Resources::FontStyle SmallFont {18, false};
 
 }  // namespace Fonts

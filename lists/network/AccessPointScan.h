@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/structures/WLAN_Info.h"
+#include "facade/ruziriv/NetworkSetup.h"
+#include "lists/listform/ListClass.h"
+
+namespace ListForm {
+
+// What both access-point lists share: the scan, its results and the chosen
+// access point live in the settings object's network setup.
+
+RuziRiv::NetworkSetup* NetworkSetupOf();
+// The start of an access-point list (the lists' framework start is not
+// used): the parent from the parameter, every row view made, a new data
+// source. When another screen asked to keep the results and there are some,
+// the request is used up and the list shows them (true); otherwise the
+// source counts every row view and the caller starts a scan (false).
+bool StartAccessPointList(ListClass* list, Primitives::KeyRoutingParameter* parameter);
+// A new scan for every network: the list goes to its first row, is
+// disabled and shows empty rows until the results come.
+void BeginScan(ListClass* list);
+// Loads the results of the finished scan; when there are any, the list is
+// enabled and shows them. Answers their number (0: nothing found).
+int32_t LoadScanResults(ListClass* list);
+// The access point of row `index`, or null beyond the results.
+Structures::WLAN_Info* AccessPointAt(int32_t index);
+// Remembers the chosen row when it is one of the results.
+void SelectAccessPoint(int32_t index);
+
+}  // namespace ListForm

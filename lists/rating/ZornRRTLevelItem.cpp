@@ -1,0 +1,22 @@
+#include "lists/rating/ZornRRTLevelItem.h"
+
+#include "lists/rating/RRTLevelItem.h"
+
+namespace ListForm {
+
+ZornRRTLevelItem::ZornRRTLevelItem()
+{
+    OnSetBounds({0, 0, 180, 32});
+}
+
+Kit::XObject* ZornRRTLevelItem::GetData(Kit::XObject* data)
+{
+    return ReadLevelRow(this, Level, HelpText, data);
+}
+
+Kit::XObject* ZornRRTLevelItem::SetData(Kit::XObject* data)
+{
+    return ShowLevelRow(this, Level, HelpText, data);
+}
+
+}  // namespace ListForm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/persistent/PersistentData.h"
+#include "kit/system/Paths.h"
+#include "platform/harness/TestMode.h"
+#include "platform/sim/Simulation.h"
+#include "tests/lists/listform/ListTestSupport.h"
+
+namespace ListTest {
+
+// A list fixture over the simulated TV: test mode under a root directory of
+// its own, the set switched on, an empty settings store.
+class SimFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        Dir = std::filesystem::temp_directory_path() / ("tvui-lists-" + std::to_string(getpid())) /
+              info->test_suite_name() / info->name();
+        std::filesystem::remove_all(Dir);
+        std::filesystem::create_directories(Dir);
+        Kit::SetRootDirectory(Dir.string());
+        Sim::TestMode::Enable(true);
+        Sim::TestMode::Reset(Dir.string());
+        Sim::WakeUp(1);
+        Sim::TestMode::AdvanceClock(1000);
+        MainApp::PersistentData.Get()->Reset();
+        Fixture::SetUp();
+        Sim::TestMode::ClearCallLog();
+    }
+    void TearDown() override
+    {
+        Fixture::TearDown();
+        MainApp::PersistentData.Get()->Reset();
+        Sim::TestMode::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(Dir, ignored);
+    }
+
+    std::filesystem::path Dir;
+};
+
+}  // namespace ListTest
