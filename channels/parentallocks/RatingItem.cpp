@@ -14,18 +14,24 @@ constexpr int32_t IconMargin = 5;
 
 }  // namespace
 
+void SetOneTextLook(::Button::CheckBox* box, Resources::FontStyle font, Graphics::Color color)
+{
+    box->Default_TextFont = font;
+    box->Disabled_TextFont = font;
+    box->Nonfocused_TextFont = font;
+    box->Focused_TextFont = font;
+    box->Default_TextColor = color;
+    box->Disabled_TextColor = color;
+    box->Nonfocused_TextColor = color;
+    box->Focused_TextColor = color;
+}
+
 RatingItem::RatingItem()
 {
     OnSetBounds({0, 0, 86, 28});
     OnSetText(OptionDatabase::TextOf(&Strings::SID_TV_RATING_TV_Y));
     OnSetTextAlignH(Views::AlignLeft);
-    Default_TextFont = Fonts::MediumFont;
-    Disabled_TextFont = Fonts::MediumFont;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::MediumFont;
-    Default_TextColor = Colors::StandardTextColor;
-    Disabled_TextColor = Colors::StandardTextColor;
-    Nonfocused_TextColor = Colors::StandardTextColor;
+    SetOneTextLook(this, Fonts::MediumFont, Colors::StandardTextColor);
     Focused_TextColor = Colors::Black;
     Default_BackgroundColor = Colors::StandardBgColor;
     Disabled_BackgroundColor = Colors::StandardBgColor;

@@ -22,4 +22,7 @@ public:
     Kit::String HelpString {"Help"};
 };
 
+// Gives a check box one caption font and colour in all four states.
+void SetOneTextLook(::Button::CheckBox* box, Resources::FontStyle font, Graphics::Color color);
+
 }  // namespace ParentalLocks

@@ -1,5 +1,7 @@
 #include "channels/parentallocks/ZornRatingItem.h"
 
+#include "channels/parentallocks/RatingItem.h"
+
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -14,14 +16,7 @@ ZornRatingItem::ZornRatingItem()
     Nonfocused_Bitmap = &Bitmaps::PinButtonNonfocus;
     Default_Bitmap = &Bitmaps::PinButtonNonfocus;
     Focused_Bitmap = &Bitmaps::PinButtonFocus;
-    Default_TextFont = Fonts::MediumFont;
-    Disabled_TextFont = Fonts::MediumFont;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::MediumFont;
-    Default_TextColor = Colors::StandardTextColor;
-    Disabled_TextColor = Colors::StandardTextColor;
-    Nonfocused_TextColor = Colors::StandardTextColor;
-    Focused_TextColor = Colors::StandardTextColor;
+    SetOneTextLook(this, Fonts::MediumFont, Colors::StandardTextColor);
     UnCheck_Bitmap = nullptr;
     Checked_Bitmap = &Bitmaps::LockImage;
     OnSetIsChecked(false);

@@ -3,14 +3,30 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "core/persistent/PersistentData.h"
+#include "core/primitives/KeyRoutingForm.h"
+#include "kit/core/Event.h"
 #include "kit/system/Paths.h"
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
 #include "tests/lists/listform/ListTestSupport.h"
 
 namespace ListTest {
+
+// The owner of a list: keeps the keys the list left to it.
+class KeyOwner : public Primitives::KeyRoutingForm {
+    KIT_CLASS(ListTest, KeyOwner, Primitives::KeyRoutingForm)
+public:
+    Kit::XObject* HandleEvent(Core::Event* event) override
+    {
+        if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down)
+            Keys.push_back(key->Code);
+        return this;
+    }
+    std::vector<int> Keys;
+};
 
 // A list fixture over the simulated TV: test mode under a root directory of
 // its own, the set switched on, an empty settings store.

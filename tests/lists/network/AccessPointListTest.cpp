@@ -27,26 +27,13 @@ RuziRiv::NetworkSetup* Network()
     return MainApp::Wrapper.Get()->NetworkSetup;
 }
 
-// The owner of a list: keeps the keys the list left to it.
-class Owner : public Primitives::KeyRoutingForm {
-    KIT_CLASS(AccessPointListTest, Owner, Primitives::KeyRoutingForm)
-public:
-    Kit::XObject* HandleEvent(Core::Event* event) override
-    {
-        if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down)
-            Keys.push_back(key->Code);
-        return this;
-    }
-    std::vector<int> Keys;
-};
-
 class AccessPointListTest : public ListTest::SimFixture {
 protected:
     void TearDown() override
     {
         if (Owner_) {
             Root->Remove(Owner_);
-            Owner_ = Kit::Pin<Owner>();
+            Owner_ = Kit::Pin<ListTest::KeyOwner>();
         }
         RuziRiv::NetworkSetup* setup = Network();
         for (int32_t i = 0; i < RuziRiv::NetworkSetup::MaxAccessPoints; ++i)
@@ -62,7 +49,7 @@ protected:
     template <class List>
     List* Open(List* list, Primitives::KeyRoutingForm* dialog, bool finishScan = true)
     {
-        Owner_ = Kit::New<Owner>();
+        Owner_ = Kit::New<ListTest::KeyOwner>();
         Owner_->OnSetBounds({0, 0, 960, 540});
         Root->Add(Owner_);
         Root->OnSetFocus(Owner_);
@@ -101,7 +88,7 @@ protected:
         return rows;
     }
 
-    Kit::Pin<Owner> Owner_;
+    Kit::Pin<ListTest::KeyOwner> Owner_;
 };
 
 TEST_F(AccessPointListTest, ScanResultsFillTheRowsInScanOrder)
@@ -113,7 +100,7 @@ TEST_F(AccessPointListTest, ScanResultsFillTheRowsInScanOrder)
                                                      "CoffeeShop 11b/g 1", "Old Router locked 11b/g 1", " ", " "}));
 
     Root->Remove(Owner_);
-    Owner_ = Kit::Pin<Owner>();
+    Owner_ = Kit::Pin<ListTest::KeyOwner>();
     auto* table = Kit::New<ListForm::AccessPointList>();
     table->ProtocolMode = true;
     Open(table, Kit::New<Network::EasySetupPIN_ApList>());
@@ -224,11 +211,11 @@ TEST_F(AccessPointListTest, KeptResultsAreShownOnceWithoutAScan)
 
     // The next one scans again; a kept request without results scans too.
     Root->Remove(Owner_);
-    Owner_ = Kit::Pin<Owner>();
+    Owner_ = Kit::Pin<ListTest::KeyOwner>();
     Open(Kit::New<ListForm::AccessPointList>(), Kit::New<Network::EasySetupPIN_ApList>(), false);
     EXPECT_EQ(Sim::TestMode::CallLog("VELK_WLAN_Scan").size(), 1u);
     Root->Remove(Owner_);
-    Owner_ = Kit::Pin<Owner>();
+    Owner_ = Kit::Pin<ListTest::KeyOwner>();
     Network()->KeepScanResult = true;
     Open(Kit::New<ListForm::ZornAccessPointList>(), Kit::New<Network::WirelessScanDialog>(), false);
     EXPECT_EQ(Sim::TestMode::CallLog("VELK_WLAN_Scan").size(), 2u);
@@ -299,7 +286,7 @@ TEST_F(AccessPointListTest, DownOnTheLastRowLeavesTheScanListAndWrapsTheTable)
     EXPECT_EQ(Focused(), "Old Router");
 
     Root->Remove(Owner_);
-    Owner_ = Kit::Pin<Owner>();
+    Owner_ = Kit::Pin<ListTest::KeyOwner>();
     Open(Kit::New<ListForm::AccessPointList>(), Kit::New<Network::EasySetupPIN_ApList>());
     Press(Core::KEY_UP);
     EXPECT_EQ(Focused(), "Old Router");

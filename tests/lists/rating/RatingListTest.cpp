@@ -32,19 +32,6 @@ namespace {
 
 using ListForm::RatingData;
 
-// The owner of a list: keeps the keys the list left to it.
-class Owner : public Primitives::KeyRoutingForm {
-    KIT_CLASS(RatingListTest, Owner, Primitives::KeyRoutingForm)
-public:
-    Kit::XObject* HandleEvent(Core::Event* event) override
-    {
-        if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down)
-            Keys.push_back(key->Code);
-        return this;
-    }
-    std::vector<int> Keys;
-};
-
 // A non-menu subsystem that keeps the forms it is asked to open.
 class OpeningSubsystem : public ::NonMenuSystem::NonMenuSystem {
     KIT_CLASS(RatingListTest, OpeningSubsystem, ::NonMenuSystem::NonMenuSystem)
@@ -73,7 +60,7 @@ protected:
     {
         if (Owner_) {
             Root->Remove(Owner_);
-            Owner_ = Kit::Pin<Owner>();
+            Owner_ = Kit::Pin<ListTest::KeyOwner>();
         }
         ListTest::SimFixture::TearDown();
     }
@@ -86,7 +73,7 @@ protected:
     // The grid inside an owner that keeps the keys the grid leaves.
     ListForm::RRTDimensionList* ShowGrid()
     {
-        Owner_ = Kit::New<Owner>();
+        Owner_ = Kit::New<ListTest::KeyOwner>();
         Owner_->OnSetBounds({0, 0, 960, 540});
         Root->Add(Owner_);
         Root->OnSetFocus(Owner_);
@@ -135,7 +122,7 @@ protected:
         Press(Core::KEY_OK);
     }
 
-    Kit::Pin<Owner> Owner_;
+    Kit::Pin<ListTest::KeyOwner> Owner_;
 };
 
 TEST_F(RatingListTest, AGraduatedDimensionBlocksUpwardsAndAllowsDownwards)
@@ -174,7 +161,7 @@ TEST_F(RatingListTest, AGraduatedDimensionBlocksUpwardsAndAllowsDownwards)
         EXPECT_TRUE(Sim::TestMode::CallLog("VELK_SetRatingLevel").empty());
         Owner_->Remove(grid);
         Root->Remove(Owner_);
-        Owner_ = Kit::Pin<Owner>();
+        Owner_ = Kit::Pin<ListTest::KeyOwner>();
         Shown = Kit::Pin<ListForm::ListClass>();
     }
 }
