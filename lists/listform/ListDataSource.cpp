@@ -1,15 +1,8 @@
 #include "lists/listform/ListDataSource.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include "lists/listform/OptionList.h"
-#include "lists/listform/SystemInfoList.h"
-#include "lists/network/AccessPointList.h"
-#include "lists/network/ZornAccessPointList.h"
-#include "lists/rating/RRTDimensionList.h"
-#include "lists/rating/RRTLevelList.h"
-#include "lists/rating/ZornRRTDimensionList.h"
-#include "lists/rating/ZornRRTLevelList.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 namespace ListForm {
@@ -18,18 +11,20 @@ namespace {
 
 using ItemGetter = Kit::XObject* (ListDataSource::*)(int32_t index);
 
-// Which getter builds the rows of which list class. The match is exact: a
-// subclass of a listed class has a row of its own or no rows at all.
+// Which getter builds the rows of which list class, named as its class
+// value names itself, so that the framework includes none of the list
+// families built on it. The match is exact: a subclass of a listed class has
+// a row of its own or no rows at all.
 struct GetterRow {
-    const Kit::Class& (*ListClass)() noexcept;
+    std::string_view ListClass;
     ItemGetter Getter;
 };
 
 // Each family of lists keeps its rows together.
 constexpr GetterRow Getters[] = {
     // Option and system-information lists.
-    {&OptionList::ClassOf, &ListDataSource::GetOptionItemData},
-    {&SystemInfoList::ClassOf, &ListDataSource::GetSystemInfoItemData},
+    {"ListForm::OptionList", &ListDataSource::GetOptionItemData},
+    {"ListForm::SystemInfoList", &ListDataSource::GetSystemInfoItemData},
 
     // Input, input-labelling and channel-browser lists.
 
@@ -40,12 +35,12 @@ constexpr GetterRow Getters[] = {
     // Guide lists.
 
     // Rating and access-point lists.
-    {&RRTDimensionList::ClassOf, &ListDataSource::GetRRTDimensionItemData},
-    {&ZornRRTDimensionList::ClassOf, &ListDataSource::GetZornRRTDimensionItemData},
-    {&RRTLevelList::ClassOf, &ListDataSource::GetRRTLevelItemData},
-    {&ZornRRTLevelList::ClassOf, &ListDataSource::GetZornRRTLevelItemData},
-    {&AccessPointList::ClassOf, &ListDataSource::GetApItemData},
-    {&ZornAccessPointList::ClassOf, &ListDataSource::GetZornApItemData},
+    {"ListForm::RRTDimensionList", &ListDataSource::GetRRTDimensionItemData},
+    {"ListForm::ZornRRTDimensionList", &ListDataSource::GetZornRRTDimensionItemData},
+    {"ListForm::RRTLevelList", &ListDataSource::GetRRTLevelItemData},
+    {"ListForm::ZornRRTLevelList", &ListDataSource::GetZornRRTLevelItemData},
+    {"ListForm::AccessPointList", &ListDataSource::GetApItemData},
+    {"ListForm::ZornAccessPointList", &ListDataSource::GetZornApItemData},
 
     // Media lists.
 
@@ -84,7 +79,7 @@ Kit::XObject* ListDataSource::GetItemData(const Kit::Class* listClass, int32_t o
     if (index < 0 || index > Num - 1 || !listClass)
         return nullptr;
     for (const GetterRow& row : Getters)
-        if (&row.ListClass() == listClass)
+        if (row.ListClass == listClass->Name)
             return (this->*row.Getter)(index);
     return nullptr;
 }

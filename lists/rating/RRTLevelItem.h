@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "channels/parentallocks/RatingItem.h"
+#include "channels/ratingmodel/RatingItem.h"
 #include "core/button/CheckBox.h"
 
 namespace ListForm {

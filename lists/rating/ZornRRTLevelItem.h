@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "channels/parentallocks/ZornRatingItem.h"
+#include "channels/ratingmodel/ZornRatingItem.h"
 
 namespace ListForm {
 

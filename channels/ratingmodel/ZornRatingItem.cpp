@@ -1,6 +1,6 @@
-#include "channels/parentallocks/ZornRatingItem.h"
+#include "channels/ratingmodel/ZornRatingItem.h"
 
-#include "channels/parentallocks/RatingItem.h"
+#include "channels/ratingmodel/RatingItem.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"

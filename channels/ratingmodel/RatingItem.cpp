@@ -1,4 +1,4 @@
-#include "channels/parentallocks/RatingItem.h"
+#include "channels/ratingmodel/RatingItem.h"
 
 #include "facade/optiondb/OptionDataClass.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"
