@@ -2,6 +2,7 @@
 
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
+#include "channels/guide/FullEPGDialog.h"
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -123,6 +124,8 @@ void Root::Initialize(int width, int height)
     // The downloadable-rating dialogs, which the dimension list knows by name.
     Kit::RegisterClass(ParentalLocks::RRTDimensionDialog::ClassOf());
     Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
+    // The full programme guide, whose lists find it as their form's owner.
+    Kit::RegisterClass(Channels::FullEPGDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -33,6 +33,11 @@ constexpr GetterRow Getters[] = {
     // Recording lists.
 
     // Guide lists.
+    {"ListForm::EPGChannelList", &ListDataSource::GetEPGChannelItemData},
+    {"ListForm::EPGProgramList", &ListDataSource::GetEPGProgramItemData},
+    {"ListForm::EPGThemeNameList", &ListDataSource::GetEPGThemeNameItemData},
+    {"ListForm::EPGThemeProgramList", &ListDataSource::GetEPGThemeProgramItemData},
+    {"ListForm::MiniGuideList", &ListDataSource::GetMiniGuideItemData},
 
     // Rating and access-point lists.
     {"ListForm::RRTDimensionList", &ListDataSource::GetRRTDimensionItemData},

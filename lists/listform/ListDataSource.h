@@ -50,6 +50,11 @@ public:
     // Recording lists.
 
     // Guide lists.
+    Kit::XObject* GetEPGChannelItemData(int32_t index);
+    Kit::XObject* GetEPGProgramItemData(int32_t index);
+    Kit::XObject* GetEPGThemeNameItemData(int32_t index);
+    Kit::XObject* GetEPGThemeProgramItemData(int32_t index);
+    Kit::XObject* GetMiniGuideItemData(int32_t index);
 
     // Rating and access-point lists.
     Kit::XObject* GetRRTDimensionItemData(int32_t index);

@@ -7,6 +7,8 @@ namespace Fonts {
 
 inline constexpr Resources::FontStyle MediumFont {22, false};
 inline constexpr Resources::FontStyle EPGListFont {20, false};
+// The programme titles of the guide lists.
+inline constexpr Resources::FontStyle EPGListFont0 {18, false};
 // The number of the channel entry.
 inline constexpr Resources::FontStyle BannerChannelNumber {40, true};
 // The volume and mute bars.

@@ -1,0 +1,96 @@
+#include "lists/guide/MiniGuideList.h"
+
+#include <algorithm>
+
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/KeyCodes.h"
+#include "lists/guide/EPGProgramList.h"
+#include "lists/listform/OptionList.h"
+#include "resources/bitmaps/GuideBitmaps.h"
+
+namespace ListForm {
+
+namespace {
+
+RuziRiv::Wrapper& Settings()
+{
+    return *MainApp::Wrapper.Get();
+}
+
+constexpr int32_t TimeLeft = 12;
+constexpr int32_t TitleLeft = 100;
+constexpr int32_t IconFromRight = 32;
+constexpr int32_t GapBeforeIcon = 10;
+
+}  // namespace
+
+MiniGuideListItem::MiniGuideListItem()
+{
+    OnSetBounds({0, 0, 500, 30});
+    Focused_Bitmap = &Bitmaps::MiniGuide_ButtonFocus;
+}
+
+void MiniGuideListItem::Refresh()
+{
+    GuideProgramItem::Refresh();
+    const Kit::Point size = OnGetSize();
+    TimeLabel->OnSetBounds({TimeLeft, 0, TitleLeft, size.Y});
+    DateLabel->OnSetBounds({});
+    PlaceCaption(TitleLeft, size.X - IconFromRight - GapBeforeIcon);
+    FollowCaption();
+}
+
+const Kit::Class& MiniGuideListItem::CourierClass()
+{
+    return MiniGuideListCourier::ClassOf();
+}
+
+EPGProgramListCourier* MiniGuideListItem::NewCourier()
+{
+    return Kit::New<MiniGuideListCourier>();
+}
+
+MiniGuideList::MiniGuideList()
+{
+    OnSetBounds({0, 0, 540, 90});
+    MaxItemNum = 3;
+    OnSetItemXOffset(20);
+    OnSetItemClass(&MiniGuideListItem::ClassOf());
+    OnSetPageUpKey(Core::KEY_PREVIOUS);
+    OnSetPageDownKey(Core::KEY_NEXT);
+    SetUpArrows(this, UpArrow, DownArrow);
+}
+
+void MiniGuideList::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    GuideProgramList::Initialize(parameter);
+    FocusedIndex = 0;
+}
+
+void MiniGuideList::Refresh()
+{
+    GuideProgramList::Refresh();
+    PlaceArrows(this, UpArrow, DownArrow);
+}
+
+int32_t MiniGuideList::GetItemsNum(Primitives::KeyRoutingParameter*)
+{
+    RuziRiv::Wrapper& settings = Settings();
+    Kit::Pin<Structures::VirtualChannel> channel = settings.GetCurrentChannel();
+    if (!settings.OnGetEPGProgramList())
+        settings.OnSetEPGProgramList(Kit::New<RuziRiv::EPGEventsInfo_DB>());
+    RuziRiv::EPGEventsInfo_DB* table = settings.OnGetEPGProgramList();
+    table->GetEventInfoByCount(channel, ProgramCount);
+    return std::max(table->GetNumEvents(), 1);
+}
+
+Kit::XObject* ListDataSource::GetMiniGuideItemData(int32_t index)
+{
+    auto* courier = Kit::New<MiniGuideListCourier>();
+    Kit::Pin<Structures::VirtualChannel> channel = Settings().GetCurrentChannel();
+    FillFromGuideTable(courier, index, channel ? channel->Major : 0, channel ? channel->Minor : 0);
+    return courier;
+}
+
+}  // namespace ListForm

@@ -1,0 +1,117 @@
+#include "lists/guide/PagedProgramList.h"
+
+#include "core/structures/Message.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "lists/guide/EPGChannelList.h"
+#include "lists/guide/GuideOwner.h"
+#include "lists/guide/GuideProgramItem.h"
+#include "nonmenu/system/NonMenuSystem.h"
+
+namespace ListForm {
+
+namespace {
+
+// MSG_DELETE_ITEM's parameter for a deleted guide timer.
+constexpr int32_t DeleteEpgRecord = 4;
+
+}  // namespace
+
+PagedProgramList::PagedProgramList()
+{
+    MaxItemNum = 8;
+    OnSetPageUpKey(Core::KEY_PREVIOUS);
+    OnSetPageDownKey(Core::KEY_NEXT);
+    SetUpGuideArrows(this, UpArrow, DownArrow);
+}
+
+Kit::XObject* PagedProgramList::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return ListClass::HandleEvent(event);
+    const int code = key->Code;
+    int32_t direction = 0;
+    bool page = false;
+    if (code == OnGetDecreaseKey() || code == OnGetIncreaseKey()) {
+        direction = code == OnGetDecreaseKey() ? -1 : 1;
+    } else if (OnGetPageUpKey() != 0 && (code == OnGetPageUpKey() || code == OnGetPageDownKey())) {
+        direction = code == OnGetPageUpKey() ? -1 : 1;
+        page = true;
+    } else {
+        return ListClass::HandleEvent(event);
+    }
+    Forms::Ctrl* focused = GetFocusedCtrl();
+    const int32_t cursor = GetCursor();
+    if (Scroll(direction, page) == 0 && direction > 0 && HasMoreToRead()) {
+        LoadNextPage();
+        Scroll(direction, page);
+    }
+    // The programmes moved under the same focused row: the row itself did
+    // not signal, so the list does.
+    if (GetFocusedCtrl() == focused && GetCursor() != cursor)
+        Kit::Signal(OnFocusOption, this);
+    Kit::Signal(FocusMove, this);
+    return this;
+}
+
+int32_t PagedProgramList::Scroll(int32_t direction, bool page)
+{
+    return page ? ScrollPages(direction) : ScrollItems(direction);
+}
+
+void PagedProgramList::HandleMessage(Structures::Message* message)
+{
+    GuideProgramItem* row = FocusedProgram();
+    if (!message || !row)
+        return;
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    switch (message->Id) {
+    case Constants::MSG_UPDATE_RECORD_TYPE:
+    case Constants::MSG_UPDATE_ALL_SCHEDULES:
+        row->TimerEnabled = settings.OnGetEnableTimer() != 0;
+        row->OnSetRecordType(settings.OnGetTimerTimesType());
+        break;
+    case Constants::MSG_DELETE_ITEM: {
+        // Only a programme with a timer has one to give back: a row without
+        // one names timer 0, the on-timer, which must stay as it is.
+        if (message->Param != DeleteEpgRecord || row->RecordType <= 0)
+            break;
+        const int32_t timer = row->TimerId;
+        settings.DB_CheckInTimerId(timer);
+        settings.ResetTimer(timer);
+        settings.DB_DeleteScheduledRecord(settings.GetScheduleIdByTimerId(timer));
+        row->OnSetRecordType(0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PagedProgramList::Refresh()
+{
+    ListClass::Refresh();
+    PlaceGuideArrows(this, UpArrow, DownArrow);
+}
+
+bool PagedProgramList::HasMoreToRead()
+{
+    return false;
+}
+
+void PagedProgramList::LoadNextPage() {}
+
+void PagedProgramList::WithWaitingCircle(const std::function<void()>& load)
+{
+    NonMenuSystem::NonMenuSystem* system = GuideNonMenuSystem(this);
+    if (system)
+        system->ShowWaitingCircle(NonMenuSystem::NonMenuSystem::WaitingCircleShow,
+                                  NonMenuSystem::NonMenuSystem::WaitingImageCircle);
+    load();
+    if (system)
+        system->ShowWaitingCircle(NonMenuSystem::NonMenuSystem::WaitingCircleClear, 0);
+}
+
+}  // namespace ListForm
