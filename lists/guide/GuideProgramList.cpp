@@ -17,6 +17,14 @@ GuideProgramItem* GuideProgramList::FocusedProgram()
 
 void GuideProgramList::DoFocus(Kit::XObject*)
 {
+    // A step that wraps around moves the focus before the rows are given
+    // their new programmes (that reload is posted after the current event):
+    // the copy waits until the screen shows them.
+    Kit::IdleSignal(Kit::SlotOf(this, &GuideProgramList::CopyFocused), this);
+}
+
+void GuideProgramList::CopyFocused(Kit::XObject*)
+{
     if (GuideProgramItem* row = FocusedProgram()) {
         FocusedFlag = row->EventFlag;
         FocusedTitle = row->OnGetText();

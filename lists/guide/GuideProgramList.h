@@ -18,7 +18,8 @@ class GuideProgramList : public ListClass {
 public:
     GuideProgramList();
 
-    // The rows' focus slot: copies the focused row (one of this list's row
+    // The rows' focus slot: once the screen shows the rows' programmes (an
+    // idle signal), copies the focused row (one of this list's row
     // class) into the focused-programme fields, then signals
     // OnProgramChanged (sender: the list).
     void DoFocus(Kit::XObject* sender = nullptr);
@@ -37,6 +38,9 @@ public:
     // The focused programme's index in the guide table (0 after a load).
     int32_t FocusedIndex = 0;
     Kit::Slot OnProgramChanged {this};
+
+private:
+    void CopyFocused(Kit::XObject* sender);
 };
 
 }  // namespace ListForm

@@ -26,8 +26,9 @@ int32_t VELK_Check_Update_Scheduled_Data_Status(void);
 int32_t VELK_Update_Scheduled_Show_Status(int32_t tuner, int32_t status);
 // Gives back the timer slot of the recording on `tuner`.
 int32_t VELK_CheckIn_TimerId(int32_t tuner);
-// Deletes the schedule entry and the timer of a timer id.
-int32_t VELK_Delete_Scheduled_Show(int32_t timerId);
+// Deletes a schedule entry (named by its schedule id, DB_Get_ScheduledID)
+// and its timer; an unknown id deletes nothing.
+int32_t VELK_Delete_Scheduled_Show(int32_t scheduleId);
 
 // Recording to the USB disk. The outcome arrives as record-status events
 // {tuner, 0, status}: 2 started, 3 stopped, 4 no USB disk, 5 not enough

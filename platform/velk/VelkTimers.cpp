@@ -302,16 +302,21 @@ int32_t VELK_CheckIn_TimerId(int32_t tuner)
     return call.Return(VELK_OK);
 }
 
-int32_t VELK_Delete_Scheduled_Show(int32_t timerId)
+int32_t VELK_Delete_Scheduled_Show(int32_t scheduleId)
 {
-    Sim::Call call("VELK_Delete_Scheduled_Show", timerId);
+    Sim::Call call("VELK_Delete_Scheduled_Show", scheduleId);
     if (!call.Run())
         return call.Return(VELK_OK);
+    // The show is named by its schedule entry; its timer goes with it.
+    Sim::Database::Statement find(Database(), "SELECT timer_id FROM scheduled WHERE key = ?");
+    if (!find.Bind(scheduleId).Ok() || !find.Next())
+        return call.Return(VELK_OK);
+    const int32_t timerId = static_cast<int32_t>(find.Int(0));
     Velk::StopRecordingOfTimer(timerId);
-    const bool ok = Database().Transaction([timerId] {
-        Sim::Database::Statement schedule(Database(), "DELETE FROM scheduled WHERE timer_id = ?");
+    const bool ok = Database().Transaction([scheduleId, timerId] {
+        Sim::Database::Statement schedule(Database(), "DELETE FROM scheduled WHERE key = ?");
         Sim::Database::Statement timer(Database(), "DELETE FROM timer WHERE id = ? AND id <> 0");
-        return schedule.Bind(timerId).Execute() && timer.Bind(timerId).Execute();
+        return schedule.Bind(scheduleId).Execute() && timer.Bind(timerId).Execute();
     });
     return call.Return(ok ? VELK_OK : VELK_ERROR);
 }

@@ -1,0 +1,261 @@
+// The guide's programme list: its rows' date, time and recording-type icon,
+// paging through the guide table without wrapping, and the timer messages
+// the guide passes on.
+
+#include "GuideListTestSupport.h"
+
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "lists/guide/EPGProgramList.h"
+#include "platform/db/Db.h"
+#include "platform/velk/Velk.h"
+#include "resources/bitmaps/GuideBitmaps.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace {
+
+using ListForm::EPGProgramList;
+using ListForm::EPGProgramListItem;
+
+class GuideProgramList : public GuideTest::Fixture {
+protected:
+    EPGProgramList* Open(int32_t major, int32_t minor)
+    {
+        auto* list = Kit::New<EPGProgramList>();
+        list->FocusMove = Kit::SlotOf(Slots.Get(), &GuideTest::Recorder::Moved);
+        list->OnProgramChanged = Kit::SlotOf(Slots.Get(), &GuideTest::Recorder::Program);
+        Embed(list);
+        KitTest::RunTurn([&] { list->OnSetm_channel(Kit::New<Structures::VirtualChannel>(major, minor)); });
+        KitTest::RunTurn();
+        Forget();
+        return list;
+    }
+    EPGProgramList* Programs() { return static_cast<EPGProgramList*>(List.Get()); }
+    RuziRiv::EPGEventsInfo_DB* Table() { return Settings().OnGetEPGProgramList(); }
+    std::string Title(int32_t index) { return Table()->Events[index]->Title.ToUtf8(); }
+    std::string FocusedTitle()
+    {
+        EPGProgramListItem* row = FocusedRow<EPGProgramListItem>();
+        return row ? row->OnGetText().ToUtf8() : std::string();
+    }
+    int32_t Num() { return List->OnGetDataSource()->Num; }
+
+    // A guide that knows only `count` programmes of channel 99-1.
+    static void ShortGuide(int count)
+    {
+        DbProgramInfo program {};
+        program.Start = VELK_GetCurrentNetworkTime();
+        program.Duration = 30;
+        std::strcpy(program.Title, "Last Days");
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&program);
+        const std::vector<uint8_t> record(bytes, bytes + sizeof program);
+        Sim::TestMode::SetResult("DB_Get_Program_Info", DB_OK, 1);
+        Sim::TestMode::SetOut("DB_Get_Program_Info", 0, record, 1);
+        Sim::TestMode::SetResult("DB_Get_Program_Info_Next", DB_OK, count - 1);
+        Sim::TestMode::SetOut("DB_Get_Program_Info_Next", 0, record, count - 1);
+    }
+};
+
+TEST_F(GuideProgramList, TheStartShowsAsMonthDayAnd12HourTime)
+{
+    struct Case {
+        int32_t Month, Day, Hour, Minute;
+        const char* Date;
+        const char* Time;
+    };
+    const Case cases[] = {
+        {7, 25, 14, 5, "Aug 25", "02:05PM"},
+        {0, 5, 0, 30, "Jan 05", "12:30AM"},
+        {11, 31, 12, 0, "Dec 31", "12:00PM"},
+        // A month outside the calendar has no abbreviation.
+        {12, 1, 9, 15, " 01", "09:15AM"},
+    };
+    Kit::Pin<EPGProgramListItem> row = Kit::New<EPGProgramListItem>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Date);
+        auto* start = Kit::New<Structures::LocalTime>();
+        start->Month = c.Month;
+        start->Day = c.Day;
+        start->Hour = c.Hour;
+        start->Minute = c.Minute;
+        row->OnSetStartTime(start);
+        EXPECT_EQ(row->DateLabel->OnGetString().ToUtf8(), c.Date);
+        EXPECT_EQ(row->TimeLabel->OnGetString().ToUtf8(), c.Time);
+    }
+    row->OnSetStartTime(nullptr);
+    EXPECT_TRUE(row->DateLabel->OnGetString().IsEmpty());
+    EXPECT_TRUE(row->TimeLabel->OnGetString().IsEmpty());
+}
+
+TEST_F(GuideProgramList, TheRecordTypeChoosesTheIconAndTheTimerItsVariant)
+{
+    struct Case {
+        int32_t Type;
+        Resources::Bitmap* Enabled;
+        Resources::Bitmap* Disabled;
+    };
+    const Case cases[] = {
+        {1, &Bitmaps::EPG_RecordTypeEveryday, &Bitmaps::EPG_RecordTypeEveryday0},
+        {2, &Bitmaps::EPG_RecordTypeDaily, &Bitmaps::EPG_RecordTypeDaily0},
+        {3, &Bitmaps::EPG_RecordTypeWeekendly, &Bitmaps::EPG_RecordTypeWeekendly0},
+        {4, &Bitmaps::EPG_RecordTypeOnce, &Bitmaps::EPG_RecordTypeOnce0},
+        {5, &Bitmaps::EPG_RecordTypeWeekly, &Bitmaps::EPG_RecordTypeWeekly0},
+    };
+    Kit::Pin<EPGProgramListItem> row = Kit::New<EPGProgramListItem>();
+    for (const Case& c : cases) {
+        for (bool enabled : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.Type) + (enabled ? " enabled" : " disabled"));
+            row->TimerEnabled = enabled;
+            row->OnSetRecordType(c.Type);
+            EXPECT_EQ(row->RecordIcon->OnGetBitmap(), enabled ? c.Enabled : c.Disabled);
+            EXPECT_TRUE(row->RecordIcon->OnGetVisible());
+            // A type outside the table keeps the icon shown.
+            for (int32_t other : {6, -1}) {
+                row->OnSetRecordType(other);
+                EXPECT_EQ(row->RecordIcon->OnGetBitmap(), enabled ? c.Enabled : c.Disabled);
+                EXPECT_TRUE(row->RecordIcon->OnGetVisible());
+            }
+        }
+    }
+    row->OnSetRecordType(0);
+    EXPECT_EQ(row->RecordIcon->OnGetBitmap(), nullptr);
+    EXPECT_FALSE(row->RecordIcon->OnGetVisible());
+    row->OnSetRecordType(7);
+    EXPECT_FALSE(row->RecordIcon->OnGetVisible());
+}
+
+TEST_F(GuideProgramList, DownPastTheEighthProgrammeLoadsTheNextPage)
+{
+    EPGProgramList* list = Open(2, 1);
+    ASSERT_EQ(Num(), 8);
+    EXPECT_EQ(Rows().size(), 8u);
+    EXPECT_EQ(FocusedTitle(), Title(0));
+    EXPECT_EQ(list->FocusedIndex, 0);
+
+    // Up on the first programme does not wrap to the last.
+    Press(Core::KEY_UP);
+    EXPECT_EQ(FocusedTitle(), Title(0));
+    for (int step = 0; step < 7; ++step)
+        Press(Core::KEY_DOWN);
+    EXPECT_EQ(FocusedTitle(), Title(7));
+    EXPECT_EQ(list->FocusedIndex, 7);
+
+    Slots->Programs = 0;
+    Press(Core::KEY_DOWN);
+    EXPECT_EQ(Num(), 16);
+    EXPECT_EQ(FocusedTitle(), Title(8));
+    EXPECT_EQ(list->FocusedIndex, 8);
+    EXPECT_EQ(Slots->Programs, 1);
+    EXPECT_EQ(Rows().back(), Title(8));
+    EXPECT_EQ(Rows().front(), Title(1));
+    // The waiting circle shown for the load is gone.
+    EXPECT_FALSE(CircleShown());
+
+    // A new channel starts over from its first page.
+    KitTest::RunTurn([&] { list->OnSetm_channel(Kit::New<Structures::VirtualChannel>(4, 1)); });
+    KitTest::RunTurn();
+    EXPECT_EQ(Num(), 8);
+    EXPECT_EQ(list->FocusedIndex, 0);
+    EXPECT_EQ(FocusedTitle(), Title(0));
+    EXPECT_EQ(List->OnGetDataSource()->Param, 4 * 65536 + 1);
+}
+
+TEST_F(GuideProgramList, AtTheEndOfTheGuideTheKeysDoNothing)
+{
+    ShortGuide(5);
+    EPGProgramList* list = Open(99, 1);
+    ASSERT_EQ(Num(), 5);
+    EXPECT_EQ(Rows().size(), 5u);
+    for (int step = 0; step < 4; ++step)
+        Press(Core::KEY_DOWN);
+    EXPECT_EQ(list->FocusedIndex, 4);
+    Forget();
+    for (int code : {Core::KEY_DOWN, Core::KEY_NEXT})
+        Press(code);
+    EXPECT_EQ(list->FocusedIndex, 4) << "no wrap to the first programme";
+    EXPECT_EQ(Num(), 5);
+    EXPECT_TRUE(Sim::TestMode::CallLog("DB_Get_Program").empty()) << "the end of the guide is not asked again";
+
+    // No programme at all: no rows.
+    KitTest::RunTurn([&] { list->OnSetm_channel(Kit::New<Structures::VirtualChannel>(99, 1)); });
+    KitTest::RunTurn();
+    EXPECT_EQ(Num(), 0);
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(GuideProgramList, PagingStopsAtAThousandProgrammes)
+{
+    // A guide that never ends.
+    ShortGuide(5000);
+    Open(99, 1);
+    for (int press = 0; press < 130; ++press)
+        Press(Core::KEY_NEXT);
+    EXPECT_EQ(Num(), RuziRiv::EPGEventsInfo_DB::Capacity);
+    EXPECT_TRUE(Table()->EndReached);
+    Forget();
+    Press(Core::KEY_NEXT);
+    Press(Core::KEY_DOWN);
+    EXPECT_EQ(Num(), RuziRiv::EPGEventsInfo_DB::Capacity);
+    EXPECT_TRUE(Sim::TestMode::CallLog("DB_Get_Program").empty());
+}
+
+TEST_F(GuideProgramList, TimerMessagesUpdateOrClearTheFocusedProgrammesMark)
+{
+    // Timer 5 records the second programme of 2-1 once.
+    Open(2, 1);
+    Kit::Pin<Structures::TimerData> timer = Kit::New<Structures::TimerData>();
+    timer->TimerId = 5;
+    timer->Enabled = true;
+    timer->StartTime = Table()->Events[1]->Start.Get();
+    timer->Duration = Table()->Events[1]->Duration * 60;
+    timer->TimesType = 4;
+    timer->ChannelMajor = 2;
+    timer->ChannelMinor = 1;
+    timer->SourceType = 2;
+    ASSERT_EQ(Settings().DB_InsertScheduledData(timer, "Show", "About it"), 0);
+    ASSERT_EQ(Settings().SetTimer(timer), 0);
+    KitTest::RunTurn([&] { Programs()->OnSetm_channel(Kit::New<Structures::VirtualChannel>(2, 1)); });
+    KitTest::RunTurn();
+
+    // A row without a timer: a deleted guide timer is none of its business,
+    // and the on-timer (timer 0) stays as it is.
+    Forget();
+    Tell(Constants::MSG_DELETE_ITEM, 4);
+    EXPECT_TRUE(Sim::TestMode::CallLog("DB_CheckIn").empty());
+    EXPECT_TRUE(Sim::TestMode::CallLog("DB_Delete").empty());
+
+    Press(Core::KEY_DOWN);
+    EPGProgramListItem* row = FocusedRow<EPGProgramListItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RecordType, 4);
+    EXPECT_EQ(row->TimerId, 5);
+    EXPECT_EQ(row->RecordIcon->OnGetBitmap(), &Bitmaps::EPG_RecordTypeOnce);
+
+    // The timer dialog changed the active timer to a disabled daily one.
+    KitTest::RunTurn([&] {
+        Settings().OnSetActiveTimerId(5);
+        Settings().OnSetTimerTimesType(2);
+        Settings().OnSetEnableTimer(0);
+    });
+    Tell(Constants::MSG_UPDATE_RECORD_TYPE);
+    EXPECT_EQ(row->RecordType, 2);
+    EXPECT_FALSE(row->TimerEnabled);
+    EXPECT_EQ(row->RecordIcon->OnGetBitmap(), &Bitmaps::EPG_RecordTypeDaily0);
+
+    // Another kind of deletion changes nothing; the guide timer's deletion
+    // gives the timer back and removes its schedule entry.
+    Tell(Constants::MSG_DELETE_ITEM, 3);
+    EXPECT_TRUE(row->RecordIcon->OnGetVisible());
+    Forget();
+    Tell(Constants::MSG_DELETE_ITEM, 4);
+    EXPECT_FALSE(row->RecordIcon->OnGetVisible());
+    EXPECT_EQ(row->RecordType, 0);
+    EXPECT_THAT(Sim::TestMode::CallLog("DB_CheckIn"), testing::ElementsAre(testing::StartsWith("DB_CheckIn_Timer(5")));
+    Kit::Pin<RuziRiv::ScheduledRecordData> status =
+        Settings().GetEPGProgramStatus(0, 0, 2, 1, Table()->Events[1]->Start);
+    EXPECT_EQ(status->RecordType, 0) << "the schedule entry is gone";
+}
+
+}  // namespace
