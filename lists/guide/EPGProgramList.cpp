@@ -68,18 +68,7 @@ void EPGProgramList::OnSetm_channel(Structures::VirtualChannel* channel)
     RuziRiv::EPGEventsInfo_DB* table = GuideTable();
     table->GetEventInfoByCount(channel, MaxItemNum);
     const int32_t count = std::max(table->GetNumEvents(), 0);
-    OnSetItemNum(std::min(MaxItemNum, count));
-    ListDataSource* source = OnGetDataSource();
-    if (!source) {
-        source = Kit::New<ListDataSource>();
-        OnSetDataSource(source);
-    } else {
-        Reload();
-    }
-    source->Num = count;
-    source->Param = ChannelParam(channel);
-    OnSetCurrentItemIndex(1);
-    FocusedIndex = 0;
+    ShowFirstPage(count, count, ChannelParam(channel));
 }
 
 bool EPGProgramList::HasMoreToRead()

@@ -114,19 +114,9 @@ void EPGThemeProgramList::OnSetTheme(Kit::String theme)
     table->TunerId = settings.GetCurrentTunerId();
     table->ThemeOption = 0;
     table->GetEventInfoByCount();
-    // Only the programmes read so far are rows; the rest come page by page.
-    const int32_t rows = std::min(MaxItemNum, std::max(table->GetNumEvents(), 0));
-    OnSetItemNum(rows);
-    ListDataSource* source = OnGetDataSource();
-    if (!source) {
-        source = Kit::New<ListDataSource>();
-        OnSetDataSource(source);
-    } else {
-        Reload();
-    }
-    source->Num = rows;
-    OnSetCurrentItemIndex(1);
-    FocusedIndex = 0;
+    // Only the programmes read so far are items; the rest come page by page.
+    const int32_t count = std::max(table->GetNumEvents(), 0);
+    ShowFirstPage(count, std::min(MaxItemNum, count), 0);
 }
 
 bool EPGThemeProgramList::HasMoreToRead()

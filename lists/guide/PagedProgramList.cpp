@@ -1,5 +1,7 @@
 #include "lists/guide/PagedProgramList.h"
 
+#include <algorithm>
+
 #include "core/structures/Message.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -102,6 +104,20 @@ bool PagedProgramList::HasMoreToRead()
 }
 
 void PagedProgramList::LoadNextPage() {}
+
+void PagedProgramList::ShowFirstPage(int32_t count, int32_t num, int32_t param)
+{
+    OnSetItemNum(std::min(MaxItemNum, std::max(count, 0)));
+    ListDataSource* source = OnGetDataSource();
+    if (!source)
+        OnSetDataSource(Kit::New<ListDataSource>());
+    else
+        Reload();
+    OnGetDataSource()->Num = num;
+    OnGetDataSource()->Param = param;
+    OnSetCurrentItemIndex(1);
+    FocusedIndex = 0;
+}
 
 void PagedProgramList::WithWaitingCircle(const std::function<void()>& load)
 {

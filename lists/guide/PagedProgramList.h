@@ -35,6 +35,10 @@ protected:
     virtual bool HasMoreToRead();
     // Reads the next page into the table and counts it in the data source.
     virtual void LoadNextPage();
+    // After a first page was read: min(8, count) rows over `num` items (the
+    // data source's Param `param`), a new data source or a reload of the one
+    // there, the focus on the first row.
+    void ShowFirstPage(int32_t count, int32_t num, int32_t param);
     // Shows the guide's waiting circle while `load` runs, when the list is
     // in the full guide.
     void WithWaitingCircle(const std::function<void()>& load);

@@ -9,6 +9,10 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "lists/listform/ListClass.h"
 #include "lists/listform/ListItem.h"
+#include "platform/db/Db.h"
+#include "platform/velk/Velk.h"
+
+#include <cstring>
 
 #include <cstdint>
 #include <string>
@@ -113,6 +117,21 @@ protected:
         KitTest::RunTurn([&] { Settings().SetChannel(major, minor, true, false); });
         Advance(2000);
         CloseAll();
+    }
+    // The guide answers the next `count` programme reads (the one on air
+    // and those after it) with a programme titled `title`.
+    static void GuideKnows(int count, const char* title)
+    {
+        DbProgramInfo program {};
+        program.Start = VELK_GetCurrentNetworkTime();
+        program.Duration = 30;
+        std::strncpy(program.Title, title, sizeof program.Title - 1);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&program);
+        const std::vector<uint8_t> record(bytes, bytes + sizeof program);
+        Sim::TestMode::SetResult("DB_Get_Program_Info", DB_OK, 1);
+        Sim::TestMode::SetOut("DB_Get_Program_Info", 0, record, 1);
+        Sim::TestMode::SetResult("DB_Get_Program_Info_Next", DB_OK, count - 1);
+        Sim::TestMode::SetOut("DB_Get_Program_Info_Next", 0, record, count - 1);
     }
     static size_t CallCount(const std::string& prefix) { return Sim::TestMode::CallLog(prefix).size(); }
 

@@ -41,21 +41,6 @@ protected:
         return row ? row->OnGetText().ToUtf8() : std::string();
     }
     int32_t Num() { return List->OnGetDataSource()->Num; }
-
-    // A guide that knows only `count` programmes of channel 99-1.
-    static void ShortGuide(int count)
-    {
-        DbProgramInfo program {};
-        program.Start = VELK_GetCurrentNetworkTime();
-        program.Duration = 30;
-        std::strcpy(program.Title, "Last Days");
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&program);
-        const std::vector<uint8_t> record(bytes, bytes + sizeof program);
-        Sim::TestMode::SetResult("DB_Get_Program_Info", DB_OK, 1);
-        Sim::TestMode::SetOut("DB_Get_Program_Info", 0, record, 1);
-        Sim::TestMode::SetResult("DB_Get_Program_Info_Next", DB_OK, count - 1);
-        Sim::TestMode::SetOut("DB_Get_Program_Info_Next", 0, record, count - 1);
-    }
 };
 
 TEST_F(GuideProgramList, TheStartShowsAsMonthDayAnd12HourTime)
@@ -164,7 +149,7 @@ TEST_F(GuideProgramList, DownPastTheEighthProgrammeLoadsTheNextPage)
 
 TEST_F(GuideProgramList, AtTheEndOfTheGuideTheKeysDoNothing)
 {
-    ShortGuide(5);
+    GuideKnows(5, "Last Days");
     EPGProgramList* list = Open(99, 1);
     ASSERT_EQ(Num(), 5);
     EXPECT_EQ(Rows().size(), 5u);
@@ -188,7 +173,7 @@ TEST_F(GuideProgramList, AtTheEndOfTheGuideTheKeysDoNothing)
 TEST_F(GuideProgramList, PagingStopsAtAThousandProgrammes)
 {
     // A guide that never ends.
-    ShortGuide(5000);
+    GuideKnows(5000, "Last Days");
     Open(99, 1);
     for (int press = 0; press < 130; ++press)
         Press(Core::KEY_NEXT);

@@ -26,20 +26,6 @@ protected:
         return list;
     }
     int32_t Num() { return List->OnGetDataSource()->Num; }
-    // The guide knows `count` programmes of the channel being watched.
-    static void Programmes(int count)
-    {
-        DbProgramInfo program {};
-        program.Start = VELK_GetCurrentNetworkTime();
-        program.Duration = 30;
-        std::strcpy(program.Title, "Local News");
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&program);
-        const std::vector<uint8_t> record(bytes, bytes + sizeof program);
-        Sim::TestMode::SetResult("DB_Get_Program_Info", DB_OK, 1);
-        Sim::TestMode::SetOut("DB_Get_Program_Info", 0, record, 1);
-        Sim::TestMode::SetResult("DB_Get_Program_Info_Next", DB_OK, count - 1);
-        Sim::TestMode::SetOut("DB_Get_Program_Info_Next", 0, record, count - 1);
-    }
 };
 
 TEST_F(MiniGuideListTest, UpToTenProgrammesAndAtLeastOneRow)
@@ -61,7 +47,7 @@ TEST_F(MiniGuideListTest, UpToTenProgrammesAndAtLeastOneRow)
         SCOPED_TRACE(c.Name);
         Tune(c.Major, c.Minor);
         if (c.Programmes > 0)
-            Programmes(c.Programmes);
+            GuideKnows(c.Programmes, "Local News");
         Open();
         EXPECT_EQ(Num(), c.Count);
         EXPECT_EQ(Rows().size(), c.Rows);
