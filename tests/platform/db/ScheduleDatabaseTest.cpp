@@ -89,8 +89,9 @@ TEST_F(PlatformScheduleDatabaseTest, PastOneOffEntriesArePurgedByTheirRepeatType
         EXPECT_EQ(DB_Get_First_Scheduled_Show(0, &show) == DB_OK, c.Kept);
         ASSERT_EQ(DB_Delete_Scheduled_Event_Via_Starttime(2000000000), DB_OK);
         int32_t key = 0;
-        if (DB_Get_ScheduledID(5, &key) == DB_OK)
+        if (DB_Get_ScheduledID(5, &key) == DB_OK) {
             ASSERT_EQ(VELK_Delete_Scheduled_Show(key), 0);
+        }
     }
 }
 
