@@ -3,6 +3,9 @@
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
 #include "channels/guide/FullEPGDialog.h"
+#include "channels/tuning/ChannelLogoPanel.h"
+#include "channels/tuning/ChannelLogoSettingDialog.h"
+#include "channels/tuning/ChannelOptionDialog.h"
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -126,6 +129,11 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
     // The full programme guide, whose lists find it as their form's owner.
     Kit::RegisterClass(Channels::FullEPGDialog::ClassOf());
+    // The channel dialogs whose lists open the keyboard or the logo picker
+    // over them, and the logo picker.
+    Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());
+    Kit::RegisterClass(Channels::ChannelLogoSettingDialog::ClassOf());
+    Kit::RegisterClass(Channels::ChannelLogoPanel::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -3,9 +3,9 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
-#include "kit/resources/BitmapRegistry.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/velk/Velk.h"
+#include "resources/bitmaps/ChannelLogoBitmaps.h"
 
 #include <cstdio>
 #include <string>
@@ -142,8 +142,7 @@ Wrapper::Wrapper()
     FreezeTimer->OnTrigger = Kit::SlotOf(this, &Wrapper::FreezeSlot);
     TZ707Active = true;
     for (int32_t slot = 0; slot < BigChannelLogoCount; ++slot)
-        BigChannelLogos[slot] =
-            Resources::BitmapRegistry::Find(std::string("ChannelLogoBig_") + BigChannelLogoDigits[slot]);
+        BigChannelLogos[slot] = Bitmaps::ChannelLogoBig(BigChannelLogoDigits[slot]);
 }
 
 void Wrapper::ReInit()

@@ -29,6 +29,12 @@ constexpr GetterRow Getters[] = {
     // Input, input-labelling and channel-browser lists.
 
     // Channel scan, option, lock and logo lists.
+    {"ListForm::MasterChannelList", &ListDataSource::GetMasterChannelItemData},
+    {"ListForm::ManualChannelList", &ListDataSource::GetManualChannelItemData},
+    {"ListForm::ChannelOptionList", &ListDataSource::GetChannelOptionItemData},
+    {"ListForm::ChannelLockList", &ListDataSource::GetChannelLockItemData},
+    {"ListForm::ChannelLogoSettingList", &ListDataSource::GetChannelLogoSettingItemData},
+    {"ListForm::ChannelLogoGridView", &ListDataSource::GetChannelLogoItemData},
 
     // Recording lists.
 

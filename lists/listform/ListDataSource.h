@@ -46,6 +46,12 @@ public:
     // Input, input-labelling and channel-browser lists.
 
     // Channel scan, option, lock and logo lists.
+    Kit::XObject* GetMasterChannelItemData(int32_t index);
+    Kit::XObject* GetManualChannelItemData(int32_t index);
+    Kit::XObject* GetChannelOptionItemData(int32_t index);
+    Kit::XObject* GetChannelLockItemData(int32_t index);
+    Kit::XObject* GetChannelLogoSettingItemData(int32_t index);
+    Kit::XObject* GetChannelLogoItemData(int32_t index);
 
     // Recording lists.
 

@@ -181,11 +181,9 @@ int32_t VELK_GetChannelInfo(int32_t major, int32_t minor, VelkChannelInfo* info)
             info->Digital = channel->Minor != 0;
             std::strncpy(info->Name, channel->Name.c_str(), sizeof info->Name - 1);
             info->Hidden = channel->Hidden;
-            info->StatusFlag = channel->Captions;
+            info->StatusFlag = channel->Rings.count(0) != 0;
             info->Locked = channel->Locked;
-            info->InfoWord = Tv().Value("Logo." + std::to_string(channel->Medium) + "." + std::to_string(major) + "."
-                                            + std::to_string(minor),
-                                        channel->Logo);
+            info->InfoWord = channel->Physical;
         }
     }
     call.OutBytes(info, sizeof(VelkChannelInfo));
@@ -258,16 +256,25 @@ int32_t VELK_SetChannelLock(int32_t major, int32_t minor, int8_t lock)
     if (!call.Run())
         return call.Return(VELK_OK);
     std::lock_guard guard(Tv().Lock());
-    Channel* channel = Find(major, minor);
-    if (!channel)
+    // {-1, -1} locks or unlocks every channel of the map.
+    std::vector<Channel*> targets;
+    if (major == -1 && minor == -1)
+        targets = MapOf(Tv().Medium());
+    else if (Channel* channel = Find(major, minor))
+        targets.push_back(channel);
+    else
         return call.Return(VELK_ERROR_NOT_FOUND);
-    channel->Locked = lock != 0;
+    for (Channel* channel : targets)
+        channel->Locked = lock != 0;
     Tv().ChannelsChanged();
     // A lock on the channel being watched takes effect at once.
     for (int32_t w = 0; w < 2; ++w) {
         const auto& state = Tv().WindowState(w);
-        if (state.Major == major && state.Minor == minor)
-            Tv().Reacquire(w, 100);
+        for (const Channel* channel : targets)
+            if (state.Major == channel->Major && state.Minor == channel->Minor) {
+                Tv().Reacquire(w, 100);
+                break;
+            }
     }
     return call.Return(VELK_OK);
 }

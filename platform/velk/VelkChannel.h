@@ -35,11 +35,11 @@ typedef struct VelkChannelInfo {
     char Name[40];        // 12: NUL-terminated
     int8_t Hidden;        // 52: not tuned by number entry
     int8_t Reserved1[7];
-    int8_t StatusFlag;    // 60: 1 when the channel carries captions
+    int8_t StatusFlag;    // 60: 1 while the channel is in ring 0 (channel up/down visits it)
     int8_t Reserved2[3];
     int8_t Locked;        // 64: channel lock
     int8_t Reserved3[11];
-    int32_t InfoWord;     // 76: the channel's logo index
+    int32_t InfoWord;     // 76: the RF channel that carries it
 } VelkChannelInfo;
 int32_t VELK_GetChannelInfo(int32_t major, int32_t minor, VelkChannelInfo* info);
 

@@ -252,6 +252,9 @@ Resources::Bitmap BannerSXGA {"BannerSXGA", 56, 32, 1, Badge("SXGA", kInk)};
 Resources::Bitmap BannerGameTimer {"BannerGameTimer", 39, 22, 1, Stopwatch(kDim)};
 Resources::Bitmap BannerGameTimerActivated {"BannerGameTimerActivated", 39, 22, 1, Stopwatch(kGold)};
 
+Resources::Bitmap DTV {"DTV", 40, 20, 1, Badge("DTV", kBlue)};
+Resources::Bitmap ATV {"ATV", 40, 20, 1, Badge("ATV", kGold)};
+
 Resources::Bitmap BannerSmallTopBg {"BannerSmallTopBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};
 Resources::Bitmap BannerSmallBottomBg {"BannerSmallBottomBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};
 Resources::Bitmap BannerHDMIBg {"BannerHDMIBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};

@@ -45,6 +45,11 @@ extern Resources::Bitmap BannerSXGA;
 extern Resources::Bitmap BannerGameTimer;
 extern Resources::Bitmap BannerGameTimerActivated;
 
+// Channel type badges (40 x 20), digital and analogue, shown by the channel
+// lists.
+extern Resources::Bitmap DTV;
+extern Resources::Bitmap ATV;
+
 // Panel backgrounds (nine-part).
 extern Resources::Bitmap BannerSmallTopBg;
 extern Resources::Bitmap BannerSmallBottomBg;

@@ -140,12 +140,15 @@ TEST_F(ChannelListTest, MasterAndGuideTablesWalkTheirRingFromTheStart)
         ASSERT_NE(kcbs, nullptr);
         EXPECT_EQ(kcbs->Name.ToUtf8(), "KCBS-HD");
         EXPECT_TRUE(kcbs->IsDigital);
-        EXPECT_EQ(kcbs->StatusFlag, 1);  // carries captions
+        EXPECT_EQ(kcbs->StatusFlag, 1);  // in the channel ring
         EXPECT_EQ(kcbs->Locked, 0);
         EXPECT_EQ(kcbs->RingIndex, -1);
-        // Only the master table takes the record's info word (the logo).
-        EXPECT_EQ(kcbs->InfoWord, c.Guide ? 0 : 2);
+        // Only the master table takes the record's info word (the RF channel).
+        EXPECT_EQ(kcbs->InfoWord, c.Guide ? 0 : 28);
         EXPECT_EQ(Entry(4, 1)->Locked, 1);
+        if (RuziRiv::ChannelData* skipped = Entry(9, 1)) {
+            EXPECT_EQ(skipped->StatusFlag, 0);
+        }
     }
 }
 

@@ -279,7 +279,8 @@ TEST_F(SourceOperationsTest, ASingleDigitNumberStandsForItsMinusTwoChannel)
 {
     EXPECT_EQ(Settings->VerifySingleDigitChannel(5, 1), Kit::String("5"));
     EXPECT_EQ(Settings->VerifySingleDigitChannel(3, 0), Kit::String("3"));
-    // 3-(-2) with its flag set, 3-0 (analogue, no captions) without.
+    // 3-(-2) with its flag set, 3-0 (out of the channel ring) without.
+    ASSERT_EQ(VELK_RemoveChannelFromRing(0, 3, 0), 0);
     VelkChannelInfo record {};
     record.StatusFlag = 1;
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);

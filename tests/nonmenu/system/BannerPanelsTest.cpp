@@ -131,7 +131,7 @@ TEST_F(BannerPanelsTest, TheChannelNumberMovesBesideALogo)
         int32_t Index;
         bool Logo;
         int32_t NumberX;
-    } cases[] = {{"no logo", 0, false, 10}, {"logo 5", 5, true, 54}, {"a logo without its bitmap", 9, false, 10}};
+    } cases[] = {{"no logo", 0, false, 10}, {"logo 5", 5, true, 54}, {"a logo without its bitmap", 70, false, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Sim::TestMode::SetOutInt("VELK_GetChannelLogoIndex", 0, c.Index);

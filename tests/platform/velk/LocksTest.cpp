@@ -58,6 +58,22 @@ TEST_F(PlatformLocksTest, LockStateDecidesWhetherLocksActAndStandbyEndsTheTempor
     }
 }
 
+TEST_F(PlatformLocksTest, ChannelMinusOneLocksAndUnlocksEveryChannelOfTheMap)
+{
+    const auto locked = [](int32_t major, int32_t minor) {
+        int8_t lock = -1;
+        EXPECT_EQ(VELK_GetChannelLock(major, minor, &lock), 0);
+        return lock;
+    };
+    for (const int8_t lock : {1, 0}) {
+        SCOPED_TRACE(lock);
+        ASSERT_EQ(VELK_SetChannelLock(-1, -1, lock), 0);
+        EXPECT_EQ(locked(2, 1), lock);
+        EXPECT_EQ(locked(6, 0), lock);
+    }
+    EXPECT_EQ(VELK_SetChannelLock(99, 9, 1), VELK_ERROR_NOT_FOUND);
+}
+
 TEST_F(PlatformLocksTest, RatingWritesTouchOnlyTheNamedContentBitsAndGraduateAlongTheScale)
 {
     constexpr int32_t kWhole = 0x1111111, kNone = 0x1, kD = 0x10, kL = 0x100, kV = 0x10000, kFV = 0x1000000;

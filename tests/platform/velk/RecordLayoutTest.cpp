@@ -89,10 +89,27 @@ TEST_F(PlatformRecordLayoutTest, ChannelRecordNamesTheChannelAtByteTwelve)
     EXPECT_NE(WordAt(bytes, 8), 0);  // digital
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 12), "KABC-HD");
     EXPECT_EQ(bytes[52], 0);         // not hidden
-    EXPECT_EQ(bytes[60], 1);         // captions
+    EXPECT_EQ(bytes[60], 1);         // in ring 0
     EXPECT_EQ(bytes[64], 0);         // not locked
-    EXPECT_EQ(WordAt(bytes, 76), 7); // logo
+    EXPECT_EQ(WordAt(bytes, 76), 7); // RF channel again
     EXPECT_EQ(VELK_GetChannelInfo(99, 9, &info), 4);
+}
+
+TEST_F(PlatformRecordLayoutTest, ChannelRecordCarriesRingMembershipAndTheRFChannel)
+{
+    // 2-1 travels on RF 28 and has logo 2 in the line-up: the word at 76 is
+    // the RF channel, never the logo.
+    ASSERT_EQ(VELK_RemoveChannelFromRing(0, 2, 1), 0);
+    VelkChannelInfo info;
+    std::memset(&info, 0xAA, sizeof info);
+    ASSERT_EQ(VELK_GetChannelInfo(2, 1, &info), 0);
+    auto bytes = BytesOf(info);
+    EXPECT_EQ(bytes[60], 0);
+    EXPECT_EQ(WordAt(bytes, 76), 28);
+    ASSERT_EQ(VELK_AddChannelToRing(0, 2, 1), 0);
+    ASSERT_EQ(VELK_GetChannelInfo(2, 1, &info), 0);
+    bytes = BytesOf(info);
+    EXPECT_EQ(bytes[60], 1);
 }
 
 TEST_F(PlatformRecordLayoutTest, CecDeviceRecordDescribesTheDeviceOfAnInput)

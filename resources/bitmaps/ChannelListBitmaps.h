@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kit/resources/Bitmap.h"
+
+// The artwork of the channel lists: the focused rows of the scan, option and
+// logo lists. Our own drawings, made on first use.
+namespace Bitmaps {
+
+// The focused row of the scan result list (nine-part).
+extern Resources::Bitmap ChannelListButtonFocus;
+// The focused row of the logo setting list (nine-part) and the ring around
+// the focused logo of the logo picker (nine-part).
+extern Resources::Bitmap ChannelLogoListButtonFocus;
+extern Resources::Bitmap LogoPanelFocus;
+// The marks that say a list or grid scrolls further up or down (16 x 10).
+extern Resources::Bitmap EPG_ListScrollUp;
+extern Resources::Bitmap EPG_ListScrollDown;
+
+}  // namespace Bitmaps
