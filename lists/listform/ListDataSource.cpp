@@ -37,6 +37,11 @@ constexpr GetterRow Getters[] = {
     {"ListForm::ChannelLogoGridView", &ListDataSource::GetChannelLogoItemData},
 
     // Recording lists.
+    {"ListForm::ScheduledRecordList", &ListDataSource::GetScheduledRecordItemData},
+    {"ListForm::RecordedShowsList", &ListDataSource::GetRecordedShowItemData},
+    {"ListForm::Last5RecordedShowsList", &ListDataSource::GetRecordedShowItemData},
+    {"ListForm::RecordPlaybackList", &ListDataSource::GetRecordPlaybackItemData},
+    {"ListForm::ConflictTimerList", &ListDataSource::GetConflictTimerItemData},
 
     // Guide lists.
     {"ListForm::EPGChannelList", &ListDataSource::GetEPGChannelItemData},

@@ -54,6 +54,10 @@ public:
     Kit::XObject* GetChannelLogoItemData(int32_t index);
 
     // Recording lists.
+    Kit::XObject* GetScheduledRecordItemData(int32_t index);
+    Kit::XObject* GetRecordedShowItemData(int32_t index);
+    Kit::XObject* GetRecordPlaybackItemData(int32_t index);
+    Kit::XObject* GetConflictTimerItemData(int32_t index);
 
     // Guide lists.
     Kit::XObject* GetEPGChannelItemData(int32_t index);
