@@ -36,6 +36,12 @@ Kit::String RecordPlaybackDialog::GetUsbPath(const Kit::String& device)
     return "/mnt/removable/usba";
 }
 
+void RecordPlaybackDialog::Close()
+{
+    PlaybackList->PreviewTimer->OnSetEnabled(false);
+    WidgetClass::Close();
+}
+
 void RecordPlaybackDialog::UpdateMediaList()
 {
     PlaybackList->UsbPath = GetUsbPath(DeviceName);

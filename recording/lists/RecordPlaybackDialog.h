@@ -26,6 +26,8 @@ public:
     // Loads the list for DeviceName's disk, puts the cursor on
     // InitialItemIndex (once) or the first row, and shows the list.
     void UpdateMediaList();
+    // A closed dialog starts no preview: the list's waiting preview stops.
+    void Close() override;
     // OK on a row: a recording with a resume point stops the preview and
     // offers the play options; one without opens the full-screen player.
     void DoItemActivate(ListForm::RecordPlaybackListItem* item) override;

@@ -31,6 +31,7 @@ class RecordPlaybackList : public RecordListFixture {
 protected:
     void TearDown() override
     {
+        CloseAll();
         if (Ear)
             KitTest::RunTurn([&] { MainApp::MessageAgent.Get()->UnRegister(Ear.Get()); });
         Ear = Kit::Pin<Listener>();
