@@ -6,6 +6,7 @@
 #include "lists/channel/ChannelLogoItem.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
+#include "resources/bitmaps/GuideBitmaps.h"
 
 namespace ListForm {
 

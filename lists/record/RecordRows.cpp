@@ -3,6 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
+#include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 

@@ -19,6 +19,7 @@
 #include "recording/record/TimerRules.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
+#include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 

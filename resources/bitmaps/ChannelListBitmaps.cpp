@@ -19,7 +19,5 @@ constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
 Resources::Bitmap ChannelListButtonFocus {"ChannelListButtonFocus", 321, 21, 1, Panel(5, kFocus, kAccent, 1)};
 Resources::Bitmap ChannelLogoListButtonFocus {"ChannelLogoListButtonFocus", 300, 33, 1, Panel(6, kFocus, kAccent, 1)};
 Resources::Bitmap LogoPanelFocus {"LogoPanelFocus", 24, 24, 1, RingFrame(6, 3, kAccent)};
-Resources::Bitmap EPG_ListScrollUp {"EPG_ListScrollUp", 16, 10, 1, Arrow(Direction::Up, kAccent, 1)};
-Resources::Bitmap EPG_ListScrollDown {"EPG_ListScrollDown", 16, 10, 1, Arrow(Direction::Down, kAccent, 1)};
 
 }  // namespace Bitmaps

@@ -12,8 +12,5 @@ extern Resources::Bitmap ChannelListButtonFocus;
 // the focused logo of the logo picker (nine-part).
 extern Resources::Bitmap ChannelLogoListButtonFocus;
 extern Resources::Bitmap LogoPanelFocus;
-// The marks that say a list or grid scrolls further up or down (16 x 10).
-extern Resources::Bitmap EPG_ListScrollUp;
-extern Resources::Bitmap EPG_ListScrollDown;
 
 }  // namespace Bitmaps

@@ -12,6 +12,7 @@
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/lists/ScheduledRecordDialog.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 
 namespace {
