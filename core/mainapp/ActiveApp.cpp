@@ -14,6 +14,7 @@
 #include "kit/core/Root.h"
 #include "core/mainapp/Root.h"
 #include "core/mainapp/Standby.h"
+#include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
 #include "nonmenu/system/CommonMuteBar.h"
@@ -107,6 +108,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppStandby, &MainApp::Standby::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CheckingMessage, &::Update::CheckingMessage::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::UpdatingDialog, &::Update::UpdatingDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ExternalInputDialog,
+                                  &::NonMenuSystem::ExternalInputDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

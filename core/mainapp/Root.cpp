@@ -15,10 +15,14 @@
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
 #include "nonmenu/datetime/TimeSettingDialog.h"
+#include "nonmenu/input/CecInputDialog.h"
+#include "nonmenu/input/ExternalInputDialog.h"
+#include "nonmenu/input/InputLabelingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
 #include "nonmenu/system/ChangePinDialog.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -134,6 +138,12 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoSettingDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoPanel::ClassOf());
+    // The non-menu system and the input dialogs, which the input lists
+    // address by message; the labelling dialog, opened from the menus.
+    Kit::RegisterClass(NonMenuSystem::NonMenuSystem::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ExternalInputDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::CecInputDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::InputLabelingDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -27,6 +27,9 @@ constexpr GetterRow Getters[] = {
     {"ListForm::SystemInfoList", &ListDataSource::GetSystemInfoItemData},
 
     // Input, input-labelling and channel-browser lists.
+    {"ListForm::ExternalInputList", &ListDataSource::GetInputItemData},
+    {"ListForm::CecInputList", &ListDataSource::GetCecInputItemData},
+    {"ListForm::InputLabelingList", &ListDataSource::GetInputLabelingItemData},
 
     // Channel scan, option, lock and logo lists.
     {"ListForm::MasterChannelList", &ListDataSource::GetMasterChannelItemData},

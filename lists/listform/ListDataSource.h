@@ -44,6 +44,9 @@ public:
     Kit::XObject* GetSystemInfoItemData(int32_t index);
 
     // Input, input-labelling and channel-browser lists.
+    Kit::XObject* GetInputItemData(int32_t index);
+    Kit::XObject* GetCecInputItemData(int32_t index);
+    Kit::XObject* GetInputLabelingItemData(int32_t index);
 
     // Channel scan, option, lock and logo lists.
     Kit::XObject* GetMasterChannelItemData(int32_t index);

@@ -54,6 +54,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "MenuSystem::ClassicMainMenu",
     "MainApp::Standby",
     "MediaPlayer::MovieListView",
+    "MenuSystem::ClassicInputMenu",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

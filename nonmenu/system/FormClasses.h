@@ -64,6 +64,8 @@ enum class Form : int32_t {
     ClassicMainMenu,
     MainAppStandby,
     MovieListView,
+    // What the input labelling dialog returns to.
+    ClassicInputMenu,
     Count
 };
 

@@ -1,0 +1,55 @@
+#include "resources/bitmaps/InputBitmaps.h"
+
+#include "kit/graphics/Artwork.h"
+#include "kit/graphics/Color.h"
+#include "resources/bitmaps/BannerBitmaps.h"
+
+namespace Bitmaps {
+
+namespace {
+
+using namespace Graphics::Artwork;
+using Graphics::MakeColor;
+
+constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kLight = MakeColor(0xC8, 0xC8, 0xC8);
+constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
+constexpr Graphics::Color kRow = MakeColor(0x20, 0x24, 0x34, 0x80);
+constexpr Graphics::Color kDialog = MakeColor(0x10, 0x12, 0x1C, 0xE8);
+constexpr Graphics::Color kDialogEdge = MakeColor(0x50, 0x58, 0x70);
+constexpr Graphics::Color kCec = MakeColor(0x30, 0xA0, 0x60);
+
+// The input icon of each source type that has one.
+struct TypeIcon {
+    int32_t Type;
+    Resources::Bitmap* Icon;
+};
+
+const TypeIcon TypeIcons[] = {
+    {1, &BannerRF1Input},  {12, &BannerRF2Input},  {2, &BannerVideoInput}, {3, &BannerVideoInput},
+    {4, &BannerHDInput},   {5, &BannerHDMIInput},  {10, &BannerHDMIInput}, {6, &BannerPCInput},
+};
+
+}  // namespace
+
+Resources::Bitmap InputDialogButtonFocus {"InputDialogButtonFocus", 280, 28, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap CECInputDialogButtonFocus {"CECInputDialogButtonFocus", 250, 28, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap CECInputDialogButtonNonfocus {"CECInputDialogButtonNonfocus", 250, 28, 1, Panel(5, kRow)};
+Resources::Bitmap InputListCECImage {"InputListCECImage", 26, 14, 1, Panel(3, kCec, kLight, 1)};
+Resources::Bitmap InputListRightArrow {"InputListRightArrow", 9, 12, 1, Arrow(Direction::Right, kAccent, 1)};
+Resources::Bitmap InputListLeftArrow {"InputListLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
+Resources::Bitmap InputLabelsListButtonFocus {"InputLabelsListButtonFocus", 321, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap CECListTopFrame {"CECListTopFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
+Resources::Bitmap CECListBottomFrame {"CECListBottomFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
+Resources::Bitmap ChBrowserArrowLeft {"ChBrowserArrowLeft", 13, 10, 1, Arrow(Direction::Left, kLight, 1)};
+Resources::Bitmap ChBrowserArrowRight {"ChBrowserArrowRight", 13, 10, 1, Arrow(Direction::Right, kLight, 1)};
+
+Resources::Bitmap* SourceTypeIcon(int32_t type)
+{
+    for (const TypeIcon& row : TypeIcons)
+        if (row.Type == type)
+            return row.Icon;
+    return nullptr;
+}
+
+}  // namespace Bitmaps
