@@ -14,6 +14,7 @@
 #include "kit/core/Root.h"
 #include "core/mainapp/Root.h"
 #include "core/mainapp/Standby.h"
+#include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
@@ -110,6 +111,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::UpdatingDialog, &::Update::UpdatingDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ExternalInputDialog,
                                   &::NonMenuSystem::ExternalInputDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ChBrowserDialog, &::NonMenuSystem::ChBrowserDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -15,6 +15,7 @@
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
 #include "nonmenu/datetime/TimeSettingDialog.h"
+#include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/CecInputDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/input/InputLabelingDialog.h"
@@ -144,6 +145,7 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::ExternalInputDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::CecInputDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::InputLabelingDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ChBrowserDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -30,6 +30,12 @@ constexpr GetterRow Getters[] = {
     {"ListForm::ExternalInputList", &ListDataSource::GetInputItemData},
     {"ListForm::CecInputList", &ListDataSource::GetCecInputItemData},
     {"ListForm::InputLabelingList", &ListDataSource::GetInputLabelingItemData},
+    {"ListForm::CBListClass", &ListDataSource::GetBrowserItemData},
+    {"ListForm::CBInputList", &ListDataSource::GetInputBrowserItemData},
+    {"ListForm::CBChannelList", &ListDataSource::GetChannelBrowserItemData},
+    {"ListForm::CBCECList", &ListDataSource::GetCECBrowserItemData},
+    {"ListForm::CBHistoryList", &ListDataSource::GetHistoryBrowserItemData},
+    {"ListForm::CBFavoritesList", &ListDataSource::GetFavBrowserItemData},
 
     // Channel scan, option, lock and logo lists.
     {"ListForm::MasterChannelList", &ListDataSource::GetMasterChannelItemData},

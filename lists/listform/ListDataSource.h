@@ -47,6 +47,12 @@ public:
     Kit::XObject* GetInputItemData(int32_t index);
     Kit::XObject* GetCecInputItemData(int32_t index);
     Kit::XObject* GetInputLabelingItemData(int32_t index);
+    Kit::XObject* GetBrowserItemData(int32_t index);
+    Kit::XObject* GetInputBrowserItemData(int32_t index);
+    Kit::XObject* GetChannelBrowserItemData(int32_t index);
+    Kit::XObject* GetCECBrowserItemData(int32_t index);
+    Kit::XObject* GetHistoryBrowserItemData(int32_t index);
+    Kit::XObject* GetFavBrowserItemData(int32_t index);
 
     // Channel scan, option, lock and logo lists.
     Kit::XObject* GetMasterChannelItemData(int32_t index);

@@ -1,0 +1,64 @@
+#include "lists/browser/CBLists.h"
+
+#include "facade/listform/BrowserCouriers.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "lists/browser/CBListItem.h"
+#include "platform/velk/VelkSource.h"
+
+namespace ListForm {
+
+CBCECList::CBCECList()
+{
+    OnSetItemClass(&CBCECListItem::ClassOf());
+}
+
+void CBCECList::Prepare()
+{
+    MainApp::Wrapper.Get()->HdmiCec->InitDevList();
+}
+
+int32_t CBCECList::GetFocusItemIndex()
+{
+    RuziRiv::HdmiCecData& cec = *MainApp::Wrapper.Get()->HdmiCec;
+    for (int32_t index = 0; index < cec.Count; ++index)
+        if (Structures::CECDeviceInfo* device = cec.Devices.At(index); device && device->Present)
+            return index;
+    return 0;
+}
+
+int32_t CBCECList::GetItemsNum(Primitives::KeyRoutingParameter*)
+{
+    return MainApp::Wrapper.Get()->HdmiCec->Count;
+}
+
+void CBCECList::TuneAction(Kit::XObject*)
+{
+    auto* tile = Kit::Cast<CBCECListItem>(GetFocusedCtrl());
+    if (!tile)
+        return;
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    if (!IsInputLock(tile->SourceId)) {
+        settings.HdmiCec->SetHdmiCecAddr(tile->SourceId, tile->CecLogicalAddress);
+        settings.SetSource(0, tile->SourceId);
+    }
+    CBListClass::TuneAction();
+}
+
+Kit::XObject* ListDataSource::GetCECBrowserItemData(int32_t index)
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    auto* courier = Kit::New<CBCECListCourier>();
+    courier->Index = index;
+    courier->SourceType = VELK_SOURCE_TYPE_AV_HDMI;
+    RuziRiv::HdmiCecData& cec = *settings.HdmiCec;
+    Structures::CECDeviceInfo* device = cec.Count > 0 && index < cec.Count ? cec.Devices.At(index) : nullptr;
+    if (device) {
+        courier->SourceId = device->Source;
+        courier->CecLogicalAddress = device->LogicalAddress;
+        courier->Text = settings.GetSourceName(device->Source);
+        courier->LabelText = device->Name;
+    }
+    return courier;
+}
+
+}  // namespace ListForm

@@ -1,0 +1,48 @@
+#include "lists/browser/CBLists.h"
+
+#include "facade/listform/BrowserCouriers.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "lists/browser/CBListItem.h"
+
+namespace ListForm {
+
+CBInputList::CBInputList()
+{
+    OnSetItemClass(&CBInputListItem::ClassOf());
+}
+
+int32_t CBInputList::GetFocusItemIndex()
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    return settings.GetSourceIndex(settings.GetCurrentSource(0));
+}
+
+int32_t CBInputList::GetItemsNum(Primitives::KeyRoutingParameter*)
+{
+    return MainApp::Wrapper.Get()->GetValidSourceNum();
+}
+
+void CBInputList::TuneAction(Kit::XObject*)
+{
+    auto* tile = Kit::Cast<CBInputListItem>(GetFocusedCtrl());
+    if (!tile)
+        return;
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    if (tile->SourceId != settings.GetCurrentSource(0) && !IsInputLock(tile->SourceId))
+        settings.SetSource(0, tile->SourceId);
+    CBListClass::TuneAction();
+}
+
+Kit::XObject* ListDataSource::GetInputBrowserItemData(int32_t index)
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    auto* courier = Kit::New<CBInputListCourier>();
+    courier->Index = index;
+    courier->SourceId = settings.GetSourceId(index);
+    courier->SourceType = settings.GetSourceType(courier->SourceId);
+    courier->Text = settings.GetSourceName(courier->SourceId);
+    courier->LabelText = settings.GetSourceLabel(courier->SourceId);
+    return courier;
+}
+
+}  // namespace ListForm

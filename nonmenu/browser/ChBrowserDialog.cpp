@@ -1,0 +1,202 @@
+#include "nonmenu/browser/ChBrowserDialog.h"
+
+#include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "lists/browser/CBLists.h"
+#include "resources/bitmaps/BannerBitmaps.h"
+#include "resources/bitmaps/InputBitmaps.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+constexpr Kit::Point ListAt {6, 44};
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return OptionDatabase::TextOf(&text);
+}
+
+bool IsFavorites(int32_t list)
+{
+    return list == ListForm::CBListClass::Favorites1Strip || list == ListForm::CBListClass::Favorites2Strip ||
+           list == ListForm::CBListClass::Favorites3Strip;
+}
+
+void SetUpText(Views::Text* text, Kit::Rect bounds, Graphics::Color color)
+{
+    text->OnSetBounds(bounds);
+    text->OnSetFont(Fonts::BannerBasicInfo);
+    text->OnSetColor(color);
+    text->OnSetAlignH(Views::AlignLeft);
+    text->OnSetAlignV(Views::AlignMiddle);
+}
+
+}  // namespace
+
+ChBrowserDialog::ChBrowserDialog()
+    : ListClasses {&ListForm::CBHistoryList::ClassOf(),   &ListForm::CBChannelList::ClassOf(),
+                   &ListForm::CBInputList::ClassOf(),     &ListForm::CBFavoritesList::ClassOf(),
+                   &ListForm::CBCECList::ClassOf(),       &ListForm::CBFavoritesList::ClassOf(),
+                   &ListForm::CBFavoritesList::ClassOf()}
+{
+    OnSetFrameWidth(0);
+    OnSetBounds({0, 0, 927, 164});
+    OnSetWidgetOrigin({51, 407});
+    OnSetWinID(WinIDs::WIN_ID_ChBrowserDialog);
+    OnSetCaption(Text(Strings::SID_FAVORITES_BROWSER));
+    SetUpText(ListName, {182, 10, 327, 34}, Colors::VarnellMenuTextFocused);
+    SetUpText(SourceText, {386, 10, 415, 33}, Colors::White);
+    SetUpText(ChannelNumber, {537, 10, 563, 33}, Colors::White);
+    SetUpText(ChannelName, {671, 10, 699, 33}, Colors::White);
+    for (Views::Text* text : {ListName.Get(), SourceText.Get(), ChannelNumber.Get(), ChannelName.Get()}) {
+        text->OnSetAutoSize(true);
+        Add(text);
+    }
+    SourceImage->OnSetBounds({350, 10, 381, 33});
+    SourceImage->OnSetBitmap(&Bitmaps::BannerRF2Input);
+    Add(SourceImage);
+}
+
+Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
+        ToggleCBList(key->Code == Core::KEY_DOWN);
+        ResetTimeout();
+        return this;
+    }
+    return ZornWidgetClass::HandleEvent(event);
+}
+
+void ChBrowserDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    if (MenuTriggered)
+        IsShortcut = true;
+    ReadLists();
+    CreateCBList(parameter ? parameter : Kit::New<Primitives::KeyRoutingParameter>());
+    UpdateBanner();
+    Initialized = true;
+}
+
+void ChBrowserDialog::Refresh()
+{
+    ZornWidgetClass::Refresh();
+    CaptionText->OnSetBounds({CaptionText->OnGetBounds().Left, 2, CaptionText->OnGetBounds().Right, 38});
+    const Kit::Rect divider = Divider->OnGetBounds();
+    Divider->OnSetBounds({divider.Left, 38, divider.Right, 38 + divider.Height()});
+}
+
+void ChBrowserDialog::Close()
+{
+    if (ActiveList) {
+        ActiveList->TuneTimer->OnSetEnabled(false);
+        ActiveList->Close();
+        ActiveList = nullptr;
+    }
+    ZornWidgetClass::Close();
+}
+
+void ChBrowserDialog::ReadLists()
+{
+    OptionDatabase::OptionDataClass* option =
+        MainApp::OptionDB.Get()->GetOptionData(RuziRiv::OPTION_TYPE_CURRENT_CBLIST);
+    CurrentList = MainApp::Wrapper.Get()->OnGetCurrentCBList();
+    ListCount = 0;
+    ListIndex = 0;
+    if (!option)
+        return;
+    option->Initialize();
+    CurrentList = MainApp::Wrapper.Get()->OnGetCurrentCBList();
+    ListCount = std::min<int32_t>(option->Num, static_cast<int32_t>(option->Items.size()));
+    for (int32_t n = 0; n < ListCount; ++n)
+        if (option->Items[n].Value == CurrentList) {
+            ListIndex = n;
+            ListName->OnSetString(OptionDatabase::TextOf(option->Items[n].Text));
+        }
+}
+
+void ChBrowserDialog::CreateCBList(Primitives::KeyRoutingParameter* parameter)
+{
+    Kit::NoCollection holding;
+    if (ActiveList) {
+        ActiveList->TuneTimer->OnSetEnabled(false);
+        ActiveList->Close();
+        ActiveList = nullptr;
+    }
+    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem()) {
+        const Kit::String comma(",");
+        const Kit::String head = Text(Strings::SID_SELECT) + comma + Text(Strings::SID_TUNE) + comma;
+        if (IsFavorites(CurrentList))
+            owner->UpdateHelp(FavoritesHelpMask, head + Text(Strings::SID_DELETE) + comma + Text(Strings::SID_ADD) +
+                                                     comma + Text(Strings::SID_EXIT));
+        else
+            owner->UpdateHelp(HelpMask, head + Text(Strings::SID_EXIT));
+    }
+    // A damaged "CB_CurrentList", or no enabled strip, names no strip kind:
+    // no strip opens rather than a class read from outside the table.
+    if (CurrentList < 0 || CurrentList >= ListKinds)
+        return;
+    auto* list = Kit::Cast<ListForm::CBListClass>(ListClasses[static_cast<size_t>(CurrentList)]->New());
+    if (!list)
+        return;
+    ActiveList = list;
+    list->FocusMove = Kit::SlotOf(this, &ChBrowserDialog::ResetTimeout);
+    list->OnUpdateBanner = Kit::SlotOf(this, &ChBrowserDialog::UpdateBanner);
+    parameter->Parent = this;
+    list->Initialize(parameter);
+    list->OnSetOrigin(ListAt);
+    list->Open();
+    OnSetFocus(list);
+}
+
+void ChBrowserDialog::ToggleCBList(bool next)
+{
+    if (ListCount <= 1)
+        return;
+    OptionDatabase::OptionDataClass* option =
+        MainApp::OptionDB.Get()->GetOptionData(RuziRiv::OPTION_TYPE_CURRENT_CBLIST);
+    if (!option || option->Items.size() < static_cast<size_t>(ListCount))
+        return;
+    ListIndex = (ListIndex + (next ? 1 : ListCount - 1)) % ListCount;
+    CurrentList = option->Items[static_cast<size_t>(ListIndex)].Value;
+    MainApp::Wrapper.Get()->OnSetCurrentCBList(CurrentList);
+    ListName->OnSetString(OptionDatabase::TextOf(option->Items[static_cast<size_t>(ListIndex)].Text));
+    CreateCBList(Kit::New<Primitives::KeyRoutingParameter>());
+}
+
+void ChBrowserDialog::UpdateBanner(Kit::XObject*)
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    const int32_t source = settings.GetCurrentSource(0);
+    const int32_t type = settings.GetSourceType(source);
+    SourceImage->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
+    if (Wrapper::Wrapper::IsTunerType(type)) {
+        SourceText->OnSetString(Text(settings.OnGetAntCableIn() != 0 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
+        Structures::VirtualChannel* channel = settings.GetCurrentChannel();
+        Structures::ChannelData* record = channel ? settings.GetChannelInfo(channel->Major, channel->Minor) : nullptr;
+        ChannelNumber->OnSetVisible(record != nullptr);
+        if (record) {
+            ChannelName->OnSetString(record->Name);
+            ChannelNumber->OnSetString(settings.GetChannelNumberStr(record->IsDigital, record->Major, record->Minor));
+        }
+    } else {
+        SourceText->OnSetString(settings.GetSourceName(source));
+        ChannelName->OnSetString(settings.GetSourceLabel(source));
+        ChannelNumber->OnSetVisible(false);
+    }
+    if (Initialized)
+        ReadLists();
+}
+
+}  // namespace NonMenuSystem
