@@ -36,7 +36,6 @@ Resources::Bitmap InputDialogButtonFocus {"InputDialogButtonFocus", 280, 28, 1, 
 Resources::Bitmap CECInputDialogButtonFocus {"CECInputDialogButtonFocus", 250, 28, 1, Panel(5, kFocus, kAccent, 1)};
 Resources::Bitmap CECInputDialogButtonNonfocus {"CECInputDialogButtonNonfocus", 250, 28, 1, Panel(5, kRow)};
 Resources::Bitmap InputListCECImage {"InputListCECImage", 26, 14, 1, Panel(3, kCec, kLight, 1)};
-Resources::Bitmap InputListRightArrow {"InputListRightArrow", 9, 12, 1, Arrow(Direction::Right, kAccent, 1)};
 Resources::Bitmap InputListLeftArrow {"InputListLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
 Resources::Bitmap InputLabelsListButtonFocus {"InputLabelsListButtonFocus", 321, 27, 1, Panel(5, kFocus, kAccent, 1)};
 Resources::Bitmap CECListTopFrame {"CECListTopFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};

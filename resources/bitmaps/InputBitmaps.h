@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/resources/Bitmap.h"
+#include "resources/bitmaps/GuideBitmaps.h"
 
 #include <cstdint>
 
@@ -13,10 +14,10 @@ namespace Bitmaps {
 extern Resources::Bitmap InputDialogButtonFocus;
 extern Resources::Bitmap CECInputDialogButtonFocus;
 extern Resources::Bitmap CECInputDialogButtonNonfocus;
-// The mark of an input with an HDMI-CEC device (26 x 14) and the small arrows
-// beside a focused row (9 x 12).
+// The mark of an input with an HDMI-CEC device (26 x 14) and the small left
+// arrow beside a focused row (9 x 12); the right one is the guide's
+// InputListRightArrow.
 extern Resources::Bitmap InputListCECImage;
-extern Resources::Bitmap InputListRightArrow;
 extern Resources::Bitmap InputListLeftArrow;
 // The focused row of the labelling list (320 x 26, nine-part).
 extern Resources::Bitmap InputLabelsListButtonFocus;
