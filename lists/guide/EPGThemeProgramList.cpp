@@ -4,6 +4,9 @@
 
 #include "facade/ruziriv/DB_EPGThemeInfo.h"
 #include "facade/ruziriv/Wrapper.h"
+#include "facade/utility/WrapperUtility.h"
+#include "recording/record/EPGRecordTimerDialog.h"
+#include "recording/record/TimerRules.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
 
@@ -134,6 +137,18 @@ void EPGThemeProgramList::UpdateThemebyPage()
     if (ListDataSource* source = OnGetDataSource())
         source->Num = table->EndReached ? std::max(table->GetNumEvents(), 0)
                                         : RuziRiv::DB_EPGThemeInfo::PageSize * table->PageCount;
+}
+
+void EPGThemeProgramList::BindTimer(Record::EPGRecordTimerDialog* dialog, GuideProgramItem* item)
+{
+    auto* row = Kit::Cast<EPGThemeProgramListItem>(item);
+    if (!row)
+        return;
+    RuziRiv::Wrapper& settings = Settings();
+    settings.OnSetTimerSource(Record::TimerSourceOfTuner(row->TunerId));
+    settings.OnSetTimerChannel(Wrapper::UniteChannelNum(row->ChannelMajor, row->ChannelMinor));
+    settings.OnSetTimerMapId(row->MapId);
+    dialog->ChannelPreset = true;
 }
 
 Kit::XObject* ListDataSource::GetEPGThemeProgramItemData(int32_t index)

@@ -60,6 +60,9 @@ public:
 protected:
     bool HasMoreToRead() override;
     void LoadNextPage() override { UpdateThemebyPage(); }
+    // The timer records the programme's own channel, map and tuner, not the
+    // channel being watched.
+    void BindTimer(Record::EPGRecordTimerDialog* dialog, GuideProgramItem* row) override;
 };
 
 }  // namespace ListForm

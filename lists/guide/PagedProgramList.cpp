@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/guide/EPGChannelList.h"
 #include "lists/guide/GuideOwner.h"
 #include "lists/guide/GuideProgramItem.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "recording/record/EPGRecordTimerDialog.h"
+#include "recording/record/TimerRules.h"
 
 namespace ListForm {
 
@@ -26,6 +32,7 @@ PagedProgramList::PagedProgramList()
     OnSetPageUpKey(Core::KEY_PREVIOUS);
     OnSetPageDownKey(Core::KEY_NEXT);
     SetUpGuideArrows(this, UpArrow, DownArrow);
+    OnActivateOption = Kit::SlotOf(this, &PagedProgramList::ToggleRecord);
 }
 
 Kit::XObject* PagedProgramList::HandleEvent(Core::Event* event)
@@ -91,6 +98,52 @@ void PagedProgramList::HandleMessage(Structures::Message* message)
         break;
     }
 }
+
+void PagedProgramList::ToggleRecord(Kit::XObject*)
+{
+    GuideProgramItem* row = FocusedProgram();
+    NonMenuSystem::NonMenuSystem* system = GuideNonMenuSystem(this);
+    if (!row || !system)
+        return;
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    // A free id becomes the active timer of a new one; a programme that has
+    // a timer edits it and needs none.
+    const bool hasTimer = row->RecordType > 0;
+    if (settings.GetFirstAvailableTimerId() < 0 && !hasTimer) {
+        system->ShowMessage(NonMenuSystem::DirectMsgTypeInvalidTimerId);
+        return;
+    }
+    // Only a programme with a timer can be the one a tuner records: a row
+    // without one names timer 0, the on-timer.
+    if (hasTimer && (row->TimerId == settings.GetActiveTimer(0) || row->TimerId == settings.GetActiveTimer(1))) {
+        system->ShowMessage(NonMenuSystem::DirectMsgTypeActiveTimerId);
+        return;
+    }
+    if (hasTimer)
+        settings.OnSetActiveTimerId(row->TimerId);
+    // The first row is the programme on air: its timer starts recording as
+    // soon as it is saved.
+    const int32_t sourceType = row->Index == 0 ? Record::RecordSourceStart : Record::RecordSourceGuide;
+    auto* state = Kit::New<SubSystem::State>(&Record::EPGRecordTimerDialog::ClassOf(),
+                                             Kit::New<RuziRiv::UserRefInt>(sourceType, Constants::MSG_FROM_NONMENUSYSTEM));
+    auto* dialog = Kit::Cast<Record::EPGRecordTimerDialog>(system->ChangeState(state));
+    if (!dialog)
+        return;
+    dialog->OnSetcanDelete(hasTimer);
+    if (hasTimer)
+        dialog->OnSetIsUpdate(true);
+    dialog->OnSetPrevState(nullptr);
+    dialog->OnSetNextState(nullptr);
+    dialog->OnSetIsShortcut(false);
+    dialog->StartTime = Record::CopyTime(row->StartTime);
+    // The guide counts minutes, the timer seconds.
+    dialog->Duration = row->Duration * 60;
+    dialog->OnSetCaption(row->OnGetText());
+    BindTimer(dialog, row);
+    dialog->ApplySourceType();
+}
+
+void PagedProgramList::BindTimer(Record::EPGRecordTimerDialog*, GuideProgramItem*) {}
 
 void PagedProgramList::Refresh()
 {

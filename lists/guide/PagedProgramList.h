@@ -5,6 +5,10 @@
 #include "kit/forms/ImageIndicator.h"
 #include "lists/guide/GuideProgramList.h"
 
+namespace Record {
+class EPGRecordTimerDialog;
+}
+
 namespace ListForm {
 
 // The full guide's programme lists (of one channel, of one theme): eight
@@ -26,6 +30,11 @@ public:
     void HandleMessage(Structures::Message* message) override;
     // The rows' layout, then the arrows side by side at the bottom right.
     void Refresh() override;
+    // OK on a programme, in the full guide: opens the guide timer dialog
+    // for it (a new timer, or the programme's own to edit), or shows why it
+    // cannot: no free timer (message 44), or the programme's timer is the
+    // one a tuner is recording now (message 51).
+    void ToggleRecord(Kit::XObject* sender = nullptr);
 
     Kit::Ref<Forms::ImageIndicator> UpArrow {this, Kit::New<Forms::ImageIndicator>()};
     Kit::Ref<Forms::ImageIndicator> DownArrow {this, Kit::New<Forms::ImageIndicator>()};
@@ -42,6 +51,10 @@ protected:
     // Shows the guide's waiting circle while `load` runs, when the list is
     // in the full guide.
     void WithWaitingCircle(const std::function<void()>& load);
+    // What the list sets on the opened timer dialog for `row` before the
+    // dialog fills in its defaults; the base leaves the channel to the
+    // dialog (the channel being watched).
+    virtual void BindTimer(Record::EPGRecordTimerDialog* dialog, GuideProgramItem* row);
 
 private:
     // One item (page false) or one page towards `direction`; answers what

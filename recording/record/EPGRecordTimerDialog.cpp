@@ -8,14 +8,6 @@
 
 namespace Record {
 
-namespace {
-
-// The timer sources of the two tuners.
-constexpr int32_t FirstTunerSource = 0;
-constexpr int32_t SecondTunerSource = 29;
-
-}  // namespace
-
 EPGRecordTimerDialog::EPGRecordTimerDialog()
 {
     OnSetWinID(WinIDs::WIN_ID_EPGRecordTimerDialog);
@@ -43,7 +35,7 @@ void EPGRecordTimerDialog::ApplySourceType()
         wrapper->OnSetTimerStartTime(CopyTime(StartTime));
         wrapper->OnSetTimerDuration(Duration);
         if (!ChannelPreset) {
-            wrapper->OnSetTimerSource(wrapper->GetCurrentTunerId() == 0 ? FirstTunerSource : SecondTunerSource);
+            wrapper->OnSetTimerSource(TimerSourceOfTuner(wrapper->GetCurrentTunerId()));
             wrapper->OnSetTimerChannel(wrapper->OnGetCurrentChannel());
             wrapper->OnSetTimerMapId(wrapper->OnGetAntCableIn());
         }

@@ -21,6 +21,13 @@ inline constexpr int32_t RecordSourceTimer = 1;
 inline constexpr int32_t RecordSourceGuide = 2;
 inline constexpr int32_t RecordSourceStart = 3;
 
+// The timer source (TimerSource) that records on a tuner: 0 for the first
+// tuner (id 0), 29 for the second.
+inline constexpr int32_t TimerSourceOfTuner(int32_t tunerId)
+{
+    return tunerId == 0 ? 0 : 29;
+}
+
 // The day of the week of a date (month 1 to 12, full year): 0 Sunday to 6
 // Saturday, by Zeller's congruence with January and February counted as
 // months 13 and 14 of the year before.

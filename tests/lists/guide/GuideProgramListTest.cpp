@@ -7,7 +7,9 @@
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "lists/guide/EPGProgramList.h"
 #include "platform/db/Db.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "platform/velk/Velk.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +43,28 @@ protected:
         return row ? row->OnGetText().ToUtf8() : std::string();
     }
     int32_t Num() { return List->OnGetDataSource()->Num; }
+    // Timer 5 records the second programme of 2-1 once; the list is
+    // reloaded to show it.
+    void ScheduleSecondProgramme()
+    {
+        Kit::Pin<Structures::TimerData> timer = Kit::New<Structures::TimerData>();
+        timer->TimerId = 5;
+        timer->Enabled = true;
+        timer->StartTime = Table()->Events[1]->Start.Get();
+        timer->Duration = Table()->Events[1]->Duration * 60;
+        timer->TimesType = 4;
+        timer->ChannelMajor = 2;
+        timer->ChannelMinor = 1;
+        timer->SourceType = 2;
+        ASSERT_EQ(Settings().DB_InsertScheduledData(timer, "Show", "About it"), 0);
+        ASSERT_EQ(Settings().SetTimer(timer), 0);
+        KitTest::RunTurn([&] { Programs()->OnSetm_channel(Kit::New<Structures::VirtualChannel>(2, 1)); });
+        KitTest::RunTurn();
+    }
+    Record::EPGRecordTimerDialog* TimerDialog()
+    {
+        return Kit::Cast<Record::EPGRecordTimerDialog>(Find(WinIDs::WIN_ID_EPGRecordTimerDialog));
+    }
 };
 
 TEST_F(GuideProgramList, TheStartShowsAsMonthDayAnd12HourTime)
@@ -188,21 +212,8 @@ TEST_F(GuideProgramList, PagingStopsAtAThousandProgrammes)
 
 TEST_F(GuideProgramList, TimerMessagesUpdateOrClearTheFocusedProgrammesMark)
 {
-    // Timer 5 records the second programme of 2-1 once.
     Open(2, 1);
-    Kit::Pin<Structures::TimerData> timer = Kit::New<Structures::TimerData>();
-    timer->TimerId = 5;
-    timer->Enabled = true;
-    timer->StartTime = Table()->Events[1]->Start.Get();
-    timer->Duration = Table()->Events[1]->Duration * 60;
-    timer->TimesType = 4;
-    timer->ChannelMajor = 2;
-    timer->ChannelMinor = 1;
-    timer->SourceType = 2;
-    ASSERT_EQ(Settings().DB_InsertScheduledData(timer, "Show", "About it"), 0);
-    ASSERT_EQ(Settings().SetTimer(timer), 0);
-    KitTest::RunTurn([&] { Programs()->OnSetm_channel(Kit::New<Structures::VirtualChannel>(2, 1)); });
-    KitTest::RunTurn();
+    ScheduleSecondProgramme();
 
     // A row without a timer: a deleted guide timer is none of its business,
     // and the on-timer (timer 0) stays as it is.
@@ -241,6 +252,95 @@ TEST_F(GuideProgramList, TimerMessagesUpdateOrClearTheFocusedProgrammesMark)
     Kit::Pin<RuziRiv::ScheduledRecordData> status =
         Settings().GetEPGProgramStatus(0, 0, 2, 1, Table()->Events[1]->Start);
     EXPECT_EQ(status->RecordType, 0) << "the schedule entry is gone";
+}
+
+TEST_F(GuideProgramList, OkOpensTheGuideTimerDialogForANewTimerOfTheProgramme)
+{
+    Open(2, 1);
+    const int32_t watched = Settings().OnGetCurrentChannel();
+    struct Case {
+        int32_t Row;
+        int32_t SourceType;  // 3 for the programme on air
+    };
+    for (const Case& c : {Case {0, 3}, Case {1, 2}}) {
+        SCOPED_TRACE(c.Row);
+        if (c.Row > 0)
+            Press(Core::KEY_DOWN);
+        Structures::EventInfo* program = Table()->Events[c.Row];
+        Press(Core::KEY_OK);
+        Record::EPGRecordTimerDialog* dialog = TimerDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->RecordSourceType, c.SourceType);
+        EXPECT_FALSE(dialog->IsUpdate);
+        EXPECT_FALSE(dialog->canDelete);
+        EXPECT_FALSE(dialog->IsShortcut);
+        EXPECT_EQ(dialog->Caption, program->Title);
+        EXPECT_EQ(dialog->Duration, program->Duration * 60);
+        // The first free timer (slot 0 is the on-timer's) is filled in as a
+        // guide timer of the channel being watched.
+        EXPECT_EQ(Settings().OnGetActiveTimerId(), 1);
+        EXPECT_EQ(Settings().OnGetEnableTimer(), 1);
+        EXPECT_EQ(Settings().OnGetTimerSourceType(), 2);
+        EXPECT_EQ(Settings().OnGetTimerDuration(), program->Duration * 60);
+        EXPECT_EQ(Settings().OnGetTimerStartTime()->Hour, program->Start->Hour);
+        EXPECT_EQ(Settings().OnGetTimerStartTime()->Minute, program->Start->Minute);
+        EXPECT_EQ(Settings().OnGetTimerChannel(), watched);
+        Close(dialog);
+    }
+}
+
+TEST_F(GuideProgramList, OkRefusesWithoutAFreeTimerOrOnTheTimerBeingRecorded)
+{
+    Open(2, 1);
+    ScheduleSecondProgramme();
+    struct Case {
+        const char* Name;
+        int32_t Row;           // row 1 has timer 5, row 0 none
+        bool NoFreeTimer;
+        int32_t RecordingTuner;  // the tuner whose recording timer is `Recording`, or -1
+        int32_t Recording;
+        int32_t Message;         // the message shown instead of the dialog, or 0
+    };
+    const Case cases[] = {
+        {"no free timer for a new one", 0, true, -1, 0, NonMenuSystem::DirectMsgTypeInvalidTimerId},
+        {"no free timer needed to edit one", 1, true, -1, 0, 0},
+        {"first tuner records it", 1, false, 0, 5, NonMenuSystem::DirectMsgTypeActiveTimerId},
+        {"second tuner records it", 1, false, 1, 5, NonMenuSystem::DirectMsgTypeActiveTimerId},
+        {"another timer records", 1, false, 0, 7, 0},
+        // A programme without a timer names timer 0: it is never the one
+        // being recorded, whatever a tuner reports.
+        {"a tuner reports timer 0", 0, false, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Sim::TestMode::ClearProgram();
+        if (c.NoFreeTimer)
+            Sim::TestMode::SetResult("DB_Get_TimerId", DB_NOT_FOUND);
+        KitTest::RunTurn([&] {
+            Settings().SetActiveTimer(0, -1);
+            Settings().SetActiveTimer(1, -1);
+            if (c.RecordingTuner >= 0)
+                Settings().SetActiveTimer(c.RecordingTuner, c.Recording);
+            Programs()->OnSetCurrentItemIndex(c.Row + 1);
+        });
+        KitTest::RunTurn();
+        Press(Core::KEY_OK);
+        EXPECT_EQ(MessageShown(), c.Message);
+        Record::EPGRecordTimerDialog* dialog = TimerDialog();
+        EXPECT_EQ(dialog != nullptr, c.Message == 0);
+        if (auto* bar = Find(WinIDs::WIN_ID_DirectMessageBar))
+            Close(bar);
+        if (!dialog)
+            continue;
+        // The programme's own timer is edited, and may be deleted there.
+        const bool edits = c.Row == 1;
+        EXPECT_EQ(dialog->IsUpdate, edits);
+        EXPECT_EQ(dialog->canDelete, edits);
+        if (edits) {
+            EXPECT_EQ(Settings().OnGetActiveTimerId(), 5);
+        }
+        Close(dialog);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "facade/ruziriv/DB_EPGThemeInfo.h"
 #include "lists/guide/EPGThemeNameList.h"
+#include "facade/utility/WrapperUtility.h"
 #include "lists/guide/EPGThemeProgramList.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 
 namespace {
 
@@ -97,6 +99,40 @@ TEST_F(GuideThemeList, ATwentyProgrammeThemeGrowsByPagesToTwenty)
     EXPECT_EQ(row->NumberLabel->OnGetString(),
               Settings().GetChannelNumberStr(true, program->ChannelMajor, program->ChannelMinor));
     EXPECT_EQ(row->ChannelMajor, program->ChannelMajor);
+}
+
+TEST_F(GuideThemeList, ATimerFromTheThemeRecordsTheProgrammesOwnChannelAndTuner)
+{
+    // The theme is read for the second tuner; the set watches 2-1 on the
+    // first one when the timer is made.
+    Sim::TestMode::SetOutInt("VELK_GetCurrent_TunerId", 0, 1);
+    auto* list = Kit::New<EPGThemeProgramList>();
+    Embed(list);
+    KitTest::RunTurn([&] { list->OnSetTheme("News"); });
+    KitTest::RunTurn();
+    Sim::TestMode::ClearProgram("VELK_GetCurrent_TunerId");
+    ASSERT_GT(Num(), 0);
+    const int32_t watched = Settings().OnGetCurrentChannel();
+    auto* row = FocusedRow<EPGThemeProgramListItem>();
+    for (int step = 1; row && step < Num() && Wrapper::UniteChannelNum(row->ChannelMajor, row->ChannelMinor) == watched;
+         ++step) {
+        Press(Core::KEY_DOWN);
+        row = FocusedRow<EPGThemeProgramListItem>();
+    }
+    ASSERT_NE(row, nullptr);
+    const int32_t own = Wrapper::UniteChannelNum(row->ChannelMajor, row->ChannelMinor);
+    ASSERT_NE(own, watched) << "the theme has a programme on another channel";
+
+    Press(Core::KEY_OK);
+    auto* dialog = Kit::Cast<Record::EPGRecordTimerDialog>(Find(WinIDs::WIN_ID_EPGRecordTimerDialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->ChannelPreset);
+    EXPECT_EQ(dialog->Caption, row->OnGetText());
+    EXPECT_EQ(Settings().OnGetTimerChannel(), own);
+    EXPECT_EQ(Settings().OnGetTimerMapId(), row->MapId);
+    EXPECT_EQ(Settings().OnGetTimerSource(), 29) << "the second tuner's source";
+    EXPECT_EQ(Settings().OnGetCurrentChannel(), watched) << "nothing was tuned";
+    Close(dialog);
 }
 
 }  // namespace
