@@ -37,6 +37,8 @@ class VELK_EVENT_SOURCE_ACQUIRED : public Core::Event {
     KIT_CLASS(Events, VELK_EVENT_SOURCE_ACQUIRED, Core::Event)
 public:
     static constexpr int32_t SOURCE_OK = 0x10;
+    static constexpr int32_t SOURCE_RATING_LOCK = 0x14;
+    static constexpr int32_t SOURCE_SOURCE_LOCK = 0x17;
 
     bool Handled = false;
     int32_t Source = 0;
@@ -52,6 +54,8 @@ class VELK_EVENT_CHANNEL_ACQUIRED : public Core::Event {
     KIT_CLASS(Events, VELK_EVENT_CHANNEL_ACQUIRED, Core::Event)
 public:
     static constexpr int32_t CHANNEL_OK = 0;
+    static constexpr int32_t CHANNEL_CHANNEL_LOCK = 4;
+    static constexpr int32_t CHANNEL_RATING_LOCK = 5;
     // The statuses the settings facade reports for a tuning it refused or
     // that failed.
     static constexpr int32_t CHANNEL_NOT_AVAILABLE = 6;

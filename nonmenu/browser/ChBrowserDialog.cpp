@@ -1,13 +1,17 @@
 #include "nonmenu/browser/ChBrowserDialog.h"
 
+#include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/browser/CBLists.h"
+#include "nonmenu/system/BannerForm.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -19,7 +23,25 @@ namespace NonMenuSystem {
 
 namespace {
 
+using ChannelAcquired = Events::VELK_EVENT_CHANNEL_ACQUIRED;
+using SourceAcquired = Events::VELK_EVENT_SOURCE_ACQUIRED;
+
 constexpr Kit::Point ListAt {6, 44};
+constexpr Kit::Rect NumberBounds {537, 10, 563, 33};
+constexpr Kit::Rect LogoBounds {470, 0, 506, 27};
+// Where a channel's logo goes in the banner row, and the gap after it.
+constexpr Kit::Rect LogoShownBounds {537, 5, 573, 32};
+constexpr int32_t NumberAfterLogo = 10;
+constexpr int32_t LogoFrame = 2;
+
+// Source types the acquired event is read by.
+constexpr int32_t SourceComposite = 2;
+constexpr int32_t SourceComponent = 4;
+constexpr int32_t SourcePC = 6;
+constexpr int32_t SourceDVI = 10;
+// Inputs whose source lock shows no message.
+constexpr int32_t SourceUnlockedType1 = 7;
+constexpr int32_t SourceUnlockedType2 = 9;
 
 Kit::String Text(const Resources::StringConstant& text)
 {
@@ -56,15 +78,21 @@ ChBrowserDialog::ChBrowserDialog()
     OnSetCaption(Text(Strings::SID_FAVORITES_BROWSER));
     SetUpText(ListName, {182, 10, 327, 34}, Colors::VarnellMenuTextFocused);
     SetUpText(SourceText, {386, 10, 415, 33}, Colors::White);
-    SetUpText(ChannelNumber, {537, 10, 563, 33}, Colors::White);
+    SetUpText(ChannelNumber, NumberBounds, Colors::White);
     SetUpText(ChannelName, {671, 10, 699, 33}, Colors::White);
-    for (Views::Text* text : {ListName.Get(), SourceText.Get(), ChannelNumber.Get(), ChannelName.Get()}) {
+    SetUpText(ResolutionText, {786, 10, 830, 33}, Colors::White);
+    ResolutionText->OnSetAlignH(Views::AlignRight);
+    for (Views::Text* text :
+         {ListName.Get(), SourceText.Get(), ChannelNumber.Get(), ChannelName.Get(), ResolutionText.Get()}) {
         text->OnSetAutoSize(true);
         Add(text);
     }
     SourceImage->OnSetBounds({350, 10, 381, 33});
     SourceImage->OnSetBitmap(&Bitmaps::BannerRF2Input);
     Add(SourceImage);
+    ChannelLogo->OnSetBounds(LogoBounds);
+    ChannelLogo->OnSetFrameNumber(LogoFrame);
+    Add(ChannelLogo);
 }
 
 Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
@@ -73,6 +101,16 @@ Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
     if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
         ToggleCBList(key->Code == Core::KEY_DOWN);
         ResetTimeout();
+        return this;
+    }
+    // Back always takes the help bar down with the strip, also when there
+    // is no previous state to return to.
+    if (key && key->Down && key->Code == Core::KEY_BACK) {
+        EnterPrevState();
+        return this;
+    }
+    if (Kit::IsExactly<ChannelAcquired>(event) || Kit::IsExactly<SourceAcquired>(event)) {
+        HandleAcquiredEvent(event);
         return this;
     }
     return ZornWidgetClass::HandleEvent(event);
@@ -86,6 +124,7 @@ void ChBrowserDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ReadLists();
     CreateCBList(parameter ? parameter : Kit::New<Primitives::KeyRoutingParameter>());
     UpdateBanner();
+    HandleAcquiredEvent(MainWindowAcquiredEvent());
     Initialized = true;
 }
 
@@ -105,6 +144,13 @@ void ChBrowserDialog::Close()
         ActiveList = nullptr;
     }
     ZornWidgetClass::Close();
+}
+
+void ChBrowserDialog::EnterPrevState()
+{
+    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->ClearHelpBar();
+    ZornWidgetClass::EnterPrevState();
 }
 
 void ChBrowserDialog::ReadLists()
@@ -180,7 +226,9 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const int32_t source = settings.GetCurrentSource(0);
     const int32_t type = settings.GetSourceType(source);
-    SourceImage->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
+    UpdateSourceImage(type);
+    ChannelLogo->OnSetVisible(false);
+    ChannelNumber->OnSetBounds(NumberBounds);
     if (Wrapper::Wrapper::IsTunerType(type)) {
         SourceText->OnSetString(Text(settings.OnGetAntCableIn() != 0 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
         Structures::VirtualChannel* channel = settings.GetCurrentChannel();
@@ -189,6 +237,7 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
         if (record) {
             ChannelName->OnSetString(record->Name);
             ChannelNumber->OnSetString(settings.GetChannelNumberStr(record->IsDigital, record->Major, record->Minor));
+            ShowLogo(record->Major, record->Minor);
         }
     } else {
         SourceText->OnSetString(settings.GetSourceName(source));
@@ -197,6 +246,81 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
     }
     if (Initialized)
         ReadLists();
+}
+
+void ChBrowserDialog::HandleAcquiredEvent(Core::Event* event)
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ResolutionText->OnSetString(Kit::String());
+    if (auto* channel = Kit::Cast<ChannelAcquired>(event)) {
+        if (!BannerForm::PassesTunerGate(channel->Status))
+            return;
+        ResolutionText->OnSetString(settings.GetResolutionString(settings.GetVideoContentInfo(0)));
+        if (channel->Status == ChannelAcquired::CHANNEL_CHANNEL_LOCK) {
+            ShowMessage(DirectMsgTypeChannelLock);
+        } else if (channel->Status == ChannelAcquired::CHANNEL_RATING_LOCK) {
+            // A blocked programme says so and nothing about the signal.
+            ShowMessage(DirectMsgTypeRatingLock);
+        } else if (Structures::VirtualChannel* current = settings.GetCurrentChannel();
+                   current && settings.IsDigitalChannel(current->Major, current->Minor) && settings.IsCHLowSignal()) {
+            ShowMessage(DirectMsgTypeCBLowSignal);
+        }
+        return;
+    }
+    auto* source = Kit::Cast<SourceAcquired>(event);
+    if (!source || !BannerForm::PassesInputGate(source->Status))
+        return;
+    const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
+    Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
+    ResolutionText->OnSetString(type == SourcePC || type == SourceDVI ? settings.GetVGAInfo(video)
+                                                                      : settings.GetResolutionString(video));
+    if (source->Status == SourceAcquired::SOURCE_SOURCE_LOCK && type != SourceUnlockedType1 &&
+        type != SourceUnlockedType2)
+        ShowMessage(DirectMsgTypeInputLock);
+    else if (source->Status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite &&
+             type <= SourceComponent)
+        ShowMessage(DirectMsgTypeRatingLock);
+}
+
+void ChBrowserDialog::UpdateSourceImage(int32_t type)
+{
+    SourceImage->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
+}
+
+void ChBrowserDialog::ShowLogo(int32_t major, int32_t minor)
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    const int32_t index = settings.GetChannelLogoIndex(major, minor);
+    Resources::Bitmap* logo = index >= 1 ? settings.GetBigChannelLogo(index - 1) : nullptr;
+    ChannelLogo->OnSetBitmap(logo);
+    if (!logo)
+        return;
+    ChannelLogo->OnSetFrameNumber(LogoFrame);
+    ChannelLogo->OnSetBounds(LogoShownBounds);
+    ChannelLogo->OnSetVisible(true);
+    ChannelNumber->OnSetOrigin({LogoShownBounds.Right + NumberAfterLogo, NumberBounds.Top});
+}
+
+Core::Event* ChBrowserDialog::MainWindowAcquiredEvent()
+{
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
+    const int32_t source = settings.GetCurrentSource(0);
+    if (Wrapper::Wrapper::IsTunerType(settings.GetSourceType(source))) {
+        auto* channel = Kit::New<ChannelAcquired>();
+        channel->Status = status;
+        return channel;
+    }
+    auto* input = Kit::New<SourceAcquired>();
+    input->Source = source;
+    input->Status = status;
+    return input;
+}
+
+void ChBrowserDialog::ShowMessage(int32_t type)
+{
+    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->ShowMessage(type);
 }
 
 }  // namespace NonMenuSystem

@@ -24,7 +24,8 @@ public:
 
     ChBrowserDialog();
 
-    // Up and down switch the strip and restart the time-out.
+    // Up and down switch the strip and restart the time-out; back runs
+    // EnterPrevState; acquired events refresh the resolution.
     Kit::XObject* HandleEvent(Core::Event* event) override;
     // Reads the enabled strips and the current one, opens it and fills the
     // banner row.
@@ -32,6 +33,9 @@ public:
     void Refresh() override;
     // Closes the strip, then the dialog.
     void Close() override;
+    // Clears the help bar, then the widget's return (to the menus when
+    // opened from one, else to PrevState).
+    void EnterPrevState() override;
 
     // Closes the strip shown, sets the help bar and opens the strip of
     // CurrentList; an id outside the strip kinds opens none.
@@ -41,6 +45,11 @@ public:
     // Shows what is on screen: the source, the channel number and name or
     // the input's label; then reads the enabled strips again.
     void UpdateBanner(Kit::XObject* sender = nullptr);
+    // The resolution of what a channel- or source-acquired event reports,
+    // and the message bar of a lock or of a weak digital signal.
+    void HandleAcquiredEvent(Core::Event* event);
+    // The input icon of a source type; none for a type without one.
+    void UpdateSourceImage(int32_t type);
 
     // The strip class of each list id.
     std::array<const Kit::Class*, ListKinds> ListClasses;
@@ -55,10 +64,20 @@ public:
     Kit::Ref<Views::Text> SourceText {this, Kit::New<Views::Text>()};
     Kit::Ref<Views::Text> ChannelNumber {this, Kit::New<Views::Text>()};
     Kit::Ref<Views::Text> ChannelName {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Text> ResolutionText {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Image> ChannelLogo {this, Kit::New<Views::Image>()};
 
 private:
     // Count, current id, its position and its name from the settings.
     void ReadLists();
+    // The channel's logo, with the number beside it; without one the
+    // number keeps its own place.
+    void ShowLogo(int32_t major, int32_t minor);
+    // The acquired event the main window's kept status stands for: a
+    // channel event on a tuner, a source event on an input.
+    Core::Event* MainWindowAcquiredEvent();
+    // Opens a message bar through the owning subsystem; nothing without one.
+    void ShowMessage(int32_t type);
 };
 
 }  // namespace NonMenuSystem

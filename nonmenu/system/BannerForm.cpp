@@ -1,5 +1,6 @@
 #include "nonmenu/system/BannerForm.h"
 
+#include "core/events/MiddlewareEvents.h"
 #include "kit/resources/StringTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -12,12 +13,8 @@ constexpr Kit::Rect DefaultBounds {0, 0, 219, 97};
 constexpr Kit::Rect ImageBounds {56, 0, 104, 48};
 constexpr Kit::Rect FrameBounds {0, 0, 200, 150};
 
-constexpr int32_t CHANNEL_OK = 0;
-constexpr int32_t CHANNEL_CHANNEL_LOCK = 4;
-constexpr int32_t CHANNEL_RATING_LOCK = 5;
-constexpr int32_t SOURCE_OK = 0x10;
-constexpr int32_t SOURCE_RATING_LOCK = 0x14;
-constexpr int32_t SOURCE_SOURCE_LOCK = 0x17;
+using ChannelStatus = Events::VELK_EVENT_CHANNEL_ACQUIRED;
+using SourceStatus = Events::VELK_EVENT_SOURCE_ACQUIRED;
 
 }  // namespace
 
@@ -54,12 +51,14 @@ void BannerForm::Refresh()
 
 bool BannerForm::PassesTunerGate(int32_t status)
 {
-    return status == CHANNEL_OK || status == CHANNEL_CHANNEL_LOCK || status == CHANNEL_RATING_LOCK;
+    return status == ChannelStatus::CHANNEL_OK || status == ChannelStatus::CHANNEL_CHANNEL_LOCK ||
+           status == ChannelStatus::CHANNEL_RATING_LOCK;
 }
 
 bool BannerForm::PassesInputGate(int32_t status)
 {
-    return status == SOURCE_OK || status == SOURCE_RATING_LOCK || status == SOURCE_SOURCE_LOCK;
+    return status == SourceStatus::SOURCE_OK || status == SourceStatus::SOURCE_RATING_LOCK ||
+           status == SourceStatus::SOURCE_SOURCE_LOCK;
 }
 
 Kit::String BannerForm::Text(const Resources::StringConstant& text)

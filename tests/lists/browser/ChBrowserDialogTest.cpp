@@ -1,12 +1,15 @@
 // The channel browser dialog: switching between the enabled strips, the help
-// of each strip and a stored strip id that names no strip.
+// of each strip, a stored strip id that names no strip, the banner row's
+// logo and resolution, the lock and low-signal messages, and the way back.
 
 #include "tests/lists/input/InputListTestSupport.h"
 
+#include "core/agent/MessageAgent.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/browser/CBLists.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/system/HelpBar.h"
+#include "nonmenu/system/NonMenuConstants.h"
 
 namespace {
 
@@ -20,9 +23,11 @@ protected:
         Dialog = Kit::Pin<ChBrowserDialog>();
         InputListTest::Fixture::TearDown();
     }
-    ChBrowserDialog* OpenBrowser()
+    ChBrowserDialog* OpenBrowser(int32_t origin = 0)
     {
-        Dialog = Kit::Cast<ChBrowserDialog>(ChangeState(Kit::New<SubSystem::State>(&ChBrowserDialog::ClassOf())).Get());
+        Kit::XObject* data = origin ? Kit::New<RuziRiv::UserRefInt>(0, origin) : nullptr;
+        Dialog = Kit::Cast<ChBrowserDialog>(
+            ChangeState(Kit::New<SubSystem::State>(&ChBrowserDialog::ClassOf(), data)).Get());
         KitTest::RunTurn();
         return Dialog.Get();
     }
@@ -97,6 +102,85 @@ TEST_F(ChBrowserDialogTest, TheDialogSitsAtTheBottomOfTheScreen)
     ASSERT_NE(Dialog->ActiveList.Get(), nullptr);
     EXPECT_EQ(Dialog->ActiveList->OnGetBounds().Left, 6);
     EXPECT_EQ(Dialog->ActiveList->OnGetBounds().Top, 44);
+}
+
+TEST_F(ChBrowserDialogTest, WhatIsOnScreenGivesTheResolutionAndTheMessageOfALockOrAWeakSignal)
+{
+    struct Case {
+        const char* Name;
+        int32_t Type;
+        int32_t Status;
+        bool Digital;
+        int32_t Signal;
+        int32_t Message;
+        const char* Resolution;
+    };
+    const Case cases[] = {
+        {"channel lock", 1, 4, true, 80, NonMenuSystem::DirectMsgTypeChannelLock, "1080p"},
+        {"rating lock: no signal check", 1, 5, true, 5, NonMenuSystem::DirectMsgTypeRatingLock, "1080p"},
+        {"weak digital signal", 1, 0, true, 5, NonMenuSystem::DirectMsgTypeCBLowSignal, "1080p"},
+        {"weak analogue signal", 1, 0, false, 5, 0, "1080p"},
+        {"strong digital signal", 12, 0, true, 80, 0, "1080p"},
+        {"no tuner lock", 1, 1, true, 5, 0, ""},
+        {"source lock on HDMI", 5, 0x17, false, 80, NonMenuSystem::DirectMsgTypeInputLock, "1080p"},
+        {"source lock on type 9", 9, 0x17, false, 80, 0, "1080p"},
+        {"rating lock on composite", 2, 0x14, false, 80, NonMenuSystem::DirectMsgTypeRatingLock, "1080p"},
+        {"rating lock on HDMI", 5, 0x14, false, 80, 0, "1080p"},
+        {"no signal on an input", 5, 0x11, false, 80, 0, ""},
+    };
+    Enable({0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SourceType(c.Type);
+        ChannelDigital(c.Digital);
+        Sim::TestMode::SetOutInt("VELK_GetSignalQuality", 0, c.Signal);
+        Video(1080, 2);
+        KeepStatus(c.Status);
+        Settings().OnSetCurrentCBList(0);
+        OpenBrowser();
+        EXPECT_EQ(MessageShown(), c.Message);
+        EXPECT_EQ(Dialog->ResolutionText->OnGetString().ToUtf8(), c.Resolution);
+        EXPECT_TRUE(Dialog->IsOpen()) << "the browser stays open under its message";
+        CloseAll();
+    }
+}
+
+TEST_F(ChBrowserDialogTest, AChannelWithALogoShowsItBeforeTheNumber)
+{
+    const int32_t major = Settings().GetCurrentChannel()->Major;
+    const int32_t minor = Settings().GetCurrentChannel()->Minor;
+    for (int32_t logo : {3, 0}) {
+        SCOPED_TRACE(logo);
+        Settings().SetChannelLogoIndex(major, minor, logo);
+        OpenBrowser();
+        EXPECT_EQ(Dialog->ChannelLogo->OnGetVisible(), logo > 0);
+        EXPECT_EQ(Dialog->ChannelLogo->OnGetBitmap(), logo > 0 ? Settings().GetBigChannelLogo(logo - 1) : nullptr);
+        EXPECT_EQ(Dialog->ChannelNumber->OnGetBounds().Left, logo > 0 ? 537 + 36 + 10 : 537);
+        if (logo > 0) {
+            EXPECT_EQ(Dialog->ChannelLogo->OnGetBounds(), (Kit::Rect {537, 5, 573, 32}));
+            EXPECT_EQ(Dialog->ChannelLogo->OnGetFrameNumber(), 2);
+        }
+        CloseAll();
+    }
+}
+
+TEST_F(ChBrowserDialogTest, BackTakesTheHelpDownAndHandsTheScreenToTheMenuThatOpenedIt)
+{
+    Kit::Pin<NonMenuTest::MenuListener> menus = Kit::New<NonMenuTest::MenuListener>();
+    MainApp::MessageAgent.Get()->Register(menus.Get());
+    NonMenuSystem::SetFormClass(NonMenuSystem::Form::MenuSystem, &NonMenuTest::MenuListener::ClassOf());
+    for (bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "from a menu" : "from the browser key");
+        menus->Heard.clear();
+        OpenBrowser(fromMenu ? Constants::MSG_FROM_MENUSYSTEM : 0);
+        EXPECT_EQ(Dialog->IsShortcut, fromMenu);
+        ASSERT_NE(Find(WinIDs::WIN_ID_HelpBar), nullptr);
+        Press(KEY_BACK);
+        EXPECT_FALSE(Dialog->IsOpen());
+        EXPECT_EQ(menus->Heard, fromMenu ? (std::vector<int32_t> {1, 3}) : std::vector<int32_t> {});
+        EXPECT_EQ(Find(WinIDs::WIN_ID_HelpBar), nullptr);
+    }
+    MainApp::MessageAgent.Get()->UnRegister(menus.Get());
 }
 
 }  // namespace

@@ -59,25 +59,6 @@ protected:
         Sim::TestMode::SetResult("VELK_GetCurrentAudioServiceInfo", 0);
         Sim::TestMode::SetOut("VELK_GetCurrentAudioServiceInfo", 0, BytesOf(record));
     }
-    // The status the event agent keeps for the main window: a channel
-    // status on the tuner, a source status (0x10 and up) on an input.
-    static void KeepStatus(int32_t status)
-    {
-        RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
-        agent->Clear();
-        Core::Event* event = nullptr;
-        if (status >= Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK) {
-            auto* source = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
-            source->Status = status;
-            event = source;
-        } else {
-            auto* channel = Kit::New<Events::VELK_EVENT_CHANNEL_ACQUIRED>();
-            channel->Status = status;
-            event = channel;
-        }
-        agent->InsertEvent(event);
-        agent->RetryTimer->OnSetEnabled(false);
-    }
 };
 
 inline std::string Utf8(const Kit::String& text)

@@ -24,19 +24,6 @@ using namespace Core;
 using NonMenuSystem::ConfirmMultiOptionDialog;
 using NonMenuSystem::Form;
 
-// Stands for the menu system: hears the messages sent to every receiver or
-// to its class.
-class MenuListener : public NonMenuSystem::WidgetClass {
-    KIT_CLASS(NonMenuTest, MenuListener, NonMenuSystem::WidgetClass)
-public:
-    void HandleMessage(Structures::Message* message) override
-    {
-        if (message && message->Id == Constants::MSG_CHANGE_APPEARANCE)
-            Heard.push_back(message->Param);
-    }
-    std::vector<int32_t> Heard;
-};
-
 class ConfirmDialogTest : public NonMenuFixture {
 protected:
     void SetUp() override

@@ -2,8 +2,12 @@
 
 #include "tests/core/mainapp/MainAppTestSupport.h"
 
+#include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -55,6 +59,19 @@ public:
             OpenedForms.back().Key = key->Code;
         return WidgetClass::HandleEvent(event);
     }
+};
+
+// Stands for the menu system: hears the appearance messages sent to every
+// receiver or to its class.
+class MenuListener : public NonMenuSystem::WidgetClass {
+    KIT_CLASS(NonMenuTest, MenuListener, NonMenuSystem::WidgetClass)
+public:
+    void HandleMessage(Structures::Message* message) override
+    {
+        if (message && message->Id == Constants::MSG_CHANGE_APPEARANCE)
+            Heard.push_back(message->Param);
+    }
+    std::vector<int32_t> Heard;
 };
 
 // The set in normal viewing with its real non-menu system; the simulated TV
@@ -109,6 +126,25 @@ protected:
         record[8] = digital ? 1 : 0;
         Sim::TestMode::SetResult("VELK_GetChannelInfo", 0);
         Sim::TestMode::SetOut("VELK_GetChannelInfo", 0, record);
+    }
+    // The status the event agent keeps for the main window: a channel
+    // status on the tuner, a source status (0x10 and up) on an input.
+    static void KeepStatus(int32_t status)
+    {
+        RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
+        agent->Clear();
+        Core::Event* event = nullptr;
+        if (status >= Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK) {
+            auto* source = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
+            source->Status = status;
+            event = source;
+        } else {
+            auto* channel = Kit::New<Events::VELK_EVENT_CHANNEL_ACQUIRED>();
+            channel->Status = status;
+            event = channel;
+        }
+        agent->InsertEvent(event);
+        agent->RetryTimer->OnSetEnabled(false);
     }
     // The main window's video: lines and scan (1 interlaced, 2 progressive).
     static void Video(int32_t lines, int32_t scan)
