@@ -1,6 +1,7 @@
 #include "lists/record/RecordRows.h"
 
 #include "facade/optiondb/OptionDataClass.h"
+#include "nonmenu/datetime/MonthNames.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -14,20 +15,16 @@ namespace ListForm::RecordRows {
 
 namespace {
 
-const std::array<const Resources::StringConstant*, 12> Months {
-    &Strings::Jan, &Strings::Feb, &Strings::Mar, &Strings::Apr, &Strings::May, &Strings::Jun,
-    &Strings::Jul, &Strings::Aug, &Strings::Sep, &Strings::Oct, &Strings::Nov, &Strings::Dec};
 const std::array<const Resources::StringConstant*, 7> WeekDays {
     &Strings::Sun, &Strings::Mon, &Strings::Tue, &Strings::Wed, &Strings::Thu, &Strings::Fri, &Strings::Sat};
 
-// The name at `index`, or empty outside the table: the times come from the
-// platform's calendar, but a damaged record must not read past a table.
-template <size_t N>
-Kit::String NameOf(const std::array<const Resources::StringConstant*, N>& names, int32_t index)
+// The weekday's name, or empty outside the table: the times come from the
+// platform's calendar, but a damaged record must not read past the table.
+Kit::String WeekDayName(int32_t weekDay)
 {
-    if (index < 0 || index >= static_cast<int32_t>(N))
+    if (weekDay < 0 || weekDay >= static_cast<int32_t>(WeekDays.size()))
         return {};
-    return OptionDatabase::TextOf(names[static_cast<size_t>(index)]);
+    return OptionDatabase::TextOf(WeekDays[static_cast<size_t>(weekDay)]);
 }
 
 Kit::String TwoDigits(int32_t value)
@@ -59,12 +56,12 @@ Resources::Bitmap* const RepeatIcons[] = {&Bitmaps::EPG_RecordTypeEveryday, &Bit
 
 Kit::String DateText(const Structures::LocalTime& time)
 {
-    return NameOf(WeekDays, time.WeekDay) + ", " + MonthDayText(time);
+    return WeekDayName(time.WeekDay) + ", " + MonthDayText(time);
 }
 
 Kit::String MonthDayText(const Structures::LocalTime& time)
 {
-    return NameOf(Months, time.Month) + " " + TwoDigits(time.Day);
+    return NonMenuSystem::MonthName(time.Month) + " " + TwoDigits(time.Day);
 }
 
 Kit::String DurationText(int32_t seconds)
