@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/guide/EPGChannelList.h"
 #include "lists/record/RecordRows.h"
 #include "lists/record/ScheduledRecordList.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -172,7 +173,7 @@ ConflictTimerList::ConflictTimerList()
     MaxItemNum = 3;
     OnSetPageUpKey(Core::KEY_PREVIOUS);
     OnSetPageDownKey(Core::KEY_NEXT);
-    SetUpRecordListArrows(this, UpArrow, DownArrow);
+    SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
 void ConflictTimerList::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -187,7 +188,7 @@ void ConflictTimerList::Initialize(Primitives::KeyRoutingParameter* parameter)
 void ConflictTimerList::Refresh()
 {
     ListClass::Refresh();
-    PlaceRecordListArrows(this, UpArrow, DownArrow);
+    PlaceGuideArrows(this, UpArrow, DownArrow);
 }
 
 int32_t ConflictTimerList::GetItemsNum(Primitives::KeyRoutingParameter*)

@@ -9,7 +9,7 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
-#include "lists/record/ScheduledRecordList.h"
+#include "lists/guide/EPGChannelList.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -105,7 +105,7 @@ RecordPlaybackList::RecordPlaybackList()
     PreviewTimer->OnSetBegin(PreviewDelay);
     PreviewTimer->OnSetPeriod(0);
     PreviewTimer->OnTrigger = Kit::SlotOf(this, &RecordPlaybackList::StartToPlay);
-    SetUpRecordListArrows(this, UpArrow, DownArrow);
+    SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
 Kit::XObject* RecordPlaybackList::HandleEvent(Core::Event* event)
@@ -154,7 +154,7 @@ void RecordPlaybackList::Initialize(Primitives::KeyRoutingParameter* parameter)
 void RecordPlaybackList::Refresh()
 {
     ListClass::Refresh();
-    PlaceRecordListArrows(this, UpArrow, DownArrow);
+    PlaceGuideArrows(this, UpArrow, DownArrow);
 }
 
 void RecordPlaybackList::forceReload()

@@ -6,8 +6,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/guide/EPGChannelList.h"
 #include "lists/record/RecordRows.h"
-#include "lists/record/ScheduledRecordList.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
@@ -245,13 +245,13 @@ RecordedShowsList::RecordedShowsList() : RecordedShowsListBase(false)
 {
     OnSetBounds({0, 0, 890, 236});
     MaxItemNum = 8;
-    SetUpRecordListArrows(this, UpArrow, DownArrow);
+    SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
 void RecordedShowsList::Refresh()
 {
     RecordedShowsListBase::Refresh();
-    PlaceRecordListArrows(this, UpArrow, DownArrow);
+    PlaceGuideArrows(this, UpArrow, DownArrow);
 }
 
 Last5RecordedShowsList::Last5RecordedShowsList() : RecordedShowsListBase(true)

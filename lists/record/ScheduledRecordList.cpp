@@ -10,6 +10,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
+#include "lists/guide/EPGChannelList.h"
 #include "lists/record/RecordRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
@@ -19,7 +20,6 @@
 #include "recording/record/TimerRules.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
-#include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
@@ -224,25 +224,6 @@ void ScheduledRecordListItem::UpdateSettings()
 
 // ---- List ------------------------------------------------------------------
 
-void SetUpRecordListArrows(ListClass* list, Forms::ImageIndicator* up, Forms::ImageIndicator* down)
-{
-    up->OnSetBitmap(&Bitmaps::EPG_ListScrollUp);
-    up->OnSetBounds({0, 0, 16, 10});
-    down->OnSetBitmap(&Bitmaps::EPG_ListScrollDown);
-    down->OnSetBounds({0, 0, 16, 10});
-    list->Add(up);
-    list->Add(down);
-    list->OnSetPrevIndicator(up);
-    list->OnSetNextIndicator(down);
-}
-
-void PlaceRecordListArrows(ListClass* list, Core::View* up, Core::View* down)
-{
-    const Kit::Point size = list->OnGetSize();
-    up->OnSetOrigin({size.X - 40, size.Y - 14});
-    down->OnSetOrigin({size.X - 20, size.Y - 14});
-}
-
 ScheduledRecordList::ScheduledRecordList()
 {
     OnSetBounds({0, 0, 890, 209});
@@ -252,7 +233,7 @@ ScheduledRecordList::ScheduledRecordList()
     OnSetPageDownKey(Core::KEY_NEXT);
     OnActivateOption = Kit::SlotOf(this, &ScheduledRecordList::UpdateRecordInfo);
     OnFocusOption = Kit::SlotOf(this, &ScheduledRecordList::DoFocus);
-    SetUpRecordListArrows(this, UpArrow, DownArrow);
+    SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
 void ScheduledRecordList::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -264,7 +245,7 @@ void ScheduledRecordList::Initialize(Primitives::KeyRoutingParameter* parameter)
 void ScheduledRecordList::Refresh()
 {
     ListClass::Refresh();
-    PlaceRecordListArrows(this, UpArrow, DownArrow);
+    PlaceGuideArrows(this, UpArrow, DownArrow);
 }
 
 int32_t ScheduledRecordList::GetItemsNum(Primitives::KeyRoutingParameter*)

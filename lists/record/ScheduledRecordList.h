@@ -152,9 +152,4 @@ public:
     int32_t ProgramEndDelay = 0;
 };
 
-// The small scroll arrows of the recording lists at the bottom right of a
-// list, and their place.
-void SetUpRecordListArrows(ListClass* list, Forms::ImageIndicator* up, Forms::ImageIndicator* down);
-void PlaceRecordListArrows(ListClass* list, Core::View* up, Core::View* down);
-
 }  // namespace ListForm
