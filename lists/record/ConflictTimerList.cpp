@@ -1,18 +1,14 @@
 #include "lists/record/ConflictTimerList.h"
 
 #include "core/structures/ChannelData.h"
-#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
 #include "facade/ruziriv/Wrapper.h"
-#include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/guide/EPGChannelList.h"
 #include "lists/record/RecordRows.h"
-#include "lists/record/ScheduledRecordList.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
-#include "resources/strings/Strings.h"
 
 namespace ListForm {
 
@@ -47,40 +43,6 @@ ConflictTimerListItem::ConflictTimerListItem()
     ActiveImage->OnSetBitmap(&Bitmaps::CheckBox);
 }
 
-void ConflictTimerListItem::OnSetActive(bool value)
-{
-    Active = value;
-    ActiveImage->OnSetBitmap(value ? &Bitmaps::CheckBoxCheck : &Bitmaps::CheckBox);
-    Refresh();
-}
-
-void ConflictTimerListItem::OnSetRecordStartTime(Structures::LocalTime* value)
-{
-    RecordStartTime = value;
-    if (value)
-        TimeText->OnSetString(Wrapper::GetTimeAMPM(value->Hour, value->Minute));
-}
-
-void ConflictTimerListItem::OnSetTunerId(int32_t value)
-{
-    TunerId = value;
-    TunerImage->OnSetBitmap(RecordRows::TunerIcon(value));
-    Refresh();
-}
-
-void ConflictTimerListItem::OnSetTimesType(int32_t value)
-{
-    TimesType = value;
-    RepeatImage->OnSetBitmap(RecordRows::RepeatIcon(value, RepeatImage->OnGetBitmap()));
-    Refresh();
-}
-
-void ConflictTimerListItem::OnSetRecordDuration(int32_t value)
-{
-    RecordDuration = value;
-    DurationText->OnSetString(RecordRows::DurationText(value));
-}
-
 void ConflictTimerListItem::OnSetStartEarly(int32_t value)
 {
     StartEarly = value;
@@ -91,56 +53,6 @@ void ConflictTimerListItem::OnSetEndDelay(int32_t value)
 {
     EndDelay = value;
     EndDelayText->OnSetString(RecordRows::MarginText(value, false));
-}
-
-Kit::XObject* ConflictTimerListItem::GetData(Kit::XObject* data)
-{
-    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
-    if (!courier)
-        courier = Kit::New<ScheduledRecordListCourier>();
-    ListItem::GetData(courier);
-    courier->ChannelMajor = ChannelMajor;
-    courier->ChannelMinor = ChannelMinor;
-    courier->RecordStartTime = RecordStartTime.Get();
-    courier->RecordDuration = RecordDuration;
-    courier->TunerId = TunerId;
-    courier->MapId = MapId;
-    courier->TimerId = TimerId;
-    courier->Active = Active;
-    courier->TimesType = TimesType;
-    courier->Status = Status;
-    courier->SourceType = SourceType;
-    courier->StartEarly = StartEarly;
-    courier->EndDelay = EndDelay;
-    return courier;
-}
-
-Kit::XObject* ConflictTimerListItem::SetData(Kit::XObject* data)
-{
-    ListItem::SetData(data);
-    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
-    if (!courier) {
-        RecordStartTime = nullptr;
-        TimeText->OnSetString({});
-        OnSetText(OptionDatabase::TextOf(&Strings::SID_NO_INFORMATION_AVAILABLE));
-        Index = 0;
-        return nullptr;
-    }
-    ChannelMajor = courier->ChannelMajor;
-    ChannelMinor = courier->ChannelMinor;
-    ChannelNumberText->OnSetString(Settings().GetChannelNumberStr(true, ChannelMajor, ChannelMinor));
-    OnSetRecordStartTime(courier->RecordStartTime);
-    OnSetRecordDuration(courier->RecordDuration);
-    OnSetTunerId(courier->TunerId);
-    MapId = courier->MapId;
-    TimerId = courier->TimerId;
-    OnSetActive(courier->Active);
-    OnSetTimesType(courier->TimesType);
-    Status = courier->Status;
-    SourceType = courier->SourceType;
-    OnSetStartEarly(courier->StartEarly);
-    OnSetEndDelay(courier->EndDelay);
-    return courier;
 }
 
 void ConflictTimerListItem::Refresh()

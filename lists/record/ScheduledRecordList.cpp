@@ -48,6 +48,97 @@ RuziRiv::DB_ScheduledInfo* Schedules()
 
 }  // namespace
 
+// ---- Rows shared by the schedule and conflict lists --------------------------
+
+void ScheduleRowItem::OnSetActive(bool value)
+{
+    Active = value;
+    ActiveImage->OnSetBitmap(value ? &Bitmaps::CheckBoxCheck : &Bitmaps::CheckBox);
+    Refresh();
+}
+
+void ScheduleRowItem::OnSetRecordStartTime(Structures::LocalTime* value)
+{
+    RecordStartTime = value;
+    if (value)
+        TimeText->OnSetString(Wrapper::GetTimeAMPM(value->Hour, value->Minute));
+}
+
+void ScheduleRowItem::OnSetTunerId(int32_t value)
+{
+    TunerId = value;
+    TunerImage->OnSetBitmap(RecordRows::TunerIcon(value));
+    Refresh();
+}
+
+void ScheduleRowItem::OnSetTimesType(int32_t value)
+{
+    TimesType = value;
+    RepeatImage->OnSetBitmap(RecordRows::RepeatIcon(value, RepeatImage->OnGetBitmap()));
+    Refresh();
+}
+
+void ScheduleRowItem::OnSetRecordDuration(int32_t value)
+{
+    RecordDuration = value;
+    DurationText->OnSetString(RecordRows::DurationText(value));
+}
+
+void ScheduleRowItem::ShowChannelNumber()
+{
+    ChannelNumberText->OnSetString(Settings().GetChannelNumberStr(true, ChannelMajor, ChannelMinor));
+}
+
+Kit::XObject* ScheduleRowItem::GetData(Kit::XObject* data)
+{
+    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
+    if (!courier)
+        courier = Kit::New<ScheduledRecordListCourier>();
+    ListItem::GetData(courier);
+    courier->ChannelMajor = ChannelMajor;
+    courier->ChannelMinor = ChannelMinor;
+    courier->RecordStartTime = RecordStartTime.Get();
+    courier->RecordDuration = RecordDuration;
+    courier->TunerId = TunerId;
+    courier->MapId = MapId;
+    courier->TimerId = TimerId;
+    courier->Active = Active;
+    courier->TimesType = TimesType;
+    courier->Status = Status;
+    courier->SourceType = SourceType;
+    courier->StartEarly = StartEarly;
+    courier->EndDelay = EndDelay;
+    return courier;
+}
+
+Kit::XObject* ScheduleRowItem::SetData(Kit::XObject* data)
+{
+    ListItem::SetData(data);
+    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
+    if (!courier) {
+        RecordStartTime = nullptr;
+        TimeText->OnSetString({});
+        OnSetText(NoInformation());
+        Index = 0;
+        return nullptr;
+    }
+    ChannelMajor = courier->ChannelMajor;
+    ChannelMinor = courier->ChannelMinor;
+    ShowChannelNumber();
+    OnSetRecordStartTime(courier->RecordStartTime);
+    OnSetRecordDuration(courier->RecordDuration);
+    OnSetTunerId(courier->TunerId);
+    MapId = courier->MapId;
+    TimerId = courier->TimerId;
+    OnSetActive(courier->Active);
+    OnSetTimesType(courier->TimesType);
+    OnSetStatus(courier->Status);
+    SourceType = courier->SourceType;
+    OnSetStartEarly(courier->StartEarly);
+    OnSetEndDelay(courier->EndDelay);
+    return courier;
+}
+
 // ---- Row -------------------------------------------------------------------
 
 ScheduledRecordListItem::ScheduledRecordListItem()
@@ -74,34 +165,11 @@ ScheduledRecordListItem::ScheduledRecordListItem()
     ActiveImage->OnSetBitmap(&Bitmaps::CheckBox);
 }
 
-void ScheduledRecordListItem::OnSetActive(bool value)
-{
-    Active = value;
-    ActiveImage->OnSetBitmap(value ? &Bitmaps::CheckBoxCheck : &Bitmaps::CheckBox);
-    Refresh();
-}
-
 void ScheduledRecordListItem::OnSetRecordStartTime(Structures::LocalTime* value)
 {
-    RecordStartTime = value;
-    if (!value)
-        return;
-    DateText->OnSetString(RecordRows::DateText(*value));
-    TimeText->OnSetString(Wrapper::GetTimeAMPM(value->Hour, value->Minute));
-}
-
-void ScheduledRecordListItem::OnSetTunerId(int32_t value)
-{
-    TunerId = value;
-    TunerImage->OnSetBitmap(RecordRows::TunerIcon(value));
-    Refresh();
-}
-
-void ScheduledRecordListItem::OnSetTimesType(int32_t value)
-{
-    TimesType = value;
-    RepeatImage->OnSetBitmap(RecordRows::RepeatIcon(value, RepeatImage->OnGetBitmap()));
-    Refresh();
+    ScheduleRowItem::OnSetRecordStartTime(value);
+    if (value)
+        DateText->OnSetString(RecordRows::DateText(*value));
 }
 
 void ScheduledRecordListItem::OnSetStatus(int32_t value)
@@ -112,68 +180,21 @@ void ScheduledRecordListItem::OnSetStatus(int32_t value)
     Refresh();
 }
 
-void ScheduledRecordListItem::OnSetRecordDuration(int32_t value)
-{
-    RecordDuration = value;
-    DurationText->OnSetString(RecordRows::DurationText(value));
-}
-
-void ScheduledRecordListItem::ShowChannelNumber()
-{
-    ChannelNumberText->OnSetString(Settings().GetChannelNumberStr(true, ChannelMajor, ChannelMinor));
-}
-
 Kit::XObject* ScheduledRecordListItem::GetData(Kit::XObject* data)
 {
-    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
-    if (!courier)
-        courier = Kit::New<ScheduledRecordListCourier>();
-    ListItem::GetData(courier);
-    courier->ChannelMajor = ChannelMajor;
-    courier->ChannelMinor = ChannelMinor;
-    courier->RecordStartTime = RecordStartTime.Get();
-    courier->RecordDuration = RecordDuration;
-    courier->TunerId = TunerId;
-    courier->MapId = MapId;
-    courier->TimerId = TimerId;
+    auto* courier = static_cast<ScheduledRecordListCourier*>(ScheduleRowItem::GetData(data));
     courier->RecordId = RecordId;
     courier->Title = Title;
-    courier->Active = Active;
-    courier->TimesType = TimesType;
-    courier->Status = Status;
-    courier->SourceType = SourceType;
-    courier->StartEarly = StartEarly;
-    courier->EndDelay = EndDelay;
     return courier;
 }
 
 Kit::XObject* ScheduledRecordListItem::SetData(Kit::XObject* data)
 {
-    ListItem::SetData(data);
-    auto* courier = Kit::Cast<ScheduledRecordListCourier>(data);
-    if (!courier) {
-        RecordStartTime = nullptr;
-        TimeText->OnSetString({});
-        OnSetText(NoInformation());
-        Index = 0;
-        return nullptr;
+    auto* courier = Kit::Cast<ScheduledRecordListCourier>(ScheduleRowItem::SetData(data));
+    if (courier) {
+        RecordId = courier->RecordId;
+        Title = courier->Title;
     }
-    ChannelMajor = courier->ChannelMajor;
-    ChannelMinor = courier->ChannelMinor;
-    ShowChannelNumber();
-    OnSetRecordStartTime(courier->RecordStartTime);
-    OnSetRecordDuration(courier->RecordDuration);
-    OnSetTunerId(courier->TunerId);
-    MapId = courier->MapId;
-    TimerId = courier->TimerId;
-    RecordId = courier->RecordId;
-    Title = courier->Title;
-    OnSetActive(courier->Active);
-    OnSetTimesType(courier->TimesType);
-    OnSetStatus(courier->Status);
-    SourceType = courier->SourceType;
-    StartEarly = courier->StartEarly;
-    EndDelay = courier->EndDelay;
     return courier;
 }
 

@@ -35,30 +35,26 @@ public:
     int32_t EndDelay = 0;    // seconds
 };
 
-// One row of the upcoming schedules, 890 x 27: tuner, channel number and
-// name, start date and time, duration, status, repeat type and active mark.
-class ScheduledRecordListItem : public ListItem {
-    KIT_CLASS(ListForm, ScheduledRecordListItem, ListItem)
+// What the rows of the schedule list and the conflict list share: a timer's
+// fields, taken from and given back as a schedule courier, and the tuner,
+// channel number, time, duration, repeat and active columns that show them.
+// Each row adds its own columns and layout, and the texts of the fields only
+// it shows.
+class ScheduleRowItem : public ListItem {
+    KIT_CLASS(ListForm, ScheduleRowItem, ListItem)
 public:
-    ScheduledRecordListItem();
-
-    // Every field of the row, after the base's, into `data` (a new courier of
-    // this row's kind when it is not one).
+    // Every field of the row, after the base's, into `data` (a new schedule
+    // courier when it is not one).
     Kit::XObject* GetData(Kit::XObject* data) override;
     // Shows a schedule courier; anything else shows "No Information
     // Available" and is refused (null).
     Kit::XObject* SetData(Kit::XObject* data) override;
-    // The columns after one another; they follow the caption's look.
-    void Refresh() override;
-    // Reads the row again from the settings object's active timer record,
-    // and gives the entry of the schedule list its new start.
-    void UpdateSettings();
 
     bool OnGetActive() { return Active; }
     void OnSetActive(bool value);
     Structures::LocalTime* OnGetRecordStartTime() { return RecordStartTime; }
-    // Shows the date and time; null leaves both texts as they are.
-    void OnSetRecordStartTime(Structures::LocalTime* value);
+    // Shows the start time; null leaves the text as it is.
+    virtual void OnSetRecordStartTime(Structures::LocalTime* value);
     int32_t OnGetTunerId() { return TunerId; }
     void OnSetTunerId(int32_t value);
     int32_t OnGetMapId() { return MapId; }
@@ -69,13 +65,13 @@ public:
     int32_t OnGetSourceType() { return SourceType; }
     void OnSetSourceType(int32_t value) { SourceType = value; }
     int32_t OnGetStatus() { return Status; }
-    void OnSetStatus(int32_t value);
+    virtual void OnSetStatus(int32_t value) { Status = value; }
     int32_t OnGetRecordDuration() { return RecordDuration; }
     void OnSetRecordDuration(int32_t value);
     int32_t OnGetStartEarly() { return StartEarly; }
-    void OnSetStartEarly(int32_t value) { StartEarly = value; }
+    virtual void OnSetStartEarly(int32_t value) { StartEarly = value; }
     int32_t OnGetEndDelay() { return EndDelay; }
-    void OnSetEndDelay(int32_t value) { EndDelay = value; }
+    virtual void OnSetEndDelay(int32_t value) { EndDelay = value; }
 
     bool Active = false;
     Kit::Ref<Structures::LocalTime> RecordStartTime {this};
@@ -89,22 +85,47 @@ public:
     int32_t EndDelay = 0;
     int32_t ChannelMajor = 0;
     int32_t ChannelMinor = 0;
-    int32_t RecordId = 0;
     int32_t TimerId = 0;
-    Kit::String Title;
 
     Kit::Ref<Views::Image> TunerImage {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Text> ChannelNumberText {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> DateText {this, Kit::New<Views::Text>()};
     Kit::Ref<Views::Text> TimeText {this, Kit::New<Views::Text>()};
     Kit::Ref<Views::Text> DurationText {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> StatusText {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Image> StatusImage {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Image> RepeatImage {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Image> ActiveImage {this, Kit::New<Views::Image>()};
 
-private:
+protected:
+    // The channel number text of ChannelMajor and ChannelMinor.
     void ShowChannelNumber();
+};
+
+// One row of the upcoming schedules, 890 x 27: tuner, channel number and
+// name, start date and time, duration, status, repeat type and active mark.
+class ScheduledRecordListItem : public ScheduleRowItem {
+    KIT_CLASS(ListForm, ScheduledRecordListItem, ScheduleRowItem)
+public:
+    ScheduledRecordListItem();
+
+    // The shared fields, then the record id and title.
+    Kit::XObject* GetData(Kit::XObject* data) override;
+    Kit::XObject* SetData(Kit::XObject* data) override;
+    // The columns after one another; they follow the caption's look.
+    void Refresh() override;
+    // Reads the row again from the settings object's active timer record,
+    // and gives the entry of the schedule list its new start.
+    void UpdateSettings();
+
+    // Shows the date and time; null leaves both texts as they are.
+    void OnSetRecordStartTime(Structures::LocalTime* value) override;
+    // Shows the status icon.
+    void OnSetStatus(int32_t value) override;
+
+    int32_t RecordId = 0;
+    Kit::String Title;
+
+    Kit::Ref<Views::Text> DateText {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Text> StatusText {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Image> StatusImage {this, Kit::New<Views::Image>()};
 };
 
 // The upcoming recording schedules, seven rows at a time, from the settings
