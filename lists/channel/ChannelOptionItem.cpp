@@ -16,9 +16,6 @@ namespace {
 
 using namespace ChannelRowLayout;
 
-// The ring channel up/down visits.
-constexpr int32_t ChannelRing = 0;
-
 }  // namespace
 
 ChannelOptionItem::ChannelOptionItem()
@@ -104,9 +101,9 @@ void ChannelOptionItem::EnableChannel()
     record->StatusFlag = IsEnabled ? 1 : 0;
     auto* channel = Kit::New<Structures::VirtualChannel>(record->Major, record->Minor);
     if (IsEnabled)
-        MainApp::Wrapper.Get()->AddChannelToRing(ChannelRing, channel);
+        MainApp::Wrapper.Get()->AddChannelToRing(ChannelTable::ChannelRing, channel);
     else
-        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelRing, channel);
+        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelTable::ChannelRing, channel);
 }
 
 void ChannelOptionItem::OnSetIsDigital(bool value)

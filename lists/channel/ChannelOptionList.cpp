@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* OwnerClass = "Channels::ChannelOptionDialog";
 constexpr const char* KeyPadClass = "NonMenuSystem::KeyPad";
-// The ring channel up/down visits.
-constexpr int32_t ChannelRing = 0;
 
 }  // namespace
 
@@ -123,9 +121,9 @@ void ChannelOptionList::EnableAllChannels(bool enable)
     // The channel {-1, -1} stands for every channel of the map.
     auto* every = Kit::New<Structures::VirtualChannel>(-1, -1);
     if (enable)
-        MainApp::Wrapper.Get()->AddChannelToRing(ChannelRing, every);
+        MainApp::Wrapper.Get()->AddChannelToRing(ChannelTable::ChannelRing, every);
     else
-        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelRing, every);
+        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelTable::ChannelRing, every);
     Reload();
 }
 

@@ -14,6 +14,8 @@ namespace ListForm::ChannelTable {
 
 // How long the focus must rest on a row before the list tunes its channel.
 inline constexpr int32_t TuneDelay = 1500;
+// The ring channel up/down visits.
+inline constexpr int32_t ChannelRing = 0;
 
 // The settings object's table, made when it has none.
 RuziRiv::ChannelListData* Ensure();
