@@ -9,9 +9,8 @@ namespace ListForm::ChannelDialogLink {
 
 NonMenuSystem::WidgetClass* OpenedOwner(Primitives::KeyRoutingForm* list, const char* dialogClass)
 {
-    const Kit::Class* wanted = Kit::FindClass(dialogClass);
     auto* owner = Kit::Cast<NonMenuSystem::WidgetClass>(list ? list->OnGetParent() : nullptr);
-    if (!wanted || !owner || !owner->GetClass().IsA(*wanted) || !owner->OnGetNonMenuSystem())
+    if (!Kit::IsA(owner, Kit::FindClass(dialogClass)) || !owner->OnGetNonMenuSystem())
         return nullptr;
     return owner;
 }

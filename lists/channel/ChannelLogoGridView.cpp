@@ -65,9 +65,8 @@ void ChannelLogoGridView::Refresh()
 
 void ChannelLogoGridView::DoActivate(Kit::XObject*)
 {
-    const Kit::Class* picker = Kit::FindClass(PickerClass);
     auto* panel = Kit::Cast<Primitives::KeyRoutingForm>(OnGetParent());
-    if (picker && panel && panel->GetClass().IsA(*picker))
+    if (Kit::IsA(panel, Kit::FindClass(PickerClass)))
         panel->Close();
     auto* message = Kit::New<Structures::Message>(Constants::MSG_SET_CHANNEL_LOGO);
     if (auto* cell = Kit::Cast<ChannelLogoItem>(GetFocusedCtrl()))
