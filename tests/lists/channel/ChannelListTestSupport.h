@@ -1,39 +1,22 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "facade/ruziriv/Wrapper.h"
 #include "lists/listform/ListClass.h"
 #include "platform/harness/TestMode.h"
-#include "platform/sim/Simulation.h"
 #include "platform/sim/Tv.h"
-#include "tests/lists/listform/ListTestSupport.h"
+#include "tests/lists/SimListFixture.h"
 
 namespace ChannelListTest {
 
 // A list on a root over the simulated set, fresh from the factory, switched
 // on and in test mode under a root directory of its own, tuned to its first
 // channel; the settings object's channel table is dropped after each test.
-class Fixture : public ListTest::Fixture {
+class Fixture : public ListTest::SimFixture {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Folder = std::filesystem::temp_directory_path() / ("tvui-channel-list-tests-" + std::to_string(getpid())) /
-                 info->test_suite_name() / info->name();
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        Sim::TestMode::Enable(true);
-        Sim::TestMode::Reset(Folder.string());
-        Sim::WakeUp(1);
-        Sim::TestMode::AdvanceClock(1000);
-        ListTest::Fixture::SetUp();
-        Sim::TestMode::ClearCallLog();
-    }
     void TearDown() override
     {
         // A list closes with its dialog: its timers stop, it stops listening.
@@ -42,10 +25,7 @@ protected:
         // What tuning adds to the settings object goes with the test.
         Settings()->History->DeleteAllHistory();
         Settings()->OnSetChannelList(nullptr);
-        ListTest::Fixture::TearDown();
-        Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
+        ListTest::SimFixture::TearDown();
     }
 
     static RuziRiv::Wrapper* Settings() { return MainApp::Wrapper.Get(); }
@@ -78,8 +58,6 @@ protected:
     }
     // The number texts of the rows on screen.
     std::vector<std::string> Numbers() { return Rows(); }
-
-    std::filesystem::path Folder;
 };
 
 }  // namespace ChannelListTest
