@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/channel/ChannelTable.h"
 #include "lists/guide/GuideCouriers.h"
 #include "lists/guide/GuideOwner.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -161,10 +162,7 @@ Kit::XObject* EPGChannelList::HandleEvent(Core::Event* event)
 void EPGChannelList::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     OnActivateOption = OnExit.Value();
-    RuziRiv::Wrapper& settings = Settings();
-    if (!settings.OnGetChannelList())
-        settings.OnSetChannelList(Kit::New<RuziRiv::ChannelListData>());
-    settings.OnGetChannelList()->LoadGuideChannelTable(true);
+    ChannelTable::Ensure()->LoadGuideChannelTable(true);
     ListClass::Initialize(parameter);
 }
 
@@ -180,13 +178,7 @@ int32_t EPGChannelList::GetFocusItemIndex()
     Structures::VirtualChannel* current = Settings().GetCurrentChannel();
     if (!table || !current)
         return 0;
-    const int32_t count = GetItemsNum(nullptr);
-    for (int32_t i = 0; i < count; ++i) {
-        RuziRiv::ChannelData* entry = table->Entries[i];
-        if (entry && entry->Major == current->Major && entry->Minor == current->Minor)
-            return i;
-    }
-    return 0;
+    return std::max(table->GetChannelIndexInTable(current->Major, current->Minor), 0);
 }
 
 int32_t EPGChannelList::GetItemsNum(Primitives::KeyRoutingParameter*)
