@@ -16,15 +16,6 @@ RuziRiv::Wrapper& Settings()
     return *MainApp::Wrapper.Get();
 }
 
-// The settings object's guide table, made on first use.
-RuziRiv::EPGEventsInfo_DB* GuideTable()
-{
-    RuziRiv::Wrapper& settings = Settings();
-    if (!settings.OnGetEPGProgramList())
-        settings.OnSetEPGProgramList(Kit::New<RuziRiv::EPGEventsInfo_DB>());
-    return settings.OnGetEPGProgramList();
-}
-
 constexpr int32_t TitleRight = 365;
 constexpr int32_t GapAfterTitle = 5;
 constexpr int32_t TimeFromRight = 98;
@@ -49,6 +40,14 @@ void EPGProgramListItem::Refresh()
     DateLabel->OnSetBounds({TitleRight + GapAfterTitle, 0, size.X - TimeFromRight, size.Y});
     TimeLabel->OnSetBounds({size.X - TimeFromRight, 0, size.X, size.Y});
     FollowCaption();
+}
+
+RuziRiv::EPGEventsInfo_DB* GuideTable()
+{
+    RuziRiv::Wrapper& settings = Settings();
+    if (!settings.OnGetEPGProgramList())
+        settings.OnSetEPGProgramList(Kit::New<RuziRiv::EPGEventsInfo_DB>());
+    return settings.OnGetEPGProgramList();
 }
 
 int32_t ChannelParam(Structures::VirtualChannel* channel)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/structures/RefInt.h"
+#include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "lists/guide/GuideProgramItem.h"
 #include "lists/guide/PagedProgramList.h"
 
@@ -41,6 +42,9 @@ protected:
     bool HasMoreToRead() override;
     void LoadNextPage() override { UpdateEPGbyPage(); }
 };
+
+// The settings object's guide table, made on first use.
+RuziRiv::EPGEventsInfo_DB* GuideTable();
 
 // The data source's Param for a channel: major x 65536 + minor.
 int32_t ChannelParam(Structures::VirtualChannel* channel);

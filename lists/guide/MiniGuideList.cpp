@@ -76,11 +76,8 @@ void MiniGuideList::Refresh()
 
 int32_t MiniGuideList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    Kit::Pin<Structures::VirtualChannel> channel = settings.GetCurrentChannel();
-    if (!settings.OnGetEPGProgramList())
-        settings.OnSetEPGProgramList(Kit::New<RuziRiv::EPGEventsInfo_DB>());
-    RuziRiv::EPGEventsInfo_DB* table = settings.OnGetEPGProgramList();
+    Kit::Pin<Structures::VirtualChannel> channel = Settings().GetCurrentChannel();
+    RuziRiv::EPGEventsInfo_DB* table = GuideTable();
     table->GetEventInfoByCount(channel, ProgramCount);
     return std::max(table->GetNumEvents(), 1);
 }
