@@ -1,6 +1,7 @@
 #include "nonmenu/system/HelpBar.h"
 
 #include "core/widgetmanager/Layers.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/graphics/Color.h"
@@ -37,7 +38,7 @@ Resources::Bitmap* const IconOfBit[] = {
 
 Kit::String EnterLabel()
 {
-    return Kit::String(Strings::SID_ENTER.Get(Kit::GetLanguage()));
+    return OptionDatabase::TextOf(&Strings::SID_ENTER);
 }
 
 }  // namespace

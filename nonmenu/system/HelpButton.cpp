@@ -1,5 +1,6 @@
 #include "nonmenu/system/HelpButton.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/runtime/Kit.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
@@ -20,7 +21,7 @@ HelpButton::HelpButton()
     OnSetTextFont(Fonts::MediumFont);
     OnSetTextAlignH(Views::AlignLeft);
     Caption->OnSetAutoSize(true);
-    OnSetText(Kit::String(Strings::SID_ENTER.Get(Kit::GetLanguage())));
+    OnSetText(OptionDatabase::TextOf(&Strings::SID_ENTER));
     OnSetIcon(&Bitmaps::HelpBarOk);
 }
 
