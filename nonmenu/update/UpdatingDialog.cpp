@@ -41,10 +41,8 @@ UpdatingDialog::UpdatingDialog()
     Background->OnSetColor(Colors::MenuBgColor);
     FrameImage->OnSetVisible(false);
 
-    Band->OnSetBounds({20, 90, 510, 120});
     Band->OnSetColor(Colors::ChannelScanBlockColor);
     Add(Band);
-    Text->OnSetBounds({10, 10, 520, 88});
     Text->OnSetFont(Fonts::MediumFont);
     Text->OnSetColor(Colors::StandardTextColor);
     Text->OnSetAlignH(Views::AlignCenter);
@@ -52,7 +50,6 @@ UpdatingDialog::UpdatingDialog()
     Text->OnSetString(OptionDatabase::TextOf(&Strings::SID_UPGRADING_TITLE) + "\n" +
                       OptionDatabase::TextOf(&Strings::SID_SWU_MSG_PROGRESS));
     Add(Text);
-    ProgressBar->OnSetBounds({160, 70, 346, 79});
     ProgressBar->OnSetValue(0);
     // A framed groove with the bar stretched from its start; no images.
     ProgressBar->OnSetBgImageBitmap(nullptr);
