@@ -12,8 +12,6 @@
 #include "lists/input/NonMenuLink.h"
 #include "platform/velk/VelkSource.h"
 
-#include <algorithm>
-
 namespace ListForm {
 
 namespace {
@@ -35,11 +33,8 @@ bool IsHdmiType(int32_t type)
 
 void FitHeightToRows(ListClass* list, int32_t rowHeight)
 {
-    const int32_t missing = list->MaxItemNum - list->OnGetItemNum();
     const int32_t full = list->MaxItemNum * rowHeight + (list->MaxItemNum - 1) * list->OnGetItemInterval();
-    const int32_t height = full - std::max(missing, 0) * (list->OnGetItemInterval() + rowHeight);
-    const Kit::Rect bounds = list->OnGetBounds();
-    list->OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
+    ShrinkToRows(list, full, rowHeight);
 }
 
 void SetUpTuneTimer(Core::Timer* timer, int32_t delay, Kit::SlotValue slot)

@@ -45,9 +45,9 @@ public:
     bool CecListLoaded = false;
 };
 
-// Gives a list of rows `rowHeight` high the height of the rows it shows:
-// (ItemInterval + rowHeight) less per row missing from MaxItemNum, measured
-// from the full height, so that a second Initialize does not shrink it again.
+// Gives a list of rows `rowHeight` high the height of the rows it shows: its
+// full height (MaxItemNum rows and the intervals between them) shrunk to the
+// rows it uses.
 void FitHeightToRows(ListClass* list, int32_t rowHeight);
 // The input key in the input lists: stops the timer, steps the list down
 // as the down key does, then starts the timer's wait again.

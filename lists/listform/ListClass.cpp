@@ -216,4 +216,14 @@ void ListClass::RunRefresh(Kit::XObject*)
     Refresh();
 }
 
+void ShrinkToRows(ListClass* list, int32_t fullHeight, int32_t rowHeight, Core::View* view)
+{
+    if (!view)
+        view = list;
+    const int32_t missing = std::max(list->MaxItemNum - list->OnGetItemNum(), 0);
+    const Kit::Rect bounds = view->OnGetBounds();
+    const int32_t height = fullHeight - missing * (list->OnGetItemInterval() + rowHeight);
+    view->OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
+}
+
 }  // namespace ListForm

@@ -132,4 +132,10 @@ private:
     Kit::RefList<Forms::Ctrl> Pool_ {this};
 };
 
+// Makes `view` (the list itself when null, or a dialog around it) `fullHeight`
+// high less (ItemInterval + rowHeight) per row missing from the list's
+// MaxItemNum, measured from the full height, so that a second call does not
+// shrink it again. The top edge stays.
+void ShrinkToRows(ListClass* list, int32_t fullHeight, int32_t rowHeight, Core::View* view = nullptr);
+
 }  // namespace ListForm

@@ -9,14 +9,6 @@
 
 namespace ListForm {
 
-void ShrinkToRows(ListClass* list, int32_t fullHeight, int32_t rowHeight)
-{
-    const int32_t missing = list->MaxItemNum - list->OnGetItemNum();
-    const Kit::Rect bounds = list->OnGetBounds();
-    const int32_t height = fullHeight - (missing > 0 ? missing * (list->OnGetItemInterval() + rowHeight) : 0);
-    list->OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
-}
-
 void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter, int32_t dimension,
                     int32_t fullHeight, int32_t rowHeight)
 {

@@ -42,7 +42,5 @@ void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter,
 // Takes the new tick of a level row (`sender`) into the copy; true when the
 // sender was a level row.
 bool TakeLevelRow(Kit::XObject* sender, int32_t dimension);
-// The list's height without the row views it does not use.
-void ShrinkToRows(ListClass* list, int32_t fullHeight, int32_t rowHeight);
 
 }  // namespace ListForm

@@ -3,7 +3,6 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/widgetmanager/Layers.h"
 #include "kit/graphics/Color.h"
-#include "nonmenu/input/ExternalInputDialog.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/winids/WinIDs.h"
 
@@ -39,7 +38,7 @@ void CecInputDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     WidgetClass::Initialize(parameter);
     auto* own = Kit::New<Primitives::KeyRoutingParameter>(this, parameter ? parameter->Data.Get() : nullptr);
     List->Initialize(own);
-    FitDialogToList(this, Size.Y, List, ListForm::CecInputList::RowHeight);
+    ListForm::ShrinkToRows(List, Size.Y, ListForm::CecInputList::RowHeight, this);
 }
 
 void CecInputDialog::Refresh()

@@ -8,8 +8,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <algorithm>
-
 namespace NonMenuSystem {
 
 namespace {
@@ -18,14 +16,6 @@ constexpr int32_t ListLeft = 11;
 constexpr int32_t ListGap = 6;
 
 }  // namespace
-
-void FitDialogToList(WidgetClass* dialog, int32_t fullHeight, ListForm::ListClass* list, int32_t rowHeight)
-{
-    const int32_t missing = std::max(list->MaxItemNum - list->OnGetItemNum(), 0);
-    const Kit::Rect bounds = dialog->OnGetBounds();
-    const int32_t height = fullHeight - missing * (list->OnGetItemInterval() + rowHeight);
-    dialog->OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
-}
 
 ExternalInputDialog::ExternalInputDialog()
 {
@@ -50,7 +40,7 @@ void ExternalInputDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
     List->Initialize(nullptr);
-    FitDialogToList(this, Size.Y, List, ListForm::ExternalInputList::RowHeight);
+    ListForm::ShrinkToRows(List, Size.Y, ListForm::ExternalInputList::RowHeight, this);
     MainApp::MessageAgent.Get()->Register(this);
 }
 

@@ -34,8 +34,4 @@ public:
     Kit::Ref<ListForm::ExternalInputList> List {this, Kit::New<ListForm::ExternalInputList>()};
 };
 
-// Makes a dialog `fullHeight` high as high as its list's rows: (ItemInterval
-// + rowHeight) less per row missing from the list's MaxItemNum.
-void FitDialogToList(WidgetClass* dialog, int32_t fullHeight, ListForm::ListClass* list, int32_t rowHeight);
-
 }  // namespace NonMenuSystem

@@ -4,7 +4,6 @@
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/system/FormClasses.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -71,7 +70,7 @@ void InputLabelingDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetPrevState(FormClass(::NonMenuSystem::Form::ClassicInputMenu));
     const int32_t origin = MenuTriggered ? Constants::MSG_FROM_MENUSYSTEM : Constants::MSG_FROM_NONMENUSYSTEM;
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this, Kit::New<RuziRiv::UserRefInt>(0, origin)));
-    FitDialogToList(this, Size.Y, List, ListForm::InputLabelingList::RowHeight);
+    ListForm::ShrinkToRows(List, Size.Y, ListForm::InputLabelingList::RowHeight, this);
 }
 
 void InputLabelingDialog::Refresh()

@@ -5,6 +5,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "nonmenu/system/KeyRows.h"
 #include "resources/bitmaps/BannerBitmaps.h"
+#include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
@@ -24,7 +25,6 @@ constexpr int32_t LogoFrame = 1;
 constexpr int32_t AfterNTSCBadge = 10;
 
 // Source types of the tuner and the inputs.
-constexpr int32_t SourceTuner = 1;
 constexpr int32_t SourceComposite = 2;
 constexpr int32_t SourceSVideo = 3;
 constexpr int32_t SourceComponent = 4;
@@ -32,7 +32,6 @@ constexpr int32_t SourceHDMI = 5;
 constexpr int32_t SourceVGA = 6;
 constexpr int32_t SourceExternal = 9;
 constexpr int32_t SourceDVI = 10;
-constexpr int32_t SourceDigitalTuner = 12;
 
 // Audio format codes of the service record.
 constexpr int32_t FormatAC3 = 3;
@@ -159,7 +158,7 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
     ChannelNumber->OnSetString(number == Kit::String("---") ? Kit::String() : number);
     ChannelNumber->OnSetVisible(true);
     ShowLogo(settings, channel->ChannelMajor, channel->ChannelMinor);
-    SourceIcon->OnSetBitmap(SourceIconOf(type));
+    SourceIcon->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
     ChannelName->OnSetString(channel->ChannelName);
     ChannelName->OnSetVisible(true);
     if (!PassesTunerGate(status))
@@ -193,7 +192,7 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
 void BannerBasicInfo::LoadInput(RuziRiv::Wrapper& settings, int32_t source, int32_t type, int32_t status)
 {
     SourceText->OnSetString(SourceTitle(settings, source, type));
-    SourceIcon->OnSetBitmap(SourceIconOf(type));
+    SourceIcon->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
     if (type == SourceHDMI || type == SourceDVI) {
         if (Structures::CECDeviceInfo* device = settings.HdmiCec->IsCecDeviceConnected(source))
             SourceText->OnSetString(device->Name);
@@ -376,28 +375,6 @@ Resources::Bitmap* BannerBasicInfo::PCFormatImage(int32_t width, int32_t height)
     return nullptr;
 }
 
-
-Resources::Bitmap* BannerBasicInfo::SourceIconOf(int32_t type)
-{
-    switch (type) {
-    case SourceTuner:
-        return &Bitmaps::BannerRF1Input;
-    case SourceDigitalTuner:
-        return &Bitmaps::BannerRF2Input;
-    case SourceComposite:
-    case SourceSVideo:
-        return &Bitmaps::BannerVideoInput;
-    case SourceComponent:
-        return &Bitmaps::BannerHDInput;
-    case SourceVGA:
-        return &Bitmaps::BannerPCInput;
-    case SourceHDMI:
-    case SourceDVI:
-        return &Bitmaps::BannerHDMIInput;
-    default:
-        return nullptr;
-    }
-}
 
 Kit::String BannerBasicInfo::SourceTitle(RuziRiv::Wrapper& settings, int32_t source, int32_t sourceType)
 {

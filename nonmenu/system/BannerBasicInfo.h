@@ -53,9 +53,6 @@ public:
     static int32_t SignalFrame(int32_t strength);
     // The resolution badge of a PC signal of that size; null when none fits.
     static Resources::Bitmap* PCFormatImage(int32_t width, int32_t height);
-    // The icon of an input's source type (the tuner's by type 1 or 12);
-    // null for a type without one.
-    static Resources::Bitmap* SourceIconOf(int32_t sourceType);
     // The input's label, or its name when it has none; on the tuner followed
     // by " - " and the aerial (cable or antenna).
     static Kit::String SourceTitle(RuziRiv::Wrapper& settings, int32_t source, int32_t sourceType);

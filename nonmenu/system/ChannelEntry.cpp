@@ -12,6 +12,7 @@
 #include "nonmenu/system/BannerBasicInfo.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/winids/WinIDs.h"
@@ -101,7 +102,7 @@ void ChannelEntry::Close()
 
 void ChannelEntry::UpdateSourceImage(int32_t sourceType)
 {
-    SourceImage->OnSetBitmap(BannerBasicInfo::SourceIconOf(sourceType));
+    SourceImage->OnSetBitmap(Bitmaps::SourceTypeIcon(sourceType));
 }
 
 void ChannelEntry::Refresh()
