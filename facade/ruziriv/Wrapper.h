@@ -14,6 +14,7 @@
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
 #include "facade/ruziriv/NetworkSetup.h"
+#include "facade/ruziriv/PropertyAccessors.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
 #include "facade/ruziriv/QueryRecords.h"
 #include "facade/ruziriv/Setup3D.h"
@@ -247,76 +248,15 @@ public:
 
     // ---- Properties from the catalogue ------------------------------------
 
-#define RUZIRIV_CACHED_INT(Name)           \
-    int32_t Name = 0;                      \
-    int32_t OnGet##Name() { return Name; } \
-    void OnSet##Name(int32_t value) { Name = value; }
     RUZIRIV_CACHED_INT_PROPERTIES(RUZIRIV_CACHED_INT)
-#undef RUZIRIV_CACHED_INT
-
-#define RUZIRIV_CACHED_BOOL(Name)       \
-    bool Name = false;                  \
-    bool OnGet##Name() { return Name; } \
-    void OnSet##Name(bool value) { Name = value; }
     RUZIRIV_CACHED_BOOL_PROPERTIES(RUZIRIV_CACHED_BOOL)
-#undef RUZIRIV_CACHED_BOOL
-
-#define RUZIRIV_CACHED_OBJECT(Name, Type) \
-    Kit::Ref<Type> Name {this};           \
-    Type* OnGet##Name() { return Name; }  \
-    void OnSet##Name(Type* value) { Name = value; }
     RUZIRIV_CACHED_OBJECT_PROPERTIES(RUZIRIV_CACHED_OBJECT)
-#undef RUZIRIV_CACHED_OBJECT
-
-#define RUZIRIV_READER(Name, Type)            \
-    Kit::Ref<Type> Name {this};               \
-    Type* OnGet##Name() { return Name; }      \
-    void OnSet##Name(Type* value) { KeepReader(Name, value); }
     RUZIRIV_READER_PROPERTIES(RUZIRIV_READER)
-#undef RUZIRIV_READER
-
-#define RUZIRIV_PERSISTENT_INT(Name, Key, First)                     \
-    int32_t Name = 0;                                                \
-    int32_t OnGet##Name() { return ReadKey(Name, Key); }             \
-    void OnSet##Name(int32_t value) { WriteKey(Name, Key, value); }
     RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_PERSISTENT_INT)
-#undef RUZIRIV_PERSISTENT_INT
-
-#define RUZIRIV_PERSISTENT_BOOL(Name, Key, First)                 \
-    bool Name = false;                                            \
-    bool OnGet##Name() { return ReadKey(Name, Key); }             \
-    void OnSet##Name(bool value) { WriteKey(Name, Key, value); }
     RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_PERSISTENT_BOOL)
-#undef RUZIRIV_PERSISTENT_BOOL
-
-#define RUZIRIV_PERSISTENT_MESSAGE(Name, Key, First, Message) \
-    int32_t Name = 0;                                          \
-    int32_t OnGet##Name() { return ReadKey(Name, Key); }       \
-    void OnSet##Name(int32_t value)                            \
-    {                                                          \
-        WriteKey(Name, Key, value);                            \
-        DispatchToEveryone(Message);                           \
-    }
     RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(RUZIRIV_PERSISTENT_MESSAGE)
-#undef RUZIRIV_PERSISTENT_MESSAGE
-
-#define RUZIRIV_CB_LIST(Name, List)                                              \
-    int32_t Name = 0;                                                            \
-    int32_t OnGet##Name() { return Name = IsCBListEnabled(List) ? 1 : 0; }       \
-    void OnSet##Name(int32_t value)                                              \
-    {                                                                            \
-        Name = value;                                                            \
-        SetCBListStatus(List, value != 0);                                       \
-    }
     RUZIRIV_CB_LIST_PROPERTIES(RUZIRIV_CB_LIST)
-#undef RUZIRIV_CB_LIST
-
-#define RUZIRIV_PRODUCT(Name, Id)                                        \
-    int32_t Name = 0;                                                    \
-    int32_t OnGet##Name() { return ReadProductProperty(Name, Id); }      \
-    void OnSet##Name(int32_t value) { WriteProductProperty(Name, Id, value); }
     RUZIRIV_PRODUCT_PROPERTIES(RUZIRIV_PRODUCT)
-#undef RUZIRIV_PRODUCT
 
     // ---- Properties with work of their own --------------------------------
 
@@ -512,12 +452,7 @@ public:
     // A freeze that took effect is released after 15 minutes.
     void OnSetIsFrozen(bool frozen) override;
 
-#define RUZIRIV_COLOR_MANAGEMENT(Name, Colour, Shift)                            \
-    int32_t Name = 0;                                                            \
-    int32_t OnGet##Name() { return GetColorComponent(Name, Colour, Shift); }    \
-    void OnSet##Name(int32_t value) { SetColorComponent(Name, Colour, Shift, value); }
     RUZIRIV_COLOR_MANAGEMENT_PROPERTIES(RUZIRIV_COLOR_MANAGEMENT)
-#undef RUZIRIV_COLOR_MANAGEMENT
 
     int32_t FrcMode = 0;
     int32_t FrcFilm = 0;
@@ -1130,6 +1065,17 @@ private:
         }
     }
 };
+
+#undef RUZIRIV_CACHED_INT
+#undef RUZIRIV_CACHED_BOOL
+#undef RUZIRIV_CACHED_OBJECT
+#undef RUZIRIV_READER
+#undef RUZIRIV_PERSISTENT_INT
+#undef RUZIRIV_PERSISTENT_BOOL
+#undef RUZIRIV_PERSISTENT_MESSAGE
+#undef RUZIRIV_CB_LIST
+#undef RUZIRIV_PRODUCT
+#undef RUZIRIV_COLOR_MANAGEMENT
 
 }  // namespace RuziRiv
 

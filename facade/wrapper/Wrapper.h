@@ -13,6 +13,12 @@
 
 namespace Wrapper {
 
+// The cached field and accessor pair of each middleware property.
+#define WRAPPER_MIDDLEWARE_PROPERTY(Name, Get, Set) \
+    int32_t Name = 0;                               \
+    int32_t OnGet##Name();                          \
+    void OnSet##Name(int32_t value);
+
 // The generic TV facade: the one object through which the user interface
 // reads and changes the state of the television. Almost every operation is a
 // thin method over one middleware call; the facade itself keeps only caches
@@ -74,12 +80,7 @@ public:
 
     // ---- Properties that only cache the middleware's value -----------------
 
-#define WRAPPER_MIDDLEWARE_PROPERTY(Name, Get, Set) \
-    int32_t Name = 0;                               \
-    int32_t OnGet##Name();                          \
-    void OnSet##Name(int32_t value);
     WRAPPER_MIDDLEWARE_PROPERTIES(WRAPPER_MIDDLEWARE_PROPERTY)
-#undef WRAPPER_MIDDLEWARE_PROPERTY
 
     // ---- Picture and video ------------------------------------------------
 
@@ -680,5 +681,7 @@ private:
     // event; a null channel leaves the event's channel at its defaults.
     void DispatchChannelStatus(Structures::VirtualChannel* channel, int32_t window, int32_t status);
 };
+
+#undef WRAPPER_MIDDLEWARE_PROPERTY
 
 }  // namespace Wrapper
