@@ -106,8 +106,8 @@ void ControlSurface::Start(std::function<void()> quit)
         };
     // The script starts once the GUI runs: keys sent earlier would be lost.
     Script_.Start(Hooks_, [&display, &timeLine] {
-        const bool running = timeLine.Virtual() ? timeLine.Settle(kSettleLimitMs) && display.Events()
-                                                : display.WaitUntilRunning(30000);
+        const bool running =
+            timeLine.Virtual() ? timeLine.Settle(kSettleLimitMs) && display.Events() : display.WaitUntilRunning(30000);
         if (!running)
             std::fprintf(stderr, "keyscript: the GUI did not start\n");
     });

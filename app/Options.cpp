@@ -8,16 +8,16 @@ namespace App {
 namespace {
 void Usage(FILE* to)
 {
-    std::fprintf(to,
-                 "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR] [--data DIR] [--real-time]\n"
-                 "  --headless   run without a window (DirectFB dummy system)\n"
-                 "  --window     run in an X11 window (the default when DISPLAY answers)\n"
-                 "  --root DIR   directory under which the set's files live (default ./var/tv)\n"
-                 "  --keys FILE  key script to play (see README)\n"
-                 "  --shots DIR  directory for screenshots taken by the script (default out)\n"
-                 "  --data DIR   the simulated TV's channel line-up and guide data\n"
-                 "  --real-time  a headless run with a key script keeps wall time (default: virtual time,\n"
-                 "               the same script always gives the same run)\n");
+    std::fprintf(
+        to, "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR] [--data DIR] [--real-time]\n"
+            "  --headless   run without a window (DirectFB dummy system)\n"
+            "  --window     run in an X11 window (the default when DISPLAY answers)\n"
+            "  --root DIR   directory under which the set's files live (default ./var/tv)\n"
+            "  --keys FILE  key script to play (see README)\n"
+            "  --shots DIR  directory for screenshots taken by the script (default out)\n"
+            "  --data DIR   the simulated TV's channel line-up and guide data\n"
+            "  --real-time  a headless run with a key script keeps wall time (default: virtual time,\n"
+            "               the same script always gives the same run)\n");
 }
 }  // namespace
 

@@ -5,13 +5,13 @@
 namespace App {
 
 struct Options {
-    bool Headless = false;      // --headless: DirectFB's dummy system, no window
-    bool Window = false;        // --window: insist on a window
+    bool Headless = false;          // --headless: DirectFB's dummy system, no window
+    bool Window = false;            // --window: insist on a window
     std::string Root = "./var/tv";  // --root DIR: where the set's absolute paths live
-    std::string Keys;           // --keys FILE: key script
-    std::string Shots = "out";  // --shots DIR: where "shot" writes
-    std::string Data;           // --data DIR: the simulated TV's line-up and guide
-    bool RealTime = false;      // --real-time: a scripted headless run keeps wall time
+    std::string Keys;               // --keys FILE: key script
+    std::string Shots = "out";      // --shots DIR: where "shot" writes
+    std::string Data;               // --data DIR: the simulated TV's line-up and guide
+    bool RealTime = false;          // --real-time: a scripted headless run keeps wall time
 };
 
 // Parses the command line. Returns false (after printing the usage or the

@@ -21,14 +21,14 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
 #include <filesystem>
-#include <vector>
 #include <semaphore.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #ifndef TVUI_DEFAULT_DATA_DIR
 #define TVUI_DEFAULT_DATA_DIR "data"
@@ -135,8 +135,10 @@ int main(int argc, char** argv)
 
     const std::string resources = FindResourceDirectory();
     if (resources.empty()) {
-        std::fprintf(stderr, "tvui: cannot start: the font %s is neither next to the program nor installed "
-                             "(bash scripts/setup provides it)\n", MainApp::FontFile);
+        std::fprintf(stderr,
+                     "tvui: cannot start: the font %s is neither next to the program nor installed "
+                     "(bash scripts/setup provides it)\n",
+                     MainApp::FontFile);
         return 1;
     }
     Kit::SetResourceDirectory(resources);
@@ -163,8 +165,8 @@ int main(int argc, char** argv)
 
     auto& display = Kit::Display::Instance();
     const auto mode = options.Headless || virtualTime ? Kit::Display::Mode::Headless
-                      : options.Window ? Kit::Display::Mode::Window
-                                       : Kit::Display::Mode::Auto;
+                      : options.Window                ? Kit::Display::Mode::Window
+                                                      : Kit::Display::Mode::Auto;
     if (!display.Open(mode))
         return 1;
     g_dfb = display.Dfb();

@@ -84,10 +84,12 @@ struct Scene {
             if (row == Focused)
                 painter.DrawNinePart({bounds.Left - 3, bounds.Top - 3, bounds.Right + 3, bounds.Bottom + 3}, Focus);
             painter.DrawBitmap({bounds.Left + 6, bounds.Top + 3}, Icon);
-            DrawTextLine(painter, *Body, Captions[row], {bounds.Left + 36, bounds.Top, bounds.Right - 160, bounds.Bottom},
+            DrawTextLine(painter, *Body, Captions[row],
+                         {bounds.Left + 36, bounds.Top, bounds.Right - 160, bounds.Bottom},
                          row == Focused ? 0xFFFFFFFF : 0xFFC8C8C8, AlignH::Left, AlignV::Center, true);
-            DrawTextLine(painter, *Body, Values[row], {bounds.Right - 150, bounds.Top, bounds.Right - 30, bounds.Bottom},
-                         0xFFF9BC28, AlignH::Right, AlignV::Center, false);
+            DrawTextLine(painter, *Body, Values[row],
+                         {bounds.Right - 150, bounds.Top, bounds.Right - 30, bounds.Bottom}, 0xFFF9BC28, AlignH::Right,
+                         AlignV::Center, false);
             painter.DrawBitmap({bounds.Right - 22, bounds.Top + 7}, Arrow);
         }
     }
@@ -177,7 +179,8 @@ void BM_Text300GlyphCache(benchmark::State& state)
         Painter painter(osd);
         painter.Clear(0);
         for (int i = 0; i < 300; ++i)
-            painter.DrawText(*scene.Body, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7}, 0xFFFFFFFF);
+            painter.DrawText(*scene.Body, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7},
+                             0xFFFFFFFF);
     }
 }
 BENCHMARK(BM_Text300GlyphCache)->Unit(benchmark::kMicrosecond);

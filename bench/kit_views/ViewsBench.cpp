@@ -202,10 +202,12 @@ void RedrawRow(Scene& scene, int row)
 
 double RowBaseline(Scene& scene)
 {
-    return Bench::Baseline("one row", [&] {
-        for (int row = 0; row < kRows; ++row)
-            RedrawRow(scene, row);
-    }) / kRows;
+    return Bench::Baseline("one row",
+                           [&] {
+                               for (int row = 0; row < kRows; ++row)
+                                   RedrawRow(scene, row);
+                           }) /
+           kRows;
 }
 
 void BM_ViewsFullScreenRedraw(benchmark::State& state)

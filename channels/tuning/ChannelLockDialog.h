@@ -2,7 +2,6 @@
 
 #include "channels/tuning/ChannelsDialogClass.h"
 
-
 namespace Channels {
 
 // Which channels the parental lock blocks, in a channel lock list.

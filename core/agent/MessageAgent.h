@@ -43,6 +43,6 @@ private:
 namespace MainApp {
 
 // The one message agent of the program, created on first use.
-inline constinit Kit::AutoObject<Agent::MessageAgent> MessageAgent{"MainApp::MessageAgent"};
+inline constinit Kit::AutoObject<Agent::MessageAgent> MessageAgent {"MainApp::MessageAgent"};
 
 }  // namespace MainApp

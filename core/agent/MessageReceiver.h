@@ -11,10 +11,7 @@ namespace Agent {
 // without it is passed over. The base handler ignores every message.
 class MessageReceiver {
 public:
-    virtual void HandleMessage(Structures::Message* message)
-    {
-        (void)message;
-    }
+    virtual void HandleMessage(Structures::Message* message) { (void)message; }
 
 protected:
     ~MessageReceiver() = default;

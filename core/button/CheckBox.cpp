@@ -7,8 +7,7 @@ namespace Button {
 Kit::XObject* CheckBox::HandleEvent(Core::Event* event)
 {
     auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && OnGetActivateKey() != 0 && key->Code == OnGetActivateKey() &&
-        !OnGetIsDisabled()) {
+    if (key && key->Down && OnGetActivateKey() != 0 && key->Code == OnGetActivateKey() && !OnGetIsDisabled()) {
         OnSetIsChecked(!IsChecked_);
         Kit::Signal(OnActivate, this);
         return this;

@@ -346,8 +346,8 @@ void handleEvent(int timeoutMs)
         if (!WaitOnTimeLine(buffer, timeoutMs))
             return;
     } else {
-        const DFBResult waited = timeoutMs < 0 ? buffer->WaitForEvent(buffer)
-                                               : buffer->WaitForEventWithTimeout(buffer, 0, timeoutMs);
+        const DFBResult waited =
+            timeoutMs < 0 ? buffer->WaitForEvent(buffer) : buffer->WaitForEventWithTimeout(buffer, 0, timeoutMs);
         if (waited != DFB_OK)
             return;
     }

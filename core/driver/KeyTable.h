@@ -14,7 +14,10 @@ constexpr int PlatformKeyCodeCount = 278;
 int KeyCodeForPlatformCode(int platformCode);
 
 // Front-panel buttons send platform codes 255 to 261.
-constexpr bool IsFrontPanelCode(int platformCode) { return platformCode >= 255 && platformCode <= 261; }
+constexpr bool IsFrontPanelCode(int platformCode)
+{
+    return platformCode >= 255 && platformCode <= 261;
+}
 // The name a front-panel button is announced by ("Power", "Vol+", ...), or null.
 const char* FrontPanelButtonName(int platformCode);
 

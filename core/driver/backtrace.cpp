@@ -77,12 +77,18 @@ const char* BaseName(const char* path)
 const char* SignalText(int signal)
 {
     switch (signal) {
-    case SIGSEGV: return "Segmentation fault";
-    case SIGQUIT: return "Quit";
-    case SIGABRT: return "Aborted";
-    case SIGILL: return "Illegal instruction";
-    case SIGBUS: return "Bus error";
-    default: return "Unknown signal";
+    case SIGSEGV:
+        return "Segmentation fault";
+    case SIGQUIT:
+        return "Quit";
+    case SIGABRT:
+        return "Aborted";
+    case SIGILL:
+        return "Illegal instruction";
+    case SIGBUS:
+        return "Bus error";
+    default:
+        return "Unknown signal";
     }
 }
 
@@ -307,9 +313,8 @@ int FrameState(unsigned long symbol, unsigned long pc)
 
 void PrintRegisters(const mcontext_t& m)
 {
-    static const int order[] = {REG_RAX, REG_RBX, REG_RCX, REG_RDX, REG_RSI, REG_RDI, REG_RBP, REG_RSP,
-                                REG_R8,  REG_R9,  REG_R10, REG_R11, REG_R12, REG_R13, REG_R14, REG_R15,
-                                REG_RIP, REG_EFL};
+    static const int order[] = {REG_RAX, REG_RBX, REG_RCX, REG_RDX, REG_RSI, REG_RDI, REG_RBP, REG_RSP, REG_R8,
+                                REG_R9,  REG_R10, REG_R11, REG_R12, REG_R13, REG_R14, REG_R15, REG_RIP, REG_EFL};
     static const char* const headings[] = {
         "             rax              rbx              rcx              rdx              rsi              rdi"
         "              rbp              rsp\n",
@@ -491,9 +496,9 @@ const char* CrashCause(int signal, int code)
     static const char* const bus[] = {"invalid address alignment", "non-existent physical address",
                                       "object specific hardware error"};
     static const char* const segv[] = {"address not mapped to object", "invalid permissions for mapped object"};
-    static const char* const ill[] = {"Illegal opcode",     "illegal operand",    "illegal addressing mode",
-                                      "illegal trap",       "privileged opcode",  "privileged register",
-                                      "coprocessor error",  "internal stack error"};
+    static const char* const ill[] = {"Illegal opcode",    "illegal operand",     "illegal addressing mode",
+                                      "illegal trap",      "privileged opcode",   "privileged register",
+                                      "coprocessor error", "internal stack error"};
     if (signal == SIGBUS && code >= 1 && code <= 3)
         return bus[code - 1];
     if (signal == SIGSEGV && code >= 1 && code <= 2)
@@ -501,14 +506,22 @@ const char* CrashCause(int signal, int code)
     if (signal == SIGILL && code >= 1 && code <= 8)
         return ill[code - 1];
     switch (code) {
-    case SI_USER: return "user";
-    case SI_KERNEL: return "kernel";
-    case SI_QUEUE: return "sigqueue";
-    case SI_ASYNCIO: return "async io";
-    case SI_TIMER: return "timer";
-    case SI_MESGQ: return "message queue";
-    case SI_SIGIO: return "queued SIGIO";
-    default: return "unknown or uncoded\n";
+    case SI_USER:
+        return "user";
+    case SI_KERNEL:
+        return "kernel";
+    case SI_QUEUE:
+        return "sigqueue";
+    case SI_ASYNCIO:
+        return "async io";
+    case SI_TIMER:
+        return "timer";
+    case SI_MESGQ:
+        return "message queue";
+    case SI_SIGIO:
+        return "queued SIGIO";
+    default:
+        return "unknown or uncoded\n";
     }
 }
 
@@ -536,9 +549,8 @@ int compare_symbols(const void* ap, const void* bp)
     const char* bn = b->name ? b->name : "";
     auto fileLike = [](const asymbol* s, const char* n) {
         const size_t len = strlen(n);
-        return strcmp(n, "gnu_compiled") == 0 || strcmp(n, "gcc2_compiled") == 0
-               || (len > 2 && n[len - 2] == '.' && (n[len - 1] == 'o' || n[len - 1] == 'a'))
-               || (s->flags & BSF_FILE);
+        return strcmp(n, "gnu_compiled") == 0 || strcmp(n, "gcc2_compiled") == 0 ||
+               (len > 2 && n[len - 2] == '.' && (n[len - 1] == 'o' || n[len - 1] == 'a')) || (s->flags & BSF_FILE);
     };
     const bool af = fileLike(a, an);
     const bool bf = fileLike(b, bn);
@@ -645,5 +657,4 @@ void zorn_tavik_handle_exception(int signal, siginfo_t* info, void* context)
     raise(signal);
     _exit(128 + signal);
 }
-
 }

@@ -439,9 +439,7 @@ void tvCommandCallback(void*, uint32_t command, void* data, uint32_t size)
     }
 }
 
-void tvKeyReceivedCallback(void)
-{
-}
+void tvKeyReceivedCallback(void) {}
 
 void tvOsdStateCallback(void*, int32_t state)
 {

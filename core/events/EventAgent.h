@@ -61,7 +61,7 @@ public:
     bool MatchCriteria(Kit::XObject* data, Kit::XObject* criteria) override;
 
     bool Pending = true;  // some kept event was not accepted in the last pass
-    Kit::Ref<Core::Timer> RetryTimer{this, Kit::New<Core::Timer>()};
+    Kit::Ref<Core::Timer> RetryTimer {this, Kit::New<Core::Timer>()};
 
     static constexpr int32_t RetryBeginMs = 1000;
     static constexpr int32_t RetryPeriodMs = 3000;

@@ -53,9 +53,18 @@ void ReportNetworkStatus(int32_t status)
 {
     int32_t report[2];  // {interface (0 wired, 1 wireless), link (1 up)}
     switch (status) {
-    case 0: report[0] = 0; report[1] = 0; break;
-    case 1: report[0] = 0; report[1] = 1; break;
-    case 3: report[0] = 1; report[1] = 1; break;
+    case 0:
+        report[0] = 0;
+        report[1] = 0;
+        break;
+    case 1:
+        report[0] = 0;
+        report[1] = 1;
+        break;
+    case 3:
+        report[0] = 1;
+        report[1] = 1;
+        break;
     default:
         std::printf("\n\nNetwork Status is Unknown\n");
         return;

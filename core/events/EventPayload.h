@@ -14,10 +14,7 @@ public:
     // Texts are cut at this many bytes even when the payload holds more.
     static constexpr uint32_t MaxTextBytes = 256;
 
-    Payload(const void* bytes, uint32_t size)
-        : Bytes_(static_cast<const uint8_t*>(bytes)), Size_(bytes ? size : 0)
-    {
-    }
+    Payload(const void* bytes, uint32_t size) : Bytes_(static_cast<const uint8_t*>(bytes)), Size_(bytes ? size : 0) {}
 
     uint32_t Size() const { return Size_; }
     bool Has(uint32_t bytes) const { return Size_ >= bytes; }

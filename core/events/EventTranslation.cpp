@@ -48,8 +48,8 @@ Kit::String AnsiText(const std::string& bytes)
 bool AcceptShortPayload(const TranslationInput& in, uint32_t needed, ShortPayload policy)
 {
     const bool drop = policy == ShortPayload::Drop;
-    std::printf("gui_velkEventCallback: event %u carries %u payload bytes of %u; %s\n", in.Type, in.Data.Size(),
-                needed, drop ? "dropped" : "missing bytes read as zero");
+    std::printf("gui_velkEventCallback: event %u carries %u payload bytes of %u; %s\n", in.Type, in.Data.Size(), needed,
+                drop ? "dropped" : "missing bytes read as zero");
     return !drop;
 }
 
@@ -126,22 +126,32 @@ void Standby(const TranslationInput& in)
 const char* SourceReasonText(int32_t reason)
 {
     switch (reason) {
-    case 1: return "No Signal";
-    case 2: return "Invalid Format";
-    case 4: return "Rating Lock";
-    default: return "Unknown";
+    case 1:
+        return "No Signal";
+    case 2:
+        return "Invalid Format";
+    case 4:
+        return "Rating Lock";
+    default:
+        return "Unknown";
     }
 }
 
 const char* ChannelReasonText(int32_t reason)
 {
     switch (reason) {
-    case 1: return "No Tuner Lock";
-    case 2: return "Not In Stream";
-    case 3: return "No Video";
-    case 4: return "Channel Lock";
-    case 5: return "Rating Lock";
-    default: return "Unknown";
+    case 1:
+        return "No Tuner Lock";
+    case 2:
+        return "Not In Stream";
+    case 3:
+        return "No Video";
+    case 4:
+        return "Channel Lock";
+    case 5:
+        return "Rating Lock";
+    default:
+        return "Unknown";
     }
 }
 
@@ -260,7 +270,7 @@ void CecNameUpdated(const TranslationInput& in)
     const int32_t source = in.Data.Word(0);
     const std::string name = in.Data.Text(4);
     std::printf("gui_velkEventCallback: %s [%ld: %s]\n", in.Entry.DebugName, static_cast<long>(source),
-        Kit::ConsoleText(name).c_str());
+                Kit::ConsoleText(name).c_str());
     auto* event = Kit::New<CEC_EVENT_NAME_UPDATED>();
     event->Source = source;
     event->Name = AnsiText(name);
@@ -333,11 +343,20 @@ void NetworkStatus(const TranslationInput& in)
         }
     };
     switch (status) {
-    case 1: makeEvent(true, 0); break;
-    case 3: makeEvent(true, 1); break;
-    case 0: makeEvent(false, 0); break;
-    case 5: makeEvent(false, 1); break;
-    default: break;
+    case 1:
+        makeEvent(true, 0);
+        break;
+    case 3:
+        makeEvent(true, 1);
+        break;
+    case 0:
+        makeEvent(false, 0);
+        break;
+    case 5:
+        makeEvent(false, 1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -437,7 +456,7 @@ void RegisterTableChange(const TranslationInput& in)
 {
     const std::string key = in.Data.Text(0);
     std::printf("gui_velkEventCallback: %s is received for key[%s]\n", in.Entry.DebugName,
-        Kit::ConsoleText(key).c_str());
+                Kit::ConsoleText(key).c_str());
     auto* event = Kit::New<VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>();
     event->Key = AnsiText(key);
     Deliver(event);

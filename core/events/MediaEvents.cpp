@@ -17,8 +17,7 @@ StatusEvent* StatusEvent::Initialize(int32_t code, int32_t subCode0, int32_t sub
     return this;
 }
 
-DMRStatusEvent* DMRStatusEvent::Initialize(int32_t code1, int32_t code2, const Kit::String& text,
-                                           const char* ansiText)
+DMRStatusEvent* DMRStatusEvent::Initialize(int32_t code1, int32_t code2, const Kit::String& text, const char* ansiText)
 {
     Code1 = static_cast<uint16_t>(code1);
     Code2 = static_cast<uint16_t>(code2);
@@ -66,8 +65,7 @@ KitObject EventsDMRStatusEvent__Initialize(KitObject event, int32_t code1, int32
     return event;
 }
 
-KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b,
-                                          int32_t c)
+KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b, int32_t c)
 {
     if (auto* key = Events::ExpectObject<MainApp::ExtKeyEvent>(event, "MainAppExtKeyEvent__Initialize3"))
         key->Initialize3(code, down != 0, a, b, c);

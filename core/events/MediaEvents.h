@@ -44,7 +44,7 @@ public:
 
     uint16_t Code1 = 0;
     uint16_t Code2 = 1;
-    Kit::Ref<Kit::XObject> DataItem{this};  // the media data item the report is about
+    Kit::Ref<Kit::XObject> DataItem {this};  // the media data item the report is about
     Kit::String String0;
     Kit::String String1;
 };
@@ -75,6 +75,5 @@ KitObject EventsStatusEvent__Initialize(KitObject event, int32_t code, int32_t s
                                         int32_t subCode2, int32_t subCode3);
 KitObject EventsDMRStatusEvent__Initialize(KitObject event, int32_t code1, int32_t code2, KitString text,
                                            const char* ansiText);
-KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b,
-                                          int32_t c);
+KitObject MainAppExtKeyEvent__Initialize3(KitObject event, int32_t code, int32_t down, int32_t a, int32_t b, int32_t c);
 }

@@ -63,7 +63,7 @@ public:
     static constexpr int32_t OPERATION_NOT_AVAILABLE = 48;
 
     bool Handled = false;
-    Kit::Ref<Structures::VirtualChannel> Channel{this, Kit::New<Structures::VirtualChannel>()};
+    Kit::Ref<Structures::VirtualChannel> Channel {this, Kit::New<Structures::VirtualChannel>()};
     int32_t Window = 0;  // 0 main, 1 sub
     // CHANNEL_OK, or 1 no tuner lock, 2 not in stream, 3 no video, 4 channel
     // lock, 5 rating lock, 6 the channel could not be tuned, 7 the channel
@@ -83,8 +83,8 @@ public:
     int32_t ScanChannel = 0;
     int32_t ScanWord1 = 0;
     int32_t ScanWord2 = 0;
-    int32_t Count = 0;  // 0 to MaxCount
-    Kit::RefList<Structures::VirtualChannel> Channels{this, Capacity};  // entries beyond Count are null
+    int32_t Count = 0;                                                   // 0 to MaxCount
+    Kit::RefList<Structures::VirtualChannel> Channels {this, Capacity};  // entries beyond Count are null
     int32_t ScanWord3 = 0;
 };
 
@@ -229,7 +229,7 @@ class VELK_EVENT_FACTORY_COMMAND : public Core::Event {
 public:
     int32_t Kind = 0;  // 0 menu result, 1 message, 2 raw command or key, 3 value or front-panel notice
     // An integer, or for a front-panel notice the form class that shows the text.
-    std::variant<int32_t, const Kit::Class*> Value1 = int32_t{0};
+    std::variant<int32_t, const Kit::Class*> Value1 = int32_t {0};
     int32_t Value2 = 0;
     Kit::String Text;
 };
@@ -302,7 +302,7 @@ class VELK_EVENT_EPG_CHANNEL_SCAN_PROGRESS : public Core::Event {
 public:
     int32_t Counter1 = 0;  // unsigned 16-bit
     int32_t Counter2 = 0;  // unsigned 16-bit
-    Kit::Ref<Structures::VirtualChannel> Channel{this};
+    Kit::Ref<Structures::VirtualChannel> Channel {this};
 };
 
 class VELK_EVENT_EPG_FULL_SCAN_COMPLETE : public Core::Event {

@@ -17,7 +17,7 @@ class USER_EVENT_CACHED_MESSAGE : public Core::Event {
     KIT_CLASS(Events, USER_EVENT_CACHED_MESSAGE, Core::Event)
 public:
     bool Handled = false;
-    Kit::Ref<Structures::Message> Message{this};
+    Kit::Ref<Structures::Message> Message {this};
 };
 
 // The set woke up for a timer.
@@ -103,9 +103,9 @@ class MediaRemovedEvent : public Core::Event {
 
 // Plain records without fields or behaviour.
 
-#define EVENTS_PLAIN_RECORD(Name)              \
-    class Name : public Core::Event {          \
-        KIT_CLASS(Events, Name, Core::Event)   \
+#define EVENTS_PLAIN_RECORD(Name)            \
+    class Name : public Core::Event {        \
+        KIT_CLASS(Events, Name, Core::Event) \
     };
 
 EVENTS_PLAIN_RECORD(USER_EVENT_OSD_UPDATE)

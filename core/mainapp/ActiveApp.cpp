@@ -2,6 +2,8 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/Events.h"
+#include "core/mainapp/Root.h"
+#include "core/mainapp/Standby.h"
 #include "core/persistent/PersistentData.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/HistoryInfo.h"
@@ -12,10 +14,9 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
-#include "core/mainapp/Root.h"
-#include "core/mainapp/Standby.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
+#include "nonmenu/options/OptionDialogWithCaption.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
 #include "nonmenu/system/CommonMuteBar.h"
@@ -25,7 +26,6 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/system/SleepTimerDialog.h"
-#include "nonmenu/options/OptionDialogWithCaption.h"
 #include "nonmenu/update/CheckingMessage.h"
 #include "nonmenu/update/UpdatingDialog.h"
 
@@ -161,10 +161,17 @@ Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
     for (const char* letter = EventRoute(event); *letter; ++letter) {
         SubSystem::SubSystemClass* system = nullptr;
         switch (*letter) {
-        case 'm': system = MenuSystem; break;
-        case 'n': system = NonMenuSystem; break;
-        case 'f': system = FactorySystem; break;
-        default: break;
+        case 'm':
+            system = MenuSystem;
+            break;
+        case 'n':
+            system = NonMenuSystem;
+            break;
+        case 'f':
+            system = FactorySystem;
+            break;
+        default:
+            break;
         }
         if (!system)
             continue;

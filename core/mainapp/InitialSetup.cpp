@@ -1,8 +1,8 @@
 #include "core/mainapp/InitialSetup.h"
 
 #include "channels/initialsetup/DaylightSavingDialog.h"
-#include "channels/initialsetup/InitialSetupHelpBar.h"
 #include "channels/initialsetup/InitialSetupDialog.h"
+#include "channels/initialsetup/InitialSetupHelpBar.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
@@ -77,7 +77,8 @@ Primitives::KeyRoutingForm* InitialSetup::ChangeState(SubSystem::State* state)
         page->Owner = this;
         page->Initialize(parameter);
         const Kit::Point size = page->OnGetSize();
-        page->OnSetOrigin(::Wrapper::GetCenterPosition(Core::Root::ScreenWidth, Core::Root::ScreenHeight, size.X, size.Y));
+        page->OnSetOrigin(
+            ::Wrapper::GetCenterPosition(Core::Root::ScreenWidth, Core::Root::ScreenHeight, size.X, size.Y));
         page->OnStepForward = Kit::SlotOf(this, &InitialSetup::StepForward);
         page->OnStepBackward = Kit::SlotOf(this, &InitialSetup::StepBackward);
         page->OnAbortSetup = Kit::SlotOf(this, &InitialSetup::AbortSetup);
@@ -152,7 +153,8 @@ void InitialSetup::UpdateHelp(int32_t mask, const Kit::String& text)
     Kit::NoCollection holding;
     auto* bar = Kit::Cast<::InitialSetup::HelpBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_HelpBar));
     if (!bar)
-        bar = Kit::Cast<::InitialSetup::HelpBar>(ChangeState(Kit::New<SubSystem::State>(&::InitialSetup::HelpBar::ClassOf())));
+        bar = Kit::Cast<::InitialSetup::HelpBar>(
+            ChangeState(Kit::New<SubSystem::State>(&::InitialSetup::HelpBar::ClassOf())));
     if (!bar)
         return;
     bar->OnSetHelpButtonMask(static_cast<uint32_t>(mask));

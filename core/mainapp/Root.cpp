@@ -1,8 +1,8 @@
 #include "core/mainapp/Root.h"
 
+#include "channels/guide/FullEPGDialog.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
-#include "channels/guide/FullEPGDialog.h"
 #include "channels/tuning/ChannelLogoPanel.h"
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 #include "channels/tuning/ChannelOptionDialog.h"
@@ -12,10 +12,10 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
 #include "nonmenu/datetime/TimeSettingDialog.h"
-#include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/CecInputDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/input/InputLabelingDialog.h"
@@ -81,7 +81,11 @@ constexpr DefaultKey DefaultKeys[] = {
 template <class M>
 bool MediaWrapperTakes(M& media, Core::Event* event)
 {
-    if constexpr (requires { { media.HandleEvent(event) } -> std::convertible_to<bool>; })
+    if constexpr (requires {
+                      {
+                          media.HandleEvent(event)
+                          } -> std::convertible_to<bool>;
+                  })
         return media.HandleEvent(event);
     else
         return false;
@@ -114,7 +118,7 @@ void Root::Initialize(int width, int height)
     Wrapper->EventAgent = EventAgent.Get();
     // The settings object's DMC_AccessControl is kept by the media layer.
     Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
-                                                &Media::MediaWrapper::SetDmcAccessControl);
+                                                 &Media::MediaWrapper::SetDmcAccessControl);
 
     // Classes the settings object opens by name, since it cannot include
     // the subsystems above it.
@@ -255,13 +259,26 @@ Core::Event* Root::RemapFpKey(Core::Event* event)
     }
     if (doFpKeyMapping()) {
         switch (code) {
-        case Core::KEY_CHANNEL_UP: code = Core::KEY_UP; break;
-        case Core::KEY_CHANNEL_DOWN: code = Core::KEY_DOWN; break;
-        case Core::KEY_VOLUME_DOWN: code = Core::KEY_LEFT; break;
-        case Core::KEY_MENU: code = Core::KEY_BACK; break;
-        case Core::KEY_INPUT: code = Core::KEY_OK; break;
-        case Core::KEY_VOLUME_UP: code = tavik ? Core::KEY_OK : Core::KEY_RIGHT; break;
-        default: break;
+        case Core::KEY_CHANNEL_UP:
+            code = Core::KEY_UP;
+            break;
+        case Core::KEY_CHANNEL_DOWN:
+            code = Core::KEY_DOWN;
+            break;
+        case Core::KEY_VOLUME_DOWN:
+            code = Core::KEY_LEFT;
+            break;
+        case Core::KEY_MENU:
+            code = Core::KEY_BACK;
+            break;
+        case Core::KEY_INPUT:
+            code = Core::KEY_OK;
+            break;
+        case Core::KEY_VOLUME_UP:
+            code = tavik ? Core::KEY_OK : Core::KEY_RIGHT;
+            break;
+        default:
+            break;
         }
     }
     key->Code = code;

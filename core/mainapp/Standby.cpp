@@ -185,20 +185,36 @@ void Standby::RequestStandby(int32_t reason)
         return;
     }
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_RECORD_SLEEP_WARNING),
-        &NonMenuSystem::NonMenuSystem::ClassOf());
+                                          &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void Standby::standby(int32_t reason)
 {
     switch (reason) {
-    case 1: Kit::Trace("**** standby reason power"); break;
-    case 2: Kit::Trace("**** standby reason timer"); break;
-    case 3: Kit::Trace("**** standby reason force on"); break;
-    case 4: Kit::Trace("**** standby reason DPMS"); break;
-    case 5: Kit::Trace("**** standby reason SleepTimer"); break;
-    case 6: Kit::Trace("**** standby reason Not Signal Timer Expired"); break;
-    case 7: Kit::Trace("Force Power Down immediately"); break;
-    default: Kit::Trace("**** unknown reason to standby"); break;
+    case 1:
+        Kit::Trace("**** standby reason power");
+        break;
+    case 2:
+        Kit::Trace("**** standby reason timer");
+        break;
+    case 3:
+        Kit::Trace("**** standby reason force on");
+        break;
+    case 4:
+        Kit::Trace("**** standby reason DPMS");
+        break;
+    case 5:
+        Kit::Trace("**** standby reason SleepTimer");
+        break;
+    case 6:
+        Kit::Trace("**** standby reason Not Signal Timer Expired");
+        break;
+    case 7:
+        Kit::Trace("Force Power Down immediately");
+        break;
+    default:
+        Kit::Trace("**** unknown reason to standby");
+        break;
     }
     RuziRiv::Wrapper* settings = Settings();
     settings->StopQuelpixThread();

@@ -26,7 +26,7 @@ public:
     // Signalled, with this object as sender, when neither the file nor its
     // backup could be loaded: the receiver puts the default keys, which are
     // then written in one go.
-    Kit::Slot OnLoadDefaultData{this};
+    Kit::Slot OnLoadDefaultData {this};
 
     // Try "<file>.bakup" when the file cannot be loaded (default false).
     bool OnGetRecoverFile() { return store_.RecoverFile(); }
@@ -79,6 +79,6 @@ private:
 namespace MainApp {
 
 // The one settings store of the program, created on first use.
-inline constinit Kit::AutoObject<::PersistentData::PersistentData> PersistentData{"MainApp::PersistentData"};
+inline constinit Kit::AutoObject<::PersistentData::PersistentData> PersistentData {"MainApp::PersistentData"};
 
 }  // namespace MainApp

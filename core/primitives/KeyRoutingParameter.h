@@ -13,8 +13,7 @@ class KeyRoutingParameter : public Kit::XObject {
 public:
     explicit KeyRoutingParameter(Core::Group* parent = nullptr, Kit::XObject* data = nullptr)
         : Parent(this, parent), Data(this, data)
-    {
-    }
+    {}
 
     Kit::Ref<Core::Group> Parent;
     Kit::Ref<Kit::XObject> Data;

@@ -19,9 +19,9 @@ class ProgressClass : public Primitives::KeyRoutingCtrl {
 public:
     // Indicator modes (StretchIndicator).
     enum : int16_t {
-        StretchKnob = 0,     // a knob at the value
-        StretchUnit = 1,     // an indicator one value-unit long at the value
-        StretchFromStart = 2 // a bar growing from the start of the track
+        StretchKnob = 0,      // a knob at the value
+        StretchUnit = 1,      // an indicator one value-unit long at the value
+        StretchFromStart = 2  // a bar growing from the start of the track
     };
 
     // Unless ReadOnly, IncreaseKey (tested first) and DecreaseKey step the

@@ -40,7 +40,7 @@ int32_t DC_Insert(DoubleChain* chain, std::string_view key, std::string_view val
                 existing->value.assign(value);
             return DC_OK;
         }
-        auto* node = new DoubleChainNode{std::string(key), std::string(value), nullptr, nullptr};
+        auto* node = new DoubleChainNode {std::string(key), std::string(value), nullptr, nullptr};
         if (!chain->first) {
             chain->first = node;
         } else {

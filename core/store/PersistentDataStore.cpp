@@ -74,10 +74,7 @@ void Store::Trace(std::string_view line) const
     std::fflush(stdout);
 }
 
-Store::Store()
-    : context_(StorageInit())
-{
-}
+Store::Store() : context_(StorageInit()) {}
 
 Store::~Store()
 {
@@ -242,8 +239,8 @@ bool Store::MatchesSecret(std::string_view storedValue, std::string_view candida
         const std::string hash(storedValue);
         return crypto_pwhash_str_verify(hash.c_str(), candidate.data(), candidate.size()) == 0;
     }
-    return IsClearPin(storedValue) && candidate.size() == storedValue.size()
-        && sodium_memcmp(storedValue.data(), candidate.data(), storedValue.size()) == 0;
+    return IsClearPin(storedValue) && candidate.size() == storedValue.size() &&
+           sodium_memcmp(storedValue.data(), candidate.data(), storedValue.size()) == 0;
 }
 
 bool Store::VerifySecret(std::string_view key, std::string_view candidate)

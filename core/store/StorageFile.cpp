@@ -45,11 +45,7 @@ void SetStorageFileCalls(StorageFileCalls calls)
     Calls() = std::move(calls);
 }
 
-StorageFileWriter::StorageFileWriter(std::string path)
-    : path_(std::move(path))
-    , temporaryPath_(path_ + ".tmp")
-{
-}
+StorageFileWriter::StorageFileWriter(std::string path) : path_(std::move(path)), temporaryPath_(path_ + ".tmp") {}
 
 StorageFileWriter::~StorageFileWriter()
 {

@@ -26,10 +26,7 @@ DoubleChain* ChainOf(StorageContext* context)
 
 // A file opened for reading, closed however the copy ends.
 struct SourceFile {
-    explicit SourceFile(const std::string& path)
-        : fd(OpenStorageFile(path))
-    {
-    }
+    explicit SourceFile(const std::string& path) : fd(OpenStorageFile(path)) {}
     ~SourceFile()
     {
         if (fd >= 0)
@@ -88,8 +85,9 @@ int32_t StorageLoadBytes(StorageContext* context, const unsigned char* bytes, si
     // (0x00 0x00): a file too short to hold one, an empty file included, was
     // cut short and is as damaged as one whose checksum is wrong.
     const int32_t length = static_cast<int32_t>(size) - 2;
-    const bool good = size >= 2
-        && VerifyChecksum(bytes, length, static_cast<uint16_t>(bytes[size - 2] | bytes[size - 1] << 8)) == UDSM_OK;
+    const bool good =
+        size >= 2 &&
+        VerifyChecksum(bytes, length, static_cast<uint16_t>(bytes[size - 2] | bytes[size - 1] << 8)) == UDSM_OK;
     if (!good) {
         std::printf("APP CRC Checksum error!\n");
         std::fflush(stdout);
@@ -175,8 +173,8 @@ int32_t StorageComposeFile(StorageContext* context, std::string& bytes)
         }
         bytes.append(line, length);
     }
-    const uint16_t fcs = CalculateChecksum(reinterpret_cast<const unsigned char*>(bytes.data()),
-        static_cast<int32_t>(bytes.size()));
+    const uint16_t fcs =
+        CalculateChecksum(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int32_t>(bytes.size()));
     bytes.push_back(static_cast<char>(fcs & 0xFF));
     bytes.push_back(static_cast<char>(fcs >> 8));
     std::fflush(stdout);
@@ -227,7 +225,7 @@ int32_t UDSM_Put(StorageContext* context, std::string_view key, std::string_view
     }
     if (!IsStorableValue(value)) {
         std::printf("APP Library: UDSM_Put: refused the value of %.*s: it holds \">\", a line feed or a zero byte\n",
-            static_cast<int>(key.size()), key.data());
+                    static_cast<int>(key.size()), key.data());
         std::fflush(stdout);
         return UDSM_INVALID_ARGUMENT;
     }
@@ -287,7 +285,7 @@ int32_t UDSM_Dump(StorageContext* context, bool (*isSecret)(std::string_view key
         ++item;
         const bool hidden = isSecret && isSecret(key);
         std::printf("Item %d, key = %s, value = %s\n", item, Kit::ConsoleText(key).c_str(),
-            hidden ? "(hidden)" : Kit::ConsoleText(value).c_str());
+                    hidden ? "(hidden)" : Kit::ConsoleText(value).c_str());
     }
     std::printf("Totally %d items are printed\n", item);
     std::fflush(stdout);
@@ -319,7 +317,7 @@ int32_t UDSM_CopyFile(std::string_view destinationName, std::string_view sourceN
     if (readFailed) {
         writer.Abandon();
         std::printf("APP Library: UDSM_CopyFile: cannot read %.*s\n", static_cast<int>(sourceName.size()),
-            sourceName.data());
+                    sourceName.data());
         std::fflush(stdout);
         return UDSM_OPEN_ERROR;
     }

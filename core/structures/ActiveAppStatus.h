@@ -27,11 +27,12 @@ public:
 
     AllActiveAppStatus()
     {
-        for (int32_t i = 0; i < Capacity; ++i) Apps.Append(Kit::New<ActiveAppStatus>());
+        for (int32_t i = 0; i < Capacity; ++i)
+            Apps.Append(Kit::New<ActiveAppStatus>());
     }
 
     int32_t ActiveCount = 0;
-    Kit::RefList<ActiveAppStatus> Apps{this};
+    Kit::RefList<ActiveAppStatus> Apps {this};
 };
 
 }  // namespace Structures

@@ -36,7 +36,7 @@ class EventInfo : public Kit::XObject {
     KIT_CLASS(Structures, EventInfo, Kit::XObject)
 public:
     uint8_t Flag = 0;
-    Kit::Ref<LocalTime> Start{this, Kit::New<LocalTime>()};
+    Kit::Ref<LocalTime> Start {this, Kit::New<LocalTime>()};
     int32_t Duration = 0;
     int32_t UsRating = 0;
     int32_t CaRating = 0;
@@ -64,14 +64,14 @@ public:
     uint8_t RecordFlag9 = 0;
     uint8_t IsPCSignal = 0;
     uint8_t RecordFlag7 = 0;
-    int32_t Height = 0;        // lines
-    int32_t Width = 0;         // pixels
-    int32_t ScanType = 0;      // 1 interlaced, 2 progressive
-    int32_t RecordWord3 = 0;   // colour format: 0 RGB full, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 RGB limited
-    int32_t AspectRatio = 0;   // 1 4:3, 2 16:9
-    int32_t FrameRate = 0;     // frame-rate code (13 = 75 Hz)
+    int32_t Height = 0;       // lines
+    int32_t Width = 0;        // pixels
+    int32_t ScanType = 0;     // 1 interlaced, 2 progressive
+    int32_t RecordWord3 = 0;  // colour format: 0 RGB full, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 RGB limited
+    int32_t AspectRatio = 0;  // 1 4:3, 2 16:9
+    int32_t FrameRate = 0;    // frame-rate code (13 = 75 Hz)
     int32_t RecordWord10 = 0;
-    int32_t ColorDepth = 0;    // 4 24 bits, 5 30 bits, 6 36 bits per pixel
+    int32_t ColorDepth = 0;  // 4 24 bits, 5 30 bits, 6 36 bits per pixel
     int32_t RecordWord5 = 0;
 };
 

@@ -29,34 +29,42 @@ bool DuLinkList::Empty()
 
 int32_t DuLinkList::Length()
 {
-    if (!Head) return 0;
+    if (!Head)
+        return 0;
     int32_t count = 0;
-    for (DuLinkNode* node = Head->next; node && node != Head.Get(); node = node->next) ++count;
+    for (DuLinkNode* node = Head->next; node && node != Head.Get(); node = node->next)
+        ++count;
     return count;
 }
 
 DuLinkNode* DuLinkList::GetNode(int32_t n)
 {
-    if (!Head || n < 1) return nullptr;
+    if (!Head || n < 1)
+        return nullptr;
     DuLinkNode* node = Head->next;
     for (int32_t position = 1; node && node != Head.Get(); node = node->next, ++position)
-        if (position == n) return node;
+        if (position == n)
+            return node;
     return nullptr;
 }
 
 int32_t DuLinkList::LocateNode(Kit::XObject* data)
 {
-    if (!Head || !data) return 0;
+    if (!Head || !data)
+        return 0;
     int32_t position = 1;
     for (DuLinkNode* node = Head->next; node && node != Head.Get(); node = node->next, ++position)
-        if (CompareData(node->data, data)) return position;
+        if (CompareData(node->data, data))
+            return position;
     return 0;
 }
 
 int32_t DuLinkList::Insert(int32_t position, Kit::XObject* data)
 {
-    if (!Head) return 0;
-    if (int32_t existing = LocateNode(data)) return existing;
+    if (!Head)
+        return 0;
+    if (int32_t existing = LocateNode(data))
+        return existing;
     if (position < 1) {
         LinkBefore(Head, data);
         return 0;
@@ -76,7 +84,8 @@ int32_t DuLinkList::Insert(int32_t position, Kit::XObject* data)
 Kit::XObject* DuLinkList::Delete(int32_t n)
 {
     DuLinkNode* node = GetNode(n);
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     Kit::XObject* data = node->data;
     Unlink(node);
     return data;
@@ -85,19 +94,23 @@ Kit::XObject* DuLinkList::Delete(int32_t n)
 int32_t DuLinkList::DeleteData(Kit::XObject* data)
 {
     int32_t position = LocateNode(data);
-    if (position) Unlink(GetNode(position));
+    if (position)
+        Unlink(GetNode(position));
     return position;
 }
 
 void DuLinkList::DeleteNode(DuLinkNode* node)
 {
-    if (node && node != Head.Get()) Unlink(node);
+    if (node && node != Head.Get())
+        Unlink(node);
 }
 
 void DuLinkList::Clear()
 {
-    if (!Head) return;
-    while (!Empty()) Unlink(Head->next);
+    if (!Head)
+        return;
+    while (!Empty())
+        Unlink(Head->next);
 }
 
 void DuLinkList::Traverse(Kit::XObject* argument, int32_t kind)
@@ -112,9 +125,11 @@ void DuLinkList::TraverseBack(Kit::XObject* argument, int32_t kind)
 
 DuLinkNode* DuLinkList::FindNode(Kit::XObject* criteria)
 {
-    if (!Head || !criteria) return nullptr;
+    if (!Head || !criteria)
+        return nullptr;
     for (DuLinkNode* node = Head->next; node && node != Head.Get(); node = node->next)
-        if (MatchCriteria(node->data, criteria)) return node;
+        if (MatchCriteria(node->data, criteria))
+            return node;
     return nullptr;
 }
 
@@ -129,7 +144,8 @@ void DuLinkList::Visit3(Kit::XObject*, DuLinkNode*) {}
 
 bool DuLinkList::MatchCriteria(Kit::XObject* data, Kit::XObject* criteria)
 {
-    if (data && data == criteria) return true;
+    if (data && data == criteria)
+        return true;
     auto* value = Kit::Cast<RefInt>(data);
     auto* wanted = Kit::Cast<RefInt>(criteria);
     return value && wanted && value->Value == wanted->Value;
@@ -141,7 +157,8 @@ bool DuLinkList::MatchCriteria(Kit::XObject* data, Kit::XObject* criteria)
 // run while the walk holds the nodes.
 void DuLinkList::Walk(Kit::XObject* argument, int32_t kind, bool forward)
 {
-    if (!Head) return;
+    if (!Head)
+        return;
     Kit::NoCollection holding;
     std::vector<DuLinkNode*> nodes;
     DuLinkNode* first = forward ? Head->next.Get() : Head->previous.Get();
@@ -149,22 +166,32 @@ void DuLinkList::Walk(Kit::XObject* argument, int32_t kind, bool forward)
         nodes.push_back(node);
 
     for (DuLinkNode* node : nodes) {
-        if (!node->IsLinked()) continue;
+        if (!node->IsLinked())
+            continue;
         switch (kind) {
-        case 2: Visit2(argument, node); break;
-        case 3: Visit3(argument, node); break;
-        default: Visit1(argument, node); break;
+        case 2:
+            Visit2(argument, node);
+            break;
+        case 3:
+            Visit3(argument, node);
+            break;
+        default:
+            Visit1(argument, node);
+            break;
         }
     }
 }
 
 void DuLinkList::Unlink(DuLinkNode* node)
 {
-    if (!node || !node->IsLinked()) return;
+    if (!node || !node->IsLinked())
+        return;
     DuLinkNode* before = node->previous;
     DuLinkNode* after = node->next;
-    if (before) before->next = after;
-    if (after) after->previous = before;
+    if (before)
+        before->next = after;
+    if (after)
+        after->previous = before;
     node->next = nullptr;
     node->previous = nullptr;
 }

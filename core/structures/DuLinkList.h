@@ -12,9 +12,9 @@ namespace Structures {
 class DuLinkNode : public Kit::XObject {
     KIT_CLASS(Structures, DuLinkNode, Kit::XObject)
 public:
-    Kit::Ref<DuLinkNode> next{this};
-    Kit::Ref<Kit::XObject> data{this};
-    Kit::Ref<DuLinkNode> previous{this};
+    Kit::Ref<DuLinkNode> next {this};
+    Kit::Ref<Kit::XObject> data {this};
+    Kit::Ref<DuLinkNode> previous {this};
 
     DuLinkNode* OnGetnext() { return next; }
     void OnSetnext(DuLinkNode* value) { next = value; }
@@ -42,7 +42,7 @@ public:
     DuLinkList();
 
     // The sentinel; created by Init.
-    Kit::Ref<DuLinkNode> Head{this};
+    Kit::Ref<DuLinkNode> Head {this};
 
     // Creates the sentinel once and answers it.
     DuLinkNode* Init();

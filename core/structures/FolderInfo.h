@@ -25,7 +25,7 @@ public:
     Kit::String Text3;
     Kit::String Text4;
     Kit::String Text5;
-    Kit::Ref<Kit::XObject> Item{this};
+    Kit::Ref<Kit::XObject> Item {this};
 };
 
 class PhotoInfo : public Kit::XObject {
@@ -36,7 +36,7 @@ public:
     Kit::String Text1;
     Kit::String Text2;
     Kit::String Text3;
-    Kit::Ref<Kit::XObject> Item{this};
+    Kit::Ref<Kit::XObject> Item {this};
 };
 
 }  // namespace Structures

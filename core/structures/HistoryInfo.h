@@ -14,17 +14,17 @@ namespace Structures {
 class HistorySourceInfo : public Kit::XObject {
     KIT_CLASS(Structures, HistorySourceInfo, Kit::XObject)
 public:
-    int32_t Source = 0;   // input number
+    int32_t Source = 0;  // input number
     Kit::String Label;
 };
 
 class HistoryChannelInfo : public Kit::XObject {
     KIT_CLASS(Structures, HistoryChannelInfo, Kit::XObject)
 public:
-    uint8_t IsDigital = 0;   // copied from the middleware's channel information
-    bool IsCable = false;    // the antenna/cable setting when recorded
+    uint8_t IsDigital = 0;  // copied from the middleware's channel information
+    bool IsCable = false;   // the antenna/cable setting when recorded
     int32_t Source = 0;
-    Kit::Ref<VirtualChannel> Channel{this};
+    Kit::Ref<VirtualChannel> Channel {this};
     Kit::String Name;
 };
 
@@ -38,7 +38,7 @@ public:
 class HistoryCECInfo : public Kit::XObject {
     KIT_CLASS(Structures, HistoryCECInfo, Kit::XObject)
 public:
-    uint8_t Device = 0;   // the CEC device of the input
+    uint8_t Device = 0;  // the CEC device of the input
     int32_t Source = 0;
     Kit::String Name;
 };
@@ -50,11 +50,11 @@ class HistoryInfo : public Kit::XObject {
     KIT_CLASS(Structures, HistoryInfo, Kit::XObject)
 public:
     int32_t Type = 0;
-    Kit::Ref<HistorySourceInfo> SourceInfo{this};        // type 1
-    Kit::Ref<HistoryChannelInfo> ChannelInfo{this};      // types 0 and 5
-    Kit::Ref<HistoryMediaInfo> PhotoMediaInfo{this};     // type 2
-    Kit::Ref<HistoryMediaInfo> MusicMediaInfo{this};     // type 3
-    Kit::Ref<HistoryCECInfo> CECInfo{this};              // type 4
+    Kit::Ref<HistorySourceInfo> SourceInfo {this};     // type 1
+    Kit::Ref<HistoryChannelInfo> ChannelInfo {this};   // types 0 and 5
+    Kit::Ref<HistoryMediaInfo> PhotoMediaInfo {this};  // type 2
+    Kit::Ref<HistoryMediaInfo> MusicMediaInfo {this};  // type 3
+    Kit::Ref<HistoryCECInfo> CECInfo {this};           // type 4
 };
 
 }  // namespace Structures

@@ -60,13 +60,13 @@ int32_t LocalTime::GetTicks()
     // Leap days between 1970 and the start of this year: one per year
     // divisible by 4 from 1972 (or, before 1970, back to this year).
     const int64_t leapDays = FloorDiv(year - 69, 4);
-    const int64_t days = DaysBefore(Month, IsLeapYear(year)) + int64_t{Day} + year * 365 + leapDays - 25551;
-    return Wrap(days * SecondsPerDay + int64_t{Hour} * 3600 + int64_t{Minute} * 60 + Second);
+    const int64_t days = DaysBefore(Month, IsLeapYear(year)) + int64_t {Day} + year * 365 + leapDays - 25551;
+    return Wrap(days * SecondsPerDay + int64_t {Hour} * 3600 + int64_t {Minute} * 60 + Second);
 }
 
 LocalTime* LocalTime::AddTicks(int32_t seconds)
 {
-    const int64_t t = Wrap(int64_t{GetTicks()} + seconds);
+    const int64_t t = Wrap(int64_t {GetTicks()} + seconds);
 
     int64_t days = FloorDiv(t, SecondsPerDay) + DaysOf1969;
     const int64_t cycles = FloorDiv(days, DaysPerCycle);
@@ -82,7 +82,8 @@ LocalTime* LocalTime::AddTicks(int32_t seconds)
     const int64_t year = 1969 + cycles * 4 + k;
     const bool leap = IsLeapYear(year - 1900);
     int32_t month = static_cast<int32_t>(days / 32);
-    if (days >= DaysBefore(month + 1, leap)) ++month;
+    if (days >= DaysBefore(month + 1, leap))
+        ++month;
 
     auto* result = Kit::New<LocalTime>();
     result->Day = static_cast<int32_t>(days - DaysBefore(month, leap) + 1);
@@ -96,8 +97,9 @@ LocalTime* LocalTime::AddTicks(int32_t seconds)
 
 int32_t LocalTime::Difference(LocalTime* other)
 {
-    if (!other) return -1;
-    return Wrap(int64_t{GetTicks()} - other->GetTicks());
+    if (!other)
+        return -1;
+    return Wrap(int64_t {GetTicks()} - other->GetTicks());
 }
 
 }  // namespace Structures

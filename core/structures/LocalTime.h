@@ -18,12 +18,12 @@ namespace Structures {
 class LocalTime : public Kit::XObject {
     KIT_CLASS(Structures, LocalTime, Kit::XObject)
 public:
-    int32_t Second = 0;   // 0-59
-    int32_t Minute = 0;   // 0-59
-    int32_t Hour = 0;     // 0-23
-    int32_t Day = 0;      // day of the month, from 1
-    int32_t Month = 0;    // 0 = January
-    int32_t Year = 0;     // years since 1900
+    int32_t Second = 0;  // 0-59
+    int32_t Minute = 0;  // 0-59
+    int32_t Hour = 0;    // 0-23
+    int32_t Day = 0;     // day of the month, from 1
+    int32_t Month = 0;   // 0 = January
+    int32_t Year = 0;    // years since 1900
     int32_t WeekDay = 0;
     int32_t YearDay = 0;
     int32_t Dst = 0;

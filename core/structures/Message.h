@@ -16,11 +16,10 @@ class Message : public Kit::XObject {
 public:
     explicit Message(int32_t id = 0, Kit::XObject* data = nullptr, int32_t param = -1)
         : Id(id), Data(this, data), Param(param)
-    {
-    }
+    {}
 
     int32_t Id;
-    Kit::Ref<Kit::XObject> Data{this};
+    Kit::Ref<Kit::XObject> Data {this};
     int32_t Param;
     const Kit::Class* Receiver = nullptr;
 };

@@ -16,13 +16,13 @@ class TimerData : public Kit::XObject {
 public:
     bool Enabled = false;
     int32_t TimerId = 0;
-    int32_t DaysOfWeek = 0;   // bit 0 Sunday ... bit 6 Saturday
+    int32_t DaysOfWeek = 0;  // bit 0 Sunday ... bit 6 Saturday
     int32_t Duration = 0;
     int32_t Source = 0;
     int32_t ChannelMajor = 0;
     int32_t ChannelMinor = 0;
     int32_t RecordWord72 = 0;
-    Kit::Ref<LocalTime> StartTime{this};
+    Kit::Ref<LocalTime> StartTime {this};
     int32_t TimesType = 0;
     int32_t RecordWord80 = 0;
     int32_t RecordWord0 = 0;

@@ -20,16 +20,32 @@ struct KeyRange {
 constexpr KeyRange KeyRoutes[] = {
     // OK, escape, the four arrows, 8, 9, previous, next, back, exit: a menu
     // first, then normal viewing.
-    {1, 2, "mn"}, {4, 9, "mn"}, {39, 41, "mn"}, {45, 45, "mn"},
+    {1, 2, "mn"},
+    {4, 9, "mn"},
+    {39, 41, "mn"},
+    {45, 45, "mn"},
     // The menu key: the menus, then the service menu.
     {3, 3, "mf"},
     // The four function keys: normal viewing first.
     {20, 23, "nm"},
     {81, 81, "f"},
     // Digits and the keys of normal viewing.
-    {10, 19, "n"}, {29, 30, "n"}, {36, 38, "n"}, {46, 48, "n"}, {50, 54, "n"}, {58, 59, "n"},
-    {63, 63, "n"}, {66, 66, "n"}, {69, 70, "n"}, {76, 77, "n"}, {79, 79, "n"}, {83, 84, "n"},
-    {86, 86, "n"}, {89, 97, "n"}, {99, 104, "n"}, {110, 110, "n"},
+    {10, 19, "n"},
+    {29, 30, "n"},
+    {36, 38, "n"},
+    {46, 48, "n"},
+    {50, 54, "n"},
+    {58, 59, "n"},
+    {63, 63, "n"},
+    {66, 66, "n"},
+    {69, 70, "n"},
+    {76, 77, "n"},
+    {79, 79, "n"},
+    {83, 84, "n"},
+    {86, 86, "n"},
+    {89, 97, "n"},
+    {99, 104, "n"},
+    {110, 110, "n"},
 };
 
 // Status events that the non-menu system shows.

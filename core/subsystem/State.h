@@ -13,8 +13,7 @@ class State : public Kit::XObject {
 public:
     explicit State(const Kit::Class* formClass = nullptr, Kit::XObject* data = nullptr)
         : FormClass(formClass), Data(this, data)
-    {
-    }
+    {}
 
     const Kit::Class* FormClass = nullptr;
     Kit::Ref<Kit::XObject> Data;

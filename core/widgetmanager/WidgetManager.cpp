@@ -143,9 +143,8 @@ bool WidgetManager::HasWidgetExcept(Structures::ArrayInt* ids)
 bool WidgetManager::HasWidgetInGroup(int32_t winId)
 {
     const uint32_t group = static_cast<uint32_t>(winId) >> 24;
-    return FirstForm([group](Primitives::KeyRoutingForm* form) {
-        return static_cast<uint32_t>(form->OnGetWinID()) >> 24 == group;
-    });
+    return FirstForm(
+        [group](Primitives::KeyRoutingForm* form) { return static_cast<uint32_t>(form->OnGetWinID()) >> 24 == group; });
 }
 
 void WidgetManager::DumpForms()

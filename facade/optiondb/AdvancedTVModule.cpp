@@ -25,10 +25,7 @@ constexpr OptionItem AuthenticationItems[] = {
 };
 constexpr int32_t EncryptionChoices = 4;
 constexpr OptionItem EncryptionItems[] = {
-    {&OptionTexts::EncryptionNone, 0},
-    {&OptionTexts::WEP, 1},
-    {&OptionTexts::TKIP, 2},
-    {&OptionTexts::AES, 3},
+    {&OptionTexts::EncryptionNone, 0}, {&OptionTexts::WEP, 1}, {&OptionTexts::TKIP, 2}, {&OptionTexts::AES, 3},
     {&OptionTexts::Unsupported, 4},
 };
 

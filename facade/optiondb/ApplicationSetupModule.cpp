@@ -37,7 +37,8 @@ constexpr OptionItem TuningModeItems[] = {
 // Caption state: 2 is off, 1 on.
 constexpr OptionItem CaptionStateItems[] = {{&OptionTexts::Off, 2}, {&OptionTexts::On, 1}};
 constexpr OptionItem PipSizeItems[] = {{&Strings::SID_SMALL, 0}, {&Strings::Medium, 1}, {&Strings::SID_LARGE, 2}};
-constexpr OptionItem PipModeItems[] = {{&Strings::SID_OFF, 0}, {&OptionTexts::PipModePIP, 1}, {&OptionTexts::PipModePOP, 2}};
+constexpr OptionItem PipModeItems[] = {
+    {&Strings::SID_OFF, 0}, {&OptionTexts::PipModePIP, 1}, {&OptionTexts::PipModePOP, 2}};
 // Timer repeat types 1 to 5.
 constexpr OptionItem TimesTypeItems[] = {
     {&OptionTexts::TimesEveryday, 1}, {&OptionTexts::TimesMonFri, 2}, {&OptionTexts::TimesSatSun, 3},
@@ -50,14 +51,14 @@ constexpr OptionItem TimeshiftItems[] = {
 constexpr OptionItem MediumItems[] = {{&Strings::SID_ANTENNA, 0}, {&Strings::SID_CABLE, 1}};
 // Recording margins in seconds.
 constexpr OptionItem StartEarlyItems[] = {
-    {&OptionTexts::OnTime, 0},    {&OptionTexts::Early1, 60},   {&OptionTexts::Early2, 120}, {&OptionTexts::Early3, 180},
-    {&OptionTexts::Early4, 240},  {&OptionTexts::Early5, 300},  {&OptionTexts::Early6, 360}, {&OptionTexts::Early7, 420},
-    {&OptionTexts::Early8, 480},  {&OptionTexts::Early9, 540},  {&OptionTexts::Early10, 600},
+    {&OptionTexts::OnTime, 0},   {&OptionTexts::Early1, 60},  {&OptionTexts::Early2, 120},  {&OptionTexts::Early3, 180},
+    {&OptionTexts::Early4, 240}, {&OptionTexts::Early5, 300}, {&OptionTexts::Early6, 360},  {&OptionTexts::Early7, 420},
+    {&OptionTexts::Early8, 480}, {&OptionTexts::Early9, 540}, {&OptionTexts::Early10, 600},
 };
 constexpr OptionItem EndDelayItems[] = {
-    {&OptionTexts::OnTime, 0},     {&OptionTexts::Delay1, 60},    {&OptionTexts::Delay2, 120},
-    {&OptionTexts::Delay3, 180},   {&OptionTexts::Delay4, 240},   {&OptionTexts::Delay5, 300},
-    {&OptionTexts::Delay10, 600},  {&OptionTexts::Delay15, 900},  {&OptionTexts::Delay30, 1800},
+    {&OptionTexts::OnTime, 0},     {&OptionTexts::Delay1, 60},   {&OptionTexts::Delay2, 120},
+    {&OptionTexts::Delay3, 180},   {&OptionTexts::Delay4, 240},  {&OptionTexts::Delay5, 300},
+    {&OptionTexts::Delay10, 600},  {&OptionTexts::Delay15, 900}, {&OptionTexts::Delay30, 1800},
     {&OptionTexts::Delay60, 3600},
 };
 // Two presentations of the guide's data service.
@@ -68,30 +69,74 @@ constexpr OptionRow Rows[] = {
     {0, nullptr, K::Slider, {}, Bind<&W::OnGetCurrentPhysicalChannel, &W::OnSetCurrentPhysicalChannel>},
     {1, &Strings::SID_COUNTRY, K::TextList, CountryItems, Bind<&W::OnGetCountry, &W::OnSetCountry>},
     {2, &Strings::SID_LOCATION, K::TextList, LocationItems, Bind<&W::OnGetLocation, &W::OnSetLocation>},
-    {3, &Strings::SID_SLEEP_TIMER, K::TextList, {}, Bind<&W::OnGetSleepIndex, &W::OnSetSleepIndex>, 0, nullptr,
-     nullptr, nullptr, Handler<&A::TimerTime_GetData>},
+    {3,
+     &Strings::SID_SLEEP_TIMER,
+     K::TextList,
+     {},
+     Bind<&W::OnGetSleepIndex, &W::OnSetSleepIndex>,
+     0,
+     nullptr,
+     nullptr,
+     nullptr,
+     Handler<&A::TimerTime_GetData>},
     {4, &Strings::SID_CHANNEL_TUNING_MODE, K::TextList, TuningModeItems,
      Bind<&W::OnGetChannelTuningMode, &W::OnSetChannelTuningMode>},
     {5, &Strings::SID_ORVEL_DCR, K::OffOn, {}, Bind<&W::OnGetOrvelDCR, &W::OnSetOrvelDCR>},
     {6, &Strings::SID_USB_SD_AUTO_START, K::OffOn, {}, Bind<&W::OnGetUSBSDAutoStart, &W::OnSetUSBSDAutoStart>},
     {7, &Strings::SID_STICKER_DEMO, K::OffOn, {}, Bind<&W::OnGetStickerDemo, &W::OnSetStickerDemo>},
-    {OnTimerInputIndex, &Strings::SID_INPUT, K::TextList, {}, Bind<&W::OnGetTimerSource, &W::OnSetTimerSource>, 0,
-     Handler<&A::OnTimerInput_Initialize>, Handler<&A::OnTimerInput_Id2Val>, Handler<&A::OnTimerInput_Val2Id>,
+    {OnTimerInputIndex,
+     &Strings::SID_INPUT,
+     K::TextList,
+     {},
+     Bind<&W::OnGetTimerSource, &W::OnSetTimerSource>,
+     0,
+     Handler<&A::OnTimerInput_Initialize>,
+     Handler<&A::OnTimerInput_Id2Val>,
+     Handler<&A::OnTimerInput_Val2Id>,
      Handler<&A::OnTimerInput_GetData>},
     {9, &Strings::SID_ON_TIMER_LED, K::OffOn, {}, Bind<&W::OnGetOnTimerLED, &W::OnSetOnTimerLED>},
-    {OnTimerChannelIndex, &Strings::SID_CH, K::TextList, {}, Bind<&W::OnGetTimerChannel, &W::OnSetTimerChannel>, 0,
-     Handler<&A::Channel_Initialize>, Handler<&A::Channel_Id2Val>, Handler<&A::Channel_Val2Id>,
+    {OnTimerChannelIndex,
+     &Strings::SID_CH,
+     K::TextList,
+     {},
+     Bind<&W::OnGetTimerChannel, &W::OnSetTimerChannel>,
+     0,
+     Handler<&A::Channel_Initialize>,
+     Handler<&A::Channel_Id2Val>,
+     Handler<&A::Channel_Val2Id>,
      Handler<&A::Channel_GetData>},
     {11, &Strings::SID_VOLUME, K::Slider, {}, Bind<&W::OnGetOnTimerVolume, &W::OnSetOnTimerVolume>},
-    {12, &Strings::SID_TILL_POWER_ON, K::TextList, {}, Bind<&W::OnGetOnTimerTime, &W::OnSetOnTimerTime>, 0, nullptr,
-     nullptr, nullptr, Handler<&A::TimerTime_GetData>},
-    {GuideChannelIndex, &Strings::SID_CHANNEL, K::TextList, {}, Bind<&W::OnGetCurrentChannel, &W::OnSetCurrentChannel>,
-     0, Handler<&A::Channel_Initialize>, Handler<&A::Channel_Id2Val>, Handler<&A::Channel_Val2Id>,
+    {12,
+     &Strings::SID_TILL_POWER_ON,
+     K::TextList,
+     {},
+     Bind<&W::OnGetOnTimerTime, &W::OnSetOnTimerTime>,
+     0,
+     nullptr,
+     nullptr,
+     nullptr,
+     Handler<&A::TimerTime_GetData>},
+    {GuideChannelIndex,
+     &Strings::SID_CHANNEL,
+     K::TextList,
+     {},
+     Bind<&W::OnGetCurrentChannel, &W::OnSetCurrentChannel>,
+     0,
+     Handler<&A::Channel_Initialize>,
+     Handler<&A::Channel_Id2Val>,
+     Handler<&A::Channel_Val2Id>,
      Handler<&A::Channel_GetData>},
     {14, &Strings::SID_CLOSED_CAPTIONS, K::TextListCoded, CaptionStateItems,
      Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>},
-    {PipInputIndex, &Strings::SID_INPUT, K::TextList, {}, Bind<&W::OnGetPipSource, &W::OnSetPipSource>, 0,
-     Handler<&A::OnTimerInput_Initialize>, Handler<&A::OnTimerInput_Id2Val>, Handler<&A::OnTimerInput_Val2Id>,
+    {PipInputIndex,
+     &Strings::SID_INPUT,
+     K::TextList,
+     {},
+     Bind<&W::OnGetPipSource, &W::OnSetPipSource>,
+     0,
+     Handler<&A::OnTimerInput_Initialize>,
+     Handler<&A::OnTimerInput_Id2Val>,
+     Handler<&A::OnTimerInput_Val2Id>,
      Handler<&A::OnTimerInput_GetData>},
     {16, &Strings::PIPMenuSize, K::TextList, PipSizeItems, Bind<&W::OnGetPipSize, &W::OnSetPipSize>},
     {17, &Strings::SID_MODE, K::TextList, PipModeItems, Bind<&W::OnGetPipMode, &W::OnSetPipMode>},
@@ -110,8 +155,10 @@ constexpr OptionRow Rows[] = {
     {28, nullptr, K::OffOn, {}, Bind<&W::OnGetTuner1RecordAll, &W::OnSetTuner1RecordAll>},
     {29, nullptr, K::OffOn, {}, Bind<&W::OnGetTuner2RecordAll, &W::OnSetTuner2RecordAll>},
     {30, nullptr, K::OffOn, {}, Bind<&W::OnGetEPGTuningMode, &W::OnSetEPGTuningMode>},
-    {31, &OptionTexts::EPGDataService, K::TextList, EPGServiceItems, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
-    {32, &OptionTexts::EPGSelection, K::TextList, EPGSelectionItems, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
+    {31, &OptionTexts::EPGDataService, K::TextList, EPGServiceItems,
+     Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
+    {32, &OptionTexts::EPGSelection, K::TextList, EPGSelectionItems,
+     Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
     {33, &OptionTexts::FrontPanelLED, K::OffOn, {}, Bind<&W::OnGetDisplayLED, &W::OnSetDisplayLED>},
 };
 
@@ -289,8 +336,8 @@ void ApplicationSetupModule::Channel_GetData(Kit::XObject* sender)
     // turning the first channel of a list into "---".
     if (Structures::ChannelData* channel = ChannelOf(record, record->Id)) {
         const bool none = channel->Major < 0;
-        courier->Text = Settings->GetChannelNumberStr(!none, none ? NoChannel : channel->Major,
-                                                      none ? NoChannel : channel->Minor);
+        courier->Text =
+            Settings->GetChannelNumberStr(!none, none ? NoChannel : channel->Major, none ? NoChannel : channel->Minor);
         courier->Value = none ? ::Wrapper::UniteChannelNum(NoChannel, NoChannel)
                               : ::Wrapper::UniteChannelNum(channel->Major, channel->Minor);
     }

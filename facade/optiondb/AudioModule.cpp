@@ -19,12 +19,8 @@ constexpr OptionItem AudioEffectItems[] = {
 };
 
 constexpr OptionItem EqualizerItems[] = {
-    {&OptionTexts::Off, 0},
-    {&OptionTexts::EqualizerFlat, 1},
-    {&OptionTexts::EqualizerRock, 2},
-    {&OptionTexts::EqualizerPop, 3},
-    {&OptionTexts::EqualizerClassical, 4},
-    {&OptionTexts::EqualizerJazz, 5},
+    {&OptionTexts::Off, 0},          {&OptionTexts::EqualizerFlat, 1},      {&OptionTexts::EqualizerRock, 2},
+    {&OptionTexts::EqualizerPop, 3}, {&OptionTexts::EqualizerClassical, 4}, {&OptionTexts::EqualizerJazz, 5},
 };
 
 constexpr OptionItem SpdifFormatItems[] = {

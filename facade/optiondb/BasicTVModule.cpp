@@ -10,37 +10,25 @@ using W = RuziRiv::Wrapper;
 using K = OptionKind;
 
 constexpr OptionItem SleepTimerItems[] = {
-    {&OptionTexts::Off, 0},
-    {&OptionTexts::SleepTimer10, 1},
-    {&OptionTexts::SleepTimer30, 2},
-    {&OptionTexts::SleepTimer60, 3},
-    {&OptionTexts::SleepTimer120, 4},
+    {&OptionTexts::Off, 0},          {&OptionTexts::SleepTimer10, 1},  {&OptionTexts::SleepTimer30, 2},
+    {&OptionTexts::SleepTimer60, 3}, {&OptionTexts::SleepTimer120, 4},
 };
 
 // The list starts with Eastern; the setting holds the zone code
 // (0 Alaska, 1 Hawaii, 2 Pacific, 3 Mountain, 4 Central, 5 Eastern,
 // 6 Atlantic, 7 Newfoundland).
 constexpr OptionItem TimeZoneItems[] = {
-    {&OptionTexts::TimeZoneEastern, 5},
-    {&OptionTexts::TimeZoneNewfoundland, 7},
-    {&OptionTexts::TimeZoneAtlantic, 6},
-    {&OptionTexts::TimeZoneHawaii, 1},
-    {&OptionTexts::TimeZoneAlaska, 0},
-    {&OptionTexts::TimeZonePacific, 2},
-    {&OptionTexts::TimeZoneMountain, 3},
-    {&OptionTexts::TimeZoneCentral, 4},
+    {&OptionTexts::TimeZoneEastern, 5},  {&OptionTexts::TimeZoneNewfoundland, 7}, {&OptionTexts::TimeZoneAtlantic, 6},
+    {&OptionTexts::TimeZoneHawaii, 1},   {&OptionTexts::TimeZoneAlaska, 0},       {&OptionTexts::TimeZonePacific, 2},
+    {&OptionTexts::TimeZoneMountain, 3}, {&OptionTexts::TimeZoneCentral, 4},
 };
 
 // The same setting in code order, with Samoa as code 8.
 constexpr OptionItem ZornTimeZoneItems[] = {
-    {&OptionTexts::ZornTimeZoneAlaska, 0},
-    {&OptionTexts::ZornTimeZoneHawaii, 1},
-    {&OptionTexts::ZornTimeZonePacific, 2},
-    {&OptionTexts::ZornTimeZoneMountain, 3},
-    {&OptionTexts::ZornTimeZoneCentral, 4},
-    {&OptionTexts::ZornTimeZoneEastern, 5},
-    {&OptionTexts::ZornTimeZoneAtlantic, 6},
-    {&OptionTexts::ZornTimeZoneNewfoundland, 7},
+    {&OptionTexts::ZornTimeZoneAlaska, 0},   {&OptionTexts::ZornTimeZoneHawaii, 1},
+    {&OptionTexts::ZornTimeZonePacific, 2},  {&OptionTexts::ZornTimeZoneMountain, 3},
+    {&OptionTexts::ZornTimeZoneCentral, 4},  {&OptionTexts::ZornTimeZoneEastern, 5},
+    {&OptionTexts::ZornTimeZoneAtlantic, 6}, {&OptionTexts::ZornTimeZoneNewfoundland, 7},
     {&OptionTexts::ZornTimeZoneSamoa, 8},
 };
 
@@ -59,14 +47,9 @@ constexpr OptionItem ParentalLocksItems[] = {
 };
 
 constexpr OptionItem BasicCCModeItems[] = {
-    {&OptionTexts::CaptionCC1, 0},
-    {&OptionTexts::CaptionCC2, 1},
-    {&OptionTexts::CaptionCC3, 2},
-    {&OptionTexts::CaptionCC4, 3},
-    {&OptionTexts::CaptionT1, 4},
-    {&OptionTexts::CaptionT2, 5},
-    {&OptionTexts::CaptionT3, 6},
-    {&OptionTexts::CaptionT4, 7},
+    {&OptionTexts::CaptionCC1, 0}, {&OptionTexts::CaptionCC2, 1}, {&OptionTexts::CaptionCC3, 2},
+    {&OptionTexts::CaptionCC4, 3}, {&OptionTexts::CaptionT1, 4},  {&OptionTexts::CaptionT2, 5},
+    {&OptionTexts::CaptionT3, 6},  {&OptionTexts::CaptionT4, 7},
 };
 
 constexpr OptionItem CCFontSizeItems[] = {
@@ -77,23 +60,15 @@ constexpr OptionItem CCFontSizeItems[] = {
 };
 
 constexpr OptionItem CCFontStyleItems[] = {
-    {&OptionTexts::FontMonoSansSerif, 0},
-    {&OptionTexts::FontPropSansSerif, 1},
-    {&OptionTexts::FontMonoSerif, 2},
-    {&OptionTexts::FontPropSerif, 3},
-    {&OptionTexts::FontCursive, 4},
-    {&OptionTexts::FontCasual, 5},
-    {&OptionTexts::FontSmallCapitals, 6},
-    {&OptionTexts::Auto, 7},
+    {&OptionTexts::FontMonoSansSerif, 0}, {&OptionTexts::FontPropSansSerif, 1},
+    {&OptionTexts::FontMonoSerif, 2},     {&OptionTexts::FontPropSerif, 3},
+    {&OptionTexts::FontCursive, 4},       {&OptionTexts::FontCasual, 5},
+    {&OptionTexts::FontSmallCapitals, 6}, {&OptionTexts::Auto, 7},
 };
 
 constexpr OptionItem CCEdgeTypeItems[] = {
-    {&OptionTexts::EdgeNone, 0},
-    {&OptionTexts::EdgeRaised, 1},
-    {&OptionTexts::EdgeDepressed, 2},
-    {&OptionTexts::EdgeUniform, 3},
-    {&OptionTexts::EdgeLeftDropShadow, 4},
-    {&OptionTexts::EdgeRightDropShadow, 5},
+    {&OptionTexts::EdgeNone, 0},    {&OptionTexts::EdgeRaised, 1},         {&OptionTexts::EdgeDepressed, 2},
+    {&OptionTexts::EdgeUniform, 3}, {&OptionTexts::EdgeLeftDropShadow, 4}, {&OptionTexts::EdgeRightDropShadow, 5},
     {&OptionTexts::Auto, 6},
 };
 
@@ -123,12 +98,8 @@ constexpr OptionItem CCOpacityItems[] = {
 constexpr OptionItem YesNoItems[] = {{&OptionTexts::Yes, 0}, {&OptionTexts::No, 1}};
 
 constexpr OptionItem AdvancedCCModeItems[] = {
-    {&OptionTexts::AdvancedCS1, 0},
-    {&OptionTexts::AdvancedCS2, 1},
-    {&OptionTexts::AdvancedCS3, 2},
-    {&OptionTexts::AdvancedCS4, 3},
-    {&OptionTexts::AdvancedCS5, 4},
-    {&OptionTexts::AdvancedCS6, 5},
+    {&OptionTexts::AdvancedCS1, 0}, {&OptionTexts::AdvancedCS2, 1}, {&OptionTexts::AdvancedCS3, 2},
+    {&OptionTexts::AdvancedCS4, 3}, {&OptionTexts::AdvancedCS5, 4}, {&OptionTexts::AdvancedCS6, 5},
 };
 
 constexpr OptionItem CCPreferenceItems[] = {
@@ -153,8 +124,7 @@ constexpr OptionRow Rows[] = {
     {0, &Strings::SID_SLEEP_TIMER, K::TextList, SleepTimerItems},
     {1, &Strings::SID_ENABLE_ON_TIMER, K::OffOn, {}, Bind<&W::OnGetEnableTimer, &W::OnSetEnableTimer>},
     {2, &Strings::SID_TIME_ZONE, K::TextListCoded, TimeZoneItems, Bind<&W::OnGetTimeZone, &W::OnSetTimeZone>},
-    {3, &Strings::SID_DAYLIGHT_SAVINGS, K::OffOn, {},
-     Bind<&W::OnGetDaylightSavingTime, &W::OnSetDaylightSavingTime>},
+    {3, &Strings::SID_DAYLIGHT_SAVINGS, K::OffOn, {}, Bind<&W::OnGetDaylightSavingTime, &W::OnSetDaylightSavingTime>},
     {4, &Strings::SID_MENU_LANGUAGE, K::TextList, MenuLanguageItems,
      Bind<&W::OnGetMenuLanguage, &W::OnSetMenuLanguage>},
     {5, &Strings::SID_ANT_CABLE_IN, K::TextList, AntCableInItems, Bind<&W::OnGetAntCableIn, &W::OnSetAntCableIn>},
@@ -191,7 +161,10 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetAdvancedCCMode, &W::OnSetAdvancedCCMode>},
     {28, &Strings::CCMenuCaptionPreference, K::TextList, CCPreferenceItems,
      Bind<&W::OnGetCCPreference, &W::OnSetCCPreference>},
-    {29, &Strings::RatingLocksMenuBlockUnratedShows, K::OffOn, {},
+    {29,
+     &Strings::RatingLocksMenuBlockUnratedShows,
+     K::OffOn,
+     {},
      Bind<&W::OnGetBlockUnratedContent, &W::OnSetBlockUnratedContent>},
     {30, &Strings::SID_TIME_ZONE, K::TextList, ZornTimeZoneItems, Bind<&W::OnGetTimeZone, &W::OnSetTimeZone>},
     {31, &Strings::SettingsMenuScreenSaver, K::TextListCoded, ScreenSaverDelayItems,

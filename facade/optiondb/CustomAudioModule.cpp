@@ -23,17 +23,22 @@ constexpr int32_t MTSKeyIndex = 7;
 constexpr OptionRow Rows[] = {
     {0, nullptr, K::TextList, MuteItems, Bind<&W::OnGetMute, &W::OnSetMute>},
     {1, &Strings::SID_VOICE_ENHANCEMENT, K::OffOn, {}, Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>},
-    {2, &Strings::SID_DYNAMIC_BASS_BOOST, K::OffLowHigh, {},
+    {2,
+     &Strings::SID_DYNAMIC_BASS_BOOST,
+     K::OffLowHigh,
+     {},
      Bind<&W::OnGetDynamicBassBoost, &W::OnSetDynamicBassBoost>},
-    {3, &Strings::SID_DYNAMIC_RANGE_CONTROL, K::OffOn, {},
+    {3,
+     &Strings::SID_DYNAMIC_RANGE_CONTROL,
+     K::OffOn,
+     {},
      Bind<&W::OnGetDynamicRangeControl, &W::OnSetDynamicRangeControl>},
     {4, &Strings::SID_AMPLIFIER_VOLUME, K::Slider, {}, Bind<&W::OnGetAmplifierVolume, &W::OnSetAmplifierVolume>},
     {5, nullptr, K::TextList, AmplifierMuteItems, Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>},
     {6, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
      Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>},
-    {MTSKeyIndex, &Strings::SID_ANALOG_AUDIO, K::TextList, AnalogAudioItems, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>,
-     0, Handler<&CustomAudioModule::MTSKey_Initialize>, nullptr, nullptr,
-     Handler<&CustomAudioModule::MTSKey_GetData>},
+    {MTSKeyIndex, &Strings::SID_ANALOG_AUDIO, K::TextList, AnalogAudioItems, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>, 0,
+     Handler<&CustomAudioModule::MTSKey_Initialize>, nullptr, nullptr, Handler<&CustomAudioModule::MTSKey_GetData>},
 };
 
 }  // namespace

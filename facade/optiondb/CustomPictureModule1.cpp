@@ -23,11 +23,8 @@ constexpr OptionItem RoomLightingItems[] = {
 };
 
 constexpr OptionItem DNRItems[] = {
-    {&OptionTexts::Off, 0},
-    {&OptionTexts::Low, 1},
-    {&OptionTexts::Middle, 2},
-    {&OptionTexts::High, 3},
-    {&OptionTexts::Auto, 4},
+    {&OptionTexts::Off, 0},  {&OptionTexts::Low, 1},  {&OptionTexts::Middle, 2},
+    {&OptionTexts::High, 3}, {&OptionTexts::Auto, 4},
 };
 
 constexpr OptionItem FilmStabilization240Items[] = {
@@ -67,26 +64,18 @@ constexpr uint32_t PictureModeMask = 0xFE;
 
 // The picture-size list as the module is built; its first use replaces it.
 constexpr OptionItem PictureSizeAsBuilt[CustomPictureModule1::ListSize] = {
-    {&OptionTexts::PictureSizeNative, 0},
-    {&OptionTexts::PictureSizeFull, 1},
-    {&OptionTexts::PictureSizeVistaro1, 2},
-    {&OptionTexts::PictureSizeVistaro2, 3},
-    {&OptionTexts::PictureSizeVistaro3, 4},
-    {&OptionTexts::PictureSize43, 5},
-    {&OptionTexts::PictureSizeNormal, 0},
-    {&OptionTexts::PictureSizeDotByDot, 7},
+    {&OptionTexts::PictureSizeNative, 0},   {&OptionTexts::PictureSizeFull, 1},
+    {&OptionTexts::PictureSizeVistaro1, 2}, {&OptionTexts::PictureSizeVistaro2, 3},
+    {&OptionTexts::PictureSizeVistaro3, 4}, {&OptionTexts::PictureSize43, 5},
+    {&OptionTexts::PictureSizeNormal, 0},   {&OptionTexts::PictureSizeDotByDot, 7},
 };
 // "Normal" is there twice with one code: first for video signals, then for
 // PC signals, which list it after "Full Screen".
 constexpr OptionItem PictureSizeMaster[CustomPictureModule1::ListSize] = {
-    {&OptionTexts::PictureSizeNormal, 0},
-    {&OptionTexts::PictureSizeFullScreen, 1},
-    {&OptionTexts::PictureSizePanoramic, 2},
-    {&OptionTexts::PictureSizeZoom1, 3},
-    {&OptionTexts::PictureSizeZoom2, 4},
-    {&OptionTexts::PictureSize43, 5},
-    {&OptionTexts::PictureSizeNormal, 0},
-    {&OptionTexts::PictureSizeDirect, 7},
+    {&OptionTexts::PictureSizeNormal, 0},    {&OptionTexts::PictureSizeFullScreen, 1},
+    {&OptionTexts::PictureSizePanoramic, 2}, {&OptionTexts::PictureSizeZoom1, 3},
+    {&OptionTexts::PictureSizeZoom2, 4},     {&OptionTexts::PictureSize43, 5},
+    {&OptionTexts::PictureSizeNormal, 0},    {&OptionTexts::PictureSizeDirect, 7},
 };
 // A PC signal: "Full Screen", "Normal", "Direct"; any other signal every
 // size but the second "Normal".
@@ -98,11 +87,18 @@ constexpr OptionItem HDMIOutputItems[] = {{&OptionTexts::HDMIOutput720p, 1}, {&O
 constexpr OptionRow Rows[] = {
     {0, &Strings::SID_PANDREL, K::OffOn, {}, Bind<&W::OnGetPandrel, &W::OnSetPandrel>},
     {1, &Strings::SID_BACKLIGHT, K::Slider, {}, Bind<&W::OnGetBacklightAuto, &W::OnSetBacklightAuto>},
-    {2, &Strings::SID_BRIGHTNESS_SENSOR, K::OffOn, {},
+    {2,
+     &Strings::SID_BRIGHTNESS_SENSOR,
+     K::OffOn,
+     {},
      Bind<&W::OnGetAutoBrightnessSensor, &W::OnSetAutoBrightnessSensor>},
-    {3, &Strings::SID_AUTO_BRIGHTNESS_SETTINGS, K::OffOn, {},
+    {3,
+     &Strings::SID_AUTO_BRIGHTNESS_SETTINGS,
+     K::OffOn,
+     {},
      Bind<&W::OnGetAutoBrightnessSetting, &W::OnSetAutoBrightnessSetting>},
-    {4, &Strings::SID_ROOM_LIGHTING, K::TextList, RoomLightingItems, Bind<&W::OnGetRoomLighting, &W::OnSetRoomLighting>},
+    {4, &Strings::SID_ROOM_LIGHTING, K::TextList, RoomLightingItems,
+     Bind<&W::OnGetRoomLighting, &W::OnSetRoomLighting>},
     {5, &Strings::SID_GLIMROD, K::OffOn, {}, Bind<&W::OnGetGlimrod, &W::OnSetGlimrod>},
     {6, &Strings::SID_DNR, K::TextList, DNRItems, Bind<&W::OnGetAnalogNR, &W::OnSetAnalogNR>},
     {7, &Strings::SID_DYNAMIC_CONTRAST, K::Slider, {}, Bind<&W::OnGetDynamicContrast, &W::OnSetDynamicContrast>, 5},
@@ -121,10 +117,13 @@ constexpr OptionRow Rows[] = {
     {17, &Strings::SID_SETTING_TYPE, K::TextList, SettingTypeItems,
      Bind<&W::OnGetWB_SettingType, &W::OnSetWB_SettingType>},
     {18, &Strings::SID_TEST_PATTERN, K::OffOn, {}, Bind<&W::OnGetTestPattern, &W::OnSetTestPattern>},
-    {19, &Strings::SID_COLOUR_TEMPERATURE, K::Slider, {},
-     Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>},
-    {20, &Strings::SID_COLOUR_TEMPERATURE, K::Slider, {},
-     Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>, 5},
+    {19, &Strings::SID_COLOUR_TEMPERATURE, K::Slider, {}, Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>},
+    {20,
+     &Strings::SID_COLOUR_TEMPERATURE,
+     K::Slider,
+     {},
+     Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>,
+     5},
     {21, &Strings::SID_IRE, K::Slider, {}, Bind<&W::OnGetWB_Ire, &W::OnSetWB_Ire>},
     {22, &Strings::SID_RED, K::Slider, {}, Bind<&W::OnGetWB_Red, &W::OnSetWB_Red>},
     {23, &Strings::SID_GREEN, K::Slider, {}, Bind<&W::OnGetWB_Green, &W::OnSetWB_Green>},
@@ -188,8 +187,8 @@ void CustomPictureModule1::PictureSize_Initialize(Kit::XObject* sender)
 
     // A 640 x 480 signal on a digital video input is sized like video.
     bool pcSignal = video->IsPCSignal != 0;
-    if ((sourceType == VELK_SOURCE_TYPE_AV_HDMI || sourceType == VELK_SOURCE_TYPE_AV_DVI) && video->Width == 640
-        && video->Height == 480)
+    if ((sourceType == VELK_SOURCE_TYPE_AV_HDMI || sourceType == VELK_SOURCE_TYPE_AV_DVI) && video->Width == 640 &&
+        video->Height == 480)
         pcSignal = false;
     uint32_t mask = pcSignal ? PictureSizePCMask : PictureSizeVideoMask;
     if (vga)

@@ -20,12 +20,8 @@ constexpr OptionItem SortModeItems[] = {
 };
 
 constexpr OptionItem IntervalItems[] = {
-    {&Strings::SID_3_SECONDS, 0},
-    {&Strings::SID_5_SECONDS, 1},
-    {&Strings::SID_10_SECONDS, 2},
-    {&Strings::SID_15_SECONDS, 3},
-    {&Strings::SID_30_SECONDS, 4},
-    {&Strings::SID_60_SECONDS, 5},
+    {&Strings::SID_3_SECONDS, 0},  {&Strings::SID_5_SECONDS, 1},  {&Strings::SID_10_SECONDS, 2},
+    {&Strings::SID_15_SECONDS, 3}, {&Strings::SID_30_SECONDS, 4}, {&Strings::SID_60_SECONDS, 5},
     {&Strings::SID_90_SECONDS, 6},
 };
 
@@ -33,12 +29,8 @@ constexpr OptionItem IntervalItems[] = {
 constexpr OptionItem RepeatItems[] = {{&Strings::SID_OFF, 0}, {&Strings::SID_ALL, 1}, {&Strings::SID_1, 2}};
 
 constexpr OptionItem AutoPowerOffItems[] = {
-    {&OptionTexts::PowerTimerOff, 0},
-    {&Strings::SID_DIGITAL_TIME_30_MIN, 1},
-    {&Strings::SID_DIGITAL_TIME_1_HR, 2},
-    {&Strings::SID_DIGITAL_TIME_2_HR, 3},
-    {&Strings::SID_DIGITAL_TIME_4_HR, 4},
-    {&Strings::SID_DIGITAL_TIME_6_HR, 5},
+    {&OptionTexts::PowerTimerOff, 0},      {&Strings::SID_DIGITAL_TIME_30_MIN, 1}, {&Strings::SID_DIGITAL_TIME_1_HR, 2},
+    {&Strings::SID_DIGITAL_TIME_2_HR, 3},  {&Strings::SID_DIGITAL_TIME_4_HR, 4},   {&Strings::SID_DIGITAL_TIME_6_HR, 5},
     {&Strings::SID_DIGITAL_TIME_12_HR, 6},
 };
 
@@ -53,12 +45,9 @@ constexpr OptionItem SkipTimeItems[] = {
 };
 
 constexpr OptionItem PlaybackSortItems[] = {
-    {&OptionTexts::PlaybackSortTimeDesc, 0},
-    {&OptionTexts::PlaybackSortTimeAsc, 1},
-    {&OptionTexts::PlaybackSortTitleDesc, 2},
-    {&OptionTexts::PlaybackSortTitleAsc, 3},
-    {&OptionTexts::PlaybackSortChannelDesc, 4},
-    {&OptionTexts::PlaybackSortChannelAsc, 5},
+    {&OptionTexts::PlaybackSortTimeDesc, 0},    {&OptionTexts::PlaybackSortTimeAsc, 1},
+    {&OptionTexts::PlaybackSortTitleDesc, 2},   {&OptionTexts::PlaybackSortTitleAsc, 3},
+    {&OptionTexts::PlaybackSortChannelDesc, 4}, {&OptionTexts::PlaybackSortChannelAsc, 5},
 };
 
 constexpr OptionRow Rows[] = {
@@ -74,7 +63,10 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetTV_Auto_PowerOff, &W::OnSetTV_Auto_PowerOff>},
     {8, &Strings::SID_MAX_VOL_SETUP, K::Slider, {}, Bind<&W::OnGetMax_Volume_Setup, &W::OnSetMax_Volume_Setup>},
     {9, nullptr, K::OffOn},
-    {10, &Strings::SID_BACKGROUND_MUSIC, K::OffOn, {},
+    {10,
+     &Strings::SID_BACKGROUND_MUSIC,
+     K::OffOn,
+     {},
      Bind<&W::OnGetBackgroundMusicOnOff, &W::OnSetBackgroundMusicOnOff>},
     {11, &Strings::SID_BROWSE_MODE, K::TextList, BrowseModeItems,
      Bind<&W::OnGetPhotoBrowseMode, &W::OnSetPhotoBrowseMode>},

@@ -12,8 +12,7 @@
 
 namespace RuziRiv {
 
-OptionButton::OptionButton()
-    : HelpString(HelpLabels(Strings::SID_ENTER, Strings::SID_BACK)), HelpMask(kHelpOkReturn)
+OptionButton::OptionButton() : HelpString(HelpLabels(Strings::SID_ENTER, Strings::SID_BACK)), HelpMask(kHelpOkReturn)
 {
     LeftArrow->OnSetVisible(false);
     LeftArrow->OnSetBitmap(&Bitmaps::OptionButtonLeftArrow);

@@ -4,10 +4,7 @@
 
 namespace OptionDatabase {
 
-OptionClient::OptionClient(OptionDatabaseClass* database)
-    : Database_(database ? database : MainApp::OptionDB.Get())
-{
-}
+OptionClient::OptionClient(OptionDatabaseClass* database) : Database_(database ? database : MainApp::OptionDB.Get()) {}
 
 OptionDataClass* OptionClient::Find(int32_t optionId)
 {

@@ -20,11 +20,8 @@ constexpr OptionItem IRControlItems[] = {{&Strings::SID_IN, 0}, {&Strings::SID_O
 constexpr OptionItem NavigationItems[] = {{&Strings::SID_MODE_SELECT, 0}, {&Strings::SID_MODE_BROWSE, 1}};
 // The game timer and the 3D viewing limit: off or 30 to 120 minutes.
 constexpr OptionItem TimerItems[] = {
-    {&OptionTexts::FixedOff, 0},
-    {&Strings::SID_30_MINUTES, 1},
-    {&Strings::SID_60_MINUTES, 2},
-    {&Strings::SID_90_MINUTES, 3},
-    {&Strings::SID_120_MINUTES, 4},
+    {&OptionTexts::FixedOff, 0},   {&Strings::SID_30_MINUTES, 1},  {&Strings::SID_60_MINUTES, 2},
+    {&Strings::SID_90_MINUTES, 3}, {&Strings::SID_120_MINUTES, 4},
 };
 constexpr OptionItem NoYesItems[] = {{&Strings::SID_NO, 0}, {&Strings::SID_YES, 1}};
 constexpr OptionItem LeftRightItems[] = {{&Strings::SID_NORMAL, 0}, {&Strings::SID_SWAP, 1}};
@@ -32,12 +29,8 @@ constexpr OptionItem PowerOnControlItems[] = {{&Strings::SID_DISABLED, 0}, {&Str
 
 // Every channel-browser list by its list id.
 constexpr OptionItem CBLists[PreferencesModule1::CBListCount] = {
-    {&Strings::SID_HISTORY_LIST, 0},
-    {&OptionTexts::ChannelsList, 1},
-    {&Strings::SID_INPUTS_LIST, 2},
-    {&OptionTexts::FavoritesList1, 3},
-    {&Strings::SID_KELSA_LINK_LIST, 4},
-    {&OptionTexts::FavoritesList2, 5},
+    {&Strings::SID_HISTORY_LIST, 0},   {&OptionTexts::ChannelsList, 1},    {&Strings::SID_INPUTS_LIST, 2},
+    {&OptionTexts::FavoritesList1, 3}, {&Strings::SID_KELSA_LINK_LIST, 4}, {&OptionTexts::FavoritesList2, 5},
     {&OptionTexts::FavoritesList3, 6},
 };
 // The lists of the tuner's channels: the channels and the three favourites.
@@ -59,7 +52,10 @@ constexpr OptionRow Rows[] = {
     {4, &Strings::SID_INPUT_LOCK, K::TextList, InputLockItems, Bind<&W::OnGetInputLock, &W::OnSetInputLock>},
     {5, &Strings::SID_MEDIA_RENDERER, K::OffOn, {}, Bind<&W::OnGetMediaRenderer, &W::OnSetMediaRenderer>},
     {6, &Strings::SID_ACCESS_CONTROL, K::OffOn, {}, Bind<&W::OnGetDMC_AccessControl, &W::OnSetDMC_AccessControl>},
-    {7, &Strings::SID_HDMI_INFORMATION_DISPLAY, K::OffOn, {},
+    {7,
+     &Strings::SID_HDMI_INFORMATION_DISPLAY,
+     K::OffOn,
+     {},
      Bind<&W::OnGetHDMIInformationDisplay, &W::OnSetHDMIInformationDisplay>},
     {8, &Strings::SID_POWER_LED, K::TextList, PowerLedItems, Bind<&W::OnGetPowerLed, &W::OnSetPowerLed>},
     {9, &Strings::SID_IR_CONTROL, K::TextList, IRControlItems, Bind<&W::OnGetIRControl, &W::OnSetIRControl>},
@@ -69,10 +65,18 @@ constexpr OptionRow Rows[] = {
     {13, &Strings::SID_INPUTS_LIST, K::OffOn, {}, Bind<&W::OnGetInputsList, &W::OnSetInputsList>},
     {14, &Strings::SID_FAVORITES_LIST, K::OffOn, {}, Bind<&W::OnGetFavoritesList, &W::OnSetFavoritesList>},
     {15, &Strings::SID_KELSA_LINK_LIST, K::OffOn, {}, Bind<&W::OnGetKELSALinkList, &W::OnSetKELSALinkList>},
-    {16, &Strings::SID_ENABLE_RATING_BLOCKING, K::OffOn, {},
+    {16,
+     &Strings::SID_ENABLE_RATING_BLOCKING,
+     K::OffOn,
+     {},
      Bind<&W::OnGetEnableRatingBlock, &W::OnSetEnableRatingBlock>},
     {17, &Strings::SID_GAME_TIMER, K::TextList, TimerItems, Bind<&W::OnGetGameTimerIndex, &W::OnSetGameTimerIndex>},
-    {18, nullptr, K::CodedList, {}, Bind<&W::OnGetCurrentCBList, &W::OnSetCurrentCBList>, 0,
+    {18,
+     nullptr,
+     K::CodedList,
+     {},
+     Bind<&W::OnGetCurrentCBList, &W::OnSetCurrentCBList>,
+     0,
      Handler<&PreferencesModule1::CurrentCBList_Initialize>},
     {19, &Strings::SID_2D_3D_Depth, K::Slider, {}, Bind<&W::OnGetThreeDDepth, &W::OnSetThreeDDepth>},
     {20, &Strings::SID_ENABLE_3D_TIMER, K::TextList, TimerItems,

@@ -69,7 +69,7 @@ public:
     // Traces every entry in use.
     void DumpChannels();
 
-    Kit::RefList<ChannelData> Entries{this, Capacity};
+    Kit::RefList<ChannelData> Entries {this, Capacity};
     int32_t ScanInfo = 0;
     int32_t Count = 0;
     int32_t AnalogCount = 0;
@@ -78,7 +78,7 @@ public:
     int32_t TableType = 0;
     int32_t NewCount = 0;
 
-    Kit::Ref<Wrapper> Settings{this};
+    Kit::Ref<Wrapper> Settings {this};
 
 private:
     // Walks a channel ring from its start until the middleware reports the

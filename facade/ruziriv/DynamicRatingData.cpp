@@ -20,8 +20,7 @@ int32_t DynamicRatingData::GetRatingRegionId()
 {
     RatingText name;
     int32_t dimensions = 0;
-    return VELK_GetRatingRegionInfo(DownloadableRegion, name.Data(), &dimensions) == VELK_OK ? DownloadableRegion
-                                                                                              : 0;
+    return VELK_GetRatingRegionInfo(DownloadableRegion, name.Data(), &dimensions) == VELK_OK ? DownloadableRegion : 0;
 }
 
 void DynamicRatingData::SetRegionDimension(int32_t region, int32_t dimension)

@@ -222,7 +222,8 @@ bool EventAgent::CheckHandle(Core::Event* event)
     if (CheckWidgetInOperation())
         return false;
     int32_t shown = -1;
-    if (auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(WidgetManager->FindForm(WinIDs::WIN_ID_DirectMessageBar)))
+    if (auto* bar =
+            Kit::Cast<NonMenuSystem::DirectMessageBar>(WidgetManager->FindForm(WinIDs::WIN_ID_DirectMessageBar)))
         shown = bar->MessageType;
     // Warnings of a coming power-down stay in front of any notice.
     if (shown == NonMenuSystem::DirectMsgTypeSleepTimer || shown == 8 ||
@@ -237,9 +238,9 @@ bool EventAgent::KeepEventUnhandled(Core::Event* event)
 {
     // The count of offers lives in the event's spare word.
     int32_t* offers = nullptr;
-    if (auto* channel = Kit::Cast<VELK_EVENT_CHANNEL_ACQUIRED>(event); channel
-        && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK
-        && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::OPERATION_NOT_AVAILABLE)
+    if (auto* channel = Kit::Cast<VELK_EVENT_CHANNEL_ACQUIRED>(event);
+        channel && channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK &&
+        channel->Status != VELK_EVENT_CHANNEL_ACQUIRED::OPERATION_NOT_AVAILABLE)
         offers = &channel->Spare;
     else if (auto* source = Kit::Cast<VELK_EVENT_SOURCE_ACQUIRED>(event); source && source->Status != SourceAcquired)
         offers = &source->Spare;

@@ -31,34 +31,31 @@ struct DefaultLabel {
     const char* Suffix;
 };
 const DefaultLabel DefaultLabels[15] = {
-    {&Strings::SID_TV, ""},
-    {&Strings::SID_RECORDER, " 1"},
-    {&Strings::SID_RECORDER, " 2"},
-    {&Strings::SID_TUNER, " 1"},
-    {&Strings::SID_PLAYER, " 1"},
-    {&Strings::SID_AUDIOSYSTEM, ""},
-    {&Strings::SID_TUNER, " 2"},
-    {&Strings::SID_TUNER, " 3"},
-    {&Strings::SID_PLAYER, " 2"},
-    {&Strings::SID_RECORDER, " 3"},
-    {&Strings::SID_TUNER, " 4"},
-    {&Strings::SID_PLAYER, " 3"},
-    {&Strings::SID_RESERVED, " 1"},
-    {&Strings::SID_RESERVED, " 2"},
-    {&Strings::SID_UNKNOWN, ""},
+    {&Strings::SID_TV, ""},         {&Strings::SID_RECORDER, " 1"}, {&Strings::SID_RECORDER, " 2"},
+    {&Strings::SID_TUNER, " 1"},    {&Strings::SID_PLAYER, " 1"},   {&Strings::SID_AUDIOSYSTEM, ""},
+    {&Strings::SID_TUNER, " 2"},    {&Strings::SID_TUNER, " 3"},    {&Strings::SID_PLAYER, " 2"},
+    {&Strings::SID_RECORDER, " 3"}, {&Strings::SID_TUNER, " 4"},    {&Strings::SID_PLAYER, " 3"},
+    {&Strings::SID_RESERVED, " 1"}, {&Strings::SID_RESERVED, " 2"}, {&Strings::SID_UNKNOWN, ""},
 };
 
 // The deck command of a remote key; play for any key without one.
 int32_t DeckOperand(int32_t keyCode)
 {
     switch (keyCode) {
-    case Core::KEY_PREVIOUS: return 2;
-    case Core::KEY_NEXT: return 1;
-    case Core::KEY_PAUSE: return 0x25;
-    case Core::KEY_STOP: return 3;
-    case Core::KEY_REWIND: return 9;
-    case Core::KEY_FAST_FORWARD: return 5;
-    default: return 0x24;
+    case Core::KEY_PREVIOUS:
+        return 2;
+    case Core::KEY_NEXT:
+        return 1;
+    case Core::KEY_PAUSE:
+        return 0x25;
+    case Core::KEY_STOP:
+        return 3;
+    case Core::KEY_REWIND:
+        return 9;
+    case Core::KEY_FAST_FORWARD:
+        return 5;
+    default:
+        return 0x24;
     }
 }
 
@@ -145,7 +142,8 @@ int32_t HdmiCecData::GetDevNumBySrcId(int32_t source)
 {
     int32_t count = 0;
     for (int32_t slot = 0; slot < Slots; ++slot)
-        if (Structures::CECDeviceInfo* device = Devices.At(slot); device && device->Connected && device->Source == source)
+        if (Structures::CECDeviceInfo* device = Devices.At(slot);
+            device && device->Connected && device->Source == source)
             ++count;
     return count;
 }
@@ -155,7 +153,8 @@ Structures::CECDeviceInfo* HdmiCecData::GetDevInfoBySrcId(int32_t source, int32_
     if (n < 0)
         return nullptr;
     for (int32_t slot = 0; slot < Slots; ++slot)
-        if (Structures::CECDeviceInfo* device = Devices.At(slot); device && device->Connected && device->Source == source)
+        if (Structures::CECDeviceInfo* device = Devices.At(slot);
+            device && device->Connected && device->Source == source)
             if (n-- == 0)
                 return device;
     return nullptr;

@@ -26,9 +26,8 @@ bool SameChannel(const Structures::HistoryChannelInfo& a, const Structures::Hist
 {
     if (a.IsCable != b.IsCable || a.Source != b.Source)
         return false;
-    return Both(a.Channel.Get(), b.Channel.Get(), [](const auto& x, const auto& y) {
-        return x.Major == y.Major && x.Minor == y.Minor;
-    });
+    return Both(a.Channel.Get(), b.Channel.Get(),
+                [](const auto& x, const auto& y) { return x.Major == y.Major && x.Minor == y.Minor; });
 }
 
 bool SameMedia(const Structures::HistoryMediaInfo& a, const Structures::HistoryMediaInfo& b)
@@ -139,14 +138,14 @@ bool HistoryAgent::MatchCriteria(Kit::XObject* data, Kit::XObject* criteria)
         return Both(a->ChannelInfo.Get(), b->ChannelInfo.Get(), SameChannel);
     case 1:
         return Both(a->SourceInfo.Get(), b->SourceInfo.Get(),
-            [](const auto& x, const auto& y) { return x.Source == y.Source; });
+                    [](const auto& x, const auto& y) { return x.Source == y.Source; });
     case 2:
         return Both(a->PhotoMediaInfo.Get(), b->PhotoMediaInfo.Get(), SameMedia);
     case 3:
         return Both(a->MusicMediaInfo.Get(), b->MusicMediaInfo.Get(), SameMedia);
     case 4:
         return Both(a->CECInfo.Get(), b->CECInfo.Get(),
-            [](const auto& x, const auto& y) { return x.Device == y.Device; });
+                    [](const auto& x, const auto& y) { return x.Device == y.Device; });
     default:
         return false;
     }

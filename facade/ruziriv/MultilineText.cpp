@@ -62,8 +62,8 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
     if (Memo_.Position >= 2 && Memo_.TextTop - 30 < textTop && textTop <= Memo_.TextTop)
         start = Shifted(Memo_, textTop, clip.Top, count);
     if (start.Position == 0)
-        start = Shifted({CacheTextTop_[bucket], CacheLineTop_[bucket], CachePosition_[bucket]}, textTop, clip.Top,
-                        count);
+        start =
+            Shifted({CacheTextTop_[bucket], CacheLineTop_[bucket], CachePosition_[bucket]}, textTop, clip.Top, count);
     if (start.Position == 0)
         start = {textTop, textTop, 1};
     while (start.Position <= count && start.LineTop + pitch <= clip.Top) {

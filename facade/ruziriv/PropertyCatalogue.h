@@ -59,61 +59,61 @@ constexpr FirstStart Written(int32_t value)
     X(IsMediaRenderInstallation)
 
 // Object references kept alive here between screens. X(Name, Type)
-#define RUZIRIV_CACHED_OBJECT_PROPERTIES(X)                 \
-    X(PersistentData, ::PersistentData::PersistentData)     \
-    X(EventAgent, ::Agent::EventAgent)                      \
-    X(ChannelList, ::RuziRiv::ChannelListData)              \
+#define RUZIRIV_CACHED_OBJECT_PROPERTIES(X)             \
+    X(PersistentData, ::PersistentData::PersistentData) \
+    X(EventAgent, ::Agent::EventAgent)                  \
+    X(ChannelList, ::RuziRiv::ChannelListData)          \
     X(TimerChannelList, ::RuziRiv::ChannelListData)
 
 // The guide and recording readers the lists create on first use and keep
 // here; a reader stored here reads through this settings object.
 // X(Name, Type)
-#define RUZIRIV_READER_PROPERTIES(X)                       \
-    X(EPGProgramList, EPGEventsInfo_DB)                    \
-    X(ScheduledRecordList, DB_ScheduledInfo)               \
-    X(RecordedShowsList, DB_RecordedInfo)                  \
-    X(RecordPlaybackList, DB_RecordPlaybackInfo)           \
-    X(MountedUSBList, USBMountedInfo)                      \
-    X(ConflictTimerList, ConflictTimerInfo)                \
+#define RUZIRIV_READER_PROPERTIES(X)             \
+    X(EPGProgramList, EPGEventsInfo_DB)          \
+    X(ScheduledRecordList, DB_ScheduledInfo)     \
+    X(RecordedShowsList, DB_RecordedInfo)        \
+    X(RecordPlaybackList, DB_RecordPlaybackInfo) \
+    X(MountedUSBList, USBMountedInfo)            \
+    X(ConflictTimerList, ConflictTimerInfo)      \
     X(EPGThemeProgramList, DB_EPGThemeInfo)
 
 // Persistent key, stored as decimal text; a missing key reads 0. Without a
 // store attached the accessors work on the cached field alone.
 // X(Name, "Key", first-start value)
-#define RUZIRIV_PERSISTENT_INT_PROPERTIES(X)                                \
-    X(IsEPGZIPCodeSetup, "IsEPGZIPCodeSetup", Written(0))                   \
-    X(IsEPGAccountSetup, "IsEPGAccountSetup", Written(0))                   \
-    X(EPGDataService, "EPGDataService", Unwritten)                          \
-    X(EPGTuningMode, "EPGTuningMode", Written(1))                           \
-    X(EPGMedium, "EPGMedium", Written(0))                                   \
-    X(EPGCountry, "EPGCountry", Written(0))                                 \
-    X(EnablePopMessage, "EnablePopMessage", Written(0))                     \
-    X(WallpaperOrientation, "WallpaperOrientation", Unwritten)              \
-    X(ScreenSaverDelay, "ScreenSaverActivationDelay", Written(30))          \
-    X(USBSDAutoStart, "USBSDAutoStart", Written(1))                         \
-    X(MediaRenderer, "MediaRenderer", Unwritten)                            \
-    X(TV_Auto_PowerOn, "TV_Auto_PowerOn", Unwritten)                        \
-    X(TV_Auto_PowerOff, "TV_Auto_PowerOff", Unwritten)                      \
-    X(AddDigital, "AddDigital", Written(1))                                 \
-    X(AddAnalog, "AddAnalog", Written(1))                                   \
-    X(AdditiveScan, "AdditiveScan", Unwritten)                              \
-    X(CurrentCBList, "CB_CurrentList", Unwritten)                           \
-    X(Navigation, "CB_NavigationMode", Unwritten)                           \
-    X(HDMIInformationDisplay, "HDMIInformationDisplay", Unwritten)          \
-    X(AmplifierControl, "AmplifierControl", Written(1))                     \
-    X(AudioEffect, "AudioEffect", Unwritten)                                \
-    X(Max_Volume_Setup, "MaxVolSetupDefault", Written(50))                  \
-    X(NoSignalPowerDown, "NoSignalPowerDown", Written(0x3FFFFF))            \
-    X(AutoInputTV, "AutoInput_TV", Written(0))                              \
-    X(AutoInputCableSat, "AutoInput_Cable", Written(-1))                    \
-    X(AutoInputBDDVD, "AutoInput_BD", Written(-1))                          \
-    X(AutoInputAUX, "AutoInput_AUX", Written(-1))                           \
-    X(EnableAutoInput, "EnableAutoInput", Unwritten)                        \
-    X(ThreeDAutoStart, "ThreeD_AutoStart", Written(1))                      \
-    X(ThreeDStartMessage, "ThreeD_StartMessage", Written(1))                \
-    X(ThreeDLock, "ThreeD_Lock", Unwritten)                                 \
-    X(ThreeDTimerLock, "ThreeD_TimerLock", Unwritten)                       \
-    X(ThreeD_DisplayInfo, "ThreeD_DisplayInfo", Unwritten)                  \
+#define RUZIRIV_PERSISTENT_INT_PROPERTIES(X)                       \
+    X(IsEPGZIPCodeSetup, "IsEPGZIPCodeSetup", Written(0))          \
+    X(IsEPGAccountSetup, "IsEPGAccountSetup", Written(0))          \
+    X(EPGDataService, "EPGDataService", Unwritten)                 \
+    X(EPGTuningMode, "EPGTuningMode", Written(1))                  \
+    X(EPGMedium, "EPGMedium", Written(0))                          \
+    X(EPGCountry, "EPGCountry", Written(0))                        \
+    X(EnablePopMessage, "EnablePopMessage", Written(0))            \
+    X(WallpaperOrientation, "WallpaperOrientation", Unwritten)     \
+    X(ScreenSaverDelay, "ScreenSaverActivationDelay", Written(30)) \
+    X(USBSDAutoStart, "USBSDAutoStart", Written(1))                \
+    X(MediaRenderer, "MediaRenderer", Unwritten)                   \
+    X(TV_Auto_PowerOn, "TV_Auto_PowerOn", Unwritten)               \
+    X(TV_Auto_PowerOff, "TV_Auto_PowerOff", Unwritten)             \
+    X(AddDigital, "AddDigital", Written(1))                        \
+    X(AddAnalog, "AddAnalog", Written(1))                          \
+    X(AdditiveScan, "AdditiveScan", Unwritten)                     \
+    X(CurrentCBList, "CB_CurrentList", Unwritten)                  \
+    X(Navigation, "CB_NavigationMode", Unwritten)                  \
+    X(HDMIInformationDisplay, "HDMIInformationDisplay", Unwritten) \
+    X(AmplifierControl, "AmplifierControl", Written(1))            \
+    X(AudioEffect, "AudioEffect", Unwritten)                       \
+    X(Max_Volume_Setup, "MaxVolSetupDefault", Written(50))         \
+    X(NoSignalPowerDown, "NoSignalPowerDown", Written(0x3FFFFF))   \
+    X(AutoInputTV, "AutoInput_TV", Written(0))                     \
+    X(AutoInputCableSat, "AutoInput_Cable", Written(-1))           \
+    X(AutoInputBDDVD, "AutoInput_BD", Written(-1))                 \
+    X(AutoInputAUX, "AutoInput_AUX", Written(-1))                  \
+    X(EnableAutoInput, "EnableAutoInput", Unwritten)               \
+    X(ThreeDAutoStart, "ThreeD_AutoStart", Written(1))             \
+    X(ThreeDStartMessage, "ThreeD_StartMessage", Written(1))       \
+    X(ThreeDLock, "ThreeD_Lock", Unwritten)                        \
+    X(ThreeDTimerLock, "ThreeD_TimerLock", Unwritten)              \
+    X(ThreeD_DisplayInfo, "ThreeD_DisplayInfo", Unwritten)         \
     X(Pandrel, "Pandrel", Unwritten)
 
 // Persistent key stored as "1" or "0"; a missing key reads false.
@@ -125,12 +125,12 @@ constexpr FirstStart Written(int32_t value)
 // Persistent key whose setter, after the key is written, tells the media and
 // recording screens by a message to every receiver.
 // X(Name, "Key", first-start value, message id)
-#define RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(X)                                      \
-    X(Playback_Repeat, "Playback_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)       \
+#define RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(X)                                             \
+    X(Playback_Repeat, "Playback_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)            \
     X(PlaybackSortType, "PlaybackSortType", Written(0), Constants::MSG_CHANGE_PLAYBACK_SORT) \
-    X(Photo_Repeat, "Photo_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
-    X(Movie_Repeat, "Movie_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
-    X(Music_Repeat, "Music_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)             \
+    X(Photo_Repeat, "Photo_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)                  \
+    X(Movie_Repeat, "Movie_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)                  \
+    X(Music_Repeat, "Music_Repeat", Unwritten, Constants::MSG_APPLY_REPEAT)                  \
     X(PhotoBrowseMode, "PhotoBrowseMode", Written(0), Constants::MSG_APPLY_PHOTO_BROWSE)
 
 // The channel-browser lists, each one bit of the key "CBListMask".
@@ -211,13 +211,12 @@ inline constexpr PersistentKey PersistentKeys[] = {
 #define RUZIRIV_INT_KEY_ROW(Name, Key, First) {#Name, Key, false, First},
 #define RUZIRIV_BOOL_KEY_ROW(Name, Key, First) {#Name, Key, true, First},
 #define RUZIRIV_MESSAGE_KEY_ROW(Name, Key, First, Message) {#Name, Key, false, First},
-    RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_INT_KEY_ROW)
-    RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_BOOL_KEY_ROW)
-    RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(RUZIRIV_MESSAGE_KEY_ROW)
+    RUZIRIV_PERSISTENT_INT_PROPERTIES(RUZIRIV_INT_KEY_ROW) RUZIRIV_PERSISTENT_BOOL_PROPERTIES(RUZIRIV_BOOL_KEY_ROW)
+        RUZIRIV_PERSISTENT_MESSAGE_PROPERTIES(RUZIRIV_MESSAGE_KEY_ROW)
 #undef RUZIRIV_INT_KEY_ROW
 #undef RUZIRIV_BOOL_KEY_ROW
 #undef RUZIRIV_MESSAGE_KEY_ROW
-    {"MenuLanguage", "Language", false, Written(0)},
+            {"MenuLanguage", "Language", false, Written(0)},
     {"NetworkType", "NetworkType", false, Unwritten},
     {"GameTimerIndex", "GameTimerActivated", true, Unwritten},
     {"MM_IntervalTime", "MM_IntervalTime", false, Written(1)},

@@ -17,8 +17,8 @@ public:
     static constexpr int32_t StateNone = 0;
     static constexpr int32_t State3D = 1;
     static constexpr int32_t State2D = 2;
-    static constexpr int32_t State2DAs3D = 3;   // a 2D input converted to 3D
-    static constexpr int32_t State3DAs2D = 4;   // a 3D input shown in 2D
+    static constexpr int32_t State2DAs3D = 3;  // a 2D input converted to 3D
+    static constexpr int32_t State3DAs2D = 4;  // a 3D input shown in 2D
     static constexpr int32_t StateUnsupported = 5;
     // The mode (and input format) that means 2D.
     static constexpr int32_t Mode2D = 1;

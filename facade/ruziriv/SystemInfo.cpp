@@ -80,12 +80,40 @@ const RowSpec Rows[SystemInfo::RowCount] = {
 
 // Items of the value rows.
 enum Item : int32_t {
-    BuildVersion = 1, SystemTime = 2, TVMVersion = 3,
-    SourceId = 6, SourceType, ChannelStatus, RFBand, RFChannel, Frequency, SignalQuality, VideoPID, AudioPID, PCRPID,
-    InputResolution = 18, InputScanRate, InputScanType, AudioType, AudioSampleRate, Video3DFormat,
-    OutputResolution = 26, OutputScanRate, OutputScanType, OutputFormat,
-    ConnectionType = 32, IPAddress, Gateway, SubnetMask, DNS1, DNS2, WiredMAC, WirelessMAC,
-    FileSystem = 42, TotalSpace, FreeSpace,
+    BuildVersion = 1,
+    SystemTime = 2,
+    TVMVersion = 3,
+    SourceId = 6,
+    SourceType,
+    ChannelStatus,
+    RFBand,
+    RFChannel,
+    Frequency,
+    SignalQuality,
+    VideoPID,
+    AudioPID,
+    PCRPID,
+    InputResolution = 18,
+    InputScanRate,
+    InputScanType,
+    AudioType,
+    AudioSampleRate,
+    Video3DFormat,
+    OutputResolution = 26,
+    OutputScanRate,
+    OutputScanType,
+    OutputFormat,
+    ConnectionType = 32,
+    IPAddress,
+    Gateway,
+    SubnetMask,
+    DNS1,
+    DNS2,
+    WiredMAC,
+    WirelessMAC,
+    FileSystem = 42,
+    TotalSpace,
+    FreeSpace,
 };
 
 const Text SourceTypes[] = {
@@ -94,16 +122,16 @@ const Text SourceTypes[] = {
     &Strings::SourceTypeData6, &Strings::SourceTypeData7, &Strings::SourceTypeData8,
 };
 const Text AcquiredStates[] = {
-    &Strings::AcquiredStateData0, &Strings::AcquiredStateData1, &Strings::AcquiredStateData2,
-    &Strings::AcquiredStateData3, &Strings::AcquiredStateData4, &Strings::AcquiredStateData5,
-    &Strings::AcquiredStateData6, &Strings::AcquiredStateData7, &Strings::AcquiredStateData8,
-    &Strings::AcquiredStateData9, &Strings::AcquiredStateData10, &Strings::AcquiredStateData11,
+    &Strings::AcquiredStateData0,  &Strings::AcquiredStateData1,  &Strings::AcquiredStateData2,
+    &Strings::AcquiredStateData3,  &Strings::AcquiredStateData4,  &Strings::AcquiredStateData5,
+    &Strings::AcquiredStateData6,  &Strings::AcquiredStateData7,  &Strings::AcquiredStateData8,
+    &Strings::AcquiredStateData9,  &Strings::AcquiredStateData10, &Strings::AcquiredStateData11,
     &Strings::AcquiredStateData12,
 };
 const Text ScanRates[] = {
-    &Strings::VideoScanRate0, &Strings::VideoScanRate1, &Strings::VideoScanRate2, &Strings::VideoScanRate3,
-    &Strings::VideoScanRate4, &Strings::VideoScanRate5, &Strings::VideoScanRate6, &Strings::VideoScanRate7,
-    &Strings::VideoScanRate8, &Strings::VideoScanRate9, &Strings::VideoScanRate10, &Strings::VideoScanRate11,
+    &Strings::VideoScanRate0,  &Strings::VideoScanRate1,  &Strings::VideoScanRate2,  &Strings::VideoScanRate3,
+    &Strings::VideoScanRate4,  &Strings::VideoScanRate5,  &Strings::VideoScanRate6,  &Strings::VideoScanRate7,
+    &Strings::VideoScanRate8,  &Strings::VideoScanRate9,  &Strings::VideoScanRate10, &Strings::VideoScanRate11,
     &Strings::VideoScanRate12, &Strings::VideoScanRate13, &Strings::VideoScanRate14,
 };
 const Text ScanTypes[] = {&Strings::VideoScanType0, &Strings::VideoScanType1, &Strings::VideoScanType2};
@@ -112,7 +140,10 @@ const Text AudioTypes[] = {
     &Strings::AudioType3, &Strings::AudioType4, &Strings::AudioType5,
 };
 const Text SampleRates[] = {
-    &Strings::AudioSampleRate0, &Strings::AudioSampleRate1, &Strings::AudioSampleRate2, &Strings::AudioSampleRate3,
+    &Strings::AudioSampleRate0,
+    &Strings::AudioSampleRate1,
+    &Strings::AudioSampleRate2,
+    &Strings::AudioSampleRate3,
 };
 const Text VideoFormats[] = {
     &Strings::VideoFormat0, &Strings::VideoFormat1, &Strings::VideoFormat2,
@@ -349,9 +380,9 @@ void SystemInfo::LoadNetworkInfo()
         SetValue(Gateway, Dotted(config.Gateway));
         SetValue(DNS1, Dotted(config.Dns1));
         SetValue(DNS2, Dotted(config.Dns2));
-        Kit::Trace("ip=", Dotted(config.Address), "mask=", Dotted(config.SubnetMask), "gateway=",
-                   Dotted(config.Gateway), "dns1=", Dotted(config.Dns1), "dns2=", Dotted(config.Dns2), "dhcp=",
-                   config.Mode);
+        Kit::Trace("ip=", Dotted(config.Address), "mask=", Dotted(config.SubnetMask),
+                   "gateway=", Dotted(config.Gateway), "dns1=", Dotted(config.Dns1), "dns2=", Dotted(config.Dns2),
+                   "dhcp=", config.Mode);
     } else {
         std::printf("VELK_LAN_GetIFState returns error %d\n", int(error));
         for (int32_t item : {IPAddress, SubnetMask, Gateway, DNS1, DNS2})
@@ -387,9 +418,8 @@ void SystemInfo::LoadMisc()
     SetValue(BuildVersion, version);
     if (Structures::LocalTime* now = settings->GetCurrentTime()) {
         SetValue(SystemTime, TwoDigits(now->Month + 1) + Kit::String("/") + TwoDigits(now->Day) + Kit::String("/") +
-                                 Number(now->Year + 1900) + Kit::String(" ") + TwoDigits(now->Hour) +
-                                 Kit::String(":") + TwoDigits(now->Minute) + Kit::String(":") +
-                                 TwoDigits(now->Second));
+                                 Number(now->Year + 1900) + Kit::String(" ") + TwoDigits(now->Hour) + Kit::String(":") +
+                                 TwoDigits(now->Minute) + Kit::String(":") + TwoDigits(now->Second));
     }
 }
 

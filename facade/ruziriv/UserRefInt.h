@@ -14,10 +14,10 @@ class UserRefInt : public Kit::XObject {
 public:
     explicit UserRefInt(int32_t value = 0, int32_t origin = 0) : Value(value), Origin(origin) {}
 
-    bool Flag = false;     // a per-form switch chosen by the opener
-    int32_t Value = 0;     // the argument: an option id, an index or a code
-    int32_t Origin = 0;    // MSG_FROM_MENUSYSTEM, MSG_FROM_NONMENUSYSTEM or MSG_FROM_QUICKMENU
-    Kit::String Text;      // an optional text, such as a caption to show
+    bool Flag = false;                     // a per-form switch chosen by the opener
+    int32_t Value = 0;                     // the argument: an option id, an index or a code
+    int32_t Origin = 0;                    // MSG_FROM_MENUSYSTEM, MSG_FROM_NONMENUSYSTEM or MSG_FROM_QUICKMENU
+    Kit::String Text;                      // an optional text, such as a caption to show
     Kit::Ref<Kit::XObject> Object {this};  // an optional object, such as the key that opened the form
 };
 

@@ -4,7 +4,6 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "resources/winids/WinIDs.h"
 
-
 namespace RuziRiv {
 
 Structures::ArrayInt* WidgetManager::WinIds(std::initializer_list<int32_t> ids)
@@ -52,13 +51,13 @@ void WidgetManager::UpdateUIStatus(Kit::XObject*)
     const bool menuOrInputDialog =
         HasWidgetInGroup(WinIDs::WIN_ID_MenuSystem) ||
         HasWidget(WinIds({WinIDs::WIN_ID_ExternalInputDialog, WinIDs::WIN_ID_PictureSizeDialog, WinIDs::WIN_ID_PinEntry,
-                       WinIDs::WIN_ID_KeyPad}));
+                          WinIDs::WIN_ID_KeyPad}));
 
     if (!menuOrInputDialog) {
         // Bars that only show a value or a message capture no input.
-        const bool shown = !empty && HasWidgetExcept(WinIds({WinIDs::WIN_ID_DirectMessageBar, WinIDs::WIN_ID_VolumeBar,
-                                                          WinIDs::WIN_ID_MuteBar,
-                                                          WinIDs::WIN_ID_RecordPlaybackFullscreenDialog}));
+        const bool shown =
+            !empty && HasWidgetExcept(WinIds({WinIDs::WIN_ID_DirectMessageBar, WinIDs::WIN_ID_VolumeBar,
+                                              WinIDs::WIN_ID_MuteBar, WinIDs::WIN_ID_RecordPlaybackFullscreenDialog}));
         if (MenuOSDShown)
             settings.ReportInputOSDStatus(InputOSDMenu, false);
         if (empty || MenuOSDShown || FirstForm || (ChannelEntryOSDShown || InputOSDShown) != shown) {

@@ -54,22 +54,35 @@ const Kit::LangText UnknownSourceText {"Unknown", "Inconnu", "Desconocido"};
 
 // The big channel logos, slot by slot: the resource "ChannelLogoBig_" + the
 // two digits.
-constexpr const char* BigChannelLogoDigits[Wrapper::BigChannelLogoCount] = {"72", "74", "17", "69", "02", "37",
-    "68", "44", "39", "35", "49", "38", "36", "64", "55", "18", "63", "71", "70", "57", "04", "75", "51", "50", "23",
-    "22", "58", "27", "13", "47", "61", "24", "07", "20", "48", "62", "19", "59", "01", "34", "52", "33", "25", "73",
-    "60", "56", "53", "76", "65", "54", "29", "43", "66", "11", "06", "30", "15", "67"};
+constexpr const char* BigChannelLogoDigits[Wrapper::BigChannelLogoCount] = {
+    "72", "74", "17", "69", "02", "37", "68", "44", "39", "35", "49", "38", "36", "64", "55",
+    "18", "63", "71", "70", "57", "04", "75", "51", "50", "23", "22", "58", "27", "13", "47",
+    "61", "24", "07", "20", "48", "62", "19", "59", "01", "34", "52", "33", "25", "73", "60",
+    "56", "53", "76", "65", "54", "29", "43", "66", "11", "06", "30", "15", "67"};
 
 // Keys the factory reset removes, in this order: "Password", the source
 // keys, the exact keys, then the other prefixes.
-constexpr const char* ResetExactKeys[] = {"OSDLockStatus", "Language", "RRTRegion", "RetailMode", "Pandrel",
-    "NetworkType", "InputLock", "GameTimerActivated", "EnableAutoInput", "PIN3D", "AutomaticPowerDown",
-    "AutomaticPowerDown_User", "MainMenuIndex", "HDMIInformationDisplay"};
+constexpr const char* ResetExactKeys[] = {"OSDLockStatus",
+                                          "Language",
+                                          "RRTRegion",
+                                          "RetailMode",
+                                          "Pandrel",
+                                          "NetworkType",
+                                          "InputLock",
+                                          "GameTimerActivated",
+                                          "EnableAutoInput",
+                                          "PIN3D",
+                                          "AutomaticPowerDown",
+                                          "AutomaticPowerDown_User",
+                                          "MainMenuIndex",
+                                          "HDMIInformationDisplay"};
 constexpr const char* ResetPrefixes[] = {"ThreeD_", "CB_", "ResetMark_", "OnTimer_"};
 
 // Keys of the media player's settings.
 constexpr const char* MediaPrefix = "MediaRenderer";
-constexpr const char* MediaExactKeys[] = {"MM_SortMode", "MM_IntervalTime", "Photo_Repeat", "Movie_Repeat",
-    "Music_Repeat", "TV_Auto_PowerOn", "TV_Auto_PowerOff", "WallpaperOrientation", "Playback_Repeat"};
+constexpr const char* MediaExactKeys[] = {"MM_SortMode",      "MM_IntervalTime",      "Photo_Repeat",
+                                          "Movie_Repeat",     "Music_Repeat",         "TV_Auto_PowerOn",
+                                          "TV_Auto_PowerOff", "WallpaperOrientation", "Playback_Repeat"};
 
 // The picture options whose changes are marked, by group; `Reapply` options
 // also make the light-sensor picture mode apply the picture again.

@@ -268,10 +268,7 @@ public:
     void OnSetNetworkType(int32_t value);
     // The minutes of a choice of the game timer or the 3D viewing limit:
     // 1 to 4 are 30 to 120 minutes; any other is off.
-    static int32_t TimerChoiceMinutes(int32_t choice)
-    {
-        return choice >= 1 && choice <= 4 ? choice * 30 : 0;
-    }
+    static int32_t TimerChoiceMinutes(int32_t choice) { return choice >= 1 && choice <= 4 ? choice * 30 : 0; }
     // Game timer choice 1 to 4 (30 to 120 minutes), 0 off; the running timer
     // counts RemainGameTime down and "GameTimerActivated" says one runs.
     int32_t OnGetGameTimerIndex() { return GameTimerIndex; }

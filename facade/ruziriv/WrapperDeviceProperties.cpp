@@ -52,8 +52,8 @@ int32_t ReadAddress(Wrapper& settings, AddressField address, int32_t& field)
 {
     if (const Structures::IF_Configuration* config = settings.NetworkSetup->CurrentIfConfig) {
         const uint8_t* octets = config->*address;
-        field = static_cast<int32_t>((uint32_t(octets[0]) << 24) | (uint32_t(octets[1]) << 16)
-                                     | (uint32_t(octets[2]) << 8) | uint32_t(octets[3]));
+        field = static_cast<int32_t>((uint32_t(octets[0]) << 24) | (uint32_t(octets[1]) << 16) |
+                                     (uint32_t(octets[2]) << 8) | uint32_t(octets[3]));
     }
     return field;
 }
@@ -398,7 +398,7 @@ void Wrapper::OnSetAmplifierVolume(int32_t value)
     AmplifierVolume = value;
     if (const int32_t result = VELK_HdmiCec_Set(CecAmplifierVolume, value & 0xFF); result != 0)
         std::printf("\n******** VELK_HdmiCec_Set VELK_CEC_CNTL_AUDIO_VOLUME failed with result code %d\n",
-            static_cast<int>(result));
+                    static_cast<int>(result));
 }
 
 int32_t Wrapper::OnGetAmplifierMute()

@@ -7,9 +7,9 @@
 #include "core/events/MiddlewareEvents.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
-#include "resources/strings/Strings.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
+#include "resources/strings/Strings.h"
 
 #include <cctype>
 #include <cstddef>
@@ -29,8 +29,7 @@ struct LanguageName {
     const char* Name;
 };
 constexpr LanguageName FullLanguageNames[] = {
-    {"fre", "French"}, {"spa", "Spanish"}, {"eng", "English"},
-    {"ger", "German"}, {"ita", "Italian"}, {"dut", "Dutch"},
+    {"fre", "French"}, {"spa", "Spanish"}, {"eng", "English"}, {"ger", "German"}, {"ita", "Italian"}, {"dut", "Dutch"},
 };
 
 // Picture heights by the resolution they are shown as.
@@ -157,7 +156,8 @@ Kit::String Wrapper::GetVGAInfo(Structures::VideoContentInfo* video)
     // word is the timing's index into the refresh rates.
     if (video && video->RecordFlag7 != 0) {
         const int32_t index = video->RecordWord10;
-        const int32_t hz = index >= 0 && index < static_cast<int32_t>(std::size(RefreshRates)) ? RefreshRates[index] : 0;
+        const int32_t hz =
+            index >= 0 && index < static_cast<int32_t>(std::size(RefreshRates)) ? RefreshRates[index] : 0;
         char line[48];
         std::snprintf(line, sizeof line, "%ldx%ld/%dHz", static_cast<long>(video->Width),
                       static_cast<long>(video->Height), hz);

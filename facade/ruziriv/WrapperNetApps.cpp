@@ -61,8 +61,8 @@ struct LaunchBlock {
 };
 static_assert(sizeof(LaunchBlock) == 520);
 
-constexpr std::array<const char*, 11> FlashApps {"demo",      "netflix", "vudu",      "flingo",
-                                                 "cinemanow", "pandora", "napster",   "cinemanow",
+constexpr std::array<const char*, 11> FlashApps {"demo",        "netflix",    "vudu",    "flingo",
+                                                 "cinemanow",   "pandora",    "napster", "cinemanow",
                                                  "blockbuster", "ytleanback", "skype"};
 // The demonstration movies, by series type and country; the file stem is
 // the series code of each series type.
@@ -131,8 +131,8 @@ void Wrapper::RefreshActiveAppStatus()
         }
         const uint8_t* entry = block + 4 + static_cast<size_t>(i) * EntryBytes;
         app->AppType = ReadInt(entry);
-        app->Name = Kit::String::FromAnsi(
-            std::string(reinterpret_cast<const char*>(entry + 4), strnlen(reinterpret_cast<const char*>(entry + 4), NameBytes)));
+        app->Name = Kit::String::FromAnsi(std::string(reinterpret_cast<const char*>(entry + 4),
+                                                      strnlen(reinterpret_cast<const char*>(entry + 4), NameBytes)));
         app->Flags = ReadInt(entry + 4 + NameBytes);
         Kit::Trace("ActiveAppStatus", app->AppType, app->Flags);
     }

@@ -275,18 +275,54 @@ void Wrapper::SetWhiteBalanceValue(int32_t& field, int32_t index, int32_t value)
     OnSetColorTemperature(OnGetColorTemperature());
 }
 
-int32_t Wrapper::OnGetRed_Gain() { return GetWhiteBalance(0); }
-void Wrapper::OnSetRed_Gain(int32_t value) { SetWhiteBalanceValue(Red_Gain, 0, value); }
-int32_t Wrapper::OnGetGreen_Gain() { return GetWhiteBalance(1); }
-void Wrapper::OnSetGreen_Gain(int32_t value) { SetWhiteBalanceValue(Green_Gain, 1, value); }
-int32_t Wrapper::OnGetBlue_Gain() { return GetWhiteBalance(2); }
-void Wrapper::OnSetBlue_Gain(int32_t value) { SetWhiteBalanceValue(Blue_Gain, 2, value); }
-int32_t Wrapper::OnGetRed_Offset() { return GetWhiteBalance(3); }
-void Wrapper::OnSetRed_Offset(int32_t value) { SetWhiteBalanceValue(Red_Offset, 3, value); }
-int32_t Wrapper::OnGetGreen_Offset() { return GetWhiteBalance(4); }
-void Wrapper::OnSetGreen_Offset(int32_t value) { SetWhiteBalanceValue(Green_Offset, 4, value); }
-int32_t Wrapper::OnGetBlue_Offset() { return GetWhiteBalance(5); }
-void Wrapper::OnSetBlue_Offset(int32_t value) { SetWhiteBalanceValue(Blue_Offset, 5, value); }
+int32_t Wrapper::OnGetRed_Gain()
+{
+    return GetWhiteBalance(0);
+}
+void Wrapper::OnSetRed_Gain(int32_t value)
+{
+    SetWhiteBalanceValue(Red_Gain, 0, value);
+}
+int32_t Wrapper::OnGetGreen_Gain()
+{
+    return GetWhiteBalance(1);
+}
+void Wrapper::OnSetGreen_Gain(int32_t value)
+{
+    SetWhiteBalanceValue(Green_Gain, 1, value);
+}
+int32_t Wrapper::OnGetBlue_Gain()
+{
+    return GetWhiteBalance(2);
+}
+void Wrapper::OnSetBlue_Gain(int32_t value)
+{
+    SetWhiteBalanceValue(Blue_Gain, 2, value);
+}
+int32_t Wrapper::OnGetRed_Offset()
+{
+    return GetWhiteBalance(3);
+}
+void Wrapper::OnSetRed_Offset(int32_t value)
+{
+    SetWhiteBalanceValue(Red_Offset, 3, value);
+}
+int32_t Wrapper::OnGetGreen_Offset()
+{
+    return GetWhiteBalance(4);
+}
+void Wrapper::OnSetGreen_Offset(int32_t value)
+{
+    SetWhiteBalanceValue(Green_Offset, 4, value);
+}
+int32_t Wrapper::OnGetBlue_Offset()
+{
+    return GetWhiteBalance(5);
+}
+void Wrapper::OnSetBlue_Offset(int32_t value)
+{
+    SetWhiteBalanceValue(Blue_Offset, 5, value);
+}
 
 // ---- Colour management ------------------------------------------------------------
 
@@ -337,12 +373,30 @@ void Wrapper::SetFilter(int32_t& field, uint32_t mask, uint32_t on, int32_t valu
     SetRGBFilter(static_cast<int32_t>(filter));
 }
 
-int32_t Wrapper::OnGetRGBFilterRed() { return GetFilter(RGBFilterRed, RedFilter.Mask); }
-void Wrapper::OnSetRGBFilterRed(int32_t value) { SetFilter(RGBFilterRed, RedFilter.Mask, RedFilter.On, value); }
-int32_t Wrapper::OnGetRGBFilterGreen() { return GetFilter(RGBFilterGreen, GreenFilter.Mask); }
-void Wrapper::OnSetRGBFilterGreen(int32_t value) { SetFilter(RGBFilterGreen, GreenFilter.Mask, GreenFilter.On, value); }
-int32_t Wrapper::OnGetRGBFilterBlue() { return GetFilter(RGBFilterBlue, BlueFilter.Mask); }
-void Wrapper::OnSetRGBFilterBlue(int32_t value) { SetFilter(RGBFilterBlue, BlueFilter.Mask, BlueFilter.On, value); }
+int32_t Wrapper::OnGetRGBFilterRed()
+{
+    return GetFilter(RGBFilterRed, RedFilter.Mask);
+}
+void Wrapper::OnSetRGBFilterRed(int32_t value)
+{
+    SetFilter(RGBFilterRed, RedFilter.Mask, RedFilter.On, value);
+}
+int32_t Wrapper::OnGetRGBFilterGreen()
+{
+    return GetFilter(RGBFilterGreen, GreenFilter.Mask);
+}
+void Wrapper::OnSetRGBFilterGreen(int32_t value)
+{
+    SetFilter(RGBFilterGreen, GreenFilter.Mask, GreenFilter.On, value);
+}
+int32_t Wrapper::OnGetRGBFilterBlue()
+{
+    return GetFilter(RGBFilterBlue, BlueFilter.Mask);
+}
+void Wrapper::OnSetRGBFilterBlue(int32_t value)
+{
+    SetFilter(RGBFilterBlue, BlueFilter.Mask, BlueFilter.On, value);
+}
 
 // ---- Super resolution level -----------------------------------------------------------
 

@@ -31,11 +31,18 @@ constexpr int16_t SeriesUnread = 4;
 int16_t SeriesOfCode(int32_t code)
 {
     switch (code) {
-    case 6: case 7: case 8:
+    case 6:
+    case 7:
+    case 8:
         return 0;
-    case 0: case 2: case 3: case 12:
+    case 0:
+    case 2:
+    case 3:
+    case 12:
         return 2;
-    case 9: case 10: case 11:
+    case 9:
+    case 10:
+    case 11:
         return 3;
     default:
         return 1;
@@ -50,8 +57,8 @@ int32_t ModelRowOfCode(int32_t code)
         int32_t Code;
         int32_t Row;
     };
-    constexpr Row Rows[] = {{0x21, 0}, {0x22, 1}, {0x23, 2}, {0x31, 3}, {0x32, 4}, {0x33, 5}, {0x41, 7}, {0x42, 8},
-        {0x43, 9}, {0x51, 10}, {0x52, 11}, {0x53, 12}};
+    constexpr Row Rows[] = {{0x21, 0}, {0x22, 1}, {0x23, 2}, {0x31, 3},  {0x32, 4},  {0x33, 5},
+                            {0x41, 7}, {0x42, 8}, {0x43, 9}, {0x51, 10}, {0x52, 11}, {0x53, 12}};
     for (const Row& row : Rows)
         if (row.Code == code)
             return row.Row;
@@ -136,9 +143,9 @@ void Wrapper::OnSetSharedPCInput(int32_t value)
         VELK_SetSource(0, to);
     using Accessors = std::pair<int32_t (Wrapper::*)(), void (Wrapper::*)(int32_t)>;
     for (const auto& [get, set] : {Accessors {&Wrapper::OnGetAutoInputTV, &Wrapper::OnSetAutoInputTV},
-             Accessors {&Wrapper::OnGetAutoInputCableSat, &Wrapper::OnSetAutoInputCableSat},
-             Accessors {&Wrapper::OnGetAutoInputBDDVD, &Wrapper::OnSetAutoInputBDDVD},
-             Accessors {&Wrapper::OnGetAutoInputAUX, &Wrapper::OnSetAutoInputAUX}}) {
+                                   Accessors {&Wrapper::OnGetAutoInputCableSat, &Wrapper::OnSetAutoInputCableSat},
+                                   Accessors {&Wrapper::OnGetAutoInputBDDVD, &Wrapper::OnSetAutoInputBDDVD},
+                                   Accessors {&Wrapper::OnGetAutoInputAUX, &Wrapper::OnSetAutoInputAUX}}) {
         if ((this->*get)() == from)
             (this->*set)(to);
     }

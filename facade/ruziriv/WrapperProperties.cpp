@@ -9,9 +9,9 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
 #include "media/wrapper/MediaWrapper.h"
-#include "resources/winids/WinIDs.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
+#include "resources/winids/WinIDs.h"
 
 #include <algorithm>
 #include <climits>

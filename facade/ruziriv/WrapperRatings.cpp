@@ -29,9 +29,9 @@ struct CodeIndex {
 
 // The codes with an index of their own, and their symbolic names.
 constexpr CodeIndex UsExactCodes[] = {
-    {1, 13, "MOVIE_NA"},   {2, 7, "MOVIE_G"},     {3, 8, "MOVIE_PG"},      {4, 9, "MOVIE_PG13"},
-    {5, 10, "MOVIE_R"},    {6, 11, "MOVIE_NC17"}, {7, 12, "MOVIE_X"},      {8, 14, "MOVIE_NR"},
-    {0x100, 1, "TV_Y"},    {0x200, 2, "TV_Y7"},   {0x210, 2, "TV_Y7_FV"}, {0x10000000, 0, "TV_NONE"},
+    {1, 13, "MOVIE_NA"}, {2, 7, "MOVIE_G"},     {3, 8, "MOVIE_PG"},     {4, 9, "MOVIE_PG13"},
+    {5, 10, "MOVIE_R"},  {6, 11, "MOVIE_NC17"}, {7, 12, "MOVIE_X"},     {8, 14, "MOVIE_NR"},
+    {0x100, 1, "TV_Y"},  {0x200, 2, "TV_Y7"},   {0x210, 2, "TV_Y7_FV"}, {0x10000000, 0, "TV_NONE"},
 };
 
 // The age ratings by the bits 28 to 31 they need all set, strictest first.
@@ -61,19 +61,29 @@ constexpr ContentFlag ContentFlags[] = {
 constexpr int32_t FantasyViolenceCode = 0x210;
 
 constexpr CodeIndex CanadianCodes[] = {
-    {1, 11, "English_EXEMPT"},      {2, 0, "English_C"},          {3, 1, "English_C8PLUS"},
-    {4, 2, "English_G"},            {5, 3, "English_PG"},         {6, 4, "English_14PLUS"},
-    {7, 5, "English_18PLUS"},       {0x10, 12, "French_EXEMPT"},  {0x20, 6, "French_G"},
-    {0x30, 7, "French_8ANSPLUS"},   {0x40, 8, "French_13ANSPLUS"}, {0x50, 9, "16 ans+"},
+    {1, 11, "English_EXEMPT"},      {2, 0, "English_C"},
+    {3, 1, "English_C8PLUS"},       {4, 2, "English_G"},
+    {5, 3, "English_PG"},           {6, 4, "English_14PLUS"},
+    {7, 5, "English_18PLUS"},       {0x10, 12, "French_EXEMPT"},
+    {0x20, 6, "French_G"},          {0x30, 7, "French_8ANSPLUS"},
+    {0x40, 8, "French_13ANSPLUS"},  {0x50, 9, "16 ans+"},
     {0x60, 10, "French_18ANSPLUS"},
 };
 
 // The label list by US rating index; "N/A" and "NR" follow.
 constexpr const Resources::StringConstant* UsRatingLabels[] = {
-    &Strings::SID_NONE,          &Strings::SID_TV_RATING_TV_Y,  &Strings::SID_TV_RATING_TV_Y7,
-    &Strings::SID_TV_RATING_TV_G, &Strings::SID_TV_RATING_TV_PG, &Strings::SID_TV_RATING_14,
-    &Strings::SID_TV_RATING_TV_MA, &Strings::SID_RATING_G,       &Strings::SID_RATING_PG,
-    &Strings::SID_RATING_PG13,   &Strings::SID_RATING_R,        &Strings::SID_RATING_NC17,
+    &Strings::SID_NONE,
+    &Strings::SID_TV_RATING_TV_Y,
+    &Strings::SID_TV_RATING_TV_Y7,
+    &Strings::SID_TV_RATING_TV_G,
+    &Strings::SID_TV_RATING_TV_PG,
+    &Strings::SID_TV_RATING_14,
+    &Strings::SID_TV_RATING_TV_MA,
+    &Strings::SID_RATING_G,
+    &Strings::SID_RATING_PG,
+    &Strings::SID_RATING_PG13,
+    &Strings::SID_RATING_R,
+    &Strings::SID_RATING_NC17,
     &Strings::SID_RATING_X,
 };
 constexpr const char* UsRatingPlainLabels[] = {"N/A", "NR"};

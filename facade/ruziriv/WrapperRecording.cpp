@@ -196,8 +196,8 @@ TimeshiftStatus* Wrapper::GetTimeshiftStatus()
     int32_t word2 = 0;
     int32_t state = 0;
     int32_t rate = 0;
-    if (VELK_TimeShifting_Status_Check(GetCurrentTunerId(), &running, &position, &buffered, &unused, &buffering,
-                                       &word1, &word2, &state, &rate) == 0) {
+    if (VELK_TimeShifting_Status_Check(GetCurrentTunerId(), &running, &position, &buffered, &unused, &buffering, &word1,
+                                       &word2, &state, &rate) == 0) {
         status->StatusFlag1 = buffering;
         status->StatusFlag2 = running;
         status->BufferedTime = buffered;

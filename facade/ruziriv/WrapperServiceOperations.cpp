@@ -43,7 +43,6 @@ constexpr int32_t PanelTypeUnnamed = 6;
 constexpr const char* DefaultModelName = "TAVIK2";
 constexpr const char* SeriesNames[4] = {"Basic Series", "Plus Series", "Premium Series", "3D Series"};
 
-
 int32_t ReadOemProperty(int32_t id, int32_t preset = 0)
 {
     int32_t value = preset;
@@ -96,10 +95,13 @@ ModelInfo* Wrapper::GetModelInfo()
     info->ModelWord = record.ModelWord;
     info->ModelName = record.PanelType == PanelTypeUnnamed
                           ? Kit::String(DefaultModelName)
-                          : Kit::String::FromAnsi(std::string_view(record.ModelName, strnlen(record.ModelName, sizeof record.ModelName)));
-    info->ModelText1 = Kit::String::FromAnsi(std::string_view(record.SeriesText, strnlen(record.SeriesText, sizeof record.SeriesText)));
+                          : Kit::String::FromAnsi(
+                                std::string_view(record.ModelName, strnlen(record.ModelName, sizeof record.ModelName)));
+    info->ModelText1 = Kit::String::FromAnsi(
+        std::string_view(record.SeriesText, strnlen(record.SeriesText, sizeof record.SeriesText)));
     info->PanelType = record.PanelType;
-    info->ModelText2 = Kit::String::FromAnsi(std::string_view(record.SerialText, strnlen(record.SerialText, sizeof record.SerialText)));
+    info->ModelText2 = Kit::String::FromAnsi(
+        std::string_view(record.SerialText, strnlen(record.SerialText, sizeof record.SerialText)));
     return info;
 }
 
@@ -181,10 +183,17 @@ bool Wrapper::GetKeyHeld(int32_t keyCode)
 {
     int32_t property = 0;
     switch (keyCode & 0xFFFF) {
-    case 84: property = 0x33; break;  // mute
-    case 1: property = 0x34; break;   // OK
-    case 79: property = 0x35; break;  // info
-    default: return false;
+    case 84:
+        property = 0x33;
+        break;  // mute
+    case 1:
+        property = 0x34;
+        break;  // OK
+    case 79:
+        property = 0x35;
+        break;  // info
+    default:
+        return false;
     }
     return ReadOemProperty(property) == 1;
 }
@@ -195,8 +204,8 @@ void Wrapper::SwitchOutputMode()
     if (mode >= 3)
         mode = 1;
     VELK_SetExtOemProperty(ProductPropertyOutputMode, mode);
-    MainApp::MessageAgent.Get()->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW), nullptr);
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW),
+                                          nullptr);
 }
 
 void Wrapper::UpdateReboot()

@@ -41,8 +41,7 @@ Kit::String SourceKey(int32_t source, const char* what)
 // Keeps one of an input's texts; an empty text removes the key, so the input
 // shows its own name again. The store refuses a text that would break its
 // line format.
-void PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what,
-                   const Kit::String& text)
+void PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what, const Kit::String& text)
 {
     if (!store)
         return;
@@ -173,8 +172,8 @@ void Wrapper::ResumeSignalEvent()
     // The kept warning is offered again as if it had just arrived: not
     // handled, its offers not counted yet.
     if (auto* channel = Kit::Cast<Events::VELK_EVENT_CHANNEL_ACQUIRED>(kept)) {
-        if (channel->Status != Events::VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK
-            && Same(channel->Channel, GetCurrentChannel())) {
+        if (channel->Status != Events::VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_OK &&
+            Same(channel->Channel, GetCurrentChannel())) {
             channel->Handled = false;
             channel->Spare = 0;
             agent->PostProcessEvents();

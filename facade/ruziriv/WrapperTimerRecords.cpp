@@ -258,7 +258,7 @@ int32_t Wrapper::DB_InsertScheduledData(Structures::TimerData* timer, const Kit:
     record.RecordWord0 = timer->RecordWord0;
     record.Enabled = timer->Enabled ? 1 : 0;
     if (Structures::LocalTime* start = timer->StartTime) {
-        const int32_t parts[9] = {start->Second, start->Minute, start->Hour, start->Day,  start->Month,
+        const int32_t parts[9] = {start->Second, start->Minute,  start->Hour,    start->Day, start->Month,
                                   start->Year,   start->WeekDay, start->YearDay, start->Dst};
         std::copy(parts, parts + 9, record.StartTm);
     }
@@ -301,7 +301,8 @@ int32_t Wrapper::DB_UpdateScheduledData(Structures::TimerData* before, Structure
         ::Wrapper::AnsiText<64> station("---");
         VelkChannelInfo channel {};
         if (VELK_GetChannelInfo(major, minor, &channel) == VELK_OK) {
-            station = ::Wrapper::AnsiText<64>(std::string_view(channel.Name, strnlen(channel.Name, sizeof channel.Name)));
+            station =
+                ::Wrapper::AnsiText<64>(std::string_view(channel.Name, strnlen(channel.Name, sizeof channel.Name)));
             std::printf("DB_UpdateScheduledData: channel name from channel info is %s\n", station.Get());
         }
         std::printf("DB_UpdateScheduledData: update schedule channel name %s\n", station.Get());
@@ -310,7 +311,8 @@ int32_t Wrapper::DB_UpdateScheduledData(Structures::TimerData* before, Structure
         ::Wrapper::AnsiText<128> title("---");
         DbProgramInfo programme {};
         if (DB_Get_Program_Info(major, minor, newStart, tuner, OnGetAntCableIn(), &programme) == 0) {
-            title = ::Wrapper::AnsiText<128>(std::string_view(programme.Title, strnlen(programme.Title, sizeof programme.Title)));
+            title = ::Wrapper::AnsiText<128>(
+                std::string_view(programme.Title, strnlen(programme.Title, sizeof programme.Title)));
             std::printf("DB_UpdateScheduledData: channel title from database is %s\n", title.Get());
         }
         std::printf("DB_UpdateScheduledData: update schedule channel title %s\n", title.Get());

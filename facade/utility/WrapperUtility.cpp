@@ -9,8 +9,8 @@ namespace {
 
 // The texts that follow a 12-hour time. They stand for the string constants
 // SID_AM and SID_PM of the Strings table.
-constexpr Kit::LangText AmText{"AM"};
-constexpr Kit::LangText PmText{"PM"};
+constexpr Kit::LangText AmText {"AM"};
+constexpr Kit::LangText PmText {"PM"};
 
 }  // namespace
 
@@ -55,8 +55,7 @@ Kit::String ReplaceString(const Kit::String& text, const Kit::String& find, cons
     return text.Replace(find, replacement);
 }
 
-int32_t GetDaysOfWeek(bool sunday, bool monday, bool tuesday, bool wednesday, bool thursday, bool friday,
-    bool saturday)
+int32_t GetDaysOfWeek(bool sunday, bool monday, bool tuesday, bool wednesday, bool thursday, bool friday, bool saturday)
 {
     const bool days[] = {sunday, monday, tuesday, wednesday, thursday, friday, saturday};
     int32_t mask = 0;
@@ -91,8 +90,8 @@ int32_t ConvertAMPMTo24Hour(int32_t hour, bool isAM)
 Kit::String GetTimeAMPM(int32_t hour24, int32_t minute)
 {
     const ClockHour hour = Convert24HourToAMPM(hour24);
-    return Kit::String::FromInt(hour.Hour, 2, u'0') + ":" + Kit::String::FromInt(minute, 2, u'0')
-        + (hour.IsAM ? AmText : PmText).Get();
+    return Kit::String::FromInt(hour.Hour, 2, u'0') + ":" + Kit::String::FromInt(minute, 2, u'0') +
+           (hour.IsAM ? AmText : PmText).Get();
 }
 
 Kit::Point GetCenterPosition(int32_t outerWidth, int32_t outerHeight, int32_t innerWidth, int32_t innerHeight)

@@ -48,7 +48,7 @@ Kit::String ReplaceString(const Kit::String& text, const Kit::String& find, cons
 // The mask of the days whose flags are true: bit 0 Sunday (1) to bit 6
 // Saturday (64), the week-day numbering of the calendar records.
 int32_t GetDaysOfWeek(bool sunday, bool monday, bool tuesday, bool wednesday, bool thursday, bool friday,
-    bool saturday);
+                      bool saturday);
 bool IsWeekDayActive(int32_t mask, int32_t dayBits);
 
 // 0 is 12 AM, 1 to 11 AM, 12 is 12 PM; any other value (also a negative one)

@@ -22,8 +22,8 @@ inline void CopyTime(const VelkTime& from, Structures::LocalTime& to)
 
 inline VelkTime ToRecord(const Structures::LocalTime& time)
 {
-    return VelkTime {time.Second, time.Minute, time.Hour, time.Day, time.Month, time.Year, time.WeekDay,
-        time.YearDay, time.Dst};
+    return VelkTime {time.Second, time.Minute,  time.Hour,    time.Day, time.Month,
+                     time.Year,   time.WeekDay, time.YearDay, time.Dst};
 }
 
 }  // namespace Wrapper

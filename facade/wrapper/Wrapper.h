@@ -318,7 +318,8 @@ public:
     void StartAnimation() { ++AnimationCount; }
     void StopAnimation()
     {
-        if (AnimationCount > 0) --AnimationCount;
+        if (AnimationCount > 0)
+            --AnimationCount;
     }
     bool IsAnimating() { return AnimationCount > 0; }
 
@@ -474,7 +475,10 @@ public:
     Structures::LocalTime* OnGetTimerStartTime();
     void OnSetTimerStartTime(Structures::LocalTime* value);
     int32_t OnGetTimerTimesType() { return ReadTimerField(TimerTimesType, &Structures::TimerData::TimesType); }
-    void OnSetTimerTimesType(int32_t value) { WriteTimerField(TimerTimesType, &Structures::TimerData::TimesType, value); }
+    void OnSetTimerTimesType(int32_t value)
+    {
+        WriteTimerField(TimerTimesType, &Structures::TimerData::TimesType, value);
+    }
     int32_t OnGetTimerSourceType() { return ReadTimerField(TimerSourceType, &Structures::TimerData::SourceType); }
     void OnSetTimerSourceType(int32_t value)
     {
@@ -533,10 +537,10 @@ public:
     virtual Structures::VirtualChannel* GetPrevChannel(int32_t ring, int32_t major, int32_t minor);
     // The walks restricted by a channel property: the digital one when
     // digitalOnly, else the other one when otherProperty, else none.
-    Structures::VirtualChannel* GetNextChannelWithProp(
-        int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty);
-    Structures::VirtualChannel* GetPrevChannelWithProp(
-        int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty);
+    Structures::VirtualChannel* GetNextChannelWithProp(int32_t ring, int32_t major, int32_t minor, bool digitalOnly,
+                                                       bool otherProperty);
+    Structures::VirtualChannel* GetPrevChannelWithProp(int32_t ring, int32_t major, int32_t minor, bool digitalOnly,
+                                                       bool otherProperty);
     virtual int32_t GetNumChannelsInRing(int32_t ring);
     // True when the ring has no channel; with notify, Root is told so.
     bool IsChannelRingEmpty(int32_t ring, bool notify);
@@ -549,11 +553,11 @@ public:
     void RemovePhysicalChannelsFromRing(int32_t ring, int32_t physical);
 
     // Scans; each answers the middleware's result (0: started).
-    int32_t StartChannelScan(
-        int32_t medium, int8_t addAnalog, int8_t addDigital, int8_t additive, int16_t first, int16_t last);
+    int32_t StartChannelScan(int32_t medium, int8_t addAnalog, int8_t addDigital, int8_t additive, int16_t first,
+                             int16_t last);
     int32_t AbortChannelScan();
-    int32_t StartSingleChannelScan(
-        int32_t physical, int8_t addAnalog, int8_t addDigital, int8_t additive, int8_t flag4, int8_t flag5);
+    int32_t StartSingleChannelScan(int32_t physical, int8_t addAnalog, int8_t addDigital, int8_t additive, int8_t flag4,
+                                   int8_t flag5);
     int32_t AbortSingleChannelScan();
     int32_t StartEPGChannelScan(int32_t tuner, int32_t medium, int32_t mode, int32_t count);
     int32_t StartEPGSingleChannelScan(int32_t tuner, int32_t minor, int32_t major);

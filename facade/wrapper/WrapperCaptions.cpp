@@ -172,7 +172,7 @@ Structures::CaptionServiceInfo* Wrapper::GetCaptionServiceInfo(bool advanced, in
     result->Flag1 = info.WideAspect;
     result->Flag2 = info.EasyReader;
     Kit::Trace("Get captions service info", request.Type, request.Number, result->Language, result->Flag1,
-        result->Flag2);
+               result->Flag2);
     return result;
 }
 
@@ -210,15 +210,15 @@ int32_t Wrapper::GetAdvanceCaptionProperty(int32_t id)
 
 // Each digital caption style property caches what it is given and applies
 // it by its number; its getter reads the middleware only.
-#define WRAPPER_CC708_PROPERTY(Name)                                \
-    void Wrapper::OnSetCC708_##Name(int32_t value)                  \
-    {                                                               \
-        CC708_##Name = value;                                       \
-        SetAdvanceCaptionProperty(CaptionStyleId::Name, value);     \
-    }                                                               \
-    int32_t Wrapper::OnGetCC708_##Name()                            \
-    {                                                               \
-        return GetAdvanceCaptionProperty(CaptionStyleId::Name);     \
+#define WRAPPER_CC708_PROPERTY(Name)                            \
+    void Wrapper::OnSetCC708_##Name(int32_t value)              \
+    {                                                           \
+        CC708_##Name = value;                                   \
+        SetAdvanceCaptionProperty(CaptionStyleId::Name, value); \
+    }                                                           \
+    int32_t Wrapper::OnGetCC708_##Name()                        \
+    {                                                           \
+        return GetAdvanceCaptionProperty(CaptionStyleId::Name); \
     }
 
 WRAPPER_CC708_PROPERTY(WinJustification)

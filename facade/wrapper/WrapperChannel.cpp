@@ -142,8 +142,9 @@ Structures::ChannelData* Wrapper::GetCurrentChannelInfo()
     info->IsDigital = record.Digital != 0;
     info->Locked = static_cast<uint8_t>(record.Locked);
     // The name is read within its field, whether the middleware ended it or not.
-    info->Name = known ? Kit::String::FromAnsi(std::string_view(record.Name, ::strnlen(record.Name, sizeof record.Name)))
-                       : Kit::String();
+    info->Name = known
+                     ? Kit::String::FromAnsi(std::string_view(record.Name, ::strnlen(record.Name, sizeof record.Name)))
+                     : Kit::String();
     return info;
 }
 
@@ -259,8 +260,8 @@ void Wrapper::ChannelChange(bool up, bool retuneWhenNoTuner, bool recordLast)
     int32_t leftMajor = LastChannel ? LastChannel->Major : -1;
     int32_t leftMinor = LastChannel ? LastChannel->Minor : -1;
     Structures::VirtualChannel* current = GetCurrentChannel();
-    Structures::VirtualChannel* next = up ? GetNextChannel(0, current->Major, current->Minor)
-                                          : GetPrevChannel(0, current->Major, current->Minor);
+    Structures::VirtualChannel* next =
+        up ? GetNextChannel(0, current->Major, current->Minor) : GetPrevChannel(0, current->Major, current->Minor);
     if (next && SetChannelApi(window, next->Major, next->Minor) == 0) {
         leftMajor = current->Major;
         leftMinor = current->Minor;
@@ -327,14 +328,14 @@ Structures::VirtualChannel* Wrapper::GetPrevChannel(int32_t ring, int32_t major,
     return PrevChannel(ring, major, minor, PropertyOf(false, false));
 }
 
-Structures::VirtualChannel* Wrapper::GetNextChannelWithProp(
-    int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty)
+Structures::VirtualChannel* Wrapper::GetNextChannelWithProp(int32_t ring, int32_t major, int32_t minor,
+                                                            bool digitalOnly, bool otherProperty)
 {
     return NextChannel(ring, major, minor, PropertyOf(digitalOnly, otherProperty));
 }
 
-Structures::VirtualChannel* Wrapper::GetPrevChannelWithProp(
-    int32_t ring, int32_t major, int32_t minor, bool digitalOnly, bool otherProperty)
+Structures::VirtualChannel* Wrapper::GetPrevChannelWithProp(int32_t ring, int32_t major, int32_t minor,
+                                                            bool digitalOnly, bool otherProperty)
 {
     return PrevChannel(ring, major, minor, PropertyOf(digitalOnly, otherProperty));
 }
@@ -389,7 +390,7 @@ void Wrapper::AddPhysicalChannelsToRing(int32_t ring, int32_t physical)
         if (VELK_IsChannelInRing(ring, channel.Major, channel.Minor, &inRing) != 0 || inRing != 0)
             continue;
         std::printf("Add Channel %ld.%ld to master ring %ld\n", static_cast<long>(channel.Major),
-            static_cast<long>(channel.Minor), static_cast<long>(ring));
+                    static_cast<long>(channel.Minor), static_cast<long>(ring));
         VELK_AddChannelToRing(ring, channel.Major, channel.Minor);
     }
 }
@@ -402,15 +403,15 @@ void Wrapper::RemovePhysicalChannelsFromRing(int32_t ring, int32_t physical)
         if (VELK_IsChannelInRing(ring, channel.Major, channel.Minor, &inRing) != 0 || inRing == 0)
             continue;
         std::printf("Remove Channel %ld.%ld from ring %ld\n", static_cast<long>(channel.Major),
-            static_cast<long>(channel.Minor), static_cast<long>(ring));
+                    static_cast<long>(channel.Minor), static_cast<long>(ring));
         VELK_RemoveChannelFromRing(ring, channel.Major, channel.Minor);
     }
 }
 
 // ---- Scans --------------------------------------------------------------------------
 
-int32_t Wrapper::StartChannelScan(
-    int32_t medium, int8_t addAnalog, int8_t addDigital, int8_t additive, int16_t first, int16_t last)
+int32_t Wrapper::StartChannelScan(int32_t medium, int8_t addAnalog, int8_t addDigital, int8_t additive, int16_t first,
+                                  int16_t last)
 {
     CHIP_DisplayChannelNumber(DisplayScanning, 0, 0);
     return VELK_StartChannelScan(medium, addAnalog, addDigital, additive, first, last);
@@ -421,8 +422,8 @@ int32_t Wrapper::AbortChannelScan()
     return VELK_AbortChannelScan();
 }
 
-int32_t Wrapper::StartSingleChannelScan(
-    int32_t physical, int8_t addAnalog, int8_t addDigital, int8_t additive, int8_t flag4, int8_t flag5)
+int32_t Wrapper::StartSingleChannelScan(int32_t physical, int8_t addAnalog, int8_t addDigital, int8_t additive,
+                                        int8_t flag4, int8_t flag5)
 {
     Kit::Trace("Start VELK_StartChannelDiscovery with physicalChannel = ", physical);
     CHIP_DisplayChannelNumber(DisplayScanning, 0, 0);

@@ -7,16 +7,16 @@
 
 namespace Wrapper {
 
-#define WRAPPER_MIDDLEWARE_ACCESSORS(Name, Get, Set)                          \
-    int32_t Wrapper::OnGet##Name()                                            \
-    {                                                                         \
-        Name = Read(0, [](int32_t* out) { return Get(out); });                \
-        return Name;                                                          \
-    }                                                                         \
-    void Wrapper::OnSet##Name(int32_t value)                                  \
-    {                                                                         \
-        Name = value;                                                         \
-        Set(value);                                                           \
+#define WRAPPER_MIDDLEWARE_ACCESSORS(Name, Get, Set)           \
+    int32_t Wrapper::OnGet##Name()                             \
+    {                                                          \
+        Name = Read(0, [](int32_t* out) { return Get(out); }); \
+        return Name;                                           \
+    }                                                          \
+    void Wrapper::OnSet##Name(int32_t value)                   \
+    {                                                          \
+        Name = value;                                          \
+        Set(value);                                            \
     }
 WRAPPER_MIDDLEWARE_PROPERTIES(WRAPPER_MIDDLEWARE_ACCESSORS)
 #undef WRAPPER_MIDDLEWARE_ACCESSORS

@@ -99,8 +99,7 @@ int32_t Wrapper::GetTunerWindow()
     for (int32_t window = 0; window < 2; ++window) {
         int32_t source = 0;
         int32_t type = 0;
-        if (VELK_GetCurrentSource(window, &source) == 0 && VELK_GetSourceType(source, &type) == 0
-            && IsTunerType(type))
+        if (VELK_GetCurrentSource(window, &source) == 0 && VELK_GetSourceType(source, &type) == 0 && IsTunerType(type))
             return window;
     }
     return -1;

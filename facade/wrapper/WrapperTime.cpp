@@ -2,8 +2,8 @@
 // saving, and the middleware's timer records with the properties that edit
 // the record of the active timer.
 
-#include "facade/wrapper/Wrapper.h"
 #include "facade/wrapper/TimeRecord.h"
+#include "facade/wrapper/Wrapper.h"
 #include "platform/db/Db.h"
 #include "platform/velk/Velk.h"
 
@@ -16,7 +16,7 @@ namespace {
 void TraceTimer(const Structures::TimerData& timer)
 {
     Kit::Trace("Timer", timer.TimerId, timer.Enabled, timer.Source, timer.ChannelMajor, timer.ChannelMinor,
-        timer.Duration, timer.DaysOfWeek, timer.TimesType);
+               timer.Duration, timer.DaysOfWeek, timer.TimesType);
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ void Wrapper::SetCurrentTime(Structures::LocalTime* time)
     const VelkTime record = ToRecord(*time);
     std::printf("Set time to VELK with sec[%ld] min[%ld] hour[%ld] day[%ld] mon[%ld] year[%ld] wday[%ld ]yday[%ld] "
                 "dst[%ld]\n",
-        static_cast<long>(record.Second), static_cast<long>(record.Minute), static_cast<long>(record.Hour),
-        static_cast<long>(record.Day), static_cast<long>(record.Month), static_cast<long>(record.Year),
-        static_cast<long>(record.WeekDay), static_cast<long>(record.YearDay), static_cast<long>(record.Dst));
+                static_cast<long>(record.Second), static_cast<long>(record.Minute), static_cast<long>(record.Hour),
+                static_cast<long>(record.Day), static_cast<long>(record.Month), static_cast<long>(record.Year),
+                static_cast<long>(record.WeekDay), static_cast<long>(record.YearDay), static_cast<long>(record.Dst));
     VELK_SetLocalTime(&record);
 }
 

@@ -98,7 +98,7 @@ void Wrapper::OnSetRemainScreenSaverTime(int32_t minutes)
     if (minutes != 0)
         return;
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER),
-        &NonMenuSystem::NonMenuSystem::ClassOf());
+                                          &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 // ---- Last-channel memory ----------------------------------------------------------

@@ -47,7 +47,7 @@ KitObject CoreKeyEvent_Initialize(KitObject event, int32_t code, int32_t down)
 KitRect CoreRoot_Update(KitObject root)
 {
     Core::Root* target = As<Core::Root>(root);
-    const Kit::Rect area = target ? target->Update() : Kit::Rect{};
+    const Kit::Rect area = target ? target->Update() : Kit::Rect {};
     return {area.Left, area.Top, area.Right, area.Bottom};
 }
 

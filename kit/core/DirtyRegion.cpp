@@ -7,7 +7,7 @@ namespace {
 
 std::int64_t Area(const Kit::Rect& r)
 {
-    return r.IsEmpty() ? 0 : std::int64_t{r.Width()} * r.Height();
+    return r.IsEmpty() ? 0 : std::int64_t {r.Width()} * r.Height();
 }
 
 // What drawing the union costs more than drawing the two apart.

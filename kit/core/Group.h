@@ -78,8 +78,8 @@ protected:
 private:
     friend class View;
 
-    Kit::RefList<View> Children_{this};
-    Kit::Ref<View> Focus_{this};
+    Kit::RefList<View> Children_ {this};
+    Kit::Ref<View> Focus_ {this};
 };
 
 }  // namespace Core

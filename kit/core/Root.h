@@ -60,7 +60,7 @@ private:
 
     DirtyRegion Dirty_;
     std::vector<Kit::Rect> Drawn_;
-    Kit::RefList<View> Modals_{this};
+    Kit::RefList<View> Modals_ {this};
 };
 
 }  // namespace Core

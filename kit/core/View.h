@@ -99,7 +99,7 @@ private:
 
     Kit::Rect Bounds_;
     // Always a Core::Group; kept as a view so that this header needs no Group.
-    Kit::Ref<View> Owner_{this};
+    Kit::Ref<View> Owner_ {this};
     int32_t Opacity_ = 255;
     bool Visible_ = true;
     bool Enabled_ = true;

@@ -45,14 +45,14 @@ bool ConnectX11(const std::string& display)
         fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         if (fd < 0)
             return false;
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof(address.sun_path), "/tmp/.X11-unix/X%d", number);
         const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
         ::close(fd);
         return ok;
     }
-    addrinfo hints{};
+    addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
@@ -136,7 +136,7 @@ bool Display::Open(Mode mode)
         return false;
     Layer_->SetCooperativeLevel(Layer_, DLSCL_SHARED);
 
-    DFBWindowDescription window{};
+    DFBWindowDescription window {};
     window.flags = static_cast<DFBWindowDescriptionFlags>(DWDESC_CAPS | DWDESC_WIDTH | DWDESC_HEIGHT | DWDESC_POSX |
                                                           DWDESC_POSY | DWDESC_PIXELFORMAT);
     window.caps = DWCAPS_NODECORATION;
@@ -154,7 +154,7 @@ bool Display::Open(Mode mode)
     // Every flip would otherwise queue an update event behind the keys.
     Window_->DisableEvents(Window_, DWET_UPDATE);
 
-    DFBSurfaceDescription osd{};
+    DFBSurfaceDescription osd {};
     osd.flags = static_cast<DFBSurfaceDescriptionFlags>(DSDESC_WIDTH | DSDESC_HEIGHT | DSDESC_PIXELFORMAT);
     osd.width = Width;
     osd.height = Height;
@@ -340,7 +340,7 @@ void Display::Present(const DFBRegion& region)
         return;
     std::lock_guard lock(PresentLock_);
     if (VideoChanged_.exchange(false))
-        Compose(DFBRegion{0, 0, Width - 1, Height - 1});
+        Compose(DFBRegion {0, 0, Width - 1, Height - 1});
     else
         Compose(region);
 }
@@ -351,7 +351,7 @@ void Display::RefreshVideo()
         return;
     std::lock_guard lock(PresentLock_);
     VideoChanged_ = false;
-    Compose(DFBRegion{0, 0, Width - 1, Height - 1});
+    Compose(DFBRegion {0, 0, Width - 1, Height - 1});
 }
 
 bool Display::SaveScreenshot(const std::string& path, bool osdOnly)

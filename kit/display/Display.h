@@ -106,19 +106,19 @@ private:
     IDirectFBWindow* Window_ = nullptr;
     IDirectFBSurface* WindowSurface_ = nullptr;
     IDirectFBSurface* Osd_ = nullptr;
-    std::atomic<IDirectFBEventBuffer*> Events_{nullptr};
+    std::atomic<IDirectFBEventBuffer*> Events_ {nullptr};
     DFBWindowID WindowId_ = 0;
     bool Headless_ = true;
     std::mutex PresentLock_;
     VideoPainter Painter_;
-    std::atomic<bool> VideoChanged_{true};
-    std::atomic<unsigned long> Turns_{0};
+    std::atomic<bool> VideoChanged_ {true};
+    std::atomic<unsigned long> Turns_ {0};
     std::mutex TasksLock_;
     std::vector<std::function<void()>> Tasks_;
     IDirectFBEventBuffer* WindowEvents_ = nullptr;
     KeyTranslator Translator_;
     std::thread Forwarder_;
-    std::atomic<bool> Forwarding_{false};
+    std::atomic<bool> Forwarding_ {false};
 };
 
 }  // namespace Kit

@@ -29,7 +29,7 @@ public:
     void OnSetNoOfFrames(int32_t frames) { NoOfFrames_ = frames < 0 ? 0 : frames; }
     // The number of frames produced since the effect was last started.
     int32_t OnGetFramesDone() { return FramesDone_; }
-    Kit::Slot OnFinished{this};
+    Kit::Slot OnFinished {this};
 
     // Computes frame `frame`; answers true when it was the last. The base
     // answers whether frame + 1 exceeds NoOfFrames.

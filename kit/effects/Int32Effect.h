@@ -19,7 +19,7 @@ public:
     int32_t OnGetEndValue() { return EndValue_; }
     void OnSetEndValue(int32_t value) { EndValue_ = value; }
     int32_t OnGetValue() { return Value_; }
-    Kit::Int32Link Outlet{this};
+    Kit::Int32Link Outlet {this};
 
     bool NextFrame(int32_t frame) override;
 

@@ -26,7 +26,7 @@ public:
     Kit::Rect OnGetEndValue() { return EndValue_; }
     void OnSetEndValue(Kit::Rect value) { EndValue_ = value; }
     Kit::Rect OnGetValue() { return Value_; }
-    Kit::RectLink Actor{this};
+    Kit::RectLink Actor {this};
 
     bool NextFrame(int32_t frame) override;
 

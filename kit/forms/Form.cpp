@@ -27,10 +27,14 @@ struct Span {
 Span Along(const Kit::Rect& r, Direction direction)
 {
     switch (direction) {
-    case Direction::Down: return {r.Top, r.Bottom, r.Left, r.Right};
-    case Direction::Up: return {-r.Bottom, -r.Top, r.Left, r.Right};
-    case Direction::Right: return {r.Left, r.Right, r.Top, r.Bottom};
-    default: return {-r.Right, -r.Left, r.Top, r.Bottom};
+    case Direction::Down:
+        return {r.Top, r.Bottom, r.Left, r.Right};
+    case Direction::Up:
+        return {-r.Bottom, -r.Top, r.Left, r.Right};
+    case Direction::Right:
+        return {r.Left, r.Right, r.Top, r.Bottom};
+    default:
+        return {-r.Right, -r.Left, r.Top, r.Bottom};
     }
 }
 
@@ -164,7 +168,7 @@ Ctrl* Form::FindNeighbour(Ctrl* ctrl, Direction direction)
         const bool overlaps = std::min(to.CrossEnd, from.CrossEnd) > std::max(to.CrossStart, from.CrossStart);
         const int64_t offCentre =
             std::llabs(static_cast<int64_t>(to.CrossStart) + to.CrossEnd - from.CrossStart - from.CrossEnd);
-        const Key key{overlaps ? 0 : 1, overlaps ? mainGap : mainGap + 2 * crossGap, offCentre, index};
+        const Key key {overlaps ? 0 : 1, overlaps ? mainGap : mainGap + 2 * crossGap, offCentre, index};
         if (!best || key < bestKey) {
             best = candidate;
             bestKey = key;
@@ -214,11 +218,20 @@ Kit::XObject* Form::HandleEvent(Core::Event* event)
         return nullptr;
     bool moved = false;
     switch (key->Code) {
-    case Core::KEY_UP: moved = SelectUpper(); break;
-    case Core::KEY_DOWN: moved = SelectLower(); break;
-    case Core::KEY_LEFT: moved = SelectLeft(); break;
-    case Core::KEY_RIGHT: moved = SelectRight(); break;
-    default: break;
+    case Core::KEY_UP:
+        moved = SelectUpper();
+        break;
+    case Core::KEY_DOWN:
+        moved = SelectLower();
+        break;
+    case Core::KEY_LEFT:
+        moved = SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        moved = SelectRight();
+        break;
+    default:
+        break;
     }
     return moved ? this : nullptr;
 }

@@ -75,7 +75,7 @@ private:
     bool Select(Ctrl* ctrl);
     bool SelectToward(Direction direction);
 
-    Kit::Ref<Core::View> ScrollBar_{this};
+    Kit::Ref<Core::View> ScrollBar_ {this};
 };
 
 }  // namespace Forms

@@ -63,10 +63,10 @@ private:
     void UpdateScrollPos(Kit::XObject* sender);
     void PostUpdate();
 
-    Kit::Ref<Core::View> VertScrollBar_{this};
-    Kit::Ref<Core::View> HorzScrollBar_{this};
+    Kit::Ref<Core::View> VertScrollBar_ {this};
+    Kit::Ref<Core::View> HorzScrollBar_ {this};
     Kit::Point ScrollPos_;
-    Kit::Point PixelPerLine_{10, 10};
+    Kit::Point PixelPerLine_ {10, 10};
     bool AutoScroll_ = false;
     bool Scrolling_ = false;
 };

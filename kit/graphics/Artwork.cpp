@@ -154,10 +154,18 @@ Resources::Bitmap::Generator Arrow(Direction direction, Color color, int margin)
         const float b = h - m;
         std::vector<PointF> points;
         switch (direction) {
-        case Direction::Up: points = {{l, b}, {(l + r) / 2, t}, {r, b}}; break;
-        case Direction::Down: points = {{l, t}, {r, t}, {(l + r) / 2, b}}; break;
-        case Direction::Left: points = {{r, t}, {r, b}, {l, (t + b) / 2}}; break;
-        case Direction::Right: points = {{l, t}, {r, (t + b) / 2}, {l, b}}; break;
+        case Direction::Up:
+            points = {{l, b}, {(l + r) / 2, t}, {r, b}};
+            break;
+        case Direction::Down:
+            points = {{l, t}, {r, t}, {(l + r) / 2, b}};
+            break;
+        case Direction::Left:
+            points = {{r, t}, {r, b}, {l, (t + b) / 2}};
+            break;
+        case Direction::Right:
+            points = {{l, t}, {r, (t + b) / 2}, {l, b}};
+            break;
         }
         Fill(painter, Whole(w, h), color, Polygon(std::move(points)));
     });
@@ -167,9 +175,9 @@ Resources::Bitmap::Generator CheckMark(Color color)
 {
     return EachFrame([=](Painter& painter, float w, float h) {
         const float stroke = std::max(1.5f, std::min(w, h) / 7);
-        const PointF start{w * 0.18f, h * 0.55f};
-        const PointF corner{w * 0.42f, h * 0.78f};
-        const PointF end{w * 0.84f, h * 0.24f};
+        const PointF start {w * 0.18f, h * 0.55f};
+        const PointF corner {w * 0.42f, h * 0.78f};
+        const PointF end {w * 0.84f, h * 0.24f};
         Fill(painter, Whole(w, h), color, Union(Segment(start, corner, stroke), Segment(corner, end, stroke)));
     });
 }

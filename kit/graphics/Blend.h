@@ -17,7 +17,7 @@ namespace Graphics::Blend {
 // (x * Reciprocal[d]) >> 24 equals x / d exactly (x * d stays below 2^24), so a
 // multiplication replaces the division.
 inline constexpr std::array<std::uint32_t, 256> Reciprocal = [] {
-    std::array<std::uint32_t, 256> table{};
+    std::array<std::uint32_t, 256> table {};
     for (std::uint32_t d = 1; d < 256; ++d)
         table[d] = ((1u << 24) + d - 1) / d;
     return table;

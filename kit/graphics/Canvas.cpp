@@ -57,7 +57,7 @@ IDirectFBSurface* Canvas::DfbSurface()
     const Resources::PixelBuffer pixels = Pixels();
     if (!dfb || !pixels.IsValid())
         return nullptr;
-    DFBSurfaceDescription description{};
+    DFBSurfaceDescription description {};
     description.flags = static_cast<DFBSurfaceDescriptionFlags>(DSDESC_WIDTH | DSDESC_HEIGHT | DSDESC_PIXELFORMAT |
                                                                 DSDESC_PREALLOCATED);
     description.width = pixels.Width;

@@ -6,8 +6,8 @@
 
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
-#include "kit/resources/PixelBuffer.h"
 #include "kit/resources/Bitmap.h"
+#include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
 
 namespace Graphics {

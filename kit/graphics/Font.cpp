@@ -13,7 +13,7 @@
 
 namespace Graphics {
 
-const Glyph Font::Empty_{};
+const Glyph Font::Empty_ {};
 
 Font::Font(FontEngine& engine, int size, bool bold) : Engine_(engine), Size_(size), Bold_(bold) {}
 

@@ -15,7 +15,7 @@ namespace Graphics {
 
 Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
 {
-    State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect{};
+    State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
 }
 
 Painter::Painter(Surface& surface) : Painter(surface.Lock())
@@ -158,7 +158,7 @@ void Painter::DrawLine(Kit::Point from, Kit::Point to, Color color, int width, s
 
 void Painter::BlendPixel(int x, int y, Color color, std::uint8_t coverage)
 {
-    const Kit::Point p{x + State_.Origin.X, y + State_.Origin.Y};
+    const Kit::Point p {x + State_.Origin.X, y + State_.Origin.Y};
     if (!State_.Clip.Contains(p))
         return;
     Blend::Over(Target_.At(p.X, p.Y), ToArgb(color) & 0xFFFFFFu, MulDiv255(AlphaOf(color), coverage));
@@ -179,15 +179,16 @@ void Painter::DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int
     const Kit::Rect part = source.Intersect({0, 0, frameArea.Width(), frameArea.Height()});
     if (part.IsEmpty())
         return;
-    const Kit::Point shifted{at.X + part.Left - source.Left, at.Y + part.Top - source.Top};
+    const Kit::Point shifted {at.X + part.Left - source.Left, at.Y + part.Top - source.Top};
     BlitPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
 }
 
-void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity)
+void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part,
+                       std::uint32_t opacity)
 {
     if (!source.IsValid())
         return;
-    const Kit::Rect dest{at.X, at.Y, at.X + part.Width(), at.Y + part.Height()};
+    const Kit::Rect dest {at.X, at.Y, at.X + part.Width(), at.Y + part.Height()};
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
@@ -312,8 +313,8 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     };
     auto tap = [](long long position, int origin, int length) {
         const int first = static_cast<int>(position >> 16);
-        return Tap{origin + first, origin + std::min(first + 1, length - 1),
-                   static_cast<std::uint32_t>((position >> 8) & 0xFF)};
+        return Tap {origin + first, origin + std::min(first + 1, length - 1),
+                    static_cast<std::uint32_t>((position >> 8) & 0xFF)};
     };
     std::vector<Tap> columns(static_cast<size_t>(target.Width()));
     for (int x = target.Left; x < target.Right; ++x)
@@ -356,8 +357,8 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
             first = destLength / 2;
             last = destLength - first;
         }
-        return Split{{0, first, sourceLength - last, sourceLength},
-                     {destStart, destStart + first, destStart + destLength - last, destStart + destLength}};
+        return Split {{0, first, sourceLength - last, sourceLength},
+                      {destStart, destStart + first, destStart + destLength - last, destStart + destLength}};
     };
     const Split columns = split(frameWidth, dest.Left, dest.Width());
     const Split rows = split(frameHeight, dest.Top, dest.Height());
@@ -366,9 +367,9 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
         for (int column = 0; column < 3; ++column) {
             if (!(parts & (1u << (row * 3 + column))))
                 continue;
-            const Kit::Rect to{columns.Dest[column], rows.Dest[row], columns.Dest[column + 1], rows.Dest[row + 1]};
-            const Kit::Rect from{columns.Source[column], rows.Source[row] + frameArea.Top, columns.Source[column + 1],
-                                 rows.Source[row + 1] + frameArea.Top};
+            const Kit::Rect to {columns.Dest[column], rows.Dest[row], columns.Dest[column + 1], rows.Dest[row + 1]};
+            const Kit::Rect from {columns.Source[column], rows.Source[row] + frameArea.Top, columns.Source[column + 1],
+                                  rows.Source[row + 1] + frameArea.Top};
             if (to.IsEmpty() || from.IsEmpty())
                 continue;
             if (to.Width() == from.Width() && to.Height() == from.Height())

@@ -138,8 +138,8 @@ private:
     Kit::Rect ToTarget(const Kit::Rect& area) const;
     void FillTarget(const Kit::Rect& area, std::uint32_t argb, std::uint32_t alpha);
     void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
-    void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity,
-                     Filter filter);
+    void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
+                     std::uint32_t opacity, Filter filter);
 
     Resources::PixelBuffer Target_;
     State State_;

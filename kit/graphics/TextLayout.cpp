@@ -13,18 +13,24 @@ namespace {
 int AlignedLeft(const Kit::Rect& box, int width, AlignH align)
 {
     switch (align) {
-    case AlignH::Center: return box.Left + (box.Width() - width) / 2;
-    case AlignH::Right: return box.Right - width;
-    default: return box.Left;
+    case AlignH::Center:
+        return box.Left + (box.Width() - width) / 2;
+    case AlignH::Right:
+        return box.Right - width;
+    default:
+        return box.Left;
     }
 }
 
 int AlignedTop(const Kit::Rect& box, int height, AlignV align)
 {
     switch (align) {
-    case AlignV::Center: return box.Top + (box.Height() - height) / 2;
-    case AlignV::Bottom: return box.Bottom - height;
-    default: return box.Top;
+    case AlignV::Center:
+        return box.Top + (box.Height() - height) / 2;
+    case AlignV::Bottom:
+        return box.Bottom - height;
+    default:
+        return box.Top;
     }
 }
 

@@ -45,7 +45,7 @@ public:
 template <class T>
 T* GetAutoObject()
 {
-    static AutoObject<T> descriptor{T::ClassOf().Name};
+    static AutoObject<T> descriptor {T::ClassOf().Name};
     return descriptor.Get();
 }
 

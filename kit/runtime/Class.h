@@ -63,29 +63,29 @@ using Class = ::KitClass;
 //
 // The descriptor is constant-initialised, so class values are valid before any
 // static constructor runs. Leaves the access at `public`.
-#define KIT_CLASS(UnitName, ClassName, BaseClass)                                                                      \
-public:                                                                                                                \
-    using Super = BaseClass;                                                                                           \
-    using KitSelf = ClassName;                                                                                         \
-    static const ::Kit::Class& ClassOf() noexcept                                                                      \
-    {                                                                                                                  \
-        return KitClass_;                                                                                              \
-    }                                                                                                                  \
-    const ::Kit::Class& GetClass() const noexcept override                                                             \
-    {                                                                                                                  \
-        return KitClass_;                                                                                              \
-    }                                                                                                                  \
-    static constinit inline const ::Kit::Class KitClass_{#UnitName "::" #ClassName, &BaseClass::ClassOf,               \
-                                                         &::Kit::Detail::Factory<ClassName>};                          \
-                                                                                                                       \
+#define KIT_CLASS(UnitName, ClassName, BaseClass)                                                         \
+public:                                                                                                   \
+    using Super = BaseClass;                                                                              \
+    using KitSelf = ClassName;                                                                            \
+    static const ::Kit::Class& ClassOf() noexcept                                                         \
+    {                                                                                                     \
+        return KitClass_;                                                                                 \
+    }                                                                                                     \
+    const ::Kit::Class& GetClass() const noexcept override                                                \
+    {                                                                                                     \
+        return KitClass_;                                                                                 \
+    }                                                                                                     \
+    static constinit inline const ::Kit::Class KitClass_ {#UnitName "::" #ClassName, &BaseClass::ClassOf, \
+                                                          &::Kit::Detail::Factory<ClassName>};            \
+                                                                                                          \
 public:
 
 // Exports a class descriptor under the C name `__vmt_<Unit><Class>`, for the
 // closed libraries that create objects of that class or test against it. Use
 // once, in one .cpp file, at global scope. The symbol is a constant pointer to
 // the descriptor; C code passes its value (`KitNewObjectIndirect(__vmt_MediaDataItem)`).
-#define KIT_EXPORT_CLASS(UnitName, ClassName)                                                                          \
-    extern "C" {                                                                                                       \
-    extern const KitClass* const __vmt_##UnitName##ClassName;                                                          \
-    const KitClass* const __vmt_##UnitName##ClassName = &UnitName::ClassName::KitClass_;                               \
+#define KIT_EXPORT_CLASS(UnitName, ClassName)                                            \
+    extern "C" {                                                                         \
+    extern const KitClass* const __vmt_##UnitName##ClassName;                            \
+    const KitClass* const __vmt_##UnitName##ClassName = &UnitName::ClassName::KitClass_; \
     }

@@ -42,14 +42,14 @@ struct Rect {
     // The common area; an empty rectangle (all zero) when there is none.
     constexpr Rect Intersect(const Rect& r) const
     {
-        Rect c{std::max(Left, r.Left), std::max(Top, r.Top), std::min(Right, r.Right), std::min(Bottom, r.Bottom)};
-        return c.IsEmpty() ? Rect{} : c;
+        Rect c {std::max(Left, r.Left), std::max(Top, r.Top), std::min(Right, r.Right), std::min(Bottom, r.Bottom)};
+        return c.IsEmpty() ? Rect {} : c;
     }
     // The smallest rectangle covering both; an empty operand is ignored.
     constexpr Rect Union(const Rect& r) const
     {
         if (r.IsEmpty())
-            return IsEmpty() ? Rect{} : *this;
+            return IsEmpty() ? Rect {} : *this;
         if (IsEmpty())
             return r;
         return {std::min(Left, r.Left), std::min(Top, r.Top), std::max(Right, r.Right), std::max(Bottom, r.Bottom)};

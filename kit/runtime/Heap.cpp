@@ -219,7 +219,7 @@ XObject::~XObject()
 
 const Class& XObject::ClassOf() noexcept
 {
-    static constinit const Class descriptor{"Kit::XObject", nullptr, &Detail::Factory<XObject>};
+    static constinit const Class descriptor {"Kit::XObject", nullptr, &Detail::Factory<XObject>};
     return descriptor;
 }
 

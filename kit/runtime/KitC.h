@@ -50,7 +50,7 @@ int32_t KitStringToAnsi(KitString string, char* buffer, int32_t size);
 void KitProcessTimers(void);
 void KitProcessSignals(void);
 void KitProcessIdleSignals(void); /* after the screen update */
-void KitReclaimMemory(void);     /* collects when enough was made since the last time */
+void KitReclaimMemory(void);      /* collects when enough was made since the last time */
 int KitIsSignalPending(void);
 int KitIsTimerEnabled(void);
 int KitIsAnimationActive(void);

@@ -31,7 +31,7 @@ struct PropLinkValue {
 
     explicit operator bool() const noexcept { return Object != nullptr; }
     // Reads through the getter; a null reference reads the default value.
-    V Get() const { return Object && Getter ? (Object->*Getter)() : V{}; }
+    V Get() const { return Object && Getter ? (Object->*Getter)() : V {}; }
     // Writes through the setter; a null reference or a missing setter ignores it.
     void Set(V value) const
     {

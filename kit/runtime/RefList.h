@@ -121,14 +121,14 @@ public:
 
     int Count() const noexcept { return static_cast<int>(Items_.size()); }
     // Out-of-range reads answer an empty value.
-    V At(int index) const { return index >= 0 && index < Count() ? Items_[index] : V{}; }
+    V At(int index) const { return index >= 0 && index < Count() ? Items_[index] : V {}; }
     V operator[](int index) const { return At(index); }
     void Set(int index, V value)
     {
         if (index < 0 || index >= Count())
             return;
         if (Detail::Teardown && value.Object && !Detail::Admit(value.Object))
-            value = V{};
+            value = V {};
         Items_[index] = value;
     }
     void Append(V value)

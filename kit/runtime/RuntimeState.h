@@ -73,7 +73,7 @@ struct RuntimeState {
     TraceSink Sink;
     int Language = LanguageEnglish;
     int Animations = 0;
-    std::atomic<ThreadRule> Rule{nullptr};
+    std::atomic<ThreadRule> Rule {nullptr};
 };
 
 // Built on first use, so kit calls made while other files' statics are

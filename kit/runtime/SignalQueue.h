@@ -30,10 +30,10 @@ struct SignalKeyHash {
         uint64_t words[2] = {};
         static_assert(sizeof(Method) <= sizeof(words));
         std::memcpy(words, &key.Handler, sizeof(Method));
-        std::size_t h = std::hash<const void*>{}(key.Object);
-        h ^= std::hash<uint64_t>{}(words[0]) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h ^= std::hash<uint64_t>{}(words[1]) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h ^= std::hash<const void*>{}(key.Subject) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        std::size_t h = std::hash<const void*> {}(key.Object);
+        h ^= std::hash<uint64_t> {}(words[0]) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h ^= std::hash<uint64_t> {}(words[1]) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h ^= std::hash<const void*> {}(key.Subject) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         return h;
     }
 };
@@ -82,7 +82,7 @@ public:
             Entry entry = Items_[i];
             Items_[i].Live = false;
             --Live_;
-            Signal(SlotValue{entry.Key.Object, entry.Key.Handler}, entry.Sender);
+            Signal(SlotValue {entry.Key.Object, entry.Key.Handler}, entry.Sender);
         }
         // Keep what arrived during the run.
         std::erase_if(Items_, [](const Entry& entry) { return !entry.Live; });
@@ -114,7 +114,7 @@ private:
     uint32_t& Find(const SignalKey& key)
     {
         std::size_t mask = Slots_.size() - 1;
-        for (std::size_t at = SignalKeyHash{}(key)&mask;; at = (at + 1) & mask) {
+        for (std::size_t at = SignalKeyHash {}(key)&mask;; at = (at + 1) & mask) {
             uint32_t& slot = Slots_[at];
             if (!slot || Items_[slot - 1].Key == key)
                 return slot;

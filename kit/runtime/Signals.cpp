@@ -71,7 +71,7 @@ void Attach(const SlotValue& observer, XObject* subject, const Detail::PropertyK
         if (Matches(entry, observer, subject, property))
             return;
     Observers().push_back({observer.Object, observer.Handler, subject, property != nullptr,
-                           property ? *property : Detail::PropertyKey{}});
+                           property ? *property : Detail::PropertyKey {}});
     Detail::SetObserved(subject);
 }
 
@@ -96,7 +96,7 @@ void Notify(XObject* subject, const Detail::PropertyKey* property)
         if (property && !SameProperty(entry.Property, *property))
             continue;
         XObject* sender = subject;
-        SlotValue slot{entry.Object, entry.Handler};
+        SlotValue slot {entry.Object, entry.Handler};
         if (AdmitSignal(slot, sender))
             Posted().Add({entry.Object, entry.Handler, subject}, sender, SignalQueue::Repeat::MoveToEnd);
     }

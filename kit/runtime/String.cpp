@@ -27,7 +27,7 @@ KitStringData* Allocate(std::size_t length)
     void* memory = std::malloc(sizeof(KitStringData) + (length + 1) * sizeof(char16_t));
     if (!memory)
         Panic("Out of memory for a string");
-    auto* data = new (memory) KitStringData{{1}, static_cast<int32_t>(length)};
+    auto* data = new (memory) KitStringData {{1}, static_cast<int32_t>(length)};
     data->Chars()[length] = 0;
     return data;
 }

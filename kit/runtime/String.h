@@ -94,5 +94,5 @@ private:
 
 template <>
 struct std::hash<Kit::String> {
-    std::size_t operator()(const Kit::String& s) const noexcept { return std::hash<std::u16string_view>{}(s.View()); }
+    std::size_t operator()(const Kit::String& s) const noexcept { return std::hash<std::u16string_view> {}(s.View()); }
 };

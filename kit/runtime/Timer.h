@@ -21,7 +21,7 @@ public:
     Timer() = default;
     ~Timer() override;
 
-    Kit::Slot OnTrigger{this};
+    Kit::Slot OnTrigger {this};
 
     int32_t OnGetBegin() { return Begin_; }
     void OnSetBegin(int32_t ms) { Begin_ = ms < 0 ? 0 : ms; }

@@ -39,7 +39,7 @@ int64_t TimeLine::NowMs() const
 
 timeval TimeLine::WallNow() const
 {
-    timeval now{};
+    timeval now {};
     if (!Virtual()) {
         gettimeofday(&now, nullptr);
         return now;

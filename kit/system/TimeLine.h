@@ -80,8 +80,8 @@ private:
     void PassTurnLocked();
     bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
 
-    std::atomic<bool> Virtual_{false};
-    std::atomic<int64_t> VirtualNow_{0};
+    std::atomic<bool> Virtual_ {false};
+    std::atomic<int64_t> VirtualNow_ {0};
     int64_t EpochSeconds_ = 0;
     mutable std::mutex Lock_;
     std::condition_variable Changed_;               // participants wait on it

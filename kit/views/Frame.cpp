@@ -46,7 +46,7 @@ void Frame::Draw(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, uint8
              (bottom && right ? Part::BottomRight : 0u);
     // A missing edge is pushed out of the bounds (the painter is clipped to
     // them), so that the parts beside it reach the edge of the view.
-    const Kit::Point corner{Bitmap_->FrameSize().X / 3, Bitmap_->FrameSize().Y / 3};
+    const Kit::Point corner {Bitmap_->FrameSize().X / 3, Bitmap_->FrameSize().Y / 3};
     Kit::Rect dest = OnGetBounds().Offset(offset);
     dest.Left -= left ? 0 : corner.X;
     dest.Top -= top ? 0 : corner.Y;

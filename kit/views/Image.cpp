@@ -61,7 +61,7 @@ void Image::OnSetAutoSize(bool autoSize)
 
 Kit::Point Image::GetFrameSize()
 {
-    return Bitmap_ ? Bitmap_->FrameSize() : Kit::Point{};
+    return Bitmap_ ? Bitmap_->FrameSize() : Kit::Point {};
 }
 
 Kit::Rect Image::GetImageArea()

@@ -52,7 +52,7 @@ public:
     void OnSetEndless(bool endless) { Endless_ = endless; }
     int32_t OnGetFrameDelay() { return FrameDelay_; }
     void OnSetFrameDelay(int32_t ms);
-    Kit::Slot OnFinished{this};
+    Kit::Slot OnFinished {this};
 
     // The size of one frame of the bitmap ((0, 0) without one).
     Kit::Point GetFrameSize();
@@ -70,7 +70,7 @@ private:
     bool IsOnScreen();
 
     Resources::Bitmap* Bitmap_;
-    Kit::Ref<Core::Timer> Timer_{this};
+    Kit::Ref<Core::Timer> Timer_ {this};
     Kit::Rect Box_;
     int32_t FrameNumber_ = 0;
     int32_t AlignH_ = AlignLeft;

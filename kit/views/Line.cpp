@@ -33,8 +33,8 @@ void Line::OnSetBounds(Kit::Rect bounds)
 
 Kit::Rect Line::GetExtent()
 {
-    Kit::Rect extent{std::min(Point1_.X, Point2_.X), std::min(Point1_.Y, Point2_.Y), std::max(Point1_.X, Point2_.X) + 1,
-                     std::max(Point1_.Y, Point2_.Y) + 1};
+    Kit::Rect extent {std::min(Point1_.X, Point2_.X), std::min(Point1_.Y, Point2_.Y),
+                      std::max(Point1_.X, Point2_.X) + 1, std::max(Point1_.Y, Point2_.Y) + 1};
     if (Point1_.Y == Point2_.Y)
         extent.Bottom = extent.Top + Width_;
     else if (Point1_.X == Point2_.X)

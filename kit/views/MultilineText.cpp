@@ -120,7 +120,7 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
         return;
     const int32_t shadow = OnGetShadow();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
-    const Kit::Rect box{bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
+    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
     const int32_t pitch = GetLinePitch();
     const auto count = static_cast<int32_t>(lines.size());
     const int32_t top = GetBlockTop(box, count);

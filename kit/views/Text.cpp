@@ -103,7 +103,7 @@ Kit::Rect Text::GetTextArea()
     const Kit::Rect bounds = OnGetBounds();
     if (!font)
         return {bounds.Left, bounds.Top, bounds.Left, bounds.Top};
-    const Kit::Rect box{bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
+    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
     const Graphics::LineLayout layout =
         Graphics::LayoutLine(*font, String_.View(), box, ToAlignH(AlignH_), ToAlignV(AlignV_), Ellipsis_);
     const int32_t top = layout.Baseline.Y - font->Ascent();
@@ -148,7 +148,7 @@ void Text::Draw(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, uint8_
     if (!font || String_.IsEmpty())
         return;
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
-    const Kit::Rect box{bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
+    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
     if (Shadow_ > 0)
         Graphics::DrawTextLine(painter, *font, String_.View(), box.Offset(Shadow_, Shadow_), ShadowColor_,
                                ToAlignH(AlignH_), ToAlignV(AlignV_), Ellipsis_, opacity);

@@ -3,8 +3,8 @@
 #include "lists/channel/ChannelRowLayout.h"
 #include "lists/channel/ChannelTable.h"
 #include "resources/bitmaps/Bitmaps.h"
-#include "resources/bitmaps/CheckAndLockBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
+#include "resources/bitmaps/CheckAndLockBitmaps.h"
 #include "resources/colors/Colors.h"
 
 namespace ListForm {

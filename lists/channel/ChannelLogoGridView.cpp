@@ -3,8 +3,8 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "facade/ruziriv/Wrapper.h"
-#include "lists/channel/ChannelLogoItem.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "lists/channel/ChannelLogoItem.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 

@@ -97,7 +97,8 @@ void FillFromGuideTable(EPGProgramListCourier* courier, int32_t index, int32_t m
         GuideProgramItem::FillNoInformation(courier);
         return;
     }
-    Structures::EventInfo* program = index >= 0 && index < RuziRiv::EPGEventsInfo_DB::Capacity ? table->Events[index] : nullptr;
+    Structures::EventInfo* program =
+        index >= 0 && index < RuziRiv::EPGEventsInfo_DB::Capacity ? table->Events[index] : nullptr;
     if (!program)
         return;
     GuideProgramItem::FillProgram(courier, program, settings.GetCurrentTunerId(), settings.OnGetAntCableIn(), major,

@@ -83,7 +83,8 @@ void EPGThemeProgramListItem::ExtraFromCourier(EPGProgramListCourier* data)
     ChannelMinor = courier ? courier->ChannelMinor : 0;
     MapId = courier ? courier->MapId : 0;
     TunerId = courier ? courier->TunerId : 0;
-    NumberLabel->OnSetString(courier ? Settings().GetChannelNumberStr(true, ChannelMajor, ChannelMinor) : Kit::String());
+    NumberLabel->OnSetString(courier ? Settings().GetChannelNumberStr(true, ChannelMajor, ChannelMinor)
+                                     : Kit::String());
     OnSetChannelName(courier ? courier->ChannelName : Kit::String());
 }
 

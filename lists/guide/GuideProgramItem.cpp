@@ -132,7 +132,8 @@ Kit::String GuideProgramItem::DateText(Structures::LocalTime* time)
         return {};
     // A month outside the calendar has no abbreviation, only its day.
     const bool known = time->Month >= 0 && time->Month < static_cast<int32_t>(MonthTexts.size());
-    const Kit::String month = known ? OptionDatabase::TextOf(MonthTexts[static_cast<size_t>(time->Month)]) : Kit::String();
+    const Kit::String month =
+        known ? OptionDatabase::TextOf(MonthTexts[static_cast<size_t>(time->Month)]) : Kit::String();
     return month + " " + Kit::String::FromInt(time->Day, 2, u'0');
 }
 

@@ -44,8 +44,8 @@ public:
     static void FillNoInformation(EPGProgramListCourier* courier);
     // The programme's title, start, minutes, description and flag, then its
     // schedule entry looked up by tuner, map, channel and start.
-    static void FillProgram(EPGProgramListCourier* courier, Structures::EventInfo* program, int32_t tuner,
-                            int32_t map, int32_t major, int32_t minor);
+    static void FillProgram(EPGProgramListCourier* courier, Structures::EventInfo* program, int32_t tuner, int32_t map,
+                            int32_t major, int32_t minor);
 
     Kit::Ref<Structures::LocalTime> StartTime {this};
     int32_t RecordType = 0;

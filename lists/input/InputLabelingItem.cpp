@@ -20,7 +20,7 @@ namespace {
 // The fixed label choices after the empty one; "Air" is the same in every
 // language.
 const Resources::StringConstant* const ChoiceTexts[] = {
-    nullptr,         &Strings::SID_CABLE,     &Strings::SID_DVD,       &Strings::SID_GAME,
+    nullptr,          &Strings::SID_CABLE,    &Strings::SID_DVD,       &Strings::SID_GAME,
     &Strings::SID_PC, &Strings::SID_RECORDER, &Strings::SID_SATELLITE, &Strings::SID_VCR,
 };
 constexpr const char* AirText = "Air";

@@ -67,8 +67,8 @@ void GridView::Refresh()
         for (int32_t j = 0; j < inner && next < cells.size(); ++j) {
             const int32_t row = ArrangeMode_ == 0 ? i : j;
             const int32_t column = ArrangeMode_ == 0 ? j : i;
-            cells[next++]->OnSetOrigin({ItemXOffset_ + column * (size.X + ItemXInterval_),
-                                        ItemYOffset_ + row * (size.Y + ItemYInterval_)});
+            cells[next++]->OnSetOrigin(
+                {ItemXOffset_ + column * (size.X + ItemXInterval_), ItemYOffset_ + row * (size.Y + ItemYInterval_)});
         }
 }
 

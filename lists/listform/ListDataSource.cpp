@@ -78,21 +78,28 @@ ListDataSource::ListDataSource()
                    &Bitmaps::InputListSource3, &Bitmaps::InputListSource4, &Bitmaps::InputListSource5,
                    &Bitmaps::InputListSource6, &Bitmaps::InputListSource7, &Bitmaps::InputListSource8,
                    &Bitmaps::InputListSource9},
-      ThemeNames {"Movie",    "Sports",   "Children", "News",          "Religious", "History", "Educational",
-                  "Reality",  "Cooking",  "Shopping", "Entertainment", "Travel",    "",        "",
-                  ""}
-{
-}
+      ThemeNames {"Movie",         "Sports",      "Children", "News",    "Religious",
+                  "History",       "Educational", "Reality",  "Cooking", "Shopping",
+                  "Entertainment", "Travel",      "",         "",        ""}
+{}
 
 int32_t ListDataSource::MoveCursor(int32_t delta, int32_t mode)
 {
     const int32_t old = Cursor;
     int32_t target = 0;
     switch (mode) {
-    case MoveAbsolute: target = delta; break;
-    case MoveRelative: target = Cursor + delta; break;
-    case MoveFromEnd: target = Num - 1 + delta; break;
-    default: target = 0; break;
+    case MoveAbsolute:
+        target = delta;
+        break;
+    case MoveRelative:
+        target = Cursor + delta;
+        break;
+    case MoveFromEnd:
+        target = Num - 1 + delta;
+        break;
+    default:
+        target = 0;
+        break;
     }
     Cursor = std::min(std::max(target, 0), Num - 1);
     return Cursor - old;

@@ -85,7 +85,6 @@ public:
 
     // Media lists.
 
-
     int32_t Cursor = 0;
     int32_t Num = 0;
     int32_t Param = 0;

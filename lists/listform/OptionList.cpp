@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/listform/ListCourier.h"
 #include "facade/optiondb/OptionCourier.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/optiondb/OptionDataClass.h"
-#include "facade/listform/ListCourier.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
 

@@ -21,8 +21,8 @@ constexpr int32_t DownArrowTop = 228;
 
 }  // namespace
 
-void AddHeader(ListClass* list, Views::Text* header, const Resources::StringConstant* text, int32_t left,
-               int32_t right, Graphics::Color color)
+void AddHeader(ListClass* list, Views::Text* header, const Resources::StringConstant* text, int32_t left, int32_t right,
+               Graphics::Color color)
 {
     SetUpColumnText(header, color);
     header->OnSetBounds({left, 0, right, HeaderHeight});

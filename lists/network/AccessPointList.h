@@ -56,7 +56,7 @@ private:
 };
 
 // Puts a header text of an access-point list at its columns, 28 pixels high.
-void AddHeader(ListClass* list, Views::Text* header, const Resources::StringConstant* text, int32_t left,
-               int32_t right, Graphics::Color color);
+void AddHeader(ListClass* list, Views::Text* header, const Resources::StringConstant* text, int32_t left, int32_t right,
+               Graphics::Color color);
 
 }  // namespace ListForm

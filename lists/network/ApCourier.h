@@ -10,8 +10,8 @@ namespace ListForm {
 class ApCourier : public ListCourier {
     KIT_CLASS(ListForm, ApCourier, ListCourier)
 public:
-    uint8_t Mode = 0;      // 802.11 bits: 1 a, 2 b, 4 g, 8 n
-    uint8_t Signal = 0;    // 0 to 4
+    uint8_t Mode = 0;    // 802.11 bits: 1 a, 2 b, 4 g, 8 n
+    uint8_t Signal = 0;  // 0 to 4
     uint8_t Channel = 0;
     Kit::String NetworkName;
     Kit::String MacAddress;

@@ -9,8 +9,8 @@
 
 namespace ListForm {
 
-void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter, int32_t dimension,
-                    int32_t fullHeight, int32_t rowHeight)
+void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter, int32_t dimension, int32_t fullHeight,
+                    int32_t rowHeight)
 {
     // The rows may fetch their levels while the list starts: the source
     // knows the dimension from the beginning.

@@ -37,8 +37,8 @@ public:
 // The start of a level list: the data source's Param is the dimension before
 // and after the list's own start, and the list loses `rowHeight` plus the
 // row interval per row view it does not need.
-void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter, int32_t dimension,
-                    int32_t fullHeight, int32_t rowHeight);
+void StartLevelList(ListClass* list, Primitives::KeyRoutingParameter* parameter, int32_t dimension, int32_t fullHeight,
+                    int32_t rowHeight);
 // Takes the new tick of a level row (`sender`) into the copy; true when the
 // sender was a level row.
 bool TakeLevelRow(Kit::XObject* sender, int32_t dimension);

@@ -48,8 +48,8 @@ ListCourier* NewDimensionCourier(int32_t index)
     RuziRiv::DynamicRatingData* rating = RatingData();
     rating->SetRegionDimension(rating->Region, index);
     rating->GetDimensionInfo();
-    courier->Text = rating->DimensionName.IsEmpty() ? Kit::String("Dim ") + Kit::String::FromInt(index)
-                                                     : rating->DimensionName;
+    courier->Text =
+        rating->DimensionName.IsEmpty() ? Kit::String("Dim ") + Kit::String::FromInt(index) : rating->DimensionName;
     return courier;
 }
 

@@ -65,8 +65,8 @@ void ZornRRTDimensionList::DoActivate(Kit::XObject* sender)
     NonMenuSystem::NonMenuSystem* subsystem = dialog->OnGetNonMenuSystem();
     if (!subsystem)
         return;
-    const int32_t origin = dialog->OnGetMenuTriggered() ? Constants::MSG_FROM_MENUSYSTEM
-                                                         : Constants::MSG_FROM_NONMENUSYSTEM;
+    const int32_t origin =
+        dialog->OnGetMenuTriggered() ? Constants::MSG_FROM_MENUSYSTEM : Constants::MSG_FROM_NONMENUSYSTEM;
     auto* state = Kit::New<SubSystem::State>(levelDialog, Kit::New<RuziRiv::UserRefInt>(row->Dimension, origin));
     state->PrevState = dimensionDialog;
     subsystem->ChangeState(state);

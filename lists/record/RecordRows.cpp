@@ -3,8 +3,8 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "nonmenu/datetime/MonthNames.h"
 #include "resources/bitmaps/BannerBitmaps.h"
-#include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
+#include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
@@ -40,10 +40,8 @@ struct StatusIcon {
     Resources::Bitmap* Icon;
 };
 const StatusIcon StatusIcons[] = {
-    {1, 1, &Bitmaps::RecordStatusInRecording},
-    {4, 4, &Bitmaps::RecordStatusNoUSB},
-    {5, 5, &Bitmaps::RecordStatusNoSize},
-    {6, 12, &Bitmaps::RecordStatusFailed},
+    {1, 1, &Bitmaps::RecordStatusInRecording},  {4, 4, &Bitmaps::RecordStatusNoUSB},
+    {5, 5, &Bitmaps::RecordStatusNoSize},       {6, 12, &Bitmaps::RecordStatusFailed},
     {18, 18, &Bitmaps::RecordStatusWillRecord},
 };
 

@@ -183,8 +183,8 @@ void RecordedShowsListItem::Refresh()
     const int32_t statusRight = PlaceIcon(*this, *StatusImage, durationRight + 10);
     const int32_t fileLeft = statusRight + 15;
     PlaceColumn(*this, *FileNameText, fileLeft, std::max(OnGetSize().X - fileLeft, 0));
-    for (Views::Text* column : {ChannelNumberText.Get(), DateText.Get(), TimeText.Get(), DurationText.Get(),
-                                FileNameText.Get()})
+    for (Views::Text* column :
+         {ChannelNumberText.Get(), DateText.Get(), TimeText.Get(), DurationText.Get(), FileNameText.Get()})
         FollowCaption(*this, *column);
 }
 

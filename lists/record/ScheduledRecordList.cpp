@@ -215,8 +215,8 @@ void ScheduledRecordListItem::Refresh()
     const int32_t repeatLeft = statusTextRight + 30;
     PlaceIcon(*this, *RepeatImage, repeatLeft);
     PlaceIcon(*this, *ActiveImage, repeatLeft + 70);
-    for (Views::Text* column : {ChannelNumberText.Get(), DateText.Get(), TimeText.Get(), DurationText.Get(),
-                                StatusText.Get()})
+    for (Views::Text* column :
+         {ChannelNumberText.Get(), DateText.Get(), TimeText.Get(), DurationText.Get(), StatusText.Get()})
         FollowCaption(*this, *column);
 }
 

@@ -66,9 +66,9 @@ void SetUpText(Views::Text* text, Kit::Rect bounds, Graphics::Color color)
 }  // namespace
 
 ChBrowserDialog::ChBrowserDialog()
-    : ListClasses {&ListForm::CBHistoryList::ClassOf(),   &ListForm::CBChannelList::ClassOf(),
-                   &ListForm::CBInputList::ClassOf(),     &ListForm::CBFavoritesList::ClassOf(),
-                   &ListForm::CBCECList::ClassOf(),       &ListForm::CBFavoritesList::ClassOf(),
+    : ListClasses {&ListForm::CBHistoryList::ClassOf(),  &ListForm::CBChannelList::ClassOf(),
+                   &ListForm::CBInputList::ClassOf(),    &ListForm::CBFavoritesList::ClassOf(),
+                   &ListForm::CBCECList::ClassOf(),      &ListForm::CBFavoritesList::ClassOf(),
                    &ListForm::CBFavoritesList::ClassOf()}
 {
     OnSetFrameWidth(0);
@@ -230,7 +230,8 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
     ChannelLogo->OnSetVisible(false);
     ChannelNumber->OnSetBounds(NumberBounds);
     if (Wrapper::Wrapper::IsTunerType(type)) {
-        SourceText->OnSetString(Text(settings.OnGetAntCableIn() != 0 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
+        SourceText->OnSetString(
+            Text(settings.OnGetAntCableIn() != 0 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
         Structures::VirtualChannel* channel = settings.GetCurrentChannel();
         Structures::ChannelData* record = channel ? settings.GetChannelInfo(channel->Major, channel->Minor) : nullptr;
         ChannelNumber->OnSetVisible(record != nullptr);

@@ -42,14 +42,14 @@ public:
     int32_t OnGetYearVal() { return YearSpinner->OnGetCurrent(); }
     void OnSetYearVal(int32_t year);
 
-    Kit::Ref<TextSpinner> MonthSpinner{this, Kit::New<TextSpinner>()};
-    Kit::Ref<NumberSpinner> DaySpinner{this, Kit::New<NumberSpinner>()};
-    Kit::Ref<NumberSpinner> YearSpinner{this, Kit::New<NumberSpinner>()};
-    Kit::Ref<RuziRiv::Navigator> Navigator{this, Kit::New<RuziRiv::Navigator>()};
+    Kit::Ref<TextSpinner> MonthSpinner {this, Kit::New<TextSpinner>()};
+    Kit::Ref<NumberSpinner> DaySpinner {this, Kit::New<NumberSpinner>()};
+    Kit::Ref<NumberSpinner> YearSpinner {this, Kit::New<NumberSpinner>()};
+    Kit::Ref<RuziRiv::Navigator> Navigator {this, Kit::New<RuziRiv::Navigator>()};
     // The screen the changes are reported to (see DateTimeEditorOwner).
-    Kit::Ref<Kit::XObject> Owner{this};
-    Kit::Slot ChangeSlot{this};
-    static constexpr std::array<int32_t, 12> DaysPerMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    Kit::Ref<Kit::XObject> Owner {this};
+    Kit::Slot ChangeSlot {this};
+    static constexpr std::array<int32_t, 12> DaysPerMonth {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 private:
     // The day spinner's maximum for the month and year shown, and `day`

@@ -124,7 +124,8 @@ Kit::XObject* DateTimeDialog::HandleEvent(Core::Event* event)
         if (focus == DateButton.Get())
             next = TimeButton;
         break;
-    default: return ZornWidgetClass::HandleEvent(event);
+    default:
+        return ZornWidgetClass::HandleEvent(event);
     }
     if (next)
         OnSetFocus(next);
@@ -217,7 +218,9 @@ void DateTimeDialog::SetAutoUpdateStatus(int32_t status)
         OnSetAutoUpdateNet(status == AutoUpdateChannel || status == AutoUpdateBoth);
         OnSetAutoUpdateNTP(status == AutoUpdateNetwork || status == AutoUpdateBoth);
         break;
-    default: Kit::Trace("DateTimeDialog: unknown auto-update status", status); break;
+    default:
+        Kit::Trace("DateTimeDialog: unknown auto-update status", status);
+        break;
     }
     OnSetIsAutoUpdate(status != AutoUpdateNone);
 }

@@ -60,16 +60,16 @@ public:
     bool OnGetAutoUpdateNet() { return AutoUpdateNet; }
     void OnSetAutoUpdateNet(bool value);
 
-    Kit::Ref<Views::Text> DateLabel{this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> TimeLabel{this, Kit::New<Views::Text>()};
-    Kit::Ref<RuziRiv::Button> DateButton{this, Kit::New<RuziRiv::Button>()};
-    Kit::Ref<RuziRiv::Button> TimeButton{this, Kit::New<RuziRiv::Button>()};
-    Kit::Ref<RuziRiv::CheckBoxWithCaption> ChannelBox{this, Kit::New<RuziRiv::CheckBoxWithCaption>()};
-    Kit::Ref<RuziRiv::CheckBoxWithCaption> NetworkBox{this, Kit::New<RuziRiv::CheckBoxWithCaption>()};
+    Kit::Ref<Views::Text> DateLabel {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Text> TimeLabel {this, Kit::New<Views::Text>()};
+    Kit::Ref<RuziRiv::Button> DateButton {this, Kit::New<RuziRiv::Button>()};
+    Kit::Ref<RuziRiv::Button> TimeButton {this, Kit::New<RuziRiv::Button>()};
+    Kit::Ref<RuziRiv::CheckBoxWithCaption> ChannelBox {this, Kit::New<RuziRiv::CheckBoxWithCaption>()};
+    Kit::Ref<RuziRiv::CheckBoxWithCaption> NetworkBox {this, Kit::New<RuziRiv::CheckBoxWithCaption>()};
     bool IsAutoUpdate = false;
     bool AutoUpdateNTP = false;
     bool AutoUpdateNet = false;
-    Kit::Ref<Structures::LocalTime> CurrentTime{this, Kit::New<Structures::LocalTime>()};
+    Kit::Ref<Structures::LocalTime> CurrentTime {this, Kit::New<Structures::LocalTime>()};
 
 private:
     // Reads the clock into CurrentTime and shows it on the two buttons.

@@ -10,8 +10,8 @@ namespace NonMenuSystem::EditorSupport {
 
 namespace {
 
-constexpr Kit::Rect EditorBounds{0, 0, 340, 160};
-constexpr Kit::Rect SpinnerArea{0, 0, 70, 30};
+constexpr Kit::Rect EditorBounds {0, 0, 340, 160};
+constexpr Kit::Rect SpinnerArea {0, 0, 70, 30};
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace NonMenuSystem {
 
 namespace {
 
-const std::array<const Resources::StringConstant*, 12> Months{
+const std::array<const Resources::StringConstant*, 12> Months {
     &Strings::Jan, &Strings::Feb, &Strings::Mar, &Strings::Apr, &Strings::May, &Strings::Jun,
     &Strings::Jul, &Strings::Aug, &Strings::Sep, &Strings::Oct, &Strings::Nov, &Strings::Dec};
 

@@ -36,14 +36,14 @@ public:
     int32_t OnGetAMPMVal() { return AmPmSpinner->OnGetCurrent(); }
     void OnSetAMPMVal(int32_t value) { AmPmSpinner->OnSetCurrent(value); }
 
-    Kit::Ref<NumberSpinner> HourSpinner{this, Kit::New<NumberSpinner>()};
-    Kit::Ref<Views::Text> Colon{this, Kit::New<Views::Text>()};
-    Kit::Ref<NumberSpinner> MinuteSpinner{this, Kit::New<NumberSpinner>()};
-    Kit::Ref<TextSpinner> AmPmSpinner{this, Kit::New<TextSpinner>()};
-    Kit::Ref<RuziRiv::Navigator> Navigator{this, Kit::New<RuziRiv::Navigator>()};
+    Kit::Ref<NumberSpinner> HourSpinner {this, Kit::New<NumberSpinner>()};
+    Kit::Ref<Views::Text> Colon {this, Kit::New<Views::Text>()};
+    Kit::Ref<NumberSpinner> MinuteSpinner {this, Kit::New<NumberSpinner>()};
+    Kit::Ref<TextSpinner> AmPmSpinner {this, Kit::New<TextSpinner>()};
+    Kit::Ref<RuziRiv::Navigator> Navigator {this, Kit::New<RuziRiv::Navigator>()};
     // The screen the changes are reported to (see DateTimeEditorOwner).
-    Kit::Ref<Kit::XObject> Owner{this};
-    Kit::Slot ChangeSlot{this};
+    Kit::Ref<Kit::XObject> Owner {this};
+    Kit::Slot ChangeSlot {this};
 
 private:
     void ExitSlot(Kit::XObject* sender);

@@ -28,21 +28,21 @@ struct ModeLook {
 };
 
 // The indicators of upper case, lower case, digits and symbols.
-const std::array<ModeLook, KeyPad::ModeCount> ModeLooks{{
+const std::array<ModeLook, KeyPad::ModeCount> ModeLooks {{
     {&Bitmaps::KeyPadUpperA, &Bitmaps::KeyPadUpperAFocus, {142, 8, 160, 28}},
     {&Bitmaps::KeyPadLowerA, &Bitmaps::KeyPadLowerAFocus, {161, 8, 179, 28}},
     {&Bitmaps::KeyPadNum, &Bitmaps::KeyPadNumFocus, {180, 8, 198, 28}},
     {&Bitmaps::KeyPadSymbol, &Bitmaps::KeyPadSymbolFocus, {199, 8, 217, 28}},
 }};
 
-constexpr Kit::Rect FieldBounds{23, 35, 217, 61};
-constexpr Kit::Rect KeyboardBounds{23, 70, 218, 209};
-constexpr Kit::Rect LeftArrowBounds{3, 35, 19, 61};
-constexpr Kit::Rect RightArrowBounds{220, 34, 236, 60};
+constexpr Kit::Rect FieldBounds {23, 35, 217, 61};
+constexpr Kit::Rect KeyboardBounds {23, 70, 218, 209};
+constexpr Kit::Rect LeftArrowBounds {3, 35, 19, 61};
+constexpr Kit::Rect RightArrowBounds {220, 34, 236, 60};
 
 // The help bar's texts in the order of their icons; the accent item sits
 // between "Mode" and "Done".
-const std::array<const Resources::StringConstant*, 5> HelpLeading{
+const std::array<const Resources::StringConstant*, 5> HelpLeading {
     &Strings::SID_CURSOR, &Strings::SID_INPUT, &Strings::SID_ENTER, &Strings::SID_DELETE, &Strings::SID_MODE};
 constexpr const char* AccentLabel = "âëí";
 

@@ -76,11 +76,11 @@ public:
     bool IsLatinMode = false;
     bool LatinAllowed = true;
 
-    Kit::RefList<KeyPadModeButton> ModeButtons{this};
-    Kit::Ref<KeyPadEditButton> EditButton{this, Kit::New<KeyPadEditButton>()};
-    Kit::Ref<KeyboardForm> Keyboard{this, Kit::New<KeyboardForm>()};
-    Kit::Ref<Views::Image> LeftArrow{this, Kit::New<Views::Image>()};
-    Kit::Ref<Views::Image> RightArrow{this, Kit::New<Views::Image>()};
+    Kit::RefList<KeyPadModeButton> ModeButtons {this};
+    Kit::Ref<KeyPadEditButton> EditButton {this, Kit::New<KeyPadEditButton>()};
+    Kit::Ref<KeyboardForm> Keyboard {this, Kit::New<KeyboardForm>()};
+    Kit::Ref<Views::Image> LeftArrow {this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Image> RightArrow {this, Kit::New<Views::Image>()};
 
 private:
     // The lit icon on the indicator of KeyboardMode, plain ones elsewhere.

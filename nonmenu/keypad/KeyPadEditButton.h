@@ -24,7 +24,7 @@ class KeyPadEditButton : public ::Button::TextEdit {
 public:
     static constexpr int32_t Margin = 6;
     static constexpr int32_t BlinkMs = 600;
-    static constexpr Kit::Rect Bounds{0, 0, 194, 26};
+    static constexpr Kit::Rect Bounds {0, 0, 194, 26};
 
     KeyPadEditButton();
 
@@ -56,11 +56,11 @@ public:
 
     int32_t CursorPos = 0;
     bool IsLatinMode = false;
-    Kit::Slot OnRefreshArrows{this};
-    Kit::Slot OnExitLatinMode{this};
-    Kit::Ref<Views::Line> Cursor{this, Kit::New<Views::Line>()};
-    Kit::Ref<Core::Timer> BlinkTimer{this, Kit::New<Core::Timer>()};
-    Kit::Ref<Views::Text> AccentHighlight{this, Kit::New<Views::Text>()};
+    Kit::Slot OnRefreshArrows {this};
+    Kit::Slot OnExitLatinMode {this};
+    Kit::Ref<Views::Line> Cursor {this, Kit::New<Views::Line>()};
+    Kit::Ref<Core::Timer> BlinkTimer {this, Kit::New<Core::Timer>()};
+    Kit::Ref<Views::Text> AccentHighlight {this, Kit::New<Views::Text>()};
 
 private:
     bool HiddenLeft_ = false;

@@ -9,7 +9,7 @@ namespace NonMenuSystem {
 class KeyPadModeButton : public ::Button::IconButton {
     KIT_CLASS(NonMenuSystem, KeyPadModeButton, ::Button::IconButton)
 public:
-    static constexpr Kit::Rect Bounds{0, 0, 18, 20};
+    static constexpr Kit::Rect Bounds {0, 0, 18, 20};
 
     KeyPadModeButton();
 

@@ -144,10 +144,18 @@ bool KeyboardForm::SelectWrap(int32_t code)
     const int32_t columnEnd = column + (count - 1 - column) / KeysPerRow * KeysPerRow;
     int32_t next = current;
     switch (code) {
-    case Core::KEY_DOWN: next = current + KeysPerRow < count ? current + KeysPerRow : column; break;
-    case Core::KEY_UP: next = current - KeysPerRow >= 0 ? current - KeysPerRow : columnEnd; break;
-    case Core::KEY_RIGHT: next = current < rowEnd ? current + 1 : rowStart; break;
-    default: next = current > rowStart ? current - 1 : rowEnd; break;
+    case Core::KEY_DOWN:
+        next = current + KeysPerRow < count ? current + KeysPerRow : column;
+        break;
+    case Core::KEY_UP:
+        next = current - KeysPerRow >= 0 ? current - KeysPerRow : columnEnd;
+        break;
+    case Core::KEY_RIGHT:
+        next = current < rowEnd ? current + 1 : rowStart;
+        break;
+    default:
+        next = current > rowStart ? current - 1 : rowEnd;
+        break;
     }
     OnSetFocus(ButtonAt(next));
     return true;

@@ -57,8 +57,8 @@ public:
     bool HasTyped = false;
     // Signalled whenever a key press was handled; the keypad restarts its
     // time-out with it.
-    Kit::Slot FocusMove{this};
-    Kit::RefList<KeyPadButton> Buttons{this};
+    Kit::Slot FocusMove {this};
+    Kit::RefList<KeyPadButton> Buttons {this};
 
 private:
     void RefreshSlot(Kit::XObject* sender);

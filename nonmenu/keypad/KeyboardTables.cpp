@@ -14,12 +14,12 @@ constexpr std::u16string_view Digits = u"1234567890";
 constexpr std::u16string_view Symbols = u"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ ";
 
 // The accent sets by letter, a to z; the letters without one are empty.
-constexpr std::array<std::u16string_view, LetterCount> LowerAccents{
+constexpr std::array<std::u16string_view, LetterCount> LowerAccents {
     u"aàáâãäåæ", u"",        u"cç", u"", u"eèéêë", u"",   u"gğ", u"",      u"iìíîï", u"", u"", u"",   u"",
     u"nñ",       u"oòóôõöœ", u"",   u"", u"",      u"sş", u"",   u"uùúûü", u"",      u"", u"", u"yÿ", u"",
 };
 // The upper-case sets; the set of y ends in "ß".
-constexpr std::array<std::u16string_view, LetterCount> UpperAccents{
+constexpr std::array<std::u16string_view, LetterCount> UpperAccents {
     u"AÀÁÂÃÄÅÆ", u"",        u"CÇ", u"", u"EÈÉÊË", u"",   u"GĞ", u"",      u"IÌÍÎÏ", u"", u"", u"",   u"",
     u"NÑ",       u"OÒÓÔÕÖŒ", u"",   u"", u"",      u"SŞ", u"",   u"UÙÚÛÜ", u"",      u"", u"", u"Yß", u"",
 };
@@ -29,11 +29,16 @@ constexpr std::array<std::u16string_view, LetterCount> UpperAccents{
 std::u16string_view Keys(uint8_t mode)
 {
     switch (mode) {
-    case KeyboardModeUpper: return Upper;
-    case KeyboardModeLower: return Lower;
-    case KeyboardModeNumber: return Digits;
-    case KeyboardModeSymbol: return Symbols;
-    default: return {};
+    case KeyboardModeUpper:
+        return Upper;
+    case KeyboardModeLower:
+        return Lower;
+    case KeyboardModeNumber:
+        return Digits;
+    case KeyboardModeSymbol:
+        return Symbols;
+    default:
+        return {};
     }
 }
 

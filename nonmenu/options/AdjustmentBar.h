@@ -33,8 +33,8 @@ public:
     int32_t OptionType = 0;
     bool ExitedByDown = false;
     bool ExitedByUp = false;
-    Kit::Ref<RuziRiv::Progress> Slider{this, Kit::New<RuziRiv::Progress>()};
-    Kit::Ref<Views::Text> ValueText{this, Kit::New<Views::Text>()};
+    Kit::Ref<RuziRiv::Progress> Slider {this, Kit::New<RuziRiv::Progress>()};
+    Kit::Ref<Views::Text> ValueText {this, Kit::New<Views::Text>()};
 
 private:
     void LeaveOnTimeOut(Kit::XObject* sender);

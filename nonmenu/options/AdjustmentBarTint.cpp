@@ -7,8 +7,8 @@ namespace NonMenuSystem {
 
 namespace {
 
-constexpr Kit::Rect LeftSwatchBounds{281, 7, 291, 17};
-constexpr Kit::Rect RightSwatchBounds{465, 7, 475, 17};
+constexpr Kit::Rect LeftSwatchBounds {281, 7, 291, 17};
+constexpr Kit::Rect RightSwatchBounds {465, 7, 475, 17};
 constexpr int32_t NumberWidth = 23;
 constexpr int32_t SliderGap = 30;
 constexpr int32_t SliderRightMargin = 30;

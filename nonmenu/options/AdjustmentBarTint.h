@@ -17,10 +17,10 @@ public:
     // the swatches.
     void Refresh() override;
 
-    Kit::Ref<Views::Rectangle> LeftSwatch{this, Kit::New<Views::Rectangle>()};
-    Kit::Ref<Views::Border> LeftSwatchBorder{this, Kit::New<Views::Border>()};
-    Kit::Ref<Views::Rectangle> RightSwatch{this, Kit::New<Views::Rectangle>()};
-    Kit::Ref<Views::Border> RightSwatchBorder{this, Kit::New<Views::Border>()};
+    Kit::Ref<Views::Rectangle> LeftSwatch {this, Kit::New<Views::Rectangle>()};
+    Kit::Ref<Views::Border> LeftSwatchBorder {this, Kit::New<Views::Border>()};
+    Kit::Ref<Views::Rectangle> RightSwatch {this, Kit::New<Views::Rectangle>()};
+    Kit::Ref<Views::Border> RightSwatchBorder {this, Kit::New<Views::Border>()};
 };
 
 }  // namespace NonMenuSystem

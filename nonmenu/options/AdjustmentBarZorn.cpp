@@ -89,10 +89,15 @@ Kit::XObject* AdjustmentBarZorn::HandleEvent(Core::Event* event)
         return ZornWidgetClass::HandleEvent(event);
     switch (key->Code) {
     case Core::KEY_UP:
-    case Core::KEY_DOWN: ResetTimeout(); return this;
+    case Core::KEY_DOWN:
+        ResetTimeout();
+        return this;
     case Core::KEY_OK:
-    case Core::KEY_BACK: EnterPrevState(); return this;
-    default: return ZornWidgetClass::HandleEvent(event);
+    case Core::KEY_BACK:
+        EnterPrevState();
+        return this;
+    default:
+        return ZornWidgetClass::HandleEvent(event);
     }
 }
 

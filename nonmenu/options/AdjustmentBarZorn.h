@@ -27,8 +27,8 @@ public:
     void DoValueChanged(Kit::XObject* sender);
 
     int32_t OptionType = 0;
-    Kit::Ref<RuziRiv::ProgressZorn> Slider{this, Kit::New<RuziRiv::ProgressZorn>()};
-    Kit::Ref<Views::Text> ValueText{this, Kit::New<Views::Text>()};
+    Kit::Ref<RuziRiv::ProgressZorn> Slider {this, Kit::New<RuziRiv::ProgressZorn>()};
+    Kit::Ref<Views::Text> ValueText {this, Kit::New<Views::Text>()};
 
 private:
     void LeaveOnTimeOut(Kit::XObject* sender);

@@ -43,9 +43,9 @@ public:
     int32_t OptionType = 0;
     bool ExitedByDown = false;
     bool ExitedByUp = false;
-    Kit::Ref<Views::Text> ValueText{this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Image> LeftArrow{this, Kit::New<Views::Image>()};
-    Kit::Ref<Views::Image> RightArrow{this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Text> ValueText {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Image> LeftArrow {this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Image> RightArrow {this, Kit::New<Views::Image>()};
 
 private:
     void LeaveOnTimeOut(Kit::XObject* sender);

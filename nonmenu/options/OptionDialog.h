@@ -30,9 +30,9 @@ public:
     int32_t OnGetOptionType() { return OptionType; }
     void OnSetOptionType(int32_t value) { OptionType = value; }
 
-    Kit::Slot OnValueChanged{this};
+    Kit::Slot OnValueChanged {this};
     int32_t OptionType = 0;
-    Kit::Ref<ListForm::OptionList> List{this, Kit::New<ListForm::OptionList>()};
+    Kit::Ref<ListForm::OptionList> List {this, Kit::New<ListForm::OptionList>()};
 };
 
 }  // namespace NonMenuSystem

@@ -37,7 +37,7 @@ public:
 
     int32_t ValueNum = 0;
     int32_t OptionType = 0;
-    Kit::RefList<OptionButton> Buttons{this};
+    Kit::RefList<OptionButton> Buttons {this};
 
 private:
     // Whether `code` is the key of the option shown.

@@ -8,7 +8,7 @@ namespace NonMenuSystem {
 
 namespace {
 
-constexpr Kit::Rect SpinnerBounds{0, 0, 70, 30};
+constexpr Kit::Rect SpinnerBounds {0, 0, 70, 30};
 
 // The looks both spinners share.
 void StyleSpinner(::Button::ButtonClass& spinner)

@@ -54,11 +54,17 @@ void ReopenPrevState(WidgetClass* widget, bool exitedByUp, bool exitedByDown)
 bool LeaveOnKey(WidgetClass& widget, int code, bool& exitedByUp, bool& exitedByDown)
 {
     switch (code) {
-    case Core::KEY_UP: exitedByUp = true; break;
-    case Core::KEY_DOWN: exitedByDown = true; break;
+    case Core::KEY_UP:
+        exitedByUp = true;
+        break;
+    case Core::KEY_DOWN:
+        exitedByDown = true;
+        break;
     case Core::KEY_OK:
-    case Core::KEY_BACK: break;
-    default: return false;
+    case Core::KEY_BACK:
+        break;
+    default:
+        return false;
     }
     widget.EnterPrevState();
     return true;

@@ -108,14 +108,17 @@ Kit::XObject* PictureSizeDialog::HandleEvent(Core::Event* event)
     if (!key || !key->Down)
         return ZornWidgetClass::HandleEvent(event);
     switch (key->Code) {
-    case Core::KEY_OK: Close(); return this;
+    case Core::KEY_OK:
+        Close();
+        return this;
     case Core::KEY_UP:
     case Core::KEY_DOWN:
     case Core::KEY_PICTURE_SIZE:
         StepFocus(*this, Items, key->Code != Core::KEY_UP);
         ResetTimeout();
         return this;
-    default: return ZornWidgetClass::HandleEvent(event);
+    default:
+        return ZornWidgetClass::HandleEvent(event);
     }
 }
 

@@ -34,11 +34,11 @@ public:
     int32_t OnGetOptionType() { return OptionType; }
     void OnSetOptionType(int32_t value) { OptionType = value; }
 
-    std::array<Resources::Bitmap*, MaxItems> IndexImages{};
+    std::array<Resources::Bitmap*, MaxItems> IndexImages {};
     bool IsPCSource = false;
     int32_t ItemNum = 0;
     int32_t OptionType;
-    Kit::RefList<PictureSizeItem> Items{this};
+    Kit::RefList<PictureSizeItem> Items {this};
 };
 
 }  // namespace NonMenuSystem

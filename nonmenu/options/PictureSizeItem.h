@@ -25,7 +25,7 @@ public:
     Resources::Bitmap* IndexImage = nullptr;
     // The item's place among the sizes: the option's value position.
     int32_t Position = 0;
-    Kit::Ref<Views::Image> Badge{this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Image> Badge {this, Kit::New<Views::Image>()};
 };
 
 }  // namespace NonMenuSystem

@@ -40,10 +40,10 @@ public:
     bool ExitedByUp = false;
     uint16_t ToggleIncreaseKey;
     uint16_t ToggleDecreaseKey;
-    Kit::Ref<Views::MultilineText> Caption{this, Kit::New<Views::MultilineText>()};
-    Kit::Ref<Views::Text> ValueText{this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Image> LeftArrow{this, Kit::New<Views::Image>()};
-    Kit::Ref<Views::Image> RightArrow{this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::MultilineText> Caption {this, Kit::New<Views::MultilineText>()};
+    Kit::Ref<Views::Text> ValueText {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Image> LeftArrow {this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Image> RightArrow {this, Kit::New<Views::Image>()};
     int32_t CurrentId = 0;
     int32_t OptionType = 0;
     int32_t ValueNum = 0;

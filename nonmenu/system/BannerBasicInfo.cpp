@@ -88,8 +88,8 @@ struct PCFormat {
     Resources::Bitmap* Image;
 };
 const PCFormat PCFormats[] = {
-    {640, 480, &Bitmaps::BannerVGA},   {800, 600, &Bitmaps::BannerSVGA},  {1024, 768, &Bitmaps::BannerXGA},
-    {1280, 768, &Bitmaps::BannerWXGA}, {1280, 800, &Bitmaps::BannerWXGA}, {1360, 768, &Bitmaps::BannerWXGA},
+    {640, 480, &Bitmaps::BannerVGA},    {800, 600, &Bitmaps::BannerSVGA},  {1024, 768, &Bitmaps::BannerXGA},
+    {1280, 768, &Bitmaps::BannerWXGA},  {1280, 800, &Bitmaps::BannerWXGA}, {1360, 768, &Bitmaps::BannerWXGA},
     {1280, 1024, &Bitmaps::BannerSXGA},
 };
 
@@ -175,7 +175,8 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
         }
         NTSCBadge->OnSetVisible(true);
         ShowImage(ResolutionImage, &Bitmaps::Banner480);
-        ResolutionImage->OnSetOrigin({NTSCBadge->OnGetBounds().Right + AfterNTSCBadge, ResolutionImage->OnGetOrigin().Y});
+        ResolutionImage->OnSetOrigin(
+            {NTSCBadge->OnGetBounds().Right + AfterNTSCBadge, ResolutionImage->OnGetOrigin().Y});
     } else {
         SignalBars->OnSetFrameNumber(SignalFrame(channel->SignalQuality));
         SignalBars->OnSetVisible(true);
@@ -374,7 +375,6 @@ Resources::Bitmap* BannerBasicInfo::PCFormatImage(int32_t width, int32_t height)
             return format.Image;
     return nullptr;
 }
-
 
 Kit::String BannerBasicInfo::SourceTitle(RuziRiv::Wrapper& settings, int32_t source, int32_t sourceType)
 {

@@ -29,10 +29,10 @@ struct RowLook {
     bool Visible;
 };
 const RowLook Rows[BannerHDMIInfo::RowCount] = {
-    {&Strings::SID_RESOLUTION, 0, true},        {&Strings::SID_VIDEO_SCAN_TYPE, 1, true},
-    {&Strings::SID_FRAME_RATE, 2, true},        {&Strings::SID_ASPECT_RATIO, 3, true},
-    {&Strings::SID_BIT_DEPTH, 4, true},         {&Strings::SID_COLOUR_SPACE, 5, false},
-    {&Strings::SID_RGB_SLASH_YUV, 5, true},     {&Strings::SID_CHROMA_FORMAT, 6, true},
+    {&Strings::SID_RESOLUTION, 0, true},    {&Strings::SID_VIDEO_SCAN_TYPE, 1, true},
+    {&Strings::SID_FRAME_RATE, 2, true},    {&Strings::SID_ASPECT_RATIO, 3, true},
+    {&Strings::SID_BIT_DEPTH, 4, true},     {&Strings::SID_COLOUR_SPACE, 5, false},
+    {&Strings::SID_RGB_SLASH_YUV, 5, true}, {&Strings::SID_CHROMA_FORMAT, 6, true},
     {&Strings::SID_3D_STRUCTURE, 7, true},
 };
 
@@ -41,7 +41,7 @@ struct FrameRate {
     int32_t Code;
     const char* Hz;
 };
-constexpr FrameRate FrameRates[] = {{2, "24"}, {4, "30"}, {5, "30"}, {8, "60"},
+constexpr FrameRate FrameRates[] = {{2, "24"}, {4, "30"},  {5, "30"},  {8, "60"},
                                     {9, "60"}, {11, "70"}, {12, "72"}, {13, "75"}};
 
 // Colour-format codes of the video record: RGB full range, RGB limited

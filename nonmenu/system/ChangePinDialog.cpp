@@ -22,7 +22,7 @@ using OptionDatabase::TextOf;
 using F = ::NonMenuSystem::Form;
 
 constexpr int32_t CaptionBand = 30;
-constexpr Kit::Rect TitleBounds{10, 0, 190, 30};
+constexpr Kit::Rect TitleBounds {10, 0, 190, 30};
 
 void SetUpLabel(Views::Text* label, Kit::Rect bounds, const Resources::StringConstant* text)
 {
@@ -95,7 +95,8 @@ void ChangePinDialog::OnSetChangePinType(int32_t type)
         next = FormClass(F::ClassicLocksMenu);
         previous = next;
         break;
-    default: return;
+    default:
+        return;
     }
     OnSetCaption(TextOf(type == ChangePinType3D ? &Strings::SID_3D_PIN : &Strings::SID_PIN_SETTING));
     OnSetNextState(next);

@@ -38,11 +38,11 @@ public:
     void CheckPassword(Kit::XObject* sender = nullptr);
 
     int32_t ChangePinType = 0;
-    Kit::Ref<RuziRiv::PinEntry> NewEntry{this, Kit::New<RuziRiv::PinEntry>()};
-    Kit::Ref<RuziRiv::PinEntry> ConfirmEntry{this, Kit::New<RuziRiv::PinEntry>()};
-    Kit::Ref<Views::Text> NewLabel{this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> ConfirmLabel{this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Rectangle> Body{this, Kit::New<Views::Rectangle>()};
+    Kit::Ref<RuziRiv::PinEntry> NewEntry {this, Kit::New<RuziRiv::PinEntry>()};
+    Kit::Ref<RuziRiv::PinEntry> ConfirmEntry {this, Kit::New<RuziRiv::PinEntry>()};
+    Kit::Ref<Views::Text> NewLabel {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Text> ConfirmLabel {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Rectangle> Body {this, Kit::New<Views::Rectangle>()};
 
 private:
     // The first PIN typed; forgotten on a mismatch.

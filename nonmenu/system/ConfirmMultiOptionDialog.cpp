@@ -51,7 +51,6 @@ constexpr const Resources::StringConstant* PictureModes[ConfirmMultiOptionDialog
     &Strings::SID_MOVIE_2, &Strings::SID_STORE,  &Strings::SID_GAME,     &Strings::SID_PC,
 };
 
-
 }  // namespace
 
 ConfirmMultiOptionDialog::ConfirmMultiOptionDialog()
@@ -180,9 +179,9 @@ Kit::String ConfirmMultiOptionDialog::WarningOf(const ConfirmRow& row)
     }
     case Row::Fill::TimerRecord: {
         Structures::TimerData* timer = settings.TimerRecord;
-        const Kit::String channel = timer ? Kit::String::FromInt(timer->ChannelMajor) + "-" +
-                                                Kit::String::FromInt(timer->ChannelMinor)
-                                          : Kit::String();
+        const Kit::String channel =
+            timer ? Kit::String::FromInt(timer->ChannelMajor) + "-" + Kit::String::FromInt(timer->ChannelMinor)
+                  : Kit::String();
         const Kit::String tuner = timer && timer->Source != 0 ? "2" : "1";
         return "The channel " + channel + " of the tuner " + tuner +
                " will start recording in 15 seconds, are you sure to start this recording? If select No button, "

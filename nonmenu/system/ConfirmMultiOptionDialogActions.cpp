@@ -61,7 +61,7 @@ struct PresetDefaults {
     int32_t DynamicContrast;
     int32_t SuperResolutionLevel;
 };
-constexpr std::array<PresetDefaults, PresetCount> Presets{{
+constexpr std::array<PresetDefaults, PresetCount> Presets {{
     {5, 5, 0},    // Quelpix
     {10, 10, 3},  // Sports
     {7, 7, 3},    // Standard
@@ -114,21 +114,21 @@ constexpr Write Cinema(int32_t v)
 }
 
 // Game and PC presets.
-constexpr std::array<Writes, SeriesCount> GameWrites{{
+constexpr std::array<Writes, SeriesCount> GameWrites {{
     {DNR(0), ANR(0), Cinema(0)},
     {DNR(0), ANR(0), Sharp(0), Film(0)},
     {DNR(0), ANR(0), Sharp240(0), Film(0)},
     {DNR(0), ANR(0), Sharp240(0), Film240(0)},
 }};
 // Other presets on the PC input: processing off, cinema mode on.
-constexpr std::array<Writes, SeriesCount> PCInputWrites{{
+constexpr std::array<Writes, SeriesCount> PCInputWrites {{
     {DNR(0), ANR(0), SRS(0), Cinema(1)},
     {Sharp(0), DNR(0), ANR(0), SRS(0), Film(0)},
     {Sharp240(0), DNR(0), ANR(0), SRS(0), Film(0)},
     {Sharp240(0), DNR(0), ANR(0), SRS(0), Film240(1)},
 }};
 // Other presets on the other inputs.
-constexpr std::array<Writes, SeriesCount> OtherWrites{{
+constexpr std::array<Writes, SeriesCount> OtherWrites {{
     {DNR(1), ANR(4), SRS(1), Cinema(1)},
     {Sharp(1), DNR(1), ANR(4), SRS(1), Film(1)},
     {Sharp240(1), DNR(1), ANR(4), SRS(1), Film(1)},
@@ -444,8 +444,12 @@ void ConfirmMultiOptionDialog::DeactivateNetAppSlot(Kit::XObject*)
 {
     Kit::NoCollection holding;
     switch (ConfirmType) {
-    case ConfirmTypeDeactivateNetflix: Settings().DeactivateNetworkApp(0); break;
-    case ConfirmTypeDeactivateVudu: Settings().DeactivateNetworkApp(1); break;
+    case ConfirmTypeDeactivateNetflix:
+        Settings().DeactivateNetworkApp(0);
+        break;
+    case ConfirmTypeDeactivateVudu:
+        Settings().DeactivateNetworkApp(1);
+        break;
     case ConfirmTypeResetYahoo:
         // The UI closes and "Please wait..." shows; the widget engine is
         // reset once the GUI loop is idle, which then closes the bar.
@@ -455,7 +459,8 @@ void ConfirmMultiOptionDialog::DeactivateNetAppSlot(Kit::XObject*)
             &::NonMenuSystem::NonMenuSystem::ClassOf());
         Kit::IdleSignal(Kit::SlotOf(this, &ConfirmMultiOptionDialog::ResetYahoo), this);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

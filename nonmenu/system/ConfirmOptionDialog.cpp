@@ -51,8 +51,7 @@ void ConfirmOptionDialog::Refresh()
     const Kit::Rect caption = CaptionText->OnGetBounds();
     const Kit::Rect warning = Warning->OnGetBounds();
     const int32_t top = (HasCaption ? Divider->OnGetBounds().Bottom : caption.Top) + WarningInset;
-    Warning->OnSetBounds(
-        {caption.Left + WarningInset, top, caption.Right - WarningInset, top + warning.Height()});
+    Warning->OnSetBounds({caption.Left + WarningInset, top, caption.Right - WarningInset, top + warning.Height()});
 }
 
 void ConfirmOptionDialog::OnSetWarningInfo(Kit::String text)
@@ -65,8 +64,7 @@ void ConfirmOptionDialog::OnSetWarningInfo(Kit::String text)
     if (after == before)
         return;
     const Kit::Rect bounds = OnGetBounds();
-    const int32_t height =
-        std::max(before, after) + 2 * FrameWidth + ButtonsBand + (HasCaption ? CaptionBand : 0);
+    const int32_t height = std::max(before, after) + 2 * FrameWidth + ButtonsBand + (HasCaption ? CaptionBand : 0);
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
 }
 

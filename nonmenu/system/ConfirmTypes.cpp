@@ -166,8 +166,8 @@ constexpr Row Rows[] = {
     Reset(53, "ResetLocksSlot"),
     Reset(54, "ResetScreenSaver"),
     [] {
-        Row row = OnYes(WithLayer(Record(55, "Start Record", "Are you sure to record this show?", "StartRecord"),
-                                  ListLayer));
+        Row row =
+            OnYes(WithLayer(Record(55, "Start Record", "Are you sure to record this show?", "StartRecord"), ListLayer));
         row.PrevState = Form::RecordOptionsDialog;
         row.GuideFrame = true;
         return row;
@@ -177,8 +177,7 @@ constexpr Row Rows[] = {
     OnYes(Record(58, "Stop Timeshift", "Are you sure to stop timeshift?", "StopTimeshift")),
     Record(59, "Delete File", "Are you sure to delete this movie?", "DeleteMovieFile"),
     Reset(60, "ResetScaleWindow"),
-    WithLayer(Record(61, "Delete Recorded Show", "Are you sure to delete this show?", "DeleteRecordedShow"),
-              ListLayer),
+    WithLayer(Record(61, "Delete Recorded Show", "Are you sure to delete this show?", "DeleteRecordedShow"), ListLayer),
     WithLayer(Record(62, "Delete Scheduled Record", "Are you sure to delete this record?", "DeleteScheduledRecord"),
               ListLayer),
     OnYes(Timed(Record(63, "Power Down By Timer Expired",
@@ -216,8 +215,8 @@ static_assert(SortedByType(), "the confirmation rows are sorted by type, each ty
 
 const ConfirmRow* FindConfirmRow(int32_t type)
 {
-    const auto* row = std::lower_bound(std::begin(Rows), std::end(Rows), type,
-                                       [](const Row& r, int32_t t) { return r.Type < t; });
+    const auto* row =
+        std::lower_bound(std::begin(Rows), std::end(Rows), type, [](const Row& r, int32_t t) { return r.Type < t; });
     return row != std::end(Rows) && row->Type == type ? row : nullptr;
 }
 

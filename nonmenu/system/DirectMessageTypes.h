@@ -16,11 +16,11 @@ namespace NonMenuSystem {
 struct DirectMessageRow {
     // Where the text comes from.
     enum class Text : uint8_t {
-        String,       // the string constant (English, French or Spanish by the menu language)
-        Fixed,        // the fixed English text
-        FailReason,   // why the main window's signal was not acquired; empty closes the bar
-        GameTimer,    // by the game timer's remaining minutes; other minutes close the bar
-        SleepTimer,   // the timer warning followed by the sleep timer's name
+        String,      // the string constant (English, French or Spanish by the menu language)
+        Fixed,       // the fixed English text
+        FailReason,  // why the main window's signal was not acquired; empty closes the bar
+        GameTimer,   // by the game timer's remaining minutes; other minutes close the bar
+        SleepTimer,  // the timer warning followed by the sleep timer's name
     };
     // The icon: left as it is, the alert sign, or hidden.
     enum class Icon : uint8_t { Keep, Alert, Hidden };

@@ -72,9 +72,12 @@ const PinRow* FindRow(int32_t type)
 const Kit::Class* Target(To to, F form)
 {
     switch (to) {
-    case To::Entry: return FormClass(form);
-    case To::Confirmation: return &ConfirmMultiOptionDialog::ClassOf();
-    case To::Nowhere: break;
+    case To::Entry:
+        return FormClass(form);
+    case To::Confirmation:
+        return &ConfirmMultiOptionDialog::ClassOf();
+    case To::Nowhere:
+        break;
     }
     return nullptr;
 }
@@ -130,11 +133,15 @@ void EnterPinDialog::OnSetEnterPinType(int32_t type)
         return;
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     switch (row->Title) {
-    case Caption::EnterPin: OnSetCaption(TextOf(&Strings::SID_ENTER_PIN)); break;
+    case Caption::EnterPin:
+        OnSetCaption(TextOf(&Strings::SID_ENTER_PIN));
+        break;
     case Caption::ThreeD:
         OnSetCaption(TextOf(settings.OnGetThreeDLock() == 1 ? &Strings::SID_3D_LOCKED_MSG : &Strings::SID_3D_PIN));
         break;
-    case Caption::Locked: OnSetCaption(TextOf(&Strings::SID_3D_LOCKED_MSG)); break;
+    case Caption::Locked:
+        OnSetCaption(TextOf(&Strings::SID_3D_LOCKED_MSG));
+        break;
     }
     OnSetNextState(Target(row->NextTo, row->Next));
     OnSetPrevState(Target(row->PrevTo, row->Prev));
@@ -144,7 +151,7 @@ void EnterPinDialog::OnSetEnterPinType(int32_t type)
         if (settings.OnGetThreeDTimerLock() != 0) {
             OnSetTimeOutValue(UnlockTimeOut);
         } else {
-            OnTimeOut = Kit::SlotValue{};
+            OnTimeOut = Kit::SlotValue {};
             OnSetTimeOutValue(0);
         }
     }
@@ -178,8 +185,11 @@ Kit::XObject* EnterPinDialog::HandleEvent(Core::Event* event)
     case Core::KEY_UP:
     case Core::KEY_DOWN:
     case Core::KEY_LEFT:
-    case Core::KEY_RIGHT: ResetTimeout(); return this;
-    default: return ZornWidgetClass::HandleEvent(event);
+    case Core::KEY_RIGHT:
+        ResetTimeout();
+        return this;
+    default:
+        return ZornWidgetClass::HandleEvent(event);
     }
 }
 

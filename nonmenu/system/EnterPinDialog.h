@@ -40,8 +40,8 @@ public:
     int32_t EnterPinType = 0;
     // The store key the typed PIN is compared with ("Password" or "PIN3D").
     Kit::String PinKey;
-    Kit::Ref<RuziRiv::PinEntry> Entry{this, Kit::New<RuziRiv::PinEntry>()};
-    Kit::Ref<Views::Text> Label{this, Kit::New<Views::Text>()};
+    Kit::Ref<RuziRiv::PinEntry> Entry {this, Kit::New<RuziRiv::PinEntry>()};
+    Kit::Ref<Views::Text> Label {this, Kit::New<Views::Text>()};
 
 private:
     // Opens a screen with the value of the type's row and this class to

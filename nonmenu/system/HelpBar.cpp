@@ -27,13 +27,13 @@ constexpr Graphics::Color Opaque = Graphics::MakeColor(0, 0, 0);
 
 // The icon of each mask bit; bits 20 to 27 have none.
 Resources::Bitmap* const IconOfBit[] = {
-    &Bitmaps::HelpBarCursor,    &Bitmaps::HelpBarNum,           &Bitmaps::HelpBarLeftRight,
-    &Bitmaps::HelpBarLeft,      &Bitmaps::HelpBarRight,         &Bitmaps::HelpBarUpDown,
-    &Bitmaps::HelpBarUp,        &Bitmaps::HelpBarDown,          &Bitmaps::HelpBarUpDownLeftRight,
-    &Bitmaps::HelpBarOk,        &Bitmaps::HelpBarQuick,         &Bitmaps::HelpBarPageUpDown,
-    &Bitmaps::HelpBarRedBall,   &Bitmaps::HelpBarGreenBall,     &Bitmaps::HelpBarYellowBall,
-    &Bitmaps::HelpBarBlueBall,  &Bitmaps::HelpBarPageLeftRight, &Bitmaps::HelpBarRecord,
-    &Bitmaps::HelpBarReturn,    &Bitmaps::HelpBarExit,
+    &Bitmaps::HelpBarCursor,   &Bitmaps::HelpBarNum,           &Bitmaps::HelpBarLeftRight,
+    &Bitmaps::HelpBarLeft,     &Bitmaps::HelpBarRight,         &Bitmaps::HelpBarUpDown,
+    &Bitmaps::HelpBarUp,       &Bitmaps::HelpBarDown,          &Bitmaps::HelpBarUpDownLeftRight,
+    &Bitmaps::HelpBarOk,       &Bitmaps::HelpBarQuick,         &Bitmaps::HelpBarPageUpDown,
+    &Bitmaps::HelpBarRedBall,  &Bitmaps::HelpBarGreenBall,     &Bitmaps::HelpBarYellowBall,
+    &Bitmaps::HelpBarBlueBall, &Bitmaps::HelpBarPageLeftRight, &Bitmaps::HelpBarRecord,
+    &Bitmaps::HelpBarReturn,   &Bitmaps::HelpBarExit,
 };
 
 Kit::String EnterLabel()

@@ -19,8 +19,8 @@ namespace NonMenuSystem {
 class HelpBar : public WidgetClass {
     KIT_CLASS(NonMenuSystem, HelpBar, WidgetClass)
 public:
-    static constexpr int32_t IconBits = 28;       // bits 0 to 27 select buttons
-    static constexpr int32_t MaxButtons = 16;     // the shown-bit list's room
+    static constexpr int32_t IconBits = 28;    // bits 0 to 27 select buttons
+    static constexpr int32_t MaxButtons = 16;  // the shown-bit list's room
     static constexpr int32_t Spacing = 14;
 
     HelpBar();

@@ -14,7 +14,6 @@
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
 
-
 namespace NonMenuSystem {
 
 namespace {
@@ -87,10 +86,7 @@ constexpr int32_t LiveRecording = 3;
 // The state a rule reads, taken when the key arrives.
 class Terms {
 public:
-    explicit Terms(RuziRiv::Wrapper& settings)
-        : Settings(settings), Widgets(*MainApp::WidgetManager.Get())
-    {
-    }
+    explicit Terms(RuziRiv::Wrapper& settings) : Settings(settings), Widgets(*MainApp::WidgetManager.Get()) {}
 
     bool IsOpen(int32_t winId) { return Widgets.FindForm(winId) != nullptr; }
     bool AnyFormOpen() { return !Widgets.Empty(); }

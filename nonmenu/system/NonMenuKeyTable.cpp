@@ -22,7 +22,6 @@
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
 
-
 namespace NonMenuSystem {
 
 namespace {
@@ -117,14 +116,22 @@ Action ActionOf(int32_t code)
 int32_t TrickPlayAction(int32_t code)
 {
     switch (code) {
-    case KEY_PLAY: return 0;
-    case KEY_PAUSE: return 1;
-    case KEY_FAST_FORWARD: return 2;
-    case KEY_REWIND: return 3;
-    case KEY_NEXT: return 4;
-    case KEY_PREVIOUS: return 5;
-    case KEY_FUNC4: return 6;
-    default: return 7;  // KEY_FUNC3
+    case KEY_PLAY:
+        return 0;
+    case KEY_PAUSE:
+        return 1;
+    case KEY_FAST_FORWARD:
+        return 2;
+    case KEY_REWIND:
+        return 3;
+    case KEY_NEXT:
+        return 4;
+    case KEY_PREVIOUS:
+        return 5;
+    case KEY_FUNC4:
+        return 6;
+    default:
+        return 7;  // KEY_FUNC3
     }
 }
 

@@ -33,10 +33,10 @@ using Events::VELK_EVENT_SOURCE_ACQUIRED;
 
 // What a recording status puts on screen.
 enum class RecordAction : uint8_t {
-    Flag,             // the record flag for five seconds
-    FlagAndTimeshift, // the flag, then the timeshift status dialog
-    ClearCircle,      // the indicator goes, then the message bar
-    ClearAll,         // the screen is cleared, then the message bar
+    Flag,              // the record flag for five seconds
+    FlagAndTimeshift,  // the flag, then the timeshift status dialog
+    ClearCircle,       // the indicator goes, then the message bar
+    ClearAll,          // the screen is cleared, then the message bar
 };
 
 struct RecordRow {
@@ -100,7 +100,8 @@ bool NonMenuSystem::HandleStatusEvent(Core::Event* event)
 {
     Kit::NoCollection holding;
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        Kit::Trace("NonMenuSystem StatusEvent", static_cast<int32_t>(status->Code), status->SubCode0, status->SubCode1, status->SubCode2);
+        Kit::Trace("NonMenuSystem StatusEvent", static_cast<int32_t>(status->Code), status->SubCode0, status->SubCode1,
+                   status->SubCode2);
         MainApp::MessageAgent.Get()->Dispatch(
             Kit::New<Structures::Message>(Constants::MSG_MM_STATUS_INFO, status, status->Code), nullptr);
         return true;
@@ -216,8 +217,8 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
         ShowInfoBar(true, source);
         if (!settings.IsAudioSelectedSource(source)) {
             // Shown once the event agent lets cached messages through.
-            auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr,
-                                                          DirectMsgTypeAudioNotSelected);
+            auto* message =
+                Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, DirectMsgTypeAudioNotSelected);
             message->Receiver = &NonMenuSystem::ClassOf();
             auto* cached = Kit::New<Events::USER_EVENT_CACHED_MESSAGE>();
             cached->Message = message;

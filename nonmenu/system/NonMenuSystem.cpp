@@ -180,8 +180,8 @@ void NonMenuSystem::ClearAll()
 void NonMenuSystem::UpdateHelp(int32_t mask, const Kit::String& labels)
 {
     Kit::NoCollection holding;
-    HandleMessage(Kit::New<Structures::Message>(Constants::MSG_UPDATE_HELP_BAR, Kit::New<Structures::RefString>(labels),
-                                                mask));
+    HandleMessage(
+        Kit::New<Structures::Message>(Constants::MSG_UPDATE_HELP_BAR, Kit::New<Structures::RefString>(labels), mask));
 }
 
 void NonMenuSystem::ClearHelpBar()
@@ -232,8 +232,8 @@ void NonMenuSystem::EnterScreenSaver()
     if (open)
         return;
     ScreenSaver = nullptr;
-    auto* window = Kit::Cast<ScreenSaverWindow>(
-        ChangeState(Kit::New<SubSystem::State>(FormClass(Form::ScreenSaverWindow))));
+    auto* window =
+        Kit::Cast<ScreenSaverWindow>(ChangeState(Kit::New<SubSystem::State>(FormClass(Form::ScreenSaverWindow))));
     if (!window)
         return;
     window->IsShortcut = false;

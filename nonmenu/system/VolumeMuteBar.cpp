@@ -24,7 +24,10 @@ using Kind = VolumeMuteBar::Kind;
 constexpr std::array<VolumeMuteBar::Look, 4> Looks {{
     {WinIDs::WIN_ID_VolumeBar, {430, 54}, {265, 460}, OptionDatabase::OPTION_TYPE_VOLUME, &Strings::SID_VOLUME},
     {WinIDs::WIN_ID_MuteBar, {160, 54}, {400, 460}, OptionDatabase::OPTION_TYPE_MUTE, &Strings::SID_MUTE_FULL},
-    {WinIDs::WIN_ID_VolumeBar, {260, 40}, {672, 498}, RuziRiv::OPTION_TYPE_AMPLIFIER_VOLUME,
+    {WinIDs::WIN_ID_VolumeBar,
+     {260, 40},
+     {672, 498},
+     RuziRiv::OPTION_TYPE_AMPLIFIER_VOLUME,
      &Strings::SID_AMPLIFIER_VOLUME},
     {WinIDs::WIN_ID_MuteBar, {228, 40}, {704, 498}, RuziRiv::OPTION_TYPE_AMPLIFIER_MUTE, &Strings::SID_AMPLIFIER_MUTE},
 }};

@@ -9,7 +9,7 @@
 namespace Resources {
 class Bitmap;
 struct StringConstant;
-}
+}  // namespace Resources
 
 namespace OptionDatabase {
 class OptionDataClass;

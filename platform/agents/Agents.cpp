@@ -43,8 +43,8 @@ int32_t channel_agent_get_current_channel(int32_t window, int32_t* source, int32
         std::lock_guard lock(Tv().Lock());
         const Sim::Tv::Window* state = window == 0 || window == 1 ? &Tv().WindowState(window) : nullptr;
         const auto* input = state ? Tv().FindSource(state->Source) : nullptr;
-        if (!source || !major || !minor || !input || !Sim::Tv::IsTunerType(input->Type)
-            || !Tv().FindChannel(state->Major, state->Minor)) {
+        if (!source || !major || !minor || !input || !Sim::Tv::IsTunerType(input->Type) ||
+            !Tv().FindChannel(state->Major, state->Minor)) {
             result = 1;
         } else {
             *source = state->Source;
@@ -106,5 +106,4 @@ int32_t ntfy_send_sysv_msg(int32_t queue, NtfyMessage* message)
     Tv().SetRuntimeValue("Ntfy.LastCode", message->Code);
     return call.Return(0);
 }
-
 }

@@ -35,5 +35,4 @@ int32_t ntfy_convert_strings_to_sysv_msg(int32_t code, const char* text1, const 
 int32_t ntfy_get_mqid(void);
 // Sends a message; 0 on success.
 int32_t ntfy_send_sysv_msg(int32_t queue, NtfyMessage* message);
-
 }

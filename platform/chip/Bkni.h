@@ -35,5 +35,4 @@ void BKNI_ReleaseMutex(BKNI_MutexHandle mutex);
 void BKNI_Sleep(uint32_t ms);
 void* BKNI_Malloc(size_t size);
 void BKNI_Free(void* memory);
-
 }

@@ -1,6 +1,6 @@
-#include "platform/chip/Bkni.h"
-#include "platform/chip/BNrm.h"
 #include "platform/chip/Chip.h"
+#include "platform/chip/BNrm.h"
+#include "platform/chip/Bkni.h"
 #include "platform/chip/OsSem.h"
 
 #include "kit/system/TimeLine.h"
@@ -12,14 +12,14 @@
 #include "platform/sim/Tv.h"
 
 #include <chrono>
-#include <cstring>
-#include <string>
-#include <utility>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 struct BkniEventObject {
     std::mutex Lock;
@@ -259,7 +259,6 @@ void chip_xmc_ResetHost(void)
     std::fflush(nullptr);
     std::_Exit(0);
 }
-
 }
 
 extern "C" {
@@ -300,8 +299,8 @@ int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down)
     if (!name)
         return call.Return(1);
     static const std::pair<const char*, const char*> aliases[] = {
-        {"ok", "OK"}, {"u", "UP"}, {"d", "DOWN"}, {"l", "LEFT"}, {"r", "RIGHT"}, {"blue", "FUNC4"},
-        {"red", "FUNC1"}, {"green", "FUNC2"}, {"yellow", "FUNC3"}, {"menu", "MENU"},
+        {"ok", "OK"},      {"u", "UP"},      {"d", "DOWN"},      {"l", "LEFT"},       {"r", "RIGHT"},
+        {"blue", "FUNC4"}, {"red", "FUNC1"}, {"green", "FUNC2"}, {"yellow", "FUNC3"}, {"menu", "MENU"},
     };
     std::string button(name, strnlen(name, 32));
     for (const auto& [alias, real] : aliases)
@@ -312,5 +311,4 @@ int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down)
         return call.Return(1);
     return call.Return(Sim::InjectKey(code, down != 0) ? 0 : 1);
 }
-
 }

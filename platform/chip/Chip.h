@@ -23,5 +23,4 @@ int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down);
 int32_t CHIP_ControlPrintf(int32_t on);
 // Selects the chip's model group (the panel timing family); 0 on success.
 int32_t CHIP_SetModel(int32_t group);
-
 }

@@ -28,5 +28,4 @@ int32_t OS_SemGive(OS_SemHandle semaphore);
 // to a semaphore in VELK_Init (see Sim::SetGuiSemaphoreEnabled). While it is
 // null the GUI runs without locking.
 extern OS_SemHandle g_gui_mutex;
-
 }

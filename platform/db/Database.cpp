@@ -57,8 +57,7 @@ bool Database::Open()
     Kit::MakeDirectories(path.substr(0, path.rfind('/')));
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr)
-        != SQLITE_OK) {
+                        nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "db: cannot open %s: %s\n", path.c_str(), handle ? sqlite3_errmsg(handle) : "no memory");
         sqlite3_close(handle);
         return false;

@@ -49,9 +49,8 @@ int32_t DB_Update_PowerDown_Status(int32_t status)
     Sim::Call call("DB_Update_PowerDown_Status", status);
     if (!call.Run())
         return call.Return(DB_OK);
-    Sim::Database::Statement update(Database(),
-                                    "INSERT INTO power_down (id, status) VALUES (1, ?) "
-                                    "ON CONFLICT (id) DO UPDATE SET status = excluded.status");
+    Sim::Database::Statement update(Database(), "INSERT INTO power_down (id, status) VALUES (1, ?) "
+                                                "ON CONFLICT (id) DO UPDATE SET status = excluded.status");
     return call.Return(update.Bind(status).Execute() ? DB_OK : DB_ERROR);
 }
 
@@ -103,5 +102,4 @@ void Crash_Clean_for_recording(void)
     Sim::Database::Statement close(Database(), "UPDATE record_log SET open = 0 WHERE open = 1");
     close.Execute();
 }
-
 }

@@ -10,8 +10,8 @@ extern "C" {
 
 enum {
     DB_OK = 0,
-    DB_ERROR = 1,         // the database cannot be opened or written
-    DB_NOT_FOUND = 2,     // no such entry, or the end of a list
+    DB_ERROR = 1,      // the database cannot be opened or written
+    DB_NOT_FOUND = 2,  // no such entry, or the end of a list
     DB_ARGUMENT = 3,
 };
 
@@ -38,22 +38,22 @@ void TimerWakeupRecord(void);
 
 // A schedule entry as the recording screens insert it, 104 bytes.
 typedef struct DbScheduleRecord {
-    int32_t TimerId;        // 0
-    int32_t RecordWord0;    // 4
-    int32_t Enabled;        // 8
-    int32_t StartTm[11];    // 12: broken-down start (tm layout: sec, min, hour, mday, mon, year-1900,
-                            //     wday, yday, isdst, 0, 0)
-    int32_t Duration;       // 56: seconds
-    int32_t DaysOfWeek;     // 60: bit 0 Sunday ... bit 6 Saturday
-    int32_t Source;         // 64: tuner source
-    int32_t ChannelMajor;   // 68
-    int32_t ChannelMinor;   // 72
-    int32_t Volume;         // 76
-    int32_t TimesType;      // 80: 0 none, 1 daily, 2 Monday to Friday, 3 weekend, 4 once, 5 weekly
-    int32_t RecordWord80;   // 84
-    int32_t SourceType;     // 88: 1 timer, 2 guide, 3 start
-    int32_t MapId;          // 92: 0 antenna, 1 cable
-    int32_t Reserved[2];    // 96
+    int32_t TimerId;       // 0
+    int32_t RecordWord0;   // 4
+    int32_t Enabled;       // 8
+    int32_t StartTm[11];   // 12: broken-down start (tm layout: sec, min, hour, mday, mon, year-1900,
+                           //     wday, yday, isdst, 0, 0)
+    int32_t Duration;      // 56: seconds
+    int32_t DaysOfWeek;    // 60: bit 0 Sunday ... bit 6 Saturday
+    int32_t Source;        // 64: tuner source
+    int32_t ChannelMajor;  // 68
+    int32_t ChannelMinor;  // 72
+    int32_t Volume;        // 76
+    int32_t TimesType;     // 80: 0 none, 1 daily, 2 Monday to Friday, 3 weekend, 4 once, 5 weekly
+    int32_t RecordWord80;  // 84
+    int32_t SourceType;    // 88: 1 timer, 2 guide, 3 start
+    int32_t MapId;         // 92: 0 antenna, 1 cable
+    int32_t Reserved[2];   // 96
 } DbScheduleRecord;
 
 enum {
@@ -73,23 +73,23 @@ int32_t DB_Insert_Scheduled_Data(DbScheduleRecord record, int32_t reserved1, int
 typedef struct DbScheduledShow {
     int32_t ChannelMajor;
     int32_t ChannelMinor;
-    int32_t TunerId;         // 0 main tuner, 1 second tuner
-    int32_t ShowNumber;      // the source recorded
-    int32_t ScheduleKey;     // handed back to read the next show
+    int32_t TunerId;      // 0 main tuner, 1 second tuner
+    int32_t ShowNumber;   // the source recorded
+    int32_t ScheduleKey;  // handed back to read the next show
     int32_t Reserved7;
-    int32_t Start;           // calendar seconds
-    int32_t Duration;        // seconds
-    int32_t End;             // calendar seconds
+    int32_t Start;     // calendar seconds
+    int32_t Duration;  // seconds
+    int32_t End;       // calendar seconds
     char Station[64];
     char Description[256];
     int32_t Volume;
     int8_t Active;
     int32_t DaysOfWeek;
-    int32_t RecordType;      // the entry's repeat (TimesType)
-    int32_t Status;          // 1 recording, 18 will record, 19 complete, 12 failed
+    int32_t RecordType;  // the entry's repeat (TimesType)
+    int32_t Status;      // 1 recording, 18 will record, 19 complete, 12 failed
     int32_t TimerId;
     uint8_t MapId;
-    int32_t ScheduleFlag;    // 1
+    int32_t ScheduleFlag;  // 1
     char Title[256];
 } DbScheduledShow;
 
@@ -125,11 +125,11 @@ int32_t DB_Update_Scheduled_Show_Active(int32_t timerId, int32_t active);
 // Guide programmes of a channel. Start times are network seconds
 // (VELK_GetCurrentNetworkTime).
 typedef struct DbProgramInfo {
-    int32_t Start;          // network seconds
-    uint8_t Flag;           // 1 when the programme carries captions
-    int32_t Duration;       // minutes
+    int32_t Start;     // network seconds
+    uint8_t Flag;      // 1 when the programme carries captions
+    int32_t Duration;  // minutes
     int32_t ProgramId;
-    int32_t RatingCode;     // US rating code
+    int32_t RatingCode;  // US rating code
     char Title[64];
     char Description[256];
 } DbProgramInfo;
@@ -157,5 +157,4 @@ typedef struct DbThemeProgram {
     int32_t Word2;
 } DbThemeProgram;
 int32_t DB_Get_Theme_Program_Info(int32_t id, const char* theme, DbThemeProgram* program);
-
 }

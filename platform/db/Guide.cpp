@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 #include <map>
+#include <strings.h>
 #include <tuple>
 
 namespace Sim::Guide {
@@ -136,7 +136,8 @@ std::vector<int32_t> ByTheme(const std::string& theme, int32_t from)
             continue;
         seen.push_back(key);
         for (const auto& program : ProgramsOf(channel->Major, channel->Minor))
-            if (program.Start + program.Show.Duration * 60 > from && strcasecmp(program.Show.Theme.c_str(), theme.c_str()) == 0)
+            if (program.Start + program.Show.Duration * 60 > from &&
+                strcasecmp(program.Show.Theme.c_str(), theme.c_str()) == 0)
                 found.push_back(program);
     }
     std::sort(found.begin(), found.end(), [](const GuideProgram& a, const GuideProgram& b) {

@@ -87,8 +87,7 @@ int32_t DB_Insert_Scheduled_Data(DbScheduleRecord record, int32_t reserved1, int
                                  const char* title, const char* description)
 {
     Sim::Call call("DB_Insert_Scheduled_Data", Sim::Bytes {&record, sizeof record}, reserved1, reserved2,
-                   Sim::Text {station, DB_STATION_SIZE}, Sim::Text {title, DB_TITLE_SIZE},
-                   Sim::Text {description, 32});
+                   Sim::Text {station, DB_STATION_SIZE}, Sim::Text {title, DB_TITLE_SIZE}, Sim::Text {description, 32});
     if (!call.Run())
         return call.Return(DB_OK);
     if (record.TimerId < 0 || record.TimerId >= DB_MAX_TIMERS || record.Duration <= 0)
@@ -155,9 +154,9 @@ int32_t DB_Get_First_Scheduled_Show(int32_t from, DbScheduledShow* show)
         if (!show) {
             result = DB_ARGUMENT;
         } else {
-            Sim::Database::Statement query(Database(), (std::string(kShowColumns)
-                                                        + "WHERE start + duration > ? ORDER BY start, key LIMIT 1")
-                                                           .c_str());
+            Sim::Database::Statement query(
+                Database(),
+                (std::string(kShowColumns) + "WHERE start + duration > ? ORDER BY start, key LIMIT 1").c_str());
             query.Bind(from);
             result = QueryShow(query, show);
         }
@@ -175,9 +174,9 @@ int32_t DB_Get_Scheduled_Show_Next(int32_t start, int32_t key, DbScheduledShow* 
             result = DB_ARGUMENT;
         } else {
             Sim::Database::Statement query(
-                Database(), (std::string(kShowColumns)
-                             + "WHERE start > ? OR (start = ? AND key > ?) ORDER BY start, key LIMIT 1")
-                                .c_str());
+                Database(),
+                (std::string(kShowColumns) + "WHERE start > ? OR (start = ? AND key > ?) ORDER BY start, key LIMIT 1")
+                    .c_str());
             query.Bind(start).Bind(start).Bind(key);
             result = QueryShow(query, show);
         }
@@ -196,8 +195,8 @@ int32_t DB_Get_Scheduled_Show_Freq(int32_t major, int32_t minor, int32_t start, 
         } else {
             Sim::Database::Statement query(
                 Database(),
-                (std::string(kShowColumns)
-                 + "WHERE major = ? AND minor = ? AND start <= ? AND start + duration > ? ORDER BY key LIMIT 1")
+                (std::string(kShowColumns) +
+                 "WHERE major = ? AND minor = ? AND start <= ? AND start + duration > ? ORDER BY key LIMIT 1")
                     .c_str());
             query.Bind(major).Bind(minor).Bind(start).Bind(start);
             result = QueryShow(query, show);
@@ -214,9 +213,8 @@ int32_t DB_CheckOut_Timer(int32_t timerId)
         return call.Return(DB_OK);
     if (timerId < 0 || timerId >= DB_MAX_TIMERS)
         return call.Return(DB_ARGUMENT);
-    Sim::Database::Statement update(Database(),
-                                    "INSERT INTO timer_slot (id, checked_out) VALUES (?, 1) "
-                                    "ON CONFLICT (id) DO UPDATE SET checked_out = 1");
+    Sim::Database::Statement update(Database(), "INSERT INTO timer_slot (id, checked_out) VALUES (?, 1) "
+                                                "ON CONFLICT (id) DO UPDATE SET checked_out = 1");
     return call.Return(update.Bind(timerId).Execute() ? DB_OK : DB_ERROR);
 }
 
@@ -453,5 +451,4 @@ int32_t DB_Get_Theme_Program_Info(int32_t id, const char* theme, DbThemeProgram*
     call.OutBytes(program, sizeof(DbThemeProgram));
     return call.Return(result);
 }
-
 }

@@ -16,5 +16,4 @@ int32_t DorvMediaEnableDLNA(void* dorv, int32_t flags);
 // 1 wired up, 3 wireless up, 5 wireless down), so that it can drop or look
 // again for media servers.
 void DorvNetworkStatusChanged(void* dorv, uint16_t status);
-
 }

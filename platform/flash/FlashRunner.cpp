@@ -23,5 +23,4 @@ int32_t flashlite_runner_init(void)
     tv.SetRuntimeValue("FlashRunner.Started", 1);
     return call.Return(0);
 }
-
 }

@@ -8,5 +8,4 @@ extern "C" {
 
 // Starts the runner once; later calls do nothing. 0 on success.
 int32_t flashlite_runner_init(void);
-
 }

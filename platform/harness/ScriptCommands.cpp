@@ -116,10 +116,8 @@ void AddScriptCommands(KeyScriptHooks& hooks)
     };
     hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);
-        return n
-            && VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
-                                     static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3]))
-                   == 0;
+        return n && VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
+                                          static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3])) == 0;
     };
 }
 

@@ -183,5 +183,4 @@ int32_t NARB_RegisterTableUnregisterValueChangeNotice(const char* key, int32_t a
         Manager().SetNotice(BoundedText(key), false);
     return call.Return(NARB_OK);
 }
-
 }

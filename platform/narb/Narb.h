@@ -67,5 +67,4 @@ int32_t NARB_RegisterTablePutFloat(const char* key, float value);
 // Asks for (or stops) command 20 whenever another process changes `key`.
 int32_t NARB_RegisterTableRegisterValueChangeNotice(const char* key, int32_t application);
 int32_t NARB_RegisterTableUnregisterValueChangeNotice(const char* key, int32_t application);
-
 }

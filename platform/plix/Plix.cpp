@@ -44,8 +44,8 @@ int32_t PLIX_CEC_GetKeyType(uint32_t keyCode)
     Sim::Call call("PLIX_CEC_GetKeyType", keyCode);
     // Navigation, digits and transport keys control the device; power,
     // volume, mute, menu and input stay with the TV.
-    const bool deviceKey = (keyCode >= 9 && keyCode <= 20) || (keyCode >= 30 && keyCode <= 33) || keyCode == 29
-        || (keyCode >= 102 && keyCode <= 111) || keyCode == 134;
+    const bool deviceKey = (keyCode >= 9 && keyCode <= 20) || (keyCode >= 30 && keyCode <= 33) || keyCode == 29 ||
+                           (keyCode >= 102 && keyCode <= 111) || keyCode == 134;
     return call.Return(deviceKey ? 2 : 0);
 }
 
@@ -65,7 +65,6 @@ int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value)
         Tv().SetValue("Customized." + std::to_string(id), value);
     return call.Return(PLIX_OK);
 }
-
 }
 
 extern "C" {
@@ -116,5 +115,4 @@ int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags)
     call.OutBytes(record, 8);
     return call.Return(record ? PLIX_OK : PLIX_ERROR);
 }
-
 }

@@ -25,12 +25,12 @@ int32_t PLIX_CEC_GetKeyType(uint32_t keyCode);
 
 // Model information, 92 bytes.
 typedef struct PlixModelInfo {
-    char ModelName[16];   // 0
-    int32_t ModelWord;    // 16: model number
-    int32_t PanelType;    // 20: 6 for a panel without a model name of its own
-    int32_t PlatformType; // 24: 3 keeps the chip library's console prints on
-    char SerialText[32];  // 28
-    char SeriesText[32];  // 60
+    char ModelName[16];    // 0
+    int32_t ModelWord;     // 16: model number
+    int32_t PanelType;     // 20: 6 for a panel without a model name of its own
+    int32_t PlatformType;  // 24: 3 keeps the chip library's console prints on
+    char SerialText[32];   // 28
+    char SeriesText[32];   // 60
 } PlixModelInfo;
 int32_t PLIX_GetModelInfo(PlixModelInfo* info);
 
@@ -45,5 +45,4 @@ int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value);
 
 // The front indicator: 1 normal (on), 0 off.
 int32_t PLIX_Led_SetState(int32_t state);
-
 }

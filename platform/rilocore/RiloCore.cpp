@@ -146,7 +146,8 @@ int32_t RiloCore_IsNFSBoot(void)
     return call.Return(0);
 }
 
-int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem, uint32_t flags)
+int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem,
+                                    uint32_t flags)
 {
     Sim::Call call("RiloCore_MountPartitionName", partition, mountPoint, fileSystem, flags);
     if (!call.Run())
@@ -158,5 +159,4 @@ int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoin
         return call.Return(RILOCORE_ERROR_MOUNT);
     return call.Return(RILOCORE_OK);
 }
-
 }

@@ -47,6 +47,6 @@ int32_t RiloCore_IsNFSBoot(void);
 // Drives a general-purpose output pin high (1) or low (0).
 int32_t RiloCore_GpioSetPin(int32_t pin, int32_t value);
 // Mounts a flash partition by name at `mountPoint`. RILOCORE_OK on success.
-int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem, uint32_t flags);
-
+int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem,
+                                    uint32_t flags);
 }

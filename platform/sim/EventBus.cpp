@@ -59,7 +59,8 @@ void EventBus::Deliver(uint32_t type, const std::vector<uint8_t>& payload, int64
         std::vector<uint8_t> copy = payload;
         if (copy.size() < told)
             copy.resize(told, 0);
-        s.Function(cookie < 0 ? s.Cookie : static_cast<uint32_t>(cookie), type, copy.empty() ? nullptr : copy.data(), told);
+        s.Function(cookie < 0 ? s.Cookie : static_cast<uint32_t>(cookie), type, copy.empty() ? nullptr : copy.data(),
+                   told);
     }
 }
 

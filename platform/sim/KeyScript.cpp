@@ -134,7 +134,7 @@ int KeyScript::Run(const KeyScriptHooks& hooks)
             for (const auto& word : line.Words)
                 text += (text.empty() ? "" : " ") + word;
             std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number,
-                Kit::ConsoleText(text).c_str());
+                         Kit::ConsoleText(text).c_str());
         }
         if (line.Words.front() == "quit")
             break;

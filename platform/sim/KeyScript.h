@@ -58,7 +58,7 @@ private:
 
     std::vector<Line> Lines_;
     std::thread Thread_;
-    std::atomic<bool> Stopping_{false};
+    std::atomic<bool> Stopping_ {false};
 };
 
 }  // namespace Sim

@@ -55,7 +55,6 @@ bool DataTimeOfDay(const std::string& word, int32_t& minute)
     return true;
 }
 
-
 int32_t TvRatingLevel(const std::string& rating)
 {
     static const char* const levels[] = {"-", "TV-Y", "TV-Y7", "TV-G", "TV-PG", "TV-14", "TV-MA"};
@@ -89,9 +88,9 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
         bool good = false;
         if (words[0] == "channel" && words.size() >= 6) {
             ChannelInfo channel;
-            good = (words[1] == "air" || words[1] == "cable") && DataNumber(words[2], channel.Major)
-                && DataNumber(words[3], channel.Minor) && DataNumber(words[4], channel.Physical) && channel.Major > 0
-                && channel.Minor >= 0;
+            good = (words[1] == "air" || words[1] == "cable") && DataNumber(words[2], channel.Major) &&
+                   DataNumber(words[3], channel.Minor) && DataNumber(words[4], channel.Physical) && channel.Major > 0 &&
+                   channel.Minor >= 0;
             channel.Medium = words[1] == "cable" ? 1 : 0;
             channel.Name = words[5].substr(0, 39);
             for (size_t i = 6; good && i < words.size(); ++i) {
@@ -115,8 +114,9 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
                 Channels.push_back(channel);
         } else if (words[0] == "show" && words.size() >= 9) {
             ShowInfo show;
-            good = DataNumber(words[1], show.Major) && DataNumber(words[2], show.Minor) && DataTimeOfDay(words[3], show.StartMinute)
-                && DataNumber(words[4], show.Duration) && show.Duration > 0 && show.Duration <= 1440;
+            good = DataNumber(words[1], show.Major) && DataNumber(words[2], show.Minor) &&
+                   DataTimeOfDay(words[3], show.StartMinute) && DataNumber(words[4], show.Duration) &&
+                   show.Duration > 0 && show.Duration <= 1440;
             show.Rating = words[5] == "-" ? "" : words[5];
             show.Theme = words[6];
             show.Title = words[7].substr(0, 63);
@@ -126,19 +126,19 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
         } else if (words[0] == "input" && words.size() >= 3) {
             InputInfo input;
             int32_t signal = 0;
-            good = DataNumber(words[1], input.Source) && input.Source >= 0 && input.Source < 30 && DataNumber(words[2], signal);
+            good = DataNumber(words[1], input.Source) && input.Source >= 0 && input.Source < 30 &&
+                   DataNumber(words[2], signal);
             input.Signal = signal != 0;
             if (words.size() >= 4)
                 input.Device = words[3].substr(0, 31);
             if (good)
                 Inputs.push_back(input);
-        }
-        else if (words[0] == "wlan" && words.size() >= 5) {
+        } else if (words[0] == "wlan" && words.size() >= 5) {
             AccessPointInfo ap;
             ap.Ssid = words[1].substr(0, 32);
             ap.Bssid = words[2].substr(0, 17);
-            good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 && DataNumber(words[4], ap.Signal)
-                && !ap.Ssid.empty();
+            good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 &&
+                   DataNumber(words[4], ap.Signal) && !ap.Ssid.empty();
             // After the signal: an optional key phrase and an optional
             // mode=N (802.11 bits 1 a, 2 b, 4 g, 8 n), in either order.
             for (size_t i = 5; i < words.size(); ++i) {

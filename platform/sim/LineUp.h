@@ -17,7 +17,7 @@ bool DataTimeOfDay(const std::string& word, int32_t& minute);
 struct ChannelInfo {
     int32_t Medium = 0;  // 0 antenna, 1 cable
     int32_t Major = 0;
-    int32_t Minor = 0;   // 0: an analogue channel
+    int32_t Minor = 0;  // 0: an analogue channel
     int32_t Physical = 0;
     std::string Name;
     int32_t Logo = 0;

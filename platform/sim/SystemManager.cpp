@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace Sim {
@@ -320,8 +320,8 @@ void SystemManager::HandleReport(int32_t application, int32_t event, const void*
         case 31: {
             const auto before = Apps_.size();
             std::erase_if(Apps_, [event](const App& app) {
-                return (event == 25 && (app.Type == 3 || app.Type == 4)) || (event == 28 && app.Type == 6)
-                    || (event == 31 && app.Type == 2);
+                return (event == 25 && (app.Type == 3 || app.Type == 4)) || (event == 28 && app.Type == 6) ||
+                       (event == 31 && app.Type == 2);
             });
             appsChanged = Apps_.size() != before;
             if (event == 31 && appsChanged)

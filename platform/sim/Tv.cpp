@@ -32,16 +32,36 @@ struct SourceRow {
 // The set's inputs by source id; the middleware's source list holds the
 // marked ones in this order, the two tuners first.
 constexpr SourceRow kSources[] = {
-    {0, 1, "Tuner 1", true},      {29, 12, "Tuner 2", true},   {1, 2, "CVBS", true},
-    {12, 3, "Component", true},   {15, 5, "HDMI 1", true},     {16, 5, "HDMI 2", true},
-    {17, 5, "HDMI 3", true},      {18, 5, "HDMI 4", true},     {21, 6, "VGA", true},
-    {24, 9, "MM", true},          {2, 2, "CVBS/SVideo 2", false}, {3, 2, "CVBS/SVideo 3", false},
-    {4, 2, "CVBS/SVideo 4", false}, {5, 2, "CVBS", false},     {6, 2, "Video 2", false},
-    {7, 2, "Video 3", false},     {8, 2, "Video 4", false},    {9, 2, "SVideo 1", false},
-    {10, 2, "SVideo 2", false},   {11, 2, "SVideo 3", false},  {13, 10, "Tavrin HD2", false},
-    {14, 3, "Component 3", false}, {19, 5, "HDMI 5", false},   {20, 5, "HDMI 6", false},
-    {22, 9, "EXT", false},        {23, 9, "USB", false},       {25, 0, "", false},
-    {26, 0, "", false},           {27, 0, "", false},          {28, 0, "", false},
+    {0, 1, "Tuner 1", true},
+    {29, 12, "Tuner 2", true},
+    {1, 2, "CVBS", true},
+    {12, 3, "Component", true},
+    {15, 5, "HDMI 1", true},
+    {16, 5, "HDMI 2", true},
+    {17, 5, "HDMI 3", true},
+    {18, 5, "HDMI 4", true},
+    {21, 6, "VGA", true},
+    {24, 9, "MM", true},
+    {2, 2, "CVBS/SVideo 2", false},
+    {3, 2, "CVBS/SVideo 3", false},
+    {4, 2, "CVBS/SVideo 4", false},
+    {5, 2, "CVBS", false},
+    {6, 2, "Video 2", false},
+    {7, 2, "Video 3", false},
+    {8, 2, "Video 4", false},
+    {9, 2, "SVideo 1", false},
+    {10, 2, "SVideo 2", false},
+    {11, 2, "SVideo 3", false},
+    {13, 10, "Tavrin HD2", false},
+    {14, 3, "Component 3", false},
+    {19, 5, "HDMI 5", false},
+    {20, 5, "HDMI 6", false},
+    {22, 9, "EXT", false},
+    {23, 9, "USB", false},
+    {25, 0, "", false},
+    {26, 0, "", false},
+    {27, 0, "", false},
+    {28, 0, "", false},
 };
 
 std::string Clean(std::string text)
@@ -248,9 +268,9 @@ void Tv::SaveSettings() const
             std::string rings;
             for (int32_t ring : channel.Rings)
                 rings += (rings.empty() ? "" : ",") + std::to_string(ring);
-            file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' '
-                 << channel.Found << ' ' << channel.Locked << ' ' << channel.Hidden << ' '
-                 << (rings.empty() ? "-" : rings) << ' ' << Clean(channel.Name) << '\n';
+            file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' ' << channel.Found
+                 << ' ' << channel.Locked << ' ' << channel.Hidden << ' ' << (rings.empty() ? "-" : rings) << ' '
+                 << Clean(channel.Name) << '\n';
         }
     }
     std::rename(temporary.c_str(), path.c_str());
@@ -491,8 +511,9 @@ void Tv::ShowPicture(int32_t window)
             VideoPicture::Instance().Show("", 0);
             return;
         }
-        const std::string number = channel->Minor ? std::to_string(channel->Major) + "-" + std::to_string(channel->Minor)
-                                                  : std::to_string(channel->Major);
+        const std::string number = channel->Minor
+                                       ? std::to_string(channel->Major) + "-" + std::to_string(channel->Minor)
+                                       : std::to_string(channel->Major);
         VideoPicture::Instance().Show(number + " " + channel->Name,
                                       static_cast<uint32_t>(channel->Major * 100 + channel->Minor));
         return;
@@ -565,7 +586,8 @@ std::vector<ShowInfo> Tv::ShowsByChannel(int32_t major, int32_t minor) const
     for (const auto& show : Shows_)
         if (show.Major == major && show.Minor == minor)
             shows.push_back(show);
-    std::sort(shows.begin(), shows.end(), [](const ShowInfo& a, const ShowInfo& b) { return a.StartMinute < b.StartMinute; });
+    std::sort(shows.begin(), shows.end(),
+              [](const ShowInfo& a, const ShowInfo& b) { return a.StartMinute < b.StartMinute; });
     return shows;
 }
 

@@ -27,7 +27,7 @@ public:
         std::string Name;
         bool InList = false;  // part of the middleware's source list
         bool Signal = false;
-        std::string Device;   // HDMI-CEC device connected, or empty
+        std::string Device;  // HDMI-CEC device connected, or empty
         bool Locked = false;
     };
 

@@ -36,46 +36,46 @@ inline std::string PresetKey(const char* key, int32_t window)
 
 }  // namespace Velk
 
-#define VELK_PLAIN_SETTING(Name, Key, Default, T)                                            \
-    extern "C" int32_t VELK_Set##Name(T value)                                              \
-    {                                                                                        \
-        Sim::Call call("VELK_Set" #Name, value);                                             \
-        if (call.Run())                                                                      \
-            Velk::Tv().SetValue(Key, value);                                                 \
-        return call.Return(VELK_OK);                                                         \
-    }                                                                                        \
-    extern "C" int32_t VELK_Get##Name(T* value)                                             \
-    {                                                                                        \
-        Sim::Call call("VELK_Get" #Name, value);                                             \
-        if (call.Run() && value)                                                             \
-            *value = static_cast<T>(Velk::Tv().Value(Key, Default));                         \
-        call.Out(value);                                                                     \
-        return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT);                           \
+#define VELK_PLAIN_SETTING(Name, Key, Default, T)                    \
+    extern "C" int32_t VELK_Set##Name(T value)                       \
+    {                                                                \
+        Sim::Call call("VELK_Set" #Name, value);                     \
+        if (call.Run())                                              \
+            Velk::Tv().SetValue(Key, value);                         \
+        return call.Return(VELK_OK);                                 \
+    }                                                                \
+    extern "C" int32_t VELK_Get##Name(T* value)                      \
+    {                                                                \
+        Sim::Call call("VELK_Get" #Name, value);                     \
+        if (call.Run() && value)                                     \
+            *value = static_cast<T>(Velk::Tv().Value(Key, Default)); \
+        call.Out(value);                                             \
+        return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT);   \
     }
 
-#define VELK_KEYED_SETTING(Name, Default, T, Argument, Valid, KeyOf)                         \
-    extern "C" int32_t VELK_Set##Name(int32_t Argument, T value)                            \
-    {                                                                                        \
-        Sim::Call call("VELK_Set" #Name, Argument, value);                                   \
-        if (!call.Run())                                                                     \
-            return call.Return(VELK_OK);                                                     \
-        if (!(Valid))                                                                        \
-            return call.Return(VELK_ERROR_ARGUMENT);                                         \
-        Velk::Tv().SetValue(KeyOf, value);                                                   \
-        return call.Return(VELK_OK);                                                         \
-    }                                                                                        \
-    extern "C" int32_t VELK_Get##Name(int32_t Argument, T* value)                           \
-    {                                                                                        \
-        Sim::Call call("VELK_Get" #Name, Argument, value);                                   \
-        int32_t result = VELK_OK;                                                            \
-        if (call.Run()) {                                                                    \
-            if (!value || !(Valid))                                                          \
-                result = VELK_ERROR_ARGUMENT;                                                \
-            else                                                                             \
-                *value = static_cast<T>(Velk::Tv().Value(KeyOf, Default));                   \
-        }                                                                                    \
-        call.Out(value);                                                                     \
-        return call.Return(result);                                                          \
+#define VELK_KEYED_SETTING(Name, Default, T, Argument, Valid, KeyOf)       \
+    extern "C" int32_t VELK_Set##Name(int32_t Argument, T value)           \
+    {                                                                      \
+        Sim::Call call("VELK_Set" #Name, Argument, value);                 \
+        if (!call.Run())                                                   \
+            return call.Return(VELK_OK);                                   \
+        if (!(Valid))                                                      \
+            return call.Return(VELK_ERROR_ARGUMENT);                       \
+        Velk::Tv().SetValue(KeyOf, value);                                 \
+        return call.Return(VELK_OK);                                       \
+    }                                                                      \
+    extern "C" int32_t VELK_Get##Name(int32_t Argument, T* value)          \
+    {                                                                      \
+        Sim::Call call("VELK_Get" #Name, Argument, value);                 \
+        int32_t result = VELK_OK;                                          \
+        if (call.Run()) {                                                  \
+            if (!value || !(Valid))                                        \
+                result = VELK_ERROR_ARGUMENT;                              \
+            else                                                           \
+                *value = static_cast<T>(Velk::Tv().Value(KeyOf, Default)); \
+        }                                                                  \
+        call.Out(value);                                                   \
+        return call.Return(result);                                        \
     }
 
 #define VELK_WINDOW_SETTING(Name, Key, Default, T) \

@@ -14,5 +14,4 @@ extern "C" {
 int32_t Umbo_GetTimer(int32_t id, VelkTimerRecord* record);
 // The set's local time; 0 on success.
 int32_t Umbo_GetLocalTime(VelkTime* time);
-
 }

@@ -78,7 +78,6 @@ void LocksChanged()
 
 }  // namespace
 
-
 VELK_PLAIN_SETTING(CaptionDecodeMode, "CaptionDecodeMode", 1, int32_t)
 VELK_INDEX_SETTING(BasicCaptionProperty, "CaptionBasic", 0, int32_t)
 VELK_INDEX_SETTING(AdvancedCaptionProperty, "CaptionAdvanced", 1, int32_t)
@@ -154,8 +153,8 @@ int32_t VELK_GetCaptionServiceInfo(int32_t window, const VelkCaptionService* req
 
 int32_t VELK_ShowAdvancedSampleCaptionText(int8_t show, const char* text, int32_t length, int32_t x, int32_t y)
 {
-    Sim::Call call("VELK_ShowAdvancedSampleCaptionText", show, Sim::Text {text, static_cast<size_t>(std::max(length, 0))},
-                   length, x, y);
+    Sim::Call call("VELK_ShowAdvancedSampleCaptionText", show,
+                   Sim::Text {text, static_cast<size_t>(std::max(length, 0))}, length, x, y);
     if (!call.Run())
         return call.Return(VELK_OK);
     if (show && (!text || length < 0))
@@ -480,5 +479,4 @@ int32_t VELK_SetRatingLevel(int32_t region, int32_t dimension, int32_t level, in
     Tv().SetValue(Key("Rrt.Level", dimension, level), blocked != 0);
     return call.Return(VELK_OK);
 }
-
 }

@@ -33,12 +33,12 @@ int32_t VELK_GetCurrentCaptionService(int32_t window, VelkCaptionService* servic
 
 // What a caption service of the programme carries, 20 bytes.
 typedef struct VelkCaptionServiceInfo {
-    int32_t Type;       // 0: as asked
-    int32_t Number;     // 4
-    char Language[4];   // 8: three letters and a NUL
-    uint8_t EasyReader; // 12
+    int32_t Type;        // 0: as asked
+    int32_t Number;      // 4
+    char Language[4];    // 8: three letters and a NUL
+    uint8_t EasyReader;  // 12
     uint8_t Reserved1[3];
-    uint8_t WideAspect; // 16
+    uint8_t WideAspect;  // 16
     uint8_t Reserved2[3];
 } VelkCaptionServiceInfo;
 // VELK_ERROR_NOT_FOUND when the programme has no such service.
@@ -82,16 +82,16 @@ int32_t VELK_SetPreferredRatingLanguage(const char* language);
 // allocates and the caller frees with BKNI_Free. Packed: the entry list
 // pointer sits at byte 12.
 typedef struct VelkAlternateRating {
-    int32_t Dimension;   // 0
-    int32_t Level;       // 4
-    char Abbrev[21];     // 8
-    char Text[151];      // 29
-    char Region[12];     // 180
-} VelkAlternateRating;   // 192 bytes
+    int32_t Dimension;  // 0
+    int32_t Level;      // 4
+    char Abbrev[21];    // 8
+    char Text[151];     // 29
+    char Region[12];    // 180
+} VelkAlternateRating;  // 192 bytes
 typedef struct __attribute__((packed, aligned(4))) VelkChannelRatingBlock {
-    int32_t UsRating;       // 0: US rating code
-    int32_t CanadaRating;   // 4: Canadian rating code, 0 none
-    int32_t AlternateCount; // 8
+    int32_t UsRating;                 // 0: US rating code
+    int32_t CanadaRating;             // 4: Canadian rating code, 0 none
+    int32_t AlternateCount;           // 8
     VelkAlternateRating* Alternates;  // 12: AlternateCount entries, or null
 } VelkChannelRatingBlock;
 int32_t VELK_GetCurrentChannelRatingInfo(int32_t window, VelkChannelRatingBlock** block);
@@ -103,8 +103,7 @@ int32_t VELK_GetRatingRegionInfo(int32_t region, char* name, int32_t* dimensions
 int32_t VELK_GetRatingRegionInfoEx(int32_t region, char* name, int32_t* dimensions, int32_t* version);
 int32_t VELK_SetRatingRegion(int32_t region, int8_t enable);
 int32_t VELK_ResetRatingRegion(int32_t region);
-int32_t VELK_GetRatingDimensionInfo(int32_t region, int32_t dimension, char* name, int8_t* graduated,
-                                    int32_t* levels);
+int32_t VELK_GetRatingDimensionInfo(int32_t region, int32_t dimension, char* name, int8_t* graduated, int32_t* levels);
 int32_t VELK_GetRatingLevelInfo(int32_t region, int32_t dimension, int32_t level, char* abbrev, char* text);
 int32_t VELK_GetRatingLevel(int32_t region, int32_t dimension, int32_t level, int8_t* blocked);
 int32_t VELK_SetRatingLevel(int32_t region, int32_t dimension, int32_t level, int8_t blocked, int8_t graduated);
@@ -112,5 +111,4 @@ int32_t VELK_SetRatingLevel(int32_t region, int32_t dimension, int32_t level, in
 // Front-panel key lock.
 int32_t VELK_SetFrontPanelLockState(int8_t locked);
 int32_t VELK_GetFrontPanelLockState(int8_t* locked);
-
 }

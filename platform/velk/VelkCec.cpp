@@ -22,8 +22,8 @@ std::vector<VelkCecDevice> Devices()
     const bool linkOn = Tv().Value("Cec.Link", 1) != 0;
     static const uint8_t addresses[] = {4, 8, 11};
     for (const auto& source : Tv().Sources()) {
-        if (source.Device.empty() || (source.Type != VELK_SOURCE_TYPE_AV_HDMI && source.Type != VELK_SOURCE_TYPE_AV_DVI)
-            || devices.size() >= 3)
+        if (source.Device.empty() ||
+            (source.Type != VELK_SOURCE_TYPE_AV_HDMI && source.Type != VELK_SOURCE_TYPE_AV_DVI) || devices.size() >= 3)
             continue;
         VelkCecDevice device {};
         device.Logical = addresses[devices.size()];
@@ -218,5 +218,4 @@ int32_t VELK_SetUILanguage(const char* language)
     Tv().SetText("Cec.Language", std::string(language, 3));
     return call.Return(VELK_OK);
 }
-
 }

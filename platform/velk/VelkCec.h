@@ -13,8 +13,8 @@ typedef struct VelkCecDevice {
     char Name[15];        // 5: OSD name, NUL-terminated
     int8_t Connected;     // 20
     uint8_t Reserved1[3];
-    int32_t Source;       // 24: input id
-    int8_t Present;       // 28
+    int32_t Source;  // 24: input id
+    int8_t Present;  // 28
     uint8_t Reserved2[3];
 } VelkCecDevice;
 
@@ -41,5 +41,4 @@ int32_t VELK_HdmiCecEnableTvAutoPowerOn(int8_t on);
 int32_t VELK_HdmiCecTvAutoPowerOnIsEnabled(int8_t* on);
 // The menu language sent to the devices: "eng", "spa" or "fre".
 int32_t VELK_SetUILanguage(const char* language);
-
 }

@@ -217,10 +217,10 @@ int32_t VELK_GetCurrentChannelInfo(int32_t window, VelkCurrentChannelInfo* info)
             info->Physical = channel->Physical;
             // North American channel plan: VHF low, VHF high and UHF bands.
             const int32_t rf = channel->Physical;
-            info->Frequency = rf <= 4 ? 57000 + (rf - 2) * 6000
-                            : rf <= 6 ? 79000 + (rf - 5) * 6000
-                            : rf <= 13 ? 177000 + (rf - 7) * 6000
-                                       : 473000 + (rf - 14) * 6000;
+            info->Frequency = rf <= 4    ? 57000 + (rf - 2) * 6000
+                              : rf <= 6  ? 79000 + (rf - 5) * 6000
+                              : rf <= 13 ? 177000 + (rf - 7) * 6000
+                                         : 473000 + (rf - 14) * 6000;
             info->SignalQuality = channel->Strength;
             info->ServiceKind = channel->Minor ? 1 : 0;
             if (channel->Minor) {
@@ -322,9 +322,9 @@ int32_t VELK_GetChannelLogoIndex(int32_t major, int32_t minor, int32_t* index)
         else if (!channel)
             result = VELK_ERROR_NOT_FOUND;
         else
-            *index = Tv().Value(
-                "Logo." + std::to_string(Tv().Medium()) + "." + std::to_string(major) + "." + std::to_string(minor),
-                channel->Logo);
+            *index = Tv().Value("Logo." + std::to_string(Tv().Medium()) + "." + std::to_string(major) + "." +
+                                    std::to_string(minor),
+                                channel->Logo);
     }
     call.Out(index);
     return call.Return(result);
@@ -453,4 +453,3 @@ int32_t VELK_GetVirtualChannels(int32_t physical, VelkChannel** list, int32_t* c
     return call.Return(VELK_OK);
 }
 }
-

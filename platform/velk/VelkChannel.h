@@ -29,17 +29,17 @@ int32_t VELK_GetSignalQuality(int32_t window, int32_t* quality);
 
 // Channel record, 80 bytes.
 typedef struct VelkChannelInfo {
-    int32_t Physical;     // 0: RF channel
-    int32_t ProgramNumber;// 4: service number in the stream (0 analogue)
-    int32_t Digital;      // 8: non-zero for a digital channel
-    char Name[40];        // 12: NUL-terminated
-    int8_t Hidden;        // 52: not tuned by number entry
+    int32_t Physical;       // 0: RF channel
+    int32_t ProgramNumber;  // 4: service number in the stream (0 analogue)
+    int32_t Digital;        // 8: non-zero for a digital channel
+    char Name[40];          // 12: NUL-terminated
+    int8_t Hidden;          // 52: not tuned by number entry
     int8_t Reserved1[7];
-    int8_t StatusFlag;    // 60: 1 while the channel is in ring 0 (channel up/down visits it)
+    int8_t StatusFlag;  // 60: 1 while the channel is in ring 0 (channel up/down visits it)
     int8_t Reserved2[3];
-    int8_t Locked;        // 64: channel lock
+    int8_t Locked;  // 64: channel lock
     int8_t Reserved3[11];
-    int32_t InfoWord;     // 76: the RF channel that carries it
+    int32_t InfoWord;  // 76: the RF channel that carries it
 } VelkChannelInfo;
 int32_t VELK_GetChannelInfo(int32_t major, int32_t minor, VelkChannelInfo* info);
 
@@ -63,7 +63,7 @@ typedef struct VelkCurrentChannelInfo {
     int32_t VideoPid;       // 72
     int32_t AudioPid;       // 76
     int32_t PcrPid;         // 80
-} VelkCurrentChannelInfo;  // 84 bytes
+} VelkCurrentChannelInfo;   // 84 bytes
 int32_t VELK_GetCurrentChannelInfo(int32_t window, VelkCurrentChannelInfo* info);
 
 // Channel attributes.
@@ -91,5 +91,4 @@ int32_t VELK_RemoveChannelFromRing(int32_t ring, int32_t major, int32_t minor);
 // the middleware; the caller frees it with BKNI_Free. An empty result gives a
 // null list and 0.
 int32_t VELK_GetVirtualChannels(int32_t physical, VelkChannel** list, int32_t* count);
-
 }

@@ -147,8 +147,8 @@ int32_t VELK_StartChannelScan(int32_t medium, int8_t addAnalog, int8_t addDigita
             return call.Return(VELK_ERROR_STATE);
         const int32_t bandFirst = medium ? 1 : 2;
         const int32_t bandLast = medium ? 135 : 69;
-        scan =
-            ScanState{true, false, medium, 0, bandFirst, bandLast, addAnalog != 0, addDigital != 0, 0, scan.EpgRunning};
+        scan = ScanState {true,     false,          medium,          0, bandFirst,
+                          bandLast, addAnalog != 0, addDigital != 0, 0, scan.EpgRunning};
         if (first > 0 || last > 0) {
             scan.First = std::clamp<int32_t>(first, bandFirst, bandLast);
             scan.Last = std::clamp<int32_t>(last > 0 ? last : bandLast, scan.First, bandLast);
@@ -276,7 +276,7 @@ int32_t VELK_EPG_SingleChannelScan(int32_t flags, int32_t major, int32_t minor, 
             return call.Return(VELK_ERROR_STATE);
         Scan().EpgRunning = true;
     }
-    std::vector<VelkChannel> one{{major, minor}};
+    std::vector<VelkChannel> one {{major, minor}};
     Sim::Scheduler::Instance().After(
         150, [one] { EpgStep(one, 0); }, kEpgTag);
     return call.Return(VELK_OK);
@@ -308,7 +308,7 @@ int32_t ScanningPhysical()
 
 void ResetScans()
 {
-    Scan() = ScanState{};
+    Scan() = ScanState {};
 }
 
 }  // namespace Velk

@@ -272,5 +272,4 @@ int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode)
     }
     return call.Return(relay);
 }
-
 }

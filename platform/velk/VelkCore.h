@@ -16,7 +16,7 @@ enum {
     VELK_ERROR_STATE = 3,      // not possible now (no subscriber, set in standby, ...)
     VELK_ERROR_NOT_FOUND = 4,  // no such channel, source, record or device
     VELK_ERROR_TIMEOUT = 5,
-    VELK_ERROR_NO_MEDIA = 6,   // no USB storage
+    VELK_ERROR_NO_MEDIA = 6,  // no USB storage
 };
 
 // The subscriber callback, called on the middleware's threads. `payload`
@@ -70,5 +70,4 @@ int32_t VELK_GetUSBPopupMsgEnabled(void);
 // Whether the middleware relays a remote key to an HDMI-CEC device instead of
 // the UI: non-zero when it does.
 int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode);
-
 }

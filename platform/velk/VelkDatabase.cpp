@@ -83,5 +83,4 @@ int32_t VELK_PowerOnUpdateScheduledDataDB(void)
                                   "DELETE FROM scheduled WHERE times_type IN (0, 4) AND start + duration < ?");
     return call.Return(drop.Bind(Sim::Tv::Instance().LocalSeconds()).Execute() ? VELK_OK : VELK_ERROR);
 }
-
 }

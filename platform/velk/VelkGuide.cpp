@@ -135,5 +135,4 @@ int32_t VELK_GetCurrentEventInformation(int32_t window, VelkCurrentEvent** event
     *event = made;
     return call.Return(VELK_OK);
 }
-
 }

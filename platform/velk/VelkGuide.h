@@ -10,10 +10,10 @@ extern "C" {
 typedef struct VelkEventList VelkEventList;
 
 typedef struct VelkEventInfo {
-    int32_t Start;          // network seconds
-    int32_t Duration;       // minutes
-    uint8_t Flag;           // 1 when captioned
-    int32_t RatingCode;     // US rating code
+    int32_t Start;       // network seconds
+    int32_t Duration;    // minutes
+    uint8_t Flag;        // 1 when captioned
+    int32_t RatingCode;  // US rating code
     char Title[64];
     char Description[256];
 } VelkEventInfo;
@@ -39,5 +39,4 @@ typedef struct VelkCurrentEvent {
     uint8_t Flag;
 } VelkCurrentEvent;
 int32_t VELK_GetCurrentEventInformation(int32_t window, VelkCurrentEvent** event);
-
 }

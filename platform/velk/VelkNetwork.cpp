@@ -193,8 +193,8 @@ int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
         return call.Return(VELK_ERROR_ARGUMENT);
     const std::string prefix = "Net." + std::to_string(device == 1 ? 1 : 0) + ".";
     auto word = [](const uint8_t* bytes) {
-        return static_cast<int32_t>((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8)
-                                    | uint32_t(bytes[3]));
+        return static_cast<int32_t>((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) |
+                                    (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]));
     };
     Tv().SetValue(prefix + "Dhcp", config->Mode != 0);
     if (!config->Mode) {
@@ -353,8 +353,7 @@ int32_t VELK_WLAN_StatusEx(uint8_t* state, VelkAccessPoint* network)
 int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join)
 {
     // The key phrase never reaches the call log.
-    Sim::Call call("VELK_WLAN_JoinNetwork", Sim::Text {join ? join->Ssid : nullptr, 33},
-                   join ? join->Security : 0);
+    Sim::Call call("VELK_WLAN_JoinNetwork", Sim::Text {join ? join->Ssid : nullptr, 33}, join ? join->Security : 0);
     if (!call.Run())
         return call.Return(VELK_OK);
     if (!join || !WirelessOn())
@@ -446,5 +445,4 @@ int32_t VELK_GenerateWPSPin(int32_t* pin)
     Tv().SetRuntimeValue("Net.WpsPin", *pin);
     return call.Return(VELK_OK);
 }
-
 }

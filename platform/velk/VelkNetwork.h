@@ -18,12 +18,12 @@ int32_t VELK_LAN_GetLinkStatus(int32_t device, uint8_t* up);
 
 // Interface state, 24 bytes; addresses most significant byte first.
 typedef struct VelkIfState {
-    int32_t Mode;          // 0: 1 automatic address (DHCP)
-    uint8_t Address[4];    // 4
-    uint8_t SubnetMask[4]; // 8
-    uint8_t Gateway[4];    // 12
-    uint8_t Dns1[4];       // 16
-    uint8_t Dns2[4];       // 20
+    int32_t Mode;           // 0: 1 automatic address (DHCP)
+    uint8_t Address[4];     // 4
+    uint8_t SubnetMask[4];  // 8
+    uint8_t Gateway[4];     // 12
+    uint8_t Dns1[4];        // 16
+    uint8_t Dns2[4];        // 20
 } VelkIfState;
 int32_t VELK_LAN_GetIFState(int32_t device, VelkIfState* state);
 int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config);
@@ -39,16 +39,16 @@ int32_t VELK_LAN_Test_Network_Quit(void);
 
 // Access-point record, 64 bytes.
 typedef struct VelkAccessPoint {
-    char Ssid[33];          // 0
-    char Bssid[18];         // 33: "AA:BB:CC:DD:EE:FF" and a NUL at byte 50
-    uint8_t Flags51;        // 51: not used by the set
-    uint8_t SecurityMethod; // 52: 0 open, 1 WEP, 2 WPA, 3 WPA2
-    uint8_t ModeBits;       // 53: 802.11 bits, 1 a, 2 b, 4 g, 8 n
-    uint8_t SignalLevel;    // 54: 0 to 4
-    uint8_t Flags55;        // 55: not used by the set
-    uint8_t Channel;        // 56
-    uint8_t Reserved[3];    // 57
-    int32_t Signal;         // 60: 0 to 100
+    char Ssid[33];           // 0
+    char Bssid[18];          // 33: "AA:BB:CC:DD:EE:FF" and a NUL at byte 50
+    uint8_t Flags51;         // 51: not used by the set
+    uint8_t SecurityMethod;  // 52: 0 open, 1 WEP, 2 WPA, 3 WPA2
+    uint8_t ModeBits;        // 53: 802.11 bits, 1 a, 2 b, 4 g, 8 n
+    uint8_t SignalLevel;     // 54: 0 to 4
+    uint8_t Flags55;         // 55: not used by the set
+    uint8_t Channel;         // 56
+    uint8_t Reserved[3];     // 57
+    int32_t Signal;          // 60: 0 to 100
 } VelkAccessPoint;
 
 // Scans for all networks (`ssid` null or empty) or one network.
@@ -62,16 +62,15 @@ int32_t VELK_WLAN_StatusEx(uint8_t* state, VelkAccessPoint* network);
 
 // Join block, 104 bytes.
 typedef struct VelkWlanJoin {
-    char Ssid[33];        // 0
-    char KeyPhrase[65];   // 33
-    uint8_t KeyLength;    // 98
-    uint8_t Security;     // 99: 0 none, 0xFF found by the middleware
-    int32_t KeyIndex;     // 100
+    char Ssid[33];       // 0
+    char KeyPhrase[65];  // 33
+    uint8_t KeyLength;   // 98
+    uint8_t Security;    // 99: 0 none, 0xFF found by the middleware
+    int32_t KeyIndex;    // 100
 } VelkWlanJoin;
 int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join);
 int32_t VELK_WLAN_QuitNetwork(void);
 int32_t VELK_WLAN_WPSJoinByPb(void);
 int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag);
 int32_t VELK_GenerateWPSPin(int32_t* pin);
-
 }

@@ -232,9 +232,8 @@ int32_t VELK_ResetVideoPreset(int32_t window, int32_t preset)
     if (!ValidWindow(window) || preset < 0 || preset > 8)
         return call.Return(VELK_ERROR_ARGUMENT);
     const std::string suffix = "." + std::to_string(window) + "." + std::to_string(preset);
-    Tv().EraseValues([&suffix](const std::string& key) {
-        return key.starts_with("Picture.") && key.ends_with(suffix);
-    });
+    Tv().EraseValues(
+        [&suffix](const std::string& key) { return key.starts_with("Picture.") && key.ends_with(suffix); });
     return call.Return(VELK_OK);
 }
 
@@ -453,5 +452,4 @@ int32_t VELK_3DTV_GetPreferredDepth(int32_t* depth)
     call.Out(depth);
     return call.Return(depth ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
-
 }

@@ -111,18 +111,18 @@ int32_t VELK_Utility_Quelpix_ForceApply(void);
 
 // Video format of the signal shown in a window: twelve 32-bit words.
 typedef struct VelkVideoContentInfo {
-    int32_t Width;          // pixels
-    int32_t Height;         // lines
-    int32_t ScanType;       // 0 unknown, 1 interlaced, 2 progressive
-    int32_t ColorFormat;    // 0 RGB full range, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 RGB limited range
-    int32_t AspectRatio;    // 0 unknown, 1 4:3, 2 16:9
-    int32_t Format3D;       // 0 unknown, 1 2D, 2 side by side, 3 over/under, 4 frame packing
-    int32_t FrameRate;      // 0 unknown, 1 23.97 ... 9 60 ... 14 85
-    int32_t Valid;          // 1 when a signal is present
-    int32_t PcSignal;       // 1 for a PC timing
-    int32_t Hdmi;           // 1 for an HDMI signal
-    int32_t TimingIndex;    // index of the PC timing
-    int32_t ColorDepth;     // bits per pixel: 4 24 bits, 5 30 bits, 6 36 bits; 0 unknown
+    int32_t Width;        // pixels
+    int32_t Height;       // lines
+    int32_t ScanType;     // 0 unknown, 1 interlaced, 2 progressive
+    int32_t ColorFormat;  // 0 RGB full range, 1 YCbCr 4:4:4, 2 YCbCr 4:2:2, 3 RGB limited range
+    int32_t AspectRatio;  // 0 unknown, 1 4:3, 2 16:9
+    int32_t Format3D;     // 0 unknown, 1 2D, 2 side by side, 3 over/under, 4 frame packing
+    int32_t FrameRate;    // 0 unknown, 1 23.97 ... 9 60 ... 14 85
+    int32_t Valid;        // 1 when a signal is present
+    int32_t PcSignal;     // 1 for a PC timing
+    int32_t Hdmi;         // 1 for an HDMI signal
+    int32_t TimingIndex;  // index of the PC timing
+    int32_t ColorDepth;   // bits per pixel: 4 24 bits, 5 30 bits, 6 36 bits; 0 unknown
 } VelkVideoContentInfo;
 // VELK_ERROR_STATE while the window shows no signal.
 int32_t VELK_GetVideoContentInfo(int32_t window, VelkVideoContentInfo* info);
@@ -131,9 +131,9 @@ int32_t VELK_GetVideoContentInfo(int32_t window, VelkVideoContentInfo* info);
 typedef struct VelkVideoOutputProps {
     int32_t Width;
     int32_t Height;
-    int32_t ScanRate;   // as VelkVideoContentInfo::FrameRate
-    int32_t ScanType;   // 1 interlaced, 2 progressive
-    int32_t Format;     // 0 to 8, the panel's interface format
+    int32_t ScanRate;  // as VelkVideoContentInfo::FrameRate
+    int32_t ScanType;  // 1 interlaced, 2 progressive
+    int32_t Format;    // 0 to 8, the panel's interface format
 } VelkVideoOutputProps;
 int32_t VELK_GetVideoOutputProps(int32_t window, VelkVideoOutputProps* props);
 
@@ -150,5 +150,4 @@ int32_t VELK_3DTV_Set3DLRReverse(int32_t reverse);
 int32_t VELK_3DTV_Set3DLocalDimming(int32_t value);
 int32_t VELK_3DTV_SetPreferredDepth(int32_t depth);
 int32_t VELK_3DTV_GetPreferredDepth(int32_t* depth);
-
 }

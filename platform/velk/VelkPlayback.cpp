@@ -38,9 +38,9 @@ void AdvancePlayback(PlaybackState& playback)
 {
     const int64_t now = Now();
     if (playback.Active)
-        playback.PositionMs = std::clamp<int64_t>(
-            playback.PositionMs + (now - playback.UpdatedMs) * PlaySpeed(playback.State, playback.Rate), 0,
-            playback.LengthMs);
+        playback.PositionMs = std::clamp<int64_t>(playback.PositionMs + (now - playback.UpdatedMs) *
+                                                                            PlaySpeed(playback.State, playback.Rate),
+                                                  0, playback.LengthMs);
     playback.UpdatedMs = now;
 }
 
@@ -122,8 +122,7 @@ int32_t VELK_Record_Playback_Play(const char* path, const char* title)
         std::lock_guard lock(Recorder().Lock);
         PlaybackState& playback = Recorder().Playback;
         const int64_t length = std::max<int64_t>(query.Int(1), 1) * 1000;
-        playback = PlaybackState {true, query.Int(0), Playing, 1, std::min(query.Int(3) * 1000, length), length,
-                                  Now()};
+        playback = PlaybackState {true, query.Int(0), Playing, 1, std::min(query.Int(3) * 1000, length), length, Now()};
         ScheduleEdge(playback);
     }
     Sim::VideoPicture::Instance().Show("Recording: " + query.Text(2), static_cast<uint32_t>(query.Int(0)));
@@ -179,9 +178,8 @@ int32_t VELK_Record_Playback_Skip_Forward(int32_t seconds)
 int32_t VELK_Record_Playback_Skip_Backward(int32_t seconds)
 {
     Sim::Call call("VELK_Record_Playback_Skip_Backward", seconds);
-    return ChangePlayback(call, [seconds](PlaybackState& p) {
-        p.PositionMs = std::max<int64_t>(p.PositionMs - seconds * 1000ll, 0);
-    });
+    return ChangePlayback(
+        call, [seconds](PlaybackState& p) { p.PositionMs = std::max<int64_t>(p.PositionMs - seconds * 1000ll, 0); });
 }
 
 int32_t VELK_Record_Playback_GetStatus(VelkPlaybackStatus* status)
@@ -209,7 +207,8 @@ int32_t VELK_Record_Playback_GetStatus(VelkPlaybackStatus* status)
 
 int32_t VELK_Record_Playback_Update_TitleName(const char* path, int32_t id, const char* title)
 {
-    Sim::Call call("VELK_Record_Playback_Update_TitleName", Sim::Text {path, VELK_PATH_SIZE}, id, Sim::Text {title, 64});
+    Sim::Call call("VELK_Record_Playback_Update_TitleName", Sim::Text {path, VELK_PATH_SIZE}, id,
+                   Sim::Text {title, 64});
     if (!call.Run())
         return call.Return(VELK_OK);
     if (!path || !title)
@@ -219,5 +218,4 @@ int32_t VELK_Record_Playback_Update_TitleName(const char* path, int32_t id, cons
         return call.Return(VELK_ERROR);
     return call.Return(Database().Changes() ? VELK_OK : VELK_ERROR_NOT_FOUND);
 }
-
 }

@@ -155,8 +155,8 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     if (strength < 20)
         return 11;
     struct statvfs space {};
-    if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0
-        && static_cast<uint64_t>(space.f_bavail) * space.f_frsize < 600ull * 1024 * 1024)
+    if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0 &&
+        static_cast<uint64_t>(space.f_bavail) * space.f_frsize < 600ull * 1024 * 1024)
         return 5;
     const int64_t start = Tv().LocalSeconds();
     std::string showTitle = title;
@@ -478,5 +478,4 @@ int32_t VELK_Delete_Recorded_Show_with_Path(const char* path, int32_t id)
         return call.Return(VELK_ERROR_ARGUMENT);
     return call.Return(DeleteRecording(id));
 }
-
 }

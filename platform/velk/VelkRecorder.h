@@ -33,9 +33,9 @@ void TogglePause(int32_t& state, int32_t& rate);
 struct TunerState {
     bool Recording = false;
     int64_t RecordId = 0;
-    int32_t TimerId = -1;     // the timer the recording belongs to
-    int64_t TimerEnd = 0;     // when that timer's recording ends (local seconds)
-    int32_t ClaimedBy = -1;   // the timer the next recording will belong to
+    int32_t TimerId = -1;    // the timer the recording belongs to
+    int64_t TimerEnd = 0;    // when that timer's recording ends (local seconds)
+    int32_t ClaimedBy = -1;  // the timer the next recording will belong to
     bool Timeshift = false;
     int32_t State = Paused;
     int32_t Rate = 1;

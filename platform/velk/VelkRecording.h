@@ -66,19 +66,19 @@ typedef struct VelkRecordedShow {
     int32_t ChannelMajor;
     int32_t ChannelMinor;
     int32_t TunerId;
-    int32_t ShowNumber;   // source recorded
+    int32_t ShowNumber;  // source recorded
     int32_t Reserved5;
     int32_t Reserved6;
-    int32_t Start;        // calendar seconds
-    int32_t Duration;     // seconds
-    int32_t Stop;         // calendar seconds (the second time)
+    int32_t Start;     // calendar seconds
+    int32_t Duration;  // seconds
+    int32_t Stop;      // calendar seconds (the second time)
     char Station[64];
     char Description[256];
-    int32_t Position;     // seconds watched
+    int32_t Position;  // seconds watched
     int8_t Watched;
     int32_t RatingCode;
     int32_t RecordType;
-    int32_t Status;       // 1 recording, 19 complete, 12 failed
+    int32_t Status;  // 1 recording, 19 complete, 12 failed
     int32_t RecordId;
     uint8_t MapId;
     int32_t ScheduleFlag;
@@ -101,15 +101,15 @@ int32_t VELK_Delete_Recorded_Show_with_Path(const char* path, int32_t id);
 // status other than 0 is a disk failure; value 5 the end of the recording was
 // reached (playback stops), 6 its start while winding back (it plays on).
 typedef struct VelkPlaybackStatus {
-    int32_t PlayState;    // 0: 0 stopped, 1 paused, 2 playing, 3 fast forward, 5 fast backward
+    int32_t PlayState;  // 0: 0 stopped, 1 paused, 2 playing, 3 fast forward, 5 fast backward
     int32_t Reserved1;
     uint32_t PositionMs;  // 8
     int32_t Reserved2[2];
-    uint8_t Playing;      // 20
+    uint8_t Playing;  // 20
     uint8_t Reserved3[3];
-    uint32_t LengthMs;    // 24
-    int32_t Rate;         // 28: rate step, 0 stopped
-} VelkPlaybackStatus;     // 32 bytes
+    uint32_t LengthMs;  // 24
+    int32_t Rate;       // 28: rate step, 0 stopped
+} VelkPlaybackStatus;   // 32 bytes
 int32_t VELK_Record_Playback_Play(const char* path, const char* title);
 int32_t VELK_Record_Playback_Pause(void);
 int32_t VELK_Record_Playback_Stop(int8_t keepPosition);
@@ -136,5 +136,4 @@ int32_t VELK_Get_USB_MountPoint_Count(int32_t* status, int32_t* count, char* fir
 int32_t VELK_USB_Format_Start(void);
 int32_t VELK_USB_Test(void);
 int32_t VELK_USB_Test_Abort(void);
-
 }

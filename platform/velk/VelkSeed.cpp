@@ -34,9 +34,9 @@ std::string StationOf(int32_t major, int32_t minor)
 bool SeedRecording(const std::vector<std::string>& w, int64_t today)
 {
     int32_t daysAgo = 0, minute = 0, minutes = 0, major = 0, minor = 0;
-    if (w.size() != 8 || !Sim::DataNumber(w[1], daysAgo) || !Sim::DataTimeOfDay(w[2], minute)
-        || !Sim::DataNumber(w[3], minutes) || minutes <= 0 || !Sim::DataNumber(w[4], major)
-        || !Sim::DataNumber(w[5], minor))
+    if (w.size() != 8 || !Sim::DataNumber(w[1], daysAgo) || !Sim::DataTimeOfDay(w[2], minute) ||
+        !Sim::DataNumber(w[3], minutes) || minutes <= 0 || !Sim::DataNumber(w[4], major) ||
+        !Sim::DataNumber(w[5], minor))
         return false;
     const int64_t start = today - daysAgo * kDay + minute * 60;
     Sim::Database::Statement insert(Database(),
@@ -81,9 +81,9 @@ int32_t DaysOf(int32_t timesType, int32_t weekday)
 bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
 {
     int32_t id = 0, daysAhead = 0, minute = 0, minutes = 0, major = 0, minor = 0, timesType = 0;
-    if (w.size() != 9 || !Sim::DataNumber(w[1], id) || id < 1 || id >= VELK_NUM_TIMERS
-        || !Sim::DataNumber(w[2], daysAhead) || !Sim::DataTimeOfDay(w[3], minute) || !Sim::DataNumber(w[4], minutes)
-        || !Sim::DataNumber(w[5], major) || !Sim::DataNumber(w[6], minor) || !Sim::DataNumber(w[7], timesType))
+    if (w.size() != 9 || !Sim::DataNumber(w[1], id) || id < 1 || id >= VELK_NUM_TIMERS ||
+        !Sim::DataNumber(w[2], daysAhead) || !Sim::DataTimeOfDay(w[3], minute) || !Sim::DataNumber(w[4], minutes) ||
+        !Sim::DataNumber(w[5], major) || !Sim::DataNumber(w[6], minor) || !Sim::DataNumber(w[7], timesType))
         return false;
     VelkTimerRecord timer {};
     timer.Enabled = 1;
@@ -107,8 +107,8 @@ bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
     entry.ChannelMinor = minor;
     entry.TimesType = timesType;
     entry.SourceType = 1;
-    return DB_Insert_Scheduled_Data(entry, 0, 0, StationOf(major, minor).c_str(), w[8].c_str(), "---") == DB_OK
-        && DB_CheckOut_Timer(id) == DB_OK;
+    return DB_Insert_Scheduled_Data(entry, 0, 0, StationOf(major, minor).c_str(), w[8].c_str(), "---") == DB_OK &&
+           DB_CheckOut_Timer(id) == DB_OK;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void PlugInUsbDisk()
         const auto words = Sim::DataWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        const bool ok = words[0] == "recording" ? SeedRecording(words, today)
+        const bool ok = words[0] == "recording"  ? SeedRecording(words, today)
                         : words[0] == "schedule" ? SeedSchedule(words, today)
                                                  : false;
         if (!ok)

@@ -227,14 +227,12 @@ int32_t VELK_ResetAudioDefaults(void)
     Sim::Call call("VELK_ResetAudioDefaults");
     if (!call.Run())
         return call.Return(VELK_OK);
-    static const char* const keys[] = {"Volume", "Balance", "Bass", "Treble", "SpdifFormat", "LipSync",
-                                       "SsTruSurround", "SsTruVolume", "SrsTruSurround", "SrsTruVolume",
-                                       "AudysseyEq", "DynamicVolume", "EqualizerPreset", "VolumeLevelling",
-                                       "DolbyDrc", "HdmiAudioFormat"};
-    Tv().EraseValues([](const std::string& key) {
-        return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
-    });
+    static const char* const keys[] = {"Volume",          "Balance",         "Bass",          "Treble",
+                                       "SpdifFormat",     "LipSync",         "SsTruSurround", "SsTruVolume",
+                                       "SrsTruSurround",  "SrsTruVolume",    "AudysseyEq",    "DynamicVolume",
+                                       "EqualizerPreset", "VolumeLevelling", "DolbyDrc",      "HdmiAudioFormat"};
+    Tv().EraseValues(
+        [](const std::string& key) { return std::find(std::begin(keys), std::end(keys), key) != std::end(keys); });
     return call.Return(VELK_OK);
 }
-
 }

@@ -59,11 +59,11 @@ int32_t VELK_GetAudioReceptionInfo(int32_t window, int8_t* stereo, int8_t* sap);
 
 // Audio tracks (services) of the digital channel in a window.
 typedef struct VelkAudioServiceInfo {
-    char Name[64];      // service name
-    int32_t Type;       // 0 unknown, 1 MPEG1, 2 MPEG2, 3 AC3, 4 AC3 Plus, 5 PCM
-    char Language[4];   // three letters and a NUL ("eng")
-    int32_t Channels;   // 1 mono, 2 stereo, 6 surround
-    int32_t SampleRate; // 0 48 kHz, 1 44.1 kHz, 2 32 kHz, 3 unknown
+    char Name[64];       // service name
+    int32_t Type;        // 0 unknown, 1 MPEG1, 2 MPEG2, 3 AC3, 4 AC3 Plus, 5 PCM
+    char Language[4];    // three letters and a NUL ("eng")
+    int32_t Channels;    // 1 mono, 2 stereo, 6 surround
+    int32_t SampleRate;  // 0 48 kHz, 1 44.1 kHz, 2 32 kHz, 3 unknown
 } VelkAudioServiceInfo;  // 80 bytes
 int32_t VELK_GetNumAudioServices(int32_t window, int32_t* count);
 int32_t VELK_GetCurrentAudioService(int32_t window, int32_t* index);
@@ -78,5 +78,4 @@ int32_t VELK_GetPreferredAudioLanguage(char* language);  // a 4-byte buffer
 
 // Back to the factory sound settings.
 int32_t VELK_ResetAudioDefaults(void);
-
 }

@@ -204,21 +204,21 @@ int32_t VELK_GetDualWindowMode(int32_t* mode)
     return call.Return(mode ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
 
-#define VELK_INT_PAIR(Name, Key, Default, Type)                                    \
-    int32_t VELK_Set##Name(Type value)                                             \
-    {                                                                              \
-        Sim::Call call("VELK_Set" #Name, value);                                   \
-        if (call.Run())                                                            \
-            Tv().SetValue(Key, value);                                             \
-        return call.Return(VELK_OK);                                               \
-    }                                                                              \
-    int32_t VELK_Get##Name(Type* value)                                            \
-    {                                                                              \
-        Sim::Call call("VELK_Get" #Name, value);                                   \
-        if (call.Run() && value)                                                   \
-            *value = static_cast<Type>(Tv().Value(Key, Default));                  \
-        call.Out(value);                                                           \
-        return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT);                 \
+#define VELK_INT_PAIR(Name, Key, Default, Type)                    \
+    int32_t VELK_Set##Name(Type value)                             \
+    {                                                              \
+        Sim::Call call("VELK_Set" #Name, value);                   \
+        if (call.Run())                                            \
+            Tv().SetValue(Key, value);                             \
+        return call.Return(VELK_OK);                               \
+    }                                                              \
+    int32_t VELK_Get##Name(Type* value)                            \
+    {                                                              \
+        Sim::Call call("VELK_Get" #Name, value);                   \
+        if (call.Run() && value)                                   \
+            *value = static_cast<Type>(Tv().Value(Key, Default));  \
+        call.Out(value);                                           \
+        return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT); \
     }
 
 VELK_INT_PAIR(PipPosition, "PipPosition", 3, int32_t)
@@ -320,5 +320,4 @@ int32_t VELK_GetNextSource(int32_t ring, int32_t source, int32_t* next)
     call.Out(next);
     return call.Return(result);
 }
-
 }

@@ -8,12 +8,12 @@ extern "C" {
 
 // Source types.
 enum {
-    VELK_SOURCE_TYPE_RF_TUNER = 1,     // analogue and digital terrestrial/cable tuner
+    VELK_SOURCE_TYPE_RF_TUNER = 1,  // analogue and digital terrestrial/cable tuner
     VELK_SOURCE_TYPE_COMPOSITE = 2,
     VELK_SOURCE_TYPE_COMPONENT = 3,
     VELK_SOURCE_TYPE_AV_HDMI = 5,
     VELK_SOURCE_TYPE_AV_VGA = 6,
-    VELK_SOURCE_TYPE_EXT = 9,          // external: applications, USB and network media
+    VELK_SOURCE_TYPE_EXT = 9,  // external: applications, USB and network media
     VELK_SOURCE_TYPE_AV_DVI = 10,
     VELK_SOURCE_TYPE_INTERNAL = 11,    // internal test pattern
     VELK_SOURCE_TYPE_RF_DIGITAL = 12,  // second, digital-only tuner
@@ -62,5 +62,4 @@ int32_t VELK_RemoveSourceFromRing(int32_t ring, int32_t source, int8_t flag, int
 int32_t VELK_GetNumSourcesInRing(int32_t ring, int32_t* count);
 // The source after `source` in a ring (-1: the first).
 int32_t VELK_GetNextSource(int32_t ring, int32_t source, int32_t* next);
-
 }

@@ -32,14 +32,14 @@ int32_t OemDefault(int32_t id)
     case 0x12:
         return 0x32;  // model id
     case 0x26:
-        return 1;     // series code
+        return 1;  // series code
     case 0x5F:
-        return 317;   // TV-micro version number
+        return 317;  // TV-micro version number
     case 0x60:
     case 0x70:
-        return 1;     // LEDs on
+        return 1;  // LEDs on
     case 0x67:
-        return 1;     // remote control reception on
+        return 1;  // remote control reception on
     default:
         return 0;
     }
@@ -247,8 +247,8 @@ int32_t VELK_ResetAudioVideoProperties(void)
     if (!call.Run())
         return call.Return(VELK_OK);
     Tv().EraseValues([](const std::string& key) {
-        return key.starts_with("Picture.") || key.starts_with("VideoPreset.") || key.starts_with("ViewMode.")
-            || key == "Volume" || key == "Balance" || key == "Bass" || key == "Treble" || key == "Backlight";
+        return key.starts_with("Picture.") || key.starts_with("VideoPreset.") || key.starts_with("ViewMode.") ||
+               key == "Volume" || key == "Balance" || key == "Bass" || key == "Treble" || key == "Backlight";
     });
     return call.Return(VELK_OK);
 }
@@ -402,5 +402,4 @@ int32_t VELK_PrintStringUART(const char* text)
     std::fprintf(stderr, "uart: %.*s", static_cast<int>(strnlen(text, 256)), text);
     return call.Return(VELK_OK);
 }
-
 }

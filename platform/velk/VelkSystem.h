@@ -60,5 +60,4 @@ int32_t VELK_Set_Backward_Skip_Time(int32_t seconds);
 int32_t VELK_OpenUART(void);
 int32_t VELK_CloseUART(void);
 int32_t VELK_PrintStringUART(const char* text);
-
 }

@@ -20,8 +20,9 @@ void Break(int64_t seconds, int32_t dst, VelkTime& out)
     const time_t value = static_cast<time_t>(seconds);
     struct tm broken {};
     gmtime_r(&value, &broken);
-    out = VelkTime {broken.tm_sec, broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
-                    broken.tm_year, broken.tm_wday, broken.tm_yday, dst};
+    out = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour,
+                    broken.tm_mday, broken.tm_mon,  broken.tm_year,
+                    broken.tm_wday, broken.tm_yday, dst};
 }
 
 int64_t Join(const VelkTime& time)
@@ -38,9 +39,9 @@ int64_t Join(const VelkTime& time)
 
 bool Plausible(const VelkTime& time)
 {
-    return time.Second >= 0 && time.Second < 61 && time.Minute >= 0 && time.Minute < 60 && time.Hour >= 0
-        && time.Hour < 24 && time.Day >= 1 && time.Day <= 31 && time.Month >= 0 && time.Month < 12
-        && time.Year >= 70 && time.Year < 200;
+    return time.Second >= 0 && time.Second < 61 && time.Minute >= 0 && time.Minute < 60 && time.Hour >= 0 &&
+           time.Hour < 24 && time.Day >= 1 && time.Day <= 31 && time.Month >= 0 && time.Month < 12 && time.Year >= 70 &&
+           time.Year < 200;
 }
 
 }  // namespace
@@ -296,7 +297,6 @@ int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids)
     call.Out(count);
     return call.Return(result);
 }
-
 }
 
 // The base library reads the same timer slots and clock as the middleware.
@@ -313,5 +313,4 @@ int32_t Umbo_GetLocalTime(VelkTime* time)
     Sim::Call call("Umbo_GetLocalTime", time);
     return ReadClock(call, time);
 }
-
 }

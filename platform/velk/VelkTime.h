@@ -43,22 +43,22 @@ int32_t VELK_GetPowerOnTime(int32_t* hours);
 
 // Timer record, 100 bytes.
 typedef struct VelkTimerRecord {
-    int32_t Word0;       // 0: kept unchanged
-    int32_t Enabled;     // 4: 0 or 1
-    VelkTime Start;      // 8
-    int32_t Reserved[2]; // 44
-    int32_t Duration;    // 52: seconds
-    int32_t DaysOfWeek;  // 56: bit 0 Sunday ... bit 6 Saturday
-    int32_t Source;      // 60
-    int32_t Major;       // 64
-    int32_t Minor;       // 68
-    int32_t Word72;      // 72: the on-timer's volume
-    int32_t TimesType;   // 76: repeat type, 1 every day, 2 Monday to Friday, 3 weekend, 4 once, 5 weekly
-    int32_t Word80;      // 80
-    int32_t SourceType;  // 84
-    int32_t MapId;       // 88
-    int32_t StartEarly;  // 92: seconds
-    int32_t EndDelay;    // 96: seconds
+    int32_t Word0;        // 0: kept unchanged
+    int32_t Enabled;      // 4: 0 or 1
+    VelkTime Start;       // 8
+    int32_t Reserved[2];  // 44
+    int32_t Duration;     // 52: seconds
+    int32_t DaysOfWeek;   // 56: bit 0 Sunday ... bit 6 Saturday
+    int32_t Source;       // 60
+    int32_t Major;        // 64
+    int32_t Minor;        // 68
+    int32_t Word72;       // 72: the on-timer's volume
+    int32_t TimesType;    // 76: repeat type, 1 every day, 2 Monday to Friday, 3 weekend, 4 once, 5 weekly
+    int32_t Word80;       // 80
+    int32_t SourceType;   // 84
+    int32_t MapId;        // 88
+    int32_t StartEarly;   // 92: seconds
+    int32_t EndDelay;     // 96: seconds
 } VelkTimerRecord;
 
 // The on-timer is the timer with duration 0: it switches the set on at its
@@ -69,10 +69,10 @@ enum {
     VELK_NUM_TIMERS = 32,
     VELK_TIMER_TIMES_TYPE_ONCE = 4,
     // Answers of VELK_SetTimer for an enabled recording timer.
-    VELK_TIMER_ERROR_INVALID_TIMERID = 5,    // id outside 0 to 31
-    VELK_TIMER_ERROR_OVERLAP = 39,           // overlaps an enabled recording timer of the same tuner
-    VELK_TIMER_ERROR_INVALID_DURATION = 41,  // shorter than 300 seconds
-    VELK_TIMER_ERROR_INVALID_STARTTIME = 43, // a Once timer starting before the current minute
+    VELK_TIMER_ERROR_INVALID_TIMERID = 5,     // id outside 0 to 31
+    VELK_TIMER_ERROR_OVERLAP = 39,            // overlaps an enabled recording timer of the same tuner
+    VELK_TIMER_ERROR_INVALID_DURATION = 41,   // shorter than 300 seconds
+    VELK_TIMER_ERROR_INVALID_STARTTIME = 43,  // a Once timer starting before the current minute
 };
 // Every slot 0 to 31 exists; one never written reads as a zeroed, disabled
 // record.
@@ -88,5 +88,4 @@ int32_t VELK_CancelTimerRecord(int32_t id);
 // The timers the last refused VELK_SetTimer overlapped (answer 39); `ids`
 // holds 32.
 int32_t VELK_GetConflictTimers(int32_t* count, int32_t* ids);
-
 }

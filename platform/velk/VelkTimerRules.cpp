@@ -99,8 +99,8 @@ bool ShowingAt(const VelkTimerRecord& record, int64_t now, int64_t& start)
     const int64_t today = now - FloorMod(now, kDay) + FloorMod(stored, kDay);
     for (int64_t candidate : {today - kDay, today, today + kDay}) {
         const Span window = WindowOf(record, candidate);
-        if ((record.DaysOfWeek & (1 << Weekday(candidate))) && now >= window.Start
-            && now < window.Start + window.Length) {
+        if ((record.DaysOfWeek & (1 << Weekday(candidate))) && now >= window.Start &&
+            now < window.Start + window.Length) {
             start = candidate;
             return true;
         }
@@ -137,8 +137,8 @@ int32_t CheckTimer(int32_t id, const VelkTimerRecord& record, std::vector<int32_
         return VELK_TIMER_ERROR_INVALID_STARTTIME;
     for (int32_t other = 0; other < VELK_NUM_TIMERS; ++other) {
         VelkTimerRecord stored {};
-        if (other != id && LoadTimer(other, stored) && stored.Enabled && !IsOnTimer(stored)
-            && TimerTuner(stored) == TimerTuner(record) && Overlaps(record, stored))
+        if (other != id && LoadTimer(other, stored) && stored.Enabled && !IsOnTimer(stored) &&
+            TimerTuner(stored) == TimerTuner(record) && Overlaps(record, stored))
             conflicts.push_back(other);
     }
     return conflicts.empty() ? int32_t {VELK_OK} : int32_t {VELK_TIMER_ERROR_OVERLAP};

@@ -230,8 +230,8 @@ int32_t StartClaimedRecording(int32_t tuner, int32_t major, int32_t minor)
     // timer's duration from now.
     const int64_t now = Tv().LocalSeconds();
     int64_t start = now;
-    const int64_t end = ShowingAt(record, now, start) ? WindowEnd(record, start)
-                                                      : now + record.Duration + record.EndDelay;
+    const int64_t end =
+        ShowingAt(record, now, start) ? WindowEnd(record, start) : now + record.Duration + record.EndDelay;
     {
         std::lock_guard lock(Recorder().Lock);
         Recorder().Recorded[id] = start;
@@ -251,9 +251,10 @@ int32_t VELK_Check_Update_Scheduled_Data_Status(void)
     const int64_t now = Tv().LocalSeconds();
     std::vector<std::tuple<int64_t, int64_t, int32_t>> moves;
     {
-        Sim::Database::Statement query(Database(),
-                                       "SELECT key, start, days FROM scheduled WHERE times_type NOT IN (0, 4) AND days <> 0 AND start + duration "
-                                       "< ? AND status <> 1");
+        Sim::Database::Statement query(
+            Database(),
+            "SELECT key, start, days FROM scheduled WHERE times_type NOT IN (0, 4) AND days <> 0 AND start + duration "
+            "< ? AND status <> 1");
         query.Bind(now);
         while (query.Next())
             moves.emplace_back(query.Int(0), query.Int(1), static_cast<int32_t>(query.Int(2)));
@@ -320,5 +321,4 @@ int32_t VELK_Delete_Scheduled_Show(int32_t scheduleId)
     });
     return call.Return(ok ? VELK_OK : VELK_ERROR);
 }
-
 }

@@ -153,8 +153,8 @@ int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t*
     int32_t result = VELK_OK;
     if (call.Run()) {
         std::lock_guard lock(Recorder().Lock);
-        if (!running || !position || !buffered || !reserved || !buffering || !word1 || !word2 || !state || !rate
-            || (tuner != 0 && tuner != 1)) {
+        if (!running || !position || !buffered || !reserved || !buffering || !word1 || !word2 || !state || !rate ||
+            (tuner != 0 && tuner != 1)) {
             result = VELK_ERROR_ARGUMENT;
         } else {
             TunerState& ts = Recorder().Tuners[tuner];
@@ -200,5 +200,4 @@ int32_t VELK_Get_Timeshift_Interval(uint8_t* minutes)
     call.Out(minutes);
     return call.Return(minutes ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
-
 }

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -123,9 +123,10 @@ int32_t VELK_CheckUSB_Space(const char* mountPoint, uint32_t* totalKiB, uint32_t
             result = VELK_ERROR_NO_MEDIA;
         else {
             // A 16 GB stick at most, whatever disk the folder lives on.
-            const uint64_t total = std::min<uint64_t>(static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10,
-                                                      16ull * 1024 * 1024);
-            const uint64_t free = std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total);
+            const uint64_t total =
+                std::min<uint64_t>(static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024);
+            const uint64_t free =
+                std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total);
             *totalKiB = static_cast<uint32_t>(total);
             *freeKiB = static_cast<uint32_t>(free);
         }
@@ -186,8 +187,8 @@ int32_t VELK_USB_Test(void)
             if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0) {
                 total = static_cast<uint32_t>(std::min<uint64_t>(
                     static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024));
-                free = static_cast<uint32_t>(std::min<uint64_t>(
-                    static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total));
+                free = static_cast<uint32_t>(
+                    std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total));
             }
             Sim::PayloadWriter writer;
             writer.Word(1).Word(0).UWord(total).UWord(free).Double(12.5).TextField("vfat", 32);
@@ -204,5 +205,4 @@ int32_t VELK_USB_Test_Abort(void)
         Sim::Scheduler::Instance().Cancel("usb-test");
     return call.Return(VELK_OK);
 }
-
 }

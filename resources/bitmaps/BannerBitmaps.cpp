@@ -66,7 +66,8 @@ const Glyph* FindGlyph(char letter)
 }
 
 // Writes `text` centred in `area` with letters `height` pixels high.
-void DrawText(Graphics::Painter& painter, const Kit::Rect& area, std::string_view text, float height, Graphics::Color ink)
+void DrawText(Graphics::Painter& painter, const Kit::Rect& area, std::string_view text, float height,
+              Graphics::Color ink)
 {
     const float unit = height / 6;
     const float advance = unit * 6;
@@ -166,8 +167,13 @@ void DrawMonitor(Resources::Bitmap& bitmap)
 // A loudspeaker at `x`; `waves` arcs of sound in front of it.
 void DrawSpeaker(Graphics::Painter& painter, const Kit::Rect& area, float x, float y, float scale, int waves)
 {
-    Fill(painter, area, kInk, Polygon({{x, y - 3 * scale}, {x + 3 * scale, y - 3 * scale}, {x + 7 * scale, y - 7 * scale},
-                                       {x + 7 * scale, y + 7 * scale}, {x + 3 * scale, y + 3 * scale}, {x, y + 3 * scale}}));
+    Fill(painter, area, kInk,
+         Polygon({{x, y - 3 * scale},
+                  {x + 3 * scale, y - 3 * scale},
+                  {x + 7 * scale, y - 7 * scale},
+                  {x + 7 * scale, y + 7 * scale},
+                  {x + 3 * scale, y + 3 * scale},
+                  {x, y + 3 * scale}}));
     for (int n = 1; n <= waves; ++n) {
         const float r = (7 + 3.5f * static_cast<float>(n)) * scale;
         Fill(painter, area, kBlue,
@@ -200,7 +206,8 @@ void DrawSignalStrip(Resources::Bitmap& bitmap)
         for (int bar = 0; bar < 5; ++bar) {
             const float left = 1 + 6.2f * static_cast<float>(bar);
             const float height = 5 + 3.2f * static_cast<float>(bar);
-            Fill(painter, area, bar < frame ? kGreen : kDim, RoundedRect(left, top + 18 - height, left + 4.5f, top + 18, 1));
+            Fill(painter, area, bar < frame ? kGreen : kDim,
+                 RoundedRect(left, top + 18 - height, left + 4.5f, top + 18, 1));
         }
     }
 }
@@ -223,8 +230,7 @@ Resources::Bitmap::Generator Stopwatch(Graphics::Color color)
 Resources::Bitmap BannerRF1Input {"BannerRF1Input", 31, 23, 1, Aerial(kInk, false)};
 Resources::Bitmap BannerRF2Input {"BannerRF2Input", 31, 23, 1, Aerial(kBlue, true)};
 Resources::Bitmap BannerVideoInput {"BannerVideoInput", 31, 23, 1, Jacks({kGold})};
-Resources::Bitmap BannerHDInput {"BannerHDInput", 31, 23, 1,
-                                 Jacks({kGreen, kBlue, MakeColor(0xD0, 0x30, 0x30)})};
+Resources::Bitmap BannerHDInput {"BannerHDInput", 31, 23, 1, Jacks({kGreen, kBlue, MakeColor(0xD0, 0x30, 0x30)})};
 Resources::Bitmap BannerHDMIInput {"BannerHDMIInput", 31, 23, 1, DrawHdmi};
 Resources::Bitmap BannerPCInput {"BannerPCInput", 31, 23, 1, DrawMonitor};
 

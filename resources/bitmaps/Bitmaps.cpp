@@ -69,8 +69,7 @@ void DrawMiddleMarkGroove(Resources::Bitmap& bitmap)
     Graphics::Painter painter(bitmap.Pixels());
     const Kit::Point size = bitmap.FrameSize();
     const float middle = static_cast<float>(size.X) / 2;
-    Fill(painter, {0, 0, size.X, size.Y}, kLight,
-         Segment({middle, 0}, {middle, static_cast<float>(size.Y)}, 1.5f));
+    Fill(painter, {0, 0, size.X, size.Y}, kLight, Segment({middle, 0}, {middle, static_cast<float>(size.Y)}, 1.5f));
 }
 
 // A red flag on a short pole.
@@ -94,8 +93,12 @@ Resources::Bitmap::Generator Speaker(int strokes)
         const float w = static_cast<float>(size.X);
         const float h = static_cast<float>(size.Y);
         Fill(painter, area, kLight,
-             Polygon({{w * 0.08f, h * 0.36f}, {w * 0.26f, h * 0.36f}, {w * 0.52f, h * 0.12f},
-                      {w * 0.52f, h * 0.88f}, {w * 0.26f, h * 0.64f}, {w * 0.08f, h * 0.64f}}));
+             Polygon({{w * 0.08f, h * 0.36f},
+                      {w * 0.26f, h * 0.36f},
+                      {w * 0.52f, h * 0.12f},
+                      {w * 0.52f, h * 0.88f},
+                      {w * 0.26f, h * 0.64f},
+                      {w * 0.08f, h * 0.64f}}));
         const float stroke = w / 14;
         if (strokes == 0) {
             Fill(painter, area, kAccent, Segment({w * 0.66f, h * 0.36f}, {w * 0.66f, h * 0.64f}, stroke));
@@ -154,8 +157,7 @@ Resources::Bitmap ScrollBar {"ScrollBar", 16, 80, 1, Panel(5, kThumb, kLight, 1)
 Resources::Bitmap ChBrowserCursor {"ChBrowserCursor", 24, 24, 1, RingFrame(8, 3, kAccent)};
 
 Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 18, 12, 1, Arrow(Direction::Up, kAccent, 1)};
-Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 18, 12, 1,
-                                            Arrow(Direction::Down, kAccent, 1)};
+Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 18, 12, 1, Arrow(Direction::Down, kAccent, 1)};
 
 Resources::Bitmap DialogButtonNonfocus {"DialogButtonNonfocus", 110, 27, 1, Panel(6, kButton, kButtonEdge, 1)};
 Resources::Bitmap DialogButtonFocus {"DialogButtonFocus", 110, 27, 1, Panel(6, kFocus, kAccent, 2)};

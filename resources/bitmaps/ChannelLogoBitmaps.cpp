@@ -36,12 +36,18 @@ Shape Emblem(int id, float x, float y, float w, float h)
     const float cy = y + h / 2;
     const float r = h * 0.3f;
     switch ((id / HueCount) % 7) {
-    case 0: return Circle(cx, cy, r);
-    case 1: return Polygon({{cx, cy - r}, {cx + r, cy + r * 0.8f}, {cx - r, cy + r * 0.8f}});
-    case 2: return Polygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}});
-    case 3: return RoundedRect(x + w * 0.15f, cy - r * 0.4f, x + w * 0.85f, cy + r * 0.4f, r * 0.3f);
-    case 4: return Difference(Circle(cx, cy, r), Circle(cx, cy, r * 0.5f));
-    case 5: return RoundedRect(cx - r, cy - r, cx + r, cy + r, r * 0.2f);
+    case 0:
+        return Circle(cx, cy, r);
+    case 1:
+        return Polygon({{cx, cy - r}, {cx + r, cy + r * 0.8f}, {cx - r, cy + r * 0.8f}});
+    case 2:
+        return Polygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}});
+    case 3:
+        return RoundedRect(x + w * 0.15f, cy - r * 0.4f, x + w * 0.85f, cy + r * 0.4f, r * 0.3f);
+    case 4:
+        return Difference(Circle(cx, cy, r), Circle(cx, cy, r * 0.5f));
+    case 5:
+        return RoundedRect(cx - r, cy - r, cx + r, cy + r, r * 0.2f);
     default:
         return Union(Segment({cx - r, cy}, {cx + r, cy}, r * 0.5f), Segment({cx, cy - r}, {cx, cy + r}, r * 0.5f));
     }

@@ -45,8 +45,7 @@ void DrawLock(Resources::Bitmap& bitmap)
     const Kit::Rect area {0, 0, size.X, size.Y};
     const float middle = w / 2;
     Fill(painter, area, kLock, Difference(Circle(middle, h * 0.38f, w * 0.32f), Circle(middle, h * 0.38f, w * 0.2f)));
-    Fill(painter, area, kLock,
-         Difference(RoundedRect(2, h * 0.42f, w - 2, h - 1, 3), Circle(middle, h * 0.68f, 2.0f)));
+    Fill(painter, area, kLock, Difference(RoundedRect(2, h * 0.42f, w - 2, h - 1, 3), Circle(middle, h * 0.68f, 2.0f)));
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ Resources::Bitmap::Generator RecordType(Days days, bool enabled)
         const float right = static_cast<float>(size.X) - 1;
         if (days == Days::Ring) {
             const float r = (right - left) / 2;
-            Fill(painter, area, mark,
-                 Difference(Circle(left + r, h / 2, r), Circle(left + r, h / 2, r - 1.5f)));
+            Fill(painter, area, mark, Difference(Circle(left + r, h / 2, r), Circle(left + r, h / 2, r - 1.5f)));
             return;
         }
         const int count = days == Days::Seven ? 7 : days == Days::Five ? 5 : days == Days::Two ? 2 : 1;

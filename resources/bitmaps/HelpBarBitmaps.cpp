@@ -106,21 +106,21 @@ Resources::Bitmap HelpBarUpDown {"HelpBarUpDown", kSize, kSize, 1, Key(Arrows({D
 Resources::Bitmap HelpBarUp {"HelpBarUp", kSize, kSize, 1, Key(Arrows({Direction::Up}, 0))};
 Resources::Bitmap HelpBarDown {"HelpBarDown", kSize, kSize, 1, Key(Arrows({Direction::Down}, 0))};
 Resources::Bitmap HelpBarUpDownLeftRight {
-    "HelpBarUpDownLeftRight", kSize, kSize, 1,
-    Key([] {
+    "HelpBarUpDownLeftRight", kSize, kSize, 1, Key([] {
         Signs signs = Arrows({Direction::Up, Direction::Down, Direction::Left, Direction::Right}, 6.5f);
         signs.push_back(Circle(kMid, kMid, 2));
         return signs;
     }())};
-Resources::Bitmap HelpBarOk {"HelpBarOk", kSize, kSize, 1,
-                             Key({Difference(Circle(kMid, kMid, 7.5f), Circle(kMid, kMid, 5)), Circle(kMid, kMid, 2.5f)})};
-Resources::Bitmap HelpBarQuick {"HelpBarQuick", kSize, kSize, 1,
-                                Key({Segment({8, 9}, {20, 9}, 2.2f), Segment({8, 14}, {20, 14}, 2.2f),
-                                     Segment({8, 19}, {20, 19}, 2.2f)})};
-Resources::Bitmap HelpBarPageUpDown {"HelpBarPageUpDown", kSize, kSize, 1,
-                                     Key({Pointer(Direction::Up, kMid, 7.5f, 3.5f), Pointer(Direction::Up, kMid, 11, 3.5f),
-                                          Pointer(Direction::Down, kMid, 17, 3.5f),
-                                          Pointer(Direction::Down, kMid, 20.5f, 3.5f)})};
+Resources::Bitmap HelpBarOk {
+    "HelpBarOk", kSize, kSize, 1,
+    Key({Difference(Circle(kMid, kMid, 7.5f), Circle(kMid, kMid, 5)), Circle(kMid, kMid, 2.5f)})};
+Resources::Bitmap HelpBarQuick {
+    "HelpBarQuick", kSize, kSize, 1,
+    Key({Segment({8, 9}, {20, 9}, 2.2f), Segment({8, 14}, {20, 14}, 2.2f), Segment({8, 19}, {20, 19}, 2.2f)})};
+Resources::Bitmap HelpBarPageUpDown {
+    "HelpBarPageUpDown", kSize, kSize, 1,
+    Key({Pointer(Direction::Up, kMid, 7.5f, 3.5f), Pointer(Direction::Up, kMid, 11, 3.5f),
+         Pointer(Direction::Down, kMid, 17, 3.5f), Pointer(Direction::Down, kMid, 20.5f, 3.5f)})};
 Resources::Bitmap HelpBarRedBall {"HelpBarRedBall", kSize, kSize, 1, Ball(kRed)};
 Resources::Bitmap HelpBarGreenBall {"HelpBarGreenBall", kSize, kSize, 1, Ball(kGreen)};
 Resources::Bitmap HelpBarYellowBall {"HelpBarYellowBall", kSize, kSize, 1, Ball(kYellow)};
@@ -130,10 +130,10 @@ Resources::Bitmap HelpBarPageLeftRight {
     Key({Pointer(Direction::Left, 7.5f, kMid, 3.5f), Pointer(Direction::Left, 11, kMid, 3.5f),
          Pointer(Direction::Right, 17, kMid, 3.5f), Pointer(Direction::Right, 20.5f, kMid, 3.5f)})};
 Resources::Bitmap HelpBarRecord {"HelpBarRecord", kSize, kSize, 1, Key({Circle(kMid, kMid, 6)}, kRed)};
-Resources::Bitmap HelpBarReturn {"HelpBarReturn", kSize, kSize, 1,
-                                 Key({Difference(Difference(Circle(15, 14, 6.5f), Circle(15, 14, 4.3f)),
-                                                  RoundedRect(0, 0, 15, 14, 0)),
-                                      Pointer(Direction::Left, 10, 18.4f, 4)})};
+Resources::Bitmap HelpBarReturn {
+    "HelpBarReturn", kSize, kSize, 1,
+    Key({Difference(Difference(Circle(15, 14, 6.5f), Circle(15, 14, 4.3f)), RoundedRect(0, 0, 15, 14, 0)),
+         Pointer(Direction::Left, 10, 18.4f, 4)})};
 Resources::Bitmap HelpBarExit {"HelpBarExit", kSize, kSize, 1,
                                Key({Segment({9, 9}, {19, 19}, 2.6f), Segment({19, 9}, {9, 19}, 2.6f)})};
 

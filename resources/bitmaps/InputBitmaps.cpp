@@ -26,8 +26,8 @@ struct TypeIcon {
 };
 
 const TypeIcon TypeIcons[] = {
-    {1, &BannerRF1Input},  {12, &BannerRF2Input},  {2, &BannerVideoInput}, {3, &BannerVideoInput},
-    {4, &BannerHDInput},   {5, &BannerHDMIInput},  {10, &BannerHDMIInput}, {6, &BannerPCInput},
+    {1, &BannerRF1Input}, {12, &BannerRF2Input}, {2, &BannerVideoInput}, {3, &BannerVideoInput},
+    {4, &BannerHDInput},  {5, &BannerHDMIInput}, {10, &BannerHDMIInput}, {6, &BannerPCInput},
 };
 
 }  // namespace

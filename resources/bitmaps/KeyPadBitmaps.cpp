@@ -29,7 +29,7 @@ Resources::Bitmap::Generator ModeIcon(Mark mark, bool lit)
     return [mark, lit](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
         const Kit::Point size = bitmap.FrameSize();
-        const Kit::Rect area{0, 0, size.X, size.Y};
+        const Kit::Rect area {0, 0, size.X, size.Y};
         const float w = static_cast<float>(size.X);
         const float h = static_cast<float>(size.Y);
         if (lit)
@@ -61,20 +61,20 @@ Resources::Bitmap::Generator ModeIcon(Mark mark, bool lit)
 
 }  // namespace
 
-Resources::Bitmap KeyPadBg{"KeyPadBg", 36, 36, 1, Panel(10, kPad, kPadEdge, 2)};
-Resources::Bitmap KeyPadButtonNonfocus{"KeyPadButtonNonfocus", 27, 27, 1, Panel(4, kKey, kKeyEdge, 1)};
-Resources::Bitmap KeyPadButtonFocus{"KeyPadButtonFocus", 27, 27, 1, Panel(4, kFocus, kAccent, 2)};
+Resources::Bitmap KeyPadBg {"KeyPadBg", 36, 36, 1, Panel(10, kPad, kPadEdge, 2)};
+Resources::Bitmap KeyPadButtonNonfocus {"KeyPadButtonNonfocus", 27, 27, 1, Panel(4, kKey, kKeyEdge, 1)};
+Resources::Bitmap KeyPadButtonFocus {"KeyPadButtonFocus", 27, 27, 1, Panel(4, kFocus, kAccent, 2)};
 
-Resources::Bitmap KeyPadLeftArrow{"KeyPadLeftArrow", 16, 26, 1, Arrow(Direction::Left, kAccent, 3)};
-Resources::Bitmap KeyPadRightArrow{"KeyPadRightArrow", 16, 26, 1, Arrow(Direction::Right, kAccent, 3)};
+Resources::Bitmap KeyPadLeftArrow {"KeyPadLeftArrow", 16, 26, 1, Arrow(Direction::Left, kAccent, 3)};
+Resources::Bitmap KeyPadRightArrow {"KeyPadRightArrow", 16, 26, 1, Arrow(Direction::Right, kAccent, 3)};
 
-Resources::Bitmap KeyPadUpperA{"KeyPadUpperA", 18, 20, 1, ModeIcon(Mark::UpperA, false)};
-Resources::Bitmap KeyPadLowerA{"KeyPadLowerA", 18, 20, 1, ModeIcon(Mark::LowerA, false)};
-Resources::Bitmap KeyPadNum{"KeyPadNum", 18, 20, 1, ModeIcon(Mark::Digit, false)};
-Resources::Bitmap KeyPadSymbol{"KeyPadSymbol", 18, 20, 1, ModeIcon(Mark::Symbol, false)};
-Resources::Bitmap KeyPadUpperAFocus{"KeyPadUpperAFocus", 18, 20, 1, ModeIcon(Mark::UpperA, true)};
-Resources::Bitmap KeyPadLowerAFocus{"KeyPadLowerAFocus", 18, 20, 1, ModeIcon(Mark::LowerA, true)};
-Resources::Bitmap KeyPadNumFocus{"KeyPadNumFocus", 18, 20, 1, ModeIcon(Mark::Digit, true)};
-Resources::Bitmap KeyPadSymbolFocus{"KeyPadSymbolFocus", 18, 20, 1, ModeIcon(Mark::Symbol, true)};
+Resources::Bitmap KeyPadUpperA {"KeyPadUpperA", 18, 20, 1, ModeIcon(Mark::UpperA, false)};
+Resources::Bitmap KeyPadLowerA {"KeyPadLowerA", 18, 20, 1, ModeIcon(Mark::LowerA, false)};
+Resources::Bitmap KeyPadNum {"KeyPadNum", 18, 20, 1, ModeIcon(Mark::Digit, false)};
+Resources::Bitmap KeyPadSymbol {"KeyPadSymbol", 18, 20, 1, ModeIcon(Mark::Symbol, false)};
+Resources::Bitmap KeyPadUpperAFocus {"KeyPadUpperAFocus", 18, 20, 1, ModeIcon(Mark::UpperA, true)};
+Resources::Bitmap KeyPadLowerAFocus {"KeyPadLowerAFocus", 18, 20, 1, ModeIcon(Mark::LowerA, true)};
+Resources::Bitmap KeyPadNumFocus {"KeyPadNumFocus", 18, 20, 1, ModeIcon(Mark::Digit, true)};
+Resources::Bitmap KeyPadSymbolFocus {"KeyPadSymbolFocus", 18, 20, 1, ModeIcon(Mark::Symbol, true)};
 
 }  // namespace Bitmaps

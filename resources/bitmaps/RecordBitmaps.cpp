@@ -54,7 +54,6 @@ Resources::Bitmap RecordStatusFailed {"RecordStatusFailed", 20, 20, 1, Cross(kRe
 Resources::Bitmap RecordStatusWillRecord {"RecordStatusWillRecord", 20, 20, 1, Dot(kGreen)};
 Resources::Bitmap RecordStatusStop {"RecordStatusStop", 20, 20, 1, Square(kInk)};
 
-
 Resources::Bitmap MediaListButtonFocus {"MediaListButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
 Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
 

@@ -7,17 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -100,8 +100,7 @@ TEST(Program, TestsAreToldWhereTheBuildTreeIs)
 TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
 {
     const std::string dir = MakeTempDirectory("tvui-headless-");
-    const std::string script =
-        WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
+    const std::string script = WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
                                    {"TVUI_TRACE_KEYS=1"});
@@ -127,14 +126,14 @@ TEST(Program, DemoGivesTheSameRunUnderCollectorStressOnABusyMachine)
     };
     auto play = [&](const char* stress) {
         const std::string dir = MakeTempDirectory("tvui-demo-");
-        const auto result =
-            RunProgram(BuiltFile("app/tvui"),
-                       {"--headless", "--root", dir + "/root", "--keys", WriteScript(dir, script), "--shots", dir + "/out"},
-                       {stress}, 180000);
+        const auto result = RunProgram(
+            BuiltFile("app/tvui"),
+            {"--headless", "--root", dir + "/root", "--keys", WriteScript(dir, script), "--shots", dir + "/out"},
+            {stress}, 180000);
         EXPECT_EQ(result.ExitCode, 0) << stress << "\n" << result.Output;
         Run run {FormsLines(result.Output), {}};
-        for (const char* shot : {"01-setup-language.png", "02-setup-time-zone.png", "03-watching-tv.png",
-                                 "04-volume-up.png"}) {
+        for (const char* shot :
+             {"01-setup-language.png", "02-setup-time-zone.png", "03-watching-tv.png", "04-volume-up.png"}) {
             run.Shots.push_back(ReadFile(dir + "/out/" + shot));
             EXPECT_FALSE(run.Shots.back().empty()) << stress << ": no " << shot;
         }
@@ -156,9 +155,9 @@ TEST(Program, StartedFromAnotherFolderStillDrawsText)
 {
     const std::string dir = MakeTempDirectory("tvui-elsewhere-");
     const std::string script = WriteScript(dir, "wait 500\nshot setup.png\nquit\n");
-    const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
-                                   {}, 60000, "/");
+    const auto result =
+        RunProgram(BuiltFile("app/tvui"),
+                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"}, {}, 60000, "/");
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     Resources::PngImage shot;
     ASSERT_TRUE(Resources::ReadPng(dir + "/out/setup.png", shot));
@@ -208,7 +207,8 @@ TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
 {
     const std::string dir = MakeTempDirectory("tvui-badline-");
     // 4294967298 would wrap to 2 (POWER) and 4294967306 to 10 ms.
-    const std::string script = WriteScript(dir,
+    const std::string script = WriteScript(
+        dir,
         "key NO_SUCH_BUTTON\nfrobnicate\nkey 4294967298\nwait 4294967306\nkey -1\nforms extra\nshot after.png\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"});
@@ -228,7 +228,8 @@ TEST(Program, RejectsUnknownOptionsAndMissingScript)
     EXPECT_EQ(RunProgram(BuiltFile("app/tvui"), {"--bogus"}).ExitCode, 2);
     const std::string dir = MakeTempDirectory("tvui-noscript-");
     for (const std::string& script : {dir + "/missing", dir}) {
-        const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
+        const auto result =
+            RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
         EXPECT_EQ(result.ExitCode, 1) << script << "\n" << result.Output;
         EXPECT_NE(result.Output.find("cannot read key script " + script), std::string::npos) << result.Output;
     }
@@ -246,8 +247,8 @@ public:
             if (access(socket.c_str(), F_OK) == 0)
                 continue;
             Display_ = ":" + std::to_string(number);
-            std::vector<std::string> args = {"Xvfb", Display_, "-screen", "0", "1280x720x24", "-extension", "GLX",
-                                             "-nolisten", "tcp"};
+            std::vector<std::string> args = {"Xvfb",       Display_, "-screen",   "0",  "1280x720x24",
+                                             "-extension", "GLX",    "-nolisten", "tcp"};
             std::vector<char*> argv;
             for (auto& a : args)
                 argv.push_back(a.data());
@@ -296,11 +297,12 @@ TEST(Program, WindowTakesKeyboardKeysUnderXvfb)
     // Types "+" (volume up) into the program's window again and again until
     // the program ends: the window may come up late on a loaded machine, and a
     // key the set sees late is dropped, so one press of many must get through.
-    std::atomic<bool> programEnded{false};
+    std::atomic<bool> programEnded {false};
     std::thread typist([&] {
-        const std::string command = "DISPLAY=" + server.Name() +
-                                    " sh -c 'w=$(xdotool search --name . | head -1); [ -n \"$w\" ] && "
-                                    "timeout 2 xdotool windowfocus --sync $w && timeout 2 xdotool key plus' >/dev/null 2>&1";
+        const std::string command =
+            "DISPLAY=" + server.Name() +
+            " sh -c 'w=$(xdotool search --name . | head -1); [ -n \"$w\" ] && "
+            "timeout 2 xdotool windowfocus --sync $w && timeout 2 xdotool key plus' >/dev/null 2>&1";
         while (!programEnded) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             [[maybe_unused]] int ignored = std::system(command.c_str());

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace FacadeTest {
@@ -52,10 +52,7 @@ protected:
 
     // The middleware calls made since the last Forget, optionally only those
     // whose name starts with prefix.
-    static std::vector<std::string> Calls(std::string_view prefix = "VELK_")
-    {
-        return Sim::TestMode::CallLog(prefix);
-    }
+    static std::vector<std::string> Calls(std::string_view prefix = "VELK_") { return Sim::TestMode::CallLog(prefix); }
     // Forgets the calls and traces seen so far.
     void Forget()
     {

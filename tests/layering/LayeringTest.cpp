@@ -141,8 +141,8 @@ public:
         if (from == to)
             return;
         edges_[from].insert(to);
-        example_.try_emplace({from, to}, include.File + ":" + std::to_string(include.Line) + " includes " +
-                                             include.Header);
+        example_.try_emplace({from, to},
+                             include.File + ":" + std::to_string(include.Line) + " includes " + include.Header);
     }
 
     std::vector<std::string> Cycles() const
@@ -206,7 +206,8 @@ std::vector<std::string> LayeringFaults(const fs::path& root)
     std::set<std::pair<std::string, std::string>> allowed;
     for (const auto& row : ReadTable(root / "cmake/IncludeExceptions.tsv")) {
         if (row.size() < 3 || row[2].empty()) {
-            faults.push_back("cmake/IncludeExceptions.tsv: " + row[0] + ": an entry needs a file, a header and a reason");
+            faults.push_back("cmake/IncludeExceptions.tsv: " + row[0] +
+                             ": an entry needs a file, a header and a reason");
             continue;
         }
         allowed.insert({row[0], row[1]});
@@ -290,10 +291,12 @@ TEST_F(LayeringTreeTest, IncludeCycleBetweenAreasFailsUnlessOneOfItsIncludesIsAl
 {
     Write("facade/optiondb/Options.h", "#pragma once\n#include \"facade/ruziriv/Settings.h\"\n");
     Write("facade/ruziriv/Settings.h", "#pragma once\n#include \"kit/Base.h\"\n");
-    Write("facade/ruziriv/Settings.cpp", "#include \"facade/ruziriv/Settings.h\"\n#include \"facade/wrapper/Wrapper.h\"\n");
+    Write("facade/ruziriv/Settings.cpp",
+          "#include \"facade/ruziriv/Settings.h\"\n#include \"facade/wrapper/Wrapper.h\"\n");
     EXPECT_TRUE(LayeringFaults(root_).empty()) << "one way through three areas is no cycle";
 
-    Write("facade/wrapper/Wrapper.h", "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/optiondb/Options.h\"\n");
+    Write("facade/wrapper/Wrapper.h",
+          "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/optiondb/Options.h\"\n");
     EXPECT_EQ(LayeringFaults(root_),
               std::vector<std::string> {"include cycle between facade/optiondb facade/ruziriv facade/wrapper: "
                                         "facade/optiondb/Options.h:2 includes facade/ruziriv/Settings.h; "

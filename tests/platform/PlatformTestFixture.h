@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <string>
 #include <vector>
 
 namespace PlatformTest {

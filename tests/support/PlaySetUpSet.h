@@ -53,8 +53,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
     }
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
-    const ProgramResult result = RunProgram(BuiltFile("app/tvui"),
-                                            {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
     return run;

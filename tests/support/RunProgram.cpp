@@ -45,7 +45,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     bool killed = false;
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 && !killed) {
             kill(child, SIGKILL);
             killed = true;

@@ -6,8 +6,8 @@
 namespace TestSupport {
 
 struct ProgramResult {
-    int ExitCode = -1;      // -1 when it had to be killed
-    std::string Output;     // standard output and standard error together
+    int ExitCode = -1;   // -1 when it had to be killed
+    std::string Output;  // standard output and standard error together
 };
 
 // Runs `program` with `arguments` and extra environment entries ("NAME=value"),

@@ -22,7 +22,8 @@ public:
     void HandleMessage(Message* message) override
     {
         Log.push_back(Name + ":" + std::to_string(message->Id - 0x1F0000));
-        if (OnMessage) OnMessage(message);
+        if (OnMessage)
+            OnMessage(message);
     }
     std::string Name;
     std::function<void(Message*)> OnMessage;
@@ -80,14 +81,14 @@ TEST_F(MessageAgentTest, EveryReceiverGetsTheMessageOnceInRegistrationOrder)
     EXPECT_EQ(agent->Length(), 4);
 
     Send(agent, Constants::MSG_CLEAR_ALL);
-    EXPECT_EQ(Log, (std::vector<std::string>{"a:1", "b:1", "c:1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"a:1", "b:1", "c:1"}));
 
     agent->UnRegister(b);
     agent->UnRegister(b);
     agent->UnRegister(nullptr);
     Log.clear();
     Send(agent, Constants::MSG_OPTION_CHANGE);
-    EXPECT_EQ(Log, (std::vector<std::string>{"a:19", "c:19"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"a:19", "c:19"}));
 }
 
 TEST_F(MessageAgentTest, ReceiverClassSelectsExactlyThatClass)
@@ -126,7 +127,7 @@ TEST_F(MessageAgentTest, SameMessageSentAgainGoesToTheNewClass)
     Kit::Pin<Message> message = Kit::New<Message>(Constants::MSG_SHOW_MESSAGE, nullptr, 10);
     Send(agent, message, &SubForm::ClassOf());
     Send(agent, message, &Form::ClassOf());
-    EXPECT_EQ(Log, (std::vector<std::string>{"sub:14", "form:14"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"sub:14", "form:14"}));
     EXPECT_EQ(message->Receiver, &Form::ClassOf());
     EXPECT_EQ(message->Param, 10);
 }
@@ -144,19 +145,23 @@ TEST_F(MessageAgentTest, RegistrationsDuringDeliveryAreSafe)
     const Case cases[] = {
         {"a unregisters itself",
          [](MessageAgent* agent, Form* a, Form*, Form*) { agent->UnRegister(a); },
-         {"a:1", "b:1", "c:1"}, {"b:1", "c:1"}},
+         {"a:1", "b:1", "c:1"},
+         {"b:1", "c:1"}},
         {"a closes b, the next one",
          [](MessageAgent* agent, Form*, Form* b, Form*) { agent->UnRegister(b); },
-         {"a:1", "c:1"}, {"a:1", "c:1"}},
+         {"a:1", "c:1"},
+         {"a:1", "c:1"}},
         {"a opens a new form",
          [](MessageAgent* agent, Form*, Form*, Form* late) { agent->Register(late); },
-         {"a:1", "b:1", "c:1"}, {"a:1", "b:1", "c:1", "late:1"}},
+         {"a:1", "b:1", "c:1"},
+         {"a:1", "b:1", "c:1", "late:1"}},
         {"a closes b and reopens it",
          [](MessageAgent* agent, Form*, Form* b, Form*) {
              agent->UnRegister(b);
              agent->Register(b);
          },
-         {"a:1", "c:1"}, {"a:1", "c:1", "b:1"}},
+         {"a:1", "c:1"},
+         {"a:1", "c:1", "b:1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -174,7 +179,8 @@ TEST_F(MessageAgentTest, RegistrationsDuringDeliveryAreSafe)
         Form* lateForm = late;
         bool fired = false;
         a->OnMessage = [&, raw, aForm, bForm, lateForm](Message*) {
-            if (!fired) c.InA(raw, aForm, bForm, lateForm);
+            if (!fired)
+                c.InA(raw, aForm, bForm, lateForm);
             fired = true;
         };
         Log.clear();
@@ -201,15 +207,16 @@ TEST_F(MessageAgentTest, NestedMessagesArriveBeforeTheOuterOneGoesOn)
             raw->Dispatch(Kit::New<Message>(Constants::MSG_CLEAR_HELP_BAR), &SubForm::ClassOf());
         // The same object sent on to another class must not narrow the
         // delivery that is still in progress.
-        if (message->Id == Constants::MSG_EXIT_MEDIA_STATE) raw->Dispatch(message, &SubForm::ClassOf());
+        if (message->Id == Constants::MSG_EXIT_MEDIA_STATE)
+            raw->Dispatch(message, &SubForm::ClassOf());
     };
 
     Send(agent, Constants::MSG_CLEAR_ALL);
-    EXPECT_EQ(Log, (std::vector<std::string>{"a:1", "sub:8", "sub:1", "c:1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"a:1", "sub:8", "sub:1", "c:1"}));
 
     Log.clear();
     Send(agent, Constants::MSG_EXIT_MEDIA_STATE, &Form::ClassOf());
-    EXPECT_EQ(Log, (std::vector<std::string>{"a:28", "sub:28", "c:28"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"a:28", "sub:28", "c:28"}));
     a->OnMessage = nullptr;
 }
 
@@ -222,7 +229,7 @@ TEST_F(MessageAgentTest, RegisteredReceiversLiveUntilUnregistered)
     agent->Register(form);
     Send(agent, Constants::MSG_CLEAR_ALL);
     EXPECT_TRUE(KitTest::IsAlive(1));
-    EXPECT_EQ(Log, (std::vector<std::string>{"form:1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"form:1"}));
 
     agent->UnRegister(probe);
     KitTest::RunTurn();

@@ -53,7 +53,12 @@ public:
 };
 
 // Each state's look with its own caption colour.
-enum : Graphics::Color { kDisabled = 0xFF000010, kNonfocused = 0xFF000011, kDefault = 0xFF000012, kFocused = 0xFF000013 };
+enum : Graphics::Color {
+    kDisabled = 0xFF000010,
+    kNonfocused = 0xFF000011,
+    kDefault = 0xFF000012,
+    kFocused = 0xFF000013
+};
 
 template <class T>
 T* MakeButton(Core::Group* owner, Kit::Rect bounds)

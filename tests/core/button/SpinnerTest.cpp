@@ -71,8 +71,8 @@ TEST_F(SpinnerTest, TheNumberCaptionIsPaddedToTheDigitsOfTheMaximum)
         bool Zeros;
         const char* Caption;
     };
-    const Case cases[] = {{59, 7, true, "07"}, {9, 7, true, "7"}, {59, 7, false, "7"}, {999, 7, true, "007"},
-                          {9999, 42, true, "0042"}, {31, 99, true, "31"}};
+    const Case cases[] = {{59, 7, true, "07"},   {9, 7, true, "7"},        {59, 7, false, "7"},
+                          {999, 7, true, "007"}, {9999, 42, true, "0042"}, {31, 99, true, "31"}};
     for (const Case& c : cases) {
         Kit::Pin<Button::NumberSpinner> spinner = MakeNumberSpinner(0, c.Maximum, 0);
         spinner->HasLeadingZeros = c.Zeros;
@@ -186,9 +186,12 @@ TEST_F(SpinnerTest, TheTextFieldShowsItsCursorWhileThereIsRoom)
     const Case cases[] = {
         {"digits", false, "12", {Core::KEY_3, Core::KEY_4, Core::KEY_5}, {"123_", "1234", "5_"}, 3},
         // The second dot goes on to the owner.
-        {"dot", true, "7",
+        {"dot",
+         true,
+         "7",
          {Core::KEY_DOT, Core::KEY_DOT, Core::KEY_1, Core::KEY_2, Core::KEY_3, Core::KEY_4},
-         {"7._", "7._", "7.1_", "7.12_", "7.123", "4_"}, 5},
+         {"7._", "7._", "7.1_", "7.12_", "7.123", "4_"},
+         5},
         // Erasing an empty text still reports.
         {"erase", false, "1", {Core::KEY_LEFT, Core::KEY_LEFT, Core::KEY_2}, {"_", "_", "2_"}, 3},
         {"dot without support", false, "7", {Core::KEY_DOT}, {"7_"}, 0},

@@ -20,7 +20,6 @@ Resources::Bitmap DownArt(20, 10);
 Resources::Bitmap LeftArt(10, 20);
 Resources::Bitmap RightArt(10, 20);
 
-
 using CursorTest = ScreenTest::Fixture;
 
 TEST_F(CursorTest, AFocusFrameSurroundsItsClientByTheBorderWidth)

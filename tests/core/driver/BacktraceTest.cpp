@@ -149,7 +149,12 @@ TEST(BacktraceTest, PcOutsideEveryMappingEndsTheWalkAfterTheRegisters)
 
 TEST(BacktraceTest, KillNamesTheSender)
 {
-    const ChildResult result = RunCrash([] { kill(getpid(), SIGSEGV); pause(); }, TestSupport::MakeTempDirectory("backtrace"));
+    const ChildResult result = RunCrash(
+        [] {
+            kill(getpid(), SIGSEGV);
+            pause();
+        },
+        TestSupport::MakeTempDirectory("backtrace"));
     EXPECT_EQ(result.Signal, SIGSEGV);
     EXPECT_THAT(result.Output, HasSubstr("Cause: user\ncode 0 pid "));
     EXPECT_THAT(result.Output, HasSubstr(" uid " + std::to_string(getuid()) + "\n"));
@@ -176,11 +181,8 @@ TEST(BacktraceTest, DemangleKeepsDotsAndVersionsAndCopiesFailures)
         const char* Raw;
         const char* Expected;
     } cases[] = {
-        {"_Z3fooi", "foo(int)"},
-        {"._Z3fooi", ".foo(int)"},
-        {"_Z3fooi@@VERSION_1", "foo(int)@@VERSION_1"},
-        {"main", "main"},
-        {"_Zbroken", "_Zbroken"},
+        {"_Z3fooi", "foo(int)"}, {"._Z3fooi", ".foo(int)"}, {"_Z3fooi@@VERSION_1", "foo(int)@@VERSION_1"},
+        {"main", "main"},        {"_Zbroken", "_Zbroken"},
     };
     for (const auto& c : cases) {
         char* text = demangle(nullptr, c.Raw);

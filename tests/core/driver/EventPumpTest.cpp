@@ -142,7 +142,8 @@ TEST(GuiLoop, WaitFollowsWhatTheLoopIsDoing)
         int Timeout;
         bool IdlePass;
     };
-    const Case cases[] = {{true, true, 10, false}, {true, false, 10, false}, {false, true, 500, true}, {false, false, 1000, true}};
+    const Case cases[] = {
+        {true, true, 10, false}, {true, false, 10, false}, {false, true, 500, true}, {false, false, 1000, true}};
     for (const auto& c : cases) {
         const auto wait = MainApp::ChooseLoopWait(c.Busy, c.Timer);
         EXPECT_EQ(wait.TimeoutMs, c.Timeout);
@@ -156,11 +157,8 @@ TEST(GuiLoop, DirtyRectangleGrowsOneLineExceptAtTheScreenEdges)
         Kit::Rect Dirty, Flipped;
     };
     const Case cases[] = {
-        {{10, 20, 100, 60}, {10, 19, 100, 61}},
-        {{0, 0, 960, 540}, {0, 0, 960, 540}},
-        {{5, 0, 50, 10}, {5, 0, 50, 11}},
-        {{5, 530, 50, 540}, {5, 529, 50, 540}},
-        {{5, 1, 50, 539}, {5, 0, 50, 540}},
+        {{10, 20, 100, 60}, {10, 19, 100, 61}}, {{0, 0, 960, 540}, {0, 0, 960, 540}}, {{5, 0, 50, 10}, {5, 0, 50, 11}},
+        {{5, 530, 50, 540}, {5, 529, 50, 540}}, {{5, 1, 50, 539}, {5, 0, 50, 540}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MainApp::GrowDirtyRect(c.Dirty), c.Flipped);

@@ -65,7 +65,8 @@ TEST_F(StartUpStop, ATerminateAtAnyStartUpStepStopsTheGuiBeforeItsLoop)
 {
     for (int step = 1; step <= 7; ++step) {
         for (Terminate way : {Terminate::Handled, Terminate::CallbackOnly}) {
-            SCOPED_TRACE(testing::Message() << "step " << step << (way == Terminate::Handled ? ", handled" : ", callback"));
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << (way == Terminate::Handled ? ", handled" : ", callback"));
             MainApp::ResetCommandState();
             Sim::TestMode::Reset(Root_);
             Sim::TestMode::HoldThreads(true);  // the monitor thread is not started

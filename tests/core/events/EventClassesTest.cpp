@@ -25,7 +25,8 @@ TEST_F(EventClasses, FreshEventsCarryTheirDefaults)
     Kit::Pin<Events::VELK_EVENT_FULL_SCAN_COMPLETE> full = Kit::New<Events::VELK_EVENT_FULL_SCAN_COMPLETE>();
     Kit::Pin<Events::VELK_EVENT_FULL_SCAN_ABORTED> aborted = Kit::New<Events::VELK_EVENT_FULL_SCAN_ABORTED>();
     Kit::Pin<Events::VELK_EVENT_EPG_FULL_SCAN_COMPLETE> epg = Kit::New<Events::VELK_EVENT_EPG_FULL_SCAN_COMPLETE>();
-    Kit::Pin<Events::VELK_EVENT_EPG_FULL_SCAN_ABORTED> epgAborted = Kit::New<Events::VELK_EVENT_EPG_FULL_SCAN_ABORTED>();
+    Kit::Pin<Events::VELK_EVENT_EPG_FULL_SCAN_ABORTED> epgAborted =
+        Kit::New<Events::VELK_EVENT_EPG_FULL_SCAN_ABORTED>();
     EXPECT_EQ(full->Value1, -1);
     EXPECT_EQ(aborted->Value1, -1);
     EXPECT_EQ(epg->Value1, -1);
@@ -49,7 +50,8 @@ TEST_F(EventClasses, ReferencedObjectsAreKeptByTheirEvent)
 {
     Kit::Pin<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS> scan = Kit::New<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>();
     Kit::Pin<Events::USER_EVENT_CACHED_MESSAGE> cached = Kit::New<Events::USER_EVENT_CACHED_MESSAGE>();
-    Kit::Pin<Events::VELK_EVENT_EPG_CHANNEL_SCAN_PROGRESS> epg = Kit::New<Events::VELK_EVENT_EPG_CHANNEL_SCAN_PROGRESS>();
+    Kit::Pin<Events::VELK_EVENT_EPG_CHANNEL_SCAN_PROGRESS> epg =
+        Kit::New<Events::VELK_EVENT_EPG_CHANNEL_SCAN_PROGRESS>();
     scan->Channels.Set(98, Kit::New<Structures::VirtualChannel>(7, 1));
     cached->Message = Kit::New<Structures::Message>(0x1F0001);
     epg->Channel = Kit::New<Structures::VirtualChannel>(9, 2);

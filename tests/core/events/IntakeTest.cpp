@@ -25,8 +25,8 @@ TEST_F(Intake, GateDroppedTypeAndRenumbering)
         std::optional<uint32_t> Posted;
     };
     const Case cases[] = {
-        {false, 19, std::nullopt}, {true, 25, std::nullopt}, {true, 14, 8u},  {true, 15, 9u},
-        {true, 16, 10u},           {true, 17, 12u},          {true, 18, 13u}, {true, 8, 8u},
+        {false, 19, std::nullopt}, {true, 25, std::nullopt}, {true, 14, 8u},    {true, 15, 9u},
+        {true, 16, 10u},           {true, 17, 12u},          {true, 18, 13u},   {true, 8, 8u},
         {true, 19, 19u},           {true, 86, 86u},          {true, 200, 200u},
     };
     const std::vector<uint8_t> payload = {1, 2, 3, 4, 5};
@@ -87,11 +87,11 @@ TEST_F(Intake, ScanRecordsPointAtTheirOwnChannelList)
         int32_t Word8;
     };
     const Case cases[] = {
-        {14, 2, 52, 36},          // full-scan progress with two channels
-        {17, 1, 44, 36},          // single-scan completion with one
-        {14, 0, 36, 0x1234},      // nothing found: left alone
-        {14, 3, 32, 0},           // too short to hold word 8: left alone
-        {19, 2, 52, 0x1234},      // not a scan record
+        {14, 2, 52, 36},      // full-scan progress with two channels
+        {17, 1, 44, 36},      // single-scan completion with one
+        {14, 0, 36, 0x1234},  // nothing found: left alone
+        {14, 3, 32, 0},       // too short to hold word 8: left alone
+        {19, 2, 52, 0x1234},  // not a scan record
     };
     for (const auto& c : cases) {
         PayloadWriter record;

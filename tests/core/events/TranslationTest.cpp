@@ -42,7 +42,9 @@ TEST_F(Translator, EachTypeMakesItsEventFromItsPayload)
          }},
         {6, PayloadWriter().Word(0).Word(3).Word(4).Take(), &VELK_EVENT_SOURCE_ACQUIRED::ClassOf(),
          [](Core::Event* e) { EXPECT_EQ(As<VELK_EVENT_SOURCE_ACQUIRED>(e)->Status, 0x14); }},
-        {15, {}, &VELK_EVENT_FULL_SCAN_COMPLETE::ClassOf(),
+        {15,
+         {},
+         &VELK_EVENT_FULL_SCAN_COMPLETE::ClassOf(),
          [](Core::Event* e) { EXPECT_EQ(As<VELK_EVENT_FULL_SCAN_COMPLETE>(e)->Value1, -1); }},
         {16, {}, &VELK_EVENT_FULL_SCAN_ABORTED::ClassOf(), nullptr},
         {18, {}, &VELK_EVENT_SINGLE_SCAN_ABORTED::ClassOf(), nullptr},
@@ -75,7 +77,14 @@ TEST_F(Translator, EachTypeMakesItsEventFromItsPayload)
         {26, PayloadWriter().Word(6).Take(), &VideoResolutionChangedEvent::ClassOf(),
          [](Core::Event* e) { EXPECT_EQ(As<VideoResolutionChangedEvent>(e)->Resolution, 0); }},
         {57,
-         PayloadWriter().Word(1).Word(2).UWord(2048 * 1024 + 512).UWord(1536).Double(31.9).TextField("FAT32", 32).Take(),
+         PayloadWriter()
+             .Word(1)
+             .Word(2)
+             .UWord(2048 * 1024 + 512)
+             .UWord(1536)
+             .Double(31.9)
+             .TextField("FAT32", 32)
+             .Take(),
          &PVRPerfStatusEvent::ClassOf(),
          [](Core::Event* e) {
              auto* p = As<PVRPerfStatusEvent>(e);
@@ -160,7 +169,9 @@ TEST_F(Translator, EachTypeMakesItsEventFromItsPayload)
              EXPECT_EQ(p->Channel->Major, 7);
              EXPECT_EQ(p->Channel->Minor, 2);
          }},
-        {115, {}, &VELK_EVENT_EPG_FULL_SCAN_COMPLETE::ClassOf(),
+        {115,
+         {},
+         &VELK_EVENT_EPG_FULL_SCAN_COMPLETE::ClassOf(),
          [](Core::Event* e) { EXPECT_EQ(As<VELK_EVENT_EPG_FULL_SCAN_COMPLETE>(e)->Value1, -1); }},
         {116, {}, &VELK_EVENT_EPG_FULL_SCAN_ABORTED::ClassOf(), nullptr},
         {117, PayloadWriter().Word(2).Take(), &TimerRecordWarningEvent::ClassOf(),
@@ -249,8 +260,10 @@ TEST_F(Translator, NetworkStatusMakesUpAndDownEvents)
         int32_t Interface;
     };
     const Case cases[] = {
-        {1, &NetworkInterfaceUpEvent::ClassOf(), 0},   {3, &NetworkInterfaceUpEvent::ClassOf(), 1},
-        {0, &NetworkInterfaceDownEvent::ClassOf(), 0}, {5, &NetworkInterfaceDownEvent::ClassOf(), 1},
+        {1, &NetworkInterfaceUpEvent::ClassOf(), 0},
+        {3, &NetworkInterfaceUpEvent::ClassOf(), 1},
+        {0, &NetworkInterfaceDownEvent::ClassOf(), 0},
+        {5, &NetworkInterfaceDownEvent::ClassOf(), 1},
         {7, nullptr, 0},
     };
     for (const auto& c : cases) {
@@ -362,11 +375,9 @@ TEST_F(Translator, ScanProgressListsAtMost99ChannelsThatThePayloadCarries)
         int32_t Count;
     };
     const Case cases[] = {
-        {14, 150, 150, 99},  // more than the event lists
-        {17, 2, 2, 2},
-        {14, 0, 0, 0},
-        {14, 50, 3, 3},      // the record claims more than it carries
-        {14, -1, 1, 1},      // a count that reads as huge
+        {14, 150, 150, 99},                                 // more than the event lists
+        {17, 2, 2, 2},      {14, 0, 0, 0}, {14, 50, 3, 3},  // the record claims more than it carries
+        {14, -1, 1, 1},                                     // a count that reads as huge
     };
     for (const auto& c : cases) {
         PayloadWriter record;
@@ -436,7 +447,7 @@ TEST_F(Translator, AcquisitionReportsSignalTheFirstPictureUntilInitialised)
         int32_t Initialised;
         bool Signals;
     };
-    const Case cases[] = {{5, 0, true},  {6, 0, true},  {19, 0, true}, {20, 0, true},
+    const Case cases[] = {{5, 0, true},  {6, 0, true},   {19, 0, true},  {20, 0, true},
                           {22, 0, true}, {24, 0, false}, {19, 1, false}, {5, 1, false}};
     for (const auto& c : cases) {
         ctvInited = c.Initialised;

@@ -93,15 +93,42 @@ TEST(EventRoutes, KeysAndStatusEventsHaveTheirRoutes)
         const char* Route;
     };
     const Case keys[] = {
-        {KEY_OK, "mn"},        {KEY_ESCAPE, "mn"},       {KEY_MENU, "mf"},     {KEY_UP, "mn"},
-        {KEY_RIGHT, "mn"},     {9, "mn"},                {KEY_0, "n"},         {KEY_9, "n"},
-        {KEY_FUNC1, "nm"},     {KEY_FUNC4, "nm"},        {24, ""},             {29, "n"},
-        {31, ""},              {KEY_CHANNEL_UP, "n"},    {KEY_PREVIOUS, "mn"}, {KEY_BACK, "mn"},
-        {42, ""},              {KEY_DOT, ""},            {KEY_EXIT, "mn"},     {KEY_VOLUME_UP, "n"},
-        {49, ""},              {KEY_RETURN, "n"},        {55, ""},             {KEY_INFO, "n"},
-        {KEY_POWER, ""},       {81, "f"},                {82, ""},             {KEY_INPUT, "n"},
-        {98, ""},              {KEY_3D, "n"},            {104, "n"},           {105, ""},
-        {110, "n"},            {111, ""},                {122, ""},            {255, ""},
+        {KEY_OK, "mn"},
+        {KEY_ESCAPE, "mn"},
+        {KEY_MENU, "mf"},
+        {KEY_UP, "mn"},
+        {KEY_RIGHT, "mn"},
+        {9, "mn"},
+        {KEY_0, "n"},
+        {KEY_9, "n"},
+        {KEY_FUNC1, "nm"},
+        {KEY_FUNC4, "nm"},
+        {24, ""},
+        {29, "n"},
+        {31, ""},
+        {KEY_CHANNEL_UP, "n"},
+        {KEY_PREVIOUS, "mn"},
+        {KEY_BACK, "mn"},
+        {42, ""},
+        {KEY_DOT, ""},
+        {KEY_EXIT, "mn"},
+        {KEY_VOLUME_UP, "n"},
+        {49, ""},
+        {KEY_RETURN, "n"},
+        {55, ""},
+        {KEY_INFO, "n"},
+        {KEY_POWER, ""},
+        {81, "f"},
+        {82, ""},
+        {KEY_INPUT, "n"},
+        {98, ""},
+        {KEY_3D, "n"},
+        {104, "n"},
+        {105, ""},
+        {110, "n"},
+        {111, ""},
+        {122, ""},
+        {255, ""},
     };
     for (const Case& c : keys) {
         Kit::Pin<Core::KeyEvent> press = Kit::New<Core::KeyEvent>()->Initialize(c.Code, true);
@@ -196,7 +223,10 @@ TEST_F(NormalTV, DpmsWarnsAt840AndPowersDownFrom880ForInputsThatAllowIt)
         bool PowerDown;
     };
     const Case cases[] = {
-        {840, true, true, false}, {860, true, false, false}, {900, false, false, false}, {900, true, false, true},
+        {840, true, true, false},
+        {860, true, false, false},
+        {900, false, false, false},
+        {900, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("DPMS state " + std::to_string(c.State) + (c.InputAllows ? "" : ", input bit clear"));
@@ -232,11 +262,9 @@ TEST_F(NormalTV, ALanguageChangeOfEitherKeyFollowsLanguage2)
         int32_t Expected;
     };
     const Case cases[] = {
-        {"LANGUAGE_1", "spa", "fre", 2},
-        {"LANGUAGE_2", "eng", "spa", 1},
-        {"LANGUAGE_1", "fre", "eng", 0},
-        {"LANGUAGE_2", "fre", "deu", 0},  // unknown: unchanged
-        {"COUNTRY_2", "fre", "fre", 0},   // another key: unchanged
+        {"LANGUAGE_1", "spa", "fre", 2}, {"LANGUAGE_2", "eng", "spa", 1},
+        {"LANGUAGE_1", "fre", "eng", 0}, {"LANGUAGE_2", "fre", "deu", 0},  // unknown: unchanged
+        {"COUNTRY_2", "fre", "fre", 0},                                    // another key: unchanged
     };
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     for (const Case& c : cases) {

@@ -67,8 +67,8 @@ TEST_F(KeptEvents, ASourceAcquiredForAnotherSourceIsAcceptedWithoutBeingSent)
 TEST_F(KeptEvents, ACachedMessageWaitsWhileAMenuIsOpen)
 {
     Kit::Pin<Probe> menu = Open(WinIDs::WIN_ID_PictureMenu, Layers::LAYER_B, App()->MenuSystem);
-    auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr,
-                                                  NonMenuSystem::DirectMsgTypeNoSignalTimer);
+    auto* message =
+        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeNoSignalTimer);
     message->Receiver = &NonMenuSystem::NonMenuSystem::ClassOf();
     Kit::Pin<Events::USER_EVENT_CACHED_MESSAGE> cached = Kit::New<Events::USER_EVENT_CACHED_MESSAGE>();
     cached->Message = message;

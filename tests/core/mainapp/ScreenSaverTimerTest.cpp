@@ -33,9 +33,12 @@ protected:
         Fixture::TearDown();
     }
 
-    long Requests() const { return std::count_if(Traces.begin(), Traces.end(), [](const std::string& line) {
+    long Requests() const
+    {
+        return std::count_if(Traces.begin(), Traces.end(), [](const std::string& line) {
             return line.find(EnterScreenSaverTrace) != std::string::npos;
-        }); }
+        });
+    }
 
     Kit::Pin<NonMenuSystem::NonMenuSystem> NonMenu;
 };
@@ -45,8 +48,8 @@ TEST_F(ScreenSaverTimerTest, TheScreenSaverOpensOnceWhenTheCountReachesZero)
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     constexpr int32_t ScreenSaverSlot = 6;
     settings->SetApplicationTimer(ScreenSaverSlot, 2,
-        Kit::LinkTo(settings, &RuziRiv::Wrapper::OnGetRemainScreenSaverTime,
-            &RuziRiv::Wrapper::OnSetRemainScreenSaverTime));
+                                  Kit::LinkTo(settings, &RuziRiv::Wrapper::OnGetRemainScreenSaverTime,
+                                              &RuziRiv::Wrapper::OnSetRemainScreenSaverTime));
     EXPECT_EQ(settings->OnGetRemainScreenSaverTime(), 2);
     EXPECT_TRUE(Traced("Remain Screen Saver Time 2"));
 

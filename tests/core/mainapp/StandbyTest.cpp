@@ -7,7 +7,6 @@
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "facade/ruziriv/EventAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/events/UserEvents.h"
 #include "core/mainapp/ActiveApp.h"
@@ -16,6 +15,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "resources/winids/WinIDs.h"
 
@@ -199,11 +199,12 @@ TEST_F(PowerStatesTest, FactoryResetShowsPleaseWaitBeforeAnythingIsReset)
     WakeIntoNormalTV();
     bool barShownBeforeReset = false;
     KitTest::RunTurn([&] { Root->DispatchEvent(Kit::New<Events::VELK_EVENT_FACTORY_RESET>()); },
-        [&] {
-            auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(Power->ResetMessageBar.Get());
-            barShownBeforeReset = bar && bar->IsOpen() && bar->MessageType == 27 && Calls("VELK_Reset").empty() &&
-                                  Root->GetDirtyArea().Contains(bar->OnGetBounds());
-        });
+                     [&] {
+                         auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(Power->ResetMessageBar.Get());
+                         barShownBeforeReset = bar && bar->IsOpen() && bar->MessageType == 27 &&
+                                               Calls("VELK_Reset").empty() &&
+                                               Root->GetDirtyArea().Contains(bar->OnGetBounds());
+                     });
     EXPECT_TRUE(barShownBeforeReset);
     EXPECT_TRUE(Traced("Active App receive the factory reset Event"));
     EXPECT_FALSE(Calls("VELK_Reset").empty());
@@ -222,8 +223,8 @@ TEST_F(PowerStatesTest, RestartingSetupLeavesNormalTVForTheFirstPage)
 {
     WakeIntoNormalTV();
     Turn([&] {
-        MainApp::MessageAgent.Get()->Dispatch(
-            Kit::New<Structures::Message>(Constants::MSG_RESTART_INITIAL_SETUP), nullptr);
+        MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_RESTART_INITIAL_SETUP),
+                                              nullptr);
     });
     EXPECT_TRUE(Traced("Restart InitialSetup"));
     EXPECT_EQ(Power->ActiveApp.Get(), nullptr);

@@ -48,13 +48,13 @@ protected:
         Sim::TestMode::AdvanceClock(1000);
         Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
         SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [this](const char* from, const char* to) {
-            const std::string target(to);
-            if (target.ends_with("APP_NVRAM.dat"))
-                ++FileWrites;
-            else if (target.ends_with(".bakup"))
-                ++BackupWrites;
-            return ::rename(from, to);
-        }});
+                                 const std::string target(to);
+                                 if (target.ends_with("APP_NVRAM.dat"))
+                                     ++FileWrites;
+                                 else if (target.ends_with(".bakup"))
+                                     ++BackupWrites;
+                                 return ::rename(from, to);
+                             }});
         // The program's shared objects exist, set up as the root sets them
         // up, before the test counts objects.
         MainApp::Wrapper.Get()->Initialize();

@@ -1,8 +1,8 @@
 // The media problem event: which dialog classes it takes, what it stores, and
 // the exported entry the media library initialises it through.
 
-#include "core/messagedialogs/Dialog.h"
 #include "core/messagedialogs/MediaEvent.h"
+#include "core/messagedialogs/Dialog.h"
 #include "kit/runtime/Kit.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +41,9 @@ protected:
 TEST_F(MediaEventTest, MediaDialogsAndTheirDescendantsAreTaken)
 {
     const Kit::Class* const accepted[] = {
-        &MessageDialogs::MediaDialog::ClassOf(),
-        &MessageDialogs::MediaErrorDialog::ClassOf(),
-        __vmt_MessageDialogsMediaInvalidFileFormatDialog,
-        __vmt_MessageDialogsMediaNotSuppAudioCodecDialog,
-        __vmt_MessageDialogsMediaNotSuppAudioSampDialog,
-        __vmt_MessageDialogsMediaNotSuppAudioBitRateDialog,
+        &MessageDialogs::MediaDialog::ClassOf(),          &MessageDialogs::MediaErrorDialog::ClassOf(),
+        __vmt_MessageDialogsMediaInvalidFileFormatDialog, __vmt_MessageDialogsMediaNotSuppAudioCodecDialog,
+        __vmt_MessageDialogsMediaNotSuppAudioSampDialog,  __vmt_MessageDialogsMediaNotSuppAudioBitRateDialog,
     };
     for (const Kit::Class* type : accepted) {
         SCOPED_TRACE(type->Name);
@@ -89,8 +86,7 @@ TEST_F(MediaEventTest, MediaLibraryCreatesAndInitialisesTheEvent)
     ASSERT_NE(event, nullptr);
     KitLockObject(event);
     KitString text = KitNewStringAnsi("clip.avi");
-    EXPECT_EQ(MessageDialogsMediaEvent__Initialize(event, __vmt_MessageDialogsMediaNotSuppAudioCodecDialog, 3, 4,
-                                                   text),
+    EXPECT_EQ(MessageDialogsMediaEvent__Initialize(event, __vmt_MessageDialogsMediaNotSuppAudioCodecDialog, 3, 4, text),
               event);
     KitReleaseString(text);
     Kit::ReclaimMemory();
@@ -110,9 +106,9 @@ TEST_F(MediaEventTest, EntryLeavesAnObjectOfAnotherClassAlone)
     Kit::Pin<Core::Event> other = Kit::New<Core::Event>();
     KitObject handle = Kit::ToC(other.Get());
     testing::internal::CaptureStdout();
-    EXPECT_EQ(MessageDialogsMediaEvent__Initialize(handle, __vmt_MessageDialogsMediaInvalidFileFormatDialog, 1, 2,
-                                                   nullptr),
-              handle);
+    EXPECT_EQ(
+        MessageDialogsMediaEvent__Initialize(handle, __vmt_MessageDialogsMediaInvalidFileFormatDialog, 1, 2, nullptr),
+        handle);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("not a MessageDialogs::MediaEvent"), std::string::npos) << out;
     EXPECT_TRUE(Traces.empty()) << "the event's initialiser did not run";

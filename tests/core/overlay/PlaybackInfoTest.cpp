@@ -21,11 +21,7 @@ TEST_F(PlaybackInfoTest, FormatTime)
         const char* Text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},
-        {59, "00:00:59"},
-        {3725, "01:02:05"},
-        {360000, "100:00:00"},
-        {4294967295u, "1193046:28:15"},
+        {0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"}, {4294967295u, "1193046:28:15"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Overlay::PlaybackInfo::FormatTime(c.Seconds).ToUtf8(), c.Text) << c.Seconds;
@@ -40,14 +36,10 @@ TEST_F(PlaybackInfoTest, GetProgress)
         bool Invalid;
     };
     const Case cases[] = {
-        {30, 120, 25, false},
-        {0, 120, 0, false},
-        {119, 120, 99, false},
-        {4000000000u, 4294967295u, 93, false},  // Position x 100 is beyond 32 bits
-        {120, 120, 0, true},
-        {121, 120, 0, true},
-        {0, 0, 0, true},
-        {5, 0, 0, true},
+        {30, 120, 25, false},  {0, 120, 0, false},
+        {119, 120, 99, false}, {4000000000u, 4294967295u, 93, false},  // Position x 100 is beyond 32 bits
+        {120, 120, 0, true},   {121, 120, 0, true},
+        {0, 0, 0, true},       {5, 0, 0, true},
     };
     Kit::Pin<Overlay::PlaybackInfo> info = Kit::New<Overlay::PlaybackInfo>();
     for (const Case& c : cases) {

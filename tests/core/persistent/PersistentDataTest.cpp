@@ -39,10 +39,10 @@ protected:
     {
         StoreTest::SetUp();
         SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [this](const char* from, const char* to) {
-            if (std::string(to).ends_with("APP_NVRAM.dat"))
-                ++fileWrites_;
-            return ::rename(from, to);
-        }});
+                                 if (std::string(to).ends_with("APP_NVRAM.dat"))
+                                     ++fileWrites_;
+                                 return ::rename(from, to);
+                             }});
         oldSink_ = Kit::SetTraceSink([this](std::string_view line) { traces_.emplace_back(line); });
     }
 
@@ -126,7 +126,7 @@ TEST_F(PersistentDataTest, BackupCopiesTheFileAndTracesThroughTheKit)
     store->PutInteger("SetupStep", 9);
     traces_.clear();
     EXPECT_EQ(store->Backup(), 0);
-    EXPECT_EQ(traces_, std::vector<std::string>{"Create backup/mnt/nvram/APP_NVRAM.dat.bakup"});
+    EXPECT_EQ(traces_, std::vector<std::string> {"Create backup/mnt/nvram/APP_NVRAM.dat.bakup"});
     EXPECT_EQ(ReadBytes(BackupFile), ReadBytes(SettingsFile));
 }
 

@@ -106,9 +106,9 @@ TEST_F(KeyRoutingTest, TimesOutOnceAfterItsTimeOutValue)
 {
     struct Case {
         const char* Name;
-        int32_t TimeOut;      // set before Open (-1: keep the default)
-        bool ResetEarly;      // ResetTimeout before Open (must not start it)
-        int64_t ResetAt;      // ResetTimeout this long after Open (0: never)
+        int32_t TimeOut;       // set before Open (-1: keep the default)
+        bool ResetEarly;       // ResetTimeout before Open (must not start it)
+        int64_t ResetAt;       // ResetTimeout this long after Open (0: never)
         int64_t Quiet, Fires;  // silent for Quiet ms after Open, fired by Fires ms
     };
     const Case cases[] = {
@@ -135,7 +135,7 @@ TEST_F(KeyRoutingTest, TimesOutOnceAfterItsTimeOutValue)
         }
         EXPECT_TRUE(Log.empty());
         Clock.Advance(c.Fires - c.Quiet);
-        EXPECT_EQ(Log, std::vector<std::string>{"time-out of PrimitivesTest::Dialog"});
+        EXPECT_EQ(Log, std::vector<std::string> {"time-out of PrimitivesTest::Dialog"});
         Clock.Advance(100000);
         EXPECT_EQ(Log.size(), 1u) << "one-shot";
         EXPECT_EQ(Form->OnGetOwner(), Host.Get()) << "only the slot decides what a time-out does";
@@ -168,19 +168,19 @@ TEST_F(KeyRoutingTest, AModalFormGetsTheKeysFirstAndItsTimeOutEndsTheModality)
     Form->Name = "modal";
     focused->Name = "focused";
     Press(Core::KEY_OK);
-    EXPECT_EQ(Log, std::vector<std::string>{"modal key 1"});
+    EXPECT_EQ(Log, std::vector<std::string> {"modal key 1"});
     EXPECT_EQ(Root->GetModal(), Form.Get());
 
     Log.clear();
     Clock.Advance(10000);
-    EXPECT_EQ(Log, std::vector<std::string>{"time-out of PrimitivesTest::Dialog"});
+    EXPECT_EQ(Log, std::vector<std::string> {"time-out of PrimitivesTest::Dialog"});
     EXPECT_EQ(Form->OnGetOwner(), nullptr);
     Form->OnSetIsModal(false);
     OpenInHost();
     EXPECT_EQ(Root->GetModal(), nullptr) << "opened again without modality";
     Log.clear();
     Press(Core::KEY_OK);
-    EXPECT_EQ(Log, std::vector<std::string>{"focused key 1"});
+    EXPECT_EQ(Log, std::vector<std::string> {"focused key 1"});
     focused->Close();
 }
 
@@ -195,7 +195,7 @@ TEST_F(KeyRoutingTest, AGroupOpensIntoItsParentAndItsTimeOutSignals)
     EXPECT_EQ(group->OnGetOwner(), Host.Get());
     EXPECT_EQ(group->HandleEvent(ScreenTest::Key(Core::KEY_OK)), nullptr);
     Clock.Advance(10000);
-    EXPECT_EQ(Log, std::vector<std::string>{"time-out of Primitives::KeyRoutingGroup"});
+    EXPECT_EQ(Log, std::vector<std::string> {"time-out of Primitives::KeyRoutingGroup"});
     group->Close();
     group->Close();
     EXPECT_EQ(Host->Removed, 1);
@@ -221,8 +221,10 @@ TEST_F(KeyRoutingTest, AControlFiresOnItsActivationKeyPressOnly)
         bool Fires;
     };
     const Case cases[] = {
-        {Core::KEY_OK, true, Core::KEY_OK, true},     {Core::KEY_OK, false, Core::KEY_OK, false},
-        {Core::KEY_LEFT, true, Core::KEY_OK, false},  {Core::KEY_LEFT, true, Core::KEY_LEFT, true},
+        {Core::KEY_OK, true, Core::KEY_OK, true},
+        {Core::KEY_OK, false, Core::KEY_OK, false},
+        {Core::KEY_LEFT, true, Core::KEY_OK, false},
+        {Core::KEY_LEFT, true, Core::KEY_LEFT, true},
         {Core::KEY_NONE, true, 0, false},  // 0: no activation key
     };
     for (const Case& c : cases) {
@@ -250,17 +252,17 @@ TEST_F(KeyRoutingTest, KeysPassFromTheFocusedControlOutwardAndFocusSlotsFollowTh
     Form->OnSetFocus(first);
     OpenInHost();
     Host->OnSetFocus(Form);
-    EXPECT_EQ(Log, std::vector<std::string>{"focus"});
+    EXPECT_EQ(Log, std::vector<std::string> {"focus"});
 
     Log.clear();
     EXPECT_EQ(Press(Core::KEY_OK), first.Get());
     EXPECT_EQ(Press(Core::KEY_DOWN), nullptr) << "the base form handles no key";
-    EXPECT_EQ(Log, (std::vector<std::string>{"activate", "dialog key 5"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"activate", "dialog key 5"}));
 
     Log.clear();
     Form->OnSetFocus(second);
     Form->Close();
-    EXPECT_EQ(Log, (std::vector<std::string>{"unfocus", "focus", "unfocus"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"unfocus", "focus", "unfocus"}));
 }
 
 }  // namespace

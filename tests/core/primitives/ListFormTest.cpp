@@ -103,14 +103,13 @@ TEST_F(KeyRoutingListFormTest, AdjustFocusKeepsTheWindowFilled)
         int32_t Count, Cursor, Rows, PerRow, Asked, Focus;
     };
     const Case cases[] = {
-        {3, 2, 8, 1, 6, 2},        // three items: no empty control above the focus
-        {20, 10, 8, 1, 0, 0},      // enough items below
-        {20, 18, 8, 1, 0, 6},      // near the end: filled from above
-        {20, 18, 12, 4, 0, 8},     // ... in whole rows
-        {100, 50, 12, 4, -1, 3},   // above the window: same column, first row
-        {100, 50, 12, 4, 13, 9},   // below the window: same column, last row
-        {100, 50, 12, 4, -4, 0},
-        {0, 0, 8, 1, 5, 0},        // no items at all
+        {3, 2, 8, 1, 6, 2},                           // three items: no empty control above the focus
+        {20, 10, 8, 1, 0, 0},                         // enough items below
+        {20, 18, 8, 1, 0, 6},                         // near the end: filled from above
+        {20, 18, 12, 4, 0, 8},                        // ... in whole rows
+        {100, 50, 12, 4, -1, 3},                      // above the window: same column, first row
+        {100, 50, 12, 4, 13, 9},                      // below the window: same column, last row
+        {100, 50, 12, 4, -4, 0}, {0, 0, 8, 1, 5, 0},  // no items at all
     };
     for (const Case& c : cases) {
         Make(c.Count, c.Cursor, c.Rows, -1, c.PerRow);
@@ -174,11 +173,21 @@ TEST_F(KeyRoutingListFormTest, ScrollingMovesTheFocusWhereItCanAndTheContentWher
         int32_t moved = 0;
         Turn([&] {
             switch (c.Operation) {
-            case Items: moved = Form->ScrollItems(c.N); break;
-            case Rows: moved = Form->ScrollRows(c.N); break;
-            case Pages: moved = Form->ScrollPages(c.N); break;
-            case First: Form->ScrollToFirst(); break;
-            case Last: Form->ScrollToLast(); break;
+            case Items:
+                moved = Form->ScrollItems(c.N);
+                break;
+            case Rows:
+                moved = Form->ScrollRows(c.N);
+                break;
+            case Pages:
+                moved = Form->ScrollPages(c.N);
+                break;
+            case First:
+                Form->ScrollToFirst();
+                break;
+            case Last:
+                Form->ScrollToLast();
+                break;
             }
         });
         if (c.Operation != First && c.Operation != Last) {

@@ -17,10 +17,7 @@ namespace {
 class Bar : public Forms::ScrollBar {
     KIT_CLASS(ScrollTest, Bar, Forms::ScrollBar)
 public:
-    void ArrangeTracker(int32_t pos, int32_t page, int32_t content) override
-    {
-        Calls.emplace_back(pos, page, content);
-    }
+    void ArrangeTracker(int32_t pos, int32_t page, int32_t content) override { Calls.emplace_back(pos, page, content); }
     std::vector<std::tuple<int32_t, int32_t, int32_t>> Calls;
 };
 

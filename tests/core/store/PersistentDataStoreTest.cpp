@@ -25,10 +25,10 @@ protected:
     {
         StoreTest::SetUp();
         SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [this](const char* from, const char* to) {
-            if (std::string(to).ends_with("APP_NVRAM.dat"))
-                ++fileWrites_;
-            return ::rename(from, to);
-        }});
+                                 if (std::string(to).ends_with("APP_NVRAM.dat"))
+                                     ++fileWrites_;
+                                 return ::rename(from, to);
+                             }});
     }
 
     // A store set up the way the root sets it up, with two default keys.
@@ -112,25 +112,17 @@ TEST_F(PersistentDataStoreTest, ADamagedFolderKeepsTheBackupsSettings)
         {"zero-byte file", [&] { WriteBytes(SettingsFile, ""); }, true},
         {"file without its trailer", [&] { WriteBytes(SettingsFile, "[Volume]=<99>\n"); }, true},
         {"FIFO in place of the file", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
-        {"link in place of the file",
-            [&] {
-                std::filesystem::create_symlink(outside, file);
-            },
-            true},
-        {"directory in place of the file",
-            [&] {
-                std::filesystem::create_directories(file + "/x");
-            },
-            false},
+        {"link in place of the file", [&] { std::filesystem::create_symlink(outside, file); }, true},
+        {"directory in place of the file", [&] { std::filesystem::create_directories(file + "/x"); }, false},
         {"folder that cannot be written",
-            [&] {
-                WriteBytes(SettingsFile, "");
-                SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [](const char*, const char*) {
-                    errno = EROFS;
-                    return -1;
-                }});
-            },
-            false},
+         [&] {
+             WriteBytes(SettingsFile, "");
+             SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [](const char*, const char*) {
+                                      errno = EROFS;
+                                      return -1;
+                                  }});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +170,7 @@ TEST_F(PersistentDataStoreTest, SavesNeverFollowALinkAndKeepTheFilesPrivate)
         const auto status = std::filesystem::symlink_status(Kit::ResolvePath(name));
         EXPECT_TRUE(std::filesystem::is_regular_file(status));
         EXPECT_EQ(status.permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     Store restarted;
     Start(restarted);

@@ -25,10 +25,7 @@ struct PowerCut {};
 // rename count one), then cuts the power: nothing after that happens.
 class PowerSupply {
 public:
-    explicit PowerSupply(long steps)
-        : steps_(steps)
-    {
-    }
+    explicit PowerSupply(long steps) : steps_(steps) {}
 
     StorageFileCalls Calls()
     {
@@ -40,8 +37,16 @@ public:
                     Use(written);
                 return written;
             },
-            .Sync = [this](int fd) { Use(1); return ::fsync(fd); },
-            .Rename = [this](const char* from, const char* to) { Use(1); return ::rename(from, to); },
+            .Sync =
+                [this](int fd) {
+                    Use(1);
+                    return ::fsync(fd);
+                },
+            .Rename =
+                [this](const char* from, const char* to) {
+                    Use(1);
+                    return ::rename(from, to);
+                },
         };
     }
 
@@ -67,7 +72,7 @@ protected:
     // Prepares the disk, runs the operation with power for that many steps and
     // tells whether it was cut. Returns the steps used.
     long RunOnce(const std::function<void()>& prepare, const std::function<void(Store&)>& operation, long steps,
-        bool& cut)
+                 bool& cut)
     {
         prepare();
         PowerSupply power(steps);
@@ -88,7 +93,7 @@ protected:
     // (and afterCut's own damage) a restart must find the old settings until
     // the rename and the new ones from then on, never the defaults.
     void Sweep(const std::function<void()>& prepare, const std::function<void(Store&)>& operation,
-        const std::function<void()>& afterCut, long bytes)
+               const std::function<void()>& afterCut, long bytes)
     {
         bool cut = false;
         const long total = RunOnce(prepare, operation, LONG_MAX, cut);
@@ -118,10 +123,11 @@ protected:
 
 TEST_F(PowerCutTest, SaveCutAtEveryStep)
 {
-    Sweep([&] {
-        WriteBytes(SettingsFile, oldFile);
-        std::filesystem::remove(Kit::ResolvePath(BackupFile));
-    },
+    Sweep(
+        [&] {
+            WriteBytes(SettingsFile, oldFile);
+            std::filesystem::remove(Kit::ResolvePath(BackupFile));
+        },
         [](Store& store) { store.PutString("Volume", "11"); },
         [&] {
             const std::string onDisk = ReadBytes(SettingsFile);
@@ -132,10 +138,11 @@ TEST_F(PowerCutTest, SaveCutAtEveryStep)
 
 TEST_F(PowerCutTest, BackupCutAtEveryStep)
 {
-    Sweep([&] {
-        WriteBytes(SettingsFile, newFile);
-        WriteBytes(BackupFile, oldFile);
-    },
+    Sweep(
+        [&] {
+            WriteBytes(SettingsFile, newFile);
+            WriteBytes(BackupFile, oldFile);
+        },
         [](Store& store) { store.Backup(); },
         [&] {
             const std::string onDisk = ReadBytes(BackupFile);
@@ -148,9 +155,22 @@ TEST_F(PowerCutTest, BackupCutAtEveryStep)
 TEST_F(PowerCutTest, AFailedSaveReportsItAndKeepsTheOldFile)
 {
     const std::pair<const char*, StorageFileCalls> failures[] = {
-        {"write", {.Write = [](int, const void*, size_t) -> ssize_t { errno = ENOSPC; return -1; }}},
-        {"sync", {.Sync = [](int) { errno = EIO; return -1; }}},
-        {"rename", {.Rename = [](const char*, const char*) { errno = EACCES; return -1; }}},
+        {"write", {.Write = [](int, const void*, size_t) -> ssize_t {
+             errno = ENOSPC;
+             return -1;
+         }}},
+        {"sync",
+         {.Sync =
+              [](int) {
+                  errno = EIO;
+                  return -1;
+              }}},
+        {"rename",
+         {.Rename =
+              [](const char*, const char*) {
+                  errno = EACCES;
+                  return -1;
+              }}},
     };
     for (const auto& [name, calls] : failures) {
         SCOPED_TRACE(name);

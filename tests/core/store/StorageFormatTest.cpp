@@ -82,7 +82,7 @@ TEST_F(StorageFormatTest, GoldenBytes)
 
     ASSERT_EQ(LoadFresh(golden), UDSM_OK);
     EXPECT_EQ(EntriesOf(context_),
-        (Entries {{"Language", "0"}, {"CBListMask", "111"}, {"ScreenSaverColor", "06017017017"}}));
+              (Entries {{"Language", "0"}, {"CBListMask", "111"}, {"ScreenSaverColor", "06017017017"}}));
 }
 
 TEST_F(StorageFormatTest, ReplacingAValueKeepsItsLineAndNewKeysComeLast)

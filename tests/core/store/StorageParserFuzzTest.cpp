@@ -84,8 +84,7 @@ TEST(StorageParserFuzz, GeneratedAndMutatedInputs)
 
     CaptureStdout();  // damaged inputs print the checksum message
     for (const std::string& input : inputs) {
-        const std::string violation
-            = CheckStorageParser(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        const std::string violation = CheckStorageParser(reinterpret_cast<const uint8_t*>(input.data()), input.size());
         if (!violation.empty()) {
             GetCapturedStdout();
             FAIL() << violation << " for input of " << input.size() << " bytes: " << testing::PrintToString(input);

@@ -48,16 +48,13 @@ protected:
         out << bytes;
     }
 
-    static bool Exists(const std::string& systemPath)
-    {
-        return std::filesystem::exists(Kit::ResolvePath(systemPath));
-    }
+    static bool Exists(const std::string& systemPath) { return std::filesystem::exists(Kit::ResolvePath(systemPath)); }
 
     // The given line bytes followed by their correct trailer.
     static std::string WithTrailer(std::string lines)
     {
-        const uint16_t fcs = CalculateChecksum(reinterpret_cast<const unsigned char*>(lines.data()),
-            static_cast<int32_t>(lines.size()));
+        const uint16_t fcs =
+            CalculateChecksum(reinterpret_cast<const unsigned char*>(lines.data()), static_cast<int32_t>(lines.size()));
         lines.push_back(static_cast<char>(fcs & 0xFF));
         lines.push_back(static_cast<char>(fcs >> 8));
         return lines;

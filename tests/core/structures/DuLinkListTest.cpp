@@ -30,7 +30,8 @@ private:
         auto* probe = Kit::Cast<Probe>(node->data);
         Visits.push_back(std::to_string(hook) + ":" + (probe ? std::to_string(probe->Id) : "?") +
                          (argument ? "+arg" : ""));
-        if (OnVisit) OnVisit(node);
+        if (OnVisit)
+            OnVisit(node);
     }
 };
 
@@ -57,7 +58,8 @@ protected:
     Kit::Pin<RecordingList> Filled(int count)
     {
         Kit::Pin<RecordingList> list = Kit::New<RecordingList>();
-        for (int id = 1; id <= count; ++id) list->Insert(0, Kit::New<Probe>(id));
+        for (int id = 1; id <= count; ++id)
+            list->Insert(0, Kit::New<Probe>(id));
         return list;
     }
 };
@@ -71,9 +73,8 @@ TEST_F(DuLinkListTest, InsertAnswersThePositionItLinkedAt)
         const char* Order;
     };
     const Case cases[] = {
-        {0, 1, 1, "9"},          {0, 0, 0, "9"},          {3, 10, 4, "1 2 3 9"}, {3, 4, 4, "1 2 3 9"},
-        {3, 1, 1, "9 1 2 3"},    {3, 2, 2, "1 9 2 3"},    {3, 3, 3, "1 2 9 3"},  {3, 0, 0, "1 2 3 9"},
-        {3, -7, 0, "1 2 3 9"},
+        {0, 1, 1, "9"},       {0, 0, 0, "9"},       {3, 10, 4, "1 2 3 9"}, {3, 4, 4, "1 2 3 9"},  {3, 1, 1, "9 1 2 3"},
+        {3, 2, 2, "1 9 2 3"}, {3, 3, 3, "1 2 9 3"}, {3, 0, 0, "1 2 3 9"},  {3, -7, 0, "1 2 3 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.Count) + ", position " + std::to_string(c.Position));
@@ -154,8 +155,8 @@ TEST_F(DuLinkListTest, TraversalVisitsInOrderThroughTheHookOfItsKind)
     list->TraverseBack(nullptr, 2);
     list->Traverse(nullptr, 3);
     list->Traverse(nullptr, 7);
-    EXPECT_EQ(list->Visits, (std::vector<std::string>{"1:1+arg", "1:2+arg", "1:3+arg", "2:3", "2:2", "2:1",
-                                                     "3:1", "3:2", "3:3", "1:1", "1:2", "1:3"}));
+    EXPECT_EQ(list->Visits, (std::vector<std::string> {"1:1+arg", "1:2+arg", "1:3+arg", "2:3", "2:2", "2:1", "3:1",
+                                                       "3:2", "3:3", "1:1", "1:2", "1:3"}));
 }
 
 TEST_F(DuLinkListTest, VisitorsMayUnlinkAndLinkDuringTheWalk)
@@ -168,35 +169,45 @@ TEST_F(DuLinkListTest, VisitorsMayUnlinkAndLinkDuringTheWalk)
         const char* After;
     };
     const Case cases[] = {
-        {"unlink the visited node", false,
+        {"unlink the visited node",
+         false,
          [](RecordingList* list, DuLinkNode* node) { list->DeleteNode(node); },
-         {"1:1", "1:2", "1:3", "1:4"}, ""},
-        {"unlink the visited node, backward", true,
+         {"1:1", "1:2", "1:3", "1:4"},
+         ""},
+        {"unlink the visited node, backward",
+         true,
          [](RecordingList* list, DuLinkNode* node) { list->DeleteNode(node); },
-         {"1:4", "1:3", "1:2", "1:1"}, ""},
-        {"unlink the following node", false,
+         {"1:4", "1:3", "1:2", "1:1"},
+         ""},
+        {"unlink the following node",
+         false,
          [](RecordingList* list, DuLinkNode* node) {
-             if (Kit::Cast<Probe>(node->data)->Id == 1) list->DeleteNode(node->next);
+             if (Kit::Cast<Probe>(node->data)->Id == 1)
+                 list->DeleteNode(node->next);
          },
-         {"1:1", "1:3", "1:4"}, "1 3 4"},
-        {"unlink the visited and the following node", false,
+         {"1:1", "1:3", "1:4"},
+         "1 3 4"},
+        {"unlink the visited and the following node",
+         false,
          [](RecordingList* list, DuLinkNode* node) {
-             if (Kit::Cast<Probe>(node->data)->Id != 2) return;
+             if (Kit::Cast<Probe>(node->data)->Id != 2)
+                 return;
              list->DeleteNode(node->next);
              list->DeleteNode(node);
          },
-         {"1:1", "1:2", "1:4"}, "1 4"},
-        {"link new nodes", false,
+         {"1:1", "1:2", "1:4"},
+         "1 4"},
+        {"link new nodes",
+         false,
          [](RecordingList* list, DuLinkNode* node) {
              if (Kit::Cast<Probe>(node->data)->Id == 2) {
                  list->Insert(0, Kit::New<Probe>(8));
                  list->Insert(4, Kit::New<Probe>(9));
              }
          },
-         {"1:1", "1:2", "1:3", "1:4"}, "1 2 3 9 4 8"},
-        {"clear the list", false,
-         [](RecordingList* list, DuLinkNode*) { list->Clear(); },
-         {"1:1"}, ""},
+         {"1:1", "1:2", "1:3", "1:4"},
+         "1 2 3 9 4 8"},
+        {"clear the list", false, [](RecordingList* list, DuLinkNode*) { list->Clear(); }, {"1:1"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

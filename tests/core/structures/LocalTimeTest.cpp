@@ -2,8 +2,8 @@
 #include "kit/runtime/RuntimeSupport.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -12,8 +12,8 @@ using Structures::LocalTime;
 namespace {
 
 struct Civil {
-    int Year;  // full year
-    int Month; // 1-12
+    int Year;   // full year
+    int Month;  // 1-12
     int Day;
     int Hour = 0;
     int Minute = 0;
@@ -114,10 +114,10 @@ TEST_F(LocalTimeTest, AgreesWithTheCalendarOverTheWholeTickRange)
 {
     using namespace std::chrono;
     LocalTime* epoch = Make({1970, 1, 1});
-    const int first = (sys_days{year{1901} / December / 14}).time_since_epoch().count();
-    const int last = (sys_days{year{2038} / January / 18}).time_since_epoch().count();
+    const int first = (sys_days {year {1901} / December / 14}).time_since_epoch().count();
+    const int last = (sys_days {year {2038} / January / 18}).time_since_epoch().count();
     for (int day = first; day <= last; ++day) {
-        const year_month_day date{sys_days{days{day}}};
+        const year_month_day date {sys_days {days {day}}};
         const int32_t ticks = day * 86400 + 3723;  // 01:02:03
         LocalTime* time = epoch->AddTicks(ticks);
         const bool same = time->Year + 1900 == static_cast<int>(date.year()) &&

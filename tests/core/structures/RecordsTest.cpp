@@ -20,22 +20,38 @@ using RecordsTest = KitTest::RuntimeTest;
 TEST_F(RecordsTest, EveryRecordCanBeCreatedFromItsClassValue)
 {
     const Kit::Class* classes[] = {
-        &Structures::RefInt::ClassOf(),         &Structures::RefBool::ClassOf(),
-        &Structures::RefString::ClassOf(),      &Structures::RefClass::ClassOf(),
-        &Structures::ArrayInt::ClassOf(),       &Structures::VirtualChannel::ClassOf(),
-        &Structures::AMPMHour::ClassOf(),       &Structures::Message::ClassOf(),
-        &Structures::LocalTime::ClassOf(),      &Structures::TimerData::ClassOf(),
-        &Structures::ChannelData::ClassOf(),    &Structures::EventInfo::ClassOf(),
-        &Structures::CaptionServiceInfo::ClassOf(), &Structures::VideoContentInfo::ClassOf(),
-        &Structures::RRTDimensionData::ClassOf(), &Structures::SignalQuality::ClassOf(),
-        &Structures::ActiveAppStatus::ClassOf(), &Structures::AllActiveAppStatus::ClassOf(),
-        &Structures::WLAN_Info::ClassOf(),      &Structures::WLAN_Connection::ClassOf(),
-        &Structures::WPS_Connection::ClassOf(), &Structures::IF_Configuration::ClassOf(),
-        &Structures::CECDeviceInfo::ClassOf(),  &Structures::FolderInfo::ClassOf(),
-        &Structures::MusicInfo::ClassOf(),      &Structures::PhotoInfo::ClassOf(),
-        &Structures::HistoryInfo::ClassOf(),    &Structures::HistorySourceInfo::ClassOf(),
-        &Structures::HistoryChannelInfo::ClassOf(), &Structures::HistoryMediaInfo::ClassOf(),
-        &Structures::HistoryCECInfo::ClassOf(), &System::MediaCount::ClassOf(),
+        &Structures::RefInt::ClassOf(),
+        &Structures::RefBool::ClassOf(),
+        &Structures::RefString::ClassOf(),
+        &Structures::RefClass::ClassOf(),
+        &Structures::ArrayInt::ClassOf(),
+        &Structures::VirtualChannel::ClassOf(),
+        &Structures::AMPMHour::ClassOf(),
+        &Structures::Message::ClassOf(),
+        &Structures::LocalTime::ClassOf(),
+        &Structures::TimerData::ClassOf(),
+        &Structures::ChannelData::ClassOf(),
+        &Structures::EventInfo::ClassOf(),
+        &Structures::CaptionServiceInfo::ClassOf(),
+        &Structures::VideoContentInfo::ClassOf(),
+        &Structures::RRTDimensionData::ClassOf(),
+        &Structures::SignalQuality::ClassOf(),
+        &Structures::ActiveAppStatus::ClassOf(),
+        &Structures::AllActiveAppStatus::ClassOf(),
+        &Structures::WLAN_Info::ClassOf(),
+        &Structures::WLAN_Connection::ClassOf(),
+        &Structures::WPS_Connection::ClassOf(),
+        &Structures::IF_Configuration::ClassOf(),
+        &Structures::CECDeviceInfo::ClassOf(),
+        &Structures::FolderInfo::ClassOf(),
+        &Structures::MusicInfo::ClassOf(),
+        &Structures::PhotoInfo::ClassOf(),
+        &Structures::HistoryInfo::ClassOf(),
+        &Structures::HistorySourceInfo::ClassOf(),
+        &Structures::HistoryChannelInfo::ClassOf(),
+        &Structures::HistoryMediaInfo::ClassOf(),
+        &Structures::HistoryCECInfo::ClassOf(),
+        &System::MediaCount::ClassOf(),
         &System::MediaAvailability::ClassOf(),
     };
     for (const Kit::Class* cls : classes) {
@@ -54,7 +70,8 @@ TEST_F(RecordsTest, EmbeddedRecordsAreThereFromTheStart)
 
     auto* apps = Kit::New<Structures::AllActiveAppStatus>();
     ASSERT_EQ(apps->Apps.Count(), Structures::AllActiveAppStatus::Capacity);
-    for (Structures::ActiveAppStatus* app : apps->Apps) EXPECT_NE(app, nullptr);
+    for (Structures::ActiveAppStatus* app : apps->Apps)
+        EXPECT_NE(app, nullptr);
 
     auto* ids = Kit::New<Structures::ArrayInt>();
     ids->Count = 12;

@@ -188,8 +188,8 @@ TEST_F(SubSystemTest, ARequestFillsOnlyTheEmptyPreviousAndNextStates)
             auto* state = StateOf(&Dialog::ClassOf(), &Page::ClassOf());
             state->Form = dialog.Get();
             state->NextState = &Orphan::ClassOf();
-            SubSystem::SubSystemClass* system = forwarded ? static_cast<SubSystem::SubSystemClass*>(MenuSystem.Get())
-                                                          : NonMenuSystem.Get();
+            SubSystem::SubSystemClass* system =
+                forwarded ? static_cast<SubSystem::SubSystemClass*>(MenuSystem.Get()) : NonMenuSystem.Get();
             EXPECT_EQ(Request(system, state).Get(), dialog.Get());
             EXPECT_EQ(dialog->OnGetPrevState(), preset ? &Orphan::ClassOf() : &Page::ClassOf());
             EXPECT_EQ(dialog->OnGetNextState(), &Orphan::ClassOf());
@@ -264,7 +264,7 @@ TEST_F(SubSystemTest, AMenuPageDoesNotTimeOutWhileADialogHasTheFocus)
     Clock.Advance(59999);
     EXPECT_TRUE(Log.empty());
     Clock.Advance(1);
-    EXPECT_EQ(Log, std::vector<std::string>{"page timed out"});
+    EXPECT_EQ(Log, std::vector<std::string> {"page timed out"});
 }
 
 }  // namespace

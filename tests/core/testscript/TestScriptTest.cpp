@@ -57,10 +57,7 @@ protected:
         return shows;
     }
 
-    std::vector<std::string> KeysPressed()
-    {
-        return Sim::TestMode::CallLog("chip_hostlink_parser_kb_Decoder");
-    }
+    std::vector<std::string> KeysPressed() { return Sim::TestMode::CallLog("chip_hostlink_parser_kb_Decoder"); }
 };
 
 TEST_F(TestScriptTest, SetupOthersSchedulesTwentyFourRecordingsFromTimerZero)
@@ -179,7 +176,7 @@ TEST_F(TestScriptTest, ScriptedStepsPressTheirKeys)
         const char* Key;  // null: no key
     };
     const Case cases[] = {
-        {2, "blue"}, {40, "blue"}, {7, "r"},  {70, "r"},  {12, "ok"}, {80, "ok"}, {16, "u"},
+        {2, "blue"}, {40, "blue"}, {7, "r"},  {70, "r"},    {12, "ok"},   {80, "ok"},    {16, "u"},
         {66, "u"},   {32, "d"},    {78, "d"}, {3, nullptr}, {0, nullptr}, {81, nullptr}, {-2, nullptr},
     };
     for (const Case& c : cases) {
@@ -187,8 +184,8 @@ TEST_F(TestScriptTest, ScriptedStepsPressTheirKeys)
         Sim::TestMode::ClearCallLog();
         auto_record_setup_5(c.Step);
         if (c.Key)
-            EXPECT_EQ(KeysPressed(), std::vector<std::string>({"chip_hostlink_parser_kb_Decoder(\"" +
-                                                               std::string(c.Key) + "\", 1)"}));
+            EXPECT_EQ(KeysPressed(),
+                      std::vector<std::string>({"chip_hostlink_parser_kb_Decoder(\"" + std::string(c.Key) + "\", 1)"}));
         else
             EXPECT_TRUE(KeysPressed().empty());
     }

@@ -23,7 +23,7 @@ DbScheduleRecord ScheduleRecord(int32_t id, const VelkTimerRecord& timer)
     record.RecordWord0 = timer.Word0;
     record.Enabled = timer.Enabled ? 1 : 0;
     const VelkTime& start = timer.Start;
-    const int32_t parts[9] = {start.Second, start.Minute, start.Hour,    start.Day, start.Month,
+    const int32_t parts[9] = {start.Second, start.Minute,  start.Hour,    start.Day, start.Month,
                               start.Year,   start.WeekDay, start.YearDay, start.Dst};
     std::copy(parts, parts + 9, record.StartTm);
     record.Duration = timer.Duration;
@@ -108,8 +108,7 @@ void auto_record_setup_others(void)
         VELK_SetTimer(id, record);
         const std::string title = "Program" + std::to_string(n);
         const std::string description = "Sub" + std::to_string(n);
-        DB_Insert_Scheduled_Data(ScheduleRecord(id, record), 0, 0, station.c_str(), title.c_str(),
-                                 description.c_str());
+        DB_Insert_Scheduled_Data(ScheduleRecord(id, record), 0, 0, station.c_str(), title.c_str(), description.c_str());
     }
 }
 
@@ -157,5 +156,4 @@ void test(void)
 {
     chip_hostlink_parser_kb_Decoder("blue", 1);
 }
-
 }

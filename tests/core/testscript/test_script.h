@@ -19,5 +19,4 @@ void auto_test_recording(void);
 void auto_record_setup_5(int32_t step);
 // Presses the blue key.
 void test(void);
-
 }

@@ -110,7 +110,9 @@ TEST_F(WidgetManagerTest, TheLayerRule)
         {"below the lowest higher layer of the same parent",
          {{"bottom", LAYER_Bottom, 0}, {"c", LAYER_C, 0}, {"b", LAYER_B, 0}, {"a", LAYER_A, 0}},
          {{"bottom", "a", "b", "c"}, {}}},
-        {"a higher layer stays on top", {{"a", LAYER_A, 0}, {"b", LAYER_B, 0}, {"h", LAYER_H, 0}}, {{"a", "b", "h"}, {}}},
+        {"a higher layer stays on top",
+         {{"a", LAYER_A, 0}, {"b", LAYER_B, 0}, {"h", LAYER_H, 0}},
+         {{"a", "b", "h"}, {}}},
         {"higher layers of another parent do not count",
          {{"h", LAYER_H, 1}, {"e", LAYER_E, 0}, {"a", LAYER_A, 0}},
          {{"a", "e"}, {"h"}}},
@@ -195,7 +197,8 @@ TEST_F(WidgetManagerTest, LookupsByWindowId)
     const Case cases[] = {
         {"has volume bar", true, Registry()->HasWidget(Ids({WinIDs::WIN_ID_MuteBar, WinIDs::WIN_ID_VolumeBar}))},
         {"has mute bar", false, Registry()->HasWidget(Ids({WinIDs::WIN_ID_MuteBar}))},
-        {"only the first Count ids", false, Registry()->HasWidget(Ids({WinIDs::WIN_ID_MuteBar, WinIDs::WIN_ID_VolumeBar}, 1))},
+        {"only the first Count ids", false,
+         Registry()->HasWidget(Ids({WinIDs::WIN_ID_MuteBar, WinIDs::WIN_ID_VolumeBar}, 1))},
         {"a Count beyond the capacity", true, Registry()->HasWidget(Ids({WinIDs::WIN_ID_VolumeBar}, 1000))},
         {"anything but nothing", true, Registry()->HasWidgetExcept(Ids({}))},
         {"anything but the volume bar", true, Registry()->HasWidgetExcept(Ids({WinIDs::WIN_ID_VolumeBar}))},
@@ -216,9 +219,9 @@ TEST_F(WidgetManagerTest, DumpFormsTracesOneLinePerForm)
     Kit::TraceSink old = Kit::SetTraceSink([&](std::string_view line) { lines.emplace_back(line); });
     Registry()->DumpForms();
     Kit::SetTraceSink(old);
-    EXPECT_EQ(lines, (std::vector<std::string> {"Dump forms in Widget Manager",
-                                                "ClassWidgetManagerTest::FormWinID16777217",
-                                                "ClassWidgetManagerTest::FormWinID33554433"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string> {"Dump forms in Widget Manager", "ClassWidgetManagerTest::FormWinID16777217",
+                                         "ClassWidgetManagerTest::FormWinID33554433"}));
 }
 
 }  // namespace

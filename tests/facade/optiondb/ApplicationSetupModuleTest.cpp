@@ -21,48 +21,75 @@ const std::vector<RecordRow>& Rows()
         // Index 0 reads the physical channel the tuner is on; indexes 3 and 12
         // count minutes, 8 and 15 list inputs, 10 and 13 channels; their cases
         // follow.
-        {0x83000001, "Country", 3, Bind<&W::OnGetCountry, &W::OnSetCountry>, {"U.S.", "Canada", "Mexico"},
-            Indices(3)},
+        {0x83000001, "Country", 3, Bind<&W::OnGetCountry, &W::OnSetCountry>, {"U.S.", "Canada", "Mexico"}, Indices(3)},
         {0x83000002, "Location", 2, Bind<&W::OnGetLocation, &W::OnSetLocation>, {"Home", "Store"}, Indices(2)},
-        {0x83000004, "Channel Tuning Mode", 3, Bind<&W::OnGetChannelTuningMode, &W::OnSetChannelTuningMode>,
-            {"Standard", "Auto", "Digital"}, Indices(3)},
+        {0x83000004,
+         "Channel Tuning Mode",
+         3,
+         Bind<&W::OnGetChannelTuningMode, &W::OnSetChannelTuningMode>,
+         {"Standard", "Auto", "Digital"},
+         Indices(3)},
         {0x83000005, "Orvel DCR", 2, Bind<&W::OnGetOrvelDCR, &W::OnSetOrvelDCR>, OffOn, Indices(2)},
-        {0x83000006, "USB Auto Start", 2, Bind<&W::OnGetUSBSDAutoStart, &W::OnSetUSBSDAutoStart>, OffOn,
-            Indices(2)},
+        {0x83000006, "USB Auto Start", 2, Bind<&W::OnGetUSBSDAutoStart, &W::OnSetUSBSDAutoStart>, OffOn, Indices(2)},
         {0x83000007, "Sticker Demo", 2, Bind<&W::OnGetStickerDemo, &W::OnSetStickerDemo>, OffOn, Indices(2)},
         {0x83000009, "On Timer LED", 2, Bind<&W::OnGetOnTimerLED, &W::OnSetOnTimerLED>, OffOn, Indices(2)},
         {0x8300000B, "Volume", 0, Bind<&W::OnGetOnTimerVolume, &W::OnSetOnTimerVolume>, {}, {2}},
-        {0x8300000E, "Closed Captions", 2, Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>, OffOn,
-            {2, 1}},
+        {0x8300000E,
+         "Closed Captions",
+         2,
+         Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>,
+         OffOn,
+         {2, 1}},
         {0x83000010, "Size", 3, Bind<&W::OnGetPipSize, &W::OnSetPipSize>, {"Small", "Medium", "Large"}, Indices(3)},
         {0x83000011, "Mode", 3, Bind<&W::OnGetPipMode, &W::OnSetPipMode>, {"Off", "PIP", "POP"}, Indices(3)},
         {0x83000012, "Audio", 2, Bind<&W::OnGetPipAudio, &W::OnSetPipAudio>, OffOn, Indices(2)},
-        {0x83000013, "Type", 5, Bind<&W::OnGetTimerTimesType, &W::OnSetTimerTimesType>,
-            {"Everyday", "Mon - Fri", "Sat & Sun", "Once", "Weekly"}, {1, 2, 3, 4, 5}},
-        {0x83000014, "Timeshift Duration", 5, Bind<&W::OnGetTimeshiftDuration, &W::OnSetTimeshiftDuration>,
-            {"5 minutes", "30 minutes", "60 minutes", "120 minutes", "240 minutes"}, Indices(5)},
+        {0x83000013,
+         "Type",
+         5,
+         Bind<&W::OnGetTimerTimesType, &W::OnSetTimerTimesType>,
+         {"Everyday", "Mon - Fri", "Sat & Sun", "Once", "Weekly"},
+         {1, 2, 3, 4, 5}},
+        {0x83000014,
+         "Timeshift Duration",
+         5,
+         Bind<&W::OnGetTimeshiftDuration, &W::OnSetTimeshiftDuration>,
+         {"5 minutes", "30 minutes", "60 minutes", "120 minutes", "240 minutes"},
+         Indices(5)},
         {0x83000015, "H-Position", 0, Bind<&W::OnGetWindowHPos, &W::OnSetWindowHPos>, {}, {2}},
         {0x83000016, "V-Position", 0, Bind<&W::OnGetWindowVPos, &W::OnSetWindowVPos>, {}, {2}},
         {0x83000017, "H-Size", 0, Bind<&W::OnGetWindowHSize, &W::OnSetWindowHSize>, {}, {2}},
         {0x83000018, "V-Size", 0, Bind<&W::OnGetWindowVSize, &W::OnSetWindowVSize>, {}, {2}},
         {0x83000019, "Medium", 2, Bind<&W::OnGetTimerMapId, &W::OnSetTimerMapId>, {"Antenna", "Cable"}, Indices(2)},
-        {0x8300001A, "Start Early", 11, Bind<&W::OnGetTimerStartEarly, &W::OnSetTimerStartEarly>,
-            {"On Time", "1 min -", "2 mins -", "3 mins -", "4 mins -", "5 mins -", "6 mins -", "7 mins -", "8 mins -",
-                "9 mins -", "10 mins -"},
-            {0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600}},
-        {0x8300001B, "End Delay", 10, Bind<&W::OnGetTimerEndDelay, &W::OnSetTimerEndDelay>,
-            {"On Time", "1 min +", "2 mins +", "3 mins +", "4 mins +", "5 mins +", "10 mins +", "15 mins +",
-                "30 mins +", "60 mins +"},
-            {0, 60, 120, 180, 240, 300, 600, 900, 1800, 3600}},
+        {0x8300001A,
+         "Start Early",
+         11,
+         Bind<&W::OnGetTimerStartEarly, &W::OnSetTimerStartEarly>,
+         {"On Time", "1 min -", "2 mins -", "3 mins -", "4 mins -", "5 mins -", "6 mins -", "7 mins -", "8 mins -",
+          "9 mins -", "10 mins -"},
+         {0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600}},
+        {0x8300001B,
+         "End Delay",
+         10,
+         Bind<&W::OnGetTimerEndDelay, &W::OnSetTimerEndDelay>,
+         {"On Time", "1 min +", "2 mins +", "3 mins +", "4 mins +", "5 mins +", "10 mins +", "15 mins +", "30 mins +",
+          "60 mins +"},
+         {0, 60, 120, 180, 240, 300, 600, 900, 1800, 3600}},
         {0x8300001C, "", 2, Bind<&W::OnGetTuner1RecordAll, &W::OnSetTuner1RecordAll>, OffOn, Indices(2)},
         {0x8300001D, "", 2, Bind<&W::OnGetTuner2RecordAll, &W::OnSetTuner2RecordAll>, OffOn, Indices(2)},
         {0x8300001E, "", 2, Bind<&W::OnGetEPGTuningMode, &W::OnSetEPGTuningMode>, OffOn, Indices(2)},
-        {0x8300001F, "EPG Data Service", 2, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>,
-            {"Free OTA Guide", "3rd Party Guide"}, Indices(2)},
-        {0x83000020, "EPG Selection", 2, Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>, {"PSIP", "GILDO"},
-            Indices(2)},
-        {0x83000021, "Front Panel LED Display", 2, Bind<&W::OnGetDisplayLED, &W::OnSetDisplayLED>, OffOn,
-            Indices(2)},
+        {0x8300001F,
+         "EPG Data Service",
+         2,
+         Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>,
+         {"Free OTA Guide", "3rd Party Guide"},
+         Indices(2)},
+        {0x83000020,
+         "EPG Selection",
+         2,
+         Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>,
+         {"PSIP", "GILDO"},
+         Indices(2)},
+        {0x83000021, "Front Panel LED Display", 2, Bind<&W::OnGetDisplayLED, &W::OnSetDisplayLED>, OffOn, Indices(2)},
     };
     return rows;
 }
@@ -118,10 +145,8 @@ TEST_F(ApplicationSetupModuleTest, TimerDelaysShowHoursAndMinutes)
         const char* Text;
     };
     const Case cases[] = {
-        {RuziRiv::OPTION_TYPE_SLEEP_TIMER, 90, "01 : 30"},
-        {RuziRiv::OPTION_TYPE_SLEEP_TIMER, 720, "12 : 00"},
-        {RuziRiv::OPTION_TYPE_ONTIMER_TIME, 0, "00 : 00"},
-        {RuziRiv::OPTION_TYPE_ONTIMER_TIME, 605, "10 : 05"},
+        {RuziRiv::OPTION_TYPE_SLEEP_TIMER, 90, "01 : 30"}, {RuziRiv::OPTION_TYPE_SLEEP_TIMER, 720, "12 : 00"},
+        {RuziRiv::OPTION_TYPE_ONTIMER_TIME, 0, "00 : 00"}, {RuziRiv::OPTION_TYPE_ONTIMER_TIME, 605, "10 : 05"},
         {RuziRiv::OPTION_TYPE_ONTIMER_TIME, 721, ""},
     };
     for (const Case& c : cases) {
@@ -179,7 +204,7 @@ TEST_F(ApplicationSetupModuleTest, TheOnTimerOffersInputsZeroAndOne)
     Sim::TestMode::SetOutInt("VELK_GetNumSources", 0, 5);
     int32_t focus = 0;
     EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_ONTIMER_INPUT, focus),
-        (std::vector<std::string> {SourceName(0), SourceName(1)}));
+              (std::vector<std::string> {SourceName(0), SourceName(1)}));
     Client().ChooseItem(RuziRiv::OPTION_TYPE_ONTIMER_INPUT, 1);
     EXPECT_EQ(Record(RuziRiv::OPTION_TYPE_ONTIMER_INPUT)->Value, Settings->GetSourceId(1));
 }
@@ -196,7 +221,8 @@ TEST_F(ApplicationSetupModuleTest, PictureInPictureOffersTheSelectableInputsThat
     int32_t focus = 0;
     EXPECT_EQ(Items(id, focus), (std::vector<std::string> {SourceName(0), SourceName(2), SourceName(3)}));
     const auto* module = Database->ApplicationSetup.Get();
-    EXPECT_EQ((std::vector<int32_t>(module->PipSourceList, module->PipSourceList + 3)), (std::vector<int32_t> {0, 2, 3}));
+    EXPECT_EQ((std::vector<int32_t>(module->PipSourceList, module->PipSourceList + 3)),
+              (std::vector<int32_t> {0, 2, 3}));
     Client().ChooseItem(id, 1);
     EXPECT_EQ(Record(id)->RefValue.Get(), Settings->GetSourceId(2));
     // The hidden input is not offered.

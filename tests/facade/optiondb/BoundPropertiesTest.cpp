@@ -14,7 +14,8 @@ TEST_F(BoundPropertiesTest, MotionProcessingOnSelectsItsModeAndReadsBackAsOn)
     Settings->OnSetFrcMode(1);
     Settings->OnSetFrcMode(0);
     Settings->OnSetFrcMode(3);
-    EXPECT_THAT(Calls("VELK_SetFrcMode"), ElementsAre("VELK_SetFrcMode(6)", "VELK_SetFrcMode(0)", "VELK_SetFrcMode(3)"));
+    EXPECT_THAT(Calls("VELK_SetFrcMode"),
+                ElementsAre("VELK_SetFrcMode(6)", "VELK_SetFrcMode(0)", "VELK_SetFrcMode(3)"));
     EXPECT_EQ(Settings->OnGetFrcMode(), 1);
 }
 

@@ -20,19 +20,25 @@ const std::vector<RecordRow>& Rows()
         // The mute setting reads back as 0 or 1; no client looks this list up.
         {0x82000000, "", 3, Bind<&W::OnGetMute, &W::OnSetMute>, {"", "1/2 Mute", "Mute"}, Indices(3), false},
         {0x82000001, "Voice Enhancement", 2, Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>, OffOn,
-            Indices(2)},
-        {0x82000002, "Dynamic Bass Boost", 3, Bind<&W::OnGetDynamicBassBoost, &W::OnSetDynamicBassBoost>,
-            {"Off", "Low", "High"}, Indices(3)},
+         Indices(2)},
+        {0x82000002,
+         "Dynamic Bass Boost",
+         3,
+         Bind<&W::OnGetDynamicBassBoost, &W::OnSetDynamicBassBoost>,
+         {"Off", "Low", "High"},
+         Indices(3)},
         {0x82000003, "Dynamic Range Control", 2, Bind<&W::OnGetDynamicRangeControl, &W::OnSetDynamicRangeControl>,
-            OffOn, Indices(2)},
+         OffOn, Indices(2)},
         {0x82000004, "Amplifier Volume", 0, Bind<&W::OnGetAmplifierVolume, &W::OnSetAmplifierVolume>, {}, {2}},
-        {0x82000005, "", 2, Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>, {"", "Amplifier Mute"},
-            Indices(2)},
-        {0x82000006, "Speaker Preference", 2,
-            Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>, {"TV Speakers", "Amplifier"},
-            Indices(2), false},  // reads the amplifier's reported audio status
-        {0x82000007, "Analog Audio", 3, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>, {"Mono", "Stereo", "SAP"},
-            Indices(3)},
+        {0x82000005, "", 2, Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>, {"", "Amplifier Mute"}, Indices(2)},
+        {0x82000006,
+         "Speaker Preference",
+         2,
+         Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>,
+         {"TV Speakers", "Amplifier"},
+         Indices(2),
+         false},  // reads the amplifier's reported audio status
+        {0x82000007, "Analog Audio", 3, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>, {"Mono", "Stereo", "SAP"}, Indices(3)},
     };
     return rows;
 }
@@ -69,9 +75,10 @@ TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)
         Sim::TestMode::SetResult("VELK_GetNumAudioServices", 0);
         Sim::TestMode::SetOutInt("VELK_GetNumAudioServices", 0, count);
     };
-    const std::vector<std::string> sixteen = {"eng", "spa", "eng", "Unknown AC3", "Unknown AC3", "Unknown AC3",
-        "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3",
-        "Unknown AC3", "Unknown AC3", "Unknown AC3"};
+    const std::vector<std::string> sixteen = {"eng",         "spa",         "eng",         "Unknown AC3",
+                                              "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3",
+                                              "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3",
+                                              "Unknown AC3", "Unknown AC3", "Unknown AC3", "Unknown AC3"};
     struct Case {
         const char* Name;
         int16_t Major, Minor;
@@ -85,7 +92,12 @@ TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)
         {"no audio information", 2, 1, [&] { tracks(0); }, "Digital Audio", {"No Track Available"}},
         {"a negative count", 2, 1, [&] { tracks(-3); }, "Digital Audio", {"No Track Available"}},
         {"twenty tracks", 2, 1, [&] { tracks(20); }, "Digital Audio", sixteen},
-        {"a two-letter code", 4, 1, [&] { languageOf("en"); }, "Digital Audio", {"Unknown AC3", "Unknown AC3", "Unknown AC3"}},
+        {"a two-letter code",
+         4,
+         1,
+         [&] { languageOf("en"); },
+         "Digital Audio",
+         {"Unknown AC3", "Unknown AC3", "Unknown AC3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -96,8 +108,9 @@ TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)
         EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_MTS_KEY, focus), c.Texts);
         OptionDataClass* record = Record(RuziRiv::OPTION_TYPE_MTS_KEY);
         EXPECT_EQ(Utf8(record->Name), c.Caption);
-        const Kit::Int32LinkValue bound = c.Minor == 0 ? Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get())
-                                                      : Bind<&W::OnGetMTSKeyDigital, &W::OnSetMTSKeyDigital>(Settings.Get());
+        const Kit::Int32LinkValue bound = c.Minor == 0
+                                              ? Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>(Settings.Get())
+                                              : Bind<&W::OnGetMTSKeyDigital, &W::OnSetMTSKeyDigital>(Settings.Get());
         EXPECT_TRUE(record->RefValue.Value() == bound);
     }
 }

@@ -20,33 +20,56 @@ const std::vector<RecordRow>& Rows()
         {0x81000000, "Pandrel", 2, Bind<&W::OnGetPandrel, &W::OnSetPandrel>, OffOn, Indices(2)},
         {0x81000001, "Backlight", 0, Bind<&W::OnGetBacklightAuto, &W::OnSetBacklightAuto>, {}, {2}},
         {0x81000002, "Auto Brightness Sensor", 2, Bind<&W::OnGetAutoBrightnessSensor, &W::OnSetAutoBrightnessSensor>,
-            OffOn, Indices(2)},
+         OffOn, Indices(2)},
         {0x81000003, "Auto Brightness Settings", 2,
-            Bind<&W::OnGetAutoBrightnessSetting, &W::OnSetAutoBrightnessSetting>, OffOn, Indices(2)},
-        {0x81000004, "Room Lighting", 4, Bind<&W::OnGetRoomLighting, &W::OnSetRoomLighting>,
-            {"Off", "Auto", "Incandescent", "Fluorescent"}, Indices(4)},
+         Bind<&W::OnGetAutoBrightnessSetting, &W::OnSetAutoBrightnessSetting>, OffOn, Indices(2)},
+        {0x81000004,
+         "Room Lighting",
+         4,
+         Bind<&W::OnGetRoomLighting, &W::OnSetRoomLighting>,
+         {"Off", "Auto", "Incandescent", "Fluorescent"},
+         Indices(4)},
         {0x81000005, "Glimrod", 2, Bind<&W::OnGetGlimrod, &W::OnSetGlimrod>, OffOn, Indices(2)},
-        {0x81000006, "DNR", 5, Bind<&W::OnGetAnalogNR, &W::OnSetAnalogNR>, {"Off", "Low", "Middle", "High", "Auto"},
-            Indices(5)},
+        {0x81000006,
+         "DNR",
+         5,
+         Bind<&W::OnGetAnalogNR, &W::OnSetAnalogNR>,
+         {"Off", "Low", "Middle", "High", "Auto"},
+         Indices(5)},
         {0x81000007, "Dynamic Contrast", 0, Bind<&W::OnGetDynamicContrast, &W::OnSetDynamicContrast>, {}, {7}},
         {0x81000008, "Motrel 480", 2, Bind<&W::OnGetSharnix240, &W::OnSetSharnix240>, OffOn, Indices(2)},
         {0x81000009, "Sharnix", 2, Bind<&W::OnGetSharnix, &W::OnSetSharnix>, OffOn, Indices(2)},
         {0x8100000A, "Red", 2, Bind<&W::OnGetRGBFilterRed, &W::OnSetRGBFilterRed>, OffOn, Indices(2)},
         {0x8100000B, "Green", 2, Bind<&W::OnGetRGBFilterGreen, &W::OnSetRGBFilterGreen>, OffOn, Indices(2)},
         {0x8100000C, "Blue", 2, Bind<&W::OnGetRGBFilterBlue, &W::OnSetRGBFilterBlue>, OffOn, Indices(2)},
-        {0x8100000D, "Film Stabilization", 4, Bind<&W::OnGetFilmStabilization240, &W::OnSetFilmStabilization240>,
-            {"Off", "Standard", "Middle", "High"}, Indices(4)},
-        {0x8100000E, "Film Stabilization", 4, Bind<&W::OnGetFilmStabilization, &W::OnSetFilmStabilization>,
-            {"Off", "Standard", "Smooth", "Auto"}, Indices(4)},
-        {0x8100000F, "Film Stabilization", 3, Bind<&W::OnGetFilmStabilization, &W::OnSetFilmStabilization>,
-            {"Off", "Standard", "Smooth"}, Indices(3)},
+        {0x8100000D,
+         "Film Stabilization",
+         4,
+         Bind<&W::OnGetFilmStabilization240, &W::OnSetFilmStabilization240>,
+         {"Off", "Standard", "Middle", "High"},
+         Indices(4)},
+        {0x8100000E,
+         "Film Stabilization",
+         4,
+         Bind<&W::OnGetFilmStabilization, &W::OnSetFilmStabilization>,
+         {"Off", "Standard", "Smooth", "Auto"},
+         Indices(4)},
+        {0x8100000F,
+         "Film Stabilization",
+         3,
+         Bind<&W::OnGetFilmStabilization, &W::OnSetFilmStabilization>,
+         {"Off", "Standard", "Smooth"},
+         Indices(3)},
         // The two test patterns read whether the pattern is on screen.
-        {0x81000010, "Window Display", 2, Bind<&W::OnGetWB_WindowDisplay, &W::OnSetWB_WindowDisplay>, OffOn,
-            Indices(2), false},
-        {0x81000011, "Setting Type", 2, Bind<&W::OnGetWB_SettingType, &W::OnSetWB_SettingType>, {"2P", "10P"},
-            Indices(2)},
-        {0x81000012, "Test Pattern", 2, Bind<&W::OnGetTestPattern, &W::OnSetTestPattern>, OffOn, Indices(2),
-            false},
+        {0x81000010, "Window Display", 2, Bind<&W::OnGetWB_WindowDisplay, &W::OnSetWB_WindowDisplay>, OffOn, Indices(2),
+         false},
+        {0x81000011,
+         "Setting Type",
+         2,
+         Bind<&W::OnGetWB_SettingType, &W::OnSetWB_SettingType>,
+         {"2P", "10P"},
+         Indices(2)},
+        {0x81000012, "Test Pattern", 2, Bind<&W::OnGetTestPattern, &W::OnSetTestPattern>, OffOn, Indices(2), false},
         {0x81000013, "Color Temperature", 0, Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>, {}, {2}},
         {0x81000014, "Color Temperature", 0, Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>, {}, {7}},
         {0x81000015, "IRE", 0, Bind<&W::OnGetWB_Ire, &W::OnSetWB_Ire>, {}, {2}},
@@ -55,13 +78,20 @@ const std::vector<RecordRow>& Rows()
         {0x81000018, "Blue", 0, Bind<&W::OnGetWB_Blue, &W::OnSetWB_Blue>, {}, {2}},
         {0x81000019, "Level", 0, Bind<&W::OnGetSuperResolutionLevel, &W::OnSetSuperResolutionLevel>, {}, {2}},
         {0x8100001A, "Static Gamma", 0, Bind<&W::OnGetStaticGamma, &W::OnSetStaticGamma>, {}, {2}},
-        {0x8100001B, "Picture Mode", 8, Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>,
-            {"Sports", "Standard", "Movie 1", "Movie 2", "Store", "Game", "PC"}, {1, 2, 3, 4, 5, 6, 7}},
-        {0x8100001C, "Picture Size", 8, Bind<&W::OnGetViewMode, &W::OnSetViewMode>,
-            {"Normal", "Full Screen", "Panoramic", "Zoom1", "Zoom2", "4:3", "Direct"}, {0, 1, 2, 3, 4, 5, 7}},
+        {0x8100001B,
+         "Picture Mode",
+         8,
+         Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>,
+         {"Sports", "Standard", "Movie 1", "Movie 2", "Store", "Game", "PC"},
+         {1, 2, 3, 4, 5, 6, 7}},
+        {0x8100001C,
+         "Picture Size",
+         8,
+         Bind<&W::OnGetViewMode, &W::OnSetViewMode>,
+         {"Normal", "Full Screen", "Panoramic", "Zoom1", "Zoom2", "4:3", "Direct"},
+         {0, 1, 2, 3, 4, 5, 7}},
         {0x8100001D, "Level", 0, Bind<&W::OnGetSuperResolutionLevel, &W::OnSetSuperResolutionLevel>, {}, {2}},
-        {0x8100001E, "Cinema Mode", 2, Bind<&W::OnGetVEMBA_CinemaMode, &W::OnSetVEMBA_CinemaMode>, OffOn,
-            Indices(2)},
+        {0x8100001E, "Cinema Mode", 2, Bind<&W::OnGetVEMBA_CinemaMode, &W::OnSetVEMBA_CinemaMode>, OffOn, Indices(2)},
         {0x8100001F, "Motrel 240", 2, Bind<&W::OnGetSharnix, &W::OnSetSharnix>, OffOn, Indices(2)},
         {0x81000020, "", 2, Bind<&W::OnGetHDMIOutput, &W::OnSetHDMIOutput>, {"720p", "1080p"}, {1, 2}},
 
@@ -145,8 +175,8 @@ TEST_F(CustomPictureModuleTest, ThePictureSizesFollowTheSignal)
 {
     OpenStore();
     const std::vector<std::string> pcSizes = {"Full Screen", "Normal", "Direct"};
-    const std::vector<std::string> videoSizes = {
-        "Normal", "Full Screen", "Panoramic", "Zoom1", "Zoom2", "4:3", "Direct"};
+    const std::vector<std::string> videoSizes = {"Normal", "Full Screen", "Panoramic", "Zoom1",
+                                                 "Zoom2",  "4:3",         "Direct"};
     struct Case {
         const char* Name;
         int32_t SourceType;
@@ -159,8 +189,8 @@ TEST_F(CustomPictureModuleTest, ThePictureSizesFollowTheSignal)
     const Case cases[] = {
         {"PC input", OptionDatabaseTest::VgaSourceType, 1024, 768, false, 1, pcSizes, false},
         {"HDMI 640 x 480 with a PC flag", OptionDatabaseTest::HdmiSourceType, 640, 480, true, 1, videoSizes, true},
-        {"HDMI 640 x 480 without automatic aspect", OptionDatabaseTest::HdmiSourceType, 640, 480, true, 0,
-            videoSizes, false},
+        {"HDMI 640 x 480 without automatic aspect", OptionDatabaseTest::HdmiSourceType, 640, 480, true, 0, videoSizes,
+         false},
         {"HDMI PC signal", OptionDatabaseTest::HdmiSourceType, 1024, 768, true, 1, pcSizes, true},
         {"external source with a PC flag", 9, 1024, 768, true, 1, videoSizes, true},
         {"tuner", 1, 720, 480, false, 1, videoSizes, true},
@@ -173,8 +203,8 @@ TEST_F(CustomPictureModuleTest, ThePictureSizesFollowTheSignal)
         EXPECT_EQ(Items(RuziRiv::OPTION_TYPE_PICTURE_SIZE, focus), c.Texts);
         OptionDataClass* record = Record(RuziRiv::OPTION_TYPE_PICTURE_SIZE);
         const Kit::Int32LinkValue bound = c.BoundToViewMode
-            ? Bind<&W::OnGetViewMode, &W::OnSetViewMode>(Settings.Get())
-            : Bind<&W::OnGetPreferViewMode, &W::OnSetPreferViewMode>(Settings.Get());
+                                              ? Bind<&W::OnGetViewMode, &W::OnSetViewMode>(Settings.Get())
+                                              : Bind<&W::OnGetPreferViewMode, &W::OnSetPreferViewMode>(Settings.Get());
         EXPECT_TRUE(record->RefValue.Value() == bound);
     }
 

@@ -114,7 +114,10 @@ TEST_F(OptionButtonTest, TheArrowsAndTheValueFollowTheFocusedLook)
 TEST_F(OptionButtonTest, TheSmallRowHasItsOwnSizeAndArrows)
 {
     Kit::Pin<RuziRiv::STBOptionButton> row = Kit::New<RuziRiv::STBOptionButton>();
-    KitTest::RunTurn([&] { Screen->Add(row); Screen->OnSetFocus(row); });
+    KitTest::RunTurn([&] {
+        Screen->Add(row);
+        Screen->OnSetFocus(row);
+    });
     EXPECT_EQ(row->OnGetBounds(), (Kit::Rect {0, 0, 150, 27}));
     EXPECT_EQ(row->RightArrow->OnGetBitmap(), &Bitmaps::ToggleButtonRightArrow);
     EXPECT_EQ(row->RightArrow->OnGetBounds().Right, 143);

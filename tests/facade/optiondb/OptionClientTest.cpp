@@ -91,8 +91,8 @@ TEST_F(OptionClientTest, DropDownListsEveryItemFocusesTheSettingAndWritesTheChoi
     std::vector<std::string> texts;
     for (const Kit::String& row : rows)
         texts.push_back(Utf8(row));
-    EXPECT_THAT(texts,
-        ElementsAre("Eastern", "Newfoundland", "Atlantic", "Hawaii", "Alaska", "Pacific", "Mountain", "Central"));
+    EXPECT_THAT(texts, ElementsAre("Eastern", "Newfoundland", "Atlantic", "Hawaii", "Alaska", "Pacific", "Mountain",
+                                   "Central"));
     EXPECT_EQ(focus, 2);
 
     Client().ChooseItem(OPTION_TYPE_TIME_ZONE, 4);
@@ -204,16 +204,11 @@ TEST_F(OptionClientTest, CaptionColoursAreCodedByTheirRgbValue)
         const char* Text;
     };
     const Case cases[] = {
-        {0xFF000000, 0, "Auto"},
-        {0x000000, 1, "Black"},
-        {0xABABAB, 2, "White"},
-        {0x00AB00, 3, "Green"},
-        {0x0000AB, 4, "Blue"},
-        {0xAB0000, 5, "Red"},
-        {0x00ABAB, 6, "Cyan"},
-        {0xABAB00, 7, "Yellow"},
-        {0xAB00AB, 8, "Magenta"},
-        {0x00FF00, OptionDataClass::UnknownId, ""},
+        {0xFF000000, 0, "Auto"},  {0x000000, 1, "Black"},
+        {0xABABAB, 2, "White"},   {0x00AB00, 3, "Green"},
+        {0x0000AB, 4, "Blue"},    {0xAB0000, 5, "Red"},
+        {0x00ABAB, 6, "Cyan"},    {0xABAB00, 7, "Yellow"},
+        {0xAB00AB, 8, "Magenta"}, {0x00FF00, OptionDataClass::UnknownId, ""},
     };
     for (int32_t id : {OPTION_TYPE_CC_EDGE_COLOR, OPTION_TYPE_CC_FG_COLOR, OPTION_TYPE_CC_BG_COLOR, 0x03000015}) {
         OptionDataClass* record = Record(id);

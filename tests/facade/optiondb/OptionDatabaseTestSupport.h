@@ -108,7 +108,6 @@ protected:
         Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, bytes);
     }
 
-
     // Checks each row's record: its id, caption, item count and binding,
     // then a round trip from every item (or slider position 2) through the
     // setting and back to what the option shows.

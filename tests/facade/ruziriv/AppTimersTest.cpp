@@ -148,8 +148,8 @@ TEST_F(AppTimersTest, TheCriticalSectionHoldsTheTimersItIsEnteredWith)
         EXPECT_EQ(Settings->InAppCriticalSection, c.Flag);
         EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_SLEEP), c.SleepSlot);
         EXPECT_EQ(Settings->OnGetSleepIndex(), c.SleepSlot);
-        for (int32_t slot : {Wrapper::APPTIMER_ID_GAME, Wrapper::APPTIMER_ID_AUTO_POWER_OFF,
-                             Wrapper::APPTIMER_ID_TIMER_WAKEUP})
+        for (int32_t slot :
+             {Wrapper::APPTIMER_ID_GAME, Wrapper::APPTIMER_ID_AUTO_POWER_OFF, Wrapper::APPTIMER_ID_TIMER_WAKEUP})
             EXPECT_EQ(Settings->GetApplicationTimer(slot), 0) << "slot " << slot;
         EXPECT_FALSE(Store->GetBool("GameTimerActivated"));
 

@@ -66,11 +66,19 @@ TEST_F(AudioNamesTest, TheAudioKeyStepsModesAndServices)
         std::vector<std::string> set;
     };
     const Case cases[] = {
-        {"analogue SAP back to mono", 3, 0, [] { Sim::TestMode::SetOutInt("VELK_GetPreferredAudioDecodeMode", 0, 2); },
+        {"analogue SAP back to mono",
+         3,
+         0,
+         [] { Sim::TestMode::SetOutInt("VELK_GetPreferredAudioDecodeMode", 0, 2); },
          {"VELK_SetPreferredAudioDecodeMode(0)"}},
-        {"analogue mono to stereo", 3, 0, [] { Sim::TestMode::SetOutInt("VELK_GetPreferredAudioDecodeMode", 0, 0); },
+        {"analogue mono to stereo",
+         3,
+         0,
+         [] { Sim::TestMode::SetOutInt("VELK_GetPreferredAudioDecodeMode", 0, 0); },
          {"VELK_SetPreferredAudioDecodeMode(1)"}},
-        {"three services, the last back to the first", 2, 1,
+        {"three services, the last back to the first",
+         2,
+         1,
          [] {
              Sim::TestMode::SetOutInt("VELK_GetNumAudioServices", 0, 3);
              Sim::TestMode::SetOutInt("VELK_GetCurrentAudioService", 0, 2);
@@ -79,13 +87,18 @@ TEST_F(AudioNamesTest, TheAudioKeyStepsModesAndServices)
         {"two services", 2, 1, [] {}, {"VELK_SetAudioService(0, 1)"}},
         {"one service", 5, 1, [] { Sim::TestMode::SetOutInt("VELK_GetNumAudioServices", 0, 1); }, {}},
         // 2^31 modulo the three services, without overflowing on the way.
-        {"the largest index", 2, 1,
+        {"the largest index",
+         2,
+         1,
          [] {
              Sim::TestMode::SetOutInt("VELK_GetNumAudioServices", 0, 3);
              Sim::TestMode::SetOutInt("VELK_GetCurrentAudioService", 0, INT32_MAX);
          },
          {"VELK_SetAudioService(0, 2)"}},
-        {"a negative index", 2, 1, [] { Sim::TestMode::SetOutInt("VELK_GetCurrentAudioService", 0, -4); },
+        {"a negative index",
+         2,
+         1,
+         [] { Sim::TestMode::SetOutInt("VELK_GetCurrentAudioService", 0, -4); },
          {"VELK_SetAudioService(0, 0)"}},
         {"off the tuner", 2, 1, [] { Sim::TestMode::SetOutInt("VELK_GetSourceType", 0, 5); }, {}},
     };

@@ -111,8 +111,10 @@ TEST_F(DevicePropertiesTest, DigitalCaptionKeysSelectAServiceAndTurnCaptionsOn)
     };
     // 1 to 4 the analogue channels, 5 and up the digital services (the
     // middleware counts both from 1).
-    const Case cases[] = {{1, "VELK_SetCaptionService(0, 0, 1)"}, {4, "VELK_SetCaptionService(0, 0, 4)"},
-        {5, "VELK_SetCaptionService(0, 1, 1)"}, {6, "VELK_SetCaptionService(0, 1, 2)"}};
+    const Case cases[] = {{1, "VELK_SetCaptionService(0, 0, 1)"},
+                          {4, "VELK_SetCaptionService(0, 0, 4)"},
+                          {5, "VELK_SetCaptionService(0, 1, 1)"},
+                          {6, "VELK_SetCaptionService(0, 1, 2)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Settings->SetCCState(2);
@@ -140,8 +142,8 @@ TEST_F(DevicePropertiesTest, AnalogueCaptionKeysSetThePreferredBasicService)
     // Captions already on are not switched again; a negative key does nothing more.
     Forget();
     Settings->OnSetCCKey(1);
-    EXPECT_THAT(Calls("VELK_SetCaptionRenderState"), ElementsAre("VELK_SetCaptionRenderState(0, 0)",
-                                                                 "VELK_SetCaptionRenderState(0, 1)"));
+    EXPECT_THAT(Calls("VELK_SetCaptionRenderState"),
+                ElementsAre("VELK_SetCaptionRenderState(0, 0)", "VELK_SetCaptionRenderState(0, 1)"));
     Forget();
     Settings->OnSetCCKey(-1);
     Settings->OnSetCCKeyDigital(-3);

@@ -96,7 +96,7 @@ TEST_F(DigitEntryTest, TheNumberEntryTakesUpToThreeDigitsAndGivesTheNumberOnOk)
         {{KEY_4, KEY_2}, "42-<", 42},
         {{KEY_4, KEY_2, KEY_7, KEY_9}, "427<", 427},  // the fourth digit is ignored
         {{KEY_0, KEY_0, KEY_7}, "007<", 7},
-        {{KEY_4, KEY_2, KEY_DOWN}, "-<--", 0},          // cleared
+        {{KEY_4, KEY_2, KEY_DOWN}, "-<--", 0},  // cleared
         {{}, "-<--", 0},
     };
     for (const Case& c : cases) {
@@ -124,11 +124,11 @@ TEST_F(DigitEntryTest, TheTimeEntryRefusesDigitsThatMakeNoTimeUpToNoon)
         int32_t Minutes;
     };
     const Case cases[] = {
-        {{KEY_1, KEY_3}, "1-<:-0", 600},               // 13 o'clock is refused
-        {{KEY_1, KEY_2, KEY_3}, "12:-<0", 720},        // so is 12:30
+        {{KEY_1, KEY_3}, "1-<:-0", 600},         // 13 o'clock is refused
+        {{KEY_1, KEY_2, KEY_3}, "12:-<0", 720},  // so is 12:30
         {{KEY_1, KEY_2, KEY_0}, "12:0<0", 720},
         {{KEY_0, KEY_9, KEY_4, KEY_5}, "09:5<0", 590},  // the minute tens are replaced
-        {{KEY_1}, "1-<:-0", 600},                      // one digit is the hour tens
+        {{KEY_1}, "1-<:-0", 600},                       // one digit is the hour tens
         {{KEY_2}, "-<-:-0", 0},
         {{KEY_0, KEY_0, KEY_7, KEY_1}, "00:1<0", 10},
         {{KEY_0, KEY_9, KEY_4, KEY_DOWN}, "-<-:-0", 0},
@@ -148,8 +148,8 @@ TEST_F(DigitEntryTest, TheTimeEntryRefusesDigitsThatMakeNoTimeUpToNoon)
 
 TEST_F(DigitEntryTest, BothEntriesLeaveEveryOtherKeyAndTheReleasesToTheOwner)
 {
-    const std::vector<int> others = {0, KEY_ESCAPE, KEY_MENU, KEY_UP, KEY_LEFT, KEY_RIGHT, 8, 9, KEY_FUNC1, 30, 40,
-                                     42, KEY_EXIT, KEY_VOLUME_UP, KEY_POWER, 255};
+    const std::vector<int> others = {0,         KEY_ESCAPE, KEY_MENU, KEY_UP, KEY_LEFT, KEY_RIGHT,     8,         9,
+                                     KEY_FUNC1, 30,         40,       42,     KEY_EXIT, KEY_VOLUME_UP, KEY_POWER, 255};
     for (bool time : {false, true}) {
         if (time)
             Open<RuziRiv::EnterTime>();
@@ -197,8 +197,7 @@ protected:
         Turn();
         Root->Update();
         Graphics::Surface osd(Kit::Display::Instance().Osd());
-        TestSupport::ExpectMatchesGolden(osd.Lock(), Entry->OnGetBounds(), "tests/facade/ruziriv/golden", golden,
-                                         true);
+        TestSupport::ExpectMatchesGolden(osd.Lock(), Entry->OnGetBounds(), "tests/facade/ruziriv/golden", golden, true);
         osd.Unlock();
     }
 };

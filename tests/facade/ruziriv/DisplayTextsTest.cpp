@@ -38,8 +38,8 @@ TEST_F(DisplayTextsTest, TextTables)
         int32_t Height;
         int32_t Scan;
         const char* Text;
-    } resolutions[] = {{1080, 2, "1080p"}, {1080, 1, "1080i"}, {600, 2, ""},     {576, 1, "576i"},
-                       {480, 2, "480p"},   {720, 1, "720p"},   {1100, 2, ""},    {479, 2, ""}};
+    } resolutions[] = {{1080, 2, "1080p"}, {1080, 1, "1080i"}, {600, 2, ""},  {576, 1, "576i"},
+                       {480, 2, "480p"},   {720, 1, "720p"},   {1100, 2, ""}, {479, 2, ""}};
     Kit::Pin<Structures::VideoContentInfo> video = Kit::New<Structures::VideoContentInfo>();
     for (const auto& r : resolutions) {
         SCOPED_TRACE(r.Height);
@@ -119,8 +119,8 @@ TEST_F(DisplayTextsTest, PcTimingText)
     const struct {
         int32_t Index;
         const char* Text;
-    } cases[] = {{9, "1024x768/60Hz"}, {14, "1024x768/85Hz"}, {0, "1024x768/0Hz"}, {15, "1024x768/0Hz"},
-                 {20, "1024x768/0Hz"}, {-1, "1024x768/0Hz"}};
+    } cases[] = {{9, "1024x768/60Hz"}, {14, "1024x768/85Hz"}, {0, "1024x768/0Hz"},
+                 {15, "1024x768/0Hz"}, {20, "1024x768/0Hz"},  {-1, "1024x768/0Hz"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
         video->RecordWord10 = c.Index;
@@ -179,8 +179,8 @@ TEST_F(DisplayTextsTest, CaptionServicesCountFromZeroAndKeepTheRenderState)
     Settings->SetBasicCaptionService(1);
     Settings->SetAdvanceCaptionService(4);
     EXPECT_THAT(Calls("VELK_Set"), Contains("VELK_SetCaptionService(0, 1, 3)"));
-    EXPECT_THAT(Calls("VELK_SetPreferred"), ElementsAre("VELK_SetPreferredBasicCaptionService(2)",
-                                                        "VELK_SetPreferredAdvancedCaptionService(5)"));
+    EXPECT_THAT(Calls("VELK_SetPreferred"),
+                ElementsAre("VELK_SetPreferredBasicCaptionService(2)", "VELK_SetPreferredAdvancedCaptionService(5)"));
     EXPECT_THAT(Traces, Contains(testing::HasSubstr("Set basic cc num")));
     EXPECT_THAT(Traces, Contains(testing::HasSubstr("Set advanced cc num")));
     EXPECT_EQ(Settings->GetBasicCaptionService(), 1);

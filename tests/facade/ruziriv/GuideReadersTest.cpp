@@ -203,7 +203,8 @@ TEST_F(ThemeReaderTest, CountsAreKeptWithinTheIdList)
         Forget();
         Reader->GetEventInfoByCount();
         EXPECT_EQ(Reader->GetNumEvents(), c.Held);
-        EXPECT_THAT(Calls("DB_Get_All"), ElementsAre(StartsWith("DB_Get_All_Theme_Counts(\"" + std::string(31, 'T') + "\"")));
+        EXPECT_THAT(Calls("DB_Get_All"),
+                    ElementsAre(StartsWith("DB_Get_All_Theme_Counts(\"" + std::string(31, 'T') + "\"")));
     }
     // The last page read stops at the last id held.
     Sim::TestMode::SetOutInt("DB_Get_All_Theme_Counts", 0, 1500, 1);

@@ -116,7 +116,7 @@ TEST_F(HdmiCecDataTest, DeckKeysSendTheirOperands)
     for (int32_t key : {Core::KEY_PLAY, Core::KEY_PAUSE, Core::KEY_STOP, Core::KEY_FAST_FORWARD})
         Cec->SetCecDeckControl(key);
     EXPECT_THAT(Calls("VELK_HdmiCec_Set"), ElementsAre("VELK_HdmiCec_Set(8, 36)", "VELK_HdmiCec_Set(8, 37)",
-                                               "VELK_HdmiCec_Set(8, 3)", "VELK_HdmiCec_Set(8, 5)"));
+                                                       "VELK_HdmiCec_Set(8, 3)", "VELK_HdmiCec_Set(8, 5)"));
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ protected:
             if (entry->SourceInfo)
                 text += std::to_string(entry->SourceInfo->Source);
             if (entry->ChannelInfo)
-                text += std::to_string(entry->ChannelInfo->Channel->Major) + "."
-                    + std::to_string(entry->ChannelInfo->Channel->Minor);
+                text += std::to_string(entry->ChannelInfo->Channel->Major) + "." +
+                        std::to_string(entry->ChannelInfo->Channel->Minor);
             entries.push_back(text);
         }
         return entries;

@@ -26,8 +26,9 @@ TEST_F(MediaWrapperTest, TheLayerStartsOnceInTheAskedDlnaMode)
         bool dlna, renderer;
         const char* mode;
     };
-    const Case cases[] = {{false, true, "DorvMediaEnableDLNA(null, 0)"}, {true, false, "DorvMediaEnableDLNA(null, 1)"},
-        {true, true, "DorvMediaEnableDLNA(null, 3)"}};
+    const Case cases[] = {{false, true, "DorvMediaEnableDLNA(null, 0)"},
+                          {true, false, "DorvMediaEnableDLNA(null, 1)"},
+                          {true, true, "DorvMediaEnableDLNA(null, 3)"}};
     for (const Case& c : cases) {
         Kit::Pin<Media::MediaWrapper> media = Kit::New<Media::MediaWrapper>();
         Forget();

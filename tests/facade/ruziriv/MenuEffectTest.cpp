@@ -81,13 +81,13 @@ TEST_F(MenuEffectTest, EachModeMovesTheViewFrameByFrameAndEndsByItsRule)
         {0, 5, 2, 0, 100, {0, 20, 40, 60, 80, 100}},
         {0, 6, 2, 0, 100, {0, 16, 33, 50, 66, 83, 100}},  // rounded towards zero
         {0, 4, 2, 100, -100, {100, 50, 0, -50, -100}},
-        {1, 5, 2, 0, 7, {3, 5, 6, 7}},                    // one-pixel steps at the end, ends on arrival
-        {1, 2, 2, 0, 100, {50, 75, 87}},                  // or when the frames run out
+        {1, 5, 2, 0, 7, {3, 5, 6, 7}},    // one-pixel steps at the end, ends on arrival
+        {1, 2, 2, 0, 100, {50, 75, 87}},  // or when the frames run out
         {1, 5, 3, 30, 0, {20, 14, 10, 7, 5, 4}},
-        {1, 5, 2, 7, 7, {7}},                             // already there
-        {2, 3, 2, 10, 20, {10, 20, 10, 20}},              // all frames, alternating
+        {1, 5, 2, 7, 7, {7}},                 // already there
+        {2, 3, 2, 10, 20, {10, 20, 10, 20}},  // all frames, alternating
         {2, 4, 2, 10, 20, {10, 20, 10, 20, 10}},
-        {9, 3, 2, 10, 20, {0, 0, 0, 0}},                  // an unknown mode: the empty rectangle
+        {9, 3, 2, 10, 20, {0, 0, 0, 0}},  // an unknown mode: the empty rectangle
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run(c.Mode, c.Frames, c.Factor, c.From, c.To), c.Lefts)

@@ -159,8 +159,8 @@ TEST_F(NetAppsTest, LaunchesAndEndsSendTheirEvents)
     struct Case {
         const char* Name;
         std::function<void(RuziRiv::Wrapper&)> Run;
-        int32_t Event;      // -1: nothing sent
-        int32_t Kind;       // launch blocks only
+        int32_t Event;  // -1: nothing sent
+        int32_t Kind;   // launch blocks only
         const char* Launch;
         int32_t Mode;
         Flash FlashRunning;
@@ -325,11 +325,8 @@ TEST_F(StoreDemoTest, TheMovieFitsTheSeriesAndTheCountry)
         const char* Movie;  // null: none
     };
     const Case cases[] = {
-        {0, 0, 100, "/QAVE/QX502_en"},
-        {2, 1, 121, "/QAVE/QX902_fr"},
-        {3, 2, 132, "/QAVE/QX1002_sp"},
-        {1, 0, 110, "/QAVE/QX702_en"},
-        {5, 0, -1, nullptr},
+        {0, 0, 100, "/QAVE/QX502_en"}, {2, 1, 121, "/QAVE/QX902_fr"}, {3, 2, 132, "/QAVE/QX1002_sp"},
+        {1, 0, 110, "/QAVE/QX702_en"}, {5, 0, -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("series " + std::to_string(c.Series) + ", country " + std::to_string(c.Country));

@@ -99,8 +99,8 @@ TEST_F(NetworkSetupTest, StatusFollowsTheLinkAndLosesQuotesAroundTheName)
         const char* Reported;
         const char* Shown;
     };
-    for (const Case c : {Case {"\"Quoted Net\"", "Quoted Net"}, Case {"\"", "\""}, Case {"Half\"", "Half\""},
-                         Case {"a\"b\"", "b"}}) {
+    for (const Case c :
+         {Case {"\"Quoted Net\"", "Quoted Net"}, Case {"\"", "\""}, Case {"Half\"", "Half\""}, Case {"a\"b\"", "b"}}) {
         Sim::TestMode::SetOut("VELK_WLAN_StatusEx", 1, StatusRecord(c.Reported), 1);
         Structures::WLAN_Info* status = Network->WLAN_GetStatus();
         EXPECT_EQ(status->SSID, Kit::String(c.Shown)) << c.Reported;

@@ -155,8 +155,8 @@ TEST_F(PersistentKeyPropertiesTest, InputLockLocksInputsAndThePlayerChannels)
         bool Inputs;
     };
     for (const Case c : {Case {2, "VELK_SetChannelLock(3, 0, 1)", "VELK_SetChannelLock(4, 0, 1)", true},
-             Case {1, "VELK_SetChannelLock(3, 0, 0)", "VELK_SetChannelLock(4, 0, 0)", true},
-             Case {0, "VELK_SetChannelLock(3, 0, 0)", "VELK_SetChannelLock(4, 0, 0)", false}}) {
+                         Case {1, "VELK_SetChannelLock(3, 0, 0)", "VELK_SetChannelLock(4, 0, 0)", true},
+                         Case {0, "VELK_SetChannelLock(3, 0, 0)", "VELK_SetChannelLock(4, 0, 0)", false}}) {
         SCOPED_TRACE(c.Level);
         Forget();
         Settings->OnSetInputLock(c.Level);

@@ -40,21 +40,50 @@ TEST_F(PicturePropertiesTest, PlainBackingsConvertAndCache)
     };
     using W = RuziRiv::Wrapper;
     const Case cases[] = {
-        {"Sharnix240", &W::OnSetSharnix240, &W::OnGetSharnix240, &W::Sharnix240, 4,
-            {"VELK_SetFrcVideoStrength(4)"}, 4},
-        {"FilmStabilization240", &W::OnSetFilmStabilization240, &W::OnGetFilmStabilization240,
-            &W::FilmStabilization240, 2, {"VELK_SetFrcFilmStrength(2)", "VELK_SetCadenceMode(0, 1, 1)"}, 2},
+        {"Sharnix240", &W::OnSetSharnix240, &W::OnGetSharnix240, &W::Sharnix240, 4, {"VELK_SetFrcVideoStrength(4)"}, 4},
+        {"FilmStabilization240",
+         &W::OnSetFilmStabilization240,
+         &W::OnGetFilmStabilization240,
+         &W::FilmStabilization240,
+         2,
+         {"VELK_SetFrcFilmStrength(2)", "VELK_SetCadenceMode(0, 1, 1)"},
+         2},
         {"Glimrod", &W::OnSetGlimrod, &W::OnGetGlimrod, &W::Glimrod, 3, {"VELK_SetDCRBacklight(3)"}, 3},
-        {"StaticGamma", &W::OnSetStaticGamma, &W::OnGetStaticGamma, &W::StaticGamma, -2,
-            {"VELK_SetGammaOffset(-2)"}, -2},
-        {"HDMI_RGBRange", &W::OnSetHDMI_RGBRange, &W::OnGetHDMI_RGBRange, &W::HDMI_RGBRange, 1,
-            {"VELK_SetRGBRange(0, 1)"}, 1},
-        {"VEMBA_CinemaMode", &W::OnSetVEMBA_CinemaMode, &W::OnGetVEMBA_CinemaMode, &W::VEMBA_CinemaMode, 5,
-            {"VELK_SetCadenceMode(0, 1, 1)"}, 1},
-        {"FactoryLocalDimming on", &W::OnSetFactoryLocalDimming, &W::OnGetFactoryLocalDimming,
-            &W::FactoryLocalDimming, 1, {"PLIX_frc_IOControl(9, 0)"}, 1},
-        {"FactoryLocalDimming off", &W::OnSetFactoryLocalDimming, &W::OnGetFactoryLocalDimming,
-            &W::FactoryLocalDimming, 0, {"PLIX_frc_IOControl(10, 0)"}, 0},
+        {"StaticGamma",
+         &W::OnSetStaticGamma,
+         &W::OnGetStaticGamma,
+         &W::StaticGamma,
+         -2,
+         {"VELK_SetGammaOffset(-2)"},
+         -2},
+        {"HDMI_RGBRange",
+         &W::OnSetHDMI_RGBRange,
+         &W::OnGetHDMI_RGBRange,
+         &W::HDMI_RGBRange,
+         1,
+         {"VELK_SetRGBRange(0, 1)"},
+         1},
+        {"VEMBA_CinemaMode",
+         &W::OnSetVEMBA_CinemaMode,
+         &W::OnGetVEMBA_CinemaMode,
+         &W::VEMBA_CinemaMode,
+         5,
+         {"VELK_SetCadenceMode(0, 1, 1)"},
+         1},
+        {"FactoryLocalDimming on",
+         &W::OnSetFactoryLocalDimming,
+         &W::OnGetFactoryLocalDimming,
+         &W::FactoryLocalDimming,
+         1,
+         {"PLIX_frc_IOControl(9, 0)"},
+         1},
+        {"FactoryLocalDimming off",
+         &W::OnSetFactoryLocalDimming,
+         &W::OnGetFactoryLocalDimming,
+         &W::FactoryLocalDimming,
+         0,
+         {"PLIX_frc_IOControl(10, 0)"},
+         0},
     };
     Settings->SeriesType = 1;
     for (const Case& c : cases) {
@@ -108,8 +137,8 @@ TEST_F(PicturePropertiesTest, FilmAndVideoStrengthsChooseTheFrcMode)
         int32_t Mode;
     };
     Settings->SeriesType = 1;
-    for (const Case c : {Case {0, 0, 1}, Case {0, 1, 5}, Case {0, 2, 7}, Case {1, 0, 2}, Case {1, 1, 5},
-             Case {1, 2, 6}}) {
+    for (const Case c :
+         {Case {0, 0, 1}, Case {0, 1, 5}, Case {0, 2, 7}, Case {1, 0, 2}, Case {1, 1, 5}, Case {1, 2, 6}}) {
         SCOPED_TRACE(std::to_string(c.Sharnix) + "/" + std::to_string(c.Film));
         Settings->OnSetSharnix(c.Sharnix);
         Forget();

@@ -37,7 +37,7 @@ TEST_F(ProductPropertiesTest, PlainPropertiesReadAndWriteTheirId)
         Forget();
         (settings.*p.Set)(-7);
         EXPECT_THAT(Calls("VELK_SetExtOemProperty"),
-            ElementsAre("VELK_SetExtOemProperty(" + std::to_string(p.Id) + ", -7)"));
+                    ElementsAre("VELK_SetExtOemProperty(" + std::to_string(p.Id) + ", -7)"));
         ASSERT_EQ(VELK_SetExtOemProperty(p.Id, 41), 0);  // changed behind the object's back
         EXPECT_EQ((settings.*p.Get)(), 41);
     }
@@ -135,7 +135,7 @@ TEST_F(ProductPropertiesTest, ModelCodeSelectsItsFactoryModelRow)
         const char* Group;
     };
     for (const Case c : {Case {0x21, "CHIP_SetModel(3)"}, Case {0x53, "CHIP_SetModel(2)"},
-             Case {0x40, "CHIP_SetModel(0)"}, Case {0, "CHIP_SetModel(0)"}}) {
+                         Case {0x40, "CHIP_SetModel(0)"}, Case {0, "CHIP_SetModel(0)"}}) {
         SCOPED_TRACE(c.Code);
         Forget();
         Settings->OnSetTVModelId(c.Code);

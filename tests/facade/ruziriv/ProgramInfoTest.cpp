@@ -75,7 +75,8 @@ TEST_F(ProgramInfoTest, NowAndNextFromTheGuideDatabase)
     Kit::Pin<Structures::EventInfo> next = Settings->DB_GetNextProgramInfo(now);
     ASSERT_NE(next.Get(), nullptr);
     EXPECT_THAT(Calls("DB_"), ElementsAre(StartsWith("DB_Get_Program_Info_Next(2, 1, 1700000000, ")));
-    EXPECT_THAT(Calls("VELK_NetworkSeconds2LocalTime"), ElementsAre(StartsWith("VELK_NetworkSeconds2LocalTime(1700001800, ")));
+    EXPECT_THAT(Calls("VELK_NetworkSeconds2LocalTime"),
+                ElementsAre(StartsWith("VELK_NetworkSeconds2LocalTime(1700001800, ")));
     EXPECT_EQ(next->Title, Kit::String("Afternoon Stories"));
     EXPECT_EQ(next->Start->Minute, 43);
 

@@ -48,10 +48,13 @@ TEST_F(RatingsTest, UsRatingIndexes)
         int32_t Code;
         int32_t Index;
     } cases[] = {
-        {1, 13},  {2, 7},          {3, 8},         {4, 9},           {5, 10},          {6, 11},
-        {7, 12},  {8, 14},         {0x100, 1},     {0x200, 2},       {0x210, 2},       {0x10000000, 0},
-        {0x20000000, 3}, {0x31101000, 4}, {0x41110000, 5}, {0x51111000, 6}, {0x400, -1}, {0, -1},
-        {9, -1},  {0x11000000, -1}, {static_cast<int32_t>(0xF0000000u), 6},
+        {1, 13},         {2, 7},           {3, 8},
+        {4, 9},          {5, 10},          {6, 11},
+        {7, 12},         {8, 14},          {0x100, 1},
+        {0x200, 2},      {0x210, 2},       {0x10000000, 0},
+        {0x20000000, 3}, {0x31101000, 4},  {0x41110000, 5},
+        {0x51111000, 6}, {0x400, -1},      {0, -1},
+        {9, -1},         {0x11000000, -1}, {static_cast<int32_t>(0xF0000000u), 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Code);
@@ -97,8 +100,8 @@ TEST_F(RatingsTest, ContentLettersAndCanadianCodes)
     const struct {
         int32_t Code;
         int32_t Index;
-    } canadian[] = {{1, 11}, {2, 0},  {7, 5},  {0x10, 12}, {0x20, 6},  {0x60, 10},
-                    {0x70, -1}, {0, -1}, {8, -1}, {0x15, -1}};
+    } canadian[] = {{1, 11},    {2, 0},     {7, 5},  {0x10, 12}, {0x20, 6},
+                    {0x60, 10}, {0x70, -1}, {0, -1}, {8, -1},    {0x15, -1}};
     for (const auto& c : canadian) {
         SCOPED_TRACE(c.Code);
         EXPECT_EQ(Settings->GetCanRatingIndex(c.Code), c.Index);

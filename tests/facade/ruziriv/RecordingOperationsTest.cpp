@@ -84,12 +84,11 @@ TEST_F(RecordingOperationsTest, CallsAndConstantsOfTheThinOperations)
     Settings->RecordPlaybackStop(0x101);
     Settings->OnSetTimeshiftDuration(0x11E);
     EXPECT_EQ(Settings->TimeshiftDuration, 0x11E);
-    EXPECT_THAT(Calls(""), ElementsAre("VELK_RECORDING_START_WITH_TRY(1, 7, 1, 0, 5)", "velk_setsource_record(0)",
-                                       "VELK_Record_Playback_Skip_Forward(30)",
-                                       "VELK_Record_Playback_Skip_Forward(60)",
-                                       "VELK_Record_Playback_Skip_Backward(120)",
-                                       "VELK_Record_Playback_Skip_Backward(20)", "VELK_Record_Playback_Stop(1)",
-                                       "VELK_Set_Timeshift_Interval(30)"));
+    EXPECT_THAT(Calls(""),
+                ElementsAre("VELK_RECORDING_START_WITH_TRY(1, 7, 1, 0, 5)", "velk_setsource_record(0)",
+                            "VELK_Record_Playback_Skip_Forward(30)", "VELK_Record_Playback_Skip_Forward(60)",
+                            "VELK_Record_Playback_Skip_Backward(120)", "VELK_Record_Playback_Skip_Backward(20)",
+                            "VELK_Record_Playback_Stop(1)", "VELK_Set_Timeshift_Interval(30)"));
     EXPECT_EQ(Settings->OnGetTimeshiftDuration(), 30);
 
     // A record-all byte other than 0 reads as 1.
@@ -138,7 +137,8 @@ TEST_F(RecordingOperationsTest, TimeshiftStatusTakesTheOutputsInItsOwnOrder)
     EXPECT_EQ(status->TimeshiftWord1, 6);
     EXPECT_EQ(status->TimeshiftWord2, 7);
     EXPECT_EQ(status->PlayState, 8);
-    EXPECT_THAT(Calls("VELK_TimeShifting"), ElementsAre("VELK_TimeShifting_Status_Check(1, &, &, &, &, &, &, &, &, &)"));
+    EXPECT_THAT(Calls("VELK_TimeShifting"),
+                ElementsAre("VELK_TimeShifting_Status_Check(1, &, &, &, &, &, &, &, &, &)"));
 
     // A failed query leaves the record as constructed.
     Sim::TestMode::SetResult("VELK_TimeShifting_Status_Check", -1);
@@ -202,14 +202,14 @@ TEST_F(RecordingOperationsTest, FileSizeIsPackedByUnit)
         uint32_t Packed;
     } cases[] = {
         {0, 512, 0, 512},
-        {0, 0xFFFFF, 0, 0xFFFFF},                       // just below 1 MiB: bytes
-        {0, 0x100000, 0, 0x40000000 + 1024},            // 1 MiB: KiB
+        {0, 0xFFFFF, 0, 0xFFFFF},             // just below 1 MiB: bytes
+        {0, 0x100000, 0, 0x40000000 + 1024},  // 1 MiB: KiB
         {0, 3 << 20, 0, 0x40000000 + 3072},
-        {0, 0x40000000, 0, 0x80000000 + 1024},          // 1 GiB: MiB
-        {0, 0x40000000, 1, 0x80000000 + 5120},          // 5 GiB
-        {0, 0, 0x40000, 0x80000000},                    // 2^50 bytes: the count is cut to 30 bits
+        {0, 0x40000000, 0, 0x80000000 + 1024},  // 1 GiB: MiB
+        {0, 0x40000000, 1, 0x80000000 + 5120},  // 5 GiB
+        {0, 0, 0x40000, 0x80000000},            // 2^50 bytes: the count is cut to 30 bits
         {-1, 512, 0, 0},
-        {2, 512, 0, 0x80000000},                        // a positive result is the unit alone
+        {2, 512, 0, 0x80000000},  // a positive result is the unit alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Result << " " << c.Low << " " << c.High);

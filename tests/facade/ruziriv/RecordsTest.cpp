@@ -25,10 +25,7 @@ protected:
 // made one, "null" when not.
 class Fields {
 public:
-    Fields& operator<<(int32_t value)
-    {
-        return Add(std::to_string(value));
-    }
+    Fields& operator<<(int32_t value) { return Add(std::to_string(value)); }
     Fields& operator<<(const Kit::String& text) { return Add("\"" + text.ToUtf8() + "\""); }
     Fields& operator<<(Structures::LocalTime* time) { return Add(time && time->Year == 0 ? "time" : "null"); }
     std::string Str() const { return Out_; }

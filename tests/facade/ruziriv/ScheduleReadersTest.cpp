@@ -130,9 +130,9 @@ TEST_F(ScheduleReaderTest, ProgrammeStatusTellsWhetherAndHowAProgrammeIsSchedule
         int32_t RecordType;
         int32_t TimerId;
     };
-    for (const Case& c : {Case {"the scheduled programme", 7, Now() + Hour, EveryDay, 5},
-                          Case {"another channel", 4, Now() + Hour, 0, 0},
-                          Case {"a programme before it", 7, Now() - Hour, 0, 0}}) {
+    for (const Case& c :
+         {Case {"the scheduled programme", 7, Now() + Hour, EveryDay, 5},
+          Case {"another channel", 4, Now() + Hour, 0, 0}, Case {"a programme before it", 7, Now() - Hour, 0, 0}}) {
         SCOPED_TRACE(c.Name);
         Kit::Pin<RuziRiv::ScheduledRecordData> status =
             Settings->GetEPGProgramStatus(0, 0, c.Major, 1, TimeAt(c.Start));

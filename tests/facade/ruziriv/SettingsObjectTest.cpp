@@ -106,7 +106,7 @@ TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
     EXPECT_EQ(TheDefaults->Runs, 2);
     EXPECT_EQ(TheDefaults->LastSender.Get(), Settings.Get());
     for (const char* gone : {"Password", "Source15Label", "ThreeD_Lock", "CB_CurrentList", "ResetMark_CommonPicture",
-             "OnTimer_Time", "MediaRenderer_Name"})
+                             "OnTimer_Time", "MediaRenderer_Name"})
         EXPECT_FALSE(Store->IsStringExist(gone)) << gone;
     EXPECT_EQ(Store->GetInteger("USBSDAutoStart"), 1);
     EXPECT_EQ(Store->GetInteger("ScreenSaverActivationDelay"), 30);
@@ -124,8 +124,9 @@ TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
     EXPECT_TRUE(Media::Wrapper->DmcListChanged);
     const std::vector<std::string> calls = Calls("");
     EXPECT_THAT(calls, testing::IsSupersetOf({"VELK_ResetRatingRegion(0)", "VELK_SetExtOemProperty(50, 0)",
-                           "NARB_ResetConnectedApps(2)", "NARB_ResetConnectedApps(3)", "VELK_SetUILanguage(\"eng\")",
-                           "VELK_SetExtOemProperty(112, 1)", "VELK_WLAN_Enable(0)", "VELK_Eth_Enable(1)"}));
+                                              "NARB_ResetConnectedApps(2)", "NARB_ResetConnectedApps(3)",
+                                              "VELK_SetUILanguage(\"eng\")", "VELK_SetExtOemProperty(112, 1)",
+                                              "VELK_WLAN_Enable(0)", "VELK_Eth_Enable(1)"}));
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(Calls("VELK_").back(), "VELK_Reset(0)");
     char country[128] = {};
@@ -147,14 +148,14 @@ TEST_F(SettingsObjectTest, OptionChangesMarkTheirGroupForTheCurrentPictureMode)
         bool reapplies;
     };
     const Case cases[] = {
-        {0x01000005, "ExpertPicture", true},    // tint
-        {0x0100000E, "ExpertPicture", false},   // green gain
-        {0x01000008, "AdvancedPicture", false}, // digital noise reduction
-        {0x81000019, "AdvancedPicture", true},  // super resolution level
+        {0x01000005, "ExpertPicture", true},     // tint
+        {0x0100000E, "ExpertPicture", false},    // green gain
+        {0x01000008, "AdvancedPicture", false},  // digital noise reduction
+        {0x81000019, "AdvancedPicture", true},   // super resolution level
         {0x87000005, "AdvancedPicture", false},  // a base colour
-        {0x01000001, "CommonPicture", true},    // backlight
-        {0x81000000, "CommonPicture", false},   // picture-settings lock
-        {0x02000001, nullptr, false},           // a sound option
+        {0x01000001, "CommonPicture", true},     // backlight
+        {0x81000000, "CommonPicture", false},    // picture-settings lock
+        {0x02000001, nullptr, false},            // a sound option
         {0x87000012, nullptr, false},
     };
     for (const Case& c : cases) {
@@ -188,8 +189,9 @@ TEST_F(SettingsObjectTest, OptionChangesMarkTheirGroupForTheCurrentPictureMode)
 
 TEST_F(SettingsObjectTest, SourceNamesFollowTheLanguageAndAnswerUnknownOutsideTheTable)
 {
-    const std::pair<int32_t, const char*> english[] = {{-1, "Unknown"}, {0, "Tuner 1"}, {13, "Tavrin HD2"},
-        {24, "MM"}, {25, "Unknown"}, {26, "Unknown"}, {29, "Tuner 2"}, {30, "Unknown"}};
+    const std::pair<int32_t, const char*> english[] = {{-1, "Unknown"}, {0, "Tuner 1"},  {13, "Tavrin HD2"},
+                                                       {24, "MM"},      {25, "Unknown"}, {26, "Unknown"},
+                                                       {29, "Tuner 2"}, {30, "Unknown"}};
     for (auto [source, name] : english)
         EXPECT_EQ(Settings->GetSourceName(source), Kit::String(name)) << source;
     Kit::SetLanguage(Kit::LanguageFrench);
@@ -209,8 +211,7 @@ TEST_F(SettingsObjectTest, ChannelLockResetWalksTheWholeRing)
     Forget();
     testing::internal::CaptureStdout();
     Settings->ResetChannelLocks();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-        "Unlock Channel 2.2\nUnlock Channel 4.1\nUnlock Channel 7.1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unlock Channel 2.2\nUnlock Channel 4.1\nUnlock Channel 7.1\n");
     for (auto [major, minor] : locked) {
         int8_t flag = 1;
         ASSERT_EQ(VELK_GetChannelLock(major, minor, &flag), 0);
@@ -226,10 +227,10 @@ TEST_F(SettingsObjectTest, ChannelLockResetWalksTheWholeRing)
     const Case cases[] = {
         {"answers success and names no channel", [] { Sim::TestMode::SetResult("VELK_GetNextChannel", 0); }},
         {"names the same channel again and again",
-            [] {
-                Sim::TestMode::SetResult("VELK_GetNextChannel", 0);
-                Sim::TestMode::SetOut("VELK_GetNextChannel", 0, {5, 0, 0, 0, 1, 0, 0, 0});
-            }},
+         [] {
+             Sim::TestMode::SetResult("VELK_GetNextChannel", 0);
+             Sim::TestMode::SetOut("VELK_GetNextChannel", 0, {5, 0, 0, 0, 1, 0, 0, 0});
+         }},
         {"fails", [] { Sim::TestMode::SetResult("VELK_GetNextChannel", 1); }},
     };
     for (const Case& c : cases) {

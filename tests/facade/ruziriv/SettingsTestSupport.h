@@ -48,10 +48,10 @@ protected:
     {
         FacadeTest::Fixture::SetUp();
         SetStorageFileCalls({.Write = {}, .Sync = {}, .Rename = [this](const char* from, const char* to) {
-            if (std::string(to).ends_with("APP_NVRAM.dat"))
-                ++FileWrites;
-            return ::rename(from, to);
-        }});
+                                 if (std::string(to).ends_with("APP_NVRAM.dat"))
+                                     ++FileWrites;
+                                 return ::rename(from, to);
+                             }});
         Settings = Kit::New<RuziRiv::Wrapper>();
         Settings->Initialize();
         Forget();

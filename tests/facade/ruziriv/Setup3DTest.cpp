@@ -63,7 +63,7 @@ TEST_F(Setup3DTest, ApplyingAStateSetsTheModeAndTheOutput)
         {3, 5, 2, {"VELK_3DTV_SetMode(2)", "VELK_3DTV_SetOutput(1)"}},
         {2, 1, 1, {"VELK_3DTV_SetMode(1)", "VELK_3DTV_SetOutput(0)"}},
         {4, 5, 5, {"VELK_3DTV_SetMode(5)", "VELK_3DTV_SetOutput(0)"}},
-        {4, 1, -1, {"VELK_3DTV_SetOutput(0)"}},   // no negative mode reaches the middleware
+        {4, 1, -1, {"VELK_3DTV_SetOutput(0)"}},  // no negative mode reaches the middleware
         {0, 5, 5, {}},
         {5, 5, 5, {}},
     };

@@ -26,8 +26,7 @@ TEST_F(SkinTest, TheFramedSliderGrowsFromTheStartAndIsAsTallAsTheControl)
     Kit::Pin<RuziRiv::ProgressZorn> slider = Kit::New<RuziRiv::ProgressZorn>();
     Turn();
     const int32_t b = Bitmaps::SliderIndicatorRed.Size().X;
-    EXPECT_EQ(slider->IndicatorFrame->OnGetBounds(),
-              (Kit::Rect {0, 0, 50 * (200 - 2 * b / 3) / 100 + 2 * b / 3, 12}));
+    EXPECT_EQ(slider->IndicatorFrame->OnGetBounds(), (Kit::Rect {0, 0, 50 * (200 - 2 * b / 3) / 100 + 2 * b / 3, 12}));
     EXPECT_EQ(slider->BgFrame->OnGetBounds(), (Kit::Rect {0, 0, 200, 12}));
     EXPECT_FALSE(slider->Rectangle1->OnGetVisible() || slider->Rectangle2->OnGetVisible());
 
@@ -152,8 +151,8 @@ private:
         button->Default_TextColor = Graphics::MakeColor(0xFF, 0xFF, 0xFF);
         button->Focused_BackgroundColor = Graphics::MakeColor(0x18, 0x60, 0x90);
         button->Focused_TextColor = Graphics::MakeColor(0xFF, 0xFF, 0xFF);
-        button->Disabled_TextFont = button->Nonfocused_TextFont = button->Default_TextFont =
-            button->Focused_TextFont = Fonts::MediumFont;
+        button->Disabled_TextFont = button->Nonfocused_TextFont = button->Default_TextFont = button->Focused_TextFont =
+            Fonts::MediumFont;
         button->OnSetText(caption);
         button->OnSetBounds(bounds);
         owner->Add(button);

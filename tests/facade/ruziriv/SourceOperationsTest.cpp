@@ -173,8 +173,8 @@ TEST_F(SourceOperationsTest, ATunedChannelLeavesThreeDAndIsRecordedAtOnce)
     Forget();
 
     EXPECT_EQ(Settings->SetChannelApi(0, 4, 1), 0);
-    EXPECT_THAT(Calls("VELK_3DTV_Set"), ElementsAre("VELK_3DTV_Set3DLRReverse(0)", "VELK_3DTV_SetMode(1)",
-                                                     "VELK_3DTV_SetOutput(0)"));
+    EXPECT_THAT(Calls("VELK_3DTV_Set"),
+                ElementsAre("VELK_3DTV_Set3DLRReverse(0)", "VELK_3DTV_SetMode(1)", "VELK_3DTV_SetOutput(0)"));
     EXPECT_THAT(Calls("VELK_SetChannel"), ElementsAre(testing::StartsWith("VELK_SetChannel(0")));
     EXPECT_EQ(Settings->Accumulated3DTime, 0);
     EXPECT_EQ(ParentalLocksState(), 2);
@@ -198,9 +198,9 @@ TEST_F(SourceOperationsTest, DigitalOnlyTuningRefusesAnAnalogueLastChannel)
         int32_t LastMajor, LastMinor;
         bool Refused;
     } cases[] = {
-        {2, 3, 0, true},    // analogue
-        {2, 4, 1, false},   // digital
-        {1, 3, 0, false},   // every channel may be tuned
+        {2, 3, 0, true},   // analogue
+        {2, 4, 1, false},  // digital
+        {1, 3, 0, false},  // every channel may be tuned
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Mode) + " " + std::to_string(c.LastMajor));
@@ -327,9 +327,9 @@ TEST_F(SourceOperationsTest, SharedAudioInputs)
         int32_t Side, Rear, Series;
         bool Selected;
     } cases[] = {
-        {5, 1, 0, 0, true},   {5, 0, 0, 0, false},  {12, 0, 1, 0, true}, {12, 1, 0, 0, false},
-        {21, 1, 0, 0, true},  {21, 0, 1, 0, false}, {13, 0, 1, 1, false}, {13, 0, 1, 0, true},
-        {13, 0, 0, 1, true},  {18, 0, 1, 1, true},  {18, 1, 0, 3, true},
+        {5, 1, 0, 0, true},  {5, 0, 0, 0, false},  {12, 0, 1, 0, true},  {12, 1, 0, 0, false},
+        {21, 1, 0, 0, true}, {21, 0, 1, 0, false}, {13, 0, 1, 1, false}, {13, 0, 1, 0, true},
+        {13, 0, 0, 1, true}, {18, 0, 1, 1, true},  {18, 1, 0, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Source);
@@ -368,8 +368,7 @@ TEST_F(SourceOperationsTest, AClosedBarLetsTheKeptWarningBeShownAgain)
         {true, 7, 0, 0, false},     // acquired: nothing to show
         {true, 4, 0, 1, false},     // another channel
         {false, 0, 0, 0x11, true},  // no signal on the current source
-        {false, 0, 0, 0x10, false},
-        {false, 0, 15, 0x11, false},
+        {false, 0, 0, 0x10, false}, {false, 0, 15, 0x11, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Channel) + " " + std::to_string(c.Status));

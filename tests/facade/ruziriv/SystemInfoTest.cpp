@@ -80,10 +80,8 @@ TEST_F(SystemInfoTest, InputAndTunerStatusRows)
         const char* Band;
     };
     const Case cases[] = {
-        {5, 0x10, false, "HDMI", "Source Acquired", "0"},
-        {1, 1, true, "RF", "Tuner not Locked", "Antenna"},
-        {1, 6, true, "RF", "No Such Channel", "Antenna"},
-        {1, 0x85, true, "RF", "Unknown", "Antenna"},
+        {5, 0x10, false, "HDMI", "Source Acquired", "0"}, {1, 1, true, "RF", "Tuner not Locked", "Antenna"},
+        {1, 6, true, "RF", "No Such Channel", "Antenna"}, {1, 0x85, true, "RF", "Unknown", "Antenna"},
         {10, 0x15, false, "DVI", "No Such Channel", "0"},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,10 @@ protected:
         Slots = Kit::Pin<Listener>();
         ScreenTest::Fixture::TearDown();
     }
-    void SetText(Kit::String text) { Turn([&] { Page->OnSetString(text); }); }
+    void SetText(Kit::String text)
+    {
+        Turn([&] { Page->OnSetString(text); });
+    }
 
     // Redraws `area` (the whole page by default) and checks that exactly the
     // lines meeting it were drawn, each where the plain view draws it.
@@ -144,15 +147,10 @@ TEST_F(TextPageTest, LinesAndPagesAreTakenOnlyWhileThePageMovesColumnsAlways)
         int ScrollY;
     };
     const Step steps[] = {
-        {KEY_UP, false, 0},       // at the top
-        {PageUp, false, 0},
-        {KEY_LEFT, true, 0},      // nothing to the side, taken all the same
-        {KEY_RIGHT, true, 0},
-        {KEY_DOWN, true, 10},
-        {KEY_UP, true, 0},
-        {PageDown, true, 200},
-        {KEY_OK, false, 200},
-        {0, false, 200},          // no page key is set to 0
+        {KEY_UP, false, 0},                          // at the top
+        {PageUp, false, 0},    {KEY_LEFT, true, 0},  // nothing to the side, taken all the same
+        {KEY_RIGHT, true, 0},  {KEY_DOWN, true, 10}, {KEY_UP, true, 0},
+        {PageDown, true, 200}, {KEY_OK, false, 200}, {0, false, 200},  // no page key is set to 0
     };
     int resets = 0;
     for (const Step& step : steps) {

@@ -87,8 +87,8 @@ TEST_F(TimerRecordsTest, InsertedScheduleRecordHasTheLayoutOfTheDatabase)
     timer->StartTime->YearDay = 348;
     const std::string title(300, 't');
     ASSERT_EQ(Settings->DB_InsertScheduledData(timer, title.c_str(), "Evening news"), 0);
-    const std::string record = Hex({5, 0, 1, 0, 30, 20, 15, 11, 126, 2, 348, 0, 0, 0, 1800, 0, 0, 999, 1, 25, 4, 0, 2,
-                                    1, 0, 0});
+    const std::string record =
+        Hex({5, 0, 1, 0, 30, 20, 15, 11, 126, 2, 348, 0, 0, 0, 1800, 0, 0, 999, 1, 25, 4, 0, 2, 1, 0, 0});
     EXPECT_EQ(Calls("DB_Insert"),
               std::vector<std::string> {"DB_Insert_Scheduled_Data([" + record + "], 0, 0, \"---\", \"" +
                                         std::string(255, 't') + "\", \"Evening news\")"});
@@ -136,8 +136,8 @@ TEST_F(TimerRecordsTest, ATimerWithoutChannelTakesTheTunedOne)
         int32_t Minor;
         bool Tuned;
     };
-    for (const Case& c : {Case {"no channel", -2, -2, true}, Case {"major 0", 0, 3, true},
-                          Case {"a channel", 5, 1, false}}) {
+    for (const Case& c :
+         {Case {"no channel", -2, -2, true}, Case {"major 0", 0, 3, true}, Case {"a channel", 5, 1, false}}) {
         SCOPED_TRACE(c.Name);
         Structures::TimerData* timer = NewTimer(3);
         timer->ChannelMajor = c.Major;

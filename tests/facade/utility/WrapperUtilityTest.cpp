@@ -44,8 +44,8 @@ TEST(WrapperUtilityTest, NumbersAndChannelsInTexts)
         Wrapper::ChannelNumber channel;
     };
     const Case cases[] = {
-        {"7-2", "-", {7, 2}}, {"7-", "-", {7, 0}}, {"12", "-", {12, 0}}, {"-5", "-", {-5, 0}},
-        {"", "-", {0, 0}}, {"15.12", ".", {15, 12}}, {"7--2", "--", {7, 2}},
+        {"7-2", "-", {7, 2}}, {"7-", "-", {7, 0}},      {"12", "-", {12, 0}},   {"-5", "-", {-5, 0}},
+        {"", "-", {0, 0}},    {"15.12", ".", {15, 12}}, {"7--2", "--", {7, 2}},
     };
     for (const Case& c : cases) {
         const Wrapper::ChannelNumber channel = Wrapper::GetVirtualChannelByString(c.text, c.separator);
@@ -63,9 +63,11 @@ TEST(WrapperUtilityTest, ListItems)
         const char16_t* item;
     };
     const Case cases[] = {
-        {u"a|b|c", 0, u'|', u"a"}, {u"a|b|c", 1, u'|', u"b"}, {u"a|b|c", 2, u'|', u"c"}, {u"a|b|c", 3, u'|', u""},
-        {u"a|b|c", -1, u'|', u""}, {u"abc", 0, u'|', u"abc"}, {u"", 1, u'|', u""}, {u"a||c", 1, u'|', u""},
-        {u"a,b", 1, u'|', u""}, {u"é|\u015C|c", 1, u'|', u"\u015C"},
+        {u"a|b|c", 0, u'|', u"a"}, {u"a|b|c", 1, u'|', u"b"},
+        {u"a|b|c", 2, u'|', u"c"}, {u"a|b|c", 3, u'|', u""},
+        {u"a|b|c", -1, u'|', u""}, {u"abc", 0, u'|', u"abc"},
+        {u"", 1, u'|', u""},       {u"a||c", 1, u'|', u""},
+        {u"a,b", 1, u'|', u""},    {u"é|\u015C|c", 1, u'|', u"\u015C"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(Wrapper::ParseStringItem(c.text, c.index, c.separator)), Utf8(c.item))
@@ -81,8 +83,10 @@ TEST(WrapperUtilityTest, ReplaceString)
         const char* result;
     };
     const Case cases[] = {
-        {"a%b%", "%", "10", "a10b10"}, {"x", "x", "xx", "xx"}, {"%%", "%", "%%", "%%%%"},
-        {"abc", "", "Z", "abc"}, {"abc", "d", "Z", "abc"}, {"", "%", "1", ""}, {"Delete %?", "%", "", "Delete ?"},
+        {"a%b%", "%", "10", "a10b10"},      {"x", "x", "xx", "xx"},
+        {"%%", "%", "%%", "%%%%"},          {"abc", "", "Z", "abc"},
+        {"abc", "d", "Z", "abc"},           {"", "%", "1", ""},
+        {"Delete %?", "%", "", "Delete ?"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(Wrapper::ReplaceString(c.text, c.find, c.replacement)), c.result) << c.text << " " << c.find;
@@ -95,8 +99,8 @@ TEST(WrapperUtilityTest, DaysOfTheWeek)
         int32_t mask;
     };
     const Case cases[] = {
-        {false, true, true, true, true, true, false, 62}, {true, false, false, false, false, false, true, 65},
-        {true, true, true, true, true, true, true, 127}, {false, false, false, false, false, false, false, 0},
+        {false, true, true, true, true, true, false, 62},    {true, false, false, false, false, false, true, 65},
+        {true, true, true, true, true, true, true, 127},     {false, false, false, false, false, false, false, 0},
         {false, false, false, true, false, false, false, 8},
     };
     for (const Case& c : cases)
@@ -114,8 +118,8 @@ TEST(WrapperUtilityTest, TwelveHourClock)
         Wrapper::ClockHour clock;
     };
     const Case cases[] = {
-        {0, {true, 12}}, {1, {true, 1}}, {11, {true, 11}}, {12, {false, 12}}, {13, {false, 1}}, {23, {false, 11}},
-        {-1, {false, -13}},
+        {0, {true, 12}},  {1, {true, 1}},    {11, {true, 11}},   {12, {false, 12}},
+        {13, {false, 1}}, {23, {false, 11}}, {-1, {false, -13}},
     };
     for (const Case& c : cases) {
         const Wrapper::ClockHour clock = Wrapper::Convert24HourToAMPM(c.hour);
@@ -143,7 +147,9 @@ TEST(WrapperUtilityTest, CentringAndBits)
         Kit::Point position;
     };
     const Box boxes[] = {
-        {960, 540, 301, 100, {329, 220}}, {100, 100, 101, 103, {0, -1}}, {INT_MAX, 0, INT_MIN, 0, {INT_MAX, 0}},
+        {960, 540, 301, 100, {329, 220}},
+        {100, 100, 101, 103, {0, -1}},
+        {INT_MAX, 0, INT_MIN, 0, {INT_MAX, 0}},
     };
     for (const Box& b : boxes)
         EXPECT_EQ(Wrapper::GetCenterPosition(b.outerWidth, b.outerHeight, b.innerWidth, b.innerHeight), b.position);
@@ -155,8 +161,8 @@ TEST(WrapperUtilityTest, CentringAndBits)
         bool wasSet;
     };
     const Bit bits[] = {
-        {0, 3, true, 8, false}, {0xFF, 0, false, 0xFE, true}, {0, 31, true, INT_MIN, false},
-        {-1, 31, false, INT_MAX, true}, {5, 32, true, 5, false}, {5, -1, false, 5, false},
+        {0, 3, true, 8, false},         {0xFF, 0, false, 0xFE, true}, {0, 31, true, INT_MIN, false},
+        {-1, 31, false, INT_MAX, true}, {5, 32, true, 5, false},      {5, -1, false, 5, false},
     };
     for (const Bit& b : bits) {
         SCOPED_TRACE(std::to_string(b.value) + " bit " + std::to_string(b.bit));

@@ -35,56 +35,125 @@ TEST_F(WrapperCaptionsTest, SettersHandTheMiddlewareTheirValues)
         int32_t readBack;
     };
     const Case cases[] = {
-        {"captions on", [](auto& w) { w.OnSetClosedCaptionState(1); }, {"VELK_SetCaptionRenderState(0, 1)"},
-            {"Set Closed Caption render state 1"}, [](auto& w) { return w.OnGetClosedCaptionState(); }, 1},
-        {"decode mode", [](auto& w) { w.OnSetCCPreference(2); }, {"VELK_SetCaptionDecodeMode(2)"},
-            {"Set Closed Captions decode mode 2"}, [](auto& w) { return w.OnGetCCPreference(); }, 2},
+        {"captions on",
+         [](auto& w) { w.OnSetClosedCaptionState(1); },
+         {"VELK_SetCaptionRenderState(0, 1)"},
+         {"Set Closed Caption render state 1"},
+         [](auto& w) { return w.OnGetClosedCaptionState(); },
+         1},
+        {"decode mode",
+         [](auto& w) { w.OnSetCCPreference(2); },
+         {"VELK_SetCaptionDecodeMode(2)"},
+         {"Set Closed Captions decode mode 2"},
+         [](auto& w) { return w.OnGetCCPreference(); },
+         2},
         // The menu counts services from 0, the middleware from 1; rendering
         // is off while the service changes and as it was afterwards.
-        {"basic service", [](auto& w) { w.OnSetBasicCCMode(0); },
-            {"VELK_GetCaptionRenderState(0, &)", "VELK_SetCaptionRenderState(0, 0)",
-                "VELK_SetPreferredBasicCaptionService(1)", "VELK_SetCaptionRenderState(0, 1)"},
-            {"Set basic cc num 0"}, [](auto& w) { return w.OnGetBasicCCMode(); }, 0},
-        {"advanced service", [](auto& w) { w.OnSetAdvancedCCMode(5); },
-            {"VELK_GetCaptionRenderState(0, &)", "VELK_SetCaptionRenderState(0, 0)",
-                "VELK_SetPreferredAdvancedCaptionService(6)", "VELK_SetCaptionRenderState(0, 1)"},
-            {"Set advanced cc num 5"}, [](auto& w) { return w.OnGetAdvancedCCMode(); }, 5},
-        {"analogue style", [](auto& w) { w.SetBasicCaptionProperty(3, 9); }, {"VELK_SetBasicCaptionProperty(3, 9)"},
-            {"Set Basic Captions Propety 3 9"}, [](auto& w) { return w.GetBasicCaptionProperty(3); }, 9},
+        {"basic service",
+         [](auto& w) { w.OnSetBasicCCMode(0); },
+         {"VELK_GetCaptionRenderState(0, &)", "VELK_SetCaptionRenderState(0, 0)",
+          "VELK_SetPreferredBasicCaptionService(1)", "VELK_SetCaptionRenderState(0, 1)"},
+         {"Set basic cc num 0"},
+         [](auto& w) { return w.OnGetBasicCCMode(); },
+         0},
+        {"advanced service",
+         [](auto& w) { w.OnSetAdvancedCCMode(5); },
+         {"VELK_GetCaptionRenderState(0, &)", "VELK_SetCaptionRenderState(0, 0)",
+          "VELK_SetPreferredAdvancedCaptionService(6)", "VELK_SetCaptionRenderState(0, 1)"},
+         {"Set advanced cc num 5"},
+         [](auto& w) { return w.OnGetAdvancedCCMode(); },
+         5},
+        {"analogue style",
+         [](auto& w) { w.SetBasicCaptionProperty(3, 9); },
+         {"VELK_SetBasicCaptionProperty(3, 9)"},
+         {"Set Basic Captions Propety 3 9"},
+         [](auto& w) { return w.GetBasicCaptionProperty(3); },
+         9},
         // Only states 0 to 2 reach the middleware.
-        {"parental state 3", [](auto& w) { w.OnSetParentalLocks(3); }, {}, {"Set Parental Lock State 3"},
-            [](auto& w) { return w.ParentalLocks; }, 3},
-        {"parental state 1", [](auto& w) { w.OnSetParentalLocks(1); }, {"VELK_SetParentalLocksState(1)"},
-            {"Set Parental Lock State 1"}, [](auto& w) { return w.OnGetParentalLocks(); }, 1},
-        {"lock mask", [](auto& w) { w.SetParentalLocksMask(0x1FE); }, {"VELK_SetParentalLocksMask(254)"}, {},
-            [](auto& w) { return int32_t {w.GetParentalLocksMask()}; }, 0xFE},
-        {"age rating", [](auto& w) { w.SetUsAgeRating(3, 0x10000, 1, 1); }, {"VELK_SetUsAgeRating(3, 65536, 1, 1)"},
-            {"Set USA TV Age Rating 3 Content 65536 Graduation 1 to 1"},
-            [](auto& w) { return int32_t {w.GetUsAgeRating(5, 0x10000)}; }, 1},
-        {"child rating", [](auto& w) { w.SetUsChildRating(1, 0x1111111, 1, 1); },
-            {"VELK_SetUsChildRating(1, 17895697, 1, 1)"},
-            {"Set USA TV Child Rating 1 Content 17895697 Graduation 1 to 1"},
-            [](auto& w) { return int32_t {w.GetUsChildRating(2, 0x1111111)}; }, 1},
-        {"movie rating", [](auto& w) { w.SetUsMovieRating(4, 1, 0); }, {"VELK_SetUsMovieRating(4, 1, 0)"},
-            {"Set USA Movie Rating 4 Graduation 1 to 0"}, [](auto& w) { return int32_t {w.GetUsMovieRating(4)}; },
-            1},
-        {"Canadian level", [](auto& w) { w.SetCanadaLevel(1, 3, 1, 1); }, {"VELK_SetCanadaLevel(1, 3, 1, 1)"},
-            {"Set Canada Rating 1 Level 3 Graduation 1 to 1"},
-            [](auto& w) { return int32_t {w.GetCanadaLevel(1, 5)}; }, 1},
-        {"unrated shows", [](auto& w) { w.OnSetBlockUnratedContent(5); }, {"VELK_SetUnratedContent(1)"},
-            {"Set Unrated Content 1"}, [](auto& w) { return w.OnGetBlockUnratedContent(); }, 1},
-        {"every channel", [](auto& w) { w.SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), true); },
-            {"VELK_SetChannelLock(-1, -1, 1)"}, {}, nullptr, 0},
-        {"source lock", [](auto& w) { w.SetSourceLock(15, true); }, {"VELK_SetSourceLock(15, 1)"}, {},
-            [](auto& w) { return int32_t {w.GetSourceLock(15)}; }, 1},
-        {"panel lock", [](auto& w) { w.OnSetPanelLock(7); }, {"VELK_SetFrontPanelLockState(1)"}, {},
-            [](auto& w) { return w.OnGetPanelLock(); }, 1},
-        {"rating language", [](auto& w) { w.SetPreferRatingLanguage(1); },
-            {"VELK_SetPreferredRatingLanguage(\"spa\")"}, {}, nullptr, 0},
-        {"rating language French", [](auto& w) { w.SetPreferRatingLanguage(2); },
-            {"VELK_SetPreferredRatingLanguage(\"fre\")"}, {}, nullptr, 0},
-        {"rating language other", [](auto& w) { w.SetPreferRatingLanguage(5); },
-            {"VELK_SetPreferredRatingLanguage(\"eng\")"}, {}, nullptr, 0},
+        {"parental state 3",
+         [](auto& w) { w.OnSetParentalLocks(3); },
+         {},
+         {"Set Parental Lock State 3"},
+         [](auto& w) { return w.ParentalLocks; },
+         3},
+        {"parental state 1",
+         [](auto& w) { w.OnSetParentalLocks(1); },
+         {"VELK_SetParentalLocksState(1)"},
+         {"Set Parental Lock State 1"},
+         [](auto& w) { return w.OnGetParentalLocks(); },
+         1},
+        {"lock mask",
+         [](auto& w) { w.SetParentalLocksMask(0x1FE); },
+         {"VELK_SetParentalLocksMask(254)"},
+         {},
+         [](auto& w) { return int32_t {w.GetParentalLocksMask()}; },
+         0xFE},
+        {"age rating",
+         [](auto& w) { w.SetUsAgeRating(3, 0x10000, 1, 1); },
+         {"VELK_SetUsAgeRating(3, 65536, 1, 1)"},
+         {"Set USA TV Age Rating 3 Content 65536 Graduation 1 to 1"},
+         [](auto& w) { return int32_t {w.GetUsAgeRating(5, 0x10000)}; },
+         1},
+        {"child rating",
+         [](auto& w) { w.SetUsChildRating(1, 0x1111111, 1, 1); },
+         {"VELK_SetUsChildRating(1, 17895697, 1, 1)"},
+         {"Set USA TV Child Rating 1 Content 17895697 Graduation 1 to 1"},
+         [](auto& w) { return int32_t {w.GetUsChildRating(2, 0x1111111)}; },
+         1},
+        {"movie rating",
+         [](auto& w) { w.SetUsMovieRating(4, 1, 0); },
+         {"VELK_SetUsMovieRating(4, 1, 0)"},
+         {"Set USA Movie Rating 4 Graduation 1 to 0"},
+         [](auto& w) { return int32_t {w.GetUsMovieRating(4)}; },
+         1},
+        {"Canadian level",
+         [](auto& w) { w.SetCanadaLevel(1, 3, 1, 1); },
+         {"VELK_SetCanadaLevel(1, 3, 1, 1)"},
+         {"Set Canada Rating 1 Level 3 Graduation 1 to 1"},
+         [](auto& w) { return int32_t {w.GetCanadaLevel(1, 5)}; },
+         1},
+        {"unrated shows",
+         [](auto& w) { w.OnSetBlockUnratedContent(5); },
+         {"VELK_SetUnratedContent(1)"},
+         {"Set Unrated Content 1"},
+         [](auto& w) { return w.OnGetBlockUnratedContent(); },
+         1},
+        {"every channel",
+         [](auto& w) { w.SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), true); },
+         {"VELK_SetChannelLock(-1, -1, 1)"},
+         {},
+         nullptr,
+         0},
+        {"source lock",
+         [](auto& w) { w.SetSourceLock(15, true); },
+         {"VELK_SetSourceLock(15, 1)"},
+         {},
+         [](auto& w) { return int32_t {w.GetSourceLock(15)}; },
+         1},
+        {"panel lock",
+         [](auto& w) { w.OnSetPanelLock(7); },
+         {"VELK_SetFrontPanelLockState(1)"},
+         {},
+         [](auto& w) { return w.OnGetPanelLock(); },
+         1},
+        {"rating language",
+         [](auto& w) { w.SetPreferRatingLanguage(1); },
+         {"VELK_SetPreferredRatingLanguage(\"spa\")"},
+         {},
+         nullptr,
+         0},
+        {"rating language French",
+         [](auto& w) { w.SetPreferRatingLanguage(2); },
+         {"VELK_SetPreferredRatingLanguage(\"fre\")"},
+         {},
+         nullptr,
+         0},
+        {"rating language other",
+         [](auto& w) { w.SetPreferRatingLanguage(5); },
+         {"VELK_SetPreferredRatingLanguage(\"eng\")"},
+         {},
+         nullptr,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +203,7 @@ TEST_F(WrapperCaptionsTest, DigitalCaptionStyleUsesTheMiddlewaresPropertyNumbers
         EXPECT_THAT(Calls(), ElementsAre("VELK_SetAdvancedCaptionProperty(" + std::to_string(c.id) + ", " +
                                          std::to_string(value) + ")"));
         EXPECT_THAT(Traces,
-            ElementsAre("Set Advance Captions Propety " + std::to_string(c.id) + " " + std::to_string(value)));
+                    ElementsAre("Set Advance Captions Propety " + std::to_string(c.id) + " " + std::to_string(value)));
         // The getter asks the middleware, not the cache.
         (*Facade).*c.cache = 0;
         EXPECT_EQ(((*Facade).*c.get)(), value);
@@ -143,15 +212,14 @@ TEST_F(WrapperCaptionsTest, DigitalCaptionStyleUsesTheMiddlewaresPropertyNumbers
     Forget();
     Facade->ResetAdvanceCaptionProperty();
     const std::string autoColour = std::to_string(static_cast<int32_t>(0xFF000000u));
-    EXPECT_THAT(Calls(), ElementsAre("VELK_SetAdvancedCaptionProperty(7, " + autoColour + ")",
-                             "VELK_SetAdvancedCaptionProperty(8, 4)",
-                             "VELK_SetAdvancedCaptionProperty(9, " + autoColour + ")",
-                             "VELK_SetAdvancedCaptionProperty(10, 4)", "VELK_SetAdvancedCaptionProperty(3, 3)",
-                             "VELK_SetAdvancedCaptionProperty(4, 7)",
-                             "VELK_SetAdvancedCaptionProperty(5, " + autoColour + ")",
-                             "VELK_SetAdvancedCaptionProperty(6, 6)",
-                             "VELK_SetAdvancedCaptionProperty(1, " + autoColour + ")",
-                             "VELK_SetAdvancedCaptionProperty(2, 4)", "VELK_SetAdvancedCaptionProperty(0, 4)"));
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre("VELK_SetAdvancedCaptionProperty(7, " + autoColour + ")", "VELK_SetAdvancedCaptionProperty(8, 4)",
+                    "VELK_SetAdvancedCaptionProperty(9, " + autoColour + ")", "VELK_SetAdvancedCaptionProperty(10, 4)",
+                    "VELK_SetAdvancedCaptionProperty(3, 3)", "VELK_SetAdvancedCaptionProperty(4, 7)",
+                    "VELK_SetAdvancedCaptionProperty(5, " + autoColour + ")", "VELK_SetAdvancedCaptionProperty(6, 6)",
+                    "VELK_SetAdvancedCaptionProperty(1, " + autoColour + ")", "VELK_SetAdvancedCaptionProperty(2, 4)",
+                    "VELK_SetAdvancedCaptionProperty(0, 4)"));
     EXPECT_EQ(Traces.front(), "Reset Advance Captions Propety");
     EXPECT_EQ(Facade->CC708_FontSize, 3);
     EXPECT_EQ(Facade->OnGetCC708_EdgeColor(), static_cast<int32_t>(0xFF000000u));
@@ -172,10 +240,8 @@ TEST_F(WrapperCaptionsTest, TheOsdLockStopsTheLockedOperationsOnly)
         {"basic service", [](auto& w) { w.OnSetBasicCCMode(3); }, [](auto& w) { return w.BasicCCMode; }, 3},
         {"advanced service", [](auto& w) { w.OnSetAdvancedCCMode(4); }, [](auto& w) { return w.AdvancedCCMode; }, 4},
         {"font size", [](auto& w) { w.OnSetCC708_FontSize(2); }, [](auto& w) { return w.CC708_FontSize; }, 2},
-        {"window colour", [](auto& w) { w.OnSetCC708_WinColor(0xAB); }, [](auto& w) { return w.CC708_WinColor; },
-            0xAB},
-        {"style reset", [](auto& w) { w.ResetAdvanceCaptionProperty(); }, [](auto& w) { return w.CC708_FontSize; },
-            2},
+        {"window colour", [](auto& w) { w.OnSetCC708_WinColor(0xAB); }, [](auto& w) { return w.CC708_WinColor; }, 0xAB},
+        {"style reset", [](auto& w) { w.ResetAdvanceCaptionProperty(); }, [](auto& w) { return w.CC708_FontSize; }, 2},
         {"analogue style", [](auto& w) { w.SetBasicCaptionProperty(1, 1); }, nullptr, 0},
         {"sample text", [](auto& w) { w.ShowSampleCCText(true, Kit::String("ABC123"), 350, 50); }, nullptr, 0},
         {"parental state", [](auto& w) { w.OnSetParentalLocks(1); }, [](auto& w) { return w.ParentalLocks; }, 1},
@@ -184,10 +250,10 @@ TEST_F(WrapperCaptionsTest, TheOsdLockStopsTheLockedOperationsOnly)
         {"child rating", [](auto& w) { w.SetUsChildRating(1, 0, 1, 1); }, nullptr, 0},
         {"movie rating", [](auto& w) { w.SetUsMovieRating(2, 1, 1); }, nullptr, 0},
         {"Canadian level", [](auto& w) { w.SetCanadaLevel(0, 2, 1, 1); }, nullptr, 0},
-        {"unrated shows", [](auto& w) { w.OnSetBlockUnratedContent(1); },
-            [](auto& w) { return w.BlockUnratedContent; }, 1},
-        {"channel lock", [](auto& w) { w.SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), true); },
-            nullptr, 0},
+        {"unrated shows", [](auto& w) { w.OnSetBlockUnratedContent(1); }, [](auto& w) { return w.BlockUnratedContent; },
+         1},
+        {"channel lock", [](auto& w) { w.SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), true); }, nullptr,
+         0},
         {"source lock", [](auto& w) { w.SetSourceLock(15, true); }, nullptr, 0},
     };
     Facade->SetOSDLock(true);
@@ -304,26 +370,26 @@ TEST_F(WrapperCaptionsTest, SampleTextIsCutToItsBuffer)
     Facade->ShowSampleCCText(true, Kit::String("ABCDEFGHIJKLMNOPQRST"), 350, 50);
     Facade->ShowSampleCCText(false, Kit::String("ABC123"), 350, 50);
     EXPECT_THAT(Calls(), ElementsAre("VELK_ShowAdvancedSampleCaptionText(1, \"ABC123\", 6, 350, 50)",
-                             "VELK_ShowAdvancedSampleCaptionText(1, \"ABCDEFGHIJKLMNO\", 15, 350, 50)",
-                             "VELK_ShowAdvancedSampleCaptionText(0, \"ABC123\", 6, 350, 50)"));
+                                     "VELK_ShowAdvancedSampleCaptionText(1, \"ABCDEFGHIJKLMNO\", 15, 350, 50)",
+                                     "VELK_ShowAdvancedSampleCaptionText(0, \"ABC123\", 6, 350, 50)"));
 }
 
 // Every step of the caption reset is tried; the failures are reported.
 TEST_F(WrapperCaptionsTest, CaptionResetGoesOnAfterFailedSteps)
 {
     for (const char* call : {"VELK_SetCaptionRenderState", "VELK_SetPreferredBasicCaptionService",
-             "VELK_SetPreferredAdvancedCaptionService", "VELK_SetCaptionDecodeMode"})
+                             "VELK_SetPreferredAdvancedCaptionService", "VELK_SetCaptionDecodeMode"})
         Sim::TestMode::SetResult(call, VELK_ERROR);
     testing::internal::CaptureStdout();
     Facade->ResetClosedCaption();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-        "Failed to reset RenderState to default\nFailed to reset PreferredBasic to default\n"
-        "Failed to reset PreferredAdvanced to default\nFailed to reset DecodeMode to default\n");
+              "Failed to reset RenderState to default\nFailed to reset PreferredBasic to default\n"
+              "Failed to reset PreferredAdvanced to default\nFailed to reset DecodeMode to default\n");
     const std::vector<std::string> calls = Calls();
     ASSERT_EQ(calls.size(), 15u);
     EXPECT_THAT(std::vector<std::string>(calls.end() - 4, calls.end()),
-        ElementsAre("VELK_SetCaptionRenderState(0, 2)", "VELK_SetPreferredBasicCaptionService(1)",
-            "VELK_SetPreferredAdvancedCaptionService(1)", "VELK_SetCaptionDecodeMode(2)"));
+                ElementsAre("VELK_SetCaptionRenderState(0, 2)", "VELK_SetPreferredBasicCaptionService(1)",
+                            "VELK_SetPreferredAdvancedCaptionService(1)", "VELK_SetCaptionDecodeMode(2)"));
     EXPECT_EQ(Traces.front(), "The CC settings are reset");
 
     // Under the OSD lock only the style reset is held back.
@@ -386,8 +452,7 @@ protected:
     {
         std::vector<std::string> calls;
         for (const VelkChannel& c : channels)
-            calls.push_back(
-                "VELK_SetChannelLock(" + std::to_string(c.Major) + ", " + std::to_string(c.Minor) + ", 0)");
+            calls.push_back("VELK_SetChannelLock(" + std::to_string(c.Major) + ", " + std::to_string(c.Minor) + ", 0)");
         return calls;
     }
 };
@@ -401,7 +466,8 @@ TEST_F(WrapperLockResetTest, UnlocksExactlyTheLockedChannelsThenSetsStateTwo)
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetCanadaLevel(1, "), 6u);
     EXPECT_THAT(Calls("VELK_SetCanadaLevel"), testing::Each(testing::EndsWith(", 0, 1)")));
     const std::vector<std::string> calls = Calls();
-    EXPECT_THAT(std::vector<std::string>(calls.end() - 3, calls.end()),
+    EXPECT_THAT(
+        std::vector<std::string>(calls.end() - 3, calls.end()),
         ElementsAre("VELK_SetUnratedContent(0)", "VELK_SetFrontPanelLockState(0)", "VELK_SetParentalLocksState(2)"));
     EXPECT_THAT(Traces, ElementsAre("The lock settings are reset"));
 }

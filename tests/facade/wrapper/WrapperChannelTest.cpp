@@ -68,11 +68,13 @@ TEST_F(WrapperChannelTest, SetChannelRefusesWhatCannotBeTuned)
         {"empty ring", EmptyRing, 7, true, {{Acquired::CHANNEL_MAP_IS_EMPTY, 0}}},
         {"no tuner window, no switch", NoTunerWindow, 7, false, {}},
         {"no tuner window, picture-in-picture on",
-            [] {
-                NoTunerWindow();
-                Sim::TestMode::SetOutInt("VELK_GetDualWindowMode", 0, 1);
-            },
-            7, true, {{Acquired::OPERATION_NOT_AVAILABLE, 0}}},
+         [] {
+             NoTunerWindow();
+             Sim::TestMode::SetOutInt("VELK_GetDualWindowMode", 0, 1);
+         },
+         7,
+         true,
+         {{Acquired::OPERATION_NOT_AVAILABLE, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,8 +147,8 @@ TEST_F(WrapperChannelTest, ChannelChangeRemembersTheChannelLeftOnlyWhenTheTuning
     Forget();
     Facade->ChannelChange(true, false, true);
     EXPECT_THAT(Calls("VELK_SetChannel"), IsEmpty());
-    EXPECT_EQ(Statuses(), (std::vector<std::pair<int32_t, int32_t>> {
-                              {Acquired::CHANNEL_MAP_IS_EMPTY, 0}, {Acquired::OPERATION_NOT_AVAILABLE, 0}}));
+    EXPECT_EQ(Statuses(), (std::vector<std::pair<int32_t, int32_t>> {{Acquired::CHANNEL_MAP_IS_EMPTY, 0},
+                                                                     {Acquired::OPERATION_NOT_AVAILABLE, 0}}));
 }
 
 TEST_F(WrapperChannelTest, ChannelChangeWithoutATunerRetunesOnlyWhenAsked)
@@ -156,9 +158,8 @@ TEST_F(WrapperChannelTest, ChannelChangeWithoutATunerRetunesOnlyWhenAsked)
     Facade->ChannelChange(true, false, true);
     EXPECT_THAT(Calls("VELK_Set"), IsEmpty());
     Facade->ChannelChange(true, true, true);
-    EXPECT_THAT(Calls("VELK_Set"),
-        ElementsAre("VELK_SetSecondaryWindowAudio(0)", "VELK_SetDualWindow(0)", "VELK_SetSource(0, 0)",
-            "VELK_SetChannel(0, 2, 1)"));
+    EXPECT_THAT(Calls("VELK_Set"), ElementsAre("VELK_SetSecondaryWindowAudio(0)", "VELK_SetDualWindow(0)",
+                                               "VELK_SetSource(0, 0)", "VELK_SetChannel(0, 2, 1)"));
 }
 
 TEST_F(WrapperChannelTest, SetPhysicalChannelTakesTheFirstChannelForAnIndexOutsideTheList)
@@ -168,7 +169,7 @@ TEST_F(WrapperChannelTest, SetPhysicalChannelTakesTheFirstChannelForAnIndexOutsi
         const char* tuned;
     };
     for (const Case& c : {Case {5, "VELK_SetChannel(0, 2, 1)"}, Case {-1, "VELK_SetChannel(0, 2, 1)"},
-             Case {1, "VELK_SetChannel(0, 2, 2)"}}) {
+                          Case {1, "VELK_SetChannel(0, 2, 2)"}}) {
         SCOPED_TRACE(c.index);
         Forget();
         EXPECT_TRUE(Facade->SetPhysicalChannel(28, c.index));
@@ -269,7 +270,7 @@ TEST_F(WrapperChannelTest, ChannelNamesReachTheMiddlewareShortened)
 {
     Facade->SetChannelName(Kit::New<Structures::VirtualChannel>(2, 1), Kit::String(std::string(50, 'a').c_str()));
     EXPECT_THAT(Calls("VELK_SetChannelName"),
-        ElementsAre("VELK_SetChannelName(2, 1, \"" + std::string(36, 'a') + "\")"));
+                ElementsAre("VELK_SetChannelName(2, 1, \"" + std::string(36, 'a') + "\")"));
 }
 
 TEST_F(WrapperChannelTest, ScansShowTheScanOnTheFrontPanelAndPassTheirArgumentsOn)
@@ -279,11 +280,10 @@ TEST_F(WrapperChannelTest, ScansShowTheScanOnTheFrontPanelAndPassTheirArgumentsO
     Facade->StartEPGChannelScan(0, 1, 1, 135);
     Facade->StartEPGSingleChannelScan(3, 4, 5);
     EXPECT_THAT(Calls("CHIP_DisplayChannelNumber"),
-        ElementsAre("CHIP_DisplayChannelNumber(2, 0, 0)", "CHIP_DisplayChannelNumber(2, 0, 0)"));
+                ElementsAre("CHIP_DisplayChannelNumber(2, 0, 0)", "CHIP_DisplayChannelNumber(2, 0, 0)"));
     EXPECT_THAT(Calls(),
-        ElementsAre("VELK_StartChannelScan(1, 1, 1, 0, 0, 0)",
-            "VELK_StartChannelDiscovery(28, 1, 1, 1, 0, 0)", "VELK_EPG_FullChannelScan(0, 1, 135, 1, 0)",
-            "VELK_EPG_SingleChannelScan(0, 5, 4, 3)"));
+                ElementsAre("VELK_StartChannelScan(1, 1, 1, 0, 0, 0)", "VELK_StartChannelDiscovery(28, 1, 1, 1, 0, 0)",
+                            "VELK_EPG_FullChannelScan(0, 1, 135, 1, 0)", "VELK_EPG_SingleChannelScan(0, 5, 4, 3)"));
 }
 
 // ---- Time family -------------------------------------------------------------------

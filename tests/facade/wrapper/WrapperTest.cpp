@@ -40,23 +40,21 @@ TEST_F(WrapperTest, LockedSettersWriteTheirCacheAndNothingElse)
         {"picture mode", [](auto& w) { w.OnSetVideoPreset(3); }, [](auto& w) { return w.VideoPreset; }, 3},
         {"picture size", [](auto& w) { w.OnSetViewMode(2); }, [](auto& w) { return w.ViewMode; }, 2},
         {"preferred size", [](auto& w) { w.OnSetPreferViewMode(0x205); }, [](auto& w) { return w.PreferViewMode; },
-            0x205},
+         0x205},
         {"digital noise reduction", [](auto& w) { w.OnSetDigitalNR(2); }, [](auto& w) { return w.DigitalNR; }, 2},
         {"analogue audio mode", [](auto& w) { w.OnSetMTS(2); }, [](auto& w) { return w.MTS; }, 2},
-        {"external output mute", [](auto& w) { w.OnSetMutePreference(1); },
-            [](auto& w) { return w.MutePreference; }, 1},
+        {"external output mute", [](auto& w) { w.OnSetMutePreference(1); }, [](auto& w) { return w.MutePreference; },
+         1},
         {"source", [](auto& w) { EXPECT_EQ(w.SetSource(0, 15), 0); }, nullptr, 0},
         {"swap sources", [](auto& w) { w.SwapSource(); }, nullptr, 0},
-        {"language", [](auto& w) { w.SetLanguage(2); }, [](auto&) { return Kit::GetLanguage(); },
-            Kit::LanguageEnglish},
+        {"language", [](auto& w) { w.SetLanguage(2); }, [](auto&) { return Kit::GetLanguage(); }, Kit::LanguageEnglish},
         {"sleep timer", [](auto& w) { w.SetSleepTimer(30); }, [](auto& w) { return w.GetSleepTimer(); }, 0},
         {"timer record", [](auto& w) { EXPECT_EQ(w.SetTimer(nullptr), 1); }, nullptr, 0},
-        {"channel name", [](auto& w) { w.SetChannelName(Kit::New<Structures::VirtualChannel>(2, 1), "News"); },
-            nullptr, 0},
-        {"add to ring", [](auto& w) { w.AddChannelToRing(1, Kit::New<Structures::VirtualChannel>(2, 1)); }, nullptr,
-            0},
-        {"remove from ring",
-            [](auto& w) { w.RemoveChannelFromRing(0, Kit::New<Structures::VirtualChannel>(-1, -1)); }, nullptr, 0},
+        {"channel name", [](auto& w) { w.SetChannelName(Kit::New<Structures::VirtualChannel>(2, 1), "News"); }, nullptr,
+         0},
+        {"add to ring", [](auto& w) { w.AddChannelToRing(1, Kit::New<Structures::VirtualChannel>(2, 1)); }, nullptr, 0},
+        {"remove from ring", [](auto& w) { w.RemoveChannelFromRing(0, Kit::New<Structures::VirtualChannel>(-1, -1)); },
+         nullptr, 0},
         {"automatic time update", [](auto& w) { w.SetAutoTimeUpdate(1); }, nullptr, 0},
         {"DPMS", [](auto& w) { w.SetDpms(true); }, nullptr, 0},
     };
@@ -110,7 +108,7 @@ TEST_F(WrapperTest, ResetAllUnderTheLockDoesNothingAndOtherwiseResetsTheSet)
     EXPECT_THAT(printed, HasSubstr("day[1] mon[0] year[106]"));
     EXPECT_THAT(Calls(), ElementsAre(testing::StartsWith("VELK_SetLocalTime("), "VELK_Reset(0)"));
     EXPECT_THAT(Traces, testing::IsSupersetOf({"The setup settings are reset", "The channel settings are reset",
-                            "System will be reset"}));
+                                               "System will be reset"}));
 }
 
 TEST_F(WrapperTest, InitializeKeepsAnExistingLastChannel)
@@ -212,7 +210,7 @@ TEST_F(WrapperTest, TextsFromTheMiddlewareStayInsideTheirBuffers)
     Facade->OnSetDigitalPreference(7);
     Facade->OnSetDigitalPreference(1);
     EXPECT_THAT(Calls("VELK_SetPreferredAudioLanguage"),
-        ElementsAre("VELK_SetPreferredAudioLanguage(\"eng\")", "VELK_SetPreferredAudioLanguage(\"spa\")"));
+                ElementsAre("VELK_SetPreferredAudioLanguage(\"eng\")", "VELK_SetPreferredAudioLanguage(\"spa\")"));
     EXPECT_EQ(Facade->OnGetDigitalPreference(), 1);
 }
 
@@ -229,17 +227,27 @@ TEST_F(WrapperTest, PictureModesAndSizesAreTranslatedBothWays)
         std::vector<std::pair<int32_t, int32_t>> read;     // middleware -> menu
     };
     const Case cases[] = {
-        {"picture mode", [](auto& w, int32_t v) { w.OnSetVideoPreset(v); }, "VELK_SetVideoPreset",
-            "VELK_GetVideoPreset", [](auto& w) { return w.OnGetVideoPreset(); },
-            {{0, 8}, {1, 4}, {2, 0}, {3, 1}, {4, 6}, {5, 5}, {6, 2}, {7, 7}, {9, 8}, {-1, 8}},
-            {{0, 2}, {1, 3}, {2, 6}, {3, 0}, {4, 1}, {5, 5}, {6, 4}, {7, 7}, {8, 0}}},
-        {"picture size", [](auto& w, int32_t v) { w.OnSetViewMode(v); }, "VELK_SetViewMode", "VELK_GetViewMode",
-            [](auto& w) { return w.OnGetViewMode(); },
-            {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {6, 0}, {7, 5}, {9, 1}},
-            {{0, 0}, {4, 4}, {5, 7}, {6, 5}, {7, 0}, {0x305, 7}}},
-        {"preferred size", [](auto& w, int32_t v) { w.OnSetPreferViewMode(v); }, "VELK_SetPreferredViewMode",
-            "VELK_GetPreferredViewMode", [](auto& w) { return w.OnGetPreferViewMode(); },
-            {{0x205, 0x206}, {0x107, 0x105}, {0x1006, 0x000}}, {{0x306, 0x305}, {0x105, 0x107}, {0x1005, 0x007}}},
+        {"picture mode",
+         [](auto& w, int32_t v) { w.OnSetVideoPreset(v); },
+         "VELK_SetVideoPreset",
+         "VELK_GetVideoPreset",
+         [](auto& w) { return w.OnGetVideoPreset(); },
+         {{0, 8}, {1, 4}, {2, 0}, {3, 1}, {4, 6}, {5, 5}, {6, 2}, {7, 7}, {9, 8}, {-1, 8}},
+         {{0, 2}, {1, 3}, {2, 6}, {3, 0}, {4, 1}, {5, 5}, {6, 4}, {7, 7}, {8, 0}}},
+        {"picture size",
+         [](auto& w, int32_t v) { w.OnSetViewMode(v); },
+         "VELK_SetViewMode",
+         "VELK_GetViewMode",
+         [](auto& w) { return w.OnGetViewMode(); },
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {6, 0}, {7, 5}, {9, 1}},
+         {{0, 0}, {4, 4}, {5, 7}, {6, 5}, {7, 0}, {0x305, 7}}},
+        {"preferred size",
+         [](auto& w, int32_t v) { w.OnSetPreferViewMode(v); },
+         "VELK_SetPreferredViewMode",
+         "VELK_GetPreferredViewMode",
+         [](auto& w) { return w.OnGetPreferViewMode(); },
+         {{0x205, 0x206}, {0x107, 0x105}, {0x1006, 0x000}},
+         {{0x306, 0x305}, {0x105, 0x107}, {0x1005, 0x007}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +287,8 @@ TEST_F(WrapperTest, AudioResetRunsEveryStepAndUnmutesOnlyAMutedSet)
         std::string printed;
     };
     const std::vector<std::string> steps = {"VELK_SetPreferredAudioDecodeMode(1)",
-        "VELK_SetPreferredAudioLanguage(\"eng\")", "VELK_ResetAudioDefaults()", "VELK_GetMute(&)"};
+                                            "VELK_SetPreferredAudioLanguage(\"eng\")", "VELK_ResetAudioDefaults()",
+                                            "VELK_GetMute(&)"};
     auto with = [&steps](std::vector<std::string> more) {
         std::vector<std::string> all = steps;
         all.insert(all.end(), more.begin(), more.end());
@@ -288,11 +297,15 @@ TEST_F(WrapperTest, AudioResetRunsEveryStepAndUnmutesOnlyAMutedSet)
     const Case cases[] = {
         {"not muted", {}, false, steps, ""},
         {"muted", {}, true, with({"VELK_SetMute(8, 0)"}), ""},
-        {"every step fails", {{"VELK_SetPreferredAudioDecodeMode", 3}, {"VELK_SetPreferredAudioLanguage", 4},
-                                 {"VELK_ResetAudioDefaults", 5}, {"VELK_SetMute", 6}},
-            true, with({"VELK_SetMute(8, 0)"}),
-            "VELK_SetPreferredAudioDecodeMode returned error: 3\nVELK_SetPreferredAudioLanguage returned error: 4\n"
-            "VELK_ResetAudioDefaults returned error: 5\nVELK_SetMute returned error: 6\n"},
+        {"every step fails",
+         {{"VELK_SetPreferredAudioDecodeMode", 3},
+          {"VELK_SetPreferredAudioLanguage", 4},
+          {"VELK_ResetAudioDefaults", 5},
+          {"VELK_SetMute", 6}},
+         true,
+         with({"VELK_SetMute(8, 0)"}),
+         "VELK_SetPreferredAudioDecodeMode returned error: 3\nVELK_SetPreferredAudioLanguage returned error: 4\n"
+         "VELK_ResetAudioDefaults returned error: 5\nVELK_SetMute returned error: 6\n"},
         {"mute state unknown", {{"VELK_GetMute", 7}}, true, steps, "VELK_GetMute returned error: 7\n"},
     };
     for (const Case& c : cases) {
@@ -328,15 +341,12 @@ TEST_F(WrapperTest, SourceListSearchRules)
         int32_t start, type, occurrence, expected;
     };
     const Case cases[] = {
-        {0, 5, 2, 12},   // type 10 counts as 5: position 1 is the first match
-        {0, 5, 1, 29},
-        {0, 5, 0, 29},   // occurrence below 1 counts as 1
-        {0, 10, 1, -1},  // and is never found as itself
-        {-3, 1, 1, 0},   // start below 0 counts as 0
-        {1, 1, 1, -1},
-        {20, 5, 1, 12},  // start beyond the list searches the last position only
-        {20, 3, 1, -1},
-        {0, 5, 3, -1},   // the list ends first
+        {0, 5, 2, 12},                   // type 10 counts as 5: position 1 is the first match
+        {0, 5, 1, 29},  {0, 5, 0, 29},   // occurrence below 1 counts as 1
+        {0, 10, 1, -1},                  // and is never found as itself
+        {-3, 1, 1, 0},                   // start below 0 counts as 0
+        {1, 1, 1, -1},  {20, 5, 1, 12},  // start beyond the list searches the last position only
+        {20, 3, 1, -1}, {0, 5, 3, -1},   // the list ends first
     };
     for (const Case& c : cases)
         EXPECT_EQ(Facade->GetSourceByType(c.start, c.type, c.occurrence), c.expected)
@@ -394,7 +404,7 @@ TEST_F(WrapperTest, MenuLanguagesMapToTheKitsVariants)
         EXPECT_EQ(Kit::GetLanguage(), kit) << menu;
     }
     EXPECT_THAT(Traces, ElementsAre("Set menu language to Spanish", "Set menu language to French",
-                            "Set menu language to English", "Set menu language to English"));
+                                    "Set menu language to English", "Set menu language to English"));
 }
 
 TEST_F(WrapperTest, TwoWindowsTakeTheAudioModeToTheSubWindowToo)
@@ -404,8 +414,7 @@ TEST_F(WrapperTest, TwoWindowsTakeTheAudioModeToTheSubWindowToo)
     VELK_SetDualWindow(1);
     Forget();
     Facade->OnSetMTS(2);
-    EXPECT_THAT(Calls("VELK_Set"),
-        ElementsAre("VELK_SetPreferredAudioDecodeMode(2)", "VELK_SetAudioDecodeMode(1, 2)"));
+    EXPECT_THAT(Calls("VELK_Set"), ElementsAre("VELK_SetPreferredAudioDecodeMode(2)", "VELK_SetAudioDecodeMode(1, 2)"));
 }
 
 TEST_F(WrapperTest, FailedFreezeKeepsTheCachedState)

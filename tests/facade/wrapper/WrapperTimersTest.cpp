@@ -145,8 +145,7 @@ TEST_F(WrapperTimersTest, RecallTogglesBetweenTheLastTwoChannels)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Facade->SetLastChannel(), 0);
     EXPECT_THAT(Calls("VELK_SetChannel"),
-        ElementsAre("VELK_SetChannel(0, 2, 1)", "VELK_SetChannel(0, 7, 1)",
-            "VELK_SetChannel(0, 2, 1)"));
+                ElementsAre("VELK_SetChannel(0, 2, 1)", "VELK_SetChannel(0, 7, 1)", "VELK_SetChannel(0, 2, 1)"));
 
     // After a reset of the memory the next recall finds nothing and disarms.
     Facade->ResetLastChannel();
@@ -217,8 +216,7 @@ TEST_F(WrapperTimersTest, EachTimerFieldPropertyReadsAndWritesItsField)
          &Structures::TimerData::SourceType},
         {"TimerStartEarly", &Facade_::OnGetTimerStartEarly, &Facade_::OnSetTimerStartEarly,
          &Structures::TimerData::StartEarly},
-        {"TimerEndDelay", &Facade_::OnGetTimerEndDelay, &Facade_::OnSetTimerEndDelay,
-         &Structures::TimerData::EndDelay},
+        {"TimerEndDelay", &Facade_::OnGetTimerEndDelay, &Facade_::OnSetTimerEndDelay, &Structures::TimerData::EndDelay},
     };
     int32_t value = 300;
     for (const Case& c : cases) {

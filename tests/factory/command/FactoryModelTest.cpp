@@ -40,8 +40,12 @@ TEST_F(Factory, ExitModeRestoresTheSetAndClearsTheStoredFlag)
     Sim::TestMode::ClearCallLog();
     EXPECT_EQ(FactoryCommandExitMMode(), 1);
     const std::vector<std::string> expected = {
-        "PLIX_GetModelInfo(&)",           "CHIP_ControlPrintf(1)",           "PLIX_Led_SetState(1)",
-        "RiloCore_GpioSetPin(75, 0)",     "PLIX_GetCustomizedProperty(26, &)", "PLIX_SetCustomizedProperty(26, 0)",
+        "PLIX_GetModelInfo(&)",
+        "CHIP_ControlPrintf(1)",
+        "PLIX_Led_SetState(1)",
+        "RiloCore_GpioSetPin(75, 0)",
+        "PLIX_GetCustomizedProperty(26, &)",
+        "PLIX_SetCustomizedProperty(26, 0)",
     };
     std::vector<std::string> calls;
     for (const std::string& call : Sim::TestMode::CallLog())
@@ -53,9 +57,9 @@ TEST_F(Factory, ExitModeRestoresTheSetAndClearsTheStoredFlag)
     // (type 3) is left alone.
     PlixModelInfo info {};
     info.PlatformType = 3;
-    Sim::TestMode::SetOut("PLIX_GetModelInfo", 0,
-                          std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&info),
-                                               reinterpret_cast<uint8_t*>(&info) + sizeof info));
+    Sim::TestMode::SetOut(
+        "PLIX_GetModelInfo", 0,
+        std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&info), reinterpret_cast<uint8_t*>(&info) + sizeof info));
     Sim::TestMode::ClearCallLog();
     FactoryCommandExitMMode();
     EXPECT_EQ(Sim::TestMode::CallCount("CHIP_ControlPrintf"), 0u);

@@ -37,8 +37,9 @@ std::string CheckStorageParser(const uint8_t* data, size_t size)
     std::string key;
     std::string value;
     const auto* text = reinterpret_cast<const char*>(data);
-    if (size > 0 && ExtractKeyValue(text, static_cast<int32_t>(std::min<size_t>(size, StorageMaxLineSize)), &key, &value) == 0
-        && (!IsStorableKey(key) || !IsStorableValue(value)))
+    if (size > 0 &&
+        ExtractKeyValue(text, static_cast<int32_t>(std::min<size_t>(size, StorageMaxLineSize)), &key, &value) == 0 &&
+        (!IsStorableKey(key) || !IsStorableValue(value)))
         return "a parsed line gave a key or value the format cannot carry";
 
     // The bytes as a whole file: a damaged or oversized file adds nothing.
@@ -53,8 +54,8 @@ std::string CheckStorageParser(const uint8_t* data, size_t size)
 
     // The same bytes with a valid trailer always load.
     std::string file(text, std::min<size_t>(size, StorageMaxFileSize - 2));
-    const uint16_t fcs = CalculateChecksum(reinterpret_cast<const unsigned char*>(file.data()),
-        static_cast<int32_t>(file.size()));
+    const uint16_t fcs =
+        CalculateChecksum(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int32_t>(file.size()));
     file.push_back(static_cast<char>(fcs & 0xFF));
     file.push_back(static_cast<char>(fcs >> 8));
     Context loaded = NewContext();

@@ -68,7 +68,7 @@ struct EffectRun : ::testing::Test {
     }
 
     Kit::ScopedVirtualClock Clock;
-    Kit::Pin<Target> Receiver{Kit::New<Target>()};
+    Kit::Pin<Target> Receiver {Kit::New<Target>()};
     Kit::Pin<Effects::Effect> Keep;
 };
 
@@ -79,12 +79,12 @@ TEST_F(EffectRun, TheFirstFrameComesAtOnceAndTheLastIsFollowedByOnFinished)
     fade->OnSetEnabled(true);
     EXPECT_TRUE(Kit::IsAnimationActive());
     Kit::ProcessTimers();
-    EXPECT_EQ(Receiver->Log, (std::vector<std::string>{"v 0", "tick"}));
+    EXPECT_EQ(Receiver->Log, (std::vector<std::string> {"v 0", "tick"}));
     Clock.Advance(49);
     EXPECT_EQ(Receiver->Log.size(), 2u);
     Clock.Advance(150);
     EXPECT_EQ(Receiver->Log,
-              (std::vector<std::string>{"v 0", "tick", "v 63", "tick", "v 127", "tick", "v 191", "tick"}));
+              (std::vector<std::string> {"v 0", "tick", "v 63", "tick", "v 127", "tick", "v 191", "tick"}));
     Clock.Advance(1);
     EXPECT_EQ(Receiver->Log.back(), "finished");
     EXPECT_EQ(Receiver->Log[Receiver->Log.size() - 3], "v 255");
@@ -122,7 +122,7 @@ TEST_F(EffectRun, RestartingRunsFromTheFirstFrameAgainEvenFromOnFinished)
     for (const std::string& entry : Receiver->Log)
         if (entry.rfind("v ", 0) == 0)
             values.push_back(std::stoi(entry.substr(2)));
-    EXPECT_EQ(values, (std::vector<int32_t>{0, 50, 0, 50, 100, 0, 50, 100}));
+    EXPECT_EQ(values, (std::vector<int32_t> {0, 50, 0, 50, 100, 0, 50, 100}));
     EXPECT_EQ(std::count(Receiver->Log.begin(), Receiver->Log.end(), "finished"), 2);
     EXPECT_FALSE(Kit::IsAnimationActive());
 }
@@ -153,7 +153,7 @@ TEST_F(EffectRun, TheRectangleMovesInAStraightLineFrameByFrame)
         effect->OnSetEnabled(true);
         Clock.Advance(1000);
         EXPECT_EQ(Receiver->Lefts, c.Lefts) << "frames " << c.Frames;
-        EXPECT_EQ(Receiver->Log, (std::vector<std::string>{"finished"})) << "frames " << c.Frames;
+        EXPECT_EQ(Receiver->Log, (std::vector<std::string> {"finished"})) << "frames " << c.Frames;
         EXPECT_EQ(effect->OnGetValue(), effect->OnGetEndValue());
     }
 

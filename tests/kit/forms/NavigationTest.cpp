@@ -25,7 +25,7 @@ public:
     }
     void UpdateCtrlState(uint16_t state) override { States.push_back(state); }
 
-    Kit::Ref<Kit::XObject> Shown{this};
+    Kit::Ref<Kit::XObject> Shown {this};
     std::vector<uint16_t> States;
 };
 
@@ -81,7 +81,7 @@ TEST_F(Grid, SequentialNavigationSkipsDisabledControlsAndPlainViewsAndStopsAtThe
     do
         visited.push_back(IndexOf(Form->GetFocusedCtrl()));
     while (Form->SelectNext());
-    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9}));
+    EXPECT_EQ(visited, (std::vector<int> {1, 2, 3, 4, 6, 7, 8, 9}));
     EXPECT_TRUE(Form->SelectFirst());
     EXPECT_FALSE(Form->SelectPrev());
     EXPECT_TRUE(Form->SelectLast());
@@ -133,8 +133,8 @@ TEST_F(Grid, ControlStatesFollowFocusOwnerFocusAndEnabling)
     Form->OnSetFocus(Cells[0]);
     cell->OnSetEnabled(false);
     EXPECT_EQ(cell->States,
-              (std::vector<uint16_t>{Forms::CtrlStateFocused, Forms::CtrlStateDefault, Forms::CtrlStateFocused,
-                                     Forms::CtrlStateNonfocused, Forms::CtrlStateDisabled}));
+              (std::vector<uint16_t> {Forms::CtrlStateFocused, Forms::CtrlStateDefault, Forms::CtrlStateFocused,
+                                      Forms::CtrlStateNonfocused, Forms::CtrlStateDisabled}));
     EXPECT_EQ(Cells[0]->GetCtrlState(), Forms::CtrlStateFocused);
 }
 
@@ -156,10 +156,10 @@ TEST_F(Grid, ShiftingPassesEachControlsDataToItsNeighbour)
         return indices;
     };
     Form->ShiftNext();  // each takes its predecessor's data; the first keeps its own
-    EXPECT_EQ(shown(), (std::vector<int>{0, 0, 1, 3, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(shown(), (std::vector<int> {0, 0, 1, 3, 2, 4, 5, 6, 7}));
     EXPECT_EQ(Button->Shown.Get(), items[8]);
     Form->ShiftPrev();  // each takes its successor's; the last keeps its own
-    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(shown(), (std::vector<int> {0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(Button->Shown.Get(), items[8]);
 }
 

@@ -51,8 +51,8 @@ struct Page : ::testing::Test {
 
 TEST_F(Page, TheScrollPositionIsClampedAndMovesTheContentButNotTheBars)
 {
-    EXPECT_EQ(Form->GetContentArea(), (Kit::Rect{0, 0, 200, 300}));
-    EXPECT_EQ(Form->OnGetMaxScrollPos(), (Kit::Point{0, 200}));
+    EXPECT_EQ(Form->GetContentArea(), (Kit::Rect {0, 0, 200, 300}));
+    EXPECT_EQ(Form->OnGetMaxScrollPos(), (Kit::Point {0, 200}));
     struct Case {
         Kit::Point Asked, Result;
     };
@@ -62,15 +62,15 @@ TEST_F(Page, TheScrollPositionIsClampedAndMovesTheContentButNotTheBars)
         EXPECT_EQ(Form->OnGetScrollPos(), c.Result);
         EXPECT_EQ(Rows[1]->OnGetBounds().Top, 30 - c.Result.Y);
         EXPECT_EQ(Scroll->OnGetBounds().Top, 0);
-        EXPECT_EQ(Form->GetContentArea(), (Kit::Rect{0, 0, 200, 300}));  // unscrolled, wherever it stands
+        EXPECT_EQ(Form->GetContentArea(), (Kit::Rect {0, 0, 200, 300}));  // unscrolled, wherever it stands
     }
     EXPECT_TRUE(Form->ScrollLines(0, 3));
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 30}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 30}));
     EXPECT_TRUE(Form->ScrollPages(0, 1));
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 130}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 130}));
     EXPECT_TRUE(Form->ScrollPages(0, 1));
     EXPECT_FALSE(Form->ScrollPages(0, 1));  // at the bottom
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 200}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 200}));
     EXPECT_EQ(Scroll->Calls.back(), std::make_tuple(200, 100, 300));
 }
 
@@ -79,29 +79,29 @@ TEST_F(Page, ChangedContentIsClampedAgainAfterTheEventAndTheBarFollows)
     Form->OnSetScrollPos({0, 200});
     for (int i = 4; i < 10; ++i)
         Form->Remove(Rows[i]);
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 200}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 200}));
     Kit::ProcessSignals();
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 20}));  // content 120 high
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 20}));  // content 120 high
     EXPECT_EQ(Rows[0]->OnGetBounds().Top, -20);
     Form->Remove(Rows[3]);
     Kit::ProcessSignals();
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 0}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 0}));
     EXPECT_EQ(Scroll->Calls.back(), std::make_tuple(0, 0, 0));  // 90 fit into the page
     Rows[2]->OnSetBounds({0, 60, 200, 160});                    // a child grows
     Kit::ProcessSignals();
     EXPECT_EQ(Scroll->Calls.back(), std::make_tuple(0, 100, 160));
-    EXPECT_EQ(Form->OnGetMaxScrollPos(), (Kit::Point{0, 60}));
+    EXPECT_EQ(Form->OnGetMaxScrollPos(), (Kit::Point {0, 60}));
 }
 
 TEST_F(Page, FocusingAControlWithAutoScrollBringsItIntoThePage)
 {
     Form->OnSetAutoScroll(true);
     Form->OnSetFocus(Rows[5]);  // 150..180 below the page
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 80}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 80}));
     Form->OnSetFocus(Rows[1]);  // 30..60, above the page now
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 30}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 30}));
     Form->OnSetFocus(Rows[2]);  // already inside
-    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point{0, 30}));
+    EXPECT_EQ(Form->OnGetScrollPos(), (Kit::Point {0, 30}));
 }
 
 TEST(ScrollBar, TheTrackerIsArrangedOncePerChangeAndEmptyWhenNothingScrolls)
@@ -114,7 +114,7 @@ TEST(ScrollBar, TheTrackerIsArrangedOncePerChangeAndEmptyWhenNothingScrolls)
     bar->OnSetPos(50);
     bar->OnSetPage(100);
     EXPECT_EQ(bar->Calls,
-              (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{45, 10, 100}, {50, 10, 100}, {0, 0, 0}}));
+              (std::vector<std::tuple<int32_t, int32_t, int32_t>> {{45, 10, 100}, {50, 10, 100}, {0, 0, 0}}));
 }
 
 TEST(ImageIndicator, ShowsItsBitmapOnlyWhileEnabledInTheFrameOfTheState)
@@ -131,7 +131,7 @@ TEST(ImageIndicator, ShowsItsBitmapOnlyWhileEnabledInTheFrameOfTheState)
     screen.Redraw();
     EXPECT_EQ(screen.Pixel(10, 10), 0xFF000001u);
     indicator->OnSetEnabled(false);
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{5, 5, 15, 15}));
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {5, 5, 15, 15}));
     EXPECT_EQ(screen.Pixel(10, 10), 0u);
     indicator->OnSetEnabled(true);
     indicator->UpdateCtrlState(Forms::CtrlStateFocused);

@@ -30,7 +30,7 @@ TEST(CanvasTest, RawPixelsRoundTripThroughDrawing)
         Painter painter(screen);
         painter.DrawBitmap({2, 3}, decoded);
     }
-    EXPECT_EQ(InkBounds(screen), (Kit::Rect{2, 3, 7, 6}));
+    EXPECT_EQ(InkBounds(screen), (Kit::Rect {2, 3, 7, 6}));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(PixelAt(screen, 2 + x, 3 + y), PixelAt(decoded, x, y));
@@ -41,7 +41,7 @@ TEST(CanvasTest, ResizingGivesAnEmptyCanvasOfTheNewSize)
     Canvas canvas(4, 4);
     canvas.Clear(0xFFFFFFFF);
     canvas.OnSetSize({6, 2});
-    EXPECT_EQ(canvas.Size(), (Kit::Point{6, 2}));
+    EXPECT_EQ(canvas.Size(), (Kit::Point {6, 2}));
     EXPECT_EQ(canvas.FrameCount(), 1);
     EXPECT_TRUE(InkBounds(canvas).IsEmpty());
     canvas.OnSetSize({0, 0});
@@ -55,12 +55,12 @@ TEST(CanvasTest, ScaledDrawingStaysInsideItsClip)
     cover.Clear(0xFF3060C0);
     Canvas list(240, 180);
     list.DrawScaledBitmap({0, 0, 240, 180}, {10, 20, 100, 90}, {0, 0, 112, 84}, cover, 0, 255);
-    EXPECT_EQ(InkBounds(list), (Kit::Rect{10, 20, 100, 90}));
+    EXPECT_EQ(InkBounds(list), (Kit::Rect {10, 20, 100, 90}));
     EXPECT_EQ(PixelAt(list, 50, 50), ToArgb(0xFF3060C0));
     // A source without pixels draws nothing.
     Canvas empty;
     list.DrawScaledBitmap({0, 0, 240, 180}, {0, 0, 240, 180}, {0, 0, 10, 10}, empty, 0, 255);
-    EXPECT_EQ(InkBounds(list), (Kit::Rect{10, 20, 100, 90}));
+    EXPECT_EQ(InkBounds(list), (Kit::Rect {10, 20, 100, 90}));
 }
 
 TEST(CanvasTest, TextDrawnIntoACanvasIsCentred)

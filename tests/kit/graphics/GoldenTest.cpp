@@ -20,7 +20,7 @@ using namespace Graphics;
 namespace {
 
 // The scene sits at this place of the 960 x 540 OSD.
-constexpr Kit::Rect kScene{40, 30, 360, 210};
+constexpr Kit::Rect kScene {40, 30, 360, 210};
 
 // A small menu-like scene that uses every kind of drawing: a translucent
 // nine-part panel, bold and plain text with alignment and ellipsis, a focus
@@ -61,7 +61,8 @@ void DrawScene(Painter& painter)
     painter.DrawBitmapStretched({20, 158, 68, 176}, dot, 0, 255, Filter::Bilinear);
 }
 
-void ExpectMatchesGolden(const Resources::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name, bool withAlpha)
+void ExpectMatchesGolden(const Resources::PixelBuffer& pixels, const Kit::Rect& area, const std::string& name,
+                         bool withAlpha)
 {
     TestSupport::ExpectMatchesGolden(pixels, area, "tests/kit/graphics/golden", name, withAlpha);
 }
@@ -98,7 +99,7 @@ TEST(GoldenTest, PresentedSceneOverVideoIsExact)
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(shot, screen));
     std::filesystem::remove(shot);
-    const Resources::PixelBuffer pixels{screen.Argb.data(), screen.Width, screen.Height, screen.Width};
+    const Resources::PixelBuffer pixels {screen.Argb.data(), screen.Width, screen.Height, screen.Width};
     ExpectMatchesGolden(pixels, kScene, "scene-screen.png", false);
 }
 

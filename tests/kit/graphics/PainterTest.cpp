@@ -80,7 +80,7 @@ TEST(PainterTest, NestedClipsLimitEveryOperation)
         painter.Translate(20, 4);
         // The child asks for more than its parent allows.
         painter.ClipTo({-5, 0, 100, 100});
-        EXPECT_EQ(painter.Clip(), (Kit::Rect{-5, 4, 20, 26}));
+        EXPECT_EQ(painter.Clip(), (Kit::Rect {-5, 4, 20, 26}));
         painter.FillRect({-100, -100, 100, 100}, 0xFFFFFFFF);
         painter.DrawBitmap({-10, -10}, opaque);
         painter.DrawNinePart({-20, -20, 60, 60}, opaque);
@@ -88,7 +88,7 @@ TEST(PainterTest, NestedClipsLimitEveryOperation)
         painter.DrawText(GraphicsTest::UiFont(), u"Clipped text", {-8, 20}, 0xFF0000FF);
         painter.DrawLine({-50, -50}, {50, 50}, 0xFFFF0000);
     }
-    EXPECT_EQ(InkBounds(canvas), (Kit::Rect{15, 8, 40, 30}));
+    EXPECT_EQ(InkBounds(canvas), (Kit::Rect {15, 8, 40, 30}));
     // After the scope the whole canvas is drawable again.
     painter.FillRect({0, 0, 1, 1}, 0xFFFFFFFF);
     EXPECT_EQ(PixelAt(canvas, 0, 0), 0xFFFFFFFFu);
@@ -112,14 +112,14 @@ TEST(PainterTest, NinePartFrameKeepsCornersAndStretchesTheRest)
         int Width;
         int Height;
     };
-    for (const Size size : {Size{9, 9}, Size{30, 20}, Size{100, 9}, Size{7, 40}, Size{4, 5}}) {
+    for (const Size size : {Size {9, 9}, Size {30, 20}, Size {100, 9}, Size {7, 40}, Size {4, 5}}) {
         SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
         Canvas canvas(size.Width + 4, size.Height + 4);
         {
             Painter painter(canvas);
             painter.DrawNinePart({2, 2, 2 + size.Width, 2 + size.Height}, frame);
         }
-        EXPECT_EQ(InkBounds(canvas), (Kit::Rect{2, 2, 2 + size.Width, 2 + size.Height}));
+        EXPECT_EQ(InkBounds(canvas), (Kit::Rect {2, 2, 2 + size.Width, 2 + size.Height}));
         // Corners are copied unscaled (when the frame is smaller than two
         // corners each keeps its outer half), edges stretch along their side
         // only, the centre both ways: every pixel must come from the source
@@ -130,10 +130,10 @@ TEST(PainterTest, NinePartFrameKeepsCornersAndStretchesTheRest)
         const int bottom = std::min(3, size.Height - top);
         auto sources = [](int u, int length, int first, int last) {
             if (u < first)
-                return std::vector<int>{u};
+                return std::vector<int> {u};
             if (u >= length - last)
-                return std::vector<int>{9 - last + u - (length - last)};
-            return std::vector<int>{3, 4, 5};
+                return std::vector<int> {9 - last + u - (length - last)};
+            return std::vector<int> {3, 4, 5};
         };
         for (int y = 0; y < size.Height; ++y) {
             for (int x = 0; x < size.Width; ++x) {

@@ -123,8 +123,8 @@ TEST(BitmapResourceTest, GeneratedResourcesAreDrawnOnFirstUse)
         Graphics::Artwork::Arrow(Graphics::Artwork::Direction::Up, 0xFFFFFFFF)(bitmap);
     });
     EXPECT_EQ(Resources::BitmapRegistry::Find("TestArrows"), &arrows);
-    EXPECT_EQ(arrows.FrameSize(), (Kit::Point{12, 10}));
-    EXPECT_EQ(arrows.Size(), (Kit::Point{12, 20}));
+    EXPECT_EQ(arrows.FrameSize(), (Kit::Point {12, 10}));
+    EXPECT_EQ(arrows.Size(), (Kit::Point {12, 20}));
     EXPECT_FALSE(arrows.IsLoaded()) << "asking for the size must not draw";
     EXPECT_EQ(Resources::BitmapRegistry::LoadAll(), 0);
     EXPECT_EQ(runs, 1);
@@ -135,7 +135,7 @@ TEST(BitmapResourceTest, GeneratedResourcesAreDrawnOnFirstUse)
         EXPECT_EQ(pixels.At(6, frame * 10 + 8) >> 24, 0xFFu);
         EXPECT_EQ(pixels.At(0, frame * 10), 0u);
     }
-    EXPECT_EQ(arrows.FrameRect(1), (Kit::Rect{0, 10, 12, 20}));
+    EXPECT_EQ(arrows.FrameRect(1), (Kit::Rect {0, 10, 12, 20}));
     EXPECT_TRUE(arrows.FrameRect(2).IsEmpty());
     EXPECT_NE(Resources::BitmapRegistry::Find("DefaultBitmap"), nullptr);
 }
@@ -149,7 +149,7 @@ TEST(BitmapResourceTest, PngResourcesSplitIntoFrames)
     ASSERT_TRUE(Kit::WritePngFromArgb(folder.File("strip.png"), strip.data(), 4, 6, 16, true));
 
     Resources::Bitmap three("TestStrip", folder.File("strip.png"), 3);
-    EXPECT_EQ(three.FrameSize(), (Kit::Point{4, 2}));
+    EXPECT_EQ(three.FrameSize(), (Kit::Point {4, 2}));
     EXPECT_EQ(three.FrameCount(), 3);
     const Resources::PixelBuffer pixels = three.Pixels();
     for (size_t i = 0; i < strip.size(); ++i)
@@ -157,13 +157,13 @@ TEST(BitmapResourceTest, PngResourcesSplitIntoFrames)
 
     Resources::Bitmap uneven("TestUneven", folder.File("strip.png"), 4);
     EXPECT_EQ(uneven.FrameCount(), 1);
-    EXPECT_EQ(uneven.FrameSize(), (Kit::Point{4, 6}));
+    EXPECT_EQ(uneven.FrameSize(), (Kit::Point {4, 6}));
 
     std::ofstream(folder.File("broken.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n and then nothing";
     for (const char* name : {"missing.png", "broken.png"}) {
         Resources::Bitmap missing("TestMissing", folder.File(name), 1);
         EXPECT_FALSE(missing.Load());
-        EXPECT_EQ(missing.FrameSize(), (Kit::Point{0, 0}));
+        EXPECT_EQ(missing.FrameSize(), (Kit::Point {0, 0}));
         EXPECT_FALSE(missing.Pixels().IsValid());
     }
     EXPECT_EQ(Resources::BitmapRegistry::Find("TestMissing"), nullptr) << "a destroyed bitmap stayed listed";

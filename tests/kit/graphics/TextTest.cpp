@@ -38,7 +38,7 @@ TEST(TextTest, LinesAlignInsideTheirBox)
     const Font& font = UiFont();
     const std::u16string_view text = u"Volume";
     const int width = font.TextWidth(text);
-    const Kit::Rect box{10, 20, 210, 70};
+    const Kit::Rect box {10, 20, 210, 70};
     struct Case {
         AlignH H;
         AlignV V;
@@ -53,7 +53,7 @@ TEST(TextTest, LinesAlignInsideTheirBox)
     };
     for (const Case& c : cases) {
         const LineLayout layout = LayoutLine(font, text, box, c.H, c.V, true);
-        EXPECT_EQ(layout.Baseline, (Kit::Point{c.X, c.Y})) << static_cast<int>(c.H) << "/" << static_cast<int>(c.V);
+        EXPECT_EQ(layout.Baseline, (Kit::Point {c.X, c.Y})) << static_cast<int>(c.H) << "/" << static_cast<int>(c.V);
         EXPECT_EQ(layout.Length, text.size());
         EXPECT_FALSE(layout.Ellipsis);
     }
@@ -64,7 +64,7 @@ TEST(TextTest, EllipsisCutsTextThatDoesNotFit)
     const Font& font = UiFont();
     const int mark = font.TextWidth(std::u16string_view(&EllipsisCharacter, 1));
     auto width = [&](std::u16string_view text) { return font.TextWidth(text); };
-    constexpr std::size_t kAny = ~std::size_t{0};
+    constexpr std::size_t kAny = ~std::size_t {0};
     struct Case {
         const char* Name;
         std::u16string_view Text;
@@ -107,7 +107,7 @@ TEST(TextTest, DrawnTextStaysInItsBoxAndKeepsItsColour)
 {
     const Font& font = UiFont();
     Canvas canvas(200, 60);
-    const Kit::Rect box{20, 10, 120, 40};
+    const Kit::Rect box {20, 10, 120, 40};
     {
         Painter painter(canvas);
         DrawTextLine(painter, font, u"A rather long programme title", box, 0xFF23A0F0, AlignH::Left, AlignV::Center,

@@ -99,24 +99,24 @@ TEST_F(KitClassTest, ClassValuesNameTheirClassAndCreateObjects)
 
 TEST(KitGeometryTest, RectangleHelpers)
 {
-    const Kit::Rect a{10, 20, 110, 70};
-    const Kit::Rect b{60, 50, 200, 90};
+    const Kit::Rect a {10, 20, 110, 70};
+    const Kit::Rect b {60, 50, 200, 90};
     EXPECT_EQ(a.Width(), 100);
     EXPECT_EQ(a.Height(), 50);
-    EXPECT_EQ(a.Size(), (Kit::Point{100, 50}));
+    EXPECT_EQ(a.Size(), (Kit::Point {100, 50}));
     EXPECT_FALSE(a.IsEmpty());
-    EXPECT_TRUE((Kit::Rect{5, 5, 5, 9}).IsEmpty());
-    EXPECT_EQ(a.Intersect(b), (Kit::Rect{60, 50, 110, 70}));
-    EXPECT_EQ(a.Intersect(Kit::Rect{200, 200, 300, 300}), Kit::Rect{});
-    EXPECT_EQ(a.Union(b), (Kit::Rect{10, 20, 200, 90}));
-    EXPECT_EQ(a.Union(Kit::Rect{}), a);
-    EXPECT_EQ(Kit::Rect{}.Union(b), b);
-    EXPECT_TRUE(a.Contains(Kit::Point{10, 20}));
-    EXPECT_FALSE(a.Contains(Kit::Point{110, 20}));  // the right edge is outside
-    EXPECT_TRUE(a.Contains(Kit::Rect{20, 30, 110, 70}));
+    EXPECT_TRUE((Kit::Rect {5, 5, 5, 9}).IsEmpty());
+    EXPECT_EQ(a.Intersect(b), (Kit::Rect {60, 50, 110, 70}));
+    EXPECT_EQ(a.Intersect(Kit::Rect {200, 200, 300, 300}), Kit::Rect {});
+    EXPECT_EQ(a.Union(b), (Kit::Rect {10, 20, 200, 90}));
+    EXPECT_EQ(a.Union(Kit::Rect {}), a);
+    EXPECT_EQ(Kit::Rect {}.Union(b), b);
+    EXPECT_TRUE(a.Contains(Kit::Point {10, 20}));
+    EXPECT_FALSE(a.Contains(Kit::Point {110, 20}));  // the right edge is outside
+    EXPECT_TRUE(a.Contains(Kit::Rect {20, 30, 110, 70}));
     EXPECT_FALSE(a.Contains(b));
-    EXPECT_EQ(a.Offset(-10, 5), (Kit::Rect{0, 25, 100, 75}));
-    EXPECT_EQ(a.Offset(Kit::Point{1, 1}).Origin(), (Kit::Point{11, 21}));
+    EXPECT_EQ(a.Offset(-10, 5), (Kit::Rect {0, 25, 100, 75}));
+    EXPECT_EQ(a.Offset(Kit::Point {1, 1}).Origin(), (Kit::Point {11, 21}));
 }
 
 TEST_F(KitClassTest, RegisteredClassesAreFoundByTheirExactName)

@@ -19,7 +19,7 @@ class Handler : public Kit::XObject {
 
 class Service : public Kit::XObject {
     KIT_CLASS(Test, Service, Kit::XObject)
-    Kit::Ref<Probe> Data{this};
+    Kit::Ref<Probe> Data {this};
 };
 
 class Holder : public Kit::XObject {
@@ -31,8 +31,8 @@ class Holder : public Kit::XObject {
     }
     int SeenCalls = 0;
     Kit::XObject* SeenSender = this;
-    Kit::Ref<Kit::XObject> Kept{this};
-    Kit::RefList<Kit::XObject> List{this};
+    Kit::Ref<Kit::XObject> Kept {this};
+    Kit::RefList<Kit::XObject> List {this};
 };
 
 // Its teardown hook reads its (also reclaimed) partner and then tries every
@@ -51,16 +51,16 @@ class Clinger : public Kit::XObject {
         Fresh = Kit::New<Probe>(50);
         Keeper->Kept = Fresh;
     }
-    Kit::Ref<Probe> Partner{this};
-    Kit::Ref<Holder> Keeper{this};
+    Kit::Ref<Probe> Partner {this};
+    Kit::Ref<Holder> Keeper {this};
     static inline int ReadValue = 0;
     static inline Probe* Fresh = nullptr;
 };
 
 class Table : public Kit::XObject {
     KIT_CLASS(Test, Table, Kit::XObject)
-    Kit::RefList<Probe> Rows{this, 3};
-    Kit::ValueList<Kit::Int32LinkValue> Bindings{this, 2};
+    Kit::RefList<Probe> Rows {this, 3};
+    Kit::ValueList<Kit::Int32LinkValue> Bindings {this, 2};
 };
 
 class KitGcTest : public RuntimeTest {};
@@ -175,9 +175,9 @@ TEST_F(KitGcTest, PendingSignalsEnabledTimersAndAutoObjectsAreRoots)
         Kit::IdleSignal(Kit::SlotOf(Kit::New<Probe>(3), &Probe::Record), Kit::New<Probe>(4));
     }
     Kit::ReclaimMemory();
-    EXPECT_EQ(Alive, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Alive, (std::set<int> {1, 2, 3, 4}));
     RunTurn();
-    EXPECT_EQ(Log, (std::vector<std::string>{"1<2", "3<4"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"1<2", "3<4"}));
     EXPECT_FALSE(IsAlive(1));
     EXPECT_FALSE(IsAlive(4));
 
@@ -196,7 +196,7 @@ TEST_F(KitGcTest, PendingSignalsEnabledTimersAndAutoObjectsAreRoots)
     RunTurn();
     EXPECT_FALSE(IsAlive(5));
 
-    static Kit::AutoObject<Service> service{"Test::Service"};
+    static Kit::AutoObject<Service> service {"Test::Service"};
     RunTurn([] { service->Data = Kit::New<Probe>(8); });
     EXPECT_TRUE(IsAlive(8));
     EXPECT_EQ(service.Get(), Kit::FromC(KitGetAutoObject(&service)));
@@ -296,7 +296,8 @@ TEST_F(KitGcThresholdTest, CollectsOnlyOnceEnoughWasMade)
         bool Collects;
     };
     const Case cases[] = {
-        {0, 0, true}, {0, 1, true}, {5, 4, false}, {5, 5, true}, {5, 9, true}, {Kit::DefaultCollectionThreshold, 10, false},
+        {0, 0, true}, {0, 1, true}, {5, 4, false},
+        {5, 5, true}, {5, 9, true}, {Kit::DefaultCollectionThreshold, 10, false},
     };
     for (const Case& c : cases) {
         Kit::ReclaimMemory();
@@ -346,7 +347,8 @@ TEST_P(KitGcThresholdReachTest, KeepsWhatTheRootReachesWhenTheCollectionComes)
     EXPECT_FALSE(IsAlive(5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, KitGcThresholdReachTest, ::testing::Values(std::size_t{0}, Kit::DefaultCollectionThreshold));
+INSTANTIATE_TEST_SUITE_P(Thresholds, KitGcThresholdReachTest,
+                         ::testing::Values(std::size_t {0}, Kit::DefaultCollectionThreshold));
 
 TEST(KitGcDeathTest, ObjectsOutsideNewAreRefused)
 {

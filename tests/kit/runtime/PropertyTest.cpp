@@ -78,7 +78,7 @@ TEST_F(KitPropertyTest, ReferencesReadAndWriteThroughTheAccessors)
         watcher->Outlet = Kit::LinkTo(other, &Settings::OnGetVolume, &Settings::OnSetVolume);
     });
     EXPECT_EQ(watcher->Outlet.Get(), 77);
-    watcher->Outlet = Kit::Int32LinkValue{};
+    watcher->Outlet = Kit::Int32LinkValue {};
 }
 
 TEST_F(KitPropertyTest, ObserversHearAfterTheEventOncePerProcessing)
@@ -91,7 +91,7 @@ TEST_F(KitPropertyTest, ObserversHearAfterTheEventOncePerProcessing)
         Kit::NotifyObservers(settings);
         EXPECT_TRUE(Log.empty());  // not synchronously
     });
-    EXPECT_EQ(Log, (std::vector<std::string>{"1<null"}));  // the sender is the observed object
+    EXPECT_EQ(Log, (std::vector<std::string> {"1<null"}));  // the sender is the observed object
 
     Kit::DetachObserver(listen, settings);
     RunTurn([&] { Kit::NotifyObservers(settings); });
@@ -108,7 +108,7 @@ TEST_F(KitPropertyTest, ObserversOfAPropertyReferenceHearOnlyThatReference)
         Kit::NotifyRefObservers(bass);
         Kit::NotifyRefObservers(Kit::LinkTo(settings.Get(), &Settings::OnGetVolume, &Settings::OnSetVolume));
     });
-    EXPECT_EQ(Log, (std::vector<std::string>{"1<null"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"1<null"}));
     Kit::DetachRefObserver(Kit::SlotOf(watcher.Get(), &Probe::Record), volume);
     RunTurn([&] { Kit::NotifyRefObservers(volume); });
     EXPECT_EQ(Log.size(), 1u);
@@ -132,14 +132,14 @@ TEST_F(KitPropertyTest, ObserverEntriesGoWithEitherSide)
         Kit::AttachObserver(Kit::SlotOf(late, &Probe::Record), settings);
         Kit::NotifyObservers(settings);
     });
-    EXPECT_EQ(Log, (std::vector<std::string>{"3<null"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"3<null"}));
     EXPECT_FALSE(IsAlive(3));
 }
 
 TEST_F(KitPropertyTest, ALanguageChangeReinitialisesLiveObjects)
 {
-    const Kit::LangText caption{"Picture", "Image", "Imagen"};
-    const Kit::LangText english{"Menu", "", nullptr};
+    const Kit::LangText caption {"Picture", "Image", "Imagen"};
+    const Kit::LangText english {"Menu", "", nullptr};
     EXPECT_EQ(caption.Get(), "Picture");
     Kit::SetLanguage(Kit::LanguageSpanish);
     EXPECT_EQ(settings->ReInits, 1);
@@ -160,12 +160,12 @@ TEST_F(KitPropertyTest, TraceLinesAndLoopQueries)
     std::vector<std::string> lines;
     Kit::TraceSink old = Kit::SetTraceSink([&](std::string_view line) { lines.emplace_back(line); });
     Kit::Trace("Get DMC list, cout = ", 3);
-    Kit::Trace("get Color", Kit::String("Señal"), true, -5, settings.Get(), Kit::Rect{1, 2, 3, 4});
+    Kit::Trace("get Color", Kit::String("Señal"), true, -5, settings.Get(), Kit::Rect {1, 2, 3, 4});
     Kit::Trace("Media Wrapper is Initialized ", static_cast<Kit::XObject*>(nullptr));
     Kit::SetTraceSink(std::move(old));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Get DMC list, cout = 3",
-                                               "get Color Señal true -5 Test::Settings (1, 2)-(3, 4)",
-                                               "Media Wrapper is Initialized null"}));
+    EXPECT_EQ(lines, (std::vector<std::string> {"Get DMC list, cout = 3",
+                                                "get Color Señal true -5 Test::Settings (1, 2)-(3, 4)",
+                                                "Media Wrapper is Initialized null"}));
 
     EXPECT_FALSE(Kit::IsAnimationActive());
     Kit::AnimationStarted();

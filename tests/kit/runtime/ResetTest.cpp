@@ -25,7 +25,7 @@ class Poster : public Kit::XObject {
     }
 };
 
-inline constinit Kit::AutoObject<Probe> Shared{"Test::Shared"};
+inline constinit Kit::AutoObject<Probe> Shared {"Test::Shared"};
 
 TEST(ResetRuntime, ReclaimsEverythingAndRestoresTheStartUpState)
 {
@@ -70,7 +70,7 @@ TEST(ResetRuntime, ReclaimsEverythingAndRestoresTheStartUpState)
     Probe* fresh = Kit::New<Probe>(2);
     Kit::PostSignal(Kit::SlotOf(fresh, &Probe::Record), nullptr);
     RunTurn();
-    EXPECT_EQ(Log, std::vector<std::string>{"2<null"});
+    EXPECT_EQ(Log, std::vector<std::string> {"2<null"});
     Kit::ResetRuntime();
 }
 

@@ -61,11 +61,11 @@ public:
 
     int Id;
     int32_t Value = 0;
-    Kit::Ref<Probe> Next{this};
-    Kit::Ref<Probe> Prev{this};
-    Kit::RefList<Probe> Children{this};
-    Kit::Slot Callback{this};
-    Kit::Int32Link Outlet{this};
+    Kit::Ref<Probe> Next {this};
+    Kit::Ref<Probe> Prev {this};
+    Kit::RefList<Probe> Children {this};
+    Kit::Slot Callback {this};
+    Kit::Int32Link Outlet {this};
 };
 
 inline bool IsAlive(int id)

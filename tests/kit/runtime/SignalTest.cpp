@@ -25,9 +25,9 @@ protected:
 TEST_F(KitSignalTest, SignalNowCallsAtOnceWithTheSender)
 {
     Kit::Signal(SlotOf(1), P(2));
-    EXPECT_EQ(Log, (std::vector<std::string>{"1<2"}));
-    Kit::Signal(Kit::SlotValue{}, P(2));  // an empty slot does nothing
-    Kit::Signal(P(3)->Callback, P(2));    // nor does an unset slot field
+    EXPECT_EQ(Log, (std::vector<std::string> {"1<2"}));
+    Kit::Signal(Kit::SlotValue {}, P(2));  // an empty slot does nothing
+    Kit::Signal(P(3)->Callback, P(2));     // nor does an unset slot field
     EXPECT_EQ(Log.size(), 1u);
     EXPECT_FALSE(Kit::IsSignalPending());
 }
@@ -42,7 +42,7 @@ TEST_F(KitSignalTest, PostedSignalsRunAfterTheEventInOrderAndARepostMovesToTheEn
         EXPECT_TRUE(Kit::IsSignalPending());
         EXPECT_TRUE(Log.empty());
     });
-    EXPECT_EQ(Log, (std::vector<std::string>{"2<4", "3<4", "1<2"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"2<4", "3<4", "1<2"}));
     EXPECT_FALSE(Kit::IsSignalPending());
 }
 
@@ -60,7 +60,7 @@ public:
     }
     int Fired = 0;
     bool Stop = false;
-    Kit::Slot Also{this};
+    Kit::Slot Also {this};
 };
 
 TEST_F(KitSignalTest, SignalsPostedWhileProcessingWaitForTheNextPass)
@@ -72,14 +72,14 @@ TEST_F(KitSignalTest, SignalsPostedWhileProcessingWaitForTheNextPass)
     Kit::PostSignal(SlotOf(3), P(1));
     Kit::ProcessSignals();
     EXPECT_EQ(poster->Fired, 1);
-    EXPECT_EQ(Log, (std::vector<std::string>{"3<1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"3<1"}));
     EXPECT_TRUE(Kit::IsSignalPending());
 
     poster->Stop = true;
-    poster->Also = Kit::SlotValue{};
+    poster->Also = Kit::SlotValue {};
     Kit::ProcessSignals();
     EXPECT_EQ(poster->Fired, 2);
-    EXPECT_EQ(Log, (std::vector<std::string>{"3<1", "2<null"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"3<1", "2<null"}));
     EXPECT_FALSE(Kit::IsSignalPending());
 }
 
@@ -94,7 +94,7 @@ TEST_F(KitSignalTest, IdleSignalsCollapseAndRunAfterTheScreenUpdate)
             EXPECT_TRUE(Kit::IsSignalPending());
         },
         [] { Log.push_back("update"); });
-    EXPECT_EQ(Log, (std::vector<std::string>{"4<null", "update", "1<3", "2<1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"4<null", "update", "1<3", "2<1"}));
     EXPECT_FALSE(Kit::IsSignalPending());
 }
 
@@ -110,9 +110,9 @@ TEST_F(KitSignalTest, SlotsBindMethodsOfBaseClassesAndFieldsKeepTheirObject)
     EXPECT_TRUE(IsAlive(9));
     EXPECT_EQ(P(1)->Callback.Value(), Kit::SlotOf(Kit::Cast<DerivedProbe>(P(1)->Callback.Object()), &Probe::Record));
     Kit::Signal(P(1)->Callback, P(2));
-    EXPECT_EQ(Log, (std::vector<std::string>{"9<2"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"9<2"}));
     EXPECT_FALSE(Kit::SlotOf<Probe>(nullptr, &Probe::Record));
-    RunTurn([&] { P(1)->Callback = Kit::SlotValue{}; });
+    RunTurn([&] { P(1)->Callback = Kit::SlotValue {}; });
     EXPECT_FALSE(IsAlive(9));
 }
 

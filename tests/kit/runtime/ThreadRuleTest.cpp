@@ -91,7 +91,7 @@ TEST_F(ThreadRuleTest, KitCallUnderTheSemaphoreOrOnTheGuiThreadPasses)
         c.Run(target);
     }
     Kit::ProcessSignals();
-    EXPECT_EQ(Log, (std::vector<std::string>{"1<1"}));  // the second post moved the first
+    EXPECT_EQ(Log, (std::vector<std::string> {"1<1"}));  // the second post moved the first
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
         Names[timer] = name;
         return timer;
     }
-    Kit::RefList<Core::Timer> Timers{this};
+    Kit::RefList<Core::Timer> Timers {this};
     std::map<Kit::XObject*, std::string> Names;
     Core::Timer* RearmOnTick = nullptr;
 };
@@ -46,7 +46,7 @@ protected:
         ticker = nullptr;
         RuntimeTest::TearDown();
     }
-    Kit::ScopedVirtualClock Clock{1000};
+    Kit::ScopedVirtualClock Clock {1000};
     Kit::Pin<Ticker> ticker;
     using Ticks = std::vector<std::string>;
 };
@@ -60,7 +60,7 @@ TEST_F(KitTimerTest, OneShotFiresOnceAfterBegin)
     Clock.Advance(499);
     EXPECT_TRUE(Log.empty());
     Clock.Advance(1);
-    EXPECT_EQ(Log, (Ticks{"a@1500"}));
+    EXPECT_EQ(Log, (Ticks {"a@1500"}));
     EXPECT_FALSE(timer->OnGetEnabled());
     Clock.Advance(10000);
     EXPECT_EQ(Log.size(), 1u);
@@ -72,8 +72,8 @@ TEST_F(KitTimerTest, PeriodicTimersFireAsOftenAsDueInDueOrder)
     ticker->Make("q", 30, 0)->OnSetEnabled(true);
     ticker->Make("r", 10, 15)->OnSetEnabled(true);
     Clock.Advance(160);
-    EXPECT_EQ(Log, (Ticks{"r@1010", "r@1025", "q@1030", "r@1040", "r@1055", "r@1070", "r@1085", "p@1100", "r@1100",
-                          "r@1115", "r@1130", "r@1145", "p@1150", "r@1160"}));
+    EXPECT_EQ(Log, (Ticks {"r@1010", "r@1025", "q@1030", "r@1040", "r@1055", "r@1070", "r@1085", "p@1100", "r@1100",
+                           "r@1115", "r@1130", "r@1145", "p@1150", "r@1160"}));
 
     // The loop's own call catches up on everything due at once.
     Log.clear();
@@ -86,15 +86,15 @@ TEST_F(KitTimerTest, ProcessTimersFiresEverythingDueAtTheCurrentTime)
 {
     ticker->Make("p", 0, 40)->OnSetEnabled(true);
     Kit::ProcessTimers();  // Begin 0: due at once
-    EXPECT_EQ(Log, (Ticks{"p@1000"}));
+    EXPECT_EQ(Log, (Ticks {"p@1000"}));
     // Without the clock stepping, a late call fires every period that passed.
     {
-        Kit::VirtualClock late{1130};
+        Kit::VirtualClock late {1130};
         Kit::SetClock(&late);
         Kit::ProcessTimers();
         Kit::SetClock(&Clock);
     }
-    EXPECT_EQ(Log, (Ticks{"p@1000", "p@1130", "p@1130", "p@1130"}));
+    EXPECT_EQ(Log, (Ticks {"p@1000", "p@1130", "p@1130", "p@1130"}));
 }
 
 TEST_F(KitTimerTest, RestartRules)
@@ -106,9 +106,9 @@ TEST_F(KitTimerTest, RestartRules)
     timer->OnSetBegin(500);     // a running timer keeps its countdown
     timer->OnSetPeriod(30);     // the new period applies after the next trigger
     Clock.Advance(40);
-    EXPECT_EQ(Log, (Ticks{"t@1100"}));
+    EXPECT_EQ(Log, (Ticks {"t@1100"}));
     Clock.Advance(30);
-    EXPECT_EQ(Log, (Ticks{"t@1100", "t@1130"}));
+    EXPECT_EQ(Log, (Ticks {"t@1100", "t@1130"}));
 
     timer->OnSetEnabled(false);
     Clock.Advance(1000);
@@ -120,7 +120,7 @@ TEST_F(KitTimerTest, RestartRules)
     Clock.Advance(499);
     EXPECT_EQ(Log.size(), 2u);
     Clock.Advance(1);
-    EXPECT_EQ(Log, (Ticks{"t@1100", "t@1130", "t@3129"}));
+    EXPECT_EQ(Log, (Ticks {"t@1100", "t@1130", "t@3129"}));
 }
 
 TEST_F(KitTimerTest, AHandlerThatRestartsItsTimerWithoutDelayFiresOncePerPass)
@@ -130,10 +130,10 @@ TEST_F(KitTimerTest, AHandlerThatRestartsItsTimerWithoutDelayFiresOncePerPass)
     timer->OnSetEnabled(true);
     Kit::ProcessTimers();
     Kit::ProcessTimers();
-    EXPECT_EQ(Log, (Ticks{"z@1000", "z@1000"}));
+    EXPECT_EQ(Log, (Ticks {"z@1000", "z@1000"}));
     // Advancing fires it once at the time it is due and once at the end.
     Clock.Advance(5);
-    EXPECT_EQ(Log, (Ticks{"z@1000", "z@1000", "z@1000", "z@1005"}));
+    EXPECT_EQ(Log, (Ticks {"z@1000", "z@1000", "z@1000", "z@1005"}));
     ticker->RearmOnTick = nullptr;
 }
 

@@ -63,11 +63,11 @@ TEST(TimeLine, SleepersWakeInDueOrderOnlyWhenTimeIsAdvanced)
     ASSERT_TRUE(timeLine.Settle(60000));
     EXPECT_TRUE(journal.Lines().empty());
     ASSERT_TRUE(timeLine.Advance(250, 60000));
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"fast@100", "fast@200"}));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"fast@100", "fast@200"}));
     EXPECT_EQ(timeLine.NowMs(), 250);
     // Both fall due at 300: the one that joined first goes first.
     ASSERT_TRUE(timeLine.Advance(10000, 60000));
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"fast@100", "fast@200", "slow@300", "fast@300"}));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"fast@100", "fast@200", "slow@300", "fast@300"}));
     EXPECT_EQ(timeLine.WallNow().tv_sec, 1010);
     slow.join();
     fast.join();
@@ -102,9 +102,9 @@ TEST(TimeLine, NotifiedWaiterRunsWithoutTimeMovingAndSettlingWaitsForIt)
     }
     timeLine.Notify();
     ASSERT_TRUE(timeLine.Settle(60000));
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"item 7@0"}));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"item 7@0"}));
     ASSERT_TRUE(timeLine.Advance(1500, 60000));
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"item 7@0", "timeout@1000"}));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"item 7@0", "timeout@1000"}));
     {
         std::lock_guard guard(lock);
         queue.push_back(8);

@@ -57,7 +57,7 @@ TEST(Draw, ChildrenStackBackToFrontInsideTheirOwnerWithTheOwnersOpacity)
     EXPECT_EQ(screen.Pixel(140, 140), ToArgb(Blue));
 
     group->RestackBack(front);
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{130, 130, 180, 180}));
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {130, 130, 180, 180}));
     EXPECT_EQ(screen.Pixel(140, 140), ToArgb(Red));
 
     group->OnSetOpacity(128);
@@ -75,7 +75,7 @@ TEST(Draw, OnlyTheDirtyAreaIsClearedAndDrawn)
     screen.Redraw();
     screen.Canvas.Pixels().At(200, 200) = 0xFF123456;  // something the update must not touch
     a->OnSetColor(0x8000FF00);
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{10, 10, 60, 60}));
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {10, 10, 60, 60}));
     EXPECT_EQ(screen.Pixel(200, 200), 0xFF123456u);
     EXPECT_EQ(screen.Pixel(20, 20), ToArgb(0x8000FF00));  // cleared first, so not blended over red
     EXPECT_EQ(screen.Pixel(50, 50), ToArgb(Blue));        // the view above is drawn again
@@ -96,8 +96,8 @@ TEST(Draw, ACustomViewGetsItsOwnersOriginTheClipAndItsOpacity)
     outer->Add(inner);
     inner->Add(view);
     screen.Redraw();
-    EXPECT_EQ(view->Offset, (Kit::Point{120, 80}));
-    EXPECT_EQ(view->Clip, (Kit::Rect{270, 160, 320, 180}));
+    EXPECT_EQ(view->Offset, (Kit::Point {120, 80}));
+    EXPECT_EQ(view->Clip, (Kit::Rect {270, 160, 320, 180}));
     EXPECT_EQ(view->PainterClip, view->Clip);
     EXPECT_EQ(view->Opacity, 64);
 
@@ -119,7 +119,7 @@ struct NinePartBitmap {
     }
     static constexpr Graphics::Color Colors[9] = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005,
                                                   0xFF000006, 0xFF000007, 0xFF000008, 0xFF000009};
-    Resources::Bitmap Bitmap{30, 30, 2};
+    Resources::Bitmap Bitmap {30, 30, 2};
 };
 
 // The part (row * 3 + column) a pixel of a nine-part frame of `size` shows:

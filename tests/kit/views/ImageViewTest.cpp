@@ -23,7 +23,7 @@ struct Strip {
         Bitmap.Touch();
     }
     static constexpr Graphics::Color Colors[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF00FFFF};
-    Resources::Bitmap Bitmap{20, 10, 4};
+    Resources::Bitmap Bitmap {20, 10, 4};
 };
 
 // Counts the signals it receives.
@@ -84,7 +84,7 @@ TEST_F(ImageViews, TheFrameIsAlignedInTheBoundsOrTheBoundsFollowTheFrame)
         Views::Image* image = Make({100, 100, 160, 140});
         image->OnSetAlignH(c.AlignH);
         image->OnSetAlignV(c.AlignV);
-        const Kit::Rect frame{c.TopLeft.X, c.TopLeft.Y, c.TopLeft.X + 20, c.TopLeft.Y + 10};
+        const Kit::Rect frame {c.TopLeft.X, c.TopLeft.Y, c.TopLeft.X + 20, c.TopLeft.Y + 10};
         EXPECT_EQ(image->GetImageArea(), frame);
         Screen.Redraw();
         EXPECT_EQ(GraphicsTest::InkBounds(Screen.Canvas), frame);
@@ -98,7 +98,7 @@ TEST_F(ImageViews, TheFrameIsAlignedInTheBoundsOrTheBoundsFollowTheFrame)
     arrow->OnSetAutoSize(true);
     arrow->OnSetBounds({419, 268, 419, 268});
     arrow->OnSetBitmap(&Art.Bitmap);
-    EXPECT_EQ(arrow->OnGetBounds(), (Kit::Rect{419, 268, 439, 278}));
+    EXPECT_EQ(arrow->OnGetBounds(), (Kit::Rect {419, 268, 439, 278}));
 }
 
 TEST_F(ImageViews, FrameAnimationStepsOnTheClockAndEndsOrWraps)
@@ -118,7 +118,7 @@ TEST_F(ImageViews, FrameAnimationStepsOnTheClockAndEndsOrWraps)
         clock.Advance(40);
         frames.push_back(image->OnGetFrameNumber());
     }
-    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 3, 3}));  // stops on the last frame
+    EXPECT_EQ(frames, (std::vector<int> {1, 2, 3, 3, 3}));  // stops on the last frame
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(image->OnGetAnimated());
     EXPECT_FALSE(Kit::IsAnimationActive());

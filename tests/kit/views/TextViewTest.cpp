@@ -12,7 +12,7 @@ using namespace ViewsTest;
 
 namespace {
 
-constexpr Resources::FontStyle Body{18, false};
+constexpr Resources::FontStyle Body {18, false};
 
 struct TextViews : ::testing::Test {
     void SetUp() override { Font = &GraphicsTest::UiFont(Body.Size, Body.Bold); }
@@ -35,7 +35,7 @@ struct TextViews : ::testing::Test {
 
 TEST_F(TextViews, TheLineIsAlignedInItsBoxAndDrawnThere)
 {
-    const Kit::Rect box{100, 50, 300, 90};
+    const Kit::Rect box {100, 50, 300, 90};
     const int width = Font->TextWidth(u"Sound");
     const int height = Font->Height();
     struct Case {
@@ -53,7 +53,7 @@ TEST_F(TextViews, TheLineIsAlignedInItsBoxAndDrawnThere)
         text->OnSetAlignH(c.AlignH);
         text->OnSetAlignV(c.AlignV);
         const Kit::Rect area = text->GetTextArea();
-        EXPECT_EQ(area, (Kit::Rect{c.TopLeft.X, c.TopLeft.Y, c.TopLeft.X + width, c.TopLeft.Y + height}))
+        EXPECT_EQ(area, (Kit::Rect {c.TopLeft.X, c.TopLeft.Y, c.TopLeft.X + width, c.TopLeft.Y + height}))
             << c.AlignH << "/" << c.AlignV;
         Screen.Redraw();
         const Kit::Rect ink = GraphicsTest::InkBounds(Screen.Canvas);
@@ -84,7 +84,7 @@ TEST_F(TextViews, ATooLongLineEndsInAnEllipsisInsideTheBoxOrIsCut)
 
 TEST_F(TextViews, AutoSizeTakesTheTextsSizeAnchoredByTheAlignment)
 {
-    const Kit::Rect box{100, 10, 300, 50};
+    const Kit::Rect box {100, 10, 300, 50};
     struct Case {
         int32_t AlignH, AlignV;
         int32_t Left, Top;  // for a text of width w and height h
@@ -103,14 +103,14 @@ TEST_F(TextViews, AutoSizeTakesTheTextsSizeAnchoredByTheAlignment)
             text->OnSetAlignV(c.AlignV);
             text->OnSetAutoSize(true);
             text->OnSetString(string);  // follows the text within the box it was given
-            EXPECT_EQ(text->OnGetBounds(), (Kit::Rect{c.Left, c.Top, c.Left + w, c.Top + h})) << string;
+            EXPECT_EQ(text->OnGetBounds(), (Kit::Rect {c.Left, c.Top, c.Left + w, c.Top + h})) << string;
         }
     }
     Views::Text* shadowed = Make<Views::Text>("Volume", box);
     shadowed->OnSetShadow(7);
     EXPECT_EQ(shadowed->OnGetShadow(), 3);
     shadowed->OnSetAutoSize(true);
-    EXPECT_EQ(shadowed->OnGetBounds().Size(), (Kit::Point{Font->TextWidth(u"Volume") + 3, h + 3}));
+    EXPECT_EQ(shadowed->OnGetBounds().Size(), (Kit::Point {Font->TextWidth(u"Volume") + 3, h + 3}));
 }
 
 TEST_F(TextViews, PrefixWidthsMeasureTheStringsBeginning)
@@ -121,7 +121,7 @@ TEST_F(TextViews, PrefixWidthsMeasureTheStringsBeginning)
     EXPECT_EQ(text->GetPrefixWidth(99), Font->TextWidth(u"Channel 12"));
     text->OnSetFont({});
     EXPECT_EQ(text->GetPrefixWidth(7), 0);  // without a font nothing measures
-    EXPECT_EQ(text->GetTextSize(), (Kit::Point{0, 0}));
+    EXPECT_EQ(text->GetTextSize(), (Kit::Point {0, 0}));
 }
 
 TEST_F(TextViews, MultilineTextWrapsAtTheWidthAndAtLineFeedsAndSizesItsHeight)
@@ -140,7 +140,7 @@ TEST_F(TextViews, MultilineTextWrapsAtTheWidthAndAtLineFeedsAndSizesItsHeight)
     EXPECT_EQ(text->GetLinePitch(), Font->LineHeight() + 4);
     text->OnSetAutoSize(true);
     EXPECT_EQ(text->OnGetBounds(),
-              (Kit::Rect{10, 10, 160, 10 + count * (Font->LineHeight() + 4) - 4 - Font->Leading()}));
+              (Kit::Rect {10, 10, 160, 10 + count * (Font->LineHeight() + 4) - 4 - Font->Leading()}));
 
     // A wider box re-wraps and shrinks the height.
     text->OnSetBounds({10, 10, 700, 20});
@@ -155,7 +155,7 @@ TEST_F(TextViews, ALongScrolledTextDrawsExactlyTheLinesThatMeetTheScreen)
     std::string lines;
     for (int i = 0; i < 300; ++i)
         lines += "Line " + std::to_string(i) + " of a long text\n";
-    const Kit::Rect box{0, -4003, 300, 540};
+    const Kit::Rect box {0, -4003, 300, 540};
     Make<Views::MultilineText>(lines.c_str(), box);
     Screen.Redraw();
     Graphics::Canvas expected(Core::Root::ScreenWidth, Core::Root::ScreenHeight);

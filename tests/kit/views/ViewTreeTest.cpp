@@ -53,7 +53,7 @@ TEST_F(Tree, DispatchOffersTheEventInnermostFirstUntilAViewHandlesIt)
     };
     for (const Case& c : cases) {
         for (Probe* probe : {Menu, Page, Row})
-            probe->Handles = probe->Name == c.Handler ? std::set<int>{KEY_OK} : std::set<int>{};
+            probe->Handles = probe->Name == c.Handler ? std::set<int> {KEY_OK} : std::set<int> {};
         Log.clear();
         Kit::XObject* handler = Screen.Root->DispatchEvent(Key(KEY_OK));
         EXPECT_EQ(Log, c.Seen) << c.Handler;
@@ -68,21 +68,21 @@ TEST_F(Tree, DispatchOffersTheEventInnermostFirstUntilAViewHandlesIt)
 TEST_F(Tree, DispatchToAGroupStopsAtThatGroupAndDeclinedEventsAnswerNull)
 {
     EXPECT_EQ(Page->DispatchEvent(Key(Core::KEY_MENU)), nullptr);
-    EXPECT_EQ(Log, (std::vector<std::string>{"row key 3", "page key 3"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"row key 3", "page key 3"}));
     EXPECT_EQ(Screen.Root->DispatchEvent(nullptr), nullptr);
 }
 
 TEST_F(Tree, FocusChangesNotifyOnlyTheViewsThatEnterOrLeaveThePath)
 {
     Page->OnSetFocus(Other);
-    EXPECT_EQ(Log, (std::vector<std::string>{"row -", "other +"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"row -", "other +"}));
     EXPECT_TRUE(Other->HasFocus());
     EXPECT_FALSE(Row->HasFocus());
 
     // The whole inner path leaves with the page, outer views first.
     Log.clear();
     Menu->OnSetFocus(nullptr);
-    EXPECT_EQ(Log, (std::vector<std::string>{"page -", "other -"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"page -", "other -"}));
     EXPECT_EQ(Page->OnGetFocus(), Other);  // the page keeps its own focus
     EXPECT_EQ(Page->GetViewState() & (Core::ViewFocused | Core::ViewOnFocusPath), 0u);
     EXPECT_EQ(Other->GetViewState() & (Core::ViewFocused | Core::ViewOnFocusPath), Core::ViewFocused);
@@ -92,7 +92,7 @@ TEST_F(Tree, FocusChangesNotifyOnlyTheViewsThatEnterOrLeaveThePath)
     Page->OnSetFocus(Row);
     EXPECT_TRUE(Log.empty());
     Menu->OnSetFocus(Page);
-    EXPECT_EQ(Log, (std::vector<std::string>{"page +", "row +"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"page +", "row +"}));
 }
 
 TEST_F(Tree, DisabledViewsNeverTakeTheFocusAndStrangersAreIgnored)
@@ -132,7 +132,7 @@ TEST_F(Tree, AModalViewTakesEventsBeforeEverythingElseUntilItLeavesTheTree)
     dialog->OnSetFocus(button);
     Screen.Root->BeginModal(dialog);
     Screen.Root->DispatchEvent(Key(KEY_OK));
-    EXPECT_EQ(Log, (std::vector<std::string>{"button key 1", "dialog key 1", "menu key 1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"button key 1", "dialog key 1", "menu key 1"}));
 
     Log.clear();
     Menu->Remove(dialog);  // closed without ending its modality
@@ -145,16 +145,16 @@ TEST_F(Tree, BroadcastVisitsTopChildrenFirstSkipsFilteredGroupsAndStopsAtTheHand
 {
     Screen.Root->Broadcast(Key(KEY_OK), 0);
     EXPECT_EQ(Log,
-              (std::vector<std::string>{"other key 1", "row key 1", "page key 1", "background key 1", "menu key 1"}));
+              (std::vector<std::string> {"other key 1", "row key 1", "page key 1", "background key 1", "menu key 1"}));
     Log.clear();
     Page->OnSetVisible(false);
     Row->Handles = {KEY_OK};
     EXPECT_EQ(Screen.Root->Broadcast(Key(KEY_OK), Core::ViewVisible), nullptr);
-    EXPECT_EQ(Log, (std::vector<std::string>{"background key 1", "menu key 1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"background key 1", "menu key 1"}));
     Log.clear();
     Page->OnSetVisible(true);
     EXPECT_EQ(Screen.Root->Broadcast(Key(KEY_OK), Core::ViewVisible), Row);
-    EXPECT_EQ(Log, (std::vector<std::string>{"other key 1", "row key 1"}));
+    EXPECT_EQ(Log, (std::vector<std::string> {"other key 1", "row key 1"}));
 }
 
 TEST(Stacking, AddRestackAndIterationKeepTheOrderAndSkipDisabledViews)
@@ -176,13 +176,13 @@ TEST(Stacking, AddRestackAndIterationKeepTheOrderAndSkipDisabledViews)
         return indices;
     };
     group->RestackBack(views[3]);
-    EXPECT_EQ(order(), (std::vector<int>{3, 0, 1, 2}));
+    EXPECT_EQ(order(), (std::vector<int> {3, 0, 1, 2}));
     group->RestackTop(views[0]);
-    EXPECT_EQ(order(), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(order(), (std::vector<int> {3, 1, 2, 0}));
     group->Restack(views[2], 1);
-    EXPECT_EQ(order(), (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(order(), (std::vector<int> {3, 2, 1, 0}));
     group->Add(views[3]);  // adding a child again brings it to the top
-    EXPECT_EQ(order(), (std::vector<int>{2, 1, 0, 3}));
+    EXPECT_EQ(order(), (std::vector<int> {2, 1, 0, 3}));
 
     views[1]->OnSetEnabled(false);
     EXPECT_EQ(group->FindNextView(views[2]), views[0]);
@@ -214,8 +214,8 @@ TEST(DirtyArea, ChangesInvalidateTheirAreaOnScreenClippedToTheOwners)
     panel->OnSetBounds({100, 50, 400, 250});
     inner->OnSetBounds({10, 20, 210, 120});
     view->OnSetBounds({5, 5, 25, 15});
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{0, 0, 960, 540}));  // a new root is dirty
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{}));
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {0, 0, 960, 540}));  // a new root is dirty
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {}));
 
     struct Case {
         const char* What;
@@ -271,7 +271,7 @@ TEST(DirtyArea, ChangesInvalidateTheirAreaOnScreenClippedToTheOwners)
 TEST(DirtyArea, ViewsKeptOnlyByTheTreeSurviveCollectionTurns)
 {
     TestScreen screen;
-    Probe* form = Kit::New<Probe>("form", std::set<int>{KEY_OK});
+    Probe* form = Kit::New<Probe>("form", std::set<int> {KEY_OK});
     screen.Root->Add(form);
     screen.Root->OnSetFocus(form);
     form->Add(Kit::New<Probe>("row"));
@@ -285,7 +285,7 @@ TEST(DirtyArea, ViewsKeptOnlyByTheTreeSurviveCollectionTurns)
 TEST(CInterface, TheClosedLibrariesReachTheTreeThroughTheExportedEntries)
 {
     TestScreen screen;
-    Probe* form = Kit::New<Probe>("form", std::set<int>{KEY_OK});
+    Probe* form = Kit::New<Probe>("form", std::set<int> {KEY_OK});
     screen.Root->Add(form);
     screen.Root->OnSetFocus(form);
     KitObject event = KitNewObjectIndirect(__vmt_CoreKeyEvent);

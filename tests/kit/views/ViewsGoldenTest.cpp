@@ -21,13 +21,13 @@ using namespace ViewsTest;
 
 namespace {
 
-constexpr Kit::Rect kScene{40, 30, 360, 250};
+constexpr Kit::Rect kScene {40, 30, 360, 250};
 
 using namespace Graphics::Artwork;
-Resources::Bitmap PanelArt{"ViewsGoldenPanel", 48, 48, 1, Panel(12, 0xE0302018, 0xFF806040, 2)};
-Resources::Bitmap RingArt{"ViewsGoldenRing", 36, 36, 1, RingFrame(10, 3, 0xFFF9BC28)};
-Resources::Bitmap CheckArt{"ViewsGoldenCheck", 20, 20, 1, CheckMark(0xFF40E040)};
-Resources::Bitmap ArrowArt{"ViewsGoldenArrow", 12, 16, 1, Arrow(Direction::Right, 0xFFFFFFFF, 2)};
+Resources::Bitmap PanelArt {"ViewsGoldenPanel", 48, 48, 1, Panel(12, 0xE0302018, 0xFF806040, 2)};
+Resources::Bitmap RingArt {"ViewsGoldenRing", 36, 36, 1, RingFrame(10, 3, 0xFFF9BC28)};
+Resources::Bitmap CheckArt {"ViewsGoldenCheck", 20, 20, 1, CheckMark(0xFF40E040)};
+Resources::Bitmap ArrowArt {"ViewsGoldenArrow", 12, 16, 1, Arrow(Direction::Right, 0xFFFFFFFF, 2)};
 
 template <class T>
 T* Place(Core::Group* owner, Kit::Rect bounds)
@@ -108,16 +108,16 @@ TEST(ViewsGolden, AMenuOfViewsIsDrawnExactlyAndAFocusMoveRedrawsOnlyItsRows)
     ASSERT_TRUE(GraphicsTest::OpenHeadlessDisplay());
     Kit::Pin<Core::Root> root = Kit::New<Core::Root>();
     Menu menu(root);
-    EXPECT_EQ(root->Update(), (Kit::Rect{0, 0, 960, 540}));
+    EXPECT_EQ(root->Update(), (Kit::Rect {0, 0, 960, 540}));
     Graphics::Surface osd(Kit::Display::Instance().Osd());
     ExpectMatchesGolden(osd.Lock(), kScene, "menu.png");
     osd.Unlock();
 
     menu.Focus(1);
-    EXPECT_EQ(root->Update(), (Kit::Rect{52, 82, 348, 152}));  // the ring's old and new places
+    EXPECT_EQ(root->Update(), (Kit::Rect {52, 82, 348, 152}));  // the ring's old and new places
     ExpectMatchesGolden(osd.Lock(), kScene, "menu-row2.png");
     osd.Unlock();
-    EXPECT_EQ(root->Update(), (Kit::Rect{}));
+    EXPECT_EQ(root->Update(), (Kit::Rect {}));
     root = Kit::Pin<Core::Root>();
     Kit::ReclaimMemory();
 }

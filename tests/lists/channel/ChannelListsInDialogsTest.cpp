@@ -112,8 +112,8 @@ TEST_F(ChannelListsInDialogs, APickedLogoIsStoredForTheFocusedChannelAndTheSetti
     EXPECT_EQ(Find(WinIDs::WIN_ID_ChannelLogoPanel), nullptr);
     EXPECT_EQ(row->LogoIndex, 2);
     EXPECT_EQ(NonMenu()->OnGetFocus(), dialog);
-    const std::string key = "value Logo.0." + std::to_string(row->ChannelMajor) + "." +
-                            std::to_string(row->ChannelMinor) + " 2\n";
+    const std::string key =
+        "value Logo.0." + std::to_string(row->ChannelMajor) + "." + std::to_string(row->ChannelMinor) + " 2\n";
     EXPECT_NE(SetSettings().find(key), std::string::npos) << SetSettings();
 }
 

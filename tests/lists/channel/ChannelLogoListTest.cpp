@@ -65,7 +65,8 @@ protected:
     }
     void Send(int32_t id, int32_t param)
     {
-        Turn([&] { MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, nullptr, param), nullptr); });
+        Turn(
+            [&] { MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, nullptr, param), nullptr); });
     }
 
     Kit::Pin<ListForm::ChannelLogoGridView> Grid;

@@ -101,8 +101,8 @@ TEST_F(GridViewTest, ItemMovesPastTheLastPageWrapOnlyWhenSet)
         SCOPED_TRACE(wrap ? "wrapping" : "not wrapping");
         Make(30, wrap);
         Focus(29);
-        EXPECT_EQ(After(Core::KEY_RIGHT), wrap ? std::make_tuple(0, 0, std::string("0"))
-                                               : std::make_tuple(1, 29, std::string("29")));
+        EXPECT_EQ(After(Core::KEY_RIGHT),
+                  wrap ? std::make_tuple(0, 0, std::string("0")) : std::make_tuple(1, 29, std::string("29")));
     }
 }
 

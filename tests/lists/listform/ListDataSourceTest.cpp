@@ -22,14 +22,12 @@ TEST_F(ListDataSourceTest, MoveCursorClampsToTheItemsInEveryMode)
         int32_t Num, Cursor, Delta, Mode, NewCursor, Moved;
     };
     const Case cases[] = {
-        {10, 9, +1, 1, 9, 0},    // past the last item
-        {10, 2, -5, 1, 0, -2},   // before the first
-        {10, 5, 0, 2, 9, 4},     // from the end
-        {10, 5, -3, 2, 6, 1},
-        {10, 5, 3, 0, 3, -2},    // absolute
-        {10, 5, 40, 0, 9, 4},
-        {10, 5, 3, 7, 0, -5},    // any other mode: the first item
-        {0, 0, 3, 1, -1, -1},    // no items at all
+        {10, 9, +1, 1, 9, 0},                         // past the last item
+        {10, 2, -5, 1, 0, -2},                        // before the first
+        {10, 5, 0, 2, 9, 4},                          // from the end
+        {10, 5, -3, 2, 6, 1},  {10, 5, 3, 0, 3, -2},  // absolute
+        {10, 5, 40, 0, 9, 4},  {10, 5, 3, 7, 0, -5},  // any other mode: the first item
+        {0, 0, 3, 1, -1, -1},                         // no items at all
         {0, -1, 0, 2, -1, 0},
     };
     for (const Case& c : cases) {

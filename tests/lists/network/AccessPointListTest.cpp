@@ -121,7 +121,7 @@ TEST_F(AccessPointListTest, ModeAndSignalTextsFollowTheirTables)
         int32_t Bar;
     };
     const Case cases[] = {
-        {0, 0, "None", "WEAK", 0},         {6, 1, "11b/g", "WEAK", 1},      {10, 2, "Unsupported", "MEDIUM", 2},
+        {0, 0, "None", "WEAK", 0},           {6, 1, "11b/g", "WEAK", 1},        {10, 2, "Unsupported", "MEDIUM", 2},
         {11, 3, "Unsupported", "MEDIUM", 3}, {15, 4, "11a/b/g/n", "STRONG", 4}, {16, 7, "None", "STRONG", 4},
         {255, 255, "None", "STRONG", 4},
     };
@@ -150,7 +150,8 @@ TEST_F(AccessPointListTest, ModeAndSignalTextsFollowTheirTables)
             EXPECT_EQ(zornRow->SignalBar->OnGetValue(), c.Bar) << int(c.Signal);
         }
         // In French and Spanish.
-        for (auto [language, text] : {std::pair {Kit::LanguageFrench, "FORT"}, std::pair {Kit::LanguageSpanish, "FUERTE"}}) {
+        for (auto [language, text] :
+             {std::pair {Kit::LanguageFrench, "FORT"}, std::pair {Kit::LanguageSpanish, "FUERTE"}}) {
             Kit::SetLanguage(language);
             auto* courier = Kit::New<ListForm::ApCourier>();
             courier->NetworkName = "Net";
@@ -252,14 +253,14 @@ TEST_F(AccessPointListTest, APinJoinStartsOnlyFromANamedRowAndNeverShowsThePin)
 TEST_F(AccessPointListTest, ChoosingAnOpenNetworkJoinsItAndASecuredOneOnlyRemembersIt)
 {
     auto* list = Open(Kit::New<ListForm::ZornAccessPointList>(), Kit::New<Network::WirelessScanDialog>());
-    Press(Core::KEY_OK);   // HomeNetwork, WPA2
+    Press(Core::KEY_OK);  // HomeNetwork, WPA2
     EXPECT_EQ(list->SelectedSecurity, 3);
     EXPECT_EQ(list->SelectedNetworkName.ToUtf8(), "HomeNetwork");
     EXPECT_TRUE(Sim::TestMode::CallLog("VELK_WLAN_JoinNetwork").empty());
 
     Press(Core::KEY_DOWN);
     Press(Core::KEY_DOWN);
-    Press(Core::KEY_OK);   // CoffeeShop, open
+    Press(Core::KEY_OK);  // CoffeeShop, open
     EXPECT_EQ(list->SelectedSecurity, 0);
     EXPECT_EQ(list->SelectedNetworkName.ToUtf8(), "CoffeeShop");
     EXPECT_EQ(Network()->SelectedIndex, 2);

@@ -133,7 +133,7 @@ TEST_F(RatingListTest, AGraduatedDimensionBlocksUpwardsAndAllowsDownwards)
     };
     struct Case {
         int32_t Column;
-        int32_t Levels;   // every dimension's level count; 0: the region's own
+        int32_t Levels;  // every dimension's level count; 0: the region's own
         std::vector<Step> Steps;
     };
     const std::vector<Case> cases = {
@@ -169,7 +169,7 @@ TEST_F(RatingListTest, AGraduatedDimensionBlocksUpwardsAndAllowsDownwards)
 TEST_F(RatingListTest, TheGridNarrowsPerMissingColumnAndShortensPerMissingLevel)
 {
     struct Case {
-        int32_t Levels;   // 0: the region's own, the tallest having 3
+        int32_t Levels;  // 0: the region's own, the tallest having 3
         int32_t Height;
     };
     for (const Case c : {Case {0, 280 - 5 * 32}, Case {5, 280 - 96}, Case {8, 280}, Case {12, 280}}) {
@@ -192,7 +192,7 @@ TEST_F(RatingListTest, WithoutARegionOrLevelsTheGridIsEmptyAndHidden)
 {
     struct Case {
         int32_t Region;
-        int32_t Levels;   // -1: the region's own
+        int32_t Levels;  // -1: the region's own
         int32_t Columns;
     };
     // A region selected earlier does not linger when the kept one is 0.
@@ -251,7 +251,7 @@ TEST_F(RatingListTest, TheGridShowsTheMiddlewareAgainUntilItsEditsAreApplied)
 {
     ListForm::RRTDimensionList* grid = ShowGrid();
     Press(Core::KEY_RIGHT);
-    Toggle(0);   // Language, graduated: both levels
+    Toggle(0);  // Language, graduated: both levels
     Turn();
     EXPECT_EQ(Ticks(Column(1)->Levels), (std::vector<bool> {true, true}));
 
@@ -308,7 +308,7 @@ TEST_F(RatingListTest, ATwoStepToggleIsWrittenAtOnceAndSurvivesTheReturn)
     // Three of six rows: 3 x (6 + 32) pixels shorter.
     EXPECT_EQ(levels->OnGetBounds().Height(), 222 - 3 * 38);
     Press(Core::KEY_DOWN);
-    Press(Core::KEY_OK);   // Violence level 1, graduated: 1 and 2
+    Press(Core::KEY_OK);  // Violence level 1, graduated: 1 and 2
     Turn();
     EXPECT_EQ(Ticks(levels), (std::vector<bool> {false, true, true}));
     Root->Remove(levels);
@@ -331,14 +331,15 @@ TEST_F(RatingListTest, OkOnADimensionOpensItsLevelsThroughTheDialogsSubsystem)
     struct Case {
         bool InDimensionDialog;
         bool FromMenu;
-        int32_t Origin;   // 0: nothing opens
+        int32_t Origin;  // 0: nothing opens
     };
     for (const Case c : {Case {true, true, Constants::MSG_FROM_MENUSYSTEM},
                          Case {true, false, Constants::MSG_FROM_NONMENUSYSTEM}, Case {false, true, 0}}) {
         Kit::Pin<OpeningSubsystem> subsystem = Kit::New<OpeningSubsystem>();
         Kit::Pin<NonMenuSystem::WidgetClass> dialog =
-            c.InDimensionDialog ? static_cast<NonMenuSystem::WidgetClass*>(Kit::New<ParentalLocks::RRTDimensionDialog>())
-                                : static_cast<NonMenuSystem::WidgetClass*>(Kit::New<ParentalLocks::RRTLevelDialog>());
+            c.InDimensionDialog
+                ? static_cast<NonMenuSystem::WidgetClass*>(Kit::New<ParentalLocks::RRTDimensionDialog>())
+                : static_cast<NonMenuSystem::WidgetClass*>(Kit::New<ParentalLocks::RRTLevelDialog>());
         dialog->OnSetNonMenuSystem(subsystem);
         dialog->MenuTriggered = c.FromMenu;
         auto* dimensions = Kit::New<ListForm::ZornRRTDimensionList>();
@@ -356,7 +357,7 @@ TEST_F(RatingListTest, OkOnADimensionOpensItsLevelsThroughTheDialogsSubsystem)
             EXPECT_EQ(state->PrevState, &ParentalLocks::RRTDimensionDialog::ClassOf());
             auto* data = Kit::Cast<RuziRiv::UserRefInt>(state->Data.Get());
             ASSERT_NE(data, nullptr);
-            EXPECT_EQ(data->Value, 2);   // started on FocusIndex
+            EXPECT_EQ(data->Value, 2);  // started on FocusIndex
             EXPECT_EQ(data->Origin, c.Origin);
         }
         Root->Remove(dimensions);

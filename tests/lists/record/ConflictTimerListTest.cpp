@@ -47,9 +47,9 @@ TEST_F(ConflictTimerList, MarginTexts)
         const char* Text;
     };
     const Case cases[] = {
-        {0, true, "On Time"},    {59, true, "On Time"},     {60, true, "1 min -"},    {600, true, "10 mins -"},
-        {660, true, ""},         {-60, true, ""},           {60, false, "1 min +"},   {3600, false, "60 mins +"},
-        {3660, false, ""},       {59, false, "On Time"},    {1800, false, "30 mins +"},
+        {0, true, "On Time"}, {59, true, "On Time"},  {60, true, "1 min -"},      {600, true, "10 mins -"},
+        {660, true, ""},      {-60, true, ""},        {60, false, "1 min +"},     {3600, false, "60 mins +"},
+        {3660, false, ""},    {59, false, "On Time"}, {1800, false, "30 mins +"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListForm::RecordRows::MarginText(c.Seconds, c.Early).ToUtf8(), c.Text)

@@ -8,9 +8,9 @@
 #include "lists/record/RecordRows.h"
 #include "lists/record/ScheduledRecordList.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "recording/lists/ScheduledRecordDialog.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/RecordTimerDialog.h"
-#include "recording/lists/ScheduledRecordDialog.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
@@ -49,10 +49,14 @@ TEST_F(ScheduledRecordList, RowTextsAndIcons)
         int32_t Value;
         Resources::Bitmap* Icon;
     };
-    const Status statuses[] = {{6, &Bitmaps::RecordStatusFailed},  {9, &Bitmaps::RecordStatusFailed},
-                               {12, &Bitmaps::RecordStatusFailed}, {13, nullptr},
-                               {2, nullptr},                       {3, nullptr},
-                               {1, &Bitmaps::RecordStatusInRecording}, {18, &Bitmaps::RecordStatusWillRecord}};
+    const Status statuses[] = {{6, &Bitmaps::RecordStatusFailed},
+                               {9, &Bitmaps::RecordStatusFailed},
+                               {12, &Bitmaps::RecordStatusFailed},
+                               {13, nullptr},
+                               {2, nullptr},
+                               {3, nullptr},
+                               {1, &Bitmaps::RecordStatusInRecording},
+                               {18, &Bitmaps::RecordStatusWillRecord}};
     for (const Status& s : statuses) {
         courier->Status = s.Value;
         row->SetData(courier);

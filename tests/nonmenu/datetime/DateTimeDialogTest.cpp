@@ -12,7 +12,6 @@
 #include "nonmenu/datetime/TimeSettingDialog.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
 
-
 namespace {
 
 using namespace NonMenuTest;
@@ -51,7 +50,7 @@ protected:
     }
     Calendar ReadClock()
     {
-        Calendar clock{};
+        Calendar clock {};
         KitTest::RunTurn([&] {
             Structures::LocalTime* time = Settings().GetCurrentTime();
             clock = {time->Year + 1900, time->Month + 1, time->Day, time->Hour, time->Minute};

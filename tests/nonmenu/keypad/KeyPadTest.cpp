@@ -284,7 +284,7 @@ TEST_F(KeyPadTest, GreenStepsThroughTheFourSetsLaidOutSevenToARow)
         // Key n stands in row n / 7, column n % 7, 28 pixels apart.
         for (int n = 0; n < c.Count; ++n) {
             const Kit::Rect bounds = keypad->Keyboard->ButtonAt(n)->OnGetBounds();
-            EXPECT_EQ(bounds, (Kit::Rect{n % 7 * 28, n / 7 * 28, n % 7 * 28 + 27, n / 7 * 28 + 27})) << n;
+            EXPECT_EQ(bounds, (Kit::Rect {n % 7 * 28, n / 7 * 28, n % 7 * 28 + 27, n / 7 * 28 + 27})) << n;
         }
     }
     Dispatch(Key(KEY_FUNC2));

@@ -117,7 +117,7 @@ TEST_F(OptionDialogTest, ListPopUpTellsItsOpenerOnceAndCloses)
     dialog->OnValueChanged = Kit::SlotOf(opener.Get(), &Opener::ValueChanged);
     EXPECT_EQ(dialog->OptionType, mode);
     const Kit::Point list = dialog->List->OnGetSize();
-    EXPECT_EQ(dialog->OnGetSize(), (Kit::Point{list.X, list.Y + 28}));
+    EXPECT_EQ(dialog->OnGetSize(), (Kit::Point {list.X, list.Y + 28}));
     EXPECT_EQ(dialog->List->OnGetBounds().Top, 14);
 
     const int32_t start = CurrentId(mode);

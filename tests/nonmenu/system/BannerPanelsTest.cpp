@@ -108,8 +108,8 @@ TEST_F(BannerPanelsTest, TheTunerRowsNameTheAerialTheNumberAndTheChannel)
     EXPECT_TRUE(panel->ChannelNumber->OnGetVisible());
     EXPECT_TRUE(panel->ChannelName->OnGetVisible());
     for (Core::View* view : std::initializer_list<Core::View*> {panel->NTSCBadge.Get(), panel->AudioIcon.Get(),
-                                                                  panel->ResolutionImage.Get(), panel->RatingText.Get(),
-                                                                  panel->CCIcon.Get()})
+                                                                panel->ResolutionImage.Get(), panel->RatingText.Get(),
+                                                                panel->CCIcon.Get()})
         EXPECT_FALSE(view->OnGetVisible());
 
     // No channel: "---" shows as an empty number.
@@ -191,8 +191,10 @@ TEST_F(BannerPanelsTest, DigitalAudioPicksItsIcons)
         bool Dolby;
         Resources::Bitmap* Audio;  // null: no audio icon
         bool Second;
-    } cases[] = {{3, 1, true, &Bitmaps::BannerMono, false},       {1, 2, false, &Bitmaps::BannerStereo, false},
-                 {4, 3, false, &Bitmaps::BannerStereo, true},     {2, 6, false, &Bitmaps::BannerMultiAudio, false},
+    } cases[] = {{3, 1, true, &Bitmaps::BannerMono, false},
+                 {1, 2, false, &Bitmaps::BannerStereo, false},
+                 {4, 3, false, &Bitmaps::BannerStereo, true},
+                 {2, 6, false, &Bitmaps::BannerMultiAudio, false},
                  {0, 9, false, nullptr, false}};
     Tune(TunedChannel(true, 7, 1, "KSEVEN"));
     KeepStatus(0);

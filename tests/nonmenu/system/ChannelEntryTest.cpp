@@ -62,12 +62,9 @@ TEST_F(ChannelEntryTest, TheNumberKeepsThreeDigitsOnEachSideOfTheDash)
         std::vector<std::string> Shown;  // after each key
     };
     const Case cases[] = {
-        {"1234", {"1", "12", "123", "234"}},
-        {"07", {"0", "7"}},
-        {"100", {"1", "10", "100"}},
-        {"12-005", {"1", "12", "12-", "12-0", "12-0", "12-5"}},
-        {"12-0", {"1", "12", "12-", "12-0"}},
-        {"1-2-", {"1", "1-", "1-2", "1-2"}},
+        {"1234", {"1", "12", "123", "234"}},  {"07", {"0", "7"}},
+        {"100", {"1", "10", "100"}},          {"12-005", {"1", "12", "12-", "12-0", "12-0", "12-5"}},
+        {"12-0", {"1", "12", "12-", "12-0"}}, {"1-2-", {"1", "1-", "1-2", "1-2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -88,12 +85,10 @@ TEST_F(ChannelEntryTest, OKTunesTheNumberByTheTuningMode)
         bool Open;          // the entry still shows the number
     };
     const Case cases[] = {
-        {1, "7o", "7-1", true},   // the first sub-channel of 7
-        {2, "7o", "7-1", true},
-        {1, "3o", "3-0", true},   // no digital 3: the analogue channel
-        {2, "3o", "", false},     // digital only: 3 has no sub-channel, the entry closes
-        {0, "7-2o", "7-2", true},
-        {1, "4-2o", "4-2", true},
+        {1, "7o", "7-1", true},                            // the first sub-channel of 7
+        {2, "7o", "7-1", true},   {1, "3o", "3-0", true},  // no digital 3: the analogue channel
+        {2, "3o", "", false},                              // digital only: 3 has no sub-channel, the entry closes
+        {0, "7-2o", "7-2", true}, {1, "4-2o", "4-2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Mode) + " " + c.Keys);
@@ -114,10 +109,10 @@ TEST_F(ChannelEntryTest, ANumberNotInTheListIsScannedAsAPhysicalChannelOfTheAeri
 {
     struct Case {
         const char* Name;
-        int32_t Aerial;     // AntCableIn: 0 antenna, 1 cable
+        int32_t Aerial;  // AntCableIn: 0 antenna, 1 cable
         int32_t AddAnalog;
         const char* Keys;
-        const char* Scan;   // the expected discovery call, or "" for none
+        const char* Scan;  // the expected discovery call, or "" for none
     };
     const Case cases[] = {
         {"45 on cable", 1, 1, "45o", "VELK_StartChannelDiscovery(45, 1, 1, 1, 0, 0)"},

@@ -83,8 +83,8 @@ TEST_F(ConfirmDialogTest, EachTypeAsksItsQuestion)
         {1, nonMenu, "Reset", reset, "OK", false, 0x20, 15000, true},
         {99, nonMenu, "Reset", reset, "OK", false, 0x20, 15000, true},
         {34, menu, "Delete PIN", "Are you sure you want to delete your PIN?", "OK", false, 0x20, 60000, true},
-        {4, menu, "", "The 3D viewing time, 90 minutes has elapsed.\nDo you wish to continue viewing?\n", "OK",
-         false, 0x20, 60000, false},
+        {4, menu, "", "The 3D viewing time, 90 minutes has elapsed.\nDo you wish to continue viewing?\n", "OK", false,
+         0x20, 60000, false},
         {57, nonMenu, "Start Timeshift", "Are you sure to start timeshift?", "Yes", true, 0x20, 15000, false},
         {59, nonMenu, "Delete File", "Are you sure to delete this movie?", "Yes", false, 0x20, 15000, false},
         {61, nonMenu, "Delete Recorded Show", "Are you sure to delete this show?", "Yes", false, 0x80, 15000, false},
@@ -105,8 +105,8 @@ TEST_F(ConfirmDialogTest, EachTypeAsksItsQuestion)
             EXPECT_EQ(Utf8(dialog->WarningInfo), c.Warning);
         }
         EXPECT_EQ(Utf8(dialog->YesButton->OnGetText()), c.Yes);
-        EXPECT_EQ(dialog->OnGetFocus(), c.FocusOnYes ? static_cast<Core::View*>(dialog->YesButton)
-                                                     : dialog->NoButton.Get());
+        EXPECT_EQ(dialog->OnGetFocus(),
+                  c.FocusOnYes ? static_cast<Core::View*>(dialog->YesButton) : dialog->NoButton.Get());
         EXPECT_EQ(dialog->OnGetLayer(), c.Layer);
         EXPECT_EQ(dialog->OnGetTimeOutValue(), c.TimeOut);
         EXPECT_EQ(dialog->IsShortcut, c.Shortcut);
@@ -118,9 +118,10 @@ TEST_F(ConfirmDialogTest, LeftAndRightMoveBetweenTheButtonsAndWrap)
 {
     Kit::Pin<ConfirmMultiOptionDialog> dialog = Ask(NonMenuSystem::ConfirmTypeStartTimeshift);
     ASSERT_EQ(dialog->OnGetFocus(), dialog->YesButton.Get());
-    const std::pair<int, RuziRiv::Button*> steps[] = {
-        {KEY_LEFT, dialog->NoButton}, {KEY_RIGHT, dialog->YesButton}, {KEY_RIGHT, dialog->NoButton},
-        {KEY_LEFT, dialog->YesButton}};
+    const std::pair<int, RuziRiv::Button*> steps[] = {{KEY_LEFT, dialog->NoButton},
+                                                      {KEY_RIGHT, dialog->YesButton},
+                                                      {KEY_RIGHT, dialog->NoButton},
+                                                      {KEY_LEFT, dialog->YesButton}};
     for (const auto& [code, focused] : steps) {
         EXPECT_NE(Press(dialog.Get(), code), nullptr);
         EXPECT_EQ(dialog->OnGetFocus(), focused);
@@ -143,7 +144,8 @@ TEST_F(ConfirmDialogTest, TheUpdateQuestionsWaitForAnAnswerAndThe3DQuestionOnlyL
     }
 
     CloseAll();
-    Kit::Pin<ConfirmMultiOptionDialog> threeD = Ask(NonMenuSystem::ConfirmType3DTimerExpire, Constants::MSG_FROM_MENUSYSTEM);
+    Kit::Pin<ConfirmMultiOptionDialog> threeD =
+        Ask(NonMenuSystem::ConfirmType3DTimerExpire, Constants::MSG_FROM_MENUSYSTEM);
     for (int code : {KEY_BACK, KEY_5, KEY_MENU}) {
         EXPECT_NE(Press(threeD.Get(), code), nullptr);
         EXPECT_TRUE(threeD->IsOpen());
@@ -161,8 +163,8 @@ TEST_F(ConfirmDialogTest, FromAMenuBothAnswersHandTheScreenBackToTheMenu)
         SCOPED_TRACE(yes ? "Yes" : "No");
         menus->Heard.clear();
         OpenedForms.clear();
-        Kit::Pin<ConfirmMultiOptionDialog> dialog = Ask(NonMenuSystem::ConfirmTypeResetAllPictureSettings,
-                                                        Constants::MSG_FROM_MENUSYSTEM, &Stub<5>::ClassOf());
+        Kit::Pin<ConfirmMultiOptionDialog> dialog =
+            Ask(NonMenuSystem::ConfirmTypeResetAllPictureSettings, Constants::MSG_FROM_MENUSYSTEM, &Stub<5>::ClassOf());
         Answer(dialog.Get(), yes);
         EXPECT_FALSE(dialog->IsOpen());
         EXPECT_EQ(menus->Heard, (std::vector<int32_t> {1, 3}));
@@ -173,8 +175,8 @@ TEST_F(ConfirmDialogTest, FromAMenuBothAnswersHandTheScreenBackToTheMenu)
 
 TEST_F(ConfirmDialogTest, FromTheQuickMenuYesReopensThePageThatAsked)
 {
-    Kit::Pin<ConfirmMultiOptionDialog> dialog = Ask(NonMenuSystem::ConfirmTypeResetAllPictureSettings,
-                                                    Constants::MSG_FROM_QUICKMENU, &Stub<5>::ClassOf());
+    Kit::Pin<ConfirmMultiOptionDialog> dialog =
+        Ask(NonMenuSystem::ConfirmTypeResetAllPictureSettings, Constants::MSG_FROM_QUICKMENU, &Stub<5>::ClassOf());
     EXPECT_FALSE(dialog->IsShortcut);
     EXPECT_EQ(dialog->OnGetNextState(), &Stub<5>::ClassOf()) << "a reset returns where it came from";
     Answer(dialog.Get(), true);

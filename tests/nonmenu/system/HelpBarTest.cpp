@@ -121,12 +121,21 @@ TEST_F(HelpBarTest, ButtonsFollowTheMaskBitsAndTheirLabelsInOrder)
         std::vector<Resources::Bitmap*> Icons;
     };
     const Case cases[] = {
-        {"fewer labels than bits", NonMenuSystem::HelpUp | NonMenuSystem::HelpDown | NonMenuSystem::HelpExit, "Up",
-         {"Up", "", ""}, {&Bitmaps::HelpBarUp, &Bitmaps::HelpBarDown, &Bitmaps::HelpBarExit}},
+        {"fewer labels than bits",
+         NonMenuSystem::HelpUp | NonMenuSystem::HelpDown | NonMenuSystem::HelpExit,
+         "Up",
+         {"Up", "", ""},
+         {&Bitmaps::HelpBarUp, &Bitmaps::HelpBarDown, &Bitmaps::HelpBarExit}},
         {"more labels than bits", NonMenuSystem::HelpRed, "Delete,Extra", {"Delete"}, {&Bitmaps::HelpBarRedBall}},
-        {"a bit without an icon", 1u << 20 | NonMenuSystem::HelpCursor, "Move,Other", {"Move", "Other"},
+        {"a bit without an icon",
+         1u << 20 | NonMenuSystem::HelpCursor,
+         "Move,Other",
+         {"Move", "Other"},
          {&Bitmaps::HelpBarCursor, nullptr}},
-        {"bits above 28 are ignored", 0xE0000000u | NonMenuSystem::HelpNum, "Digits", {"Digits"},
+        {"bits above 28 are ignored",
+         0xE0000000u | NonMenuSystem::HelpNum,
+         "Digits",
+         {"Digits"},
          {&Bitmaps::HelpBarNum}},
         {"an empty mask", 0, "Enter", {}, {}},
     };

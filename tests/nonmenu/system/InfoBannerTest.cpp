@@ -17,7 +17,10 @@ class InfoBannerTest : public BannerFixture {
 protected:
     InfoBanner* Banner() { return Kit::Cast<InfoBanner>(Find(WinIDs::WIN_ID_InfoBanner)); }
     // What a channel or source change shows.
-    void ShowInfoBar() { KitTest::RunTurn([&] { NonMenu()->ShowInfoBar(true, -1); }); }
+    void ShowInfoBar()
+    {
+        KitTest::RunTurn([&] { NonMenu()->ShowInfoBar(true, -1); });
+    }
     void PressInfo() { Dispatch(Key(Core::KEY_INFO)); }
     static void HdmiInformation(int32_t on) { MainApp::Wrapper.Get()->OnSetHDMIInformationDisplay(on); }
 };

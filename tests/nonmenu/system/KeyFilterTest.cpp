@@ -16,13 +16,13 @@ struct Case {
     const char* Name;
     int32_t Code;
     Outcome Expected;
-    bool Cleared = false;             // a form open before the key closes
-    bool FormOpen = false;            // one ordinary widget is open
-    std::vector<int32_t> Open = {};   // windows open besides it
-    int32_t SourceType = 1;           // the main window's input
-    int32_t Live = 1;                 // 1 live, 2 timeshift, 3 recording
-    int Digital = -1;                 // the tuner's channel: 0 analogue, 1 digital
-    int32_t VideoLines = 0;           // with an interlaced (1) or progressive (2) scan
+    bool Cleared = false;            // a form open before the key closes
+    bool FormOpen = false;           // one ordinary widget is open
+    std::vector<int32_t> Open = {};  // windows open besides it
+    int32_t SourceType = 1;          // the main window's input
+    int32_t Live = 1;                // 1 live, 2 timeshift, 3 recording
+    int Digital = -1;                // the tuner's channel: 0 analogue, 1 digital
+    int32_t VideoLines = 0;          // with an interlaced (1) or progressive (2) scan
     int32_t VideoScan = 0;
 };
 
@@ -73,8 +73,17 @@ TEST_F(KeyFilterTest, EachKeyPassesIsRefusedOrIsNotAvailableByTheState)
         {"CH+ on an HDMI input", KEY_CHANNEL_UP, Outcome::NotAvailable, false, true, {}, 5},
         {"CH+ on the tuner", KEY_CHANNEL_UP, Outcome::Pass},
         {"CC on a component input with 480i", KEY_CLOSED_CAPTION, Outcome::Pass, false, false, {}, 4, 1, -1, 480, 1},
-        {"CC on a component input with 1080i", KEY_CLOSED_CAPTION, Outcome::NotAvailable, false, true, {}, 4, 1, -1,
-         1080, 1},
+        {"CC on a component input with 1080i",
+         KEY_CLOSED_CAPTION,
+         Outcome::NotAvailable,
+         false,
+         true,
+         {},
+         4,
+         1,
+         -1,
+         1080,
+         1},
         {"CC on the tuner", KEY_CLOSED_CAPTION, Outcome::Pass, false, false, {}, 12},
         {"PLAY on an HDMI input with a form", KEY_PLAY, Outcome::NotAvailable, true, true, {}, 5},
         {"PLAY while a player is open", KEY_PLAY, Outcome::Refuse, false, false, {movie}, 5},

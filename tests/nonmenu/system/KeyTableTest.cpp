@@ -35,8 +35,8 @@ struct Case {
     const char* Name;
     int32_t Code;
     Shows What;
-    Form Entry = Form::Count;   // the entry opened (Shows::Form)
-    int32_t Value = 0;          // its value, or the message or confirmation type
+    Form Entry = Form::Count;  // the entry opened (Shows::Form)
+    int32_t Value = 0;         // its value, or the message or confirmation type
     bool GetsTheKey = false;
     int32_t SourceType = 1;
     int32_t Live = 1;
@@ -116,8 +116,8 @@ TEST_F(KeyTableTest, EachKeyOpensItsScreenWithItsValue)
             EXPECT_EQ(MessageShown(), c.Value);
             break;
         case Shows::Confirmation: {
-            auto* dialog = Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(
-                Find(WinIDs::WIN_ID_ConfirmMultiOptionsDialog));
+            auto* dialog =
+                Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(Find(WinIDs::WIN_ID_ConfirmMultiOptionsDialog));
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->ConfirmType, c.Value);
             break;

@@ -72,8 +72,7 @@ TEST_F(NonMenuSystemTest, ChangeStateOpensPlacesOrPassesOnEachKindOfForm)
 
 TEST_F(NonMenuSystemTest, AFormOfAnotherSubsystemComesBackOpenedByIt)
 {
-    Kit::Pin<Probe> page = Kit::New<Probe>(WinIDs::WIN_ID_MainMenu, Layers::LAYER_A,
-                                           &App()->MenuSystem->GetClass());
+    Kit::Pin<Probe> page = Kit::New<Probe>(WinIDs::WIN_ID_MainMenu, Layers::LAYER_A, &App()->MenuSystem->GetClass());
     auto* state = Kit::New<SubSystem::State>(&Probe::ClassOf());
     state->Form = page.Get();
     EXPECT_EQ(ChangeState(state), page.Get());
@@ -96,7 +95,9 @@ TEST_F(NonMenuSystemTest, TheWaitingCircleKeepsItsImageWhenShownAgainAndCountsOn
 {
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const int32_t animations = settings.AnimationCount;
-    auto show = [&](int32_t mode, int32_t image) { KitTest::RunTurn([&] { NonMenu()->ShowWaitingCircle(mode, image); }); };
+    auto show = [&](int32_t mode, int32_t image) {
+        KitTest::RunTurn([&] { NonMenu()->ShowWaitingCircle(mode, image); });
+    };
 
     show(NonMenuSystem::NonMenuSystem::WaitingCircleShow, 1);
     show(NonMenuSystem::NonMenuSystem::WaitingCircleShow, 1);
@@ -178,7 +179,8 @@ TEST_F(NonMenuSystemTest, MessagesAndConfirmationsOpenWithTheirType)
 
     Kit::Pin<Primitives::KeyRoutingForm> confirmation;
     KitTest::RunTurn([&] {
-        confirmation = NonMenu()->ShowConfirmDialog(NonMenuSystem::ConfirmTypeStopRecord, Constants::MSG_FROM_MENUSYSTEM);
+        confirmation =
+            NonMenu()->ShowConfirmDialog(NonMenuSystem::ConfirmTypeStopRecord, Constants::MSG_FROM_MENUSYSTEM);
     });
     auto* dialog = Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(confirmation.Get());
     ASSERT_NE(dialog, nullptr);

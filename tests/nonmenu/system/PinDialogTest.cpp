@@ -209,8 +209,7 @@ TEST_F(PinDialogTest, TheThreeDUnlockPromptGivesUpAfterAMinuteOnlyWithTheTimerLo
         ASSERT_TRUE(dialog->IsOpen());
         Advance(2000);
         EXPECT_EQ(dialog->IsOpen(), !timerLock);
-        EXPECT_EQ(settings.Setup3D->State,
-                  timerLock ? RuziRiv::Setup3D::State3DAs2D : RuziRiv::Setup3D::State3D);
+        EXPECT_EQ(settings.Setup3D->State, timerLock ? RuziRiv::Setup3D::State3DAs2D : RuziRiv::Setup3D::State3D);
     }
     // Exit leaves 3D as well.
     Kit::Pin<EnterPinDialog> dialog = OpenDialog<EnterPinDialog>(NonMenuSystem::EnterPinType3DUnlock);

@@ -37,8 +37,8 @@ protected:
     void EnterScreenSaver()
     {
         KitTest::RunTurn([] {
-            MainApp::MessageAgent.Get()->Dispatch(
-                Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER), &NonMenuSystem::NonMenuSystem::ClassOf());
+            MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER),
+                                                  &NonMenuSystem::NonMenuSystem::ClassOf());
         });
     }
     // The open screen saver, if any.
@@ -53,8 +53,8 @@ protected:
     Kit::Pin<Form> OpenFromMenu()
     {
         KitTest::RunTurn([] {
-            auto* state = Kit::New<SubSystem::State>(
-                &Form::ClassOf(), Kit::New<RuziRiv::UserRefInt>(0, Constants::MSG_FROM_MENUSYSTEM));
+            auto* state = Kit::New<SubSystem::State>(&Form::ClassOf(),
+                                                     Kit::New<RuziRiv::UserRefInt>(0, Constants::MSG_FROM_MENUSYSTEM));
             MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
                                                   &NonMenuSystem::NonMenuSystem::ClassOf());
         });
@@ -223,14 +223,9 @@ TEST_F(ScreenSaverTest, ThePadsArrowsRunOnIntoTheNextRowAndRound)
         Kit::Point Focus;
     };
     const Case cases[] = {
-        {"46000000000", KEY_RIGHT, {0, 0}},
-        {"00000000000", KEY_LEFT, {4, 6}},
-        {"16000000000", KEY_RIGHT, {2, 0}},
-        {"20000000000", KEY_LEFT, {1, 6}},
-        {"03000000000", KEY_UP, {0, 3}},
-        {"23000000000", KEY_UP, {1, 3}},
-        {"43000000000", KEY_DOWN, {4, 3}},
-        {"23000000000", KEY_DOWN, {3, 3}},
+        {"46000000000", KEY_RIGHT, {0, 0}}, {"00000000000", KEY_LEFT, {4, 6}}, {"16000000000", KEY_RIGHT, {2, 0}},
+        {"20000000000", KEY_LEFT, {1, 6}},  {"03000000000", KEY_UP, {0, 3}},   {"23000000000", KEY_UP, {1, 3}},
+        {"43000000000", KEY_DOWN, {4, 3}},  {"23000000000", KEY_DOWN, {3, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Stored) + " key " + std::to_string(c.Key));

@@ -19,8 +19,8 @@
 namespace {
 
 using namespace NonMenuTest;
-using NonMenuSystem::Form;
 using Events::VELK_EVENT_CHANNEL_ACQUIRED;
+using NonMenuSystem::Form;
 
 // The PIN prompt of a locked channel, in the PIN window.
 class PinStub : public Stub<40> {
@@ -74,7 +74,8 @@ protected:
     bool BannerShown() { return Find(WinIDs::WIN_ID_InfoBanner) != nullptr; }
     int32_t QuestionShown()
     {
-        auto* dialog = Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(Find(WinIDs::WIN_ID_ConfirmMultiOptionsDialog));
+        auto* dialog =
+            Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(Find(WinIDs::WIN_ID_ConfirmMultiOptionsDialog));
         return dialog ? dialog->ConfirmType : 0;
     }
     bool FlagShown()
@@ -458,7 +459,8 @@ TEST_F(UsbPopUpTest, EveryConditionNotMetLeavesOnlyTheTrace)
         Forget();
         Inserted(c.Code, c.What);
         EXPECT_EQ(PopUp(), nullptr);
-        EXPECT_EQ(Traced("ignore MSG_MM_STATUS_INFO"), c.Code == 18 && c.What == 4 && c.Name != std::string("auto start off"));
+        EXPECT_EQ(Traced("ignore MSG_MM_STATUS_INFO"),
+                  c.Code == 18 && c.What == 4 && c.Name != std::string("auto start off"));
         CloseAll();
         Allow();
     }

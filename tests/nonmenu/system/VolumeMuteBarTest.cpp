@@ -23,7 +23,10 @@ protected:
     {
         return Kit::Cast<Bar>(Find(winId));
     }
-    NonMenuSystem::CommonVolumeBar* VolumeBar() { return Shown<NonMenuSystem::CommonVolumeBar>(WinIDs::WIN_ID_VolumeBar); }
+    NonMenuSystem::CommonVolumeBar* VolumeBar()
+    {
+        return Shown<NonMenuSystem::CommonVolumeBar>(WinIDs::WIN_ID_VolumeBar);
+    }
     NonMenuSystem::CommonMuteBar* MuteBar() { return Shown<NonMenuSystem::CommonMuteBar>(WinIDs::WIN_ID_MuteBar); }
     // The HDMI-CEC link, amplifier control and the amplifier's audio status on.
     void AmplifierActive()

@@ -51,7 +51,7 @@ TEST_F(PlatformScheduleDatabaseTest, ScheduleAndPowerDownStatusSurviveAReopen)
     EXPECT_EQ(show.Start, 1370203200);  // 2 June 2013 20:00 as calendar seconds
     EXPECT_EQ(show.Duration, 3600);
     EXPECT_EQ(show.RecordType, 4);
-    EXPECT_EQ(show.Status, 18);         // will record
+    EXPECT_EQ(show.Status, 18);  // will record
     EXPECT_EQ(show.ScheduleFlag, 1);
     EXPECT_STREQ(show.Title, "Sunday Movie");
     EXPECT_STREQ(show.Station, "KABC-HD");

@@ -40,9 +40,9 @@ TEST_F(PlatformLocksTest, LockStateDecidesWhetherLocksActAndStandbyEndsTheTempor
         bool BlockedAfter;
     };
     const Case cases[] = {
-        {2, true, 2, true},   // on
-        {1, false, 2, true},  // off until the next standby: the PIN was entered
-        {0, false, 0, false}, // off
+        {2, true, 2, true},    // on
+        {1, false, 2, true},   // off until the next standby: the PIN was entered
+        {0, false, 0, false},  // off
     };
     ASSERT_EQ(VELK_SetChannelLock(6, 0, 1), 0);
     for (const auto& c : cases) {
@@ -129,15 +129,15 @@ TEST_F(PlatformLocksTest, RatingWritesTouchOnlyTheNamedContentBitsAndGraduateAlo
             int8_t locked = -1;
             const auto get = r.In == Age ? VELK_GetUsAgeRating : VELK_GetUsChildRating;
             ASSERT_EQ(get(r.Rating, r.Content, &locked), 0);
-            EXPECT_EQ(locked != 0, r.Locked) << (r.In == Age ? "age " : "child ") << r.Rating << " content 0x"
-                                             << std::hex << r.Content;
+            EXPECT_EQ(locked != 0, r.Locked)
+                << (r.In == Age ? "age " : "child ") << r.Rating << " content 0x" << std::hex << r.Content;
         }
     }
 }
 
 TEST_F(PlatformLocksTest, MovieScaleRunsFromGToX)
 {
-    ASSERT_EQ(VELK_SetUsMovieRating(4, 1, 1), 0);  // PG-13 and stricter
+    ASSERT_EQ(VELK_SetUsMovieRating(4, 1, 1), 0);                                  // PG-13 and stricter
     const bool expected[] = {false, false, false, true, true, true, true, false};  // 1 .. 8
     for (int32_t rating = 1; rating <= 8; ++rating) {
         int8_t locked = -1;

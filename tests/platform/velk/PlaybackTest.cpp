@@ -61,10 +61,10 @@ enum Key { Play, Pause, Forward, Backward };
 const std::vector<std::pair<Key, std::pair<int32_t, int32_t>>>& WindSequence()
 {
     static const std::vector<std::pair<Key, std::pair<int32_t, int32_t>>> sequence = {
-        {Play, {2, 1}},     {Forward, {3, 2}},  {Forward, {3, 3}},  {Forward, {3, 4}},  {Forward, {3, 5}},
-        {Forward, {3, 6}},  {Forward, {3, 7}},  {Forward, {3, 8}},  {Forward, {3, 9}},  {Forward, {3, 1}},
-        {Forward, {3, 2}},  {Backward, {5, 2}}, {Backward, {5, 3}}, {Pause, {1, 1}},    {Pause, {2, 1}},
-        {Pause, {1, 1}},    {Backward, {5, 2}}, {Play, {2, 1}},
+        {Play, {2, 1}},    {Forward, {3, 2}},  {Forward, {3, 3}},  {Forward, {3, 4}}, {Forward, {3, 5}},
+        {Forward, {3, 6}}, {Forward, {3, 7}},  {Forward, {3, 8}},  {Forward, {3, 9}}, {Forward, {3, 1}},
+        {Forward, {3, 2}}, {Backward, {5, 2}}, {Backward, {5, 3}}, {Pause, {1, 1}},   {Pause, {2, 1}},
+        {Pause, {1, 1}},   {Backward, {5, 2}}, {Play, {2, 1}},
     };
     return sequence;
 }
@@ -121,9 +121,14 @@ TEST_F(PlatformPlaybackTest, TheEndAndTheStartAreReportedWithAClearDeviceStatus)
     };
     const Case cases[] = {
         {"playing to the end", [] {}, 121 * 1000, 5, 0},
-        {"fast forward at 4x", [] { VELK_Record_Playback_Fast_Forward(); VELK_Record_Playback_Fast_Forward(); },
+        {"fast forward at 4x",
+         [] {
+             VELK_Record_Playback_Fast_Forward();
+             VELK_Record_Playback_Fast_Forward();
+         },
          31 * 1000, 5, 0},
-        {"winding back past the start", [] {
+        {"winding back past the start",
+         [] {
              Sim::TestMode::AdvanceClock(30 * 1000);
              VELK_Record_Playback_Fast_Backward();  // 2x backward
          },

@@ -37,7 +37,8 @@ static_assert(sizeof(VelkCaptionServiceInfo) == 20 && offsetof(VelkCaptionServic
 static_assert(offsetof(VelkCaptionServiceInfo, WideAspect) == 16);
 static_assert(sizeof(VelkAlternateRating) == 192 && offsetof(VelkAlternateRating, Text) == 29);
 static_assert(offsetof(VelkAlternateRating, Region) == 180);
-static_assert(offsetof(VelkChannelRatingBlock, AlternateCount) == 8 && offsetof(VelkChannelRatingBlock, Alternates) == 12);
+static_assert(offsetof(VelkChannelRatingBlock, AlternateCount) == 8 &&
+              offsetof(VelkChannelRatingBlock, Alternates) == 12);
 
 template <class T>
 std::vector<uint8_t> BytesOf(const T& record)
@@ -71,9 +72,9 @@ TEST_F(PlatformRecordLayoutTest, TimerRecordKeepsEveryFieldAtItsOffsetThroughThe
     ASSERT_EQ(VELK_GetTimer(4, &read), 0);
     const auto bytes = BytesOf(read);
     const std::vector<std::pair<size_t, int32_t>> golden = {
-        {0, 0x11}, {4, 1},  {8, 5},    {12, 30},  {16, 20}, {20, 14}, {24, 5}, {28, 113}, {40, 1},
-        {52, 3600}, {56, 0x41}, {60, 29}, {64, 7}, {68, 1},  {72, 30}, {76, 5}, {80, 0x80}, {84, 2},
-        {88, 1},   {92, 2},  {96, 3},
+        {0, 0x11}, {4, 1},  {8, 5},     {12, 30},   {16, 20}, {20, 14}, {24, 5},
+        {28, 113}, {40, 1}, {52, 3600}, {56, 0x41}, {60, 29}, {64, 7},  {68, 1},
+        {72, 30},  {76, 5}, {80, 0x80}, {84, 2},    {88, 1},  {92, 2},  {96, 3},
     };
     for (const auto& [offset, value] : golden)
         EXPECT_EQ(WordAt(bytes, offset), value) << "offset " << offset;
@@ -88,10 +89,10 @@ TEST_F(PlatformRecordLayoutTest, ChannelRecordNamesTheChannelAtByteTwelve)
     EXPECT_EQ(WordAt(bytes, 0), 7);  // RF channel
     EXPECT_NE(WordAt(bytes, 8), 0);  // digital
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 12), "KABC-HD");
-    EXPECT_EQ(bytes[52], 0);         // not hidden
-    EXPECT_EQ(bytes[60], 1);         // in ring 0
-    EXPECT_EQ(bytes[64], 0);         // not locked
-    EXPECT_EQ(WordAt(bytes, 76), 7); // RF channel again
+    EXPECT_EQ(bytes[52], 0);          // not hidden
+    EXPECT_EQ(bytes[60], 1);          // in ring 0
+    EXPECT_EQ(bytes[64], 0);          // not locked
+    EXPECT_EQ(WordAt(bytes, 76), 7);  // RF channel again
     EXPECT_EQ(VELK_GetChannelInfo(99, 9, &info), 4);
 }
 
@@ -136,12 +137,12 @@ TEST_F(PlatformRecordLayoutTest, ActiveAppsBlockListsTheTvFirstAndALaunchedApp)
     std::vector<uint8_t> block(NARB_ACTIVE_APPS_BLOCK_SIZE, 0xAA);
     ASSERT_EQ(NARB_GetActiveAppsStatus(block.data()), 0);
     EXPECT_EQ(WordAt(block, 0), 2);
-    EXPECT_EQ(WordAt(block, 4), 1);                 // the TV user interface
-    EXPECT_EQ(WordAt(block, 4 + 516), 0x20);        // not in front
-    EXPECT_EQ(WordAt(block, 4 + 520), 6);           // VUDU dock
+    EXPECT_EQ(WordAt(block, 4), 1);           // the TV user interface
+    EXPECT_EQ(WordAt(block, 4 + 516), 0x20);  // not in front
+    EXPECT_EQ(WordAt(block, 4 + 520), 6);     // VUDU dock
     EXPECT_STREQ(reinterpret_cast<const char*>(block.data() + 4 + 520 + 4), "vudu");
     EXPECT_EQ(WordAt(block, 4 + 520 + 516), 0);
-    EXPECT_EQ(block[4 + 2 * 520], 0);               // unused entries are zero
+    EXPECT_EQ(block[4 + 2 * 520], 0);  // unused entries are zero
 }
 
 TEST_F(PlatformRecordLayoutTest, JoinBlockChecksTheKeyPhraseAndReportsCompletion)
@@ -159,7 +160,8 @@ TEST_F(PlatformRecordLayoutTest, JoinBlockChecksTheKeyPhraseAndReportsCompletion
     EXPECT_STREQ(records[0].Ssid, "HomeNetwork");
     EXPECT_EQ(records[0].Bssid[17], 0);
 
-    for (const auto& [key, status] : std::vector<std::pair<const char*, int32_t>> {{"wrong", 3}, {"simulated-home-key", 2}}) {
+    for (const auto& [key, status] :
+         std::vector<std::pair<const char*, int32_t>> {{"wrong", 3}, {"simulated-home-key", 2}}) {
         ReceivedEvents().clear();
         VelkWlanJoin join {};
         std::strcpy(join.Ssid, "HomeNetwork");

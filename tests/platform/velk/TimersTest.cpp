@@ -37,8 +37,9 @@ protected:
         const time_t value = static_cast<time_t>(start);
         struct tm broken {};
         gmtime_r(&value, &broken);
-        timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour, broken.tm_mday, broken.tm_mon,
-                                broken.tm_year, broken.tm_wday, broken.tm_yday, 1};
+        timer.Start = VelkTime {broken.tm_sec,  broken.tm_min,  broken.tm_hour,
+                                broken.tm_mday, broken.tm_mon,  broken.tm_year,
+                                broken.tm_wday, broken.tm_yday, 1};
         timer.Duration = duration;
         timer.TimesType = timesType;
         timer.DaysOfWeek = days >= 0 ? days : 1 << broken.tm_wday;
@@ -91,10 +92,22 @@ TEST_F(PlatformTimersTest, SetTimerAnswersAsTheTimerScreensExpect)
         int32_t Answer;
         std::vector<int32_t> Conflicts;
     };
-    auto disabled = [](VelkTimerRecord r) { r.Enabled = 0; return r; };
-    auto secondTuner = [](VelkTimerRecord r) { r.Source = 29; return r; };
-    auto early = [](VelkTimerRecord r, int32_t seconds) { r.StartEarly = seconds; return r; };
-    auto onTimer = [](VelkTimerRecord r) { r.Duration = 0; return r; };
+    auto disabled = [](VelkTimerRecord r) {
+        r.Enabled = 0;
+        return r;
+    };
+    auto secondTuner = [](VelkTimerRecord r) {
+        r.Source = 29;
+        return r;
+    };
+    auto early = [](VelkTimerRecord r, int32_t seconds) {
+        r.StartEarly = seconds;
+        return r;
+    };
+    auto onTimer = [](VelkTimerRecord r) {
+        r.Duration = 0;
+        return r;
+    };
     const Case cases[] = {
         {"an id past the 32 slots", {}, 32, Timer(now + kHour, 3600), VELK_TIMER_ERROR_INVALID_TIMERID, {}},
         {"a negative id", {}, -1, Timer(now + kHour, 3600), VELK_TIMER_ERROR_INVALID_TIMERID, {}},
@@ -105,22 +118,46 @@ TEST_F(PlatformTimersTest, SetTimerAnswersAsTheTimerScreensExpect)
         {"a repeating start in the past", {}, 3, Timer(now - kHour, 3600, 1, kEveryDay), VELK_OK, {}},
         {"a disabled timer is kept whatever it holds", {}, 3, disabled(Timer(now - kDay, 10)), VELK_OK, {}},
         {"the on-timer has no duration", {}, 0, onTimer(Timer(now - kHour, 0)), VELK_OK, {}},
-        {"overlapping an enabled timer of the same tuner", {{3, Timer(now + kHour, 3600)}}, 4,
-         Timer(now + kHour + 1800, 3600), VELK_TIMER_ERROR_OVERLAP, {3}},
-        {"overlapping two", {{3, Timer(now + kHour, 3600)}, {9, Timer(now + 2 * kHour, 3600)}}, 4,
-         Timer(now + kHour + 1800, 3600), VELK_TIMER_ERROR_OVERLAP, {3, 9}},
+        {"overlapping an enabled timer of the same tuner",
+         {{3, Timer(now + kHour, 3600)}},
+         4,
+         Timer(now + kHour + 1800, 3600),
+         VELK_TIMER_ERROR_OVERLAP,
+         {3}},
+        {"overlapping two",
+         {{3, Timer(now + kHour, 3600)}, {9, Timer(now + 2 * kHour, 3600)}},
+         4,
+         Timer(now + kHour + 1800, 3600),
+         VELK_TIMER_ERROR_OVERLAP,
+         {3, 9}},
         {"back to back", {{3, Timer(now + kHour, 3600)}}, 4, Timer(now + 2 * kHour, 3600), VELK_OK, {}},
-        {"an early start reaching the previous", {{3, Timer(now + kHour, 3600)}}, 4, early(Timer(now + 2 * kHour, 3600), 60),
-         VELK_TIMER_ERROR_OVERLAP, {3}},
+        {"an early start reaching the previous",
+         {{3, Timer(now + kHour, 3600)}},
+         4,
+         early(Timer(now + 2 * kHour, 3600), 60),
+         VELK_TIMER_ERROR_OVERLAP,
+         {3}},
         {"the other tuner", {{3, Timer(now + kHour, 3600)}}, 4, secondTuner(Timer(now + kHour, 3600)), VELK_OK, {}},
         {"a disabled timer", {{3, disabled(Timer(now + kHour, 3600))}}, 4, Timer(now + kHour, 3600), VELK_OK, {}},
         {"the timer being edited", {{3, Timer(now + kHour, 3600)}}, 3, Timer(now + kHour + 600, 3600), VELK_OK, {}},
-        {"every day against next Tuesday", {{3, Timer(now + kHour, 3600, 1, kEveryDay)}}, 4,
-         Timer(now + 3 * kDay + kHour, 1800), VELK_TIMER_ERROR_OVERLAP, {3}},
-        {"Mondays against next Tuesday", {{3, Timer(now + 2 * kDay + kHour, 3600, 5, 1 << 1)}}, 4,
-         Timer(now + 3 * kDay + kHour, 1800), VELK_OK, {}},
-        {"Saturday night into Sunday morning", {{3, Timer(now + 11 * kHour + 1800, 7200, 5, 1 << 6)}}, 4,
-         Timer(now + 13 * kHour, 1800, 5, 1 << 0), VELK_TIMER_ERROR_OVERLAP, {3}},
+        {"every day against next Tuesday",
+         {{3, Timer(now + kHour, 3600, 1, kEveryDay)}},
+         4,
+         Timer(now + 3 * kDay + kHour, 1800),
+         VELK_TIMER_ERROR_OVERLAP,
+         {3}},
+        {"Mondays against next Tuesday",
+         {{3, Timer(now + 2 * kDay + kHour, 3600, 5, 1 << 1)}},
+         4,
+         Timer(now + 3 * kDay + kHour, 1800),
+         VELK_OK,
+         {}},
+        {"Saturday night into Sunday morning",
+         {{3, Timer(now + 11 * kHour + 1800, 7200, 5, 1 << 6)}},
+         4,
+         Timer(now + 13 * kHour, 1800, 5, 1 << 0),
+         VELK_TIMER_ERROR_OVERLAP,
+         {3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

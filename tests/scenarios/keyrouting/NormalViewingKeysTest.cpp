@@ -37,9 +37,8 @@ std::string ReadBytes(const std::string& path)
 // says so for two seconds.
 TEST(KeyRouting, TheNotAvailableKeyShowsItsBarForTwoSeconds)
 {
-    const PlayedRun run = Play(
-        Settled + "shot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
-        "wait 1200\nforms\nshot after.png\nquit\n");
+    const PlayedRun run = Play(Settled + "shot before.png\nkey 268\nforms\nwait 1000\nshot during.png\nforms\n"
+                                         "wait 1200\nforms\nshot after.png\nquit\n");
     const std::string atOnce = FormsReport(run.Output, 0);
     const std::string oneSecond = FormsReport(run.Output, 1);
     const std::string over = FormsReport(run.Output, 2);
@@ -65,10 +64,9 @@ TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
 {
     // A key first, so that the non-menu system holds the focus; then the set
     // wakes for aging mode (middleware wake-up, reason 5) and keys follow.
-    const PlayedRun run = Play(
-        Settled + "key 268\nwait 2200\nforms\n"
-        "event 3 05 00 00 00\nwait 200\n"
-        "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
+    const PlayedRun run = Play(Settled + "key 268\nwait 2200\nforms\n"
+                                         "event 3 05 00 00 00\nwait 200\n"
+                                         "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");
     ASSERT_NE(run.Output.find("wake up reason aging mode"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 1).find("forms: 0 open"), std::string::npos) << run.Output;
@@ -95,7 +93,7 @@ bool DiffersIn(const std::string& first, const std::string& second, Kit::Rect ar
 TEST(KeyRouting, TheMemorizeKeyShowsTheBannerUntilItsTimeOut)
 {
     const PlayedRun run = Play(Settled + "shot plain.png\nkey 266\nwait 1000\nshot shown.png\nforms\n"
-                               "wait 6500\nshot gone.png\nforms\nquit\n");
+                                         "wait 6500\nshot gone.png\nforms\nquit\n");
     const Kit::Rect panel {40, 40, 290, 166};
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::InfoBanner winid 0x02000008"), std::string::npos)
         << run.Output;

@@ -28,8 +28,7 @@ bool Contains(const std::string& text, const std::string& part)
 Kit::Rect Changed(const std::string& first, const std::string& second)
 {
     Resources::PngImage a, b;
-    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width ||
-        a.Height != b.Height)
+    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
         return {};
     Kit::Rect box {a.Width, a.Height, 0, 0};
     for (int y = 0; y < a.Height; ++y)
@@ -42,12 +41,11 @@ Kit::Rect Changed(const std::string& first, const std::string& second)
 
 TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds)
 {
-    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
-                                         "shot before.png\nkey 268\nwait 500\nshot during.png\nforms\n"
-                                         "wait 2500\nshot after.png\nforms\nquit\n");
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "shot before.png\nkey 268\nwait 500\nshot during.png\nforms\n"
+                                                     "wait 2500\nshot after.png\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar winid 0x02000009"))
-        << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar winid 0x02000009")) << run.Output;
     EXPECT_EQ(Changed(run.Shots + "/before.png", run.Shots + "/during.png"), (Kit::Rect {270, 450, 690, 510}));
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
     EXPECT_TRUE(Changed(run.Shots + "/before.png", run.Shots + "/after.png").IsEmpty()) << "the bar is gone";
@@ -55,17 +53,17 @@ TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds
 
 TEST(MessagesAndQuestions, TheTimeshiftQuestionIsCentredAndExitRemovesIt)
 {
-    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
-                                         "shot before.png\nkey FUNC1\nwait 500\nshot asked.png\nforms\n"
-                                         "key EXIT\nwait 500\nshot after.png\nforms\nquit\n");
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "shot before.png\nkey FUNC1\nwait 500\nshot asked.png\nforms\n"
+                                                     "key EXIT\nwait 500\nshot after.png\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
         << run.Output;
     const Kit::Rect dialog = Changed(run.Shots + "/before.png", run.Shots + "/asked.png");
     EXPECT_EQ(dialog.Left, 215);
     EXPECT_EQ(dialog.Right, 745);
-    EXPECT_EQ(dialog.Top + dialog.Bottom, 540 - 2 * 18) << "centred, 18 pixels up: " << dialog.Top << "-"
-                                                        << dialog.Bottom;
+    EXPECT_EQ(dialog.Top + dialog.Bottom, 540 - 2 * 18)
+        << "centred, 18 pixels up: " << dialog.Top << "-" << dialog.Bottom;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
     EXPECT_TRUE(Changed(run.Shots + "/before.png", run.Shots + "/after.png").IsEmpty());
 }
@@ -104,18 +102,18 @@ TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithIt
 
 TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
 {
-    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
-                                         "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
-                                         "shot standby.png\nquit\n");
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
+                                                     "shot standby.png\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
         << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/standby.png", screen));
-    EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(),
-                            [](uint32_t argb) { return (argb & 0xFFFFFF) == 0; }))
-        << "the picture is off in standby";
+    EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(), [](uint32_t argb) {
+        return (argb & 0xFFFFFF) == 0;
+    })) << "the picture is off in standby";
 }
 
 }  // namespace

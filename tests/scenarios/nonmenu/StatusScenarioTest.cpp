@@ -43,8 +43,8 @@ TEST(StatusScenario, ALostChannelShowsTheBannerThenItsNotice)
 {
     // Channel 2-1 of the main window was not acquired: status 3 (no video).
     // The event agent offers it after a second and again three seconds later.
-    const PlayedRun run = PlayOnSetUpSet(
-        "wait 1000\nevent 20 00 00 00 00 02 00 00 00 01 00 00 00 03 00 00 00\nwait 1500\nforms\nwait 3000\nforms\nquit\n");
+    const PlayedRun run = PlayOnSetUpSet("wait 1000\nevent 20 00 00 00 00 02 00 00 00 01 00 00 00 03 00 00 00\nwait "
+                                         "1500\nforms\nwait 3000\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const std::string first = FormsReport(run.Output, 0);
     const std::string second = FormsReport(run.Output, 1);

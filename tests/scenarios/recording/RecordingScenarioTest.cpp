@@ -41,8 +41,8 @@ PlayedRun Play(const std::string& script)
     Kit::SetRootDirectory(previous);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
-    const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
+    const auto result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_EQ(result.Output.find("not carried out"), std::string::npos) << result.Output;
     run.Output = result.Output;
@@ -61,10 +61,11 @@ std::vector<std::pair<std::string, int>> Recordings(const std::string& root)
         return rows;
     }
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT major || '-' || minor, status FROM recorded ORDER BY id", -1, &query, nullptr)
-        == SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT major || '-' || minor, status FROM recorded ORDER BY id", -1, &query, nullptr) ==
+        SQLITE_OK)
         while (sqlite3_step(query) == SQLITE_ROW)
-            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), sqlite3_column_int(query, 1));
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                              sqlite3_column_int(query, 1));
     sqlite3_finalize(query);
     sqlite3_close(db);
     return rows;
@@ -81,7 +82,8 @@ TEST(RecordingScenario, ATimerRecordsItsShowOnce)
 
 TEST(RecordingScenario, ThePictureFollowsTheVideoWindow)
 {
-    const PlayedRun run = Play("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
+    const PlayedRun run =
+        Play("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
     Resources::PngImage full, window;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/full.png", full));
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/window.png", window));

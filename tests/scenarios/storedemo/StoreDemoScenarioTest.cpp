@@ -18,7 +18,8 @@ constexpr const char* Movie =
 
 TEST(StoreDemo, AKeyAndThirtyQuietSecondsStartTheMovie)
 {
-    const PlayedRun run = PlayScript("wait 1000\nkey VOLUME_UP\nwait 31000\nforms\nquit\n", true, "tvui-demo-", StoreMode);
+    const PlayedRun run =
+        PlayScript("wait 1000\nkey VOLUME_UP\nwait 31000\nforms\nquit\n", true, "tvui-demo-", StoreMode);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find(Movie), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
