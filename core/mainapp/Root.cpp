@@ -20,6 +20,9 @@
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/input/InputLabelingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
+#include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
+#include "nonmenu/sysinfo/SystemInfoDialog.h"
+#include "nonmenu/sysinfo/ZornSystemInfoDialog.h"
 #include "nonmenu/system/ChangePinDialog.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
@@ -150,6 +153,11 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::CecInputDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::InputLabelingDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ChBrowserDialog::ClassOf());
+    // The support page, the system-information list and the licence page,
+    // opened by the settings menus and the quick menu.
+    Kit::RegisterClass(NonMenuSystem::SystemInfoDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ZornSystemInfoDialog::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::SoftwareLicencesDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

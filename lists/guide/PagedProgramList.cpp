@@ -124,8 +124,9 @@ void PagedProgramList::ToggleRecord(Kit::XObject*)
     // The first row is the programme on air: its timer starts recording as
     // soon as it is saved.
     const int32_t sourceType = row->Index == 0 ? Record::RecordSourceStart : Record::RecordSourceGuide;
-    auto* state = Kit::New<SubSystem::State>(&Record::EPGRecordTimerDialog::ClassOf(),
-                                             Kit::New<RuziRiv::UserRefInt>(sourceType, Constants::MSG_FROM_NONMENUSYSTEM));
+    auto* state =
+        Kit::New<SubSystem::State>(&Record::EPGRecordTimerDialog::ClassOf(),
+                                   Kit::New<RuziRiv::UserRefInt>(sourceType, Constants::MSG_FROM_NONMENUSYSTEM));
     auto* dialog = Kit::Cast<Record::EPGRecordTimerDialog>(system->ChangeState(state));
     if (!dialog)
         return;

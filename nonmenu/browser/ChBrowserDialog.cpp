@@ -278,8 +278,7 @@ void ChBrowserDialog::HandleAcquiredEvent(Core::Event* event)
     if (source->Status == SourceAcquired::SOURCE_SOURCE_LOCK && type != SourceUnlockedType1 &&
         type != SourceUnlockedType2)
         ShowMessage(DirectMsgTypeInputLock);
-    else if (source->Status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite &&
-             type <= SourceComponent)
+    else if (source->Status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite && type <= SourceComponent)
         ShowMessage(DirectMsgTypeRatingLock);
 }
 

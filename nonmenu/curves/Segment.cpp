@@ -89,7 +89,7 @@ Kit::Rect Segment::GetExtent()
 {
     if (PointCount_ == 0)
         return View::GetExtent();
-    Kit::Rect box{Points_[0].X, Points_[0].Y, Points_[0].X, Points_[0].Y};
+    Kit::Rect box {Points_[0].X, Points_[0].Y, Points_[0].X, Points_[0].Y};
     for (int32_t i = 1; i < PointCount_; ++i) {
         const Kit::Point p = Points_[static_cast<size_t>(i)];
         box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X), std::max(box.Bottom, p.Y)};
@@ -170,7 +170,7 @@ std::vector<Kit::Point> Segment::PolylinePoints()
 void Segment::DrawThickLine(Graphics::Painter& painter, Kit::Point a, Kit::Point b, uint8_t opacity)
 {
     for (int32_t i = 0; i < Thickness; ++i)
-        painter.DrawLine(a + Kit::Point{0, i}, b + Kit::Point{0, i}, Color, 1, opacity);
+        painter.DrawLine(a + Kit::Point {0, i}, b + Kit::Point {0, i}, Color, 1, opacity);
 }
 
 void Segment::DrawMarker(Graphics::Painter& painter, Resources::Bitmap* bitmap, Kit::Point at, uint8_t opacity)
@@ -178,7 +178,7 @@ void Segment::DrawMarker(Graphics::Painter& painter, Resources::Bitmap* bitmap, 
     if (!bitmap)
         return;
     const Kit::Point size = bitmap->FrameSize();
-    painter.DrawBitmap(at - Kit::Point{size.X / 2, size.Y / 2}, *bitmap, 0, opacity);
+    painter.DrawBitmap(at - Kit::Point {size.X / 2, size.Y / 2}, *bitmap, 0, opacity);
 }
 
 void Segment::DrawBezier(Graphics::Painter& painter, Kit::Point offset, uint8_t opacity)
@@ -197,15 +197,15 @@ void Segment::DrawBezier(Graphics::Painter& painter, Kit::Point offset, uint8_t 
 
 int32_t Segment::GetDistance(Kit::Point a, Kit::Point b)
 {
-    const int64_t dx = int64_t{b.X} - a.X;
-    const int64_t dy = int64_t{b.Y} - a.Y;
+    const int64_t dx = int64_t {b.X} - a.X;
+    const int64_t dy = int64_t {b.Y} - a.Y;
     if (dx == 0 && dy == 0)
         return 0;
     const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
     int64_t n = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(length)));
     // Exact where the squares fit in 63 bits; the rounding of the square root
     // may be one off either way.
-    constexpr int64_t limit = int64_t{1} << 31;
+    constexpr int64_t limit = int64_t {1} << 31;
     if (std::abs(dx) < limit && std::abs(dy) < limit) {
         const int64_t square = dx * dx + dy * dy;
         while (n * n < square)

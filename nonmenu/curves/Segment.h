@@ -86,7 +86,7 @@ public:
     bool IsLinked = false;
     Graphics::Color Color = 0xFF000000;
     int32_t NoOfDivisions = 16;
-    Kit::Slot OnUpdated{this};
+    Kit::Slot OnUpdated {this};
     Resources::Bitmap* EndPointBitmap = nullptr;
     Resources::Bitmap* ControlPointBitmap = nullptr;
     int32_t Index = 0;
@@ -126,7 +126,7 @@ private:
     // The segment of this one's linked chain that owns `t` (in 0..1).
     Segment* ChainOwner(double t, double& local);
 
-    std::array<Kit::Point, MaxPoints> Points_{};
+    std::array<Kit::Point, MaxPoints> Points_ {};
     int32_t PointCount_ = 0;
 };
 

@@ -12,7 +12,7 @@ namespace Curves {
 
 namespace {
 
-constexpr Kit::Rect DefaultBounds{0, 0, 300, 200};
+constexpr Kit::Rect DefaultBounds {0, 0, 300, 200};
 
 // Halves truncated toward zero.
 Kit::Point Half(Kit::Point p)
@@ -46,7 +46,7 @@ void SmoothCurve::SetPoint(int32_t index, int32_t x, int32_t y)
 
 Kit::Point SmoothCurve::GetPoint(int32_t index) const
 {
-    return index >= 0 && index < MaxPointNum ? Points[static_cast<size_t>(index)] : Kit::Point{};
+    return index >= 0 && index < MaxPointNum ? Points[static_cast<size_t>(index)] : Kit::Point {};
 }
 
 void SmoothCurve::OnSetPointNum(int32_t count)

@@ -61,12 +61,12 @@ public:
     int32_t PointNum = 0;
     Graphics::Color Color = DefaultColor;
     int32_t Thickness = 1;
-    std::array<Kit::Point, MaxPointNum> Points{};
-    std::array<Kit::Point, MaxPointNum - 1> Midpoints{};
-    std::array<Kit::Point, MaxPointNum> IncomingControls{};
-    std::array<Kit::Point, MaxPointNum> OutgoingControls{};
-    Kit::RefList<Segment> Segments{this, MaxPointNum};
-    Kit::Ref<Views::Rectangle> Background{this, Kit::New<Views::Rectangle>()};
+    std::array<Kit::Point, MaxPointNum> Points {};
+    std::array<Kit::Point, MaxPointNum - 1> Midpoints {};
+    std::array<Kit::Point, MaxPointNum> IncomingControls {};
+    std::array<Kit::Point, MaxPointNum> OutgoingControls {};
+    Kit::RefList<Segment> Segments {this, MaxPointNum};
+    Kit::Ref<Views::Rectangle> Background {this, Kit::New<Views::Rectangle>()};
 
 private:
     // The segment of class T at `index`: the one there when it is exactly a

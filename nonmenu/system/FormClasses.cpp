@@ -55,6 +55,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "MainApp::Standby",
     "MediaPlayer::MovieListView",
     "MenuSystem::ClassicInputMenu",
+    "MenuSystem::OrvelDCRMenu",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

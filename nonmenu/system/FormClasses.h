@@ -66,6 +66,8 @@ enum class Form : int32_t {
     MovieListView,
     // What the input labelling dialog returns to.
     ClassicInputMenu,
+    // What the support page's service code opens.
+    OrvelDCRMenu,
     Count
 };
 

@@ -25,7 +25,7 @@ Resources::Bitmap::Generator Marker(Graphics::Color rim)
         Graphics::Painter painter(bitmap.Pixels());
         const Kit::Point size = bitmap.FrameSize();
         const float centre = static_cast<float>(size.X) / 2;
-        const Kit::Rect area{0, 0, size.X, size.Y};
+        const Kit::Rect area {0, 0, size.X, size.Y};
         Fill(painter, area, rim, Circle(centre, centre, centre));
         Fill(painter, area, kMarker, Circle(centre, centre, centre - 2));
     };
@@ -48,9 +48,9 @@ Resources::Bitmap::Generator Chart(int inset, int columnStep, int rowStep)
 
 }  // namespace
 
-Resources::Bitmap Point{"Point", 10, 10, 1, Marker(kMarkerRim)};
-Resources::Bitmap FocusedPoint{"FocusedPoint", 14, 14, 1, Marker(kFocusRim)};
-Resources::Bitmap BacklightAdjustResultBg{"BacklightAdjustResultBg", 264, 136, 1, Chart(2, 26, 13)};
-Resources::Bitmap BacklightAdjustingBg{"BacklightAdjustingBg", 276, 136, 1, Chart(8, 26, 13)};
+Resources::Bitmap Point {"Point", 10, 10, 1, Marker(kMarkerRim)};
+Resources::Bitmap FocusedPoint {"FocusedPoint", 14, 14, 1, Marker(kFocusRim)};
+Resources::Bitmap BacklightAdjustResultBg {"BacklightAdjustResultBg", 264, 136, 1, Chart(2, 26, 13)};
+Resources::Bitmap BacklightAdjustingBg {"BacklightAdjustingBg", 276, 136, 1, Chart(8, 26, 13)};
 
 }  // namespace Bitmaps

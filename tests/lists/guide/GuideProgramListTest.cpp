@@ -6,8 +6,8 @@
 
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "lists/guide/EPGProgramList.h"
-#include "platform/db/Db.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/db/Db.h"
 #include "platform/velk/Velk.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -295,11 +295,11 @@ TEST_F(GuideProgramList, OkRefusesWithoutAFreeTimerOrOnTheTimerBeingRecorded)
     ScheduleSecondProgramme();
     struct Case {
         const char* Name;
-        int32_t Row;           // row 1 has timer 5, row 0 none
+        int32_t Row;  // row 1 has timer 5, row 0 none
         bool NoFreeTimer;
         int32_t RecordingTuner;  // the tuner whose recording timer is `Recording`, or -1
         int32_t Recording;
-        int32_t Message;         // the message shown instead of the dialog, or 0
+        int32_t Message;  // the message shown instead of the dialog, or 0
     };
     const Case cases[] = {
         {"no free timer for a new one", 0, true, -1, 0, NonMenuSystem::DirectMsgTypeInvalidTimerId},

@@ -5,8 +5,8 @@
 #include "GuideListTestSupport.h"
 
 #include "facade/ruziriv/DB_EPGThemeInfo.h"
-#include "lists/guide/EPGThemeNameList.h"
 #include "facade/utility/WrapperUtility.h"
+#include "lists/guide/EPGThemeNameList.h"
 #include "lists/guide/EPGThemeProgramList.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 

@@ -11,6 +11,7 @@
 #include "lists/input/InputLabelingItem.h"
 #include "nonmenu/input/InputLabelingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
+#include "nonmenu/system/HelpBar.h"
 
 namespace {
 
@@ -155,6 +156,26 @@ TEST_F(InputLabelingList, TheDialogShrinksAndShowsItsHelp)
     EXPECT_EQ(Labels->List->OnGetSize().Y, 208 - 3 * 26);
     auto* help = Find(WinIDs::WIN_ID_HelpBar);
     EXPECT_NE(help, nullptr);
+}
+
+TEST_F(InputLabelingList, TheHelpComesBackWhenTheKeyboardAnswers)
+{
+    OpenLabels();
+    auto help = [&] { return Kit::Cast<NonMenuSystem::HelpBar>(Find(WinIDs::WIN_ID_HelpBar)); };
+    ASSERT_NE(help(), nullptr);
+    EXPECT_EQ(static_cast<int32_t>(help()->OnGetHelpButtonMask()), NonMenuSystem::InputLabelingDialog::HelpMask);
+    for (int answer : {KEY_FUNC3, KEY_BACK}) {
+        SCOPED_TRACE(answer == KEY_FUNC3 ? "done" : "back");
+        Press(KEY_FUNC2);
+        ASSERT_NE(Find(WinIDs::WIN_ID_KeyPad), nullptr);
+        ASSERT_NE(help(), nullptr);
+        EXPECT_NE(static_cast<int32_t>(help()->OnGetHelpButtonMask()), NonMenuSystem::InputLabelingDialog::HelpMask)
+            << "the keyboard shows its own help";
+        Press(answer);
+        EXPECT_EQ(Find(WinIDs::WIN_ID_KeyPad), nullptr);
+        ASSERT_NE(help(), nullptr);
+        EXPECT_EQ(static_cast<int32_t>(help()->OnGetHelpButtonMask()), NonMenuSystem::InputLabelingDialog::HelpMask);
+    }
 }
 
 }  // namespace

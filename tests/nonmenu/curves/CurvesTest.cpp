@@ -63,13 +63,13 @@ TEST_F(CurveSegments, PointsLieWhereTheFormulaTruncatesThem)
 TEST_F(CurveSegments, ACubicAnswersItsEndPointsAndTheLinearItsLine)
 {
     Kit::Pin<Curves::CubicBezier> cubic = Kit::New<Curves::CubicBezier>();
-    EXPECT_EQ(cubic->GetPointAt(0), (Kit::Point{20, 20}));
-    EXPECT_EQ(cubic->GetPointAt(1), (Kit::Point{60, 20}));
+    EXPECT_EQ(cubic->GetPointAt(0), (Kit::Point {20, 20}));
+    EXPECT_EQ(cubic->GetPointAt(1), (Kit::Point {60, 20}));
     // u³ 20 + 3u²t 40 + 3ut² 80 + t³ 60 at t = 0.5: 2.5 + 15 + 30 + 7.5.
-    EXPECT_EQ(cubic->GetPointAt(0.5), (Kit::Point{55, 20}));
+    EXPECT_EQ(cubic->GetPointAt(0.5), (Kit::Point {55, 20}));
     Kit::Pin<Curves::LinearBezier> line = Kit::New<Curves::LinearBezier>();
     line->OnSetPoint2({30, 41});
-    EXPECT_EQ(line->GetPointAt(0.5), (Kit::Point{25, 30}));
+    EXPECT_EQ(line->GetPointAt(0.5), (Kit::Point {25, 30}));
 }
 
 TEST_F(CurveSegments, LinkedNeighboursAreEvaluatedAsOneCurve)
@@ -87,12 +87,12 @@ TEST_F(CurveSegments, LinkedNeighboursAreEvaluatedAsOneCurve)
     first->OnSetIsLinked(true);
     second->OnSetIsLinked(true);
     for (Curves::Segment* asked : {static_cast<Curves::Segment*>(first), static_cast<Curves::Segment*>(second)}) {
-        EXPECT_EQ(asked->GetPointAt(0.25), (Kit::Point{5, 0}));
-        EXPECT_EQ(asked->GetPointAt(0.75), (Kit::Point{10, 10}));
+        EXPECT_EQ(asked->GetPointAt(0.25), (Kit::Point {5, 0}));
+        EXPECT_EQ(asked->GetPointAt(0.75), (Kit::Point {10, 10}));
     }
     // The chain starts again at 1, and an unlinked neighbour stays alone.
-    EXPECT_EQ(second->GetPointAt(1), (Kit::Point{0, 0}));
-    EXPECT_EQ(loose->GetPointAt(0.5), (Kit::Point{30, 20}));
+    EXPECT_EQ(second->GetPointAt(1), (Kit::Point {0, 0}));
+    EXPECT_EQ(loose->GetPointAt(0.5), (Kit::Point {30, 20}));
 }
 
 TEST_F(CurveSegments, ABezierIsDrawnInItsDivisionsAfterAZeroLengthPiece)
@@ -103,7 +103,7 @@ TEST_F(CurveSegments, ABezierIsDrawnInItsDivisionsAfterAZeroLengthPiece)
     ASSERT_EQ(corners.size(), 10u) << "eight pieces plus one";
     EXPECT_EQ(corners[0], corners[1]);
     EXPECT_EQ(corners[5], segment->GetPointAt(0.5));
-    EXPECT_EQ(corners.back(), (Kit::Point{80, 20}));
+    EXPECT_EQ(corners.back(), (Kit::Point {80, 20}));
 }
 
 TEST_F(CurveSegments, AThickLineGrowsDownwardsOnePixelALine)
@@ -129,7 +129,7 @@ TEST_F(CurveSegments, AChangedPointRedrawsOnceAndAnnouncesItself)
 
     RunTurn([&] { line->OnSetPoint2({40, 60}); });
     RunTurn();
-    EXPECT_EQ(screen.Redraw(), (Kit::Rect{10, 10, 51, 71})) << "the old and the new extent";
+    EXPECT_EQ(screen.Redraw(), (Kit::Rect {10, 10, 51, 71})) << "the old and the new extent";
     EXPECT_EQ(listener->Count, 1);
     RunTurn([&] { line->OnSetPoint2({40, 60}); });
     RunTurn();
@@ -137,8 +137,8 @@ TEST_F(CurveSegments, AChangedPointRedrawsOnceAndAnnouncesItself)
     EXPECT_EQ(listener->Count, 1);
 
     RunTurn([&] { line->MoveView({5, 0}); });
-    EXPECT_EQ(line->OnGetPoint1(), (Kit::Point{25, 20}));
-    EXPECT_EQ(line->OnGetPoint2(), (Kit::Point{45, 60}));
+    EXPECT_EQ(line->OnGetPoint1(), (Kit::Point {25, 20}));
+    EXPECT_EQ(line->OnGetPoint2(), (Kit::Point {45, 60}));
 }
 
 TEST_F(CurveSegments, DivisionCountsBelowOneAreRefused)
@@ -153,7 +153,7 @@ TEST_F(CurveSegments, DivisionCountsBelowOneAreRefused)
     EXPECT_EQ(segment->NoOfDivisions, 4);
     EXPECT_EQ(segment->PolylinePoints().size(), 6u);
     Kit::SetTraceSink(std::move(old));
-    EXPECT_EQ(traces, (std::vector<std::string>{"only positive values allowed!", "only positive values allowed!"}));
+    EXPECT_EQ(traces, (std::vector<std::string> {"only positive values allowed!", "only positive values allowed!"}));
     RunTurn();
 }
 
@@ -196,8 +196,8 @@ TEST_F(SmoothCurves, ElevenPointsInLinearModeGiveTenMarkedLinesThatAreReused)
     for (int32_t j = 0; j < 10; ++j) {
         auto* line = Kit::Cast<Curves::LinearBezier>(curve->GetSegment(j));
         ASSERT_NE(line, nullptr) << j;
-        EXPECT_EQ(line->OnGetPoint1(), (Kit::Point{26 * j, 130 - 13 * j}));
-        EXPECT_EQ(line->OnGetPoint2(), (Kit::Point{26 * (j + 1), 117 - 13 * j}));
+        EXPECT_EQ(line->OnGetPoint1(), (Kit::Point {26 * j, 130 - 13 * j}));
+        EXPECT_EQ(line->OnGetPoint2(), (Kit::Point {26 * (j + 1), 117 - 13 * j}));
         EXPECT_EQ(line->Index, j + 1);
         EXPECT_EQ(line->EndPointBitmap, &Bitmaps::Point);
         EXPECT_EQ(line->Color, Red);
@@ -209,7 +209,7 @@ TEST_F(SmoothCurves, ElevenPointsInLinearModeGiveTenMarkedLinesThatAreReused)
     curve->SetPoint(3, 78, 0);
     curve->CreateCurve(0.6, 8);
     EXPECT_EQ(curve->GetSegment(3), first[3]) << "segments are reused";
-    EXPECT_EQ(first[3]->GetPointAt(0), (Kit::Point{78, 0}));
+    EXPECT_EQ(first[3]->GetPointAt(0), (Kit::Point {78, 0}));
 
     // Fewer points: the gaps no longer in use are emptied and leave the group.
     curve->OnSetPointNum(4);
@@ -226,7 +226,7 @@ TEST_F(SmoothCurves, PointsOutsideTheElevenAreIgnoredAndTheCountIsKeptInRange)
     curve->SetPoint(11, 5, 5);
     curve->SetPoint(-1, 5, 5);
     for (int32_t i = 0; i < Curves::SmoothCurve::MaxPointNum; ++i)
-        EXPECT_EQ(curve->GetPoint(i), (Kit::Point{0, 0}));
+        EXPECT_EQ(curve->GetPoint(i), (Kit::Point {0, 0}));
     curve->OnSetPointNum(20);
     EXPECT_EQ(curve->PointNum, 11);
     curve->OnSetPointNum(-3);
@@ -246,8 +246,8 @@ TEST_F(SmoothCurves, TheSplineJoinsQuadraticEndsAndCubicMiddlesThroughTheControl
     curve->CreateCurve(0.6, 8);
     // Point 1: midpoints (5, 5) and (15, 5), d = (0, 5); the controls are
     // pulled 0.6 of the way to (5, 10) and (15, 10), truncated.
-    EXPECT_EQ(curve->IncomingControls[1], (Kit::Point{7, 10}));
-    EXPECT_EQ(curve->OutgoingControls[1], (Kit::Point{13, 10}));
+    EXPECT_EQ(curve->IncomingControls[1], (Kit::Point {7, 10}));
+    EXPECT_EQ(curve->OutgoingControls[1], (Kit::Point {13, 10}));
 
     auto* head = Kit::Cast<Curves::SquareBezier>(curve->GetSegment(0));
     auto* middle = Kit::Cast<Curves::CubicBezier>(curve->GetSegment(1));
@@ -257,8 +257,8 @@ TEST_F(SmoothCurves, TheSplineJoinsQuadraticEndsAndCubicMiddlesThroughTheControl
     EXPECT_EQ(middle->OnGetPoint2(), curve->OutgoingControls[1]);
     EXPECT_EQ(middle->OnGetPoint3(), curve->IncomingControls[2]);
     EXPECT_EQ(tail->OnGetPoint2(), curve->OutgoingControls[2]);
-    EXPECT_EQ(tail->OnGetPoint3(), (Kit::Point{30, 10}));
-    EXPECT_EQ((std::vector<int32_t>{head->Index, middle->Index, tail->Index}), (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(tail->OnGetPoint3(), (Kit::Point {30, 10}));
+    EXPECT_EQ((std::vector<int32_t> {head->Index, middle->Index, tail->Index}), (std::vector<int32_t> {1, 2, 0}));
     EXPECT_EQ(middle->NoOfDivisions, 8);
 
     // Back to straight lines: each gap gets a line in place of its curve.

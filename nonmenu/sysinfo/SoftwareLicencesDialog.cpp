@@ -1,0 +1,62 @@
+#include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
+
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/system/FormClasses.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+
+namespace NonMenuSystem {
+
+namespace {
+
+// One line is 10 pixels sideways and 22 up or down.
+constexpr Kit::Point PixelPerLine {10, 22};
+
+}  // namespace
+
+SoftwareLicencesDialog::SoftwareLicencesDialog()
+{
+    OnSetBounds({0, 0, 730, 400});
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_SOFTWARE_LICENCES));
+    Body->OnSetBounds({19, 36, 709, 381});
+    Body->OnSetColor(Colors::DefaultBgColor);
+    Add(Body);
+    Page->OnSetBounds({30, 45, 670, 375});
+    Page->OnSetPixelPerLine(PixelPerLine);
+    Page->OnSetFont(Fonts::MediumFont);
+    Page->OnSetColor(Colors::DefaultTextColor);
+    Page->OnSetString("The text content of this form will be loaded dynamically from file");
+    Page->OnResetTimeout = Kit::SlotOf(this, &SoftwareLicencesDialog::ResetTimeout);
+    Add(Page);
+    OnSetFocus(Page);
+}
+
+Kit::XObject* SoftwareLicencesDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == Core::KEY_OK) {
+        if (OnGetPrevState())
+            EnterPrevState();
+        else
+            ClearAll();
+        return this;
+    }
+    return BorderWidgetClass::HandleEvent(event);
+}
+
+void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    BorderWidgetClass::Initialize(parameter);
+    if (!OnGetPrevState())
+        OnSetPrevState(FormClass(::NonMenuSystem::Form::SetupMenu));
+    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->UpdateHelp(HelpMask, RuziRiv::HelpLabels(Strings::SID_SCROLL, Strings::SID_BACK));
+    Page->OnSetString(MainApp::Wrapper.Get()->ReadFromFile(LicenceFile));
+}
+
+}  // namespace NonMenuSystem
