@@ -86,15 +86,6 @@ void ManualChannelItem::Refresh()
     Place(Caption, 60, 120);
 }
 
-int32_t ManualChannelItem::GaugeFrame(uint32_t strength)
-{
-    if (strength >= 100)
-        return GaugeFrames - 1;
-    if (strength == 0)
-        return 0;
-    return static_cast<int32_t>(strength * 5 / 100 + 1);
-}
-
 void ManualChannelItem::OnSetIsNew(bool value)
 {
     IsNew = value;
@@ -116,7 +107,9 @@ void ManualChannelItem::OnSetIsScaned(bool value)
 void ManualChannelItem::OnSetSignalStrength(uint32_t value)
 {
     SignalStrength = value;
-    Gauge->OnSetFrameNumber(GaugeFrame(value));
+    // A negative reading, carried here as a very large number, shows no
+    // bars rather than all five.
+    Gauge->OnSetFrameNumber(Bitmaps::SignalIndicatorFrame(static_cast<int32_t>(value)));
 }
 
 }  // namespace ListForm

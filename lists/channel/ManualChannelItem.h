@@ -27,8 +27,6 @@ public:
 class ManualChannelItem : public ListItem {
     KIT_CLASS(ListForm, ManualChannelItem, ListItem)
 public:
-    static constexpr int32_t GaugeFrames = 6;
-
     ManualChannelItem();
 
     Kit::XObject* GetData(Kit::XObject* data) override;
@@ -37,10 +35,6 @@ public:
     Kit::XObject* SetData(Kit::XObject* data) override;
     // The button's layout, then the number at x 60 to 120.
     void Refresh() override;
-
-    // The gauge frame of a strength: 0 for none, 1 to 5 in steps of 20, 5
-    // from 100 on.
-    static int32_t GaugeFrame(uint32_t strength);
 
     bool OnGetIsNew() { return IsNew; }
     void OnSetIsNew(bool value);

@@ -178,7 +178,7 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
         ResolutionImage->OnSetOrigin(
             {NTSCBadge->OnGetBounds().Right + AfterNTSCBadge, ResolutionImage->OnGetOrigin().Y});
     } else {
-        SignalBars->OnSetFrameNumber(SignalFrame(channel->SignalQuality));
+        SignalBars->OnSetFrameNumber(Bitmaps::SignalIndicatorFrame(channel->SignalQuality));
         SignalBars->OnSetVisible(true);
         RuziRiv::CurrentAudioServiceInfo* audio = settings.GetCurrentAudioServiceInfo(0);
         DolbyIcon->OnSetVisible(audio->AudioType == FormatAC3);
@@ -357,15 +357,6 @@ Kit::String BannerBasicInfo::ComposeRating(RuziRiv::Wrapper& settings, Structure
         AppendRatingPart(text, joined);
     }
     return text;
-}
-
-int32_t BannerBasicInfo::SignalFrame(int32_t strength)
-{
-    if (strength <= 0)
-        return 0;
-    if (strength >= 100)
-        return 5;
-    return strength * 5 / 100 + 1;
 }
 
 Resources::Bitmap* BannerBasicInfo::PCFormatImage(int32_t width, int32_t height)

@@ -48,9 +48,6 @@ public:
     // ones, where a part after "None" replaces it.
     static Kit::String ComposeRating(RuziRiv::Wrapper& settings, Structures::EventInfo* rating,
                                      RuziRiv::UsAlternateRatingInfo* alternates);
-    // The frame of the signal strip for a strength: 0 for none, 1 to 5 for 1
-    // to 99, 5 from 100 on.
-    static int32_t SignalFrame(int32_t strength);
     // The resolution badge of a PC signal of that size; null when none fits.
     static Resources::Bitmap* PCFormatImage(int32_t width, int32_t height);
     // The input's label, or its name when it has none; on the tuner followed

@@ -236,6 +236,15 @@ Resources::Bitmap BannerPCInput {"BannerPCInput", 31, 23, 1, DrawMonitor};
 
 Resources::Bitmap SignalIndicator {"SignalIndicator", 32, 19, 6, DrawSignalStrip};
 
+int32_t SignalIndicatorFrame(int32_t strength)
+{
+    if (strength <= 0)
+        return 0;
+    if (strength >= 100)
+        return 5;
+    return strength * 5 / 100 + 1;
+}
+
 Resources::Bitmap BannerMono {"BannerMono", 24, 24, 1, Speakers(1, 0)};
 Resources::Bitmap BannerStereo {"BannerStereo", 24, 24, 1, Speakers(2, 0)};
 Resources::Bitmap BannerMultiAudio {"BannerMultiAudio", 24, 24, 1, Speakers(1, 2)};

@@ -2,6 +2,8 @@
 
 #include "kit/resources/Bitmap.h"
 
+#include <cstdint>
+
 // The info banner's artwork: input and audio icons, the format badges, the
 // signal strip and the panel backgrounds. Our own drawings, made on first use.
 namespace Bitmaps {
@@ -17,6 +19,10 @@ extern Resources::Bitmap BannerPCInput;
 
 // Signal strength: six frames of 32 x 19, frame n lights n of five bars.
 extern Resources::Bitmap SignalIndicator;
+// The frame of SignalIndicator for a signal strength in percent: 0 for none
+// (0 or a negative reading), 1 to 5 for 1 to 99 in steps of 20, 5 from 100
+// on.
+int32_t SignalIndicatorFrame(int32_t strength);
 
 // Audio icons (24 x 24) and the Dolby Digital badge (30 x 20).
 extern Resources::Bitmap BannerMono;

@@ -184,7 +184,10 @@ TEST_F(ChannelScanList, OkLeavesThroughTheOwnersExitAndAClosedListTunesNothing)
 
 TEST_F(ChannelScanList, TheGaugeShowsFiveStepsOfTheSignalStrength)
 {
-    const std::pair<uint32_t, int32_t> cases[] = {{0, 0}, {19, 1}, {20, 2}, {99, 5}, {100, 5}, {250, 5}};
+    // A negative reading (as the courier's unsigned field carries it) shows
+    // no bars.
+    const std::pair<uint32_t, int32_t> cases[] = {
+        {0, 0}, {19, 1}, {20, 2}, {99, 5}, {100, 5}, {250, 5}, {static_cast<uint32_t>(-3), 0}};
     for (const auto& [strength, frame] : cases) {
         SCOPED_TRACE(strength);
         Kit::Pin<ManualChannelItem> row = Kit::New<ManualChannelItem>();

@@ -47,7 +47,7 @@ TEST_F(BannerPanelsTest, SignalStrengthPicksOneOfSixFrames)
         int32_t Frame;
     } cases[] = {{0, 0}, {1, 1}, {19, 1}, {20, 2}, {99, 5}, {100, 5}, {150, 5}, {-7, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(BannerBasicInfo::SignalFrame(c.Strength), c.Frame) << c.Strength;
+        EXPECT_EQ(Bitmaps::SignalIndicatorFrame(c.Strength), c.Frame) << c.Strength;
 
     VelkCurrentChannelInfo channel = TunedChannel(true, 7, 1, "KSEVEN");
     channel.SignalQuality = 20;
