@@ -3,8 +3,8 @@
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
-#include "lists/browser/CBChannelTable.h"
 #include "lists/browser/CBListItem.h"
+#include "lists/channel/ChannelTable.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ void CBChannelList::Prepare()
 {
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const bool digitalOnly = settings.OnGetChannelTuningMode() == DigitalOnlyTuning && settings.OnGetAntCableIn() == 0;
-    BrowserChannelTable()->LoadGuideChannelTable(digitalOnly);
+    ChannelTable::Ensure()->LoadGuideChannelTable(digitalOnly);
 }
 
 int32_t CBChannelList::GetFocusItemIndex()
@@ -66,7 +66,7 @@ void CBChannelList::TuneAction(Kit::XObject*)
     if (!tile)
         return;
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
-    if (RuziRiv::ChannelData* channel = BrowserChannel(tile->Index)) {
+    if (RuziRiv::ChannelData* channel = ChannelTable::Record(tile->Index)) {
         Structures::VirtualChannel* current = settings.GetCurrentChannel();
         if (!current || current->Major != channel->Major || current->Minor != channel->Minor)
             settings.SetChannel(channel->Major, channel->Minor, true, true);
@@ -81,7 +81,7 @@ Kit::XObject* ListDataSource::GetChannelBrowserItemData(int32_t index)
     courier->Index = index;
     courier->SourceId = TableTuner(settings);
     courier->SourceType = courier->SourceId >= 0 ? settings.GetSourceType(courier->SourceId) : 0;
-    if (RuziRiv::ChannelData* channel = BrowserChannel(index)) {
+    if (RuziRiv::ChannelData* channel = ChannelTable::Record(index)) {
         courier->Major = channel->Major;
         courier->Minor = channel->Minor;
         courier->IsDigital = channel->IsDigital;

@@ -3,8 +3,8 @@
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
-#include "lists/browser/CBChannelTable.h"
 #include "lists/browser/CBListItem.h"
+#include "lists/channel/ChannelTable.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void CBFavoritesList::Prepare()
 {
     const int32_t kind = MainApp::Wrapper.Get()->OnGetCurrentCBList();
     FavRing = kind == Favorites2Strip ? 2 : kind == Favorites3Strip ? 3 : 1;
-    BrowserChannelTable()->LoadFavoritesChannels(FavRing);
+    ChannelTable::Ensure()->LoadFavoritesChannels(FavRing);
 }
 
 Kit::XObject* CBFavoritesList::HandleEvent(Core::Event* event)
@@ -114,7 +114,7 @@ Kit::XObject* ListDataSource::GetFavBrowserItemData(int32_t index)
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     auto* courier = Kit::New<CBFavHistoryListCourier>();
     courier->Index = index;
-    RuziRiv::ChannelData* entry = BrowserChannel(index);
+    RuziRiv::ChannelData* entry = ChannelTable::Record(index);
     if (!entry)
         return courier;
     courier->Major = entry->Major;

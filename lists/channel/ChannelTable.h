@@ -7,9 +7,10 @@
 #include "kit/runtime/Timer.h"
 #include "lists/listform/ListClass.h"
 
-// What the channel lists share of the settings object's channel table: it
-// is one table for all of them, and the table loaded last is the one every
-// list reads, so each list loads before it counts.
+// What the channel lists (and the guide's and the channel browser's channel
+// lists) share of the settings object's channel table: it is one table for
+// all of them, and the table loaded last is the one every list reads, so
+// each list loads before it counts.
 namespace ListForm::ChannelTable {
 
 // How long the focus must rest on a row before the list tunes its channel.
