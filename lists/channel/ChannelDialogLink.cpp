@@ -7,14 +7,6 @@
 
 namespace ListForm::ChannelDialogLink {
 
-NonMenuSystem::WidgetClass* OpenedOwner(Primitives::KeyRoutingForm* list, const char* dialogClass)
-{
-    auto* owner = Kit::Cast<NonMenuSystem::WidgetClass>(list ? list->OnGetParent() : nullptr);
-    if (!Kit::IsA(owner, Kit::FindClass(dialogClass)) || !owner->OnGetNonMenuSystem())
-        return nullptr;
-    return owner;
-}
-
 void OpenOver(NonMenuSystem::WidgetClass* owner, const char* formClass, RuziRiv::UserRefInt* box)
 {
     const Kit::Class* form = Kit::FindClass(formClass);

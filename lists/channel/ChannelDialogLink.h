@@ -4,6 +4,7 @@
 
 #include "core/primitives/KeyRoutingForm.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "lists/input/NonMenuLink.h"
 #include "nonmenu/system/WidgetClass.h"
 
 // How a channel list reaches the dialog it is embedded in. The dialogs
@@ -12,8 +13,11 @@
 namespace ListForm::ChannelDialogLink {
 
 // The list's parent when it is a dialog of the class named `dialogClass` (or
-// a subclass) and a subsystem opened it; null otherwise.
-NonMenuSystem::WidgetClass* OpenedOwner(Primitives::KeyRoutingForm* list, const char* dialogClass);
+// a subclass) that the non-menu system opened; null otherwise.
+inline NonMenuSystem::WidgetClass* OpenedOwner(Primitives::KeyRoutingForm* list, const char* dialogClass)
+{
+    return list ? Kit::Cast<NonMenuSystem::WidgetClass>(NonMenuOwner(list->OnGetParent(), dialogClass)) : nullptr;
+}
 // Opens the form class named `formClass` over `owner` through the owner's
 // subsystem, with `box` as its parameter (its origin tag set from the owner)
 // and the owner's class to return to. A class that is not registered opens

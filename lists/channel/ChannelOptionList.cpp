@@ -14,7 +14,6 @@ namespace ListForm {
 namespace {
 
 constexpr const char* OwnerClass = "Channels::ChannelOptionDialog";
-constexpr const char* KeyPadClass = "NonMenuSystem::KeyPad";
 
 }  // namespace
 
