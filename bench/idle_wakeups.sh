@@ -11,24 +11,24 @@ root="$(mktemp -d)"
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$root"' EXIT
 
-switches() {
-  local total=0 n
-  for status in /proc/"$pid"/task/*/status; do
-    n="$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$status" 2>/dev/null || echo 0)"
-    total=$((total + n))
+# One line per thread: "tid name switches".
+per_thread() {
+  for task in /proc/"$pid"/task/*; do
+    n="$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null || echo 0)"
+    echo "${task##*/} $(tr ' ' '_' <"$task/comm" 2>/dev/null || echo gone) $n"
   done
-  echo "$total"
 }
-threads() { ls /proc/"$pid"/task | wc -l; }
 
 sleep 3
 kill -0 "$pid" 2>/dev/null || { echo "idle_wakeups: the program ended early:"; cat "$root/run.log"; exit 1; }
-before="$(switches)"
+per_thread >"$root/before"
 sleep "$seconds"
-after="$(switches)"
-echo "idle: $(( (after - before) / seconds )) wake-ups per second over ${seconds} s ($(threads) threads)"
-for status in /proc/"$pid"/task/*; do
-  name="$(cat "$status/comm")"
-  n="$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$status/status")"
-  echo "  $name: $n switches since start"
-done
+per_thread >"$root/after"
+# Threads that came or went during the window count from 0 / up to their end.
+awk -v seconds="$seconds" '
+  NR == FNR { before[$1] = $3; next }
+  { delta = $3 - before[$1]; total += delta; line[++n] = sprintf("  %-16s %6.1f per second", $2, delta / seconds) }
+  END {
+    printf "idle: %.1f wake-ups per second over %d s (%d threads)\n", total / seconds, seconds, n
+    for (i = 1; i <= n; ++i) print line[i]
+  }' "$root/before" "$root/after"

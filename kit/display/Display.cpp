@@ -23,6 +23,9 @@ namespace {
 
 // A user event of this type carries nothing; the loop drops it after waking.
 constexpr unsigned int kWakeUpType = 0x57414B45;
+// Posted into the window's own buffer to make the forwarder look at its stop
+// flag; never forwarded.
+constexpr unsigned int kStopForwardingType = 0x53544F50;
 
 bool Check(DFBResult result, const char* call)
 {
@@ -172,16 +175,34 @@ bool Display::Open(Mode mode)
 
 Display::~Display()
 {
+    EndForwarder();
+}
+
+void Display::EndForwarder()
+{
     Forwarding_ = false;
-    if (Forwarder_.joinable())
-        Forwarder_.join();
+    if (!Forwarder_.joinable())
+        return;
+    // The forwarder sleeps in its buffer until an event comes: the stop event
+    // wakes it, and as an event stays queued it is not lost when the thread
+    // has not started waiting yet.
+    DFBEvent stop;
+    std::memset(&stop, 0, sizeof(stop));
+    stop.clazz = DFEC_USER;
+    stop.user.type = kStopForwardingType;
+    if (WindowEvents_->PostEvent(WindowEvents_, &stop) != DFB_OK) {
+        // The buffer takes nothing more (DirectFB is going away at exit): the
+        // thread cannot be woken and ends with the process.
+        std::fprintf(stderr, "Display: cannot wake the window-event forwarder; leaving it\n");
+        Forwarder_.detach();
+        return;
+    }
+    Forwarder_.join();
 }
 
 void Display::StopForwarding()
 {
-    Forwarding_ = false;
-    if (Forwarder_.joinable())
-        Forwarder_.join();
+    EndForwarder();
     if (WindowEvents_)
         WindowEvents_->Release(WindowEvents_);
     WindowEvents_ = nullptr;
@@ -236,11 +257,14 @@ bool Display::AttachEventBuffer(IDirectFBEventBuffer* buffer)
 // a PC keyboard become the remote's keys, everything else passes unchanged.
 void Display::ForwardWindowEvents()
 {
+    // It sleeps until the window has an event: an idle set never wakes here.
     while (Forwarding_) {
-        if (WindowEvents_->WaitForEventWithTimeout(WindowEvents_, 0, 50) != DFB_OK)
+        if (WindowEvents_->WaitForEvent(WindowEvents_) != DFB_OK)
             continue;
         DFBEvent event;
         while (WindowEvents_->GetEvent(WindowEvents_, &event) == DFB_OK) {
+            if (event.clazz == DFEC_USER && event.user.type == kStopForwardingType)
+                continue;
             if (event.clazz == DFEC_WINDOW && (event.window.type == DWET_KEYDOWN || event.window.type == DWET_KEYUP) &&
                 event.window.key_symbol != DIKS_NULL) {
                 const int code = Translator_ ? Translator_(event.window) : -1;
@@ -256,15 +280,16 @@ void Display::ForwardWindowEvents()
     }
 }
 
+bool Display::WaitForTurns(std::chrono::steady_clock::time_point deadline, const std::function<bool()>& done)
+{
+    std::unique_lock lock(TurnLock_);
+    return TurnEnded_.wait_until(lock, deadline, done);
+}
+
 bool Display::WaitUntilRunning(int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!Events_.load() || Turns() == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitForTurns(deadline, [this] { return Events_.load() && Turns() > 0; });
 }
 
 void Display::SetVideoPainter(VideoPainter painter)
@@ -421,7 +446,11 @@ void Display::EndTurn()
     }
     for (auto& task : tasks)
         task();
-    Turns_.fetch_add(1);
+    {
+        std::lock_guard lock(TurnLock_);
+        Turns_.fetch_add(1);
+    }
+    TurnEnded_.notify_all();
 }
 
 bool Display::Settle(int timeoutMs)
@@ -430,25 +459,19 @@ bool Display::Settle(int timeoutMs)
     if (!events)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto waitFor = [&](auto done) {
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    };
     // Once the queue is empty, the turn that took its last event has started
     // at most one turn after the current count. Two more wake-ups let two
     // further turns run without waiting, so when the count has grown by two,
-    // that turn - its timers, signals and screen update - is over.
+    // that turn - its timers, signals and screen update - is over. The GUI
+    // takes one event a turn, so the queue is seen empty at a turn's end;
+    // the waits sleep until then.
     PostWakeUp();
-    if (!waitFor([&] { return events->HasEvent(events) != DFB_OK; }))
+    if (!WaitForTurns(deadline, [events] { return events->HasEvent(events) != DFB_OK; }))
         return false;
     const unsigned long seen = Turns();
     PostWakeUp();
     PostWakeUp();
-    return waitFor([&] { return Turns() >= seen + 2; });
+    return WaitForTurns(deadline, [this, seen] { return Turns() >= seen + 2; });
 }
 
 }  // namespace Kit

@@ -3,6 +3,8 @@
 #include <directfb.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -100,6 +102,11 @@ private:
     void ForwardWindowEvents();
     // Ends the forwarding of the window's events and releases their buffer.
     void StopForwarding();
+    // Ends the forwarding thread: wakes it with a stop event and waits for it.
+    void EndForwarder();
+    // Sleeps until `done` holds at the end of a GUI turn (or at once); false
+    // at the deadline.
+    bool WaitForTurns(std::chrono::steady_clock::time_point deadline, const std::function<bool()>& done);
 
     IDirectFB* Dfb_ = nullptr;
     IDirectFBDisplayLayer* Layer_ = nullptr;
@@ -113,6 +120,8 @@ private:
     VideoPainter Painter_;
     std::atomic<bool> VideoChanged_ {true};
     std::atomic<unsigned long> Turns_ {0};
+    std::mutex TurnLock_;
+    std::condition_variable TurnEnded_;
     std::mutex TasksLock_;
     std::vector<std::function<void()>> Tasks_;
     IDirectFBEventBuffer* WindowEvents_ = nullptr;

@@ -1,10 +1,10 @@
 #include "platform/sim/KeyScript.h"
 
 #include "kit/system/ConsoleText.h"
+#include "kit/system/TimeLine.h"
 #include "platform/sim/RemoteKeys.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -72,10 +72,10 @@ void KeyScript::Parse(const std::string& text)
 
 void KeyScript::Sleep(int ms)
 {
-    // Sleeps in small steps so that Stop() is honoured quickly.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!Stopping_ && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 10)));
+    // Sleeps on the run's time line until the wait is over, or until Stop()
+    // ends it early; nothing wakes in between.
+    auto& timeLine = Kit::TimeLine::Instance();
+    timeLine.Wait(timeLine.NowMs() + ms, [this] { return Stopping_.load(); });
 }
 
 bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
@@ -155,6 +155,7 @@ void KeyScript::Start(KeyScriptHooks hooks, std::function<void()> before)
 void KeyScript::Stop()
 {
     Stopping_ = true;
+    Kit::TimeLine::Instance().Notify();
 }
 
 void KeyScript::Join()
