@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchRatio.h"
 #include "kit/display/Display.h"
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/FontEngine.h"
@@ -160,6 +161,25 @@ void BM_PresentOneRow(benchmark::State& state)
         Kit::Display::Instance().Present({row.Left, row.Top - 1, row.Right - 1, row.Bottom});
 }
 BENCHMARK(BM_PresentOneRow)->Unit(benchmark::kMicrosecond);
+
+// The first and the last row changed: each is presented apart, against
+// presenting the rectangle around both (what a single dirty area costs).
+void BM_PresentTwoFarRows(benchmark::State& state)
+{
+    TheScene();
+    auto& display = Kit::Display::Instance();
+    const Kit::Rect first = RowBounds(0);
+    const Kit::Rect last = RowBounds(kRows - 1);
+    const std::vector<DFBRegion> apart {{first.Left, first.Top - 1, first.Right - 1, first.Bottom},
+                                        {last.Left, last.Top - 1, last.Right - 1, last.Bottom}};
+    const DFBRegion around {first.Left, first.Top - 1, last.Right - 1, last.Bottom};
+    const double baseline = Bench::Baseline("present around both", [&] { display.Present(around); });
+    Bench::LoopClock clock;
+    for (auto _ : state)
+        display.PresentEach(apart);
+    Bench::ReportRatio(state, "x_around", clock, baseline);
+}
+BENCHMARK(BM_PresentTwoFarRows)->Unit(benchmark::kMicrosecond);
 
 std::vector<std::u16string> ShortStrings()
 {

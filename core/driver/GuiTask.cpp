@@ -29,6 +29,7 @@
 #include <string>
 #include <sys/time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace MainApp {
 
@@ -387,11 +388,23 @@ void UpdateRoot(Root* root)
         g_display.Clip = GrowDirtyRect(drawn);
         g_display.Dirty = true;
     }
+    // Each area the root drew is shown on its own, one line larger like the
+    // whole: the screen between two far changes is not composed again.
+    std::vector<DFBRegion> shown;
+    if (g_display.Dirty && root) {
+        for (const Kit::Rect& area : root->GetDrawnRegions()) {
+            const Kit::Rect r = GrowDirtyRect(area);
+            shown.push_back(DFBRegion {r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+        }
+    }
     if (g_display.Mutex)
         BKNI_ReleaseMutex(g_display.Mutex);
     if (g_display.Dirty) {
-        const Kit::Rect& r = g_display.Clip;
-        display.Present(DFBRegion {r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+        if (shown.empty()) {
+            const Kit::Rect& r = g_display.Clip;
+            shown.push_back(DFBRegion {r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+        }
+        display.PresentEach(shown);
         g_display.Dirty = false;
         VELK_RenderClient(0, 1);
     }

@@ -361,12 +361,19 @@ void Display::Compose(const DFBRegion& region)
 
 void Display::Present(const DFBRegion& region)
 {
+    PresentEach({region});
+}
+
+void Display::PresentEach(const std::vector<DFBRegion>& regions)
+{
     if (!Dfb_)
         return;
     std::lock_guard lock(PresentLock_);
-    if (VideoChanged_.exchange(false))
+    if (VideoChanged_.exchange(false)) {
         Compose(DFBRegion {0, 0, Width - 1, Height - 1});
-    else
+        return;
+    }
+    for (const DFBRegion& region : regions)
         Compose(region);
 }
 

@@ -68,6 +68,8 @@ public:
 
     // Composes video and OSD inside the region (inclusive corners) and shows it.
     void Present(const DFBRegion& region);
+    // The same for several regions at once, each composed and shown apart.
+    void PresentEach(const std::vector<DFBRegion>& regions);
     // Presents the whole screen when the video plane changed since the last time.
     void RefreshVideo();
 
