@@ -181,6 +181,34 @@ void BM_PresentTwoFarRows(benchmark::State& state)
 }
 BENCHMARK(BM_PresentTwoFarRows)->Unit(benchmark::kMicrosecond);
 
+// A new video picture (a channel change) under the menu: the video painted
+// whole and the OSD laid over it, against a plain copy of a screen of pixels.
+void BM_NewVideoUnderMenu(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    auto& display = Kit::Display::Instance();
+    {
+        Surface osd(display.Osd());
+        Painter painter(osd);
+        scene.Draw(painter);
+    }
+    display.Present({0, 0, 959, 539});
+    std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
+    std::vector<std::uint32_t> to(960 * 540);
+    const double memcpy = Bench::Baseline("memcpy", [&] {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    });
+    Bench::LoopClock clock;
+    for (auto _ : state) {
+        display.InvalidateVideo();
+        display.RefreshVideo();
+    }
+    Bench::ReportRatio(state, "x_memcpy", clock, memcpy);
+}
+BENCHMARK(BM_NewVideoUnderMenu)->Unit(benchmark::kMicrosecond);
+
 std::vector<std::u16string> ShortStrings()
 {
     std::vector<std::u16string> strings;

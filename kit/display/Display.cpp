@@ -165,6 +165,7 @@ bool Display::Open(Mode mode)
     if (!Check(Dfb_->CreateSurface(Dfb_, &osd, &Osd_), "CreateSurface"))
         return false;
     Osd_->Clear(Osd_, 0, 0, 0, 0);
+    Composer_.Forget();
     VideoChanged_ = true;
     RefreshVideo();
     // Keys go to the focused window; a window can take the focus only once it
@@ -301,50 +302,34 @@ void Display::SetVideoPainter(VideoPainter painter)
 
 namespace {
 
-// Lays the OSD over the video inside `region`: each OSD pixel covers the video
-// by its alpha. Most of the OSD is transparent, so those pixels cost a load.
-void BlendOsd(IDirectFBSurface* target, IDirectFBSurface* osd, const DFBRegion& region)
-{
-    void* targetPixels = nullptr;
-    void* osdPixels = nullptr;
-    int targetPitch = 0;
-    int osdPitch = 0;
-    if (osd->Lock(osd, DSLF_READ, &osdPixels, &osdPitch) != DFB_OK)
-        return;
-    if (target->Lock(target, static_cast<DFBSurfaceLockFlags>(DSLF_READ | DSLF_WRITE), &targetPixels, &targetPitch) !=
-        DFB_OK) {
-        osd->Unlock(osd);
-        return;
+// A surface's pixels for as long as it stays locked.
+class LockedPixels {
+public:
+    LockedPixels(IDirectFBSurface* surface, DFBSurfaceLockFlags flags) : Surface_(surface)
+    {
+        if (Surface_->Lock(Surface_, flags, &Pixels_.Data, &Pixels_.Pitch) != DFB_OK)
+            Surface_ = nullptr;
     }
-    for (int y = region.y1; y <= region.y2; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(osdPixels) + y * osdPitch);
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(targetPixels) + y * targetPitch);
-        for (int x = region.x1; x <= region.x2; ++x) {
-            const uint32_t over = from[x];
-            const uint32_t alpha = over >> 24;
-            if (alpha == 0)
-                continue;
-            if (alpha == 0xFF) {
-                to[x] = over;
-                continue;
-            }
-            const uint32_t under = to[x];
-            const uint32_t rest = 255 - alpha;
-            // Red and blue, then green, each as (over * a + under * (255 - a)) / 255.
-            uint32_t rb = (over & 0xFF00FF) * alpha + (under & 0xFF00FF) * rest + 0x800080;
-            rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-            uint32_t g = (over & 0x00FF00) * alpha + (under & 0x00FF00) * rest + 0x008000;
-            g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
-            to[x] = 0xFF000000 | rb | g;
-        }
+    ~LockedPixels()
+    {
+        if (Surface_)
+            Surface_->Unlock(Surface_);
     }
-    target->Unlock(target);
-    osd->Unlock(osd);
-}
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+    bool IsValid() const { return Surface_ != nullptr; }
+    OsdComposer::Pixels Pixels() const { return Pixels_; }
+
+private:
+    IDirectFBSurface* Surface_;
+    OsdComposer::Pixels Pixels_;
+};
+
+const DFBRegion kWholeScreen {0, 0, Display::Width - 1, Display::Height - 1};
 
 }  // namespace
 
-void Display::Compose(const DFBRegion& region)
+void Display::PaintVideo(const DFBRegion& region)
 {
     IDirectFBSurface* target = WindowSurface_;
     target->SetClip(target, &region);
@@ -355,8 +340,30 @@ void Display::Compose(const DFBRegion& region)
         target->FillRectangle(target, region.x1, region.y1, region.x2 - region.x1 + 1, region.y2 - region.y1 + 1);
     }
     target->SetClip(target, nullptr);
-    BlendOsd(target, Osd_, region);
-    target->Flip(target, &region, DSFLIP_NONE);
+}
+
+void Display::Compose(const DFBRegion& region)
+{
+    PaintVideo(region);
+    {
+        LockedPixels osd(Osd_, DSLF_READ);
+        LockedPixels target(WindowSurface_, static_cast<DFBSurfaceLockFlags>(DSLF_READ | DSLF_WRITE));
+        if (osd.IsValid() && target.IsValid())
+            Composer_.LayOver(target.Pixels(), osd.Pixels(), region);
+    }
+    WindowSurface_->Flip(WindowSurface_, &region, DSFLIP_NONE);
+}
+
+void Display::ComposeNewVideo(const std::vector<DFBRegion>& osdChanged)
+{
+    PaintVideo(kWholeScreen);
+    {
+        LockedPixels osd(Osd_, DSLF_READ);
+        LockedPixels target(WindowSurface_, static_cast<DFBSurfaceLockFlags>(DSLF_READ | DSLF_WRITE));
+        if (osd.IsValid() && target.IsValid())
+            Composer_.LayOverNewVideo(target.Pixels(), osd.Pixels(), osdChanged);
+    }
+    WindowSurface_->Flip(WindowSurface_, &kWholeScreen, DSFLIP_NONE);
 }
 
 void Display::Present(const DFBRegion& region)
@@ -370,7 +377,7 @@ void Display::PresentEach(const std::vector<DFBRegion>& regions)
         return;
     std::lock_guard lock(PresentLock_);
     if (VideoChanged_.exchange(false)) {
-        Compose(DFBRegion {0, 0, Width - 1, Height - 1});
+        ComposeNewVideo(regions);
         return;
     }
     for (const DFBRegion& region : regions)
@@ -383,7 +390,7 @@ void Display::RefreshVideo()
         return;
     std::lock_guard lock(PresentLock_);
     VideoChanged_ = false;
-    Compose(DFBRegion {0, 0, Width - 1, Height - 1});
+    ComposeNewVideo({});
 }
 
 bool Display::SaveScreenshot(const std::string& path, bool osdOnly)

@@ -2,6 +2,8 @@
 
 #include <directfb.h>
 
+#include "kit/display/OsdComposer.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -100,7 +102,13 @@ private:
     Display() = default;
     // A display never closed still stops its forwarding thread.
     ~Display();
+    // Paints the video inside `region` of the window's surface.
+    void PaintVideo(const DFBRegion& region);
+    // The OSD changed inside `region`: video and OSD are composed there.
     void Compose(const DFBRegion& region);
+    // The video changed: it is painted whole and the OSD laid over it only
+    // where the OSD holds something or changed (`osdChanged`).
+    void ComposeNewVideo(const std::vector<DFBRegion>& osdChanged);
     void ForwardWindowEvents();
     // Ends the forwarding of the window's events and releases their buffer.
     void StopForwarding();
@@ -121,6 +129,7 @@ private:
     std::mutex PresentLock_;
     VideoPainter Painter_;
     std::atomic<bool> VideoChanged_ {true};
+    OsdComposer Composer_ {Height};
     std::atomic<unsigned long> Turns_ {0};
     std::mutex TurnLock_;
     std::condition_variable TurnEnded_;

@@ -1,0 +1,74 @@
+#include "kit/display/OsdComposer.h"
+
+#include <algorithm>
+
+namespace Kit {
+
+OsdComposer::Span OsdComposer::Span::Union(const Span& other) const
+{
+    if (IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return *this;
+    return {std::min(Left, other.Left), std::max(Right, other.Right)};
+}
+
+OsdComposer::Span OsdComposer::BlendRow(std::uint32_t* to, const std::uint32_t* from, int left, int right)
+{
+    Span held {right, left};
+    for (int x = left; x < right; ++x) {
+        const std::uint32_t over = from[x];
+        const std::uint32_t alpha = over >> 24;
+        if (alpha == 0)
+            continue;
+        held.Left = std::min(held.Left, x);
+        held.Right = x + 1;
+        if (alpha == 0xFF) {
+            to[x] = over;
+            continue;
+        }
+        const std::uint32_t under = to[x];
+        const std::uint32_t rest = 255 - alpha;
+        // Red and blue, then green, each as (over * a + under * (255 - a)) / 255.
+        std::uint32_t rb = (over & 0xFF00FF) * alpha + (under & 0xFF00FF) * rest + 0x800080;
+        rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+        std::uint32_t g = (over & 0x00FF00) * alpha + (under & 0x00FF00) * rest + 0x008000;
+        g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
+        to[x] = 0xFF000000 | rb | g;
+    }
+    return held.IsEmpty() ? Span {} : held;
+}
+
+void OsdComposer::LayOver(Pixels target, Pixels osd, const DFBRegion& area)
+{
+    const int top = std::max(area.y1, 0);
+    const int bottom = std::min(area.y2, static_cast<int>(Rows_.size()) - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const Span held = BlendRow(target.Row(y), osd.Row(y), area.x1, area.x2 + 1);
+        Span& row = Rows_[static_cast<std::size_t>(y)];
+        // Where the area covers all the row held, it now holds exactly what
+        // was found; otherwise what it held outside the area stays.
+        row = row.IsEmpty() || (area.x1 <= row.Left && area.x2 + 1 >= row.Right) ? held : row.Union(held);
+    }
+}
+
+void OsdComposer::LayOverNewVideo(Pixels target, Pixels osd, const std::vector<DFBRegion>& changed)
+{
+    for (std::size_t y = 0; y < Rows_.size(); ++y) {
+        Span columns = Rows_[y];
+        for (const DFBRegion& area : changed)
+            if (area.y1 <= static_cast<int>(y) && static_cast<int>(y) <= area.y2)
+                columns = columns.Union({area.x1, area.x2 + 1});
+        if (columns.IsEmpty())
+            continue;
+        // The columns cover all the row held: what is found is exact.
+        Rows_[y] = BlendRow(target.Row(static_cast<int>(y)), osd.Row(static_cast<int>(y)), columns.Left, columns.Right);
+    }
+}
+
+void OsdComposer::Forget()
+{
+    std::fill(Rows_.begin(), Rows_.end(), Span {});
+}
+
+}  // namespace Kit
