@@ -1,11 +1,14 @@
 // The object list and the collector: mark from the roots through the fields
 // every object registered, then tear down and free what was not reached.
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "kit/runtime/AutoObject.h"
+#include "kit/runtime/Clock.h"
 #include "kit/runtime/Internal.h"
 #include "kit/runtime/Object.h"
 #include "kit/runtime/Runtime.h"
@@ -278,12 +281,58 @@ std::size_t& Threshold()
     return threshold;
 }
 
+// The limit below which the system's available memory counts as low:
+// TVUI_GC_LOW_MEMORY_KB when it holds a count of kilobytes, the default
+// otherwise.
+long LowMemoryKb()
+{
+    static const long limit = [] {
+        const char* value = std::getenv("TVUI_GC_LOW_MEMORY_KB");
+        if (!value || !*value)
+            return DefaultLowMemoryKb;
+        char* end = nullptr;
+        const long parsed = std::strtol(value, &end, 10);
+        if (*end != '\0' || parsed < 0) {
+            Trace("Kit: TVUI_GC_LOW_MEMORY_KB is not a count of kilobytes; the default limit applies");
+            return DefaultLowMemoryKb;
+        }
+        return parsed;
+    }();
+    return limit;
+}
+
+// The default probe: MemAvailable of /proc/meminfo below the limit. A system
+// that does not tell never counts as low.
+bool SystemMemoryIsLow()
+{
+    std::FILE* file = std::fopen("/proc/meminfo", "r");
+    if (!file)
+        return false;
+    char line[128];
+    long available = -1;
+    while (available < 0 && std::fgets(line, sizeof line, file))
+        if (std::sscanf(line, "MemAvailable: %ld kB", &available) != 1)
+            available = -1;
+    std::fclose(file);
+    return available >= 0 && available < LowMemoryKb();
+}
+
+// Whether memory is low, asked at most once per check interval.
+bool MemoryIsLow(Detail::RuntimeState& state)
+{
+    const int64_t now = NowMs();
+    if (state.LastLowMemoryCheckMs != INT64_MIN && now - state.LastLowMemoryCheckMs < LowMemoryCheckIntervalMs)
+        return false;
+    state.LastLowMemoryCheckMs = now;
+    return state.LowMemoryProbe ? state.LowMemoryProbe() : SystemMemoryIsLow();
+}
+
 }  // namespace
 
 bool ReclaimMemoryWhenDue()
 {
-    const Detail::RuntimeState& state = Detail::State();
-    if (!GcStressEnabled() && state.AllocatedSinceCollection < Threshold())
+    Detail::RuntimeState& state = Detail::State();
+    if (!GcStressEnabled() && state.AllocatedSinceCollection < Threshold() && !MemoryIsLow(state))
         return false;
     const std::uint64_t before = state.Stats.Collections;
     Detail::Heap::Collect();
@@ -298,6 +347,13 @@ std::size_t CollectionThreshold()
 void SetCollectionThreshold(std::size_t objects)
 {
     Threshold() = objects;
+}
+
+void SetLowMemoryProbe(LowMemoryProbe probe)
+{
+    Detail::RuntimeState& state = Detail::State();
+    state.LowMemoryProbe = probe;
+    state.LastLowMemoryCheckMs = INT64_MIN;
 }
 
 std::size_t LiveObjectCount()

@@ -240,6 +240,16 @@ inline constexpr std::size_t DefaultCollectionThreshold = 2000;
 std::size_t CollectionThreshold();
 void SetCollectionThreshold(std::size_t objects);
 
+// Low memory makes the loop's reclaim entry collect too, however little was
+// made: `probe` answers whether memory is low, and is asked at most once per
+// LowMemoryCheckIntervalMs of the kit clock. Null restores the default probe:
+// the system's available memory (MemAvailable of /proc/meminfo) below
+// TVUI_GC_LOW_MEMORY_KB kilobytes (default DefaultLowMemoryKb).
+using LowMemoryProbe = bool (*)();
+void SetLowMemoryProbe(LowMemoryProbe probe);
+inline constexpr int64_t LowMemoryCheckIntervalMs = 1000;
+inline constexpr long DefaultLowMemoryKb = 16384;
+
 // True when TVUI_GC_STRESS=1: the loop then collects after every dispatched event.
 bool GcStressEnabled();
 

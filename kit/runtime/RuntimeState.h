@@ -50,6 +50,10 @@ struct RuntimeState {
     // Objects made since the last collection; the loop's reclaim entry
     // collects once this reaches the threshold.
     std::size_t AllocatedSinceCollection = 0;
+    // When the loop's reclaim entry last asked whether memory is low (kit
+    // clock), and what asks.
+    int64_t LastLowMemoryCheckMs = INT64_MIN;
+    bool (*LowMemoryProbe)() = nullptr;  // null: the system's available memory
     unsigned GuiGeneration = 0;
 
     // Autoobjects created so far: roots for the life of the process.

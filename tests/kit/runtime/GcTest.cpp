@@ -355,4 +355,49 @@ TEST(KitGcDeathTest, ObjectsOutsideNewAreRefused)
     EXPECT_DEATH({ Probe stray(1); }, "Objects must be created with Kit::New");
 }
 
+// Low memory makes the loop's entry collect however little was made; the
+// question is asked at most once a second of the kit clock.
+bool g_memoryLow = false;
+int g_memoryAsked = 0;
+
+class KitGcLowMemoryTest : public KitGcThresholdTest {
+protected:
+    void SetUp() override
+    {
+        KitGcThresholdTest::SetUp();
+        g_memoryLow = false;
+        g_memoryAsked = 0;
+        Kit::SetLowMemoryProbe([] {
+            ++g_memoryAsked;
+            return g_memoryLow;
+        });
+    }
+    void TearDown() override
+    {
+        Kit::SetLowMemoryProbe(nullptr);
+        KitGcThresholdTest::TearDown();
+    }
+    Kit::ScopedVirtualClock Clock_;
+};
+
+TEST_F(KitGcLowMemoryTest, LowMemoryCollectsWhatLittleWasMadeAtTheNextCheck)
+{
+    const bool stress = Kit::GcStressEnabled();
+    Kit::SetCollectionThreshold(Kit::DefaultCollectionThreshold);
+    Kit::New<Probe>(100);
+    EXPECT_EQ(Kit::ReclaimMemoryWhenDue(), stress) << "memory is plenty";
+    EXPECT_EQ(IsAlive(100), !stress);
+    Kit::New<Probe>(101);
+    g_memoryLow = true;
+    Clock_.Advance(Kit::LowMemoryCheckIntervalMs - 1);
+    EXPECT_EQ(Kit::ReclaimMemoryWhenDue(), stress) << "asked again within the interval";
+    Clock_.Advance(1);
+    EXPECT_TRUE(Kit::ReclaimMemoryWhenDue());
+    EXPECT_FALSE(IsAlive(100));
+    EXPECT_FALSE(IsAlive(101));
+    if (!stress) {
+        EXPECT_EQ(g_memoryAsked, 2);
+    }
+}
+
 }  // namespace
