@@ -3,6 +3,7 @@
 #include "core/progress/ProgressClass.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
+#include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -18,6 +19,15 @@ namespace NonMenuSystem {
 OptionDatabase::OptionDataClass* FindOption(int32_t optionId)
 {
     return MainApp::OptionDB.Get()->GetOptionData(optionId);
+}
+
+OptionDatabase::SliderCourier* ShowSliderRecord(OptionDatabase::OptionDataClass* record)
+{
+    if (!record)
+        return nullptr;
+    record->Initialize();
+    record->GetData();
+    return Kit::Cast<OptionDatabase::SliderCourier>(record->Courier.Get());
 }
 
 int32_t WrapStep(int32_t current, bool forward, int32_t count)

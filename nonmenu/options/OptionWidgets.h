@@ -7,7 +7,8 @@
 
 namespace OptionDatabase {
 class OptionDataClass;
-}
+class SliderCourier;
+}  // namespace OptionDatabase
 namespace Progress {
 class ProgressClass;
 }
@@ -29,6 +30,10 @@ class WidgetClass;
 // The record of an option id in the program's option database; null when
 // the id has none.
 OptionDatabase::OptionDataClass* FindOption(int32_t optionId);
+
+// Prepares the record (Initialize, GetData) and answers its courier when
+// the option is a slider; null without a record or for another kind.
+OptionDatabase::SliderCourier* ShowSliderRecord(OptionDatabase::OptionDataClass* record);
 
 // The position after (forward) or before `current` among `count` values,
 // wrapping at both ends; -1 when there are no values.

@@ -56,6 +56,8 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "MediaPlayer::MovieListView",
     "MenuSystem::ClassicInputMenu",
     "MenuSystem::OrvelDCRMenu",
+    "MenuSystem::BaseColorAdjustmentMenu",
+    "MenuSystem::AutoBrightnessSensorMenu",
 };
 
 std::array<const Kit::Class*, static_cast<std::size_t>(Form::Count)> Classes {};

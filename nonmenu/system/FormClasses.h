@@ -68,6 +68,9 @@ enum class Form : int32_t {
     ClassicInputMenu,
     // What the support page's service code opens.
     OrvelDCRMenu,
+    // What the base-colour bar and the backlight editor return to.
+    BaseColorAdjustmentMenu,
+    AutoBrightnessSensorMenu,
     Count
 };
 

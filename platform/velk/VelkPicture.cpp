@@ -42,7 +42,8 @@ VELK_PLAIN_SETTING(CinemaMode, "CinemaMode", 1, uint8_t)
 VELK_WINDOW_SETTING(SuperResolutionStatus, "SuperResolution", 1, int32_t)
 VELK_INDEX_SETTING(ColorTemperatureGain, "ColorTemperatureGain", 128, int32_t)
 VELK_INDEX_SETTING(ColorTemperatureOffset, "ColorTemperatureOffset", 128, int32_t)
-VELK_INDEX_SETTING(CM3DTintwell, "Tintwell", 0, int32_t)
+// Every colour-management component at 128, which reads as 0: no change.
+VELK_INDEX_SETTING(CM3DTintwell, "Tintwell", 0x00808080, int32_t)
 VELK_INDEX_SETTING(VDECMotionSensitivity, "VdecMotionSensitivity", 2, int32_t)
 
 namespace {

@@ -52,6 +52,14 @@ std::string LightSensorKey(int32_t mode)
     return "Oem.94." + std::to_string(mode);
 }
 
+// The factory curve of the automatic brightness: the backlight level of each
+// ambient-light point (0 darkest .. 10 brightest) until one is set, and again
+// after a reset, which forgets the set ones.
+int32_t DefaultBacklightLevel(int32_t point)
+{
+    return point >= 0 && point <= 10 ? 30 + 7 * point : 0;
+}
+
 bool IsRecordId(int32_t id)
 {
     return id == 0x31 || id == 0x36 || id == 0x37 || id == 0x38;
@@ -92,7 +100,7 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
             for (int32_t i = 0; i < 6; ++i)
                 value[2 + i] = Tv().Value(key + "." + std::to_string(i), 128);
         } else if (id == 0x31) {
-            value[2] = Tv().Value(OemKey(value, id), 0);
+            value[2] = Tv().Value(OemKey(value, id), DefaultBacklightLevel(value[1]));
         } else if (IsRecordId(id)) {
             result = VELK_ERROR_ARGUMENT;  // write-only records
         } else if (id == LightSensorId) {
