@@ -1,13 +1,24 @@
 #include "app/ControlSurface.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/display/Display.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace App {
 
@@ -31,6 +42,35 @@ void PrintOpenForms()
                         static_cast<unsigned>(form->OnGetWinID()), static_cast<unsigned>(form->OnGetLayer()),
                         static_cast<int>(form->OnGetBounds().Left), static_cast<int>(form->OnGetBounds().Top));
     }
+}
+
+// Opens a form of a class registered by name as a menu opens it: a
+// MSG_CHANGE_STATE to the non-menu system, whose ChangeState opens its own
+// forms and hands the others on, with a RuziRiv::UserRefInt of `value` and
+// the menus' origin tag.
+void OpenForm(const std::string& name, int32_t value)
+{
+    const Kit::Class* formClass = Kit::FindClass(name);
+    if (!formClass) {
+        std::fprintf(stderr, "keyscript: open: no form class named %s\n", name.c_str());
+        return;
+    }
+    Kit::NoCollection opening;
+    auto* state =
+        Kit::New<SubSystem::State>(formClass, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_MENUSYSTEM));
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
+                                          &NonMenuSystem::NonMenuSystem::ClassOf());
+}
+
+// A whole decimal or hexadecimal ("0x...") number that fits 32 bits.
+std::optional<int32_t> ScriptNumber(const std::string& word)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(word.c_str(), &end, 0);
+    if (word.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
 }  // namespace
@@ -95,6 +135,16 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintOpenForms);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["open"] = [this, &display](const std::vector<std::string>& args) {
+        if (args.empty() || args.size() > 2)
+            return false;
+        const std::optional<int32_t> value = args.size() == 2 ? ScriptNumber(args[1]) : 0;
+        if (!value)
+            return false;
+        display.RunOnGuiThread([name = args[0], number = *value] { OpenForm(name, number); });
         Hooks_.Settle();
         return true;
     };

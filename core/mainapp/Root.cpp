@@ -12,6 +12,7 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
@@ -20,13 +21,16 @@
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/input/InputLabelingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
+#include "nonmenu/options/BaseColorAdjustmentBar.h"
 #include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
 #include "nonmenu/sysinfo/SystemInfoDialog.h"
 #include "nonmenu/sysinfo/ZornSystemInfoDialog.h"
 #include "nonmenu/system/ChangePinDialog.h"
+#include "nonmenu/system/ColorPad.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "nonmenu/system/ScreenSaverWindow.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -158,6 +162,12 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::SystemInfoDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ZornSystemInfoDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::SoftwareLicencesDialog::ClassOf());
+    // The screen saver's preview and colour pad, the base-colour bar and the
+    // backlight curve editor, opened from the menus.
+    Kit::RegisterClass(NonMenuSystem::ScreenSaverWindow::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ColorPad::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::BaseColorAdjustmentBar::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::BacklightAdjustmentProDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -27,12 +27,18 @@ struct SettingsKey {
     int32_t Value;
 };
 
+// A text key of the settings file a run starts with.
+struct SettingsText {
+    std::string Key;
+    std::string Value;
+};
+
 // Plays a key script headless on a fresh set. With `setUp`, the settings file
-// holds "first-time setup done" (and the `keys` given), so the set starts in
-// normal viewing; without, the set starts in first-time setup as a new set
-// does. Links with the product library.
+// holds "first-time setup done" (and the `keys` and `texts` given), so the
+// set starts in normal viewing; without, the set starts in first-time setup
+// as a new set does. Links with the product library.
 inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
-                            const std::vector<SettingsKey>& keys = {})
+                            const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {})
 {
     const std::string dir = MakeTempDirectory(prefix);
     PlayedRun run;
@@ -48,6 +54,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
             store.PutInteger("SetupStep", 9);
             for (const SettingsKey& key : keys)
                 store.PutInteger(key.Key.c_str(), key.Value);
+            for (const SettingsText& text : texts)
+                store.PutString(text.Key, text.Value);
         }
         Kit::SetRootDirectory(previous);
     }
