@@ -40,6 +40,8 @@ namespace {
 struct DisplayState {
     BKNI_MutexHandle Mutex = nullptr;
     Kit::Rect Clip;
+    // The areas to show, kept from frame to frame so as not to be made anew.
+    std::vector<DFBRegion> Shown;
     bool Dirty = false;
     bool FirstFrameDone = false;
 } g_display;
@@ -390,7 +392,8 @@ void UpdateRoot(Root* root)
     }
     // Each area the root drew is shown on its own, one line larger like the
     // whole: the screen between two far changes is not composed again.
-    std::vector<DFBRegion> shown;
+    std::vector<DFBRegion>& shown = g_display.Shown;
+    shown.clear();
     if (g_display.Dirty && root) {
         for (const Kit::Rect& area : root->GetDrawnRegions()) {
             const Kit::Rect r = GrowDirtyRect(area);
