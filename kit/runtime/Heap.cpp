@@ -1,10 +1,12 @@
 // The object list and the collector: mark from the roots through the fields
 // every object registered, then tear down and free what was not reached.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "kit/runtime/AutoObject.h"
@@ -262,22 +264,31 @@ void ReclaimMemory()
 }
 namespace {
 
+// The count the environment variable `name` holds, or `fallback` when it is
+// unset or holds no count (then `complaint` is traced).
+template <class Count>
+Count CountFromEnvironment(const char* name, Count fallback, const char* complaint)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long long parsed = std::strtoull(value, &end, 10);
+    if (*end != '\0' || value[0] == '-') {
+        Trace(complaint);
+        return fallback;
+    }
+    // A count too large for `Count` is taken as the largest.
+    return static_cast<Count>(std::min(parsed, static_cast<unsigned long long>(std::numeric_limits<Count>::max())));
+}
+
 // The collection threshold: TVUI_GC_THRESHOLD when it holds a count, the
 // default otherwise. Set once, on the first question.
 std::size_t& Threshold()
 {
-    static std::size_t threshold = [] {
-        const char* value = std::getenv("TVUI_GC_THRESHOLD");
-        if (!value || !*value)
-            return DefaultCollectionThreshold;
-        char* end = nullptr;
-        const unsigned long long parsed = std::strtoull(value, &end, 10);
-        if (*end != '\0' || value[0] == '-') {
-            Trace("Kit: TVUI_GC_THRESHOLD is not a count of objects; the default threshold applies");
-            return DefaultCollectionThreshold;
-        }
-        return static_cast<std::size_t>(parsed);
-    }();
+    static std::size_t threshold =
+        CountFromEnvironment("TVUI_GC_THRESHOLD", DefaultCollectionThreshold,
+                             "Kit: TVUI_GC_THRESHOLD is not a count of objects; the default threshold applies");
     return threshold;
 }
 
@@ -286,18 +297,9 @@ std::size_t& Threshold()
 // otherwise.
 long LowMemoryKb()
 {
-    static const long limit = [] {
-        const char* value = std::getenv("TVUI_GC_LOW_MEMORY_KB");
-        if (!value || !*value)
-            return DefaultLowMemoryKb;
-        char* end = nullptr;
-        const long parsed = std::strtol(value, &end, 10);
-        if (*end != '\0' || parsed < 0) {
-            Trace("Kit: TVUI_GC_LOW_MEMORY_KB is not a count of kilobytes; the default limit applies");
-            return DefaultLowMemoryKb;
-        }
-        return parsed;
-    }();
+    static const long limit =
+        CountFromEnvironment("TVUI_GC_LOW_MEMORY_KB", DefaultLowMemoryKb,
+                             "Kit: TVUI_GC_LOW_MEMORY_KB is not a count of kilobytes; the default limit applies");
     return limit;
 }
 
