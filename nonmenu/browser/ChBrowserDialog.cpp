@@ -109,8 +109,12 @@ Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
         EnterPrevState();
         return this;
     }
-    if (Kit::IsExactly<ChannelAcquired>(event) || Kit::IsExactly<SourceAcquired>(event)) {
-        HandleAcquiredEvent(event);
+    if (Kit::IsExactly<ChannelAcquired>(event)) {
+        ShowAcquired(true, static_cast<ChannelAcquired*>(event)->Status);
+        return this;
+    }
+    if (Kit::IsExactly<SourceAcquired>(event)) {
+        ShowAcquired(false, static_cast<SourceAcquired*>(event)->Status);
         return this;
     }
     return ZornWidgetClass::HandleEvent(event);
@@ -124,7 +128,9 @@ void ChBrowserDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ReadLists();
     CreateCBList(parameter ? parameter : Kit::New<Primitives::KeyRoutingParameter>());
     UpdateBanner();
-    HandleAcquiredEvent(MainWindowAcquiredEvent());
+    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ShowAcquired(Wrapper::Wrapper::IsTunerType(settings.GetSourceType(settings.GetCurrentSource(0))),
+                 MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus());
     Initialized = true;
 }
 
@@ -249,17 +255,17 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
         ReadLists();
 }
 
-void ChBrowserDialog::HandleAcquiredEvent(Core::Event* event)
+void ChBrowserDialog::ShowAcquired(bool channel, int32_t status)
 {
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     ResolutionText->OnSetString(Kit::String());
-    if (auto* channel = Kit::Cast<ChannelAcquired>(event)) {
-        if (!BannerForm::PassesTunerGate(channel->Status))
+    if (channel) {
+        if (!BannerForm::PassesTunerGate(status))
             return;
         ResolutionText->OnSetString(settings.GetResolutionString(settings.GetVideoContentInfo(0)));
-        if (channel->Status == ChannelAcquired::CHANNEL_CHANNEL_LOCK) {
+        if (status == ChannelAcquired::CHANNEL_CHANNEL_LOCK) {
             ShowMessage(DirectMsgTypeChannelLock);
-        } else if (channel->Status == ChannelAcquired::CHANNEL_RATING_LOCK) {
+        } else if (status == ChannelAcquired::CHANNEL_RATING_LOCK) {
             // A blocked programme says so and nothing about the signal.
             ShowMessage(DirectMsgTypeRatingLock);
         } else if (Structures::VirtualChannel* current = settings.GetCurrentChannel();
@@ -268,17 +274,15 @@ void ChBrowserDialog::HandleAcquiredEvent(Core::Event* event)
         }
         return;
     }
-    auto* source = Kit::Cast<SourceAcquired>(event);
-    if (!source || !BannerForm::PassesInputGate(source->Status))
+    if (!BannerForm::PassesInputGate(status))
         return;
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
     ResolutionText->OnSetString(type == SourcePC || type == SourceDVI ? settings.GetVGAInfo(video)
                                                                       : settings.GetResolutionString(video));
-    if (source->Status == SourceAcquired::SOURCE_SOURCE_LOCK && type != SourceUnlockedType1 &&
-        type != SourceUnlockedType2)
+    if (status == SourceAcquired::SOURCE_SOURCE_LOCK && type != SourceUnlockedType1 && type != SourceUnlockedType2)
         ShowMessage(DirectMsgTypeInputLock);
-    else if (source->Status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite && type <= SourceComponent)
+    else if (status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite && type <= SourceComponent)
         ShowMessage(DirectMsgTypeRatingLock);
 }
 
@@ -299,22 +303,6 @@ void ChBrowserDialog::ShowLogo(int32_t major, int32_t minor)
     ChannelLogo->OnSetBounds(LogoShownBounds);
     ChannelLogo->OnSetVisible(true);
     ChannelNumber->OnSetOrigin({LogoShownBounds.Right + NumberAfterLogo, NumberBounds.Top});
-}
-
-Core::Event* ChBrowserDialog::MainWindowAcquiredEvent()
-{
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
-    const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
-    const int32_t source = settings.GetCurrentSource(0);
-    if (Wrapper::Wrapper::IsTunerType(settings.GetSourceType(source))) {
-        auto* channel = Kit::New<ChannelAcquired>();
-        channel->Status = status;
-        return channel;
-    }
-    auto* input = Kit::New<SourceAcquired>();
-    input->Source = source;
-    input->Status = status;
-    return input;
 }
 
 void ChBrowserDialog::ShowMessage(int32_t type)

@@ -45,9 +45,10 @@ public:
     // Shows what is on screen: the source, the channel number and name or
     // the input's label; then reads the enabled strips again.
     void UpdateBanner(Kit::XObject* sender = nullptr);
-    // The resolution of what a channel- or source-acquired event reports,
-    // and the message bar of a lock or of a weak digital signal.
-    void HandleAcquiredEvent(Core::Event* event);
+    // The resolution of what a channel (or else a source) acquisition with
+    // that status shows, and the message bar of a lock or of a weak digital
+    // signal.
+    void ShowAcquired(bool channel, int32_t status);
     // The input icon of a source type; none for a type without one.
     void UpdateSourceImage(int32_t type);
 
@@ -73,9 +74,6 @@ private:
     // The channel's logo, with the number beside it; without one the
     // number keeps its own place.
     void ShowLogo(int32_t major, int32_t minor);
-    // The acquired event the main window's kept status stands for: a
-    // channel event on a tuner, a source event on an input.
-    Core::Event* MainWindowAcquiredEvent();
     // Opens a message bar through the owning subsystem; nothing without one.
     void ShowMessage(int32_t type);
 };
