@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,21 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
 inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& prefix = "tvui-play-")
 {
     return PlayScript(script, true, prefix);
+}
+
+// The whole text of a file of the run's root; empty when it is missing.
+inline std::string FileText(const PlayedRun& run, const std::string& path)
+{
+    std::ifstream file(run.Root + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The simulated TV's settings file of a run.
+inline std::string TvSettings(const PlayedRun& run)
+{
+    return FileText(run, "/mnt/persistent/velk/settings.dat");
 }
 
 // A set in normal viewing shows the banner of its start-up tune for six

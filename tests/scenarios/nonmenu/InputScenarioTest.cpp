@@ -6,26 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using namespace TestSupport;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The simulated TV's line for what window 0 shows: "window 0 <source> ...".
 std::string MainWindowLine(const PlayedRun& run)
 {
-    const std::string settings = ReadFile(run.Root + "/mnt/persistent/velk/settings.dat");
+    const std::string settings = TvSettings(run);
     const size_t at = settings.find("window 0 ");
     return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);
 }
@@ -59,7 +49,7 @@ TEST(InputAndBrowserKeys, TheBrowserKeyShowsTheStripAndDownKeepsTheNextOne)
         std::string::npos)
         << run.Output;
     EXPECT_NE(FormsReport(run.Output, 1).find("NonMenuSystem::ChBrowserDialog"), std::string::npos) << run.Output;
-    EXPECT_NE(ReadFile(run.Root + "/mnt/nvram/APP_NVRAM.dat").find("CB_CurrentList"), std::string::npos);
+    EXPECT_NE(FileText(run, "/mnt/nvram/APP_NVRAM.dat").find("CB_CurrentList"), std::string::npos);
 }
 
 }  // namespace

@@ -6,22 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using namespace TestSupport;
-
-// The simulated TV's settings file of a run.
-std::string TvSettings(const PlayedRun& run)
-{
-    std::ifstream in(run.Root + "/mnt/persistent/velk/settings.dat");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(NonMenuKeys, VolumeUpRaisesTheVolumeAndTheBarGoesAway)
 {

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -48,15 +46,6 @@ Kit::Rect Changed(const std::string& first, const std::string& second)
                 box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
                        std::max(box.Bottom, y + 1)};
     return box.Left < box.Right ? box : Kit::Rect {};
-}
-
-// The whole text of a file of the run's root; empty when it is missing.
-std::string FileText(const PlayedRun& run, const std::string& path)
-{
-    std::ifstream file(run.Root + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The value the settings file keeps under `key`.
@@ -117,7 +106,7 @@ TEST(PictureTools, TheBacklightEditorWritesItsLevelsThroughTheMiddleware)
                          "NonMenuSystem::BacklightAdjustmentProDialog winid 0x0200000F layer 0x20 at (5, 235)"))
         << run.Output;
     EXPECT_FALSE(Contains(FormsReport(run.Output, 1), "BacklightAdjustmentProDialog")) << run.Output;
-    const std::string settings = FileText(run, "/mnt/persistent/velk/settings.dat");
+    const std::string settings = TvSettings(run);
     EXPECT_TRUE(Contains(settings, ".1 40\n")) << settings;
     // Only the curve changed on screen: the dialog at (5, 235) draws it at
     // (120, 86)-(378, 215).
