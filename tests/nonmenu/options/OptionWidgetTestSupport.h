@@ -2,9 +2,6 @@
 
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
-#include "core/agent/MessageAgent.h"
-#include "core/structures/Message.h"
-#include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -29,22 +26,6 @@ protected:
         parameter->Flag = flag;
         Kit::Pin<Primitives::KeyRoutingForm> form = ChangeState(Kit::New<SubSystem::State>(&T::ClassOf(), parameter));
         return Kit::Pin<T>(Kit::Cast<T>(form.Get()));
-    }
-
-    // Opens a widget of `T` as a menu of another subsystem does: the
-    // change-state message to the non-menu system, which takes the focus
-    // for it; the parameter holds `value` and the menus' origin tag.
-    template <class T>
-    Kit::Pin<T> OpenFromMenu(int32_t value)
-    {
-        KitTest::RunTurn([value] {
-            auto* state = Kit::New<SubSystem::State>(
-                &T::ClassOf(), Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_MENUSYSTEM));
-            MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
-                                                  &NonMenuSystem::NonMenuSystem::ClassOf());
-        });
-        auto* form = Kit::Cast<T>(NonMenu()->OnGetFocus());
-        return Kit::Pin<T>(form && form->IsOpen() ? form : nullptr);
     }
 
     // Hands a key press straight to `form`; answers its handler.

@@ -2,6 +2,7 @@
 
 #include "tests/core/mainapp/MainAppTestSupport.h"
 
+#include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
@@ -113,6 +114,21 @@ protected:
         Kit::Pin<Primitives::KeyRoutingForm> form;
         KitTest::RunTurn([&] { form = NonMenu()->ChangeState(state); });
         return form;
+    }
+    // Opens a form of `T` as a menu of another subsystem does: the
+    // change-state message to the non-menu system, which takes the focus
+    // for it; the parameter holds `value` and the menus' origin tag.
+    template <class T>
+    Kit::Pin<T> OpenFromMenu(int32_t value = 0)
+    {
+        KitTest::RunTurn([value] {
+            auto* state = Kit::New<SubSystem::State>(
+                &T::ClassOf(), Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_MENUSYSTEM));
+            MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
+                                                  &NonMenuSystem::NonMenuSystem::ClassOf());
+        });
+        auto* form = Kit::Cast<T>(NonMenu()->OnGetFocus());
+        return Kit::Pin<T>(form && form->IsOpen() ? form : nullptr);
     }
 
     // The TV state the key rules read.

@@ -47,20 +47,6 @@ protected:
         auto* form = Kit::Cast<ScreenSaverWindow>(NonMenu()->ScreenSaver.Get());
         return form && form->IsOpen() ? form : nullptr;
     }
-    // Opens a form of this subsystem as the screen-saver menu does: the
-    // change-state message with the menu's origin tag.
-    template <class Form>
-    Kit::Pin<Form> OpenFromMenu()
-    {
-        KitTest::RunTurn([] {
-            auto* state = Kit::New<SubSystem::State>(&Form::ClassOf(),
-                                                     Kit::New<RuziRiv::UserRefInt>(0, Constants::MSG_FROM_MENUSYSTEM));
-            MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
-                                                  &NonMenuSystem::NonMenuSystem::ClassOf());
-        });
-        auto* form = Kit::Cast<Form>(NonMenu()->OnGetFocus());
-        return Kit::Pin<Form>(form && form->IsOpen() ? form : nullptr);
-    }
     static Kit::Point Focused(ColorPad* pad)
     {
         for (int32_t row = 0; row < ColorPad::Rows; ++row)
