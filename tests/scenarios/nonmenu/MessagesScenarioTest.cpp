@@ -2,6 +2,7 @@
 // its virtual time: where they are on screen and what is open.
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include "kit/resources/PngReader.h"
 #include "kit/runtime/Geometry.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -21,22 +21,6 @@ using namespace TestSupport;
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-// The smallest rectangle holding every pixel in which two shots differ;
-// empty when they are the same.
-Kit::Rect Changed(const std::string& first, const std::string& second)
-{
-    Resources::PngImage a, b;
-    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
-        return {};
-    Kit::Rect box {a.Width, a.Height, 0, 0};
-    for (int y = 0; y < a.Height; ++y)
-        for (int x = 0; x < a.Width; ++x)
-            if (a.Argb[y * a.Width + x] != b.Argb[y * a.Width + x])
-                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                       std::max(box.Bottom, y + 1)};
-    return box.Left < box.Right ? box : Kit::Rect {};
 }
 
 TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds)
@@ -66,15 +50,6 @@ TEST(MessagesAndQuestions, TheTimeshiftQuestionIsCentredAndExitRemovesIt)
         << "centred, 18 pixels up: " << dialog.Top << "-" << dialog.Bottom;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
     EXPECT_TRUE(Changed(run.Shots + "/before.png", run.Shots + "/after.png").IsEmpty());
-}
-
-// The colour of a shot's pixel, without its alpha.
-uint32_t Pixel(const std::string& shot, int x, int y)
-{
-    Resources::PngImage image;
-    if (!Resources::ReadPng(shot, image) || x >= image.Width || y >= image.Height)
-        return 0;
-    return image.Argb[static_cast<std::size_t>(y * image.Width + x)] & 0xFFFFFF;
 }
 
 TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithItsNotice)

@@ -3,14 +3,12 @@
 // virtual time: what is on screen, what is open and what is stored.
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
-#include "kit/resources/PngReader.h"
 #include "kit/runtime/Geometry.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,31 +19,6 @@ using namespace TestSupport;
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-// The colour of a shot's pixel, without its alpha (0xRRGGBB).
-uint32_t Pixel(const std::string& shot, int x, int y)
-{
-    Resources::PngImage image;
-    if (!Resources::ReadPng(shot, image) || x >= image.Width || y >= image.Height)
-        return 0xFFFFFFFF;
-    return image.Argb[static_cast<std::size_t>(y * image.Width + x)] & 0xFFFFFF;
-}
-
-// The smallest rectangle holding every pixel in which two shots differ;
-// empty when they are the same.
-Kit::Rect Changed(const std::string& first, const std::string& second)
-{
-    Resources::PngImage a, b;
-    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
-        return {};
-    Kit::Rect box {a.Width, a.Height, 0, 0};
-    for (int y = 0; y < a.Height; ++y)
-        for (int x = 0; x < a.Width; ++x)
-            if (a.Argb[static_cast<std::size_t>(y * a.Width + x)] != b.Argb[static_cast<std::size_t>(y * a.Width + x)])
-                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                       std::max(box.Bottom, y + 1)};
-    return box.Left < box.Right ? box : Kit::Rect {};
 }
 
 // The value the settings file keeps under `key`.

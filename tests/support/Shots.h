@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/resources/PngReader.h"
+#include "kit/runtime/Geometry.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace TestSupport {
+
+// The colour of a screenshot's pixel, without its alpha (0xRRGGBB); 0 when
+// the shot cannot be read or the pixel lies outside it.
+inline uint32_t Pixel(const std::string& shot, int x, int y)
+{
+    Resources::PngImage image;
+    if (!Resources::ReadPng(shot, image) || x >= image.Width || y >= image.Height)
+        return 0;
+    return image.Argb[static_cast<std::size_t>(y * image.Width + x)] & 0xFFFFFF;
+}
+
+// The smallest rectangle holding every pixel in which two screenshots
+// differ; empty when they are the same or cannot be compared.
+inline Kit::Rect Changed(const std::string& first, const std::string& second)
+{
+    Resources::PngImage a, b;
+    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
+        return {};
+    Kit::Rect box {a.Width, a.Height, 0, 0};
+    for (int y = 0; y < a.Height; ++y)
+        for (int x = 0; x < a.Width; ++x)
+            if (a.Argb[static_cast<std::size_t>(y * a.Width + x)] != b.Argb[static_cast<std::size_t>(y * a.Width + x)])
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
+    return box.Left < box.Right ? box : Kit::Rect {};
+}
+
+}  // namespace TestSupport
