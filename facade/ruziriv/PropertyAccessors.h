@@ -62,4 +62,13 @@
     int32_t Name = 0;                                                        \
     int32_t OnGet##Name() { return GetColorComponent(Name, Colour, Shift); } \
     void OnSet##Name(int32_t value) { SetColorComponent(Name, Colour, Shift, value); }
+
+// A property whose accessors do work of their own, defined with the
+// operations of its concern (the Wrapper*.cpp files): its cached field and
+// the accessor pair.
+#define RUZIRIV_PROPERTY(Type, Name) \
+    Type Name = {};                  \
+    Type OnGet##Name();              \
+    void OnSet##Name(Type value);
+
 // clang-format on

@@ -182,8 +182,7 @@ public:
     // The base's records, with the on-timer's volume kept in "OnTimer_Volume".
     Structures::TimerData* GetTimer(int32_t id) override;
     int32_t SetTimer(Structures::TimerData* timer) override;
-    int32_t OnGetOnTimerVolume();
-    void OnSetOnTimerVolume(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, OnTimerVolume)
     // A map other than antenna (0) or cable (1) becomes the current one.
     int32_t OnGetTimerMapId() override;
     // -1 and 30 stand for the current source of the main window.
@@ -219,7 +218,6 @@ public:
     // programme is not scheduled), key and status.
     ScheduledRecordData* GetEPGProgramStatus(int32_t tunerId, int32_t mapId, int32_t major, int32_t minor,
                                              Structures::LocalTime* start);
-    int32_t OnTimerVolume = 0;
 
     // ---- Rating codes and labels (WrapperRatings.cpp) ------------------------
 
@@ -261,11 +259,9 @@ public:
     // ---- Properties with work of their own --------------------------------
 
     // Menu language 0 English, 1 Spanish, 2 French (key "Language").
-    int32_t OnGetMenuLanguage();
-    void OnSetMenuLanguage(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, MenuLanguage)
     // 0 wired, 1 wireless (key "NetworkType"); switches the interfaces.
-    int32_t OnGetNetworkType();
-    void OnSetNetworkType(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, NetworkType)
     // The minutes of a choice of the game timer or the 3D viewing limit:
     // 1 to 4 are 30 to 120 minutes; any other is off.
     static int32_t TimerChoiceMinutes(int32_t choice) { return choice >= 1 && choice <= 4 ? choice * 30 : 0; }
@@ -278,8 +274,7 @@ public:
     void OnSetRemainGameTime(int32_t minutes);
     // 0 United States, 1 Canada, 2 Mexico (register-table keys "COUNTRY_2"
     // and "COUNTRY_3").
-    int32_t OnGetCountry();
-    void OnSetCountry(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, Country)
 
     // ---- Settings-file properties with work of their own ---------------------
 
@@ -289,10 +284,8 @@ public:
     void SetCBListStatus(int32_t list, bool enabled);
     // Slide-show interval and media sort order; an open photo view or media
     // list applies them (OpenMediaView finds it).
-    int32_t OnGetMM_IntervalTime();
-    void OnSetMM_IntervalTime(int32_t value);
-    int32_t OnGetMM_SortMode();
-    void OnSetMM_SortMode(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, MM_IntervalTime)
+    RUZIRIV_PROPERTY(int32_t, MM_SortMode)
     // A media form by window id and exact class (the media screens' classes
     // are named, not included). OpenMediaView answers the first of `views`
     // that is open with its class, or null: IntervalViews apply a changed
@@ -305,50 +298,39 @@ public:
     static const MediaView SortViews[4];
     Kit::XObject* OpenMediaView(std::span<const MediaView> views);
     // DLNA on/off; the media layer follows.
-    int32_t OnGetEnableDlna();
-    void OnSetEnableDlna(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, EnableDlna)
     // Channel tuning mode; the channel history forgets its RF channels.
-    int32_t OnGetChannelTuningMode();
-    void OnSetChannelTuningMode(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, ChannelTuningMode)
     // Input lock 0, 1 (inputs locked) or 2 (also channels 3-0 and 4-0).
-    int32_t OnGetInputLock();
-    void OnSetInputLock(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, InputLock)
     // 3D viewing timer on/off (key "ThreeD_EnableTimer").
     int32_t OnGetThreeD_EnableTimer();
     // Automatic power-down choice; a new choice forgets the one saved for
     // store mode.
-    int32_t OnGetAutomaticPowerDown();
-    void OnSetAutomaticPowerDown(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, AutomaticPowerDown)
     // Store sticker demonstration; the key is written only when it changes.
-    int32_t OnGetStickerDemo();
-    void OnSetStickerDemo(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, StickerDemo)
     // 0 home, 1 store: retail mode, the sticker demo, the middleware's store
     // mode, and the viewer's automatic power-down choice kept aside while in
     // the store.
-    int32_t OnGetLocation();
-    void OnSetLocation(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, Location)
     // Minutes until the on-timer fires, 10 when it is off; the moment is kept
     // in "OnTimer_Time".
-    int32_t OnGetOnTimerTime();
-    void OnSetOnTimerTime(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, OnTimerTime)
 
     // ---- Product and register-table properties (WrapperProductProperties.cpp)
 
     // Remote-control reception on/off (product property 0x67), not cached.
-    int32_t OnGetIRControl();
-    void OnSetIRControl(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, IRControl)
     // Product series 0 to 3, read from the middleware once.
     int32_t OnGetSeriesType();
     void OnSetSeriesType(int32_t value) { SeriesType = static_cast<int16_t>(value); }
     // The model code; setting it selects the factory model row.
-    int32_t OnGetTVModelId();
-    void OnSetTVModelId(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, TVModelId)
     // HDMI output mode; the video preview window follows.
-    int32_t OnGetHDMIOutput();
-    void OnSetHDMIOutput(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, HDMIOutput)
     // The shared PC connector: source 13 (non-zero) or source 21 (0).
-    int32_t OnGetSharedPCInput();
-    void OnSetSharedPCInput(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, SharedPCInput)
     void OnSetFactoryMode(const Kit::String& value);
     // The base setters, then "GMT_OFFSET" when the offset changed.
     void OnSetTimeZone(int32_t zone) override;
@@ -359,46 +341,32 @@ public:
     // ---- Picture properties (WrapperPictureProperties.cpp) -----------------
 
     // Motion processing on (1) or off (0); on selects FRC mode 6.
-    int32_t OnGetFrcMode();
-    void OnSetFrcMode(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, FrcMode)
     // Film and video strengths of the motion processing.
-    int32_t OnGetFrcFilm();
-    void OnSetFrcFilm(int32_t value);
-    int32_t OnGetFrcVideo();
-    void OnSetFrcVideo(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, FrcFilm)
+    RUZIRIV_PROPERTY(int32_t, FrcVideo)
     // Super resolution on (1) or off (0): the middleware keeps one level per
     // window, above 5 meaning on with level - 5 as its strength.
-    int32_t OnGetSuperResolutionStatus();
-    void OnSetSuperResolutionStatus(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, SuperResolutionStatus)
     // Bits of the preferred view mode: automatic aspect (0x100) and 4:3
     // stretch (0x200).
-    int32_t OnGetAutoAspect();
-    void OnSetAutoAspect(int32_t value);
-    int32_t OnGetStretch43();
-    void OnSetStretch43(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, AutoAspect)
+    RUZIRIV_PROPERTY(int32_t, Stretch43)
 
     // Film and video strengths by their product names: the film setters
     // choose the FRC mode with the video strength (FilmStabilization), or the
     // cadence mode (FilmStabilization240); series 2 and 3 also set the
     // cadence mode with FilmStabilization.
-    int32_t OnGetFilmStabilization240();
-    void OnSetFilmStabilization240(int32_t value);
-    int32_t OnGetFilmStabilization();
-    void OnSetFilmStabilization(int32_t value);
-    int32_t OnGetSharnix240();
-    void OnSetSharnix240(int32_t value);
-    int32_t OnGetSharnix();
-    void OnSetSharnix(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, FilmStabilization240)
+    RUZIRIV_PROPERTY(int32_t, FilmStabilization)
+    RUZIRIV_PROPERTY(int32_t, Sharnix240)
+    RUZIRIV_PROPERTY(int32_t, Sharnix)
     // Dynamic backlight (with the 3D local dimming on series 3), gamma
     // offset, HDMI RGB range, cadence (film) mode 0 or 1, local dimming.
-    int32_t OnGetGlimrod();
-    void OnSetGlimrod(int32_t value);
-    int32_t OnGetStaticGamma();
-    void OnSetStaticGamma(int32_t value);
-    int32_t OnGetHDMI_RGBRange();
-    void OnSetHDMI_RGBRange(int32_t value);
-    int32_t OnGetVEMBA_CinemaMode();
-    void OnSetVEMBA_CinemaMode(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, Glimrod)
+    RUZIRIV_PROPERTY(int32_t, StaticGamma)
+    RUZIRIV_PROPERTY(int32_t, HDMI_RGBRange)
+    RUZIRIV_PROPERTY(int32_t, VEMBA_CinemaMode)
     int32_t OnGetFactoryLocalDimming() { return FactoryLocalDimming; }
     void OnSetFactoryLocalDimming(int32_t value);
     // White balance of the current picture mode and source: the getters read
@@ -417,24 +385,18 @@ public:
     int32_t OnGetBlue_Offset() override;
     void OnSetBlue_Offset(int32_t value) override;
     // Test filters of the colour temperature, on (1) or off (0).
-    int32_t OnGetRGBFilterRed();
-    void OnSetRGBFilterRed(int32_t value);
-    int32_t OnGetRGBFilterGreen();
-    void OnSetRGBFilterGreen(int32_t value);
-    int32_t OnGetRGBFilterBlue();
-    void OnSetRGBFilterBlue(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, RGBFilterRed)
+    RUZIRIV_PROPERTY(int32_t, RGBFilterGreen)
+    RUZIRIV_PROPERTY(int32_t, RGBFilterBlue)
     // Super-resolution strength; the automatic picture mode shows it three
     // lower.
-    int32_t OnGetSuperResolutionLevel();
-    void OnSetSuperResolutionLevel(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, SuperResolutionLevel)
     // The backlight around its centre 50.
-    int32_t OnGetBacklightAuto();
-    void OnSetBacklightAuto(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, BacklightAuto)
     // The light sensor's automatic brightness of the current picture mode;
     // on, the light-sensor picture mode runs; off, the manual backlight
     // applies again.
-    int32_t OnGetAutoBrightnessSensor();
-    void OnSetAutoBrightnessSensor(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, AutoBrightnessSensor)
     // The picture mode, then the light-sensor picture mode as the new mode
     // has it.
     void OnSetVideoPreset(int32_t value) override;
@@ -442,38 +404,14 @@ public:
     int32_t OnGetPreferViewMode() override;
     // Test pattern 9 (TestPattern) or the white-balance window 13
     // (WB_WindowDisplay) on source 27; off returns to the source shown before.
-    int32_t OnGetTestPattern();
-    void OnSetTestPattern(int32_t value);
-    int32_t OnGetWB_WindowDisplay();
-    void OnSetWB_WindowDisplay(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, TestPattern)
+    RUZIRIV_PROPERTY(int32_t, WB_WindowDisplay)
     // A freeze that took effect is released after 15 minutes.
     void OnSetIsFrozen(bool frozen) override;
 
     RUZIRIV_COLOR_MANAGEMENT_PROPERTIES(RUZIRIV_COLOR_MANAGEMENT)
 
-    int32_t FrcMode = 0;
-    int32_t FrcFilm = 0;
-    int32_t FrcVideo = 0;
-    int32_t SuperResolutionStatus = 0;
-    int32_t AutoAspect = 0;
-    int32_t Stretch43 = 0;
-    int32_t FilmStabilization240 = 0;
-    int32_t FilmStabilization = 0;
-    int32_t Sharnix240 = 0;
-    int32_t Sharnix = 0;
-    int32_t Glimrod = 0;
-    int32_t StaticGamma = 0;
-    int32_t HDMI_RGBRange = 0;
-    int32_t VEMBA_CinemaMode = 0;
     int32_t FactoryLocalDimming = 0;
-    int32_t RGBFilterRed = 0;
-    int32_t RGBFilterGreen = 0;
-    int32_t RGBFilterBlue = 0;
-    int32_t SuperResolutionLevel = 0;
-    int32_t BacklightAuto = 0;
-    int32_t AutoBrightnessSensor = 0;
-    int32_t TestPattern = 0;
-    int32_t WB_WindowDisplay = 0;
     // The source window 0 showed before a test pattern (source 27) was put up.
     int32_t SourceBeforeTestPattern = 0;
 
@@ -498,13 +436,10 @@ public:
     // The tuner of the main picture; 2 when the middleware fails.
     int32_t GetCurrentTunerId();
     // Minutes of timeshift buffer, one byte wide.
-    int32_t OnGetTimeshiftDuration();
-    void OnSetTimeshiftDuration(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, TimeshiftDuration)
     // Whether a tuner records every showing of a series (0 or 1).
-    int32_t OnGetTuner1RecordAll();
-    void OnSetTuner1RecordAll(int32_t value);
-    int32_t OnGetTuner2RecordAll();
-    void OnSetTuner2RecordAll(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, Tuner1RecordAll)
+    RUZIRIV_PROPERTY(int32_t, Tuner2RecordAll)
 
     int32_t RecordPlaybackPlay(const Kit::String& path, const Kit::String& title);
     void RecordPlaybackPause();
@@ -533,10 +468,6 @@ public:
     int32_t EnablePowerOffInRecording();
     int32_t GetUSBPopupMsgEnabled();
 
-    int32_t TimeshiftDuration = 0;
-    int32_t Tuner1RecordAll = 0;
-    int32_t Tuner2RecordAll = 0;
-
     // ---- Sound, input, playback and HDMI-CEC properties
     // (WrapperDeviceProperties.cpp) --------------------------------------------
 
@@ -547,119 +478,57 @@ public:
     // A change of medium drops the old medium's channel history and tunes
     // the current channel (or the first one) again.
     void OnSetAntCableIn(int32_t value) override;
-    int32_t OnGetDigitalAudioOutput();
-    void OnSetDigitalAudioOutput(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, DigitalAudioOutput)
     // Bass boost 0 to 2 and voice enhancement 0 or 1, kept together in the
     // equalizer preset 2 x bass boost + voice enhancement.
-    int32_t OnGetDynamicBassBoost();
-    void OnSetDynamicBassBoost(int32_t value);
-    int32_t OnGetVoiceEnhancement();
-    void OnSetVoiceEnhancement(int32_t value);
-    int32_t OnGetDynamicRangeControl();
-    void OnSetDynamicRangeControl(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, DynamicBassBoost)
+    RUZIRIV_PROPERTY(int32_t, VoiceEnhancement)
+    RUZIRIV_PROPERTY(int32_t, DynamicRangeControl)
     // The audio mode of the analogue channel, the audio track of the digital one.
-    int32_t OnGetMTSKey();
-    void OnSetMTSKey(int32_t value);
-    int32_t OnGetMTSKeyDigital();
-    void OnSetMTSKeyDigital(int32_t value);
-    int32_t OnGetPipMode();
-    void OnSetPipMode(int32_t value);
-    int32_t OnGetPipAudio();
-    void OnSetPipAudio(int32_t value);
-    int32_t OnGetPipSize();
-    void OnSetPipSize(int32_t value);
-    int32_t OnGetPipSource();
-    void OnSetPipSource(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, MTSKey)
+    RUZIRIV_PROPERTY(int32_t, MTSKeyDigital)
+    RUZIRIV_PROPERTY(int32_t, PipMode)
+    RUZIRIV_PROPERTY(int32_t, PipAudio)
+    RUZIRIV_PROPERTY(int32_t, PipSize)
+    RUZIRIV_PROPERTY(int32_t, PipSource)
     int32_t OnGetCurrentPhysicalChannel();
     void OnSetCurrentPhysicalChannel(int32_t value) { CurrentPhysicalChannel = value; }
-    int32_t OnGetThreeDDepth();
-    void OnSetThreeDDepth(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, ThreeDDepth)
     // The guide service; a guide service also sets the clock.
-    int32_t OnGetEPGSelection();
-    void OnSetEPGSelection(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, EPGSelection)
     // Bit 1 of the parental-lock mask, written only when it changes.
-    int32_t OnGetEnableRatingBlock();
-    void OnSetEnableRatingBlock(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, EnableRatingBlock)
     // Playback skip steps 0 20 s, 1 30 s, 2 60 s, 3 120 s.
-    int32_t OnGetForwardSkipTime();
-    void OnSetForwardSkipTime(int32_t index);
-    int32_t OnGetBackwardSkipTime();
-    void OnSetBackwardSkipTime(int32_t index);
+    RUZIRIV_PROPERTY(int32_t, ForwardSkipTime)
+    RUZIRIV_PROPERTY(int32_t, BackwardSkipTime)
     // The HDMI-CEC audio system and power links, and the link itself.
-    int32_t OnGetSpeakerPreference();
-    void OnSetSpeakerPreference(int32_t value);
-    int32_t OnGetQuickSpeakerPreference();
-    void OnSetQuickSpeakerPreference(int32_t value);
-    int32_t OnGetAutoStandby();
-    void OnSetAutoStandby(int32_t value);
-    int32_t OnGetTVAutoPower();
-    void OnSetTVAutoPower(int32_t value);
-    int32_t OnGetEnableKELSA();
-    void OnSetEnableKELSA(int32_t value);
-    int32_t OnGetAmplifierVolume();
-    void OnSetAmplifierVolume(int32_t value);
-    int32_t OnGetAmplifierMute();
-    void OnSetAmplifierMute(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, SpeakerPreference)
+    RUZIRIV_PROPERTY(int32_t, QuickSpeakerPreference)
+    RUZIRIV_PROPERTY(int32_t, AutoStandby)
+    RUZIRIV_PROPERTY(int32_t, TVAutoPower)
+    RUZIRIV_PROPERTY(int32_t, EnableKELSA)
+    RUZIRIV_PROPERTY(int32_t, AmplifierVolume)
+    RUZIRIV_PROPERTY(int32_t, AmplifierMute)
     // Captions, 0 off. CCKey: 1 and up the analogue channel + 1. CCKeyDigital:
     // 1 to 4 the analogue channels, 5 and up the digital services.
-    int32_t OnGetCCKey();
-    void OnSetCCKey(int32_t value);
-    int32_t OnGetCCKeyDigital();
-    void OnSetCCKeyDigital(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, CCKey)
+    RUZIRIV_PROPERTY(int32_t, CCKeyDigital)
     // The addresses of the current LAN configuration (NetworkSetup's
     // CurrentIfConfig), first octet in the top byte, and its DHCP flag; only
     // the cache without one.
-    int32_t OnGetIPAddress();
-    void OnSetIPAddress(int32_t value);
-    int32_t OnGetSubnetMask();
-    void OnSetSubnetMask(int32_t value);
-    int32_t OnGetDefaultGateway();
-    void OnSetDefaultGateway(int32_t value);
-    int32_t OnGetDNS1();
-    void OnSetDNS1(int32_t value);
-    int32_t OnGetDNS2();
-    void OnSetDNS2(int32_t value);
-    int32_t OnGetAutoSetup();
-    void OnSetAutoSetup(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, IPAddress)
+    RUZIRIV_PROPERTY(int32_t, SubnetMask)
+    RUZIRIV_PROPERTY(int32_t, DefaultGateway)
+    RUZIRIV_PROPERTY(int32_t, DNS1)
+    RUZIRIV_PROPERTY(int32_t, DNS2)
+    RUZIRIV_PROPERTY(int32_t, AutoSetup)
     // 1 when the network type is wireless, else 0.
     int32_t GetCurrentLanDevId();
     // The home-network controllers' access control, kept by the media layer
     // (through MediaDmcAccessControl).
-    int32_t OnGetDMC_AccessControl();
-    void OnSetDMC_AccessControl(int32_t value);
+    RUZIRIV_PROPERTY(int32_t, DMC_AccessControl)
 
-    int32_t DigitalAudioOutput = 0;
-    int32_t DynamicBassBoost = 0;
-    int32_t VoiceEnhancement = 0;
-    int32_t DynamicRangeControl = 0;
-    int32_t MTSKey = 0;
-    int32_t MTSKeyDigital = 0;
-    int32_t PipMode = 0;
-    int32_t PipAudio = 0;
-    int32_t PipSize = 0;
-    int32_t PipSource = 0;
     int32_t CurrentPhysicalChannel = 0;
-    int32_t ThreeDDepth = 0;
-    int32_t EPGSelection = 0;
-    int32_t EnableRatingBlock = 0;
-    int32_t ForwardSkipTime = 0;
-    int32_t BackwardSkipTime = 0;
-    int32_t SpeakerPreference = 0;
-    int32_t QuickSpeakerPreference = 0;
-    int32_t AutoStandby = 0;
-    int32_t TVAutoPower = 0;
-    int32_t EnableKELSA = 0;
-    int32_t AmplifierVolume = 0;
-    int32_t AmplifierMute = 0;
-    int32_t CCKey = 0;
-    int32_t CCKeyDigital = 0;
-    int32_t IPAddress = 0;
-    int32_t SubnetMask = 0;
-    int32_t DefaultGateway = 0;
-    int32_t DNS1 = 0;
-    int32_t DNS2 = 0;
-    int32_t AutoSetup = 0;
-    int32_t DMC_AccessControl = 0;
     // The media layer's access-control switch; the program hands it over at
     // start-up (the settings object does not know the media layer's class).
     Kit::BoolLink MediaDmcAccessControl {this};
@@ -825,25 +694,9 @@ public:
     Kit::String OnGetFactoryMode() { return FactoryMode; }
     Kit::String FactoryMode;
 
-    int32_t MenuLanguage = 0;
-    int32_t NetworkType = 0;
     int32_t GameTimerIndex = 0;
     int32_t RemainGameTime = 0;
-    int32_t Country = 0;
-    int32_t MM_IntervalTime = 0;
-    int32_t MM_SortMode = 0;
-    int32_t EnableDlna = 0;
-    int32_t ChannelTuningMode = 0;
-    int32_t InputLock = 0;
     int32_t ThreeD_EnableTimer = 0;
-    int32_t AutomaticPowerDown = 0;
-    int32_t StickerDemo = 0;
-    int32_t Location = 0;
-    int32_t OnTimerTime = 0;
-    int32_t IRControl = 0;
-    int32_t TVModelId = 0;
-    int32_t HDMIOutput = 0;
-    int32_t SharedPCInput = 0;
     // Read from the middleware once (4: not read yet).
     int16_t SeriesType = 4;
 
@@ -932,8 +785,7 @@ public:
 
     // The sleep time chosen, in minutes; once a sleep timer runs it reads the
     // minutes left. Setting it starts the sleep timer (0 cancels it).
-    int32_t OnGetSleepIndex();
-    void OnSetSleepIndex(int32_t minutes);
+    RUZIRIV_PROPERTY(int32_t, SleepIndex)
     // One minute left: the sleep warning; the end: standby, or the recording
     // warning while a tuner records. Nothing inside the critical section.
     void OnSetRemainSleepTime(int32_t minutes) override;
@@ -955,7 +807,6 @@ public:
     void EnterAppCriticalSection(bool keepSleep);
     void ExitAppCriticalSection();
 
-    int32_t SleepIndex = 0;
     int32_t AutoPowerTimer = 0;
     int32_t OnTimerShutdownTimer = 0;
 
@@ -1073,6 +924,7 @@ private:
 #undef RUZIRIV_CB_LIST
 #undef RUZIRIV_PRODUCT
 #undef RUZIRIV_COLOR_MANAGEMENT
+#undef RUZIRIV_PROPERTY
 
 }  // namespace RuziRiv
 
