@@ -8,8 +8,9 @@
 // their own: each row names the property and its backing, and the settings
 // object (RuziRiv::Wrapper) declares the cached field and the accessor pair
 // OnGet<Name>/OnSet<Name> of every row from these lists. A property whose
-// accessors do more than store and forward is written out by hand in the
-// class, next to the lists.
+// accessors do more than store and forward is declared in the class itself
+// (RUZIRIV_PROPERTY, PropertyAccessors.h), its accessors defined with the
+// operations of its concern.
 //
 // The settings-file keys are part of the file's vocabulary: stored files are
 // read back by them, so they are spelled exactly as the file has them.
