@@ -2,6 +2,7 @@
 // every object registered, then tear down and free what was not reached.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +263,21 @@ void ReclaimMemory()
 {
     Detail::Heap::Collect();
 }
+
+bool Detail::ParseCount(const char* text, unsigned long long& count)
+{
+    // Digits only: strtoull would also take leading blanks and a minus sign,
+    // which wraps to a huge count.
+    if (!text || !std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
+    char* end = nullptr;
+    const unsigned long long parsed = std::strtoull(text, &end, 10);
+    if (*end != '\0')
+        return false;
+    count = parsed;  // ULLONG_MAX when too large
+    return true;
+}
+
 namespace {
 
 // The count the environment variable `name` holds, or `fallback` when it is
@@ -272,9 +288,8 @@ Count CountFromEnvironment(const char* name, Count fallback, const char* complai
     const char* value = std::getenv(name);
     if (!value || !*value)
         return fallback;
-    char* end = nullptr;
-    const unsigned long long parsed = std::strtoull(value, &end, 10);
-    if (*end != '\0' || value[0] == '-') {
+    unsigned long long parsed = 0;
+    if (!Detail::ParseCount(value, parsed)) {
         Trace(complaint);
         return fallback;
     }

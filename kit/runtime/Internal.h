@@ -24,6 +24,11 @@ void ForgetDyingObservers();
 void SetObserved(XObject* object) noexcept;
 bool IsObserved(const XObject* object) noexcept;
 
+// Reads `text` as a decimal count: digits only, nothing before or after; a
+// count too large for the type reads as its largest value. False, with
+// `count` unchanged, for anything else.
+bool ParseCount(const char* text, unsigned long long& count);
+
 // Panics (Debug builds) when the program's thread rule says the calling
 // thread may not call the kit; `call` names the call in the message.
 void CheckThreadRule(const char* call) noexcept;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "RuntimeSupport.h"
+#include "kit/runtime/Internal.h"
 
 using namespace KitTest;
 
@@ -401,3 +402,25 @@ TEST_F(KitGcLowMemoryTest, LowMemoryCollectsWhatLittleWasMadeAtTheNextCheck)
 }
 
 }  // namespace
+
+// TVUI_GC_THRESHOLD and TVUI_GC_LOW_MEMORY_KB hold plain decimal counts: a
+// blank or a sign in front must not wrap into a huge count.
+TEST(KitGcCountSetting, OnlyDigitsMakeACount)
+{
+    struct Case {
+        const char* Text;
+        bool Accepted;
+        unsigned long long Count;
+    };
+    const Case cases[] = {
+        {"0", true, 0},   {"2000", true, 2000}, {"99999999999999999999999", true, ~0ULL},
+        {"-5", false, 0}, {" -5", false, 0},    {"-0", false, 0},
+        {" 5", false, 0}, {"+5", false, 0},     {"5x", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        unsigned long long count = 7;
+        EXPECT_EQ(Kit::Detail::ParseCount(c.Text, count), c.Accepted) << '"' << c.Text << '"';
+        EXPECT_EQ(count, c.Accepted ? c.Count : 7) << '"' << c.Text << '"';
+    }
+}
