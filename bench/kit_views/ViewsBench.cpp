@@ -6,7 +6,11 @@
 //   screen of pixels as the yardstick, in the same run (x_memcpy);
 // - the update after the focus moved one row (only the dirty areas are
 //   drawn), set directly and through a key dispatched along the focus path,
-//   against redrawing the focused row's area alone (x_row);
+//   against redrawing the focused row's area alone (x_row) and against
+//   redrawing just what the move changes, the row left and the row reached
+//   with the focus ring's margin, invalidated directly (x_changed): a move
+//   must redraw two rows, so x_changed is what the update costs beyond the
+//   pixels that changed;
 // - a page scroll (every row's caption changes) against redrawing the rows'
 //   area (x_area);
 // - the instructions from a key to the end of its loop turn, for a key that
@@ -210,6 +214,25 @@ double RowBaseline(Scene& scene)
            kRows;
 }
 
+// Redrawing the areas a focus move from `row` to the next row changes,
+// invalidated directly: each row with the ring's margin around it.
+double ChangedBaseline(Scene& scene)
+{
+    auto ringArea = [&](int row) {
+        const Kit::Rect bounds = scene.Rows[static_cast<size_t>(row)]->OnGetBounds().Offset(kMenu.Origin());
+        return Kit::Rect {bounds.Left - 3, bounds.Top - 3, bounds.Right + 3, bounds.Bottom + 3};
+    };
+    return Bench::Baseline("rows changed",
+                           [&] {
+                               for (int row = 0; row < kRows; ++row) {
+                                   scene.Root->InvalidateArea(ringArea(row));
+                                   scene.Root->InvalidateArea(ringArea((row + 1) % kRows));
+                                   benchmark::DoNotOptimize(scene.Root->Update());
+                               }
+                           }) /
+           kRows;
+}
+
 void BM_ViewsFullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
@@ -227,6 +250,7 @@ void BM_ViewsFocusMovesOneRow(benchmark::State& state)
 {
     Scene& scene = TheScene();
     const double baseline = RowBaseline(scene);
+    const double changed = ChangedBaseline(scene);
     int row = 0;
     Bench::LoopClock clock;
     for (auto _ : state) {
@@ -235,6 +259,7 @@ void BM_ViewsFocusMovesOneRow(benchmark::State& state)
         benchmark::DoNotOptimize(scene.Root->Update());
     }
     Bench::ReportRatio(state, "x_row", clock, baseline);
+    Bench::ReportRatio(state, "x_changed", clock, changed);
 }
 BENCHMARK(BM_ViewsFocusMovesOneRow)->Unit(benchmark::kMicrosecond);
 
@@ -253,6 +278,7 @@ void BM_ViewsKeyDownToUpdate(benchmark::State& state)
 {
     Scene& scene = TheScene();
     const double baseline = RowBaseline(scene);
+    const double changed = ChangedBaseline(scene);
     Core::KeyEvent* key = Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_DOWN, true);
     Kit::Lock(key);
     Bench::LoopClock clock;
@@ -262,6 +288,7 @@ void BM_ViewsKeyDownToUpdate(benchmark::State& state)
         benchmark::DoNotOptimize(scene.Root->Update());
     }
     Bench::ReportRatio(state, "x_row", clock, baseline);
+    Bench::ReportRatio(state, "x_changed", clock, changed);
     Kit::Unlock(key);
 }
 BENCHMARK(BM_ViewsKeyDownToUpdate)->Unit(benchmark::kMicrosecond);

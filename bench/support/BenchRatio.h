@@ -1,7 +1,9 @@
 #pragma once
 
 // Ratios of one benchmark to a baseline measured in the same process, so the
-// figure holds when the machine's speed drifts between runs.
+// figure holds when the machine's speed drifts between runs. Both sides are
+// timed on this thread's CPU clock, so time the thread spends descheduled on
+// a busy machine counts on neither side.
 //
 //   Bench::LoopClock clock;
 //   for (auto _ : state) { ... }
@@ -10,25 +12,33 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace Bench {
 
-// Wall time of a benchmark's loop: started before `for (auto _ : state)`.
+// This thread's CPU time in seconds.
+inline double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU time of a benchmark's loop: started before `for (auto _ : state)`.
 class LoopClock {
 public:
-    LoopClock() : Start_(std::chrono::steady_clock::now()) {}
+    LoopClock() : Start_(ThreadSeconds()) {}
     double SecondsPerIteration(const benchmark::State& state) const
     {
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start_).count();
+        const double elapsed = ThreadSeconds() - Start_;
         return state.iterations() ? elapsed / static_cast<double>(state.iterations()) : 0.0;
     }
 
 private:
-    std::chrono::steady_clock::time_point Start_;
+    double Start_;
 };
 
 // The median of `runs` timings of `work` (each repeated until it takes at
@@ -44,12 +54,12 @@ double Baseline(const std::string& name, Work&& work, int runs = 12)
     std::vector<double> samples;
     for (int run = 0; run < runs; ++run) {
         int calls = 0;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         double elapsed = 0;
         do {
             work();
             ++calls;
-            elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            elapsed = ThreadSeconds() - start;
         } while (elapsed < 1e-3);
         samples.push_back(elapsed / calls);
     }

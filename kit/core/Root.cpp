@@ -1,10 +1,17 @@
 #include "kit/core/Root.h"
 
+#include <algorithm>
+
 #include "kit/display/Display.h"
 #include "kit/graphics/Painter.h"
 #include "kit/graphics/Surface.h"
 
 namespace Core {
+
+namespace {
+// Pixels of one band of a redraw: 256 KB of a 32-bit surface.
+constexpr int kBandPixels = 65536;
+}  // namespace
 
 Root::Root()
 {
@@ -69,11 +76,18 @@ Kit::Rect Root::Redraw(Graphics::Painter& painter)
     Kit::NoCollection guard;
     const bool shown = OnGetVisible() && OnGetOpacity() > 0;
     for (const Kit::Rect& area : Drawn_) {
-        Graphics::Painter::Scope scope(painter);
-        painter.ClipTo(area);
-        painter.Clear(0);
-        if (shown)
-            Draw(painter, area, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+        // Drawn in bands of rows small enough to stay in the processor's
+        // cache while every view's layer is composed onto them, instead of
+        // streaming the whole area through memory once per layer.
+        const int bandRows = std::max(8, kBandPixels / std::max(1, area.Width()));
+        for (int top = area.Top; top < area.Bottom; top += bandRows) {
+            const Kit::Rect band {area.Left, top, area.Right, std::min(area.Bottom, top + bandRows)};
+            Graphics::Painter::Scope scope(painter);
+            painter.ClipTo(band);
+            painter.Clear(0);
+            if (shown)
+                Draw(painter, band, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+        }
     }
     return dirty;
 }

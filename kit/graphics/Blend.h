@@ -72,40 +72,4 @@ inline void OverPixel(std::uint32_t& dst, std::uint32_t src, std::uint32_t opaci
     Over(dst, src & 0xFFFFFFu, opacity == 255 ? sa : MulDiv255(sa, opacity));
 }
 
-// How many pixels from `pixels` on (at most `count`) are opaque: such a span
-// drawn at full opacity is a copy. Whole words are tested four at a time,
-// which the compiler turns into wide compares.
-inline int OpaqueSpan(const std::uint32_t* pixels, int count)
-{
-    int n = 0;
-    for (; n + 4 <= count; n += 4) {
-        if ((pixels[n] & pixels[n + 1] & pixels[n + 2] & pixels[n + 3]) < 0xFF000000u)
-            break;
-    }
-    while (n < count && pixels[n] >= 0xFF000000u)
-        ++n;
-    return n;
-}
-
-// Remembers the last composition, so that an area of one colour over one colour
-// (panel centres, fills) costs a comparison per pixel. The empty memo holds
-// "transparent over transparent gives transparent", which is true.
-struct OverMemo {
-    std::uint32_t Source = 0;
-    std::uint32_t Destination = 0;
-    std::uint32_t Result = 0;
-
-    void Apply(std::uint32_t& dst, std::uint32_t src, std::uint32_t opacity)
-    {
-        if (src == Source && dst == Destination) {
-            dst = Result;
-            return;
-        }
-        Source = src;
-        Destination = dst;
-        OverPixel(dst, src, opacity);
-        Result = dst;
-    }
-};
-
 }  // namespace Graphics::Blend

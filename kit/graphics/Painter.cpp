@@ -1,6 +1,7 @@
 #include "kit/graphics/Painter.h"
 
 #include "kit/graphics/Blend.h"
+#include "kit/graphics/BlendSpan.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Font.h"
 #include "kit/graphics/Surface.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace Graphics {
 
@@ -92,13 +92,8 @@ void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint3
             std::fill(Target_.Row(y) + target.Left, Target_.Row(y) + target.Right, 0xFF000000u | rgb);
         return;
     }
-    const std::uint32_t source = alpha << 24 | rgb;
-    Blend::OverMemo memo;
-    for (int y = target.Top; y < target.Bottom; ++y) {
-        std::uint32_t* row = Target_.Row(y);
-        for (int x = target.Left; x < target.Right; ++x)
-            memo.Apply(row[x], source, 255);
-    }
+    for (int y = target.Top; y < target.Bottom; ++y)
+        Blend::OverColorSpan(Target_.Row(y) + target.Left, target.Width(), rgb, alpha, Cache_);
 }
 
 void Painter::FillRect(const Kit::Rect& area, Color color, std::uint8_t opacity)
@@ -194,25 +189,9 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
         return;
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
-    Blend::OverMemo memo;
     for (int y = target.Top; y < target.Bottom; ++y) {
         const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
-        std::uint32_t* row = Target_.Row(y);
-        int x = target.Left;
-        while (x < target.Right) {
-            // An opaque span at full opacity replaces what lies under it, pixel
-            // for pixel: copy it whole instead of blending.
-            const int opaque = opacity == 255 ? Blend::OpaqueSpan(from, target.Right - x) : 0;
-            if (opaque > 0) {
-                std::memcpy(row + x, from, static_cast<std::size_t>(opaque) * sizeof *from);
-                x += opaque;
-                from += opaque;
-                continue;
-            }
-            memo.Apply(row[x], *from, opacity);
-            ++x;
-            ++from;
-        }
+        Blend::OverSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity, Cache_);
     }
 }
 
@@ -293,16 +272,54 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     const int top = dest.Top + State_.Origin.Y;
     const int destWidth = dest.Width();
     const int destHeight = dest.Height();
+    // Each destination row is sampled into Stretched_ (once for the rows
+    // that share a source row), then composited in runs.
+    const int width = target.Width();
+    Stretched_.resize(static_cast<size_t>(width));
+    std::uint32_t* stretched = Stretched_.data();
     if (filter == Filter::Nearest) {
-        std::vector<int> columns(static_cast<size_t>(target.Width()));
-        for (int x = target.Left; x < target.Right; ++x)
-            columns[x - target.Left] = part.Left + NearestSample(x - left, part.Width(), destWidth);
-        Blend::OverMemo memo;
+        // Source column of every target column, stepped without a division
+        // per column: (2u + 1) * sourceLength / (2 * destLength) as a
+        // quotient and remainder.
+        std::vector<int> columns(static_cast<size_t>(width));
+        {
+            const long long divisor = 2LL * destWidth;
+            const long long step = 2LL * part.Width();
+            long long numerator = (2LL * (target.Left - left) + 1) * part.Width();
+            int column = part.Left + static_cast<int>(numerator / divisor);
+            long long remainder = numerator % divisor;
+            const int wholeStep = static_cast<int>(step / divisor);
+            const long long partStep = step % divisor;
+            for (int x = 0; x < width; ++x) {
+                columns[x] = column;
+                column += wholeStep;
+                remainder += partStep;
+                if (remainder >= divisor) {
+                    remainder -= divisor;
+                    ++column;
+                }
+            }
+        }
+        int sampledRow = -1;
         for (int y = target.Top; y < target.Bottom; ++y) {
-            const std::uint32_t* from = source.Row(part.Top + NearestSample(y - top, part.Height(), destHeight));
-            std::uint32_t* row = Target_.Row(y) + target.Left;
-            for (int column : columns)
-                memo.Apply(*row++, from[column], opacity);
+            const int sourceRow = part.Top + NearestSample(y - top, part.Height(), destHeight);
+            if (sourceRow != sampledRow) {
+                const std::uint32_t* from = source.Row(sourceRow);
+                // A source row of one colour (the middle of a frame, most
+                // edges) needs no sampling: the whole row is one run.
+                const std::uint32_t* first = from + columns.front();
+                const std::uint32_t* last = from + columns.back() + 1;
+                if (std::all_of(first, last, [first](std::uint32_t pixel) { return pixel == *first; })) {
+                    stretched[0] = *first;
+                    Segments_.assign(1, {0, width, true});
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        stretched[x] = from[columns[x]];
+                    SplitStretched();
+                }
+                sampledRow = sourceRow;
+            }
+            CompositeStretched(Target_.Row(y) + target.Left, opacity);
         }
         return;
     }
@@ -316,21 +333,66 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
         return Tap {origin + first, origin + std::min(first + 1, length - 1),
                     static_cast<std::uint32_t>((position >> 8) & 0xFF)};
     };
-    std::vector<Tap> columns(static_cast<size_t>(target.Width()));
+    std::vector<Tap> columns(static_cast<size_t>(width));
     for (int x = target.Left; x < target.Right; ++x)
         columns[x - target.Left] = tap(LinearSample(x - left, part.Width(), destWidth), part.Left, part.Width());
+    Tap sampledRow {-1, -1, 0};
     for (int y = target.Top; y < target.Bottom; ++y) {
         const Tap rowTap = tap(LinearSample(y - top, part.Height(), destHeight), part.Top, part.Height());
-        const std::uint32_t* upper = source.Row(rowTap.First);
-        const std::uint32_t* lower = source.Row(rowTap.Second);
-        std::uint32_t* row = Target_.Row(y) + target.Left;
-        for (const Tap& column : columns) {
-            const std::uint32_t pixels[4] = {upper[column.First], upper[column.Second], lower[column.First],
-                                             lower[column.Second]};
-            const std::uint32_t wx = column.Weight;
+        if (rowTap.First != sampledRow.First || rowTap.Second != sampledRow.Second ||
+            rowTap.Weight != sampledRow.Weight) {
+            const std::uint32_t* upper = source.Row(rowTap.First);
+            const std::uint32_t* lower = source.Row(rowTap.Second);
             const std::uint32_t wy = rowTap.Weight;
-            const std::uint32_t weights[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-            Blend::OverPixel(*row++, Mix(pixels, weights), opacity);
+            for (int x = 0; x < width; ++x) {
+                const Tap& column = columns[x];
+                const std::uint32_t pixels[4] = {upper[column.First], upper[column.Second], lower[column.First],
+                                                 lower[column.Second]};
+                const std::uint32_t wx = column.Weight;
+                const std::uint32_t weights[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
+                stretched[x] = Mix(pixels, weights);
+            }
+            SplitStretched();
+            sampledRow = rowTap;
+        }
+        CompositeStretched(Target_.Row(y) + target.Left, opacity);
+    }
+}
+
+void Painter::SplitStretched()
+{
+    // Shorter runs of one colour are cheaper as part of the varied pixels.
+    constexpr int kOneColorRun = 16;
+    const int width = static_cast<int>(Stretched_.size());
+    const std::uint32_t* pixels = Stretched_.data();
+    Segments_.clear();
+    int varied = 0;
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && pixels[end] == pixels[x])
+            ++end;
+        if (end - x >= kOneColorRun) {
+            if (x > varied)
+                Segments_.push_back({varied, x - varied, false});
+            Segments_.push_back({x, end - x, true});
+            varied = end;
+        }
+        x = end;
+    }
+    if (width > varied)
+        Segments_.push_back({varied, width - varied, false});
+}
+
+void Painter::CompositeStretched(std::uint32_t* row, std::uint32_t opacity)
+{
+    for (const Segment& segment : Segments_) {
+        const std::uint32_t* from = Stretched_.data() + segment.Start;
+        if (segment.OneColor) {
+            const std::uint32_t alpha = *from >> 24;
+            Blend::OverColorSpan(row + segment.Start, segment.Length, *from,
+                                 opacity == 255 ? alpha : MulDiv255(alpha, opacity), Cache_);
+        } else {
+            Blend::OverSpan(row + segment.Start, from, segment.Length, opacity, Cache_);
         }
     }
 }
@@ -399,14 +461,7 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
             for (int y = area.Top; y < area.Bottom; ++y) {
                 const std::uint8_t* coverage =
                     glyph.Coverage.get() + static_cast<size_t>(y - top) * glyph.Width + (area.Left - left);
-                std::uint32_t* row = Target_.Row(y);
-                if (alpha == 255) {
-                    for (int x = area.Left; x < area.Right; ++x, ++coverage)
-                        Blend::Over(row[x], rgb, *coverage);
-                } else {
-                    for (int x = area.Left; x < area.Right; ++x, ++coverage)
-                        Blend::Over(row[x], rgb, MulDiv255(*coverage, alpha));
-                }
+                Blend::CoverSpan(Target_.Row(y) + area.Left, coverage, area.Width(), rgb, alpha, Cache_);
             }
         }
         penX += glyph.Advance;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/graphics/BlendSpan.h"
 #include "kit/graphics/Color.h"
 #include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
@@ -140,6 +141,10 @@ private:
     void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
     void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
                      std::uint32_t opacity, Filter filter);
+    // A sampled row of a stretch (Stretched_) as runs of one colour and the
+    // varied pixels between them, then composited onto a target row.
+    void SplitStretched();
+    void CompositeStretched(std::uint32_t* row, std::uint32_t opacity);
 
     Resources::PixelBuffer Target_;
     State State_;
@@ -147,6 +152,14 @@ private:
     Surface* Surface_ = nullptr;
     Canvas* Canvas_ = nullptr;
     int TextRuns_ = 0;
+    Blend::Cache Cache_;
+    struct Segment {
+        int Start;
+        int Length;
+        bool OneColor;
+    };
+    std::vector<std::uint32_t> Stretched_;
+    std::vector<Segment> Segments_;
 };
 
 }  // namespace Graphics

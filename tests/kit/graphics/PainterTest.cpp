@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/graphics/Blend.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
@@ -191,6 +192,40 @@ TEST(PainterTest, StretchingReplicatesAndFiltersWithoutDarkEdges)
     }
     EXPECT_EQ(PixelAt(filtered, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(PixelAt(filtered, 15, 0), 0u);
+}
+
+// A stretched row is composited in runs: a long run of one colour at once and
+// the varied pixels between runs one span at a time. Stretched four times, the
+// source's first five pixels make a 20-pixel run; every pixel must still come
+// out as the single-pixel blend of its source pixel over what was there.
+TEST(PainterTest, StretchedRunsBlendAsEachPixelWould)
+{
+    const std::vector<std::uint32_t> source {0xC0336699, 0xC0336699, 0xC0336699, 0xC0336699,
+                                             0xC0336699, 0xFF102030, 0x00FFFFFF, 0x80FF8000};
+    const TestBitmap row(8, 1, source);
+    for (std::uint8_t opacity : {255, 200}) {
+        SCOPED_TRACE(::testing::Message() << "opacity " << int(opacity));
+        Canvas canvas(32, 2);
+        std::vector<std::uint32_t> under(32);
+        for (int x = 0; x < 32; ++x) {
+            // Opaque, translucent and transparent targets, some repeated.
+            under[x] = x < 8    ? 0xFF000000u | static_cast<std::uint32_t>(x) * 0x10203u
+                       : x < 20 ? 0x60A0B0C0u
+                                : static_cast<std::uint32_t>(x % 3) * 0x40000000u | 0x123456u;
+            canvas.Pixels().At(x, 0) = canvas.Pixels().At(x, 1) = under[x];
+        }
+        {
+            Painter painter(canvas);
+            painter.DrawBitmapStretched({0, 0, 32, 2}, row, 0, opacity);
+        }
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                std::uint32_t expected = under[x];
+                Blend::OverPixel(expected, source[x / 4], opacity);
+                EXPECT_EQ(PixelAt(canvas, x, y), expected) << "pixel " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(PainterTest, TranslucentBordersAndLinesCoverEachPixelOnce)

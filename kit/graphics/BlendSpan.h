@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kit/graphics/Blend.h"
+
+// Compositing a run of pixels at once. Each function gives exactly the words
+// that Blend::Over gives pixel by pixel, but looks at four or eight pixels at
+// a time: a run of one colour over one colour (panel centres, fills, text
+// backgrounds) is stored from one composition, and groups that agree on an
+// easy case (nothing drawn, an opaque result, an opaque or transparent
+// destination) are done together in wide words. Only mixed groups of
+// translucent pixels over translucent ones are blended one by one, through a
+// cache of single-pixel compositions. On x86 the wide words are SSE2; elsewhere
+// every pixel goes the single-pixel way.
+
+namespace Graphics::Blend {
+
+// Single-pixel compositions kept for the spans that follow, so that text and
+// edges over one background blend each pair once. It holds recent pairs of an
+// effective source word (the colour with the alpha it is drawn with,
+// a << 24 | rgb) and a destination, direct mapped (an empty slot holds
+// "nothing over transparent black", which is true), and the results of one
+// colour by coverage over one destination word, as glyphs need them.
+class Cache {
+public:
+    std::uint32_t Apply(std::uint32_t dst, std::uint32_t effective)
+    {
+        Entry& entry = Entries_[((dst ^ effective) * 2654435761u) >> 24];
+        if (entry.Source != effective || entry.Destination != dst) {
+            entry = {effective, dst, dst};
+            Over(entry.Result, effective & 0xFFFFFFu, effective >> 24);
+        }
+        return entry.Result;
+    }
+
+    // Chooses the destination and colour (with its alpha) that Covered answers for.
+    void CoverOver(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha)
+    {
+        if (under == CoverUnder_ && rgb == CoverRgb_ && alpha == CoverAlpha_)
+            return;
+        CoverUnder_ = under;
+        CoverRgb_ = rgb;
+        CoverAlpha_ = alpha;
+        Known_.fill(false);
+    }
+
+    std::uint32_t Covered(std::uint8_t coverage)
+    {
+        if (!Known_[coverage]) {
+            Known_[coverage] = true;
+            Covered_[coverage] = CoverUnder_;
+            Over(Covered_[coverage], CoverRgb_, CoverAlpha_ == 255 ? coverage : MulDiv255(coverage, CoverAlpha_));
+        }
+        return Covered_[coverage];
+    }
+
+private:
+    struct Entry {
+        std::uint32_t Source = 0;
+        std::uint32_t Destination = 0;
+        std::uint32_t Result = 0;
+    };
+    std::array<Entry, 256> Entries_ {};
+    std::uint32_t CoverUnder_ = 0;
+    std::uint32_t CoverRgb_ = 0;
+    std::uint32_t CoverAlpha_ = 0;
+    std::array<bool, 256> Known_ {};
+    std::array<std::uint32_t, 256> Covered_ {};
+};
+
+// Source pixels (0xAARRGGBB) with a global opacity over `count` pixels:
+// OverPixel(dst[i], src[i], opacity) for each i.
+void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache);
+
+// One colour (0x00RRGGBB) with alpha `a` over `count` pixels: Over(dst[i], srcRgb, a).
+void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uint32_t a, Cache& cache);
+
+// One colour with a coverage per pixel, as text is drawn:
+// Over(dst[i], srcRgb, MulDiv255(coverage[i], alpha)), the coverage itself
+// when alpha is 255.
+void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std::uint32_t srcRgb, std::uint32_t alpha,
+               Cache& cache);
+
+}  // namespace Graphics::Blend
