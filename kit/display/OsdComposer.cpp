@@ -1,6 +1,9 @@
 #include "kit/display/OsdComposer.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "kit/display/WidePixels.h"
 
 namespace Kit {
 
@@ -16,7 +19,31 @@ OsdComposer::Span OsdComposer::Span::Union(const Span& other) const
 OsdComposer::Span OsdComposer::BlendRow(std::uint32_t* to, const std::uint32_t* from, int left, int right)
 {
     Span held {right, left};
-    for (int x = left; x < right; ++x) {
+    int x = left;
+#if defined(__SSE2__)
+    // Four pixels at a time: transparent groups are skipped, opaque ones
+    // copied, the rest mixed in wide words (a transparent lane keeps the video).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(255);
+    for (; x + 4 <= right; x += 4) {
+        const __m128i over = Wide::Load(from + x);
+        const __m128i alpha = Wide::Alpha(over);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const auto shown = static_cast<unsigned>(~_mm_movemask_ps(_mm_castsi128_ps(clear)) & 0xF);
+        if (shown == 0)
+            continue;
+        held.Left = std::min(held.Left, x + std::countr_zero(shown));
+        held.Right = x + std::bit_width(shown);
+        if (Wide::All(_mm_cmpeq_epi32(alpha, opaque))) {
+            Wide::Store(to + x, over);
+            continue;
+        }
+        const __m128i under = Wide::Load(to + x);
+        const __m128i mixed = Wide::Lerp(under, over, alpha);
+        Wide::Store(to + x, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, mixed)));
+    }
+#endif
+    for (; x < right; ++x) {
         const std::uint32_t over = from[x];
         const std::uint32_t alpha = over >> 24;
         if (alpha == 0)

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "kit/display/WidePixels.h"
 
 namespace Graphics::Blend {
 
 namespace {
+
+#if defined(__SSE2__)
+using Kit::Wide::All;
+using Kit::Wide::Lerp;
+using Kit::Wide::Load;
+using Kit::Wide::Store;
+#endif
 
 // Every span works on "effective" source words: the colour with the alpha it
 // is drawn with (a << 24 | rgb), so that one pixel's result depends on that
@@ -21,11 +26,6 @@ inline std::uint32_t Effective(std::uint32_t rgb, std::uint32_t a)
 
 #if defined(__SSE2__)
 
-inline bool All(__m128i mask)
-{
-    return _mm_movemask_epi8(mask) == 0xFFFF;
-}
-
 // a * b / 255 rounded, for 32-bit lanes holding 8-bit values.
 inline __m128i MulDiv255x4(__m128i a, __m128i b)
 {
@@ -35,33 +35,12 @@ inline __m128i MulDiv255x4(__m128i a, __m128i b)
     return _mm_srli_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 8)), 8);
 }
 
-// Lerp for four opaque destinations, each with its own alpha: every channel
-// becomes (s * a + d * (255 - a) + 128) * 257 >> 16 in 16-bit lanes, the same
-// rounding as the single-pixel Lerp (no sum exceeds 65,407).
-inline __m128i Lerp4(__m128i d, __m128i effective, __m128i a)
-{
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-    const __m128i k255 = _mm_set1_epi16(255);
-    const __m128i k128 = _mm_set1_epi16(128);
-    auto half = [&](__m128i s16, __m128i d16, __m128i a16) {
-        const __m128i t = _mm_add_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16))), k128);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    const __m128i low =
-        half(_mm_unpacklo_epi8(effective, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
-    const __m128i high =
-        half(_mm_unpackhi_epi8(effective, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
-    return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-}
-
 // Four effective source words over four destinations.
 inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(255);
-    const __m128i a = _mm_srli_epi32(effective, 24);
+    const __m128i a = Kit::Wide::Alpha(effective);
     const __m128i nothing = _mm_cmpeq_epi32(a, zero);
     if (All(nothing))
         return d;
@@ -69,9 +48,9 @@ inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
     // itself; a pixel drawn with alpha 0 stays as it was.
     if (All(_mm_cmpeq_epi32(a, opaque)))
         return effective;
-    const __m128i da = _mm_srli_epi32(d, 24);
+    const __m128i da = Kit::Wide::Alpha(d);
     if (All(_mm_cmpeq_epi32(da, opaque)))
-        return Lerp4(d, effective, a);
+        return Lerp(d, effective, a);
     if (All(_mm_cmpeq_epi32(da, zero)))
         return _mm_or_si128(_mm_and_si128(nothing, d), _mm_andnot_si128(nothing, effective));
     alignas(16) std::uint32_t under[4];
@@ -91,16 +70,6 @@ inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
 inline __m128i LastLane(__m128i v)
 {
     return _mm_shuffle_epi32(v, 0xFF);
-}
-
-inline __m128i Load(const std::uint32_t* p)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-inline void Store(std::uint32_t* p, __m128i v)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
 #endif

@@ -96,4 +96,44 @@ TEST(OsdComposer, APartOfARowComposedKeepsWhatTheRestOfTheRowHolds)
     EXPECT_EQ(target.At(50, 4), kNewVideo);
 }
 
+// A row composed at once goes four pixels at a time; one pixel composed alone
+// goes the single-pixel way. Both must give the same words and remember the
+// same places, whatever mix of alphas a group of four holds.
+TEST(OsdComposer, ARowComposedAtOnceGivesThePixelByPixelWords)
+{
+    const std::uint32_t kAlphas[] = {0x00, 0x01, 0x80, 0xFE, 0xFF};
+    Plane osd(0);
+    Plane video(0);
+    std::uint32_t seed = 7;
+    for (std::uint32_t& word : video.Words) {
+        seed = seed * 1103515245u + 12345u;
+        word = 0xFF000000u | seed >> 8;
+    }
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            // Row 0 stays transparent; the others mix alphas in runs of
+            // different lengths.
+            const std::uint32_t alpha = y == 0 ? 0 : kAlphas[(x / (1 + y % 5) + y) % 5];
+            osd.At(x, y) = alpha << 24 | (seed >> 8 & 0xFFFFFF);
+        }
+    }
+    Plane whole = video;
+    Plane single = video;
+    Kit::OsdComposer atOnce(kHeight);
+    Kit::OsdComposer oneByOne(kHeight);
+    atOnce.LayOver(whole.Pixels(), osd.Pixels(), kAll);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            oneByOne.LayOver(single.Pixels(), osd.Pixels(), {x, y, x, y});
+    EXPECT_EQ(whole.Words, single.Words);
+
+    // A new picture is covered where each remembered the OSD holds something.
+    whole.Fill(kNewVideo);
+    single.Fill(kNewVideo);
+    atOnce.LayOverNewVideo(whole.Pixels(), osd.Pixels(), {});
+    oneByOne.LayOverNewVideo(single.Pixels(), osd.Pixels(), {});
+    EXPECT_EQ(whole.Words, single.Words);
+}
+
 }  // namespace

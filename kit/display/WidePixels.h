@@ -1,0 +1,59 @@
+#pragma once
+
+// Four 32-bit ARGB pixels at a time in SSE2 words, for the compositor and the
+// graphics engine. Only compiled where SSE2 exists (every x86-64); callers
+// keep a single-pixel path for other processors.
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+namespace Kit::Wide {
+
+inline bool All(__m128i mask)
+{
+    return _mm_movemask_epi8(mask) == 0xFFFF;
+}
+
+inline __m128i Load(const std::uint32_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline void Store(std::uint32_t* p, __m128i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Each pixel's alpha as a 32-bit lane.
+inline __m128i Alpha(__m128i pixels)
+{
+    return _mm_srli_epi32(pixels, 24);
+}
+
+// Source colours over four opaque destinations, each with its own alpha `a`
+// (32-bit lanes, 0 to 255): every channel becomes
+// (s * a + d * (255 - a) + 128) * 257 >> 16 in 16-bit lanes, the rounding of
+// the single-pixel blend (no sum exceeds 65,407); the result is opaque.
+inline __m128i Lerp(__m128i d, __m128i source, __m128i a)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i k128 = _mm_set1_epi16(128);
+    auto half = [&](__m128i s16, __m128i d16, __m128i a16) {
+        const __m128i t = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16))), k128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i low =
+        half(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+    const __m128i high =
+        half(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
+    return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+}  // namespace Kit::Wide
+
+#endif
