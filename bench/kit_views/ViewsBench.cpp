@@ -15,6 +15,7 @@
 //   area (x_area);
 // - the instructions from a key to the end of its loop turn, for a key that
 //   draws nothing and for one that opens (or closes) a dialog;
+// - the memory over 100,000 key turns;
 // - an update with nothing to draw.
 // Run with the working directory holding fonts/tt7268m_803.ttf (the build
 // directory).
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -376,6 +378,50 @@ void BM_KeyThatOpensADialog(benchmark::State& state)
     KeyInstructions(state, Core::KEY_OK);
 }
 BENCHMARK(BM_KeyThatOpensADialog)->Iterations(kKeyTurns)->Unit(benchmark::kMicrosecond);
+
+// The process's resident memory in kB.
+long ResidentKb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Memory over 100,000 key turns as the loop runs them: the focus moving down
+// and up the menu and the dialog opening and closing. After 10,000 turns to
+// warm up (glyphs, pools), the live objects and the resident memory should
+// not grow: growth_kb near 0 and objects_after equal to objects_before.
+void BM_MemoryOver100000Keys(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    Core::KeyEvent* keys[3] = {Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_DOWN, true),
+                               Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_OK, true),
+                               Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_UP, true)};
+    for (Core::KeyEvent* key : keys)
+        Kit::Lock(key);
+    // Three downs, the dialog opened and closed, three ups.
+    constexpr int kCycle[8] = {0, 0, 0, 1, 1, 2, 2, 2};
+    auto turns = [&](int count) {
+        for (int turn = 0; turn < count; ++turn)
+            RunKeyTurn(scene, keys[kCycle[turn % 8]]);
+    };
+    turns(10000);
+    const auto objectsBefore = static_cast<double>(Kit::LiveObjectCount());
+    const long residentBefore = ResidentKb();
+    for (auto _ : state)
+        turns(100000);
+    state.counters["objects_before"] = objectsBefore;
+    state.counters["objects_after"] = static_cast<double>(Kit::LiveObjectCount());
+    state.counters["growth_kb"] = static_cast<double>(ResidentKb() - residentBefore);
+    for (Core::KeyEvent* key : keys)
+        Kit::Unlock(key);
+}
+BENCHMARK(BM_MemoryOver100000Keys)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ViewsUpdateWithNothingDirty(benchmark::State& state)
 {
