@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgetmanager/WidgetManager.h"
+#include "facade/ruziriv/WrapperNetApps.h"
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
 
@@ -22,9 +23,9 @@ class WidgetManager : public ::WidgetManager::WidgetManager {
     KIT_CLASS(RuziRiv, WidgetManager, ::WidgetManager::WidgetManager)
 public:
     // Kinds of input-capturing screens in the reports.
-    static constexpr int32_t InputOSDBanner = 1;
-    static constexpr int32_t InputOSDMenu = 2;
-    static constexpr int32_t InputOSDChannelEntry = 3;
+    static constexpr int32_t InputOSDBanner = WrapperNetApps::InputOSDBanner;
+    static constexpr int32_t InputOSDMenu = WrapperNetApps::InputOSDMenu;
+    static constexpr int32_t InputOSDChannelEntry = WrapperNetApps::InputOSDChannelEntry;
 
     void InsertForm(Primitives::KeyRoutingForm* form) override;
     void DeleteForm(Primitives::KeyRoutingForm* form) override;

@@ -144,6 +144,9 @@ constexpr int32_t MaxRingWalk = 65536;
 }  // namespace
 
 Wrapper::Wrapper()
+    : WrapperPictureOperations(this), WrapperAdjustBarRange(this), WrapperRatings(this), WrapperDisplayTexts(this),
+      WrapperAudioNames(this), WrapperProgramInfo(this), WrapperNetApps(this), WrapperServiceOperations(this),
+      WrapperScheduleCalls(this)
 {
     FillSourceNames();
     SystemInfo->Settings = this;

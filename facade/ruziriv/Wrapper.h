@@ -2,7 +2,6 @@
 
 #include "core/events/EventAgent.h"
 #include "core/persistent/PersistentData.h"
-#include "core/structures/ActiveAppStatus.h"
 #include "facade/ruziriv/ChannelListData.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
 #include "facade/ruziriv/DB_EPGThemeInfo.h"
@@ -20,6 +19,17 @@
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/SystemInfo.h"
 #include "facade/ruziriv/USBMountedInfo.h"
+#include "facade/ruziriv/WrapperAdjustBarRange.h"
+#include "facade/ruziriv/WrapperAudioNames.h"
+#include "facade/ruziriv/WrapperDisplayTexts.h"
+#include "facade/ruziriv/WrapperGuideAccount.h"
+#include "facade/ruziriv/WrapperNetApps.h"
+#include "facade/ruziriv/WrapperPictureOperations.h"
+#include "facade/ruziriv/WrapperProgramInfo.h"
+#include "facade/ruziriv/WrapperRatings.h"
+#include "facade/ruziriv/WrapperRecordingCalls.h"
+#include "facade/ruziriv/WrapperScheduleCalls.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "facade/wrapper/Wrapper.h"
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
@@ -46,10 +56,27 @@ namespace RuziRiv {
 // middleware directly. The plain properties are declared from the catalogue
 // (PropertyCatalogue.h); the others are written out below.
 //
+// The groups of operations that need no state of this class, only the
+// generic facade or a single answer of it, are plain base classes of their
+// own, one per concern (WrapperRecordingCalls.h, WrapperNetApps.h, ...):
+// their members are reached by name through this class like its own, and
+// none of them is a kit class (the kit object is this one).
+//
 // The accessors never test the OSD lock themselves: a setter is refused only
 // where it reaches a locked operation of the facade, after its cache (and
 // any key) has been written.
-class Wrapper : public ::Wrapper::Wrapper {
+class Wrapper : public ::Wrapper::Wrapper,
+                public WrapperPictureOperations,
+                public WrapperAdjustBarRange,
+                public WrapperRatings,
+                public WrapperDisplayTexts,
+                public WrapperAudioNames,
+                public WrapperProgramInfo,
+                public WrapperGuideAccount,
+                public WrapperNetApps,
+                public WrapperServiceOperations,
+                public WrapperScheduleCalls,
+                public WrapperRecordingCalls {
     KIT_CLASS(RuziRiv, Wrapper, ::Wrapper::Wrapper)
 public:
     Wrapper();
@@ -107,77 +134,7 @@ public:
     Kit::String GetStringFromRegisterTable(const Kit::String& key);
     void PutStringToRegisterTable(const Kit::String& key, const Kit::String& value);
 
-    // ---- Expert picture, light sensor, test patterns (WrapperPictureOperations.cpp)
-
-    // White balance value `index` of the current picture mode and source; an
-    // index outside the middleware's record reads 0 and changes nothing.
-    int32_t GetWhiteBalance(int32_t index);
-    void SetWhiteBalance(int32_t index, int32_t value);
-    void WB_Copy2AllInputs();
-    int32_t GetBacklightAdjustment(int32_t item);
-    void SetBacklightAdjustment(int32_t item, int32_t value);
-    int32_t GetTintwellValue(int32_t item);
-    void SetTintwellValue(int32_t item, int32_t value);
-    void ResetTintwell();
-    int32_t GetFrcFilm();
-    void SetFrcFilm(int32_t value);
-    int32_t GetFrcVideo();
-    void SetFrcVideo(int32_t value);
-    int32_t GetFrcMode();
-    void SetFrcMode(int32_t value);
-    int32_t GetRGBFilter();
-    void SetRGBFilter(int32_t value);
-    int32_t GetTestPattern();
-    void SetTestPattern(int32_t pattern);
-    int32_t GetHalfMute();
-    void SetHalfMute(int32_t value);
-    uint16_t GetLightSensor();
-    // One option's value set by its item index (the picture position reset).
-    void SetRefValueFromIndex(int32_t optionId, int32_t index);
-    void SetNewPicturePreset(int32_t flag);
-
-    // ---- Service and factory operations (WrapperServiceOperations.cpp) ------
-
-    void RegisterTableChangeNotify(const Kit::String& key, bool on);
-    // The service UART: open (true) or close (false), and one line written
-    // to it (cut so that CR LF and the terminator fit 256 bytes).
-    void OpenUART(bool open);
-    void PrintEwString(const Kit::String& text);
-    RuziRiv::ModelInfo* GetModelInfo();
-    // Whether a parental PIN, a 3D PIN or a pending USB update is stored;
-    // never the values themselves.
-    bool IsPinExisting();
-    bool Is3DPinExisting();
-    bool IsUSBUpdate();
-    // The software-update services have no effect in this system: no check
-    // or update runs and the progress stays 0.
-    void StartUpdateCheck(int32_t, const Kit::String&) {}
-    void ConfirmUpdate() {}
-    void CancelUpdate() {}
-    int32_t GetUpdateProgress() { return 0; }
-    Kit::String GetModelName();
-    int32_t GetTVModelID();
-    void SetTVModelID(int32_t code);
-    int32_t GetTvmVersion();
-    int32_t GetADCCalibResult(int32_t x);
-    Kit::String Get3DE2PROMVersion();
-    // Sum of the nine factory test words, "0x%04xH".
-    Kit::String GetFactoryTestStatus();
-    int32_t GetPowerOnTime();
-    void FactoryExitMMode();
-    // Whether the mute, OK or info key is held down on the front panel.
-    bool GetKeyHeld(int32_t keyCode);
-    // Steps the HDMI output mode 1 -> 2 -> 1 and tells the video previews.
-    void SwitchOutputMode();
-    // Standby after a software update.
-    void UpdateReboot();
-    // The aging mode follows the signal of each acquired source: with a mode
-    // given, a lost signal switches it on and a present one (0 or 0x10) off.
-    void ProcessAgingMode(int32_t mode, int32_t state);
-    bool IsHDMIAvMuted();
-    Kit::String ReadFromFile(const Kit::String& path);
-
-    // ---- Timer records and the schedule database (WrapperTimerRecords.cpp) ---
+    // ---- Timer records (WrapperTimerRecords.cpp) -------------------------------
 
     // The base's records, with the on-timer's volume kept in "OnTimer_Volume".
     Structures::TimerData* GetTimer(int32_t id) override;
@@ -197,52 +154,6 @@ public:
     int32_t GetDefaultEndDelay();
     void CopyTimerData(Structures::TimerData* dst, Structures::TimerData* src);
     void CancelOnTimer(bool clearTimer);
-    int32_t GetActiveTimer(int32_t a);
-    int32_t SetActiveTimer(int32_t a, int32_t b);
-    int32_t SetTimerRecordValid(int32_t a, int32_t b, int32_t c, int32_t d);
-    int32_t CancelTimerRecord(int32_t id);
-    int32_t SetWakeState(int32_t a, int32_t flag);
-    int32_t PowerKeyControl(int32_t flag);
-    // Timer slots 0 to 31; any other id answers 1 without a call.
-    int32_t DB_CheckOutTimerId(int32_t id);
-    int32_t DB_CheckInTimerId(int32_t id);
-    int32_t GetScheduleIdByTimerId(int32_t id);
-    Kit::String GetTitleByTimerId(int32_t id);
-    int32_t DB_InsertScheduledData(Structures::TimerData* timer, const Kit::String& title,
-                                   const Kit::String& description);
-    // Updates the schedule entry of before's timer field by field; 1 when a
-    // record is missing or the ids differ.
-    int32_t DB_UpdateScheduledData(Structures::TimerData* before, Structures::TimerData* after);
-    // The schedule entry of the programme on a channel starting at `start`:
-    // its timer, active flag (ShowByte), repeat type (RecordType, 0 when the
-    // programme is not scheduled), key and status.
-    ScheduledRecordData* GetEPGProgramStatus(int32_t tunerId, int32_t mapId, int32_t major, int32_t minor,
-                                             Structures::LocalTime* start);
-
-    // ---- Rating codes and labels (WrapperRatings.cpp) ------------------------
-
-    // Label index of a US rating code: 0 None, 1 to 6 TV-Y to TV-MA, 7 to 12
-    // G to X, 13 not applicable, 14 not rated; -1 for an unknown code.
-    int32_t GetUsRatingIndex(int32_t code);
-    // The label of an index in the menu language; null for other indexes.
-    Kit::String GetUsRatingName(int32_t index);
-    // Content letter "D", "L", "S", "V" or "FV" of an age rating code.
-    bool GetUsTVContent(int32_t code, const Kit::String& letter);
-    // 0 to 5 English C to 18+, 6 to 10 French G to 18 ans+, 11 and 12 the
-    // English and French exempt ratings; -1 for an unknown code.
-    int32_t GetCanRatingIndex(int32_t code);
-    Kit::String GetCanRatingName(int32_t index);
-    // Symbolic names of the codes, for traces.
-    Kit::String GetUsRatingText(int32_t code);
-    Kit::String GetCanRatingText(int32_t code);
-    // Blocks or unblocks the programmes rated "None"; nothing under the OSD
-    // lock. GetNoneRating says whether all of them are blocked.
-    void SetNoneRating(bool block);
-    bool GetNoneRating();
-    // The rating words of the main window's programme, in a new event record.
-    Structures::EventInfo* GetCurrentRatingInfo();
-    // The downloadable ratings of the main window's programme.
-    UsAlternateRatingInfo* GetCurrentChannelRatingInfo();
 
     // ---- Properties from the catalogue ------------------------------------
 
@@ -331,12 +242,30 @@ public:
     RUZIRIV_PROPERTY(int32_t, HDMIOutput)
     // The shared PC connector: source 13 (non-zero) or source 21 (0).
     RUZIRIV_PROPERTY(int32_t, SharedPCInput)
+    // The factory mode: "M" while the factory's adjustment mode runs (the
+    // sliders then step by 4), "S" in service mode, else empty.
+    Kit::String OnGetFactoryMode() override { return FactoryMode; }
     void OnSetFactoryMode(const Kit::String& value);
+    Kit::String FactoryMode;
     // The base setters, then "GMT_OFFSET" when the offset changed.
     void OnSetTimeZone(int32_t zone) override;
     void OnSetDaylightSavingTime(int32_t value) override;
     double GetFloatFromRegisterTable(const Kit::String& key);
     void PutFloatToRegisterTable(const Kit::String& key, double value);
+
+    // ---- Stored PINs, model name, aging mode (WrapperProductProperties.cpp) ----
+
+    // Whether a parental PIN, a 3D PIN or a pending USB update is stored;
+    // never the values themselves.
+    bool IsPinExisting();
+    bool Is3DPinExisting();
+    bool IsUSBUpdate();
+    // The series name of the product series.
+    Kit::String GetModelName();
+    void SetTVModelID(int32_t code);
+    // The aging mode follows the signal of each acquired source: with a mode
+    // given, a lost signal switches it on and a present one (0 or 0x10) off.
+    void ProcessAgingMode(int32_t mode, int32_t state);
 
     // ---- Picture properties (WrapperPictureProperties.cpp) -----------------
 
@@ -415,60 +344,7 @@ public:
     // The source window 0 showed before a test pattern (source 27) was put up.
     int32_t SourceBeforeTestPattern = 0;
 
-    // ---- Recording, timeshift, playback, USB disk (WrapperRecording.cpp) ---
-    //
-    // Thin calls into the middleware: results come back unchanged, and the
-    // outcome of a request arrives later as a record, timeshift, playback or
-    // USB-format event. Tuners are 0 and 1.
-
-    int32_t StartRecord(int32_t tuner, Structures::VirtualChannel* channel);
-    // Marks the schedule entry stopped, gives back its timer, stops.
-    int32_t StopRecord(int32_t tuner);
-    int32_t SetSourceRecord(int32_t source);
-    int32_t StartTimeshift();
-    int32_t StopTimeshift();
-    // Action 0 play, 1 pause, 2 fast forward, 3 rewind, 4 next, 5 previous,
-    // 6 and 7; any other sends code 0.
-    int32_t TimeshiftKeyProc(int32_t action);
-    TimeshiftStatus* GetTimeshiftStatus();
-    // 1 live TV, 2 timeshifting, 3 recording; 1 when the middleware fails.
-    int32_t GetLiveTVState(int32_t tuner);
-    // The tuner of the main picture; 2 when the middleware fails.
-    int32_t GetCurrentTunerId();
-    // Minutes of timeshift buffer, one byte wide.
-    RUZIRIV_PROPERTY(int32_t, TimeshiftDuration)
-    // Whether a tuner records every showing of a series (0 or 1).
-    RUZIRIV_PROPERTY(int32_t, Tuner1RecordAll)
-    RUZIRIV_PROPERTY(int32_t, Tuner2RecordAll)
-
-    int32_t RecordPlaybackPlay(const Kit::String& path, const Kit::String& title);
-    void RecordPlaybackPause();
-    void RecordPlaybackStop(int32_t flag);
-    void RecordPlaybackFastForward();
-    void RecordPlaybackFastBackward();
-    // Step 1 skips 30 s, 2 60 s, 3 120 s, any other 20 s.
-    void RecordPlaybackSkipForward(int32_t step);
-    void RecordPlaybackSkipBackward(int32_t step);
-    RecordPlaybackStatus* GetRecordPlaybackStatus();
-    void ChangeProgramTitle(const Kit::String& path, int32_t index, const Kit::String& title);
-    int32_t DB_DeleteRecordPlayback(const Kit::String& path, int32_t index);
-    int32_t DB_DeleteRecordedShow(int32_t id);
-    int32_t DB_DeleteScheduledRecord(int32_t id);
-    // A file of the USB disk, named by a path or a "file://" URL; -1 for an
-    // empty or refused name.
-    int32_t DeleteFile(const Kit::String& url);
-    // The size packed as a unit in bits 30 and 31 (0 bytes, 1 KiB, 2 MiB) and
-    // the count in bits 0 to 29; 0 for an empty or refused name or a failure.
-    uint32_t GetFileSize(const Kit::String& url);
-    bool IsUSBDiskMounted();
-    USBDiskStatus* GetUSBDiskStatus();
-    int32_t USBDiskFormat();
-    int32_t USBSpeedCheck();
-    int32_t AbortUSBSpeedCheck();
-    int32_t EnablePowerOffInRecording();
-    int32_t GetUSBPopupMsgEnabled();
-
-    // ---- Sound, input, playback and HDMI-CEC properties
+    // ---- Sound, input, playback, recording and HDMI-CEC properties
     // (WrapperDeviceProperties.cpp) --------------------------------------------
 
     // Setting the volume while muted unmutes first.
@@ -501,6 +377,11 @@ public:
     // Playback skip steps 0 20 s, 1 30 s, 2 60 s, 3 120 s.
     RUZIRIV_PROPERTY(int32_t, ForwardSkipTime)
     RUZIRIV_PROPERTY(int32_t, BackwardSkipTime)
+    // Minutes of timeshift buffer, one byte wide.
+    RUZIRIV_PROPERTY(int32_t, TimeshiftDuration)
+    // Whether a tuner records every showing of a series (0 or 1).
+    RUZIRIV_PROPERTY(int32_t, Tuner1RecordAll)
+    RUZIRIV_PROPERTY(int32_t, Tuner2RecordAll)
     // The HDMI-CEC audio system and power links, and the link itself.
     RUZIRIV_PROPERTY(int32_t, SpeakerPreference)
     RUZIRIV_PROPERTY(int32_t, QuickSpeakerPreference)
@@ -532,135 +413,6 @@ public:
     // The media layer's access-control switch; the program hands it over at
     // start-up (the settings object does not know the media layer's class).
     Kit::BoolLink MediaDmcAccessControl {this};
-    // ---- Display texts, channel details, captions (WrapperDisplayTexts.cpp) --
-
-    // The zone letters and "DT" or "ST"; null for an unknown zone.
-    Kit::String GetTimeZoneAbbrev();
-    // "480", "576", "720" or "1080" with "p" or "i"; null for other heights.
-    Kit::String GetResolutionString(Structures::VideoContentInfo* video);
-    // "5", "5-1" ("5-0" on a digital channel); "---" for major -2.
-    Kit::String GetChannelNumberStr(bool isDigital, int32_t major, int32_t minor);
-    // The English name of a three-letter language code; null when unknown.
-    Kit::String GetFullLangName(const Kit::String& code);
-    // The channel of the tuner window; the defaults without one.
-    CurrentChannelInfo* GetCurrentChannelDetailInfo();
-    // Caption services count from 0 here and from 1 in the middleware. The
-    // setters do nothing under the OSD lock.
-    ClosedCaptionService* GetCaptionService();
-    void SetCaptionService(ClosedCaptionService* service);
-    int32_t GetBasicCaptionService();
-    int32_t GetAdvanceCaptionService();
-    void SetBasicCaptionService(int32_t number);
-    void SetAdvanceCaptionService(int32_t number);
-    // The preferred service `number` through `set`, rendering held meanwhile.
-    void SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t));
-
-    // ---- Language names, PC timing, acquire failures (WrapperDisplayTexts.cpp)
-
-    // "eng", "fre" and "spa" (any case) in the menu language; another code
-    // as it is when it starts with a to z; null otherwise.
-    Kit::String LanguageFromVELK(const Kit::String& code);
-    // "1024x768/60Hz" of a valid PC signal, else null; "No Signal" while the
-    // main window's source reports no signal (0x11).
-    Kit::String GetVGAInfo(Structures::VideoContentInfo* video);
-    // The notice of an acquired event's status; null for a status without one.
-    Kit::String GetFailReasonString(int32_t status);
-
-    // ---- Audio names and services (WrapperAudioNames.cpp) -------------------
-
-    // The language of the audio service in use, or "Audio".
-    Kit::String GetCurrentAudioService();
-    // What the audio key shows: "NOT AVAILABLE" off the tuner, the service's
-    // language on a digital channel, Mono/Stereo/SAP on an analogue one; null
-    // under the OSD lock.
-    Kit::String GetAutoAudioName();
-    // The next analogue audio mode, or the next audio service of a digital
-    // channel that has more than one.
-    void AutoAudioSwitch();
-    // The service a window plays; the defaults for a negative window or a
-    // failed query.
-    CurrentAudioServiceInfo* GetCurrentAudioServiceInfo(int32_t window);
-    bool IsOnDigitalChannel();
-
-    // ---- The programme now and next (WrapperProgramInfo.cpp) ---------------
-
-    // The current channel's programme on air from the guide database; null
-    // when there is none.
-    Structures::EventInfo* DB_GetCurrentProgramInfo();
-    // The programme after `current`; null after the guide's end.
-    Structures::EventInfo* DB_GetNextProgramInfo(Structures::EventInfo* current);
-    // The programme on air from the middleware: an analogue channel's data
-    // service (Flag 1) or the digital channel's own guide (Flag 0); empty
-    // texts when neither knows one.
-    Structures::EventInfo* GetEventInfoByTime(Structures::LocalTime* time);
-
-    // ---- The guide service's account (WrapperGuideAccount.cpp) --------------
-
-    Kit::String GetCountryLineup();
-    void SetCountryLineup(const Kit::String& country, const Kit::String& lineup);
-    EPGSetupGILDOAccount* GetUserAccount();
-    // Sets up the account and checks it: 0 when the service accepts it, else
-    // the service's answer.
-    int32_t SetUsernamePassword(const Kit::String& user, const Kit::String& password);
-
-    // ---- Network applications (WrapperNetApps.cpp) ---------------------------
-    //
-    // What runs beside the TV user interface, as the system manager last
-    // reported it (RefreshActiveAppStatus), and the requests to start and end
-    // applications, sent as the system manager's asynchronous events.
-
-    // Reads the system manager's list of active applications into ActiveApps.
-    void RefreshActiveAppStatus();
-    // The first valid entry of that app type, or null.
-    Structures::ActiveAppStatus* GetNetAppStatusById(int32_t type);
-    // The network application in front (not the TV user interface, not
-    // flagged 0x20 "not in front"), or null.
-    Structures::ActiveAppStatus* GetActiveNetAppStatus();
-    // The widget engine (type 2) or the VUDU dock (type 6) is in front.
-    bool IsYahoo();
-    bool IsVuduDock();
-    // A Flash application (type 3 or 4) is in front: the store demonstration
-    // (its name holds "QAVE") or another one.
-    bool IsDemoFlash();
-    bool IsFlashlite();
-    // which 0: the engine's default entry, 1: "nettvmenu"; flag picks mode 1.
-    void LaunchYahooApp(int32_t which, bool flag);
-    void TerminateYahooApp();
-    // The engine's current widget; the system manager does not report it.
-    Kit::String GetYahooWidgetName();
-    // Asks for the tuner and video resources back for the TV user interface.
-    void RequestTVResources();
-    // Starts Flash application `id` (0 to 10, or a demonstration movie id);
-    // FlashAppRunning is set for every id.
-    void LaunchFlashApp(int32_t id, bool flag);
-    // Ends the Flash application in front.
-    void TerminateFlashApp();
-    // Shows (on) or closes the VUDU dock; flag picks launch mode 1.
-    void LaunchVuduDock(bool on, bool flag);
-    // Ends the widget engine, the VUDU dock and the Flash application.
-    void TerminateAllcApps();
-    // Tells the system manager that first-time setup will not run (0), will
-    // run (1) or has finished (2); any other status sends nothing.
-    void NotifySetupStatus(int32_t status);
-    // The side bar (sidebar true) or floating graphics went up or down.
-    void ReportGraphicsStatus(bool sidebar, bool up);
-    // An input-capturing screen of a kind (2 menu, 3 channel entry, any
-    // other the input banner) is shown or gone.
-    void ReportInputOSDStatus(int32_t kind, bool shown);
-    // The device's streaming serial and DRM id; empty when the middleware
-    // fails. Both are read within their buffers, terminated or not.
-    Kit::String GetNetflixESN();
-    Kit::String GetWidevineDeviceId();
-    // Answers of a set without network software updates or guide themes.
-    int32_t GetUBNVersion() { return 0; }
-    bool IsUBNEnabled() { return false; }
-    bool HasEPGTheme() { return false; }
-    bool IsZornTAVIK2() { return true; }
-    // The widget engine's "not in front" warning as last seen, so that it is
-    // shown once when it comes on; kept here because the normal-TV group is
-    // made anew at every wake-up.
-    bool YahooWarningShown = false;
-
     // ---- Store demonstration (WrapperStoreDemo.cpp) ---------------------------
     //
     // In store mode the set plays the demonstration movie of its series and
@@ -675,24 +427,10 @@ public:
     // type 0 to 3, country 0 to 2), or -1 for another series type.
     int32_t DemoAppId();
     static constexpr int32_t AutoDemoDelayMs = 30000;
-    // The demonstration movies' ids: this plus 10 x series type plus country.
-    static constexpr int32_t DemoFirstAppId = 100;
 
     // The channel (or, with major -2, the input source) the viewer memorized
     // with the memorize key; null when none is.
     Kit::Ref<Structures::VirtualChannel> MemorizedChannel {this};
-
-    // ---- Slider ranges (WrapperAdjustBarRange.cpp) --------------------------
-
-    // Writes the maximum, the minimum and the step of the slider option
-    // `optionId` through the three references, in that order; a null
-    // reference is skipped. Answers 0.
-    int32_t GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef, Kit::Int32LinkValue minRef,
-                              Kit::Int32LinkValue stepRef);
-    // The factory mode: "M" while the factory's adjustment mode runs (the
-    // sliders then step by 4), "S" in service mode, else empty.
-    Kit::String OnGetFactoryMode() { return FactoryMode; }
-    Kit::String FactoryMode;
 
     int32_t GameTimerIndex = 0;
     int32_t RemainGameTime = 0;
@@ -718,7 +456,7 @@ public:
     Structures::VirtualChannel* GetNextChannel(int32_t ring, int32_t major, int32_t minor) override;
     Structures::VirtualChannel* GetPrevChannel(int32_t ring, int32_t major, int32_t minor) override;
     // The middleware's record of a channel; null when it has no such channel.
-    Structures::ChannelData* GetChannelInfo(int32_t major, int32_t minor);
+    Structures::ChannelData* GetChannelInfo(int32_t major, int32_t minor) override;
     // The channel a tuner is being tuned to.
     Structures::VirtualChannel* GetTempCurrentChannel(int32_t source, int32_t map);
     // Tunes again after the antenna/cable input was switched.
@@ -727,6 +465,8 @@ public:
     // so a warning that a closed message bar covered is shown again.
     void ResumeSignalEvent();
     bool IsCHLowSignal();
+    // The program's event agent's acquisition status of the main window.
+    int32_t MainWindowAcquiredStatus() override;
     // The front display shows that no channel is tuned.
     void DisplayNoChannel();
     int32_t GetChannelLogoIndex(int32_t major, int32_t minor);
@@ -856,7 +596,6 @@ public:
     Kit::Ref<HistoryAgent> History {this, Kit::New<HistoryAgent>()};
     Kit::Ref<RuziRiv::Setup3D> Setup3D {this, Kit::New<RuziRiv::Setup3D>()};
     Kit::Ref<Core::Timer> FreezeTimer {this, Kit::New<Core::Timer>()};
-    Kit::Ref<Structures::AllActiveAppStatus> ActiveApps {this, Kit::New<Structures::AllActiveAppStatus>()};
     Kit::Ref<RuziRiv::SystemInfo> SystemInfo {this, Kit::New<RuziRiv::SystemInfo>()};
 
     Kit::String SourceNames[SourceCount];
@@ -869,7 +608,6 @@ public:
     // the demonstration.
     bool OnGetStartDemo() { return StartDemo; }
     bool StartDemo = false;
-    bool FlashAppRunning = false;
     bool QuelpixRunning = false;
     Kit::Ref<Core::Timer> AutoDemoTimer {this};
     int32_t Accumulated3DTime = 0;

@@ -1,7 +1,7 @@
 // The ends and the step of every slider option: what the user sees as the
 // two ends of each adjustment bar.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperAdjustBarRange.h"
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
@@ -73,8 +73,8 @@ bool InRun(const BarRange& run, int32_t optionId)
 
 }  // namespace
 
-int32_t Wrapper::GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef, Kit::Int32LinkValue minRef,
-                                   Kit::Int32LinkValue stepRef)
+int32_t WrapperAdjustBarRange::GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef,
+                                                 Kit::Int32LinkValue minRef, Kit::Int32LinkValue stepRef)
 {
     int32_t max = DefaultMax;
     int32_t min = DefaultMin;
@@ -83,13 +83,13 @@ int32_t Wrapper::GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef,
         // window: a PC signal at 75 Hz moves by 8 lines either way.
         max = 10;
         min = -5;
-        if (GetSourceType(GetCurrentSource(0)) == VgaSourceType) {
-            const bool at75Hz = GetVideoContentInfo(0)->FrameRate == FrameRate75Hz;
+        if (Facade_.GetSourceType(Facade_.GetCurrentSource(0)) == VgaSourceType) {
+            const bool at75Hz = Facade_.GetVideoContentInfo(0)->FrameRate == FrameRate75Hz;
             max = at75Hz ? 8 : 10;
             min = at75Hz ? -8 : -10;
         }
     } else if (optionId == OPTION_TYPE_MANUAL_TUNING_CHANNEL) {
-        const bool cable = OnGetAntCableIn() == 1;
+        const bool cable = Facade_.OnGetAntCableIn() == 1;
         max = cable ? CableMaxChannel : AntennaMaxChannel;
         min = cable ? CableMinChannel : AntennaMinChannel;
     } else {
@@ -103,7 +103,7 @@ int32_t Wrapper::GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef,
     }
     maxRef.Set(max);
     minRef.Set(min);
-    stepRef.Set(FactoryMode == "M" ? FactoryStep : 1);
+    stepRef.Set(OnGetFactoryMode() == "M" ? FactoryStep : 1);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 // The audio names the banners and the audio key show, stepping through the
 // audio services, and the record of the service a window plays.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperAudioNames.h"
 
+#include "facade/ruziriv/WrapperDisplayTexts.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/velk/VelkSound.h"
 #include "resources/strings/Strings.h"
@@ -20,53 +21,54 @@ constexpr int32_t AnalogueAudioModeCount = static_cast<int32_t>(std::size(Analog
 
 }  // namespace
 
-bool Wrapper::IsOnDigitalChannel()
+bool WrapperAudioNames::IsOnDigitalChannel()
 {
-    Structures::VirtualChannel* channel = GetCurrentChannel();
-    return IsDigitalChannel(channel->Major, channel->Minor);
+    Structures::VirtualChannel* channel = Facade_.GetCurrentChannel();
+    return Facade_.IsDigitalChannel(channel->Major, channel->Minor);
 }
 
-Kit::String Wrapper::GetCurrentAudioService()
+Kit::String WrapperAudioNames::GetCurrentAudioService()
 {
-    const Kit::String name = LanguageFromVELK(GetAudioServiceLang(GetCurrentAudioIndex()));
+    const Kit::String name =
+        WrapperDisplayTexts::LanguageFromVELK(Facade_.GetAudioServiceLang(Facade_.GetCurrentAudioIndex()));
     if (!name.IsEmpty())
         return name;
     return Kit::String(Strings::SID_AUDIO.Get(Kit::GetLanguage()));
 }
 
-Kit::String Wrapper::GetAutoAudioName()
+Kit::String WrapperAudioNames::GetAutoAudioName()
 {
-    if (GetOSDLock())
+    if (Facade_.GetOSDLock())
         return {};
-    if (!IsTunerSource())
+    if (!Facade_.IsTunerSource())
         return Kit::String(Strings::SID_NOT_AVAILABLE.Get(Kit::GetLanguage()));
     if (IsOnDigitalChannel())
         return GetCurrentAudioService();
-    const int32_t mode = GetPreferAudioDecodeMode();
+    const int32_t mode = Facade_.GetPreferAudioDecodeMode();
     if (mode < 0 || mode >= AnalogueAudioModeCount)
         return {};
     return AnalogueAudioModes[mode];
 }
 
-void Wrapper::AutoAudioSwitch()
+void WrapperAudioNames::AutoAudioSwitch()
 {
-    if (GetOSDLock() || !IsTunerSource())
+    if (Facade_.GetOSDLock() || !Facade_.IsTunerSource())
         return;
     if (!IsOnDigitalChannel()) {
         // A mode outside the three steps back to the first.
-        const int64_t mode = GetPreferAudioDecodeMode();
-        SetPreferAudioDecodeMode(mode >= 0 ? static_cast<int32_t>((mode + 1) % AnalogueAudioModeCount) : 0);
+        const int64_t mode = Facade_.GetPreferAudioDecodeMode();
+        Facade_.SetPreferAudioDecodeMode(mode >= 0 ? static_cast<int32_t>((mode + 1) % AnalogueAudioModeCount) : 0);
         return;
     }
-    const int32_t count = HasAlternateAudio();
+    const int32_t count = Facade_.HasAlternateAudio();
     if (count < 2)
         return;
     // An index the middleware reports outside its services steps to the first.
-    const int64_t index = GetCurrentAudioIndex();
-    SetAudioService(index >= 0 ? static_cast<int32_t>((index + 1) % count) : 0);
+    const int64_t index = Facade_.GetCurrentAudioIndex();
+    Facade_.SetAudioService(index >= 0 ? static_cast<int32_t>((index + 1) % count) : 0);
 }
 
-CurrentAudioServiceInfo* Wrapper::GetCurrentAudioServiceInfo(int32_t window)
+CurrentAudioServiceInfo* WrapperAudioNames::GetCurrentAudioServiceInfo(int32_t window)
 {
     auto* info = Kit::New<CurrentAudioServiceInfo>();
     if (window < 0)

@@ -1,7 +1,7 @@
-// Sound, caption, input, rating-block, playback, network and HDMI-CEC
-// properties of the settings object: each reads its middleware value (or the
-// HDMI-CEC data, the LAN configuration, the media layer) and keeps it in its
-// cache, and each setter stores the cache, then applies.
+// Sound, caption, input, rating-block, playback, recording, network and
+// HDMI-CEC properties of the settings object: each reads its middleware value
+// (or the HDMI-CEC data, the LAN configuration, the media layer) and keeps it
+// in its cache, and each setter stores the cache, then applies.
 
 #include "facade/ruziriv/Wrapper.h"
 
@@ -318,6 +318,50 @@ void Wrapper::OnSetBackwardSkipTime(int32_t index)
 {
     BackwardSkipTime = index;
     VELK_Set_Backward_Skip_Time(SkipSecondsOf(index));
+}
+
+// ---- Recording and timeshift --------------------------------------------------------
+
+int32_t Wrapper::OnGetTuner1RecordAll()
+{
+    int8_t flag = 0;
+    VELK_Get_Record_All(0, &flag);
+    Tuner1RecordAll = flag != 0 ? 1 : 0;
+    return Tuner1RecordAll;
+}
+
+void Wrapper::OnSetTuner1RecordAll(int32_t value)
+{
+    Tuner1RecordAll = value;
+    VELK_Set_Record_All(0, value);
+}
+
+int32_t Wrapper::OnGetTuner2RecordAll()
+{
+    int8_t flag = 0;
+    VELK_Get_Record_All(1, &flag);
+    Tuner2RecordAll = flag != 0 ? 1 : 0;
+    return Tuner2RecordAll;
+}
+
+void Wrapper::OnSetTuner2RecordAll(int32_t value)
+{
+    Tuner2RecordAll = value;
+    VELK_Set_Record_All(1, value);
+}
+
+int32_t Wrapper::OnGetTimeshiftDuration()
+{
+    uint8_t minutes = 0;
+    VELK_Get_Timeshift_Interval(&minutes);
+    TimeshiftDuration = minutes;
+    return TimeshiftDuration;
+}
+
+void Wrapper::OnSetTimeshiftDuration(int32_t value)
+{
+    TimeshiftDuration = value;
+    VELK_Set_Timeshift_Interval(static_cast<uint8_t>(value & 0xFF));
 }
 
 // ---- HDMI-CEC -----------------------------------------------------------------------

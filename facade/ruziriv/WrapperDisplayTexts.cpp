@@ -2,10 +2,9 @@
 // timing, channel number, language names, acquire failures), the current
 // channel's details and the caption services of the settings object.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperDisplayTexts.h"
 
 #include "core/events/MiddlewareEvents.h"
-#include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
@@ -98,15 +97,15 @@ constexpr int32_t DefaultAdvancedCaptionService = 0;
 
 // ---- Display texts ----------------------------------------------------------------
 
-Kit::String Wrapper::GetTimeZoneAbbrev()
+Kit::String WrapperDisplayTexts::GetTimeZoneAbbrev()
 {
-    const int32_t zone = OnGetTimeZone();
+    const int32_t zone = Facade_.OnGetTimeZone();
     if (zone < 0 || zone >= static_cast<int32_t>(std::size(TimeZoneLetters)))
         return {};
-    return Kit::String(TimeZoneLetters[zone]) + (OnGetDaylightSavingTime() == 1 ? "DT" : "ST");
+    return Kit::String(TimeZoneLetters[zone]) + (Facade_.OnGetDaylightSavingTime() == 1 ? "DT" : "ST");
 }
 
-Kit::String Wrapper::GetResolutionString(Structures::VideoContentInfo* video)
+Kit::String WrapperDisplayTexts::GetResolutionString(Structures::VideoContentInfo* video)
 {
     if (!video)
         return {};
@@ -119,7 +118,7 @@ Kit::String Wrapper::GetResolutionString(Structures::VideoContentInfo* video)
     return {};
 }
 
-Kit::String Wrapper::GetChannelNumberStr(bool isDigital, int32_t major, int32_t minor)
+Kit::String WrapperDisplayTexts::GetChannelNumberStr(bool isDigital, int32_t major, int32_t minor)
 {
     if (major == NoChannelMajor)
         return "---";
@@ -129,7 +128,7 @@ Kit::String Wrapper::GetChannelNumberStr(bool isDigital, int32_t major, int32_t 
     return text;
 }
 
-Kit::String Wrapper::GetFullLangName(const Kit::String& code)
+Kit::String WrapperDisplayTexts::GetFullLangName(const Kit::String& code)
 {
     const Kit::String lower = code.Lower();
     for (const LanguageName& entry : FullLanguageNames)
@@ -138,7 +137,7 @@ Kit::String Wrapper::GetFullLangName(const Kit::String& code)
     return {};
 }
 
-Kit::String Wrapper::LanguageFromVELK(const Kit::String& code)
+Kit::String WrapperDisplayTexts::LanguageFromVELK(const Kit::String& code)
 {
     const Kit::String lower = code.Lower();
     for (const LanguageText& entry : MenuLanguageNames)
@@ -149,7 +148,7 @@ Kit::String Wrapper::LanguageFromVELK(const Kit::String& code)
     return {};
 }
 
-Kit::String Wrapper::GetVGAInfo(Structures::VideoContentInfo* video)
+Kit::String WrapperDisplayTexts::GetVGAInfo(Structures::VideoContentInfo* video)
 {
     Kit::String text;
     // The third flag of the record says the timing is valid; its seventh
@@ -163,12 +162,12 @@ Kit::String Wrapper::GetVGAInfo(Structures::VideoContentInfo* video)
                       static_cast<long>(video->Height), hz);
         text = line;
     }
-    if (MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus() == SourceNoSignal)
+    if (MainWindowAcquiredStatus() == SourceNoSignal)
         text = "No Signal";
     return text;
 }
 
-Kit::String Wrapper::GetFailReasonString(int32_t status)
+Kit::String WrapperDisplayTexts::GetFailReasonString(int32_t status)
 {
     for (const FailReason& reason : FailReasons)
         if (reason.Status == status)
@@ -178,10 +177,10 @@ Kit::String Wrapper::GetFailReasonString(int32_t status)
 
 // ---- The current channel ------------------------------------------------------------
 
-CurrentChannelInfo* Wrapper::GetCurrentChannelDetailInfo()
+CurrentChannelInfo* WrapperDisplayTexts::GetCurrentChannelDetailInfo()
 {
     auto* info = Kit::New<CurrentChannelInfo>();
-    const int32_t window = GetTunerWindow();
+    const int32_t window = Facade_.GetTunerWindow();
     if (window < 0)
         return info;
     VelkCurrentChannelInfo record {};
@@ -208,55 +207,55 @@ CurrentChannelInfo* Wrapper::GetCurrentChannelDetailInfo()
 
 // ---- Caption services -----------------------------------------------------------------
 
-ClosedCaptionService* Wrapper::GetCaptionService()
+ClosedCaptionService* WrapperDisplayTexts::GetCaptionService()
 {
     auto* service = Kit::New<ClosedCaptionService>();
     VelkCaptionService current {0, 0};
-    VELK_GetCurrentCaptionService(Window, &current);
+    VELK_GetCurrentCaptionService(Facade_.Window, &current);
     service->Digital = static_cast<uint8_t>(current.Type);
     service->Number = current.Number - 1;
     return service;
 }
 
-void Wrapper::SetCaptionService(ClosedCaptionService* service)
+void WrapperDisplayTexts::SetCaptionService(ClosedCaptionService* service)
 {
-    if (GetOSDLock() || !service)
+    if (Facade_.GetOSDLock() || !service)
         return;
-    BackupCCState();
-    VELK_SetCaptionService(Window, service->Digital, service->Number + 1);
-    RecoverCCState();
+    Facade_.BackupCCState();
+    VELK_SetCaptionService(Facade_.Window, service->Digital, service->Number + 1);
+    Facade_.RecoverCCState();
 }
 
-int32_t Wrapper::GetBasicCaptionService()
+int32_t WrapperDisplayTexts::GetBasicCaptionService()
 {
     int32_t service = 0;
     return VELK_GetPreferredBasicCaptionService(&service) == 0 ? service - 1 : DefaultBasicCaptionService;
 }
 
-int32_t Wrapper::GetAdvanceCaptionService()
+int32_t WrapperDisplayTexts::GetAdvanceCaptionService()
 {
     int32_t service = 0;
     return VELK_GetPreferredAdvancedCaptionService(&service) == 0 ? service - 1 : DefaultAdvancedCaptionService;
 }
 
-void Wrapper::SetBasicCaptionService(int32_t number)
+void WrapperDisplayTexts::SetBasicCaptionService(int32_t number)
 {
     SetPreferredCaptionService("Set basic cc num", number, VELK_SetPreferredBasicCaptionService);
 }
 
-void Wrapper::SetAdvanceCaptionService(int32_t number)
+void WrapperDisplayTexts::SetAdvanceCaptionService(int32_t number)
 {
     SetPreferredCaptionService("Set advanced cc num", number, VELK_SetPreferredAdvancedCaptionService);
 }
 
-void Wrapper::SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t))
+void WrapperDisplayTexts::SetPreferredCaptionService(const char* trace, int32_t number, int32_t (*set)(int32_t))
 {
-    if (GetOSDLock())
+    if (Facade_.GetOSDLock())
         return;
     Kit::Trace(trace, number);
-    BackupCCState();
+    Facade_.BackupCCState();
     set(number + 1);
-    RecoverCCState();
+    Facade_.RecoverCCState();
 }
 
 }  // namespace RuziRiv

@@ -3,7 +3,7 @@
 // never to a console line, a trace or the call log, and the buffers that
 // carried them are wiped.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperGuideAccount.h"
 
 #include "facade/wrapper/AnsiText.h"
 #include "platform/velk/VelkSystem.h"
@@ -30,14 +30,14 @@ void Wipe(::Wrapper::AnsiText<N>& text)
 
 }  // namespace
 
-Kit::String Wrapper::GetCountryLineup()
+Kit::String WrapperGuideAccount::GetCountryLineup()
 {
     GuideText lineup;
     VELK_Get_GILDO_Lineup(ThisSet, lineup.Data());
     return lineup.ToString();
 }
 
-void Wrapper::SetCountryLineup(const Kit::String& country, const Kit::String& lineup)
+void WrapperGuideAccount::SetCountryLineup(const Kit::String& country, const Kit::String& lineup)
 {
     const GuideText countryText(country);
     const GuideText system("LocalBroadcast");
@@ -45,7 +45,7 @@ void Wrapper::SetCountryLineup(const Kit::String& country, const Kit::String& li
     VELK_Set_GILDO_Country_SysType_Lineup(countryText.Get(), system.Get(), lineupText.Get());
 }
 
-EPGSetupGILDOAccount* Wrapper::GetUserAccount()
+EPGSetupGILDOAccount* WrapperGuideAccount::GetUserAccount()
 {
     auto* account = Kit::New<EPGSetupGILDOAccount>();
     GuideText user;
@@ -58,7 +58,7 @@ EPGSetupGILDOAccount* Wrapper::GetUserAccount()
     return account;
 }
 
-int32_t Wrapper::SetUsernamePassword(const Kit::String& user, const Kit::String& password)
+int32_t WrapperGuideAccount::SetUsernamePassword(const Kit::String& user, const Kit::String& password)
 {
     GuideText userText(user);
     GuideText passwordText(password);

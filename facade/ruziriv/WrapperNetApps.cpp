@@ -1,6 +1,5 @@
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperNetApps.h"
 
-#include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/narb/Narb.h"
@@ -66,7 +65,7 @@ constexpr std::array<const char*, 11> FlashApps {"demo",        "netflix",    "v
                                                  "blockbuster", "ytleanback", "skype"};
 // The demonstration movies, by series type and country; the file stem is
 // the series code of each series type.
-constexpr int32_t DemoFirstId = Wrapper::DemoFirstAppId;
+constexpr int32_t DemoFirstId = WrapperNetApps::DemoFirstAppId;
 constexpr std::array<const char*, 4> DemoSeriesStems {"QX502", "QX702", "QX902", "QX1002"};
 constexpr std::array<const char*, 3> DemoLanguages {"en", "fr", "sp"};
 
@@ -109,7 +108,7 @@ bool NameHolds(Structures::ActiveAppStatus* app, const char* part)
 
 }  // namespace
 
-void Wrapper::RefreshActiveAppStatus()
+void WrapperNetApps::RefreshActiveAppStatus()
 {
     auto* block = static_cast<uint8_t*>(BKNI_Malloc(StatusBlockBytes));
     if (!block) {
@@ -141,7 +140,7 @@ void Wrapper::RefreshActiveAppStatus()
         Kit::Trace("No active app status");
 }
 
-Structures::ActiveAppStatus* Wrapper::GetNetAppStatusById(int32_t type)
+Structures::ActiveAppStatus* WrapperNetApps::GetNetAppStatusById(int32_t type)
 {
     Structures::AllActiveAppStatus* all = ActiveApps;
     for (int32_t i = 0; i < all->ActiveCount && i < all->Apps.Count(); ++i)
@@ -150,7 +149,7 @@ Structures::ActiveAppStatus* Wrapper::GetNetAppStatusById(int32_t type)
     return nullptr;
 }
 
-Structures::ActiveAppStatus* Wrapper::GetActiveNetAppStatus()
+Structures::ActiveAppStatus* WrapperNetApps::GetActiveNetAppStatus()
 {
     Structures::AllActiveAppStatus* all = ActiveApps;
     for (int32_t i = 0; i < all->ActiveCount && i < all->Apps.Count(); ++i) {
@@ -161,31 +160,31 @@ Structures::ActiveAppStatus* Wrapper::GetActiveNetAppStatus()
     return nullptr;
 }
 
-bool Wrapper::IsYahoo()
+bool WrapperNetApps::IsYahoo()
 {
     Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
     return app && app->AppType == AppTypeYahoo;
 }
 
-bool Wrapper::IsVuduDock()
+bool WrapperNetApps::IsVuduDock()
 {
     Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
     return app && app->AppType == AppTypeVuduDock;
 }
 
-bool Wrapper::IsDemoFlash()
+bool WrapperNetApps::IsDemoFlash()
 {
     Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
     return app && (app->AppType == AppTypeFlash || app->AppType == AppTypeFlashOther) && NameHolds(app, "QAVE");
 }
 
-bool Wrapper::IsFlashlite()
+bool WrapperNetApps::IsFlashlite()
 {
     Structures::ActiveAppStatus* app = GetActiveNetAppStatus();
     return app && (app->AppType == AppTypeFlash || app->AppType == AppTypeFlashOther) && !NameHolds(app, "QAVE");
 }
 
-void Wrapper::LaunchYahooApp(int32_t which, bool flag)
+void WrapperNetApps::LaunchYahooApp(int32_t which, bool flag)
 {
     if (which != 0 && which != 1)
         return;
@@ -194,24 +193,24 @@ void Wrapper::LaunchYahooApp(int32_t which, bool flag)
     SendLaunch(LaunchKindYahoo, name, flag);
 }
 
-void Wrapper::TerminateYahooApp()
+void WrapperNetApps::TerminateYahooApp()
 {
     NARB_ReportAsyncEvent(1, EventTerminateYahoo, nullptr, 0);
 }
 
-Kit::String Wrapper::GetYahooWidgetName()
+Kit::String WrapperNetApps::GetYahooWidgetName()
 {
     Kit::Trace("GetYahooWidgetName");
     return {};
 }
 
-void Wrapper::RequestTVResources()
+void WrapperNetApps::RequestTVResources()
 {
     Kit::Trace("Request resources for TV UI");
     NARB_ReportAsyncEvent(1, EventRequestTVResources, nullptr, 0);
 }
 
-void Wrapper::LaunchFlashApp(int32_t id, bool flag)
+void WrapperNetApps::LaunchFlashApp(int32_t id, bool flag)
 {
     FlashAppRunning = true;
     const std::string text = FlashAppText(id);
@@ -221,13 +220,13 @@ void Wrapper::LaunchFlashApp(int32_t id, bool flag)
     SendLaunch(LaunchKindFlash, text, flag);
 }
 
-void Wrapper::TerminateFlashApp()
+void WrapperNetApps::TerminateFlashApp()
 {
     FlashAppRunning = false;
     NARB_ReportAsyncEvent(1, EventTerminateFlash, nullptr, 0);
 }
 
-void Wrapper::LaunchVuduDock(bool on, bool flag)
+void WrapperNetApps::LaunchVuduDock(bool on, bool flag)
 {
     Kit::Trace("Launching Vudu Dock");
     FlashAppRunning = on;
@@ -237,7 +236,7 @@ void Wrapper::LaunchVuduDock(bool on, bool flag)
         NARB_ReportAsyncEvent(1, EventCloseVuduDock, nullptr, 0);
 }
 
-void Wrapper::TerminateAllcApps()
+void WrapperNetApps::TerminateAllcApps()
 {
     TerminateYahooApp();
     LaunchVuduDock(false, false);
@@ -247,7 +246,7 @@ void Wrapper::TerminateAllcApps()
 
 // ---- Reports to the system manager -----------------------------------------------------
 
-void Wrapper::NotifySetupStatus(int32_t status)
+void WrapperNetApps::NotifySetupStatus(int32_t status)
 {
     if (status == 0 || status == 1) {
         std::printf(status == 1 ? "First-time setup will be performed\n" : "First-time setup will not be performed\n");
@@ -259,7 +258,7 @@ void Wrapper::NotifySetupStatus(int32_t status)
     }
 }
 
-void Wrapper::ReportGraphicsStatus(bool sidebar, bool up)
+void WrapperNetApps::ReportGraphicsStatus(bool sidebar, bool up)
 {
     Kit::Trace(std::string("Reporting ") + (sidebar ? "SideBar " : "Floater ") + (up ? "Up" : "Down"));
     const int32_t payload = up ? 1 : 0;
@@ -268,12 +267,12 @@ void Wrapper::ReportGraphicsStatus(bool sidebar, bool up)
                             : "Error in sending floating graphics status to NARB!\n");
 }
 
-void Wrapper::ReportInputOSDStatus(int32_t kind, bool shown)
+void WrapperNetApps::ReportInputOSDStatus(int32_t kind, bool shown)
 {
     Kit::Trace("Reporting Input OSD");
-    const int32_t code = kind == WidgetManager::InputOSDMenu           ? InputOSDCodeMenu
-                         : kind == WidgetManager::InputOSDChannelEntry ? InputOSDCodeChannelEntry
-                                                                       : InputOSDCodeBanner;
+    const int32_t code = kind == InputOSDMenu           ? InputOSDCodeMenu
+                         : kind == InputOSDChannelEntry ? InputOSDCodeChannelEntry
+                                                        : InputOSDCodeBanner;
     const int32_t payload[2] = {shown ? 1 : 0, code};
     if (NARB_ReportAsyncEvent(1, EventInputOSD, payload, sizeof payload) == 0)
         std::printf("Error sending input osd status to NARB!\n");
@@ -281,7 +280,7 @@ void Wrapper::ReportInputOSDStatus(int32_t kind, bool shown)
 
 // ---- Device ids -----------------------------------------------------------------------------
 
-Kit::String Wrapper::GetNetflixESN()
+Kit::String WrapperNetApps::GetNetflixESN()
 {
     ::Wrapper::AnsiText<VELK_ESN_TEXT_SIZE> serial;
     if (VELK_NetFlixGetESN(serial.Data()) != 0) {
@@ -291,7 +290,7 @@ Kit::String Wrapper::GetNetflixESN()
     return serial.ToString();
 }
 
-Kit::String Wrapper::GetWidevineDeviceId()
+Kit::String WrapperNetApps::GetWidevineDeviceId()
 {
     // The id may fill all 20 bytes, leaving no terminator.
     ::Wrapper::AnsiText<VELK_WIDEVINE_ID_SIZE> id;

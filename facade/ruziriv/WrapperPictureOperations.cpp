@@ -3,7 +3,7 @@
 // the Tintwell colour master, motion processing, the RGB filter, test
 // patterns, half mute and the light sensor.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperPictureOperations.h"
 
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "platform/velk/Velk.h"
@@ -44,56 +44,56 @@ int32_t Read(Call call)
 
 // ---- White balance and backlight adjustment ------------------------------------
 
-int32_t Wrapper::GetWhiteBalance(int32_t index)
+int32_t WrapperPictureOperations::GetWhiteBalance(int32_t index)
 {
-    WhiteBalance record {OnGetVideoPreset(), GetCurrentSource(0), {}};
+    WhiteBalance record {Facade_.OnGetVideoPreset(), Facade_.GetCurrentSource(0), {}};
     VELK_GetExtOemProperty(WhiteBalanceRecord, &record.Preset);
     return index >= 0 && index < WhiteBalanceValues ? record.Values[index] : 0;
 }
 
-void Wrapper::SetWhiteBalance(int32_t index, int32_t value)
+void WrapperPictureOperations::SetWhiteBalance(int32_t index, int32_t value)
 {
-    if (GetOSDLock() || index < 0 || index >= WhiteBalanceValues)
+    if (Facade_.GetOSDLock() || index < 0 || index >= WhiteBalanceValues)
         return;
-    WhiteBalance record {OnGetVideoPreset(), GetCurrentSource(0), {}};
+    WhiteBalance record {Facade_.OnGetVideoPreset(), Facade_.GetCurrentSource(0), {}};
     VELK_GetExtOemProperty(WhiteBalanceRecord, &record.Preset);
     record.Values[index] = value;
     VELK_SetExtOemProperty(WhiteBalanceRecord, reinterpret_cast<intptr_t>(&record));
 }
 
-void Wrapper::WB_Copy2AllInputs()
+void WrapperPictureOperations::WB_Copy2AllInputs()
 {
-    int32_t record[2] = {OnGetVideoPreset(), GetCurrentSource(0)};
+    int32_t record[2] = {Facade_.OnGetVideoPreset(), Facade_.GetCurrentSource(0)};
     VELK_SetExtOemProperty(WhiteBalanceCopyRecord, reinterpret_cast<intptr_t>(record));
 }
 
-int32_t Wrapper::GetBacklightAdjustment(int32_t item)
+int32_t WrapperPictureOperations::GetBacklightAdjustment(int32_t item)
 {
-    int32_t record[3] = {OnGetVideoPreset(), item, 0};
+    int32_t record[3] = {Facade_.OnGetVideoPreset(), item, 0};
     VELK_GetExtOemProperty(BacklightAdjustmentRecord, record);
     return record[2];
 }
 
-void Wrapper::SetBacklightAdjustment(int32_t item, int32_t value)
+void WrapperPictureOperations::SetBacklightAdjustment(int32_t item, int32_t value)
 {
-    int32_t record[3] = {OnGetVideoPreset(), item, value};
+    int32_t record[3] = {Facade_.OnGetVideoPreset(), item, value};
     VELK_SetExtOemProperty(BacklightAdjustmentRecord, reinterpret_cast<intptr_t>(record));
 }
 
 // ---- Tintwell colour master ---------------------------------------------------
 
-int32_t Wrapper::GetTintwellValue(int32_t item)
+int32_t WrapperPictureOperations::GetTintwellValue(int32_t item)
 {
     return Read([item](int32_t* out) { return VELK_GetCM3DTintwell(item, out); });
 }
 
-void Wrapper::SetTintwellValue(int32_t item, int32_t value)
+void WrapperPictureOperations::SetTintwellValue(int32_t item, int32_t value)
 {
     Kit::Trace("VELK_SetCM3DTintwell", item, value);
     VELK_SetCM3DTintwell(item, value);
 }
 
-void Wrapper::ResetTintwell()
+void WrapperPictureOperations::ResetTintwell()
 {
     Kit::Trace("APP call VELK_ResetTintwell");
     int32_t preset = 0;
@@ -103,74 +103,74 @@ void Wrapper::ResetTintwell()
 
 // ---- Motion processing, RGB filter, test pattern, half mute -------------------
 
-int32_t Wrapper::GetFrcFilm()
+int32_t WrapperPictureOperations::GetFrcFilm()
 {
     return Read([](int32_t* out) { return VELK_GetFrcFilmStrength(out); });
 }
 
-void Wrapper::SetFrcFilm(int32_t value)
+void WrapperPictureOperations::SetFrcFilm(int32_t value)
 {
     VELK_SetFrcFilmStrength(value);
 }
 
-int32_t Wrapper::GetFrcVideo()
+int32_t WrapperPictureOperations::GetFrcVideo()
 {
     return Read([](int32_t* out) { return VELK_GetFrcVideoStrength(out); });
 }
 
-void Wrapper::SetFrcVideo(int32_t value)
+void WrapperPictureOperations::SetFrcVideo(int32_t value)
 {
     VELK_SetFrcVideoStrength(value);
 }
 
-int32_t Wrapper::GetFrcMode()
+int32_t WrapperPictureOperations::GetFrcMode()
 {
     return Read([](int32_t* out) { return VELK_GetFrcMode(out); });
 }
 
-void Wrapper::SetFrcMode(int32_t value)
+void WrapperPictureOperations::SetFrcMode(int32_t value)
 {
     VELK_SetFrcMode(value);
 }
 
-int32_t Wrapper::GetRGBFilter()
+int32_t WrapperPictureOperations::GetRGBFilter()
 {
     return Read([](int32_t* out) { return VELK_GetColorTemperature_RGB_Filter(out); });
 }
 
-void Wrapper::SetRGBFilter(int32_t value)
+void WrapperPictureOperations::SetRGBFilter(int32_t value)
 {
     VELK_SetColorTemperature_RGB_Filter(value);
 }
 
-int32_t Wrapper::GetTestPattern()
+int32_t WrapperPictureOperations::GetTestPattern()
 {
     return Read([](int32_t* out) { return VELK_GetExtOemPathProperty(0, TestPatternPath, out); });
 }
 
-void Wrapper::SetTestPattern(int32_t pattern)
+void WrapperPictureOperations::SetTestPattern(int32_t pattern)
 {
     VELK_SetExtOemPathProperty(0, TestPatternPath, pattern);
 }
 
-int32_t Wrapper::GetHalfMute()
+int32_t WrapperPictureOperations::GetHalfMute()
 {
-    return Read([this](int32_t* out) { return VELK_GetExtOemPathProperty(Window, HalfMutePath, out); });
+    return Read([this](int32_t* out) { return VELK_GetExtOemPathProperty(Facade_.Window, HalfMutePath, out); });
 }
 
-void Wrapper::SetHalfMute(int32_t value)
+void WrapperPictureOperations::SetHalfMute(int32_t value)
 {
-    VELK_SetExtOemPathProperty(Window, HalfMutePath, value);
+    VELK_SetExtOemPathProperty(Facade_.Window, HalfMutePath, value);
 }
 
-uint16_t Wrapper::GetLightSensor()
+uint16_t WrapperPictureOperations::GetLightSensor()
 {
     return static_cast<uint16_t>(Read([](int32_t* out) { return VELK_GetLightSensor(out); }));
 }
 
 // ---- Options and picture presets ------------------------------------------------
 
-void Wrapper::SetRefValueFromIndex(int32_t optionId, int32_t index)
+void WrapperPictureOperations::SetRefValueFromIndex(int32_t optionId, int32_t index)
 {
     OptionDatabase::OptionDataClass* option = MainApp::OptionDB.Get()->GetOptionData(optionId);
     if (!option)
@@ -181,7 +181,7 @@ void Wrapper::SetRefValueFromIndex(int32_t optionId, int32_t index)
     option->WriteSetting();
 }
 
-void Wrapper::SetNewPicturePreset(int32_t flag)
+void WrapperPictureOperations::SetNewPicturePreset(int32_t flag)
 {
     std::printf("Tuning Confirm Dialog Initialize Done\n");
     VELK_New_Picture_Preset(static_cast<int8_t>(flag));

@@ -1,7 +1,9 @@
 // Product properties of the settings object whose accessors do more than
 // read and write their numbered property (model and series identity, the
-// HDMI output, the shared PC input, the factory mode), and the register
-// table's GMT offset behind the time zone and daylight saving.
+// HDMI output, the shared PC input, the factory mode), the register table's
+// GMT offset behind the time zone and daylight saving, and the service
+// questions answered from the settings object's own state (stored PINs, the
+// series name, the aging mode).
 
 #include "facade/ruziriv/Wrapper.h"
 
@@ -26,6 +28,8 @@ constexpr int32_t ProductPropertyServiceMode = 0x71;
 
 // The series type not read yet.
 constexpr int16_t SeriesUnread = 4;
+// The names of the product series 0 to 3.
+constexpr const char* SeriesNames[4] = {"Basic Series", "Plus Series", "Premium Series", "3D Series"};
 
 // The product series of a raw series code; an unknown code is series 1.
 int16_t SeriesOfCode(int32_t code)
@@ -205,6 +209,40 @@ void Wrapper::PutFloatToRegisterTable(const Kit::String& key, double value)
     Kit::Trace("Put Float to register table", key, value);
     const ::Wrapper::AnsiText<128> name(key);
     NARB_RegisterTablePutFloat(name.Get(), static_cast<float>(value));
+}
+
+// ---- Stored PINs, model name, aging mode ----------------------------------------
+
+bool Wrapper::IsPinExisting()
+{
+    return PersistentData && !PersistentData->GetString("Password").IsEmpty();
+}
+
+bool Wrapper::Is3DPinExisting()
+{
+    return PersistentData && !PersistentData->GetString("PIN3D").IsEmpty();
+}
+
+bool Wrapper::IsUSBUpdate()
+{
+    return PersistentData && !PersistentData->GetString("USBUpdate").IsEmpty();
+}
+
+Kit::String Wrapper::GetModelName()
+{
+    const int32_t series = OnGetSeriesType();
+    return series >= 0 && series < 4 ? Kit::String(SeriesNames[series]) : Kit::String();
+}
+
+void Wrapper::ProcessAgingMode(int32_t mode, int32_t state)
+{
+    if (mode == 0)
+        return;
+    const bool signal = state == 0 || state == 0x10;
+    if (TVAgingMode == 0 && !signal)
+        TVAgingMode = mode;
+    else if (TVAgingMode != 0 && signal)
+        TVAgingMode = 0;
 }
 
 }  // namespace RuziRiv

@@ -1,9 +1,12 @@
 // The programme now and next on the current channel: from the guide database,
 // or from the middleware's own event information.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperProgramInfo.h"
 
+#include "core/structures/ChannelData.h"
+#include "core/structures/LocalTime.h"
 #include "facade/ruziriv/RecordFill.h"
+#include "facade/ruziriv/WrapperRecordingCalls.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
@@ -51,11 +54,11 @@ void SetTexts(Structures::EventInfo& event, const Kit::String& title, const Kit:
 
 }  // namespace
 
-Structures::EventInfo* Wrapper::DB_GetCurrentProgramInfo()
+Structures::EventInfo* WrapperProgramInfo::DB_GetCurrentProgramInfo()
 {
-    const int32_t tuner = GetCurrentTunerId();
-    const int32_t medium = OnGetAntCableIn();
-    Structures::VirtualChannel* channel = GetCurrentChannel();
+    const int32_t tuner = WrapperRecordingCalls::GetCurrentTunerId();
+    const int32_t medium = Facade_.OnGetAntCableIn();
+    Structures::VirtualChannel* channel = Facade_.GetCurrentChannel();
     const int32_t now = VELK_GetCurrentNetworkTime();
     DbProgramInfo program {};
     if (DB_Get_Program_Info(channel->Major, channel->Minor, now, tuner, medium, &program) != 0)
@@ -66,13 +69,13 @@ Structures::EventInfo* Wrapper::DB_GetCurrentProgramInfo()
     return event;
 }
 
-Structures::EventInfo* Wrapper::DB_GetNextProgramInfo(Structures::EventInfo* current)
+Structures::EventInfo* WrapperProgramInfo::DB_GetNextProgramInfo(Structures::EventInfo* current)
 {
     if (!current)
         return nullptr;
-    const int32_t tuner = GetCurrentTunerId();
-    const int32_t medium = OnGetAntCableIn();
-    Structures::VirtualChannel* channel = GetCurrentChannel();
+    const int32_t tuner = WrapperRecordingCalls::GetCurrentTunerId();
+    const int32_t medium = Facade_.OnGetAntCableIn();
+    Structures::VirtualChannel* channel = Facade_.GetCurrentChannel();
     const int32_t after = current->Start ? current->Start->GetTicks() : 0;
     DbProgramInfo program {};
     if (DB_Get_Program_Info_Next(channel->Major, channel->Minor, after, tuner, medium, &program) != 0)
@@ -84,7 +87,7 @@ Structures::EventInfo* Wrapper::DB_GetNextProgramInfo(Structures::EventInfo* cur
 }
 
 // Both sources answer for the programme on air now, whatever the time.
-Structures::EventInfo* Wrapper::GetEventInfoByTime([[maybe_unused]] Structures::LocalTime* time)
+Structures::EventInfo* WrapperProgramInfo::GetEventInfoByTime([[maybe_unused]] Structures::LocalTime* time)
 {
     auto* event = Kit::New<Structures::EventInfo>();
     VelkCurrentChannelInfo channel {};

@@ -2,8 +2,9 @@
 // symbolic names; the "None" rating block; the current programme's rating and
 // its downloadable (alternate) ratings.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperRatings.h"
 
+#include "core/structures/ChannelData.h"
 #include "platform/chip/Bkni.h"
 #include "platform/velk/Velk.h"
 #include "resources/strings/Strings.h"
@@ -137,7 +138,7 @@ Kit::String FieldText(const char (&field)[N])
 
 }  // namespace
 
-int32_t Wrapper::GetUsRatingIndex(int32_t code)
+int32_t WrapperRatings::GetUsRatingIndex(int32_t code)
 {
     if (const CodeIndex* exact = FindCode(UsExactCodes, code))
         return exact->Index;
@@ -145,7 +146,7 @@ int32_t Wrapper::GetUsRatingIndex(int32_t code)
     return age ? age->Index : -1;
 }
 
-Kit::String Wrapper::GetUsRatingName(int32_t index)
+Kit::String WrapperRatings::GetUsRatingName(int32_t index)
 {
     const auto labels = static_cast<int32_t>(std::size(UsRatingLabels));
     if (index >= 0 && index < labels)
@@ -155,7 +156,7 @@ Kit::String Wrapper::GetUsRatingName(int32_t index)
     return {};
 }
 
-bool Wrapper::GetUsTVContent(int32_t code, const Kit::String& letter)
+bool WrapperRatings::GetUsTVContent(int32_t code, const Kit::String& letter)
 {
     if (letter == Kit::String("FV"))
         return code == FantasyViolenceCode;
@@ -165,18 +166,18 @@ bool Wrapper::GetUsTVContent(int32_t code, const Kit::String& letter)
     return false;
 }
 
-int32_t Wrapper::GetCanRatingIndex(int32_t code)
+int32_t WrapperRatings::GetCanRatingIndex(int32_t code)
 {
     const CodeIndex* entry = FindCode(CanadianCodes, code);
     return entry ? entry->Index : -1;
 }
 
-Kit::String Wrapper::GetCanRatingName(int32_t)
+Kit::String WrapperRatings::GetCanRatingName(int32_t)
 {
     return Kit::String("");
 }
 
-Kit::String Wrapper::GetUsRatingText(int32_t code)
+Kit::String WrapperRatings::GetUsRatingText(int32_t code)
 {
     if (const CodeIndex* exact = FindCode(UsExactCodes, code))
         return Kit::String(exact->Name);
@@ -193,15 +194,15 @@ Kit::String Wrapper::GetUsRatingText(int32_t code)
     return Kit::String(name.c_str());
 }
 
-Kit::String Wrapper::GetCanRatingText(int32_t code)
+Kit::String WrapperRatings::GetCanRatingText(int32_t code)
 {
     const CodeIndex* entry = FindCode(CanadianCodes, code);
     return Kit::String(entry ? entry->Name : "");
 }
 
-void Wrapper::SetNoneRating(bool block)
+void WrapperRatings::SetNoneRating(bool block)
 {
-    if (GetOSDLock())
+    if (Facade_.GetOSDLock())
         return;
     Kit::Trace("Set None Rating");
     VELK_SetUsAgeRating(NoneAgeRating, EveryContentFlag, block, 0);
@@ -209,7 +210,7 @@ void Wrapper::SetNoneRating(bool block)
     VELK_SetUsMovieRating(MovieNotApplicable, block, 0);
 }
 
-bool Wrapper::GetNoneRating()
+bool WrapperRatings::GetNoneRating()
 {
     int8_t none = 0;
     int8_t notRated = 0;
@@ -220,7 +221,7 @@ bool Wrapper::GetNoneRating()
     return none && notRated && notApplicable;
 }
 
-Structures::EventInfo* Wrapper::GetCurrentRatingInfo()
+Structures::EventInfo* WrapperRatings::GetCurrentRatingInfo()
 {
     auto* event = Kit::New<Structures::EventInfo>();
     RatingBlock rating;
@@ -231,7 +232,7 @@ Structures::EventInfo* Wrapper::GetCurrentRatingInfo()
     return event;
 }
 
-UsAlternateRatingInfo* Wrapper::GetCurrentChannelRatingInfo()
+UsAlternateRatingInfo* WrapperRatings::GetCurrentChannelRatingInfo()
 {
     auto* info = Kit::New<UsAlternateRatingInfo>();
     RatingBlock rating;

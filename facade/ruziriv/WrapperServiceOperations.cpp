@@ -1,9 +1,8 @@
 // Service and factory operations of the settings object: the register
-// table's float keys and change notices, the service UART, model and factory
-// status readers, the key-held test, the output-mode switch, the update
-// reboot and the aging-mode tracking.
+// table's change notices, the service UART, model and factory status
+// readers, the key-held test, the output-mode switch and the update reboot.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
@@ -41,7 +40,6 @@ constexpr int32_t StandbyReasonUpdateReboot = 7;
 // The panel type whose model information carries no name of its own.
 constexpr int32_t PanelTypeUnnamed = 6;
 constexpr const char* DefaultModelName = "TAVIK2";
-constexpr const char* SeriesNames[4] = {"Basic Series", "Plus Series", "Premium Series", "3D Series"};
 
 int32_t ReadOemProperty(int32_t id, int32_t preset = 0)
 {
@@ -54,7 +52,7 @@ int32_t ReadOemProperty(int32_t id, int32_t preset = 0)
 
 // ---- Register table -------------------------------------------------------------
 
-void Wrapper::RegisterTableChangeNotify(const Kit::String& key, bool on)
+void WrapperServiceOperations::RegisterTableChangeNotify(const Kit::String& key, bool on)
 {
     Kit::Trace("Register table change notify");
     const RegisterText name(key);
@@ -66,7 +64,7 @@ void Wrapper::RegisterTableChangeNotify(const Kit::String& key, bool on)
 
 // ---- Service UART ---------------------------------------------------------------
 
-void Wrapper::OpenUART(bool open)
+void WrapperServiceOperations::OpenUART(bool open)
 {
     if (open)
         VELK_OpenUART();
@@ -74,7 +72,7 @@ void Wrapper::OpenUART(bool open)
         VELK_CloseUART();
 }
 
-void Wrapper::PrintEwString(const Kit::String& text)
+void WrapperServiceOperations::PrintEwString(const Kit::String& text)
 {
     if (text.IsEmpty())
         return;
@@ -87,7 +85,7 @@ void Wrapper::PrintEwString(const Kit::String& text)
 
 // ---- Model and factory status -----------------------------------------------------
 
-ModelInfo* Wrapper::GetModelInfo()
+ModelInfo* WrapperServiceOperations::GetModelInfo()
 {
     PlixModelInfo record {};
     PLIX_GetModelInfo(&record);
@@ -105,43 +103,22 @@ ModelInfo* Wrapper::GetModelInfo()
     return info;
 }
 
-bool Wrapper::IsPinExisting()
-{
-    return PersistentData && !PersistentData->GetString("Password").IsEmpty();
-}
-
-bool Wrapper::Is3DPinExisting()
-{
-    return PersistentData && !PersistentData->GetString("PIN3D").IsEmpty();
-}
-
-bool Wrapper::IsUSBUpdate()
-{
-    return PersistentData && !PersistentData->GetString("USBUpdate").IsEmpty();
-}
-
-Kit::String Wrapper::GetModelName()
-{
-    const int32_t series = OnGetSeriesType();
-    return series >= 0 && series < 4 ? Kit::String(SeriesNames[series]) : Kit::String();
-}
-
-int32_t Wrapper::GetTVModelID()
+int32_t WrapperServiceOperations::GetTVModelID()
 {
     return ReadOemProperty(ProductPropertyModelId);
 }
 
-int32_t Wrapper::GetTvmVersion()
+int32_t WrapperServiceOperations::GetTvmVersion()
 {
     return ReadOemProperty(ProductPropertyTvmVersion) & 0xFF;
 }
 
-int32_t Wrapper::GetADCCalibResult(int32_t x)
+int32_t WrapperServiceOperations::GetADCCalibResult(int32_t x)
 {
     return ReadOemProperty(ProductPropertyADCCalibration, x);
 }
 
-Kit::String Wrapper::Get3DE2PROMVersion()
+Kit::String WrapperServiceOperations::Get3DE2PROMVersion()
 {
     uint8_t record[8] = {};
     if (PLIX_frc_get_firmware_versionRC(record, 0) != PLIX_OK) {
@@ -154,7 +131,7 @@ Kit::String Wrapper::Get3DE2PROMVersion()
     return Kit::String(text);
 }
 
-Kit::String Wrapper::GetFactoryTestStatus()
+Kit::String WrapperServiceOperations::GetFactoryTestStatus()
 {
     uint32_t sum = 0;
     for (int32_t id = ProductPropertyFactoryTestFirst; id <= ProductPropertyFactoryTestLast; ++id)
@@ -164,7 +141,7 @@ Kit::String Wrapper::GetFactoryTestStatus()
     return Kit::String(text);
 }
 
-int32_t Wrapper::GetPowerOnTime()
+int32_t WrapperServiceOperations::GetPowerOnTime()
 {
     int32_t hours = 0;
     VELK_GetPowerOnTime(&hours);
@@ -174,12 +151,12 @@ int32_t Wrapper::GetPowerOnTime()
     return hours;
 }
 
-void Wrapper::FactoryExitMMode()
+void WrapperServiceOperations::FactoryExitMMode()
 {
     FactoryCommandExitMMode();
 }
 
-bool Wrapper::GetKeyHeld(int32_t keyCode)
+bool WrapperServiceOperations::GetKeyHeld(int32_t keyCode)
 {
     int32_t property = 0;
     switch (keyCode & 0xFFFF) {
@@ -198,7 +175,7 @@ bool Wrapper::GetKeyHeld(int32_t keyCode)
     return ReadOemProperty(property) == 1;
 }
 
-void Wrapper::SwitchOutputMode()
+void WrapperServiceOperations::SwitchOutputMode()
 {
     int32_t mode = ReadOemProperty(ProductPropertyOutputMode) + 1;
     if (mode >= 3)
@@ -208,32 +185,21 @@ void Wrapper::SwitchOutputMode()
                                           nullptr);
 }
 
-void Wrapper::UpdateReboot()
+void WrapperServiceOperations::UpdateReboot()
 {
     auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
     standby->Reason = StandbyReasonUpdateReboot;
-    if (Root)
-        Root->DispatchEvent(standby);
+    if (Facade_.Root)
+        Facade_.Root->DispatchEvent(standby);
 }
 
-void Wrapper::ProcessAgingMode(int32_t mode, int32_t state)
-{
-    if (mode == 0)
-        return;
-    const bool signal = state == 0 || state == 0x10;
-    if (TVAgingMode == 0 && !signal)
-        TVAgingMode = mode;
-    else if (TVAgingMode != 0 && signal)
-        TVAgingMode = 0;
-}
-
-bool Wrapper::IsHDMIAvMuted()
+bool WrapperServiceOperations::IsHDMIAvMuted()
 {
     Kit::Trace("is av muted");
     return false;
 }
 
-Kit::String Wrapper::ReadFromFile(const Kit::String& path)
+Kit::String WrapperServiceOperations::ReadFromFile(const Kit::String& path)
 {
     return Kit::String::FromAnsi(LoadStringFromFile(path.ToAnsi()));
 }

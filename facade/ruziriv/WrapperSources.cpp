@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Wrapper.h"
 
 #include "core/events/MiddlewareEvents.h"
+#include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/chip/Chip.h"
 #include "platform/velk/Velk.h"
@@ -266,6 +267,11 @@ Structures::VirtualChannel* Wrapper::GetTempCurrentChannel(int32_t source, int32
 bool Wrapper::IsCHLowSignal()
 {
     return GetSignalStrength() < LowSignalStrength;
+}
+
+int32_t Wrapper::MainWindowAcquiredStatus()
+{
+    return MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
 }
 
 void Wrapper::DisplayNoChannel()

@@ -1,8 +1,9 @@
 // Recording, timeshift, playback of recorded shows and the USB disk: the
 // recording screens reach the middleware only through these operations.
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperRecordingCalls.h"
 
+#include "core/structures/RefInt.h"
 #include "facade/wrapper/AnsiText.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkRecording.h"
@@ -102,7 +103,7 @@ uint32_t PackFileSize(uint32_t low, uint32_t high)
 
 // ---- Recording --------------------------------------------------------------
 
-int32_t Wrapper::StartRecord(int32_t tuner, Structures::VirtualChannel* channel)
+int32_t WrapperRecordingCalls::StartRecord(int32_t tuner, Structures::VirtualChannel* channel)
 {
     if (!channel) {
         std::printf("StartRecord: no channel\n");
@@ -111,80 +112,52 @@ int32_t Wrapper::StartRecord(int32_t tuner, Structures::VirtualChannel* channel)
     return VELK_RECORDING_START_WITH_TRY(tuner, channel->Major, channel->Minor, 0, 5);
 }
 
-int32_t Wrapper::StopRecord(int32_t tuner)
+int32_t WrapperRecordingCalls::StopRecord(int32_t tuner)
 {
     VELK_Update_Scheduled_Show_Status(tuner, ShowStoppedByUser);
     VELK_CheckIn_TimerId(tuner);
     return VELK_RECORDING_STOP(tuner);
 }
 
-int32_t Wrapper::SetSourceRecord(int32_t /*source*/)
+int32_t WrapperRecordingCalls::SetSourceRecord(int32_t /*source*/)
 {
     // The middleware records from the tuner whatever source the timer
     // dialog chose; it is always given 0.
     return velk_setsource_record(0);
 }
 
-int32_t Wrapper::GetLiveTVState(int32_t tuner)
+int32_t WrapperRecordingCalls::GetLiveTVState(int32_t tuner)
 {
     int32_t state = LiveTV;
     VELK_Get_TV_State(tuner, &state);
     return state;
 }
 
-int32_t Wrapper::GetCurrentTunerId()
+int32_t WrapperRecordingCalls::GetCurrentTunerId()
 {
     int32_t tuner = UnknownTuner;
     return VELK_GetCurrent_TunerId(&tuner) == 0 ? tuner : UnknownTuner;
 }
 
-int32_t Wrapper::OnGetTuner1RecordAll()
-{
-    int8_t flag = 0;
-    VELK_Get_Record_All(0, &flag);
-    Tuner1RecordAll = flag != 0 ? 1 : 0;
-    return Tuner1RecordAll;
-}
-
-void Wrapper::OnSetTuner1RecordAll(int32_t value)
-{
-    Tuner1RecordAll = value;
-    VELK_Set_Record_All(0, value);
-}
-
-int32_t Wrapper::OnGetTuner2RecordAll()
-{
-    int8_t flag = 0;
-    VELK_Get_Record_All(1, &flag);
-    Tuner2RecordAll = flag != 0 ? 1 : 0;
-    return Tuner2RecordAll;
-}
-
-void Wrapper::OnSetTuner2RecordAll(int32_t value)
-{
-    Tuner2RecordAll = value;
-    VELK_Set_Record_All(1, value);
-}
-
 // ---- Timeshift --------------------------------------------------------------
 
-int32_t Wrapper::StartTimeshift()
+int32_t WrapperRecordingCalls::StartTimeshift()
 {
     return VELK_TIMESHIFT_START_USER();
 }
 
-int32_t Wrapper::StopTimeshift()
+int32_t WrapperRecordingCalls::StopTimeshift()
 {
     return VELK_TIMESHIFT_STOP_USER();
 }
 
-int32_t Wrapper::TimeshiftKeyProc(int32_t action)
+int32_t WrapperRecordingCalls::TimeshiftKeyProc(int32_t action)
 {
     const bool known = action >= 0 && action < static_cast<int32_t>(std::size(TimeshiftKeyCodes));
     return Timeshift_KeyProc(known ? TimeshiftKeyCodes[action] : 0);
 }
 
-TimeshiftStatus* Wrapper::GetTimeshiftStatus()
+TimeshiftStatus* WrapperRecordingCalls::GetTimeshiftStatus()
 {
     auto* status = Kit::New<TimeshiftStatus>();
     uint8_t running = 0;
@@ -210,58 +183,44 @@ TimeshiftStatus* Wrapper::GetTimeshiftStatus()
     return status;
 }
 
-int32_t Wrapper::OnGetTimeshiftDuration()
-{
-    uint8_t minutes = 0;
-    VELK_Get_Timeshift_Interval(&minutes);
-    TimeshiftDuration = minutes;
-    return TimeshiftDuration;
-}
-
-void Wrapper::OnSetTimeshiftDuration(int32_t value)
-{
-    TimeshiftDuration = value;
-    VELK_Set_Timeshift_Interval(static_cast<uint8_t>(value & 0xFF));
-}
-
 // ---- Playback of recorded shows -------------------------------------------------
 
-int32_t Wrapper::RecordPlaybackPlay(const Kit::String& path, const Kit::String& title)
+int32_t WrapperRecordingCalls::RecordPlaybackPlay(const Kit::String& path, const Kit::String& title)
 {
     return VELK_Record_Playback_Play(ShowText(path).Get(), ShowText(title).Get());
 }
 
-void Wrapper::RecordPlaybackPause()
+void WrapperRecordingCalls::RecordPlaybackPause()
 {
     VELK_Record_Playback_Pause();
 }
 
-void Wrapper::RecordPlaybackStop(int32_t flag)
+void WrapperRecordingCalls::RecordPlaybackStop(int32_t flag)
 {
     VELK_Record_Playback_Stop(static_cast<int8_t>(flag));
 }
 
-void Wrapper::RecordPlaybackFastForward()
+void WrapperRecordingCalls::RecordPlaybackFastForward()
 {
     VELK_Record_Playback_Fast_Forward();
 }
 
-void Wrapper::RecordPlaybackFastBackward()
+void WrapperRecordingCalls::RecordPlaybackFastBackward()
 {
     VELK_Record_Playback_Fast_Backward();
 }
 
-void Wrapper::RecordPlaybackSkipForward(int32_t step)
+void WrapperRecordingCalls::RecordPlaybackSkipForward(int32_t step)
 {
     VELK_Record_Playback_Skip_Forward(SkipSecondsOf(step));
 }
 
-void Wrapper::RecordPlaybackSkipBackward(int32_t step)
+void WrapperRecordingCalls::RecordPlaybackSkipBackward(int32_t step)
 {
     VELK_Record_Playback_Skip_Backward(SkipSecondsOf(step));
 }
 
-RecordPlaybackStatus* Wrapper::GetRecordPlaybackStatus()
+RecordPlaybackStatus* WrapperRecordingCalls::GetRecordPlaybackStatus()
 {
     auto* status = Kit::New<RecordPlaybackStatus>();
     VelkPlaybackStatus record {};
@@ -275,29 +234,29 @@ RecordPlaybackStatus* Wrapper::GetRecordPlaybackStatus()
     return status;
 }
 
-void Wrapper::ChangeProgramTitle(const Kit::String& path, int32_t index, const Kit::String& title)
+void WrapperRecordingCalls::ChangeProgramTitle(const Kit::String& path, int32_t index, const Kit::String& title)
 {
     VELK_Record_Playback_Update_TitleName(ShowText(path).Get(), index, ShowText(title).Get());
 }
 
 // ---- Deleting shows and files ------------------------------------------------------
 
-int32_t Wrapper::DB_DeleteRecordPlayback(const Kit::String& path, int32_t index)
+int32_t WrapperRecordingCalls::DB_DeleteRecordPlayback(const Kit::String& path, int32_t index)
 {
     return VELK_Delete_Recorded_Show_with_Path(ShowText(path).Get(), index);
 }
 
-int32_t Wrapper::DB_DeleteRecordedShow(int32_t id)
+int32_t WrapperRecordingCalls::DB_DeleteRecordedShow(int32_t id)
 {
     return VELK_Delete_Recorded_Show(id);
 }
 
-int32_t Wrapper::DB_DeleteScheduledRecord(int32_t id)
+int32_t WrapperRecordingCalls::DB_DeleteScheduledRecord(int32_t id)
 {
     return VELK_Delete_Scheduled_Show(id);
 }
 
-int32_t Wrapper::DeleteFile(const Kit::String& url)
+int32_t WrapperRecordingCalls::DeleteFile(const Kit::String& url)
 {
     FilePathText path;
     if (!UsbFilePath(url, path, "DeleteFile"))
@@ -305,7 +264,7 @@ int32_t Wrapper::DeleteFile(const Kit::String& url)
     return VELK_Delete_File(path.Get());
 }
 
-uint32_t Wrapper::GetFileSize(const Kit::String& url)
+uint32_t WrapperRecordingCalls::GetFileSize(const Kit::String& url)
 {
     FilePathText path;
     if (!UsbFilePath(url, path, "GetFileSize"))
@@ -321,7 +280,7 @@ uint32_t Wrapper::GetFileSize(const Kit::String& url)
 
 // ---- The USB disk ------------------------------------------------------------------
 
-bool Wrapper::IsUSBDiskMounted()
+bool WrapperRecordingCalls::IsUSBDiskMounted()
 {
     int8_t mounted = 0;
     ShowText mountPoint;
@@ -329,7 +288,7 @@ bool Wrapper::IsUSBDiskMounted()
     return mounted != 0;
 }
 
-USBDiskStatus* Wrapper::GetUSBDiskStatus()
+USBDiskStatus* WrapperRecordingCalls::GetUSBDiskStatus()
 {
     auto* status = Kit::New<USBDiskStatus>();
     int8_t mounted = 0;
@@ -349,27 +308,27 @@ USBDiskStatus* Wrapper::GetUSBDiskStatus()
     return status;
 }
 
-int32_t Wrapper::USBDiskFormat()
+int32_t WrapperRecordingCalls::USBDiskFormat()
 {
     return VELK_USB_Format_Start();
 }
 
-int32_t Wrapper::USBSpeedCheck()
+int32_t WrapperRecordingCalls::USBSpeedCheck()
 {
     return VELK_USB_Test();
 }
 
-int32_t Wrapper::AbortUSBSpeedCheck()
+int32_t WrapperRecordingCalls::AbortUSBSpeedCheck()
 {
     return VELK_USB_Test_Abort();
 }
 
-int32_t Wrapper::EnablePowerOffInRecording()
+int32_t WrapperRecordingCalls::EnablePowerOffInRecording()
 {
     return VELK_EnablePowerOff();
 }
 
-int32_t Wrapper::GetUSBPopupMsgEnabled()
+int32_t WrapperRecordingCalls::GetUSBPopupMsgEnabled()
 {
     return static_cast<int8_t>(VELK_GetUSBPopupMsgEnabled());
 }
