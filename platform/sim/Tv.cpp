@@ -266,8 +266,11 @@ void Tv::SaveSettings() const
                  << ' ' << Windows_[w].Physical << '\n';
         for (const auto& channel : Channels_) {
             std::string rings;
-            for (int32_t ring : channel.Rings)
-                rings += (rings.empty() ? "" : ",") + std::to_string(ring);
+            for (int32_t ring : channel.Rings) {
+                if (!rings.empty())
+                    rings += ',';
+                rings += std::to_string(ring);
+            }
             file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' ' << channel.Found
                  << ' ' << channel.Locked << ' ' << channel.Hidden << ' ' << (rings.empty() ? "-" : rings) << ' '
                  << Clean(channel.Name) << '\n';

@@ -15,9 +15,13 @@ namespace {
 
 std::string Key(const char* family, int32_t a, int32_t b = -1)
 {
-    std::string key = std::string(family) + "." + std::to_string(a);
-    if (b >= 0)
-        key += "." + std::to_string(b);
+    std::string key = family;
+    key += '.';
+    key += std::to_string(a);
+    if (b >= 0) {
+        key += '.';
+        key += std::to_string(b);
+    }
     return key;
 }
 

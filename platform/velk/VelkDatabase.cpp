@@ -58,7 +58,7 @@ int32_t velk_get_db_status(int32_t* valid, int32_t* id, char* startText)
                 std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", broken.tm_year + 1900,
                               broken.tm_mon + 1, broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec);
                 std::memset(startText, 0, VELK_DB_TIME_TEXT_SIZE);
-                std::strncpy(startText, text, VELK_DB_TIME_TEXT_SIZE - 1);
+                std::memcpy(startText, text, strnlen(text, VELK_DB_TIME_TEXT_SIZE - 1));
             } else {
                 *valid = 0;
                 *id = 0;

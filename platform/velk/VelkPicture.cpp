@@ -232,7 +232,10 @@ int32_t VELK_ResetVideoPreset(int32_t window, int32_t preset)
         return call.Return(VELK_OK);
     if (!ValidWindow(window) || preset < 0 || preset > 8)
         return call.Return(VELK_ERROR_ARGUMENT);
-    const std::string suffix = "." + std::to_string(window) + "." + std::to_string(preset);
+    std::string suffix = ".";
+    suffix += std::to_string(window);
+    suffix += '.';
+    suffix += std::to_string(preset);
     Tv().EraseValues(
         [&suffix](const std::string& key) { return key.starts_with("Picture.") && key.ends_with(suffix); });
     return call.Return(VELK_OK);

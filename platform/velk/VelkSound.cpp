@@ -43,9 +43,10 @@ std::vector<VelkAudioServiceInfo> ServicesOf(int32_t window)
         return services;
     auto add = [&services](const char* name, int32_t type, const char* language, int32_t channels) {
         VelkAudioServiceInfo info {};
-        std::strncpy(info.Name, name, sizeof info.Name - 1);
+        // Cut to the fields, which stay NUL-terminated (the record starts zeroed).
+        std::memcpy(info.Name, name, strnlen(name, sizeof info.Name - 1));
         info.Type = type;
-        std::strncpy(info.Language, language, sizeof info.Language - 1);
+        std::memcpy(info.Language, language, strnlen(language, sizeof info.Language - 1));
         info.Channels = channels;
         info.SampleRate = 0;
         services.push_back(info);

@@ -246,7 +246,8 @@ public:
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
             if (access(socket.c_str(), F_OK) == 0)
                 continue;
-            Display_ = ":" + std::to_string(number);
+            Display_ = ':';
+            Display_ += std::to_string(number);
             std::vector<std::string> args = {"Xvfb",       Display_, "-screen",   "0",  "1280x720x24",
                                              "-extension", "GLX",    "-nolisten", "tcp"};
             std::vector<char*> argv;
