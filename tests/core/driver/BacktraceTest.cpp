@@ -32,7 +32,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-__attribute__((noinline)) void CrashingFunction(volatile int* where)
+// noipa: an optimised build would otherwise call a clone named "CrashingFunction [clone .constprop.0]".
+__attribute__((noipa)) void CrashingFunction(volatile int* where)
 {
     *where = 1;
     asm volatile("" ::: "memory");
