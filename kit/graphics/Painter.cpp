@@ -278,28 +278,11 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     Stretched_.resize(static_cast<size_t>(width));
     std::uint32_t* stretched = Stretched_.data();
     if (filter == Filter::Nearest) {
-        // Source column of every target column, stepped without a division
-        // per column: (2u + 1) * sourceLength / (2 * destLength) as a
-        // quotient and remainder.
-        std::vector<int> columns(static_cast<size_t>(width));
-        {
-            const long long divisor = 2LL * destWidth;
-            const long long step = 2LL * part.Width();
-            long long numerator = (2LL * (target.Left - left) + 1) * part.Width();
-            int column = part.Left + static_cast<int>(numerator / divisor);
-            long long remainder = numerator % divisor;
-            const int wholeStep = static_cast<int>(step / divisor);
-            const long long partStep = step % divisor;
-            for (int x = 0; x < width; ++x) {
-                columns[x] = column;
-                column += wholeStep;
-                remainder += partStep;
-                if (remainder >= divisor) {
-                    remainder -= divisor;
-                    ++column;
-                }
-            }
-        }
+        // The source columns the target spans; every target column's own
+        // source column is worked out only once a row is not of one colour.
+        const int firstColumn = part.Left + NearestSample(target.Left - left, part.Width(), destWidth);
+        const int lastColumn = part.Left + NearestSample(target.Right - 1 - left, part.Width(), destWidth);
+        bool columnsKnown = false;
         int sampledRow = -1;
         for (int y = target.Top; y < target.Bottom; ++y) {
             const int sourceRow = part.Top + NearestSample(y - top, part.Height(), destHeight);
@@ -307,14 +290,18 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
                 const std::uint32_t* from = source.Row(sourceRow);
                 // A source row of one colour (the middle of a frame, most
                 // edges) needs no sampling: the whole row is one run.
-                const std::uint32_t* first = from + columns.front();
-                const std::uint32_t* last = from + columns.back() + 1;
-                if (std::all_of(first, last, [first](std::uint32_t pixel) { return pixel == *first; })) {
+                const std::uint32_t* first = from + firstColumn;
+                if (std::all_of(first, from + lastColumn + 1,
+                                [first](std::uint32_t pixel) { return pixel == *first; })) {
                     stretched[0] = *first;
                     Segments_.assign(1, {0, width, true});
                 } else {
+                    if (!columnsKnown) {
+                        FindColumns(target.Left - left, width, part.Left, part.Width(), destWidth);
+                        columnsKnown = true;
+                    }
                     for (int x = 0; x < width; ++x)
-                        stretched[x] = from[columns[x]];
+                        stretched[x] = from[Columns_[x]];
                     SplitStretched();
                 }
                 sampledRow = sourceRow;
@@ -356,6 +343,29 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
             sampledRow = rowTap;
         }
         CompositeStretched(Target_.Row(y) + target.Left, opacity);
+    }
+}
+
+void Painter::FindColumns(int firstDest, int count, int sourceLeft, int sourceLength, int destLength)
+{
+    // NearestSample for each column, stepped without a division per column:
+    // (2u + 1) * sourceLength / (2 * destLength) as a quotient and remainder.
+    Columns_.resize(static_cast<size_t>(count));
+    const long long divisor = 2LL * destLength;
+    const long long step = 2LL * sourceLength;
+    const long long numerator = (2LL * firstDest + 1) * sourceLength;
+    int column = sourceLeft + static_cast<int>(numerator / divisor);
+    long long remainder = numerator % divisor;
+    const int wholeStep = static_cast<int>(step / divisor);
+    const long long partStep = step % divisor;
+    for (int& x : Columns_) {
+        x = column;
+        column += wholeStep;
+        remainder += partStep;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++column;
+        }
     }
 }
 

@@ -141,6 +141,9 @@ private:
     void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
     void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
                      std::uint32_t opacity, Filter filter);
+    // The source column of `count` target columns from `firstDest` on (counted
+    // from the destination's left edge), into Columns_.
+    void FindColumns(int firstDest, int count, int sourceLeft, int sourceLength, int destLength);
     // A sampled row of a stretch (Stretched_) as runs of one colour and the
     // varied pixels between them, then composited onto a target row.
     void SplitStretched();
@@ -158,6 +161,7 @@ private:
         int Length;
         bool OneColor;
     };
+    std::vector<int> Columns_;
     std::vector<std::uint32_t> Stretched_;
     std::vector<Segment> Segments_;
 };
