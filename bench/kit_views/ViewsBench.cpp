@@ -7,10 +7,10 @@
 // - the update after the focus moved one row (only the dirty areas are
 //   drawn), set directly and through a key dispatched along the focus path,
 //   against redrawing the focused row's area alone (x_row) and against
-//   redrawing just what the move changes, the row left and the row reached
-//   with the focus ring's margin, invalidated directly (x_changed): a move
-//   must redraw two rows, so x_changed is what the update costs beyond the
-//   pixels that changed;
+//   redrawing just what the move changed, the row left and the row reached
+//   with the focus ring's margin, invalidated directly in the state the move
+//   left (x_changed): a move must redraw two rows, so x_changed is what the
+//   update costs beyond the pixels that changed;
 // - a page scroll (every row's caption changes) against redrawing the rows'
 //   area (x_area);
 // - the instructions from a key to the end of its loop turn, for a key that
@@ -216,24 +216,75 @@ double RowBaseline(Scene& scene)
            kRows;
 }
 
-// Redrawing the areas a focus move from `row` to the next row changes,
-// invalidated directly: each row with the ring's margin around it.
-double ChangedBaseline(Scene& scene)
-{
-    auto ringArea = [&](int row) {
-        const Kit::Rect bounds = scene.Rows[static_cast<size_t>(row)]->OnGetBounds().Offset(kMenu.Origin());
-        return Kit::Rect {bounds.Left - 3, bounds.Top - 3, bounds.Right + 3, bounds.Bottom + 3};
-    };
-    return Bench::Baseline("rows changed",
-                           [&] {
-                               for (int row = 0; row < kRows; ++row) {
-                                   scene.Root->InvalidateArea(ringArea(row));
-                                   scene.Root->InvalidateArea(ringArea((row + 1) % kRows));
-                                   benchmark::DoNotOptimize(scene.Root->Update());
-                               }
-                           }) /
-           kRows;
-}
+// A focus move's update against redrawing just what the move changed, in the
+// same iterations: the areas a move from one row to the next changes (the row
+// left and the row reached, each with the focus ring's margin) are
+// invalidated directly and drawn again, timed apart and outside the
+// benchmark's own time. The redraw goes before the move on every other
+// iteration and after it on the others, so that neither side always finds
+// the area warm in the cache.
+class ChangedRedraw {
+public:
+    explicit ChangedRedraw(Scene& scene) : Scene_(scene) {}
+
+    // `move` moves the focus to the next row (the first after the last) and
+    // updates.
+    template <class Move>
+    void Step(benchmark::State& state, Move&& move)
+    {
+        const int left = FocusedRow();
+        const int reached = (left + 1) % kRows;
+        const bool redrawFirst = Steps_++ % 2 == 1;
+        if (redrawFirst)
+            Redraw(state, left, reached);
+        const double start = Bench::ThreadSeconds();
+        move();
+        Move_ += Bench::ThreadSeconds() - start;
+        if (!redrawFirst)
+            Redraw(state, left, reached);
+    }
+
+    // x_row: a move against redrawing one row; x_changed: against redrawing
+    // what it changed.
+    void Report(benchmark::State& state, double rowBaseline) const
+    {
+        if (state.iterations() == 0 || Redraw_ <= 0)
+            return;
+        state.counters["x_row"] = Move_ / static_cast<double>(state.iterations()) / rowBaseline;
+        state.counters["x_changed"] = Move_ / Redraw_;
+    }
+
+private:
+    void Redraw(benchmark::State& state, int left, int reached)
+    {
+        state.PauseTiming();
+        const double start = Bench::ThreadSeconds();
+        Scene_.Root->InvalidateArea(RingArea(left));
+        Scene_.Root->InvalidateArea(RingArea(reached));
+        benchmark::DoNotOptimize(Scene_.Root->Update());
+        Redraw_ += Bench::ThreadSeconds() - start;
+        state.ResumeTiming();
+    }
+
+    int FocusedRow() const
+    {
+        for (std::size_t row = 0; row < Scene_.Rows.size(); ++row)
+            if (Scene_.Menu->OnGetFocus() == Scene_.Rows[row])
+                return static_cast<int>(row);
+        return 0;
+    }
+
+    Kit::Rect RingArea(int row) const
+    {
+        const Kit::Rect bounds = Scene_.Rows[static_cast<size_t>(row)]->OnGetBounds().Offset(kMenu.Origin());
+        return {bounds.Left - 3, bounds.Top - 3, bounds.Right + 3, bounds.Bottom + 3};
+    }
+
+    Scene& Scene_;
+    int Steps_ = 0;
+    double Move_ = 0;
+    double Redraw_ = 0;
+};
 
 void BM_ViewsFullScreenRedraw(benchmark::State& state)
 {
@@ -252,16 +303,16 @@ void BM_ViewsFocusMovesOneRow(benchmark::State& state)
 {
     Scene& scene = TheScene();
     const double baseline = RowBaseline(scene);
-    const double changed = ChangedBaseline(scene);
+    ChangedRedraw changed(scene);
     int row = 0;
-    Bench::LoopClock clock;
     for (auto _ : state) {
         row = (row + 1) % kRows;
-        scene.Menu->OnSetFocus(scene.Rows[static_cast<size_t>(row)]);
-        benchmark::DoNotOptimize(scene.Root->Update());
+        changed.Step(state, [&] {
+            scene.Menu->OnSetFocus(scene.Rows[static_cast<size_t>(row)]);
+            benchmark::DoNotOptimize(scene.Root->Update());
+        });
     }
-    Bench::ReportRatio(state, "x_row", clock, baseline);
-    Bench::ReportRatio(state, "x_changed", clock, changed);
+    changed.Report(state, baseline);
 }
 BENCHMARK(BM_ViewsFocusMovesOneRow)->Unit(benchmark::kMicrosecond);
 
@@ -280,17 +331,17 @@ void BM_ViewsKeyDownToUpdate(benchmark::State& state)
 {
     Scene& scene = TheScene();
     const double baseline = RowBaseline(scene);
-    const double changed = ChangedBaseline(scene);
+    ChangedRedraw changed(scene);
     Core::KeyEvent* key = Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_DOWN, true);
     Kit::Lock(key);
-    Bench::LoopClock clock;
     for (auto _ : state) {
-        if (!scene.Root->DispatchEvent(key))
-            scene.Menu->SelectFirst();
-        benchmark::DoNotOptimize(scene.Root->Update());
+        changed.Step(state, [&] {
+            if (!scene.Root->DispatchEvent(key))
+                scene.Menu->SelectFirst();
+            benchmark::DoNotOptimize(scene.Root->Update());
+        });
     }
-    Bench::ReportRatio(state, "x_row", clock, baseline);
-    Bench::ReportRatio(state, "x_changed", clock, changed);
+    changed.Report(state, baseline);
     Kit::Unlock(key);
 }
 BENCHMARK(BM_ViewsKeyDownToUpdate)->Unit(benchmark::kMicrosecond);
