@@ -220,9 +220,9 @@ double RowBaseline(Scene& scene)
 // same iterations: the areas a move from one row to the next changes (the row
 // left and the row reached, each with the focus ring's margin) are
 // invalidated directly and drawn again, timed apart and outside the
-// benchmark's own time. The redraw goes before the move on every other
-// iteration and after it on the others, so that neither side always finds
-// the area warm in the cache.
+// benchmark's own time. The redraw goes before the move for one round of
+// the rows and after it for the next, so that neither side always finds the
+// area warm in the cache.
 class ChangedRedraw {
 public:
     explicit ChangedRedraw(Scene& scene) : Scene_(scene) {}
@@ -234,7 +234,9 @@ public:
     {
         const int left = FocusedRow();
         const int reached = (left + 1) % kRows;
-        const bool redrawFirst = Steps_++ % 2 == 1;
+        // The order flips after each round of the menu's rows, so every row
+        // is measured both ways.
+        const bool redrawFirst = Steps_++ / kRows % 2 == 1;
         if (redrawFirst)
             Redraw(state, left, reached);
         const double start = Bench::ThreadSeconds();
