@@ -18,7 +18,11 @@ void View::OnSetBounds(Kit::Rect bounds)
         return;
     const Kit::Rect old = GetExtent();
     Bounds_ = bounds;
-    InvalidateArea(old.Union(GetExtent()));
+    // The old place and the new one apart: the dirty region joins them only
+    // where that is cheaper (a focus ring jumping from the last row to the
+    // first must not redraw every row between).
+    InvalidateArea(old);
+    InvalidateArea(GetExtent());
     if (Group* owner = OnGetOwner())
         owner->Rearrange(this);
 }

@@ -104,4 +104,25 @@ TEST(DirtyRegion, TheRootDrawsFarChangesApart)
     EXPECT_EQ(screen.Redraw(), Kit::Rect {});
 }
 
+// A view moved far away (a focus ring jumping from the last row to the first)
+// leaves its old place and takes its new one: both are redrawn, the screen
+// between them is not, and it shows up only at its new place.
+TEST(DirtyRegion, AViewMovedFarRedrawsItsOldAndNewPlacesOnly)
+{
+    TestScreen screen;
+    auto* ring = Kit::New<Views::Rectangle>();
+    ring->OnSetColor(0xFF00FF00);
+    ring->OnSetBounds({137, 459, 823, 495});
+    screen.Root->Add(ring);
+    screen.Redraw();
+    screen.Canvas.Pixels().At(480, 270) = 0xFF123456;
+
+    ring->OnSetBounds({137, 107, 823, 143});
+    EXPECT_EQ(Sorted(screen.Root->GetDirtyRegions()), Sorted({{137, 107, 823, 143}, {137, 459, 823, 495}}));
+    screen.Redraw();
+    EXPECT_EQ(screen.Pixel(480, 120), 0xFF00FF00u);
+    EXPECT_EQ(screen.Pixel(480, 470) >> 24, 0u) << "the old place still shows the view";
+    EXPECT_EQ(screen.Pixel(480, 270), 0xFF123456u) << "the area between the places was drawn";
+}
+
 }  // namespace
