@@ -322,32 +322,43 @@ void Wrapper::OnSetBackwardSkipTime(int32_t index)
 
 // ---- Recording and timeshift --------------------------------------------------------
 
-int32_t Wrapper::OnGetTuner1RecordAll()
+namespace {
+
+// "Record all" of tuner 0 or 1: read into its cached field, or written from it.
+int32_t ReadRecordAll(int32_t tuner, int32_t& cached)
 {
     int8_t flag = 0;
-    VELK_Get_Record_All(0, &flag);
-    Tuner1RecordAll = flag != 0 ? 1 : 0;
-    return Tuner1RecordAll;
+    VELK_Get_Record_All(tuner, &flag);
+    cached = flag != 0 ? 1 : 0;
+    return cached;
+}
+
+void WriteRecordAll(int32_t tuner, int32_t& cached, int32_t value)
+{
+    cached = value;
+    VELK_Set_Record_All(tuner, value);
+}
+
+}  // namespace
+
+int32_t Wrapper::OnGetTuner1RecordAll()
+{
+    return ReadRecordAll(0, Tuner1RecordAll);
 }
 
 void Wrapper::OnSetTuner1RecordAll(int32_t value)
 {
-    Tuner1RecordAll = value;
-    VELK_Set_Record_All(0, value);
+    WriteRecordAll(0, Tuner1RecordAll, value);
 }
 
 int32_t Wrapper::OnGetTuner2RecordAll()
 {
-    int8_t flag = 0;
-    VELK_Get_Record_All(1, &flag);
-    Tuner2RecordAll = flag != 0 ? 1 : 0;
-    return Tuner2RecordAll;
+    return ReadRecordAll(1, Tuner2RecordAll);
 }
 
 void Wrapper::OnSetTuner2RecordAll(int32_t value)
 {
-    Tuner2RecordAll = value;
-    VELK_Set_Record_All(1, value);
+    WriteRecordAll(1, Tuner2RecordAll, value);
 }
 
 int32_t Wrapper::OnGetTimeshiftDuration()
