@@ -2,15 +2,22 @@
 
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
+#include "facade/ruziriv/Wrapper.h"
 
 namespace InitialSetup {
 
 DaylightSavingDialog::DaylightSavingDialog()
 {
-    SetStep(3);
     OnSetPrevState(&TimeZoneDialog::ClassOf());
     OnSetNextState(&TunerSelectDialog::ClassOf());
-    SetCaption({"Daylight Saving Time", "Heure avancée", "Horario de verano"});
+    Build(PageLayouts::DaylightSaving);
+}
+
+void DaylightSavingDialog::NextStep(Kit::XObject* sender)
+{
+    const bool yes = sender && sender == ControlAt(PageLayouts::DaylightSavingYes);
+    MainApp::Wrapper.Get()->OnSetDaylightSavingTime(yes ? 1 : 0);
+    InitialSetupDialog::NextStep(sender);
 }
 
 }  // namespace InitialSetup

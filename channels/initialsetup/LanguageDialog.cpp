@@ -1,14 +1,40 @@
 #include "channels/initialsetup/LanguageDialog.h"
 
 #include "channels/initialsetup/TimeZoneDialog.h"
+#include "facade/ruziriv/Button.h"
+#include "facade/ruziriv/Wrapper.h"
 
 namespace InitialSetup {
 
 LanguageDialog::LanguageDialog()
 {
-    SetStep(1);
     OnSetNextState(&TimeZoneDialog::ClassOf());
-    SetCaption({"Menu Language", "Langue des menus", "Idioma del menú"});
+    Build(PageLayouts::Language);
+    for (int32_t index = 0; index < Controls.Count(); ++index)
+        if (auto* button = Kit::Cast<RuziRiv::Button>(Controls.At(index)))
+            button->OnFocus = Kit::SlotOf(this, &LanguageDialog::DoFocus);
+}
+
+void LanguageDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    settings->SetMenuLanguage(settings->GetMenuLanguage());
+    RefreshLanguage();
+    InitialSetupDialog::Initialize(parameter);
+}
+
+void LanguageDialog::DoFocus(Kit::XObject* sender)
+{
+    auto* button = Kit::Cast<RuziRiv::Button>(sender);
+    if (!button)
+        return;
+    MainApp::Wrapper.Get()->OnSetMenuLanguage(GetIndexOf(button));
+    RefreshLanguage();
+}
+
+void LanguageDialog::RefreshLanguage()
+{
+    ApplyTexts();
 }
 
 }  // namespace InitialSetup

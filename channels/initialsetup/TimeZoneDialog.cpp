@@ -9,18 +9,15 @@ namespace InitialSetup {
 
 TimeZoneDialog::TimeZoneDialog()
 {
-    SetStep(2);
     OnSetPrevState(&LanguageDialog::ClassOf());
     OnSetNextState(&DaylightSavingDialog::ClassOf());
-    SetCaption({"Time Zone", "Fuseau horaire", "Zona horaria"});
     ZoneList->OnSetOptionType(OptionDatabase::OPTION_TYPE_TIME_ZONE_ZORN);
     ZoneList->OnSetWrapAround(false);
-    ZoneList->FocusMove = Kit::SlotOf(this, &TimeZoneDialog::ResetTimeout);
     ZoneList->OnValueChanged = Kit::SlotOf(this, &TimeZoneDialog::ZoneChosen);
     ZoneList->OnSetBounds({250, 90, 470, 262});
     Add(ZoneList);
+    Build(PageLayouts::TimeZone);
     OnSetFocus(ZoneList);
-    OnSetBounds({0, 0, PageWidth, PageHeight});
 }
 
 void TimeZoneDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -29,15 +26,17 @@ void TimeZoneDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ZoneList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
 }
 
-void TimeZoneDialog::OnSetBounds(Kit::Rect bounds)
+void TimeZoneDialog::Refresh()
 {
-    InitialSetupDialog::OnSetBounds(bounds);
-    Caption->OnSetBounds({20, 20, bounds.Width() - 20, 80});
+    InitialSetupDialog::Refresh();
+    const int32_t frame = OnGetFrameWidth();
+    const Kit::Point size = ZoneList->OnGetSize();
+    ZoneList->OnSetBounds({frame + 216, frame + 56, frame + 216 + size.X, frame + 56 + size.Y});
 }
 
 void TimeZoneDialog::ZoneChosen(Kit::XObject*)
 {
-    Kit::Signal(OnStepForward, this);
+    NextStep(this);
 }
 
 }  // namespace InitialSetup

@@ -4,11 +4,16 @@
 
 namespace InitialSetup {
 
-// Step 4 of the wizard: the antenna or cable input of the tuner.
+// The fourth page of the wizard: which tuner the channel scan covers, or
+// both. One tuner goes on to its antenna or cable choice (and shows that
+// tuner's source in the main window); "Both" to the media of both tuners.
 class TunerSelectDialog : public InitialSetupDialog {
     KIT_CLASS(InitialSetup, TunerSelectDialog, InitialSetupDialog)
 public:
     TunerSelectDialog();
+
+    // Stores the choice in the setup subsystem, then steps forward.
+    void NextStep(Kit::XObject* sender) override;
 };
 
 }  // namespace InitialSetup

@@ -74,19 +74,19 @@ Primitives::KeyRoutingForm* InitialSetup::ChangeState(SubSystem::State* state)
     auto* parameter = Kit::New<Primitives::KeyRoutingParameter>(this, state->Data);
 
     if (auto* page = Kit::Cast<::InitialSetup::InitialSetupDialog>(form)) {
-        page->Owner = this;
+        page->InitialSetup = this;
         page->Initialize(parameter);
         const Kit::Point size = page->OnGetSize();
         page->OnSetOrigin(
             ::Wrapper::GetCenterPosition(Core::Root::ScreenWidth, Core::Root::ScreenHeight, size.X, size.Y));
-        page->OnStepForward = Kit::SlotOf(this, &InitialSetup::StepForward);
-        page->OnStepBackward = Kit::SlotOf(this, &InitialSetup::StepBackward);
+        page->OnNextStep = Kit::SlotOf(this, &InitialSetup::StepForward);
+        page->OnPrevStep = Kit::SlotOf(this, &InitialSetup::StepBackward);
         page->OnAbortSetup = Kit::SlotOf(this, &InitialSetup::AbortSetup);
-        page->OnSetupDone = Kit::SlotOf(this, &InitialSetup::SetupDone);
+        page->OnCompleteSetup = Kit::SlotOf(this, &InitialSetup::SetupDone);
         // Opening a page closes the page it replaces (they share a layer).
         page->Open();
         OnSetFocus(page);
-        OnSetSetupStep(page->OnGetStep());
+        OnSetSetupStep(page->OnGetSetupStep());
     } else if (auto* widget = Kit::Cast<NonMenuSystem::WidgetClass>(form)) {
         widget->Initialize(parameter);
         NonMenuSystem::WidgetClass::PlaceWidget(widget);

@@ -65,6 +65,13 @@ public:
     // no page of its own.
     const Kit::Class* StepPages[StepPageCount] = {};
 
+    // The viewer's tuner choices on the way to the channel scan: both tuners
+    // or one, and each tuner's medium (0 antenna, 1 cable). Written by the
+    // setup pages, read by the scan.
+    bool ScanBothTuners = false;
+    int32_t Tuner1Medium = 0;
+    int32_t Tuner2Medium = 0;
+
 private:
     Primitives::KeyRoutingForm* OpenPage(const Kit::Class* pageClass);
 

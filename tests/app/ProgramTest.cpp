@@ -162,15 +162,15 @@ TEST(Program, StartedFromAnotherFolderStillDrawsText)
     Resources::PngImage shot;
     ASSERT_TRUE(Resources::ReadPng(dir + "/out/setup.png", shot));
     ASSERT_EQ(shot.Width, 960);
-    // The first setup page's title: white text on the dark dialog.
+    // The first setup page's instructions: light grey text on the dark page.
     int textPixels = 0;
-    for (int y = 200; y < 300; ++y)
-        for (int x = 200; x < 760; ++x) {
+    for (int y = 230; y < 330; ++y)
+        for (int x = 260; x < 540; ++x) {
             const uint32_t pixel = shot.Argb[static_cast<size_t>(y * shot.Width + x)];
-            if (((pixel >> 16) & 0xFF) > 230 && ((pixel >> 8) & 0xFF) > 230 && (pixel & 0xFF) > 230)
+            if (((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) > 180 && (pixel & 0xFF) > 180)
                 ++textPixels;
         }
-    EXPECT_GT(textPixels, 50) << "no text in the title area of " << dir << "/out/setup.png";
+    EXPECT_GT(textPixels, 50) << "no text in the info area of " << dir << "/out/setup.png";
 }
 
 TEST(Program, WithoutItsFontTheProgramStopsWithOneLine)

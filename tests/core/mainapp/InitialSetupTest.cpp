@@ -8,6 +8,7 @@
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
+#include "channels/initialsetup/ZornAntennaCableDialog.h"
 #include "core/mainapp/InitialSetup.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "resources/winids/WinIDs.h"
@@ -63,12 +64,12 @@ protected:
     // The class of the page in front (the wizard's focus).
     const Kit::Class* Page() { return Setup->OnGetFocus() ? &Setup->OnGetFocus()->GetClass() : nullptr; }
 
-    // How many wizard pages are registered as open.
+    // How many wizard pages are open (every page has the same window id).
     int OpenPages()
     {
         int count = 0;
-        for (int32_t step = 1; step <= MainApp::InitialSetup::StepPageCount; ++step)
-            if (MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_OutOfBox + step))
+        for (int32_t index = 0; index < Setup->ChildCount(); ++index)
+            if (Kit::Cast<InitialSetup::InitialSetupDialog>(Setup->ChildAt(index)))
                 ++count;
         return count;
     }
@@ -88,9 +89,9 @@ TEST_F(InitialSetupTest, TheStoredStepChoosesTheFirstPage)
     const StartCase cases[] = {
         {std::nullopt, &InitialSetup::LanguageDialog::ClassOf(), 1},
         {0, &InitialSetup::LanguageDialog::ClassOf(), 1},
-        {2, &InitialSetup::TimeZoneDialog::ClassOf(), 2},
-        {3, &InitialSetup::DaylightSavingDialog::ClassOf(), 3},
-        {4, &InitialSetup::TunerSelectDialog::ClassOf(), 4},
+        {2, &InitialSetup::TimeZoneDialog::ClassOf(), 1},
+        {3, &InitialSetup::DaylightSavingDialog::ClassOf(), 1},
+        {4, &InitialSetup::TunerSelectDialog::ClassOf(), 1},
         {6, &InitialSetup::LanguageDialog::ClassOf(), 1},  // a step without a page of its own
         {10, &InitialSetup::LanguageDialog::ClassOf(), 1},
         {-7, &InitialSetup::LanguageDialog::ClassOf(), 1},
@@ -99,6 +100,7 @@ TEST_F(InitialSetupTest, TheStoredStepChoosesTheFirstPage)
         SCOPED_TRACE(c.Stored ? std::to_string(*c.Stored) : std::string("missing"));
         Start(c.Stored);
         EXPECT_EQ(Page(), c.Page);
+        EXPECT_NE(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_OutOfBox), nullptr);
         EXPECT_EQ(Setup->OnGetSetupStep(), c.Step);
         EXPECT_EQ(OpenPages(), 1);
         // Opening a page stores nothing.
@@ -122,11 +124,14 @@ TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndOkOnTheLastCompletesSet
     EXPECT_EQ(Page(), &InitialSetup::DaylightSavingDialog::ClassOf());
     Press(Core::KEY_BACK);
     EXPECT_EQ(Page(), &InitialSetup::TimeZoneDialog::ClassOf());
-    EXPECT_EQ(Setup->OnGetSetupStep(), 2);
+    EXPECT_EQ(Setup->OnGetSetupStep(), 1);
     EXPECT_EQ(OpenPages(), 1);
     Press(Core::KEY_OK);
     Press(Core::KEY_OK);
     EXPECT_EQ(Page(), &InitialSetup::TunerSelectDialog::ClassOf());
+    Press(Core::KEY_OK);
+    EXPECT_EQ(Page(), &InitialSetup::ZornAntennaCableDialog::ClassOf());
+    EXPECT_EQ(OpenPages(), 1);
     // The steps on the way are not stored.
     EXPECT_EQ(FileWrites, 0);
     EXPECT_EQ(Done->Signals, 0);

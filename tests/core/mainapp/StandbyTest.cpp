@@ -7,6 +7,7 @@
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
+#include "channels/initialsetup/ZornAntennaCableDialog.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/events/UserEvents.h"
 #include "core/mainapp/ActiveApp.h"
@@ -238,6 +239,8 @@ TEST_F(PowerStatesTest, CompletingSetupEntersNormalTVWithNoSetupPageLeft)
     LoadSettings(4);
     WakeUp(1);
     ASSERT_EQ(SetupPage(), &InitialSetup::TunerSelectDialog::ClassOf());
+    Press(Core::KEY_OK);
+    ASSERT_EQ(SetupPage(), &InitialSetup::ZornAntennaCableDialog::ClassOf());
     Forget();
     Press(Core::KEY_OK);
     EXPECT_EQ(Power->InitialSetup.Get(), nullptr);

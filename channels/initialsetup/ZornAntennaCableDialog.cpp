@@ -1,0 +1,23 @@
+#include "channels/initialsetup/ZornAntennaCableDialog.h"
+
+#include "channels/initialsetup/TunerSelectDialog.h"
+#include "facade/ruziriv/Wrapper.h"
+
+namespace InitialSetup {
+
+ZornAntennaCableDialog::ZornAntennaCableDialog()
+{
+    OnSetPrevState(&TunerSelectDialog::ClassOf());
+    Build(PageLayouts::AntennaCable);
+}
+
+void ZornAntennaCableDialog::NextStep(Kit::XObject* sender)
+{
+    const int32_t medium = sender && sender == ControlAt(PageLayouts::AntennaCableCable) ? 1 : 0;
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (settings->OnGetAntCableIn() != medium)
+        settings->OnSetAntCableIn(medium);
+    InitialSetupDialog::NextStep(sender);
+}
+
+}  // namespace InitialSetup
