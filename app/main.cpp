@@ -15,6 +15,7 @@
 #include "kit/system/TimeLine.h"
 #include "platform/db/CrashRecord.h"
 #include "platform/sim/RemoteKeys.h"
+#include "platform/sim/ServicePort.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
 
@@ -161,6 +162,8 @@ int main(int argc, char** argv)
     Sim::PrepareCrashRecord();
     // The set's non-volatile storage is always there on the set itself.
     Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    // The service serial port is a pseudo-terminal whose output goes to a log.
+    Sim::ServicePort::Start();
     Sim::SetDataDirectory(DataDirectory(options.Data));
 
     auto& display = Kit::Display::Instance();

@@ -6,6 +6,7 @@
 #include "core/events/FactoryCommandResult.h"
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "kit/system/ConsoleText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/db/Db.h"
@@ -367,33 +368,53 @@ void YahooNotify(const TranslationInput& in)
     Deliver(event);
 }
 
+// A result's class word as the class it names; null when the class is not
+// part of this program (not registered by name).
+const Kit::Class* ResultFormClass(int32_t word)
+{
+    const char* name = FactoryResultClassName(word);
+    const Kit::Class* found = name ? Kit::FindClass(name) : nullptr;
+    if (!found)
+        std::printf("gui_velkEventCallback: factory result class %d is not available\n", int(word));
+    return found;
+}
+
 // The factory command processor's result as an event; nothing for a kind
-// that has nothing to show. Texts are read within their fields only.
+// that has nothing to show, or for a form class this program does not have.
+// Texts are read within their fields only.
 void DispatchFactoryResult(const FactoryCommandResult& result)
 {
     const Payload data(&result, sizeof(result));
     auto* event = Kit::New<VELK_EVENT_FACTORY_COMMAND>();
     switch (result.Kind) {
-    case 1:
+    case FACTORY_RESULT_DISPLAY_MENU: {
+        const Kit::Class* form = ResultFormClass(data.Int32At(4));
+        if (!form)
+            return;
         event->Kind = 0;
-        event->Value1 = data.Int32At(4);
+        event->Value1 = form;
         event->Value2 = data.Int32At(8);
         break;
-    case 2:
+    }
+    case FACTORY_RESULT_DISPLAY_VALUE:
         event->Kind = 1;
         event->Text = AnsiText(data.Text(4, 32));
         event->Value2 = data.Int32At(36);
         break;
-    case 3:
+    case FACTORY_RESULT_RAW_COMMAND:
         event->Kind = 2;
         event->Value2 = data.Int32At(4);
         break;
-    case 4:
+    case FACTORY_RESULT_DISPLAY_MESSAGE: {
+        const Kit::Class* form = ResultFormClass(data.Int32At(4));
+        if (!form)
+            return;
         event->Kind = 3;
-        event->Value1 = data.Int32At(4);
+        event->Value1 = form;
         event->Text = AnsiText(data.Text(8, 256));
         event->Value2 = data.Int32At(264);
         break;
+    }
     default:
         return;
     }
@@ -408,7 +429,13 @@ void PlatformCustom(const TranslationInput& in)
     case 0: {
         if (!in.Data.Has(8) && !AcceptShortPayload(in, 8, ShortPayload::Drop))
             return;
-        const uint32_t command = in.Data.UWord(1);
+        // The command record after the sub-kind word, within what the payload
+        // carries; the bytes it does not carry read as zero.
+        FactoryCommandRecord command {};
+        const uint32_t carried = std::min<uint32_t>(in.Data.Size() - 4, sizeof command);
+        auto* record = reinterpret_cast<uint8_t*>(&command);
+        for (uint32_t i = 0; i < carried; ++i)
+            record[i] = in.Data.Byte(4 + i);
         FactoryCommandResult result {};
         if (g_factoryCommandProcessor)
             g_factoryCommandProcessor(&command, &result);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct FactoryCommandRecord;
 struct FactoryCommandResult;
 
 namespace Core {
@@ -51,7 +52,7 @@ constexpr uint32_t IgnoredCookieMask = 0xABCDEF00;
 // The factory command decoder the translator calls. The composition root
 // connects the factory subsystem's own at the start of the GUI thread; tests
 // replace it. Without one, every command answers "nothing to show".
-using FactoryCommandProcessor = void (*)(const uint32_t* command, FactoryCommandResult* result);
+using FactoryCommandProcessor = int32_t (*)(const FactoryCommandRecord* command, FactoryCommandResult* result);
 void SetFactoryCommandProcessor(FactoryCommandProcessor processor);
 
 // Where translated events go: the composition root connects the root's

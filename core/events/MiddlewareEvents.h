@@ -227,8 +227,8 @@ class VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS : public Core::Event {
 class VELK_EVENT_FACTORY_COMMAND : public Core::Event {
     KIT_CLASS(Events, VELK_EVENT_FACTORY_COMMAND, Core::Event)
 public:
-    int32_t Kind = 0;  // 0 menu result, 1 message, 2 raw command or key, 3 value or front-panel notice
-    // An integer, or for a front-panel notice the form class that shows the text.
+    int32_t Kind = 0;  // 0 menu result, 1 named value, 2 raw command or key, 3 message box or front-panel notice
+    // For a menu result and a message box the form class to open.
     std::variant<int32_t, const Kit::Class*> Value1 = int32_t {0};
     int32_t Value2 = 0;
     Kit::String Text;

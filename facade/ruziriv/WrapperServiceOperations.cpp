@@ -11,6 +11,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/wrapper/AnsiText.h"
 #include "factory/command/FactoryCommand.h"
+#include "factory/utility/SerialPort.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
 #include "platform/velk/Velk.h"

@@ -311,4 +311,52 @@ int32_t chip_hostlink_parser_kb_Decoder(const char* name, int32_t down)
         return call.Return(1);
     return call.Return(Sim::InjectKey(code, down != 0) ? 0 : 1);
 }
+
+FILE* CHIP_syscall_popen(const char* command, const char* mode)
+{
+    Sim::Call call("CHIP_syscall_popen", command, mode);
+    if (!call.Run() && call.Return(0) != 0)
+        return nullptr;
+    if (!command || !mode || std::strcmp(mode, "r") != 0)
+        return nullptr;
+    // The simulated wireless module's answers; a test may replace them.
+    std::string output;
+    if (std::strcmp(command, "wl revinfo") == 0)
+        output = Sim::Tv::Instance().Text("Wl.revinfo", "vendorid 0x14e4\ndeviceid 0x4346\nradiorev 0x2057\n");
+    else if (std::strcmp(command, "wl phy_rssi_ant") == 0)
+        output = Sim::Tv::Instance().Text("Wl.phy_rssi_ant", "rssi[0] -42 rssi[1] -47\n");
+    else
+        return nullptr;
+    FILE* stream = std::tmpfile();
+    if (!stream)
+        return nullptr;
+    std::fwrite(output.data(), 1, output.size(), stream);
+    std::rewind(stream);
+    return stream;
+}
+
+int32_t CHIP_Set_http_timeout(int32_t seconds)
+{
+    Sim::Call call("CHIP_Set_http_timeout", seconds);
+    if (call.Run())
+        Sim::Tv::Instance().SetRuntimeValue("Http.Timeout", seconds);
+    return call.Return(0);
+}
+
+int32_t CHIP_HTTP_Speed(const char* server, const char* path, int32_t size)
+{
+    Sim::Call call("CHIP_HTTP_Speed", server, path, size);
+    // No traffic: the simulated LAN answers with its configured speed, none
+    // without a wired link.
+    const bool linked = Sim::Tv::Instance().Value("Net.Wired", 1) != 0;
+    return call.Return(server && path && linked ? Sim::Tv::Instance().Value("Lan.SpeedKBs", 30000) : 0);
+}
+
+int32_t SI_EraseNVRAM(void)
+{
+    Sim::Call call("SI_EraseNVRAM");
+    if (call.Run())
+        Sim::Tv::Instance().SetRuntimeValue("HdmiReceiver.Erased", 1);
+    return call.Return(0);
+}
 }

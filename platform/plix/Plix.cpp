@@ -1,6 +1,7 @@
 #include "platform/plix/Plix.h"
 
 #include "platform/sim/Call.h"
+#include "platform/sim/EventBus.h"
 #include "platform/sim/Tv.h"
 
 #include <cstring>
@@ -114,5 +115,52 @@ int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags)
     }
     call.OutBytes(record, 8);
     return call.Return(record ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_CustomDispatchFactoryCommand(const PlixFactoryCommand* command)
+{
+    Sim::Call call("PLIX_CustomDispatchFactoryCommand", command ? command->Code : 0u);
+    if (!call.Run())
+        return call.Return(PLIX_OK);
+    if (!command)
+        return call.Return(PLIX_ERROR);
+    Sim::PayloadWriter payload;
+    payload.Word(0).UWord(command->Code).TextField(command->MacText, sizeof command->MacText).Word(command->Repeat);
+    Sim::EventBus::Instance().Post(106, payload.Take(), 100);
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_PlatformMiscs_GetSpeedTestInfo(int32_t* first, int32_t* second, int32_t* size)
+{
+    Sim::Call call("PLIX_PlatformMiscs_GetSpeedTestInfo", first, second, size);
+    if (call.Run() && first && second && size) {
+        *first = 1;
+        *second = 0;
+        *size = 10240;
+    }
+    call.Out(first);
+    call.Out(second);
+    call.Out(size);
+    return call.Return(first && second && size ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_hdmiswitch_GetARCPort(int32_t* port)
+{
+    Sim::Call call("PLIX_hdmiswitch_GetARCPort", port);
+    if (call.Run() && port)
+        *port = Tv().Value("Hdmi.ArcPort", 1);
+    call.Out(port);
+    return call.Return(port ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_hdmiswitch_SetARC(int32_t port, int32_t on)
+{
+    Sim::Call call("PLIX_hdmiswitch_SetARC", port, on);
+    if (!call.Run())
+        return call.Return(PLIX_OK);
+    if (port < 1 || port > 4)
+        return call.Return(PLIX_ERROR);
+    Tv().SetRuntimeValue("Hdmi.Arc." + std::to_string(port), on != 0);
+    return call.Return(PLIX_OK);
 }
 }

@@ -43,6 +43,26 @@ int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags);
 int32_t PLIX_GetCustomizedProperty(int32_t id, int32_t* value);
 int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value);
 
-// The front indicator: 1 normal (on), 0 off.
+// The front indicator: 1 normal (on), 0 off; 11 and 12 the two test colours.
 int32_t PLIX_Led_SetState(int32_t state);
+
+// A service-remote command record, 28 bytes: the code, a MAC address text
+// and a repeat word.
+typedef struct PlixFactoryCommand {
+    uint32_t Code;
+    char MacText[20];
+    int32_t Repeat;
+} PlixFactoryCommand;
+// Hands a command back to the platform, which delivers it a moment later
+// as a new service-remote command (middleware event 106, sub-kind 0).
+int32_t PLIX_CustomDispatchFactoryCommand(const PlixFactoryCommand* command);
+
+// The parameters of the factory's network speed test; the third is the
+// measurement's transfer size in kilobytes.
+int32_t PLIX_PlatformMiscs_GetSpeedTestInfo(int32_t* first, int32_t* second, int32_t* size);
+
+// The HDMI switch's audio return channel: the port that carries it (0 none)
+// and switching it on (1) or off (0) on a port.
+int32_t PLIX_hdmiswitch_GetARCPort(int32_t* port);
+int32_t PLIX_hdmiswitch_SetARC(int32_t port, int32_t on);
 }

@@ -7,14 +7,22 @@
 #include "platform/sim/Tv.h"
 
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
+
+namespace {
+// The simulated USB disk's folder (the recorder's disk, see VelkRecorder.h).
+constexpr const char* UsbDiskFolder = "/mnt/removable/usba";
+}  // namespace
 
 struct RiloCoreQueueObject {
     std::mutex Lock;
@@ -154,8 +162,40 @@ int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoin
         return call.Return(RILOCORE_OK);
     if (!partition || !mountPoint || mountPoint[0] != '/')
         return call.Return(RILOCORE_ERROR_ARGUMENT);
+    const std::string target = Kit::ResolvePath(mountPoint);
+    if (std::strncmp(partition, "sd", 2) == 0) {
+        // The USB port's one disk holds one partition, sda1: its contents are
+        // the simulated disk's folder, which the mount point then shows.
+        const std::string disk = Kit::ResolvePath(UsbDiskFolder);
+        struct stat info {};
+        if (std::strcmp(partition, "sda1") != 0 || stat(disk.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return call.Return(RILOCORE_ERROR_MOUNT);
+        const std::string parent = target.substr(0, target.rfind('/'));
+        rmdir(target.c_str());
+        if (!Kit::MakeDirectories(parent) || symlink(disk.c_str(), target.c_str()) != 0)
+            return call.Return(RILOCORE_ERROR_MOUNT);
+        return call.Return(RILOCORE_OK);
+    }
     // The partition's contents are a folder below the simulation's root.
-    if (!Kit::MakeDirectories(Kit::ResolvePath(mountPoint)))
+    if (!Kit::MakeDirectories(target))
+        return call.Return(RILOCORE_ERROR_MOUNT);
+    return call.Return(RILOCORE_OK);
+}
+
+int32_t RiloCore_UnmountPartition(const char* mountPoint)
+{
+    Sim::Call call("RiloCore_UnmountPartition", mountPoint);
+    if (!call.Run())
+        return call.Return(RILOCORE_OK);
+    if (!mountPoint || mountPoint[0] != '/')
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    // A mounted device is a link to its folder; a flash partition's folder
+    // stays as the mount point.
+    const std::string target = Kit::ResolvePath(mountPoint);
+    struct stat info {};
+    if (lstat(target.c_str(), &info) != 0)
+        return call.Return(RILOCORE_ERROR_MOUNT);
+    if (S_ISLNK(info.st_mode) && unlink(target.c_str()) != 0)
         return call.Return(RILOCORE_ERROR_MOUNT);
     return call.Return(RILOCORE_OK);
 }

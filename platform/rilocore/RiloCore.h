@@ -46,7 +46,12 @@ int32_t RiloCore_SetRunStatus(int32_t status);
 int32_t RiloCore_IsNFSBoot(void);
 // Drives a general-purpose output pin high (1) or low (0).
 int32_t RiloCore_GpioSetPin(int32_t pin, int32_t value);
-// Mounts a flash partition by name at `mountPoint`. RILOCORE_OK on success.
+// Mounts a flash partition by name, or a block device of the USB port by its
+// device name ("sda1"), at `mountPoint`. RILOCORE_OK on success;
+// RILOCORE_ERROR_MOUNT for a device that is not there.
 int32_t RiloCore_MountPartitionName(const char* partition, const char* mountPoint, const char* fileSystem,
                                     uint32_t flags);
+// Unmounts what is mounted at `mountPoint`. RILOCORE_ERROR_MOUNT when
+// nothing is.
+int32_t RiloCore_UnmountPartition(const char* mountPoint);
 }

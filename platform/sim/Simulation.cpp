@@ -3,6 +3,7 @@
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/ServicePort.h"
 #include "platform/sim/SystemManager.h"
 #include "platform/sim/Tv.h"
 
@@ -124,6 +125,7 @@ bool InjectKey(int platformCode, bool down)
 void Shutdown()
 {
     Scheduler::Instance().Stop();
+    ServicePort::Stop();
 }
 
 }  // namespace Sim

@@ -5,6 +5,7 @@
 #include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
 
+#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -207,15 +208,42 @@ int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
     return call.Return(VELK_OK);
 }
 
+int32_t VELK_LAN_GetIFConfig(int32_t device, VelkIfState* config)
+{
+    Sim::Call call("VELK_LAN_GetIFConfig", device, config);
+    if (call.Run() && config)
+        AddressOf(device == 1 ? 1 : 0, *config);
+    call.OutBytes(config, sizeof(VelkIfState));
+    return call.Return(config ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
 int32_t VELK_LAN_GetMacAddr(int32_t device, char* text)
 {
     Sim::Call call("VELK_LAN_GetMacAddr", device, text);
     if (call.Run() && text) {
         std::memset(text, 0, VELK_MAC_TEXT_SIZE);
-        std::strncpy(text, device == 1 ? "00:0e:8f:5a:21:c4" : "00:0e:8f:5a:21:c3", VELK_MAC_TEXT_SIZE - 1);
+        const std::string mac = Tv().Text("Net." + std::to_string(device == 1 ? 1 : 0) + ".Mac",
+                                          device == 1 ? "00:0e:8f:5a:21:c4" : "00:0e:8f:5a:21:c3");
+        std::strncpy(text, mac.c_str(), VELK_MAC_TEXT_SIZE - 1);
     }
     call.OutBytes(text, VELK_MAC_TEXT_SIZE);
     return call.Return(text ? VELK_OK : VELK_ERROR_ARGUMENT);
+}
+
+int32_t VELK_LAN_SetMacAddr(int32_t device, const char* text)
+{
+    Sim::Call call("VELK_LAN_SetMacAddr", device, Sim::Text {text, 20});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    // Six pairs of hexadecimal digits joined by ':'.
+    const std::string mac = text ? std::string(text, strnlen(text, 20)) : std::string();
+    bool valid = mac.size() == 17;
+    for (size_t i = 0; valid && i < mac.size(); ++i)
+        valid = i % 3 == 2 ? mac[i] == ':' : std::isxdigit(static_cast<unsigned char>(mac[i])) != 0;
+    if (!valid)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    Tv().SetText("Net." + std::to_string(device == 1 ? 1 : 0) + ".Mac", mac);
+    return call.Return(VELK_OK);
 }
 
 int32_t VELK_LAN_NetMonitor_Enable(int8_t on)

@@ -27,9 +27,14 @@ typedef struct VelkIfState {
 } VelkIfState;
 int32_t VELK_LAN_GetIFState(int32_t device, VelkIfState* state);
 int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config);
+// The interface's configuration as set (whether or not its link is up).
+int32_t VELK_LAN_GetIFConfig(int32_t device, VelkIfState* config);
 // MAC address text "00:11:22:33:44:55" (a VELK_MAC_TEXT_SIZE buffer).
 enum { VELK_MAC_TEXT_SIZE = 48 };
 int32_t VELK_LAN_GetMacAddr(int32_t device, char* text);
+// Writes the interface's MAC address, given as "00:11:22:33:44:55".
+// VELK_ERROR_ARGUMENT for a text of another form.
+int32_t VELK_LAN_SetMacAddr(int32_t device, const char* text);
 int32_t VELK_LAN_NetMonitor_Enable(int8_t on);
 int32_t VELK_LAN_NetMonitor_Status(uint8_t device, int8_t* enabled);
 // Tests the connection up to `level` (1 link, 2 address, 4 gateway, 8 the

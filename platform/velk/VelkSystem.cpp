@@ -380,34 +380,4 @@ int32_t VELK_Set_Backward_Skip_Time(int32_t seconds)
         Tv().SetValue("SkipBackward", seconds);
     return call.Return(VELK_OK);
 }
-
-int32_t VELK_OpenUART(void)
-{
-    Sim::Call call("VELK_OpenUART");
-    if (call.Run())
-        Tv().SetRuntimeValue("UartOpen", 1);
-    return call.Return(VELK_OK);
-}
-
-int32_t VELK_CloseUART(void)
-{
-    Sim::Call call("VELK_CloseUART");
-    if (call.Run())
-        Tv().SetRuntimeValue("UartOpen", 0);
-    return call.Return(VELK_OK);
-}
-
-int32_t VELK_PrintStringUART(const char* text)
-{
-    Sim::Call call("VELK_PrintStringUART", Sim::Text {text, 256});
-    if (!call.Run())
-        return call.Return(VELK_OK);
-    if (!text)
-        return call.Return(VELK_ERROR_ARGUMENT);
-    if (!Tv().RuntimeValue("UartOpen", 0))
-        return call.Return(VELK_ERROR_STATE);
-    // The service port of the simulated set is the process's standard error.
-    std::fprintf(stderr, "uart: %.*s", static_cast<int>(strnlen(text, 256)), text);
-    return call.Return(VELK_OK);
-}
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The TV middleware: numbered product properties, versions and device ids,
-// resets, the guide-data service account, guide options, playback skip steps
-// and the service UART.
+// resets, the guide-data service account, guide options and playback skip
+// steps.
 
 #include <cstdint>
 
@@ -55,9 +55,4 @@ int32_t VELK_Get_Forward_Skip_Time(int32_t* seconds);
 int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds);
 int32_t VELK_Set_Forward_Skip_Time(int32_t seconds);
 int32_t VELK_Set_Backward_Skip_Time(int32_t seconds);
-
-// The service UART: 0 or 2 when the port cannot be opened.
-int32_t VELK_OpenUART(void);
-int32_t VELK_CloseUART(void);
-int32_t VELK_PrintStringUART(const char* text);
 }

@@ -1,6 +1,8 @@
 #include "EventsTestSupport.h"
 
 #include "factory/command/FactoryCommand.h"
+#include "factory/system/SmallMessage.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "platform/chip/Bkni.h"
 
 #include <cstring>
@@ -286,11 +288,14 @@ TEST_F(Translator, NetworkStatusMakesUpAndDownEvents)
 // A scripted factory command processor.
 struct FactoryScript {
     static inline std::vector<uint32_t> Commands;
+    static inline std::vector<FactoryCommandRecord> Records;
     static inline FactoryCommandResult Result {};
-    static void Process(const uint32_t* command, FactoryCommandResult* result)
+    static int32_t Process(const FactoryCommandRecord* command, FactoryCommandResult* result)
     {
-        Commands.push_back(*command);
+        Commands.push_back(command->Code);
+        Records.push_back(*command);
         *result = Result;
+        return 1;
     }
 };
 
@@ -306,16 +311,23 @@ TEST_F(Translator, FactoryCommandResultsBecomeFactoryCommandEvents)
     };
     const std::string full32(32, 'M');
     const std::string full256(256, 'V');
+    // Menu and message results name their form class by its index in the
+    // shared table; a class the program does not have makes nothing.
     const Case cases[] = {
-        {1, {{4, 11}, {8, 22}}, {}, 0, 11, 22, ""},
+        {1, {{4, FactoryResultSmallMessage}, {8, 22}}, {}, 0, 0, 22, ""},
+        {1, {{4, FactoryResultAVConnectionMenu}, {8, 22}}, {}, -1, 0, 0, ""},
+        {1, {{4, 999}, {8, 22}}, {}, -1, 0, 0, ""},
+        {1, {{4, 0}, {8, 22}}, {}, -1, 0, 0, ""},
         {2, {{36, 7}}, {4, "White balance"}, 1, 0, 7, "White balance"},
         {2, {{36, 7}}, {4, full32}, 1, 0, 7, full32},
         {3, {{4, 0x1234}}, {}, 2, 0, 0x1234, ""},
-        {4, {{4, 5}, {264, 6}}, {8, "Backlight"}, 3, 5, 6, "Backlight"},
-        {4, {{4, 5}, {264, 6}}, {8, full256}, 3, 5, 6, full256},
+        {4, {{4, FactoryResultSmallMessage}, {264, 6}}, {8, "Backlight"}, 3, 0, 6, "Backlight"},
+        {4, {{4, FactoryResultSmallMessage}, {264, 6}}, {8, full256}, 3, 0, 6, full256},
+        {4, {{4, FactoryResultLargeMessage}, {264, 6}}, {8, "Backlight"}, -1, 0, 0, ""},
         {0, {}, {}, -1, 0, 0, ""},
         {9, {}, {}, -1, 0, 0, ""},
     };
+    Kit::RegisterClass(FactorySystem::SmallMessage::ClassOf());
     Events::SetFactoryCommandProcessor(FactoryScript::Process);
     for (const auto& c : cases) {
         FactoryCommandResult result {};
@@ -337,7 +349,10 @@ TEST_F(Translator, FactoryCommandResultsBecomeFactoryCommandEvents)
         auto* event = Only<VELK_EVENT_FACTORY_COMMAND>();
         ASSERT_NE(event, nullptr) << "result kind " << c.ResultKind;
         EXPECT_EQ(event->Kind, c.Kind);
-        EXPECT_EQ(std::get<int32_t>(event->Value1), c.Value1);
+        if (c.Kind == 0 || c.Kind == 3)
+            EXPECT_EQ(std::get<const Kit::Class*>(event->Value1), &FactorySystem::SmallMessage::ClassOf());
+        else
+            EXPECT_EQ(std::get<int32_t>(event->Value1), c.Value1);
         EXPECT_EQ(event->Value2, c.Value2);
         EXPECT_EQ(event->Text.ToUtf8(), c.EventText);
     }
@@ -357,6 +372,40 @@ TEST_F(Translator, WlanConnectionResultIsShownThroughTheFactoryProcessor)
         EXPECT_EQ(As<WlanConnectCompleteEvent>(Received(0))->Status, status);
         EXPECT_NE(As<VELK_EVENT_FACTORY_COMMAND>(Received(1)), nullptr);
         EXPECT_EQ(FactoryScript::Commands, std::vector<uint32_t>({command}));
+    }
+}
+
+TEST_F(Translator, FactoryCommandRecordIsBoundedAndZeroPadded)
+{
+    struct Case {
+        std::vector<uint8_t> Payload;  // after the sub-kind word
+        uint32_t Code;
+        std::string Mac;
+        int32_t Repeat;
+    };
+    std::vector<uint8_t> full = PayloadWriter().UWord(0x40EA41BE).TextField("00:11:22:33:44:55", 20).Word(1).Take();
+    std::vector<uint8_t> longer = full;
+    longer.insert(longer.end(), 12, 0xEE);  // bytes beyond the record are not read
+    std::vector<uint8_t> noTerminator = PayloadWriter().UWord(0x40EA41BE).Take();
+    noTerminator.insert(noTerminator.end(), 20, 'A');
+    const Case cases[] = {
+        {PayloadWriter().UWord(0x40EA45BA).Take(), 0x40EA45BA, "", 0},
+        {full, 0x40EA41BE, "00:11:22:33:44:55", 1},
+        {longer, 0x40EA41BE, "00:11:22:33:44:55", 1},
+        {noTerminator, 0x40EA41BE, std::string(20, 'A'), 0},
+    };
+    Events::SetFactoryCommandProcessor(FactoryScript::Process);
+    FactoryScript::Result = {};
+    for (const Case& c : cases) {
+        FactoryScript::Records.clear();
+        std::vector<uint8_t> payload = PayloadWriter().Word(0).Take();
+        payload.insert(payload.end(), c.Payload.begin(), c.Payload.end());
+        Deliver(106, payload);
+        ASSERT_EQ(FactoryScript::Records.size(), 1u);
+        const FactoryCommandRecord& record = FactoryScript::Records[0];
+        EXPECT_EQ(record.Code, c.Code);
+        EXPECT_EQ(std::string(record.MacText, strnlen(record.MacText, sizeof record.MacText)), c.Mac);
+        EXPECT_EQ(record.Repeat, c.Repeat);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "platform/plix/Plix.h"
 #include "platform/velk/Velk.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,13 +91,16 @@ TEST_F(ServiceOperationsTest, AgingModeFollowsTheSignal)
 
 TEST_F(ServiceOperationsTest, ServiceLineIsCutSoItsEndFits)
 {
+    // The service port of this root is a plain file: what reaches it is kept.
+    std::filesystem::create_directories(Root / "dev");
+    std::ofstream(Root / "dev" / "ttyS0").close();
     Settings->OpenUART(true);
     Settings->PrintEwString({});
     Settings->PrintEwString(std::string(300, 'x').c_str());
     Settings->OpenUART(false);
-    const std::vector<std::string> calls = Calls("VELK_PrintStringUART");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "VELK_PrintStringUART(\"" + std::string(253, 'x') + "\r\n\")");
+    std::ifstream port(Root / "dev" / "ttyS0", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(port)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, std::string(253, 'x') + "\r\n");
 }
 
 TEST_F(ServiceOperationsTest, ModelCodesSelectTheirFactoryRow)

@@ -1,0 +1,60 @@
+// The service remote's codes, played headless on the program's virtual time
+// on a set that has finished first-time setup: the factory mode, what reaches
+// the service serial port and what the codes change on the set.
+
+#include "support/PlaySetUpSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+// The service remote's code as the platform delivers it: event 106, sub-kind
+// 0, then the code's four bytes, lowest first.
+std::string Code(const char* bytes)
+{
+    return std::string("event 106 00 00 00 00 ") + bytes + "\nwait 500\n";
+}
+
+constexpr const char* FactoryModeOn = "FD 02 EE 40";
+constexpr const char* FactoryModeOff = "FC 03 EE 40";
+constexpr const char* Volume30 = "1E 10 E2 40";
+constexpr const char* Volume12 = "0C 10 E2 40";
+constexpr const char* StatusDump = "BF 40 EA 40";
+
+TEST(FactoryScenario, FactoryModeOpensThePortAndLetsTheCodesAct)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) +
+                                         Code(StatusDump) + "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FileText(run, "/var/log/ttyS0.log").find("Hello! Serial is now active\r\n"), std::string::npos);
+    EXPECT_NE(TvSettings(run).find("value Volume 30\n"), std::string::npos) << TvSettings(run);
+    // The status dump is the factory line's console record.
+    EXPECT_NE(run.Output.find("MMode]:[    active]\n"), std::string::npos);
+}
+
+TEST(FactoryScenario, AfterTheFactoryModeEndsAVolumeCodeChangesNothing)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) +
+                                         Code(FactoryModeOff) + Code(Volume12) + "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(TvSettings(run).find("value Volume 30\n"), std::string::npos) << TvSettings(run);
+    EXPECT_EQ(TvSettings(run).find("value Volume 12\n"), std::string::npos);
+}
+
+TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
+{
+    // Another entry code in the settings file: the built-in one does nothing.
+    const PlayedRun run =
+        PlayScript(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) + Code("01 02 EE 40") +
+                       Code(Volume12) + "quit\n",
+                   true, "tvui-play-", {}, {{"FactoryEntryCode", "0x40EE0201"}});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(TvSettings(run).find("value Volume 30\n"), std::string::npos);
+    EXPECT_NE(TvSettings(run).find("value Volume 12\n"), std::string::npos) << TvSettings(run);
+}
+
+}  // namespace
