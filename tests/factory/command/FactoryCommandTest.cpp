@@ -158,8 +158,9 @@ TEST_F(FactoryCommandTest, DriveStepsStayWithinAByteAndFollowTheirTarget)
 TEST_F(FactoryCommandTest, AnalogueChannelCodesTakeTheChannelFromTheThirdByte)
 {
     FactoryModeOn();
-    // The tuner takes the channel at the first attempt.
+    // The tuner takes the channel at the first attempt, whatever the line-up holds.
     Sim::TestMode::SetResult("VELK_SetChannel", VELK_OK);
+    Sim::TestMode::SetResult("VELK_StartChannelDiscovery", VELK_OK);
     for (uint32_t code : {0x40EB0A00u, 0x40EB0AFFu}) {
         Sim::TestMode::ClearCallLog();
         Run(code);
