@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -98,9 +99,8 @@ bool Start()
         return false;
     }
     port.Master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    const char* slaveName = port.Master >= 0 && grantpt(port.Master) == 0 && unlockpt(port.Master) == 0
-                                ? ptsname(port.Master)
-                                : nullptr;
+    const char* slaveName =
+        port.Master >= 0 && grantpt(port.Master) == 0 && unlockpt(port.Master) == 0 ? ptsname(port.Master) : nullptr;
     if (slaveName)
         port.Slave = open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (port.Slave >= 0) {
@@ -116,6 +116,10 @@ bool Start()
         return false;
     }
     port.Reader = std::thread(ReadLoop, std::ref(port));
+    // A program that ends without the simulation's shutdown still drains
+    // the port and ends its reader.
+    static const bool stopAtExit = std::atexit(Stop) == 0;
+    (void)stopAtExit;
     return true;
 }
 
