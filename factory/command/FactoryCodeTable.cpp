@@ -440,8 +440,8 @@ Outcome Equaliser(const Entry&, const Record&, Result* result)
             return 0;
         }
     };
-    if (!Toggle("VELK_GetEqualizerPreset", VELK_GetEqualizerPreset, "VELK_SetEqualizerPreset",
-                VELK_SetEqualizerPreset, next))
+    if (!Toggle("VELK_GetEqualizerPreset", VELK_GetEqualizerPreset, "VELK_SetEqualizerPreset", VELK_SetEqualizerPreset,
+                next))
         return Failed;
     SetResultDisplayMenu(FactoryResultAdvancedSoundSettingsMenu, 1, result);
     return Done;

@@ -10,16 +10,16 @@
 namespace FactoryCommand {
 
 struct Statics {
-    int32_t bInFactoryMode = 0;             // 1 while the factory mode is on
-    int32_t wb_status = 0;                  // drive-step target: 0 none, 1 red, 2 blue
+    int32_t bInFactoryMode = 0;              // 1 while the factory mode is on
+    int32_t wb_status = 0;                   // drive-step target: 0 none, 1 red, 2 blue
     uint32_t PreviousRawFactoryCommand = 0;  // the last code that completed
-    int64_t TimePreviousCommand = 0;        // seconds: when a guarded channel code last ran
-    int32_t prevSourceId = 0;               // source to go back to after the measurement mode
-    int32_t bIsFactoryWLANtest = 0;         // 1 between the wireless join and its end
-    char msg_wlan[512] = {};                // the wireless test's report
-    int16_t rssi_main_th = 0;               // antenna thresholds from the test file
+    int64_t TimePreviousCommand = 0;         // seconds: when a guarded channel code last ran
+    int32_t prevSourceId = 0;                // source to go back to after the measurement mode
+    int32_t bIsFactoryWLANtest = 0;          // 1 between the wireless join and its end
+    char msg_wlan[512] = {};                 // the wireless test's report
+    int16_t rssi_main_th = 0;                // antenna thresholds from the test file
     int16_t rssi_sub_th = 0;
-    int32_t Send = 0;  // LED test steps
+    int32_t Send = 0;   // LED test steps
     int32_t bIs3d = 0;  // the 3D test toggle
 };
 Statics& State();

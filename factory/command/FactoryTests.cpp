@@ -381,8 +381,8 @@ Outcome StatusDump(FactoryCommandResult*)
     number("Volume", VELK_GetVolume);
 
     VelkAudioServiceInfo service {};
-    const bool stereo = VELK_GetCurrentAudioServiceInfo(0, &service) == VELK_OK && service.Type >= 2 &&
-                        service.Type <= 7;
+    const bool stereo =
+        VELK_GetCurrentAudioServiceInfo(0, &service) == VELK_OK && service.Type >= 2 && service.Type <= 7;
     text(" MTS Digital Audio", stereo ? " Stereo" : "");
 
     int32_t value = 0;
@@ -390,7 +390,8 @@ Outcome StatusDump(FactoryCommandResult*)
     static constexpr const char* Decode[3] = {"MONO", "STEREO", "SAP"};
     text("MTS", VELK_GetPreferredAudioDecodeMode(&value) != VELK_OK || value < 0 || value > 2 ? "-" : Decode[value]);
     static constexpr const char* Spdif[3] = {"PCM", "AUTO", "OFF"};
-    text("Optical Output Format", VELK_GetSpdifFormat(&value) != VELK_OK || value < 0 || value > 2 ? "-" : Spdif[value]);
+    text("Optical Output Format",
+         VELK_GetSpdifFormat(&value) != VELK_OK || value < 0 || value > 2 ? "-" : Spdif[value]);
     number("Bass", VELK_GetBass);
     number("Treble", VELK_GetTreble);
     if (VELK_GetBalance(&value) == VELK_OK)

@@ -100,12 +100,9 @@ TEST_F(FactoryCommandTest, DirectAdjustmentsTakeTheirParameterFromTheCode)
         const char* Call;  // the call expected, or null for none
     };
     const Case cases[] = {
-        {0x40E20332, "VELK_SetHue(0, 0)"},
-        {0x40E20300, "VELK_SetHue(0, -50)"},
-        {0x40E20364, "VELK_SetHue(0, 50)"},
-        {0x40E20365, nullptr},  // n 101 is outside the range
-        {0x40E21364, "VELK_SetBalance(50)"},
-        {0x40E20200, "VELK_SetSaturation(0, 0)"},
+        {0x40E20332, "VELK_SetHue(0, 0)"},   {0x40E20300, "VELK_SetHue(0, -50)"},
+        {0x40E20364, "VELK_SetHue(0, 50)"},  {0x40E20365, nullptr},  // n 101 is outside the range
+        {0x40E21364, "VELK_SetBalance(50)"}, {0x40E20200, "VELK_SetSaturation(0, 0)"},
     };
     for (const Case& c : cases) {
         Sim::TestMode::ClearCallLog();
@@ -223,11 +220,8 @@ TEST_F(FactoryCommandTest, SpeedTestJudgesTheMeasuredSpeed)
         const char* Shown;
     };
     const Case cases[] = {
-        {24001, "DLNA:OK"},
-        {24000, "DLNA:NG(Performance)"},
-        {23999, "DLNA:NG(Performance)"},
-        {1, "DLNA:NG(Performance)"},
-        {0, "DLNA:NG(Connection)"},
+        {24001, "DLNA:OK"},          {24000, "DLNA:NG(Performance)"}, {23999, "DLNA:NG(Performance)"},
+        {1, "DLNA:NG(Performance)"}, {0, "DLNA:NG(Connection)"},
     };
     for (const Case& c : cases) {
         Sim::TestMode::SetResult("CHIP_HTTP_Speed", c.Speed);

@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = std::filesystem::temp_directory_path() / ("tvui-serial-tests-" + std::to_string(getpid())) /
-               info->name();
+        Root =
+            std::filesystem::temp_directory_path() / ("tvui-serial-tests-" + std::to_string(getpid())) / info->name();
         std::filesystem::remove_all(Root);
         std::filesystem::create_directories(Root / "dev");
         Previous = Kit::RootDirectory();

@@ -48,10 +48,9 @@ TEST(FactoryScenario, AfterTheFactoryModeEndsAVolumeCodeChangesNothing)
 TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
 {
     // Another entry code in the settings file: the built-in one does nothing.
-    const PlayedRun run =
-        PlayScript(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) + Code("01 02 EE 40") +
-                       Code(Volume12) + "quit\n",
-                   true, "tvui-play-", {}, {{"FactoryEntryCode", "0x40EE0201"}});
+    const PlayedRun run = PlayScript(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) +
+                                         Code("01 02 EE 40") + Code(Volume12) + "quit\n",
+                                     true, "tvui-play-", {}, {{"FactoryEntryCode", "0x40EE0201"}});
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(TvSettings(run).find("value Volume 30\n"), std::string::npos);
     EXPECT_NE(TvSettings(run).find("value Volume 12\n"), std::string::npos) << TvSettings(run);
