@@ -10,6 +10,13 @@
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "factory/system/AdjustmentMenu.h"
+#include "factory/system/DetectLightSensor.h"
+#include "factory/system/LargeMessage.h"
+#include "factory/system/ModeIndicator.h"
+#include "factory/system/SmallMessage.h"
+#include "factory/system/StatusCheck.h"
+#include "factory/system/ValueDisplay.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
@@ -22,11 +29,15 @@
 #include "nonmenu/input/InputLabelingDialog.h"
 #include "nonmenu/keypad/KeyPad.h"
 #include "nonmenu/options/BaseColorAdjustmentBar.h"
+#include "nonmenu/options/PictureSizeDialog.h"
+#include "nonmenu/options/ToggleOptionOverlay.h"
 #include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
 #include "nonmenu/sysinfo/SystemInfoDialog.h"
 #include "nonmenu/sysinfo/ZornSystemInfoDialog.h"
 #include "nonmenu/system/ChangePinDialog.h"
 #include "nonmenu/system/ColorPad.h"
+#include "nonmenu/system/CommonMuteBar.h"
+#include "nonmenu/system/CommonVolumeBar.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuSystem.h"
@@ -168,6 +179,19 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::ColorPad::ClassOf());
     Kit::RegisterClass(NonMenuSystem::BaseColorAdjustmentBar::ClassOf());
     Kit::RegisterClass(NonMenuSystem::BacklightAdjustmentProDialog::ClassOf());
+    // The factory pages, and the forms of other subsystems that the service
+    // remote's results and raw codes open by name.
+    Kit::RegisterClass(FactorySystem::SmallMessage::ClassOf());
+    Kit::RegisterClass(FactorySystem::LargeMessage::ClassOf());
+    Kit::RegisterClass(FactorySystem::ModeIndicator::ClassOf());
+    Kit::RegisterClass(FactorySystem::ValueDisplay::ClassOf());
+    Kit::RegisterClass(FactorySystem::DetectLightSensor::ClassOf());
+    Kit::RegisterClass(FactorySystem::AdjustmentMenu::ClassOf());
+    Kit::RegisterClass(FactorySystem::StatusCheck::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::CommonVolumeBar::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::CommonMuteBar::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::ToggleOptionOverlay::ClassOf());
+    Kit::RegisterClass(NonMenuSystem::PictureSizeDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -367,7 +367,10 @@ TEST_F(SetupPagesTest, FramedPagesTakeTheirSizesCentred)
         {3, {}, &InitialSetup::DaylightSavingDialog::ClassOf(), {432, 162}},
         {4, {}, &InitialSetup::TunerSelectDialog::ClassOf(), {432, 182}},
         {4, {Core::KEY_OK}, &InitialSetup::ZornAntennaCableDialog::ClassOf(), {432, 162}},
-        {4, {Core::KEY_DOWN, Core::KEY_DOWN, Core::KEY_OK}, &InitialSetup::BothMediumSelectDialog::ClassOf(), {392, 222}},
+        {4,
+         {Core::KEY_DOWN, Core::KEY_DOWN, Core::KEY_OK},
+         &InitialSetup::BothMediumSelectDialog::ClassOf(),
+         {392, 222}},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.Page->Name);

@@ -55,8 +55,8 @@ TEST(FirstTimeSetup, TheLanguagePageSwitchesWithTheFocus)
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const Kit::Rect changed = Changed(run.Shots + "/english.png", run.Shots + "/spanish.png");
     EXPECT_FALSE(changed.IsEmpty());
-    EXPECT_TRUE(LanguagePage.Contains(changed)) << changed.Left << "," << changed.Top << " " << changed.Right << ","
-                                                << changed.Bottom;
+    EXPECT_TRUE(LanguagePage.Contains(changed))
+        << changed.Left << "," << changed.Top << " " << changed.Right << "," << changed.Bottom;
 
     Resources::PngImage shot;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/english.png", shot));

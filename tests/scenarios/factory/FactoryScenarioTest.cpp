@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,53 @@ TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(TvSettings(run).find("value Volume 30\n"), std::string::npos);
     EXPECT_NE(TvSettings(run).find("value Volume 12\n"), std::string::npos) << TvSettings(run);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TestSupport;
+
+// The service mode's entry key, a discrete key of the platform (sub-kind 2).
+constexpr const char* ServiceModeOn = "event 106 02 00 00 00 1A EE 40 00\nwait 500\n";
+
+// The lines of the simulated set's settings file that start with "value ".
+std::vector<std::string> ValueLines(const PlayedRun& run)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(TvSettings(run));
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("value ", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+TEST(FactoryScenario, TheServiceModeAdjustsAndShowsTheStatusPage)
+{
+    const PlayedRun before = PlayOnSetUpSet(std::string(StartUpSettled) + ServiceModeOn + "forms\nquit\n");
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + ServiceModeOn +
+                                         "forms\nkey VOLUME_UP\nwait 500\nkey 9\nwait 500\nforms\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("FactorySystem::AdjustmentMenu"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("FactorySystem::StatusCheck"), std::string::npos) << run.Output;
+    // The volume key changed the first calibration item, not the volume.
+    const std::vector<std::string> was = ValueLines(before);
+    const std::vector<std::string> now = ValueLines(run);
+    std::vector<std::string> changed;
+    for (const std::string& line : now)
+        if (std::find(was.begin(), was.end(), line) == was.end())
+            changed.push_back(line);
+    ASSERT_FALSE(changed.empty()) << TvSettings(run);
+    for (const std::string& line : changed)
+        EXPECT_EQ(line.find("value Volume "), std::string::npos) << line;
+}
+
+TEST(FactoryScenario, TheLightSensorPageWritesItsReadingToThePort)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + Code("AB 54 EE 40") + "wait 2000\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FileText(run, "/var/log/ttyS0.log").find("SEN: 140\r\n"), std::string::npos);
 }
 
 }  // namespace
