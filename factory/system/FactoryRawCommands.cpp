@@ -169,8 +169,7 @@ bool FactorySystem::IsDiscreteKeyNotAvailable(int32_t code)
     const bool photo = AnyOpen({PhotoSingleView, PhotoSingleViewDMR, PhotoFrame, MoviePlayer, MoviePlayerDMR});
     const bool movie = AnyOpen({MoviePlayer, MoviePlayerDMR});
     const bool notAvailable =
-        ((type == 1 || type == 12) &&
-         (code == 0x40BE52 || code == 0x40BE53 || code == 0x40BE55 || code == 0x40BE56)) ||
+        ((type == 1 || type == 12) && (code == 0x40BE52 || code == 0x40BE53 || code == 0x40BE55 || code == 0x40BE56)) ||
         (settings.OnGetLocation() == 0 && code == 0x40BE51 && MainApp::WidgetManager.Get()->Empty() &&
          !settings.OnGetIsFrozen()) ||
         (settings.OnGetInputLock() != 0 &&
@@ -242,7 +241,8 @@ void FactorySystem::SetPictureOption(int32_t optionId, int32_t code, const Kit::
         return;
     option->ReadSetting();
     const int32_t current = option->Value;
-    Kit::Trace(optionId == RuziRiv::OPTION_TYPE_PICTURE_MODE ? "*****  Current Pic Mode is" : "******  Current Pic Size is",
+    Kit::Trace(optionId == RuziRiv::OPTION_TYPE_PICTURE_MODE ? "*****  Current Pic Mode is"
+                                                             : "******  Current Pic Size is",
                current, optionId == RuziRiv::OPTION_TYPE_PICTURE_MODE ? "Set Pic Mode to" : "Set Pic Size to", value);
     if (value == current)
         return;

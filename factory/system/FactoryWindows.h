@@ -15,8 +15,8 @@ inline constexpr int32_t FactoryNoticeLayer = Layers::LAYER_Q;
 inline constexpr int32_t FactoryClearAllMask = 0x9000;
 
 // The bits of a factory message's flag word.
-inline constexpr int32_t MessageDelayMask = 0xF;        // seconds before it shows
-inline constexpr int32_t MessageNoticeMask = 0xF0000;   // 0x10000: a factory-mode notice
+inline constexpr int32_t MessageDelayMask = 0xF;       // seconds before it shows
+inline constexpr int32_t MessageNoticeMask = 0xF0000;  // 0x10000: a factory-mode notice
 inline constexpr int32_t MessageNotice = 0x10000;
 
 }  // namespace FactorySystem

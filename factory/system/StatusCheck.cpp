@@ -56,7 +56,6 @@ constexpr RowText Rows[StatusCheck::RowCount] = {
 constexpr Kit::Rect ComponentHead {570, 50, 635, 74};
 constexpr Kit::Rect PcHead {640, 50, 750, 74};
 
-
 Kit::String Language(const Resources::StringConstant& text)
 {
     return OptionDatabase::TextOf(&text);
