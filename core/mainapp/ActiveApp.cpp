@@ -28,6 +28,8 @@
 #include "nonmenu/system/SleepTimerDialog.h"
 #include "nonmenu/update/CheckingMessage.h"
 #include "nonmenu/update/UpdatingDialog.h"
+#include "recording/record/RecordOptionsDialog.h"
+#include "recording/record/RecordTimerDialog.h"
 
 namespace MainApp {
 
@@ -112,6 +114,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ExternalInputDialog,
                                   &::NonMenuSystem::ExternalInputDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ChBrowserDialog, &::NonMenuSystem::ChBrowserDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordOptionsDialog,
+                                  &::Record::RecordOptionsDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordTimerDialog, &::Record::RecordTimerDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

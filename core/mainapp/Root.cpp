@@ -42,6 +42,10 @@
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "nonmenu/system/ScreenSaverWindow.h"
+#include "recording/lists/ConflictTimerDialog.h"
+#include "recording/record/RecordOptionsDialog.h"
+#include "recording/record/RecordTimerDialog.h"
+#include "recording/record/TimerDurationDialog.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -192,6 +196,11 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(NonMenuSystem::CommonMuteBar::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ToggleOptionOverlay::ClassOf());
     Kit::RegisterClass(NonMenuSystem::PictureSizeDialog::ClassOf());
+    // Recording: the timer dialogs, which open the conflict dialog by name.
+    Kit::RegisterClass(Record::RecordTimerDialog::ClassOf());
+    Kit::RegisterClass(Record::TimerDurationDialog::ClassOf());
+    Kit::RegisterClass(Record::ConflictTimerDialog::ClassOf());
+    Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -57,4 +57,7 @@ Resources::Bitmap RecordStatusStop {"RecordStatusStop", 20, 20, 1, Square(kInk)}
 Resources::Bitmap MediaListButtonFocus {"MediaListButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
 Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
 
+Resources::Bitmap RecordTimerInfo {"RecordTimerInfo", 24, 24, 1, Dot(kAccent)};
+Resources::Bitmap RecordTimerAlert {"RecordTimerAlert", 40, 40, 1, Dot(kOrange)};
+
 }  // namespace Bitmaps

@@ -21,4 +21,9 @@ extern Resources::Bitmap RecordStatusStop;
 extern Resources::Bitmap MediaListButtonFocus;
 extern Resources::Bitmap EPG_ChanButtonFocus;
 
+// The timer dialogs: the information icon beside the help text (24 x 24) and
+// the alert of the conflict dialog (40 x 40).
+extern Resources::Bitmap RecordTimerInfo;
+extern Resources::Bitmap RecordTimerAlert;
+
 }  // namespace Bitmaps

@@ -1,0 +1,14 @@
+#include "network/controls/OptionButton.h"
+
+#include "resources/bitmaps/Bitmaps.h"
+
+namespace Network {
+
+OptionButton::OptionButton()
+{
+    OnSetBounds({0, 0, 150, 27});
+    Nonfocused_Bitmap = &Bitmaps::NetworkButtonNonfocus;
+    Focused_Bitmap = &Bitmaps::NetworkButtonFocus;
+}
+
+}  // namespace Network
