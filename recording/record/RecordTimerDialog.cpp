@@ -82,14 +82,20 @@ Kit::String TwoDigits(int32_t value)
     return Kit::String::FromInt(value, 2, u'0');
 }
 
-// The date buttons' look: the dialog buttons with the banner's font.
+// The row's buttons are narrow: their texts take the small font.
+void StyleRowButton(RuziRiv::Button& button)
+{
+    button.Nonfocused_TextFont = Fonts::BannerDescription;
+    button.Focused_TextFont = Fonts::BannerDescription;
+    button.Disabled_TextFont = Fonts::BannerDescription;
+}
+
+// The date, time and duration buttons are the dialog buttons.
 void StyleDialogButton(RuziRiv::Button& button)
 {
     button.Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
     button.Focused_Bitmap = &Bitmaps::DialogButtonFocus;
-    button.Nonfocused_TextFont = Fonts::BannerBasicInfo;
-    button.Focused_TextFont = Fonts::BannerBasicInfo;
-    button.Disabled_TextFont = Fonts::BannerBasicInfo;
+    StyleRowButton(button);
 }
 
 }  // namespace
@@ -107,8 +113,9 @@ RecordTimerDialog::RecordTimerDialog()
     for (int32_t row = 0; row < DoneRow; ++row) {
         auto* label = Kit::New<Views::Text>();
         const Kit::Rect at = Rows[row].Bounds;
-        label->OnSetBounds({at.Left, LabelTop, at.Left + 100, LabelBottom});
-        label->OnSetFont(Fonts::EPGListFont);
+        const int32_t right = row + 1 < DoneRow ? Rows[row + 1].Bounds.Left - 4 : at.Right + 40;
+        label->OnSetBounds({at.Left, LabelTop, right, LabelBottom});
+        label->OnSetFont(Fonts::BannerDescription);
         label->OnSetColor(Colors::DefaultTextColor);
         label->OnSetAlignV(Views::AlignMiddle);
         label->OnSetString(Text(*Rows[row].Label));
@@ -126,6 +133,8 @@ RecordTimerDialog::RecordTimerDialog()
     DurationButton->OnSetNextState(&TimerDurationDialog::ClassOf());
     for (RuziRiv::Button* button : {DateButton.Get(), TimeButton.Get(), DurationButton.Get()})
         StyleDialogButton(*button);
+    for (RuziRiv::Button* button : {InputButton.Get(), ChannelButton.Get(), TypeButton.Get()})
+        StyleRowButton(*button);
     DoneButton->OnSetText(Text(Strings::SID_DONE));
     ActiveBox->OnActivate = Kit::SlotOf(this, &RecordTimerDialog::SetTimerActive);
     DoneButton->OnActivate = Kit::SlotOf(this, &RecordTimerDialog::DoneSlot);
