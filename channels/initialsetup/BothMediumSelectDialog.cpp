@@ -1,5 +1,6 @@
 #include "channels/initialsetup/BothMediumSelectDialog.h"
 
+#include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "core/mainapp/InitialSetup.h"
 #include "facade/ruziriv/CheckBoxButton.h"
@@ -9,6 +10,7 @@ namespace InitialSetup {
 BothMediumSelectDialog::BothMediumSelectDialog()
 {
     OnSetPrevState(&TunerSelectDialog::ClassOf());
+    OnSetNextState(&AutoTuningConfirmDialog::ClassOf());
     Build(PageLayouts::BothMedium);
     for (int32_t index : {PageLayouts::BothMediumTuner1Antenna, PageLayouts::BothMediumTuner1Cable})
         Box(index)->OnActivate = Kit::SlotOf(this, &BothMediumSelectDialog::UpdateTuner1Medium);
@@ -45,16 +47,14 @@ int32_t BothMediumSelectDialog::CheckOnly(Kit::XObject* sender, int32_t antenna,
 
 void BothMediumSelectDialog::UpdateTuner1Medium(Kit::XObject* sender)
 {
-    const int32_t medium =
-        CheckOnly(sender, PageLayouts::BothMediumTuner1Antenna, PageLayouts::BothMediumTuner1Cable);
+    const int32_t medium = CheckOnly(sender, PageLayouts::BothMediumTuner1Antenna, PageLayouts::BothMediumTuner1Cable);
     if (MainApp::InitialSetup* wizard = Wizard())
         wizard->Tuner1Medium = medium;
 }
 
 void BothMediumSelectDialog::UpdateTuner2Medium(Kit::XObject* sender)
 {
-    const int32_t medium =
-        CheckOnly(sender, PageLayouts::BothMediumTuner2Antenna, PageLayouts::BothMediumTuner2Cable);
+    const int32_t medium = CheckOnly(sender, PageLayouts::BothMediumTuner2Antenna, PageLayouts::BothMediumTuner2Cable);
     if (MainApp::InitialSetup* wizard = Wizard())
         wizard->Tuner2Medium = medium;
 }

@@ -66,18 +66,16 @@ constexpr PageText MediumInfo {nullptr, "Please select medium for your televisio
 
 }  // namespace
 
-const PageLayout Language {{0, 0, 540, 270},
-                           {&Strings::SID_QUICK_SETUP},
-                           {&Strings::Lang_Instructions},
-                           290,
-                           false,
-                           LanguageControls,
-                           0,
-                           Fonts::SmallFont};
+const PageLayout Language {
+    {0, 0, 540, 270}, {&Strings::SID_QUICK_SETUP}, {&Strings::Lang_Instructions}, 290, false, LanguageControls, 0,
+    Fonts::SmallFont};
 const PageLayout TimeZone {{0, 0, 530, 320}, {&Strings::SID_TIME_ZONE}, {&Strings::TimeZone_Msg}, 210, false, {}, -1};
-const PageLayout DaylightSaving {{0, 0, 500, 230},        {&Strings::SID_DAYLIGHT_SAVINGS},
-                                 {&Strings::DaylightSaving_Msg}, 260,
-                                 false,                    DaylightSavingControls,
+const PageLayout DaylightSaving {{0, 0, 500, 230},
+                                 {&Strings::SID_DAYLIGHT_SAVINGS},
+                                 {&Strings::DaylightSaving_Msg},
+                                 260,
+                                 false,
+                                 DaylightSavingControls,
                                  1};
 const PageLayout TunerSelect {{0, 0, 500, 250},
                               {nullptr, "Tuner Source Select"},
@@ -88,11 +86,12 @@ const PageLayout TunerSelect {{0, 0, 500, 250},
                               0};
 const PageLayout AntennaCable {
     {0, 0, 500, 230}, {nullptr, "Tuner Medium Select"}, MediumInfo, 260, false, AntennaCableControls, 0};
-const PageLayout BothMedium {{0, 0, 460, 290}, {nullptr, "Tuner Medium Select"}, MediumInfo, 0, true,
-                             BothMediumControls, BothMediumNext, Fonts::SmallFont};
+const PageLayout BothMedium {
+    {0, 0, 460, 290}, {nullptr, "Tuner Medium Select"}, MediumInfo, 0, true, BothMediumControls, BothMediumNext,
+    Fonts::SmallFont};
 
-const PageLayout ScanConfirm {{0, 0, 450, 180},         {&Strings::SID_AUTO_TUNING}, {&Strings::SID_AUTO_TUNE_WARNING},
-                              0, true, ScanConfirmControls, 0};
+const PageLayout ScanConfirm {
+    {0, 0, 450, 180}, {&Strings::SID_AUTO_TUNING}, {&Strings::SID_AUTO_TUNE_WARNING}, 0, true, ScanConfirmControls, 0};
 const PageLayout Scan {{0, 0, 596, 210}, {nullptr, ""}, {nullptr, ""}, 0, false, {}, -1};
 const PageLayout ScanComplete {{0, 0, 428, 350}, {nullptr, ""}, {nullptr, ""}, 0, false, {}, -1};
 const PageLayout ScanError {

@@ -1,5 +1,6 @@
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
 
+#include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "facade/ruziriv/Wrapper.h"
 
@@ -8,6 +9,7 @@ namespace InitialSetup {
 ZornAntennaCableDialog::ZornAntennaCableDialog()
 {
     OnSetPrevState(&TunerSelectDialog::ClassOf());
+    OnSetNextState(&AutoTuningConfirmDialog::ClassOf());
     Build(PageLayouts::AntennaCable);
 }
 

@@ -1,5 +1,6 @@
 #include "core/mainapp/ActiveApp.h"
 
+#include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "core/agent/MessageAgent.h"
 #include "core/events/Events.h"
 #include "core/mainapp/Root.h"
@@ -95,6 +96,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     // The classes the non-menu system reaches but cannot name.
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoTuningConfirmDialog,
+                                  &::Channels::AutoTuningConfirmDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CommonVolumeBar, &::NonMenuSystem::CommonVolumeBar::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CommonMuteBar, &::NonMenuSystem::CommonMuteBar::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AmplifierVolumeBar,

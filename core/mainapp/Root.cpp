@@ -3,6 +3,10 @@
 #include "channels/guide/FullEPGDialog.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
+#include "channels/tuning/AutoTuningCompleteDialog.h"
+#include "channels/tuning/AutoTuningConfirmDialog.h"
+#include "channels/tuning/AutoTuningDialog.h"
+#include "channels/tuning/AutoTuningErrorDialog.h"
 #include "channels/tuning/ChannelLogoPanel.h"
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 #include "channels/tuning/ChannelOptionDialog.h"
@@ -165,6 +169,10 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoSettingDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoPanel::ClassOf());
+    Kit::RegisterClass(Channels::AutoTuningConfirmDialog::ClassOf());
+    Kit::RegisterClass(Channels::AutoTuningDialog::ClassOf());
+    Kit::RegisterClass(Channels::AutoTuningCompleteDialog::ClassOf());
+    Kit::RegisterClass(Channels::AutoTuningErrorDialog::ClassOf());
     // The non-menu system and the input dialogs, which the input lists
     // address by message; the labelling dialog, opened from the menus.
     Kit::RegisterClass(NonMenuSystem::NonMenuSystem::ClassOf());

@@ -95,8 +95,10 @@ inline std::string TvSettings(const PlayedRun& run)
 inline constexpr const char* StartUpSettled = "wait 8000\n";
 
 // The keys that take a new set through first-time setup with its first
-// choices: language, time zone, daylight saving, tuner 1, antenna, done.
-inline constexpr const char* FirstTimeSetupKeys = "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait "
-                                                  "500\nkey OK\nwait 500\nkey OK\nwait 500\nkey OK\nwait 1000\n";
+// choices: language, time zone, daylight saving, tuner 1, antenna, and EXIT
+// on the scan question (setup done, no scan).
+inline constexpr const char* FirstTimeSetupKeys =
+    "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\nwait 500\nkey OK\nwait 500\nkey "
+    "OK\nwait 500\nkey EXIT\nwait 1000\n";
 
 }  // namespace TestSupport

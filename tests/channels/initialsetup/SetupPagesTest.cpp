@@ -4,6 +4,7 @@
 
 #include "tests/core/mainapp/StandbyTestSupport.h"
 
+#include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/BothMediumSelectDialog.h"
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
@@ -297,9 +298,10 @@ TEST_F(SetupPagesTest, TheMediumPageStartsOnAntennaAndSetsOnlyAChange)
         Press(Core::KEY_OK);
         EXPECT_EQ(MainApp::Wrapper.Get()->OnGetAntCableIn(), c.After);
         EXPECT_EQ(Calls("VELK_SetMedium").size(), c.Writes);
-        // Until the scan pages follow, the medium ends the wizard.
-        EXPECT_EQ(Done->Signals, 1);
-        Done->Signals = 0;
+        // On to the scan question, which counts the setup as done.
+        EXPECT_EQ(PageClass(), &InitialSetup::AutoTuningConfirmDialog::ClassOf());
+        EXPECT_EQ(StoredStep(), 9);
+        EXPECT_EQ(Done->Signals, 0);
         Stop();
     }
 }

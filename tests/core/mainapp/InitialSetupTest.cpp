@@ -3,6 +3,7 @@
 
 #include "tests/core/mainapp/StandbyTestSupport.h"
 
+#include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/InitialSetupHelpBar.h"
 #include "channels/initialsetup/LanguageDialog.h"
@@ -112,7 +113,7 @@ TEST_F(InitialSetupTest, TheStoredStepChoosesTheFirstPage)
     }
 }
 
-TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndOkOnTheLastCompletesSetup)
+TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndExitOnTheScanQuestionCompletesSetup)
 {
     Start(std::nullopt);
     // BACK on the first page goes nowhere.
@@ -136,8 +137,14 @@ TEST_F(InitialSetupTest, TheRemoteStepsThroughThePagesAndOkOnTheLastCompletesSet
     EXPECT_EQ(FileWrites, 0);
     EXPECT_EQ(Done->Signals, 0);
 
-    Sim::TestMode::ClearCallLog();
+    // The scan question stores the setup as done already; EXIT there ends
+    // the wizard without a scan.
     Press(Core::KEY_OK);
+    EXPECT_EQ(Page(), &InitialSetup::AutoTuningConfirmDialog::ClassOf());
+    EXPECT_EQ(StoredStep(), 9);
+    EXPECT_EQ(Done->Signals, 0);
+    Sim::TestMode::ClearCallLog();
+    Press(Core::KEY_EXIT);
     EXPECT_EQ(Done->Signals, 1);
     EXPECT_EQ(Done->Sender, Setup.Get());
     EXPECT_EQ(Setup->OnGetSetupStep(), 9);

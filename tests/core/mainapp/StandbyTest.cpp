@@ -4,6 +4,7 @@
 
 #include "tests/core/mainapp/StandbyTestSupport.h"
 
+#include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
@@ -241,8 +242,10 @@ TEST_F(PowerStatesTest, CompletingSetupEntersNormalTVWithNoSetupPageLeft)
     ASSERT_EQ(SetupPage(), &InitialSetup::TunerSelectDialog::ClassOf());
     Press(Core::KEY_OK);
     ASSERT_EQ(SetupPage(), &InitialSetup::ZornAntennaCableDialog::ClassOf());
-    Forget();
     Press(Core::KEY_OK);
+    ASSERT_EQ(SetupPage(), &InitialSetup::AutoTuningConfirmDialog::ClassOf());
+    Forget();
+    Press(Core::KEY_EXIT);
     EXPECT_EQ(Power->InitialSetup.Get(), nullptr);
     ASSERT_NE(Power->ActiveApp.Get(), nullptr);
     EXPECT_EQ(StoredStep(), 9);

@@ -16,7 +16,8 @@ using namespace TestSupport;
 
 constexpr Kit::Rect LanguagePage {244, 169, 716, 371};
 
-TEST(FirstTimeSetup, TunerTwoOnCableIsStoredAndEndsTheWizard)
+// The scan question that follows the medium counts the setup as done.
+TEST(FirstTimeSetup, TunerTwoOnCableIsStoredAndTheSetupCountsAsDone)
 {
     const PlayedRun run = PlayScript("wait 1000\n"
                                      "key OK\nkey DOWN\nkey DOWN\nkey OK\n"  // English, Central time

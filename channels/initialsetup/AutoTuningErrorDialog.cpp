@@ -1,0 +1,86 @@
+#include "channels/initialsetup/AutoTuningErrorDialog.h"
+
+#include "channels/initialsetup/TunerSelectDialog.h"
+#include "core/mainapp/InitialSetup.h"
+#include "facade/ruziriv/Button.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "resources/strings/Strings.h"
+
+namespace InitialSetup {
+
+namespace {
+
+// The non-menu help bar's Left/Right, OK and Return icons.
+constexpr int32_t HelpSelectOkReturn = 0x40204;
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+}  // namespace
+
+AutoTuningErrorDialog::AutoTuningErrorDialog()
+{
+    OnSetSetupStep(MainApp::InitialSetup::INITIAL_SETUP_ABORTABLE);
+    Build(PageLayouts::ScanError);
+    TitleText->OnSetVisible(false);
+    Divider->OnSetVisible(false);
+    InfoText->OnSetAlignV(Views::AlignMiddle);
+    for (int32_t index : {PageLayouts::ScanErrorOk, PageLayouts::ScanErrorExit})
+        Kit::Cast<RuziRiv::Button>(ControlAt(index))->OnFocus = Kit::SlotOf(this, &AutoTuningErrorDialog::DoFocus);
+    SetHelp();
+}
+
+void AutoTuningErrorDialog::SetHelp()
+{
+    for (int32_t index : {PageLayouts::ScanErrorOk, PageLayouts::ScanErrorExit}) {
+        auto* button = Kit::Cast<RuziRiv::Button>(ControlAt(index));
+        button->HelpString =
+            Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
+        button->HelpMask = HelpSelectOkReturn;
+    }
+}
+
+void AutoTuningErrorDialog::ReInit()
+{
+    InitialSetupDialog::ReInit();
+    SetHelp();
+}
+
+void AutoTuningErrorDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    InitialSetupDialog::Initialize(parameter);
+    MainApp::Wrapper.Get()->DisplayNoChannel();
+}
+
+void AutoTuningErrorDialog::NextStep(Kit::XObject* sender)
+{
+    if (sender && sender == ControlAt(PageLayouts::ScanErrorOk)) {
+        OnSetNextState(&TunerSelectDialog::ClassOf());
+        if (MainApp::InitialSetup* wizard = Wizard())
+            wizard->ScanBothTuners = false;
+    } else if (sender && sender == ControlAt(PageLayouts::ScanErrorExit)) {
+        OnSetNextState(nullptr);
+    }
+    InitialSetupDialog::NextStep(sender);
+}
+
+void AutoTuningErrorDialog::Refresh()
+{
+    InitialSetupDialog::Refresh();
+    const Kit::Point size = OnGetSize();
+    const int32_t frame = OnGetFrameWidth();
+    InfoText->OnSetBounds({frame + 20, frame + 20, size.X - frame - 20, frame + 64});
+    Forms::Ctrl* ok = ControlAt(PageLayouts::ScanErrorOk);
+    Forms::Ctrl* exit = ControlAt(PageLayouts::ScanErrorExit);
+    if (!ok || !exit)
+        return;
+    const Kit::Point button = ok->OnGetSize();
+    const int32_t left = (size.X - 2 * button.X - 20) / 2;
+    const int32_t top = size.Y - button.Y - frame - 20;
+    ok->OnSetBounds({left, top, left + button.X, top + button.Y});
+    exit->OnSetBounds({left + button.X + 20, top, left + 2 * button.X + 20, top + button.Y});
+}
+
+}  // namespace InitialSetup

@@ -1,0 +1,39 @@
+#include "channels/tuning/AutoTuningConfirmDialog.h"
+
+#include "channels/tuning/AutoTuningDialog.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace Channels {
+
+namespace {
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+}  // namespace
+
+AutoTuningConfirmDialog::AutoTuningConfirmDialog()
+{
+    OnSetBounds({0, 0, 420, 250});
+    OnSetWinID(WinIDs::WIN_ID_AutoTuningConfirmDialog);
+    // The channel menu belongs to the menu subsystem, found by its name.
+    OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
+    OnSetNextState(&AutoTuningDialog::ClassOf());
+    OnSetIsShortcut(true);
+    Warning->OnSetBounds({53, 81, 370, 130});
+    OnSetConfirmType(1);
+}
+
+void AutoTuningConfirmDialog::OnSetConfirmType(int32_t type)
+{
+    ConfirmType = type;
+    OnSetCaption(Text(Strings::SID_AUTO_TUNING));
+    OnSetWarningInfo(Text(Strings::SID_AUTO_TUNE_WARNING));
+    OnSetYesButtonLabel(Text(Strings::SID_START_SCAN));
+}
+
+}  // namespace Channels

@@ -1,0 +1,260 @@
+#include "channels/tuning/AutoTuningDialog.h"
+
+#include "channels/tuning/AutoTuningCompleteDialog.h"
+#include "channels/tuning/AutoTuningErrorDialog.h"
+#include "channels/tuning/ScanChoice.h"
+
+#include <string>
+
+#include "core/events/MiddlewareEvents.h"
+#include "core/mainapp/InitialSetup.h"
+#include "core/structures/RefInt.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace Channels {
+
+namespace {
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+Kit::String Decimal(int64_t value)
+{
+    return Kit::String(std::to_string(value).c_str());
+}
+
+}  // namespace
+
+AutoTuningDialog::AutoTuningDialog()
+{
+    OnSetBounds({0, 0, 596, 210});
+    OnSetFrameWidth(0);
+    OnSetWinID(WinIDs::WIN_ID_AutoTuningDialog);
+    OnSetCaption(Text(Strings::SID_AUTO_TUNING_ANT));
+    OnTimeOut = Kit::SlotValue {};
+    ProgressLabel->OnSetString(Text(Strings::SID_PROGRESS));
+    FoundLabel->OnSetString(Text(Strings::SID_FOUND));
+    ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": ");
+    WaitingText->OnSetString(Text(Strings::SID_WAITING));
+    WaitingText->OnSetFont(Fonts::MediumFont);
+    WaitingText->OnSetAlignH(Views::AlignCenter);
+    WaitingText->OnSetAlignV(Views::AlignMiddle);
+    WaitingText->OnSetBounds({211, 102, 368, 122});
+    Rows().SetUp();
+    ProgressRow->OnSetVisible(false);
+    ChannelRow->OnSetVisible(false);
+    Separator->OnSetVisible(false);
+    for (Core::View* view : std::initializer_list<Core::View*> {ProgressLabel, FoundLabel, ProgressRow, ChannelRow,
+                                                                Separator, PercentText, ProgressBar, FoundText,
+                                                                ChannelText, WaitingText})
+        Add(view);
+    AutoTuningDialog::Refresh();
+}
+
+ScanProgressRows AutoTuningDialog::Rows()
+{
+    return {ProgressLabel, FoundLabel, ProgressRow, ChannelRow, Separator, PercentText, ProgressBar, FoundText,
+            ChannelText};
+}
+
+void AutoTuningDialog::Refresh()
+{
+    ChannelsDialogClass::Refresh();
+    Rows().Layout(OnGetSize(), FrameWidth, Divider->OnGetBounds().Bottom);
+}
+
+void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ChannelsDialogClass::Initialize(parameter);
+    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->UpdateHelp(::NonMenuSystem::HelpExit, Text(Strings::SID_STOP));
+    ShowWaiting(true);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (IsInitialSetup) {
+        // The setup page that embeds the dialog lies in the setup subsystem,
+        // which keeps the viewer's tuner choices.
+        auto* page = Kit::Cast<Primitives::KeyRoutingForm>(OnGetOwner());
+        if (auto* wizard = Kit::Cast<MainApp::InitialSetup>(page ? page->OnGetParent() : nullptr)) {
+            Tuner1Medium = wizard->Tuner1Medium;
+            Tuner2Medium = wizard->Tuner2Medium;
+            ScanBothTuners = wizard->ScanBothTuners;
+        }
+        if (ScanBothTuners) {
+            ShowTuner(0);
+            if (settings->OnGetAntCableIn() != Tuner1Medium)
+                settings->OnSetAntCableIn(Tuner1Medium);
+        }
+    }
+    settings->SetNewPicturePreset(1);
+    SetScanCaption();
+    Kit::IdleSignal(Kit::SlotOf(this, &AutoTuningDialog::StartScanProgress), this);
+}
+
+void AutoTuningDialog::SetScanCaption()
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const Kit::String medium =
+        Text(settings->OnGetAntCableIn() == 1 ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT);
+    OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
+}
+
+void AutoTuningDialog::ShowTuner(int32_t position)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const int32_t source = settings->GetSourceId(position);
+    if (settings->GetCurrentSource(0) != source)
+        settings->SetSource(0, source);
+}
+
+void AutoTuningDialog::ShowWaiting(bool on)
+{
+    WaitingText->OnSetVisible(on);
+    for (Core::View* view : std::initializer_list<Core::View*> {FoundText, ProgressBar, ChannelText, PercentText})
+        view->OnSetVisible(!on);
+}
+
+void AutoTuningDialog::StartScanProgress(Kit::XObject*)
+{
+    // A dialog closed before it came to scan starts nothing.
+    if (Closed_)
+        return;
+    ShowWaiting(false);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    settings->EnterAppCriticalSection(true);
+    Scanning_ = true;
+    const int32_t medium = settings->OnGetAntCableIn();
+    const bool additive = settings->OnGetAdditiveScan() != 0;
+    const ScanKinds kinds = ChosenScanKinds();
+    if (settings->StartChannelScan(medium, kinds.Analog, kinds.Digital, additive, 0, 0) != 0) {
+        Kit::Trace("AutoTuningDialog: the channel scan did not start");
+        StopScan();
+    }
+}
+
+void AutoTuningDialog::AbortScan()
+{
+    MainApp::Wrapper.Get()->AbortChannelScan();
+}
+
+void AutoTuningDialog::CountProgress(Core::Event* event)
+{
+    auto* progress = Kit::Cast<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool skipped =
+        settings->OnGetAntCableIn() == 0 && progress->ScanWord3 == 1 && settings->OnGetChannelTuningMode() == 2;
+    const int32_t count = progress->Count < 0 ? 0 : progress->Count;
+    if (!skipped)
+        (SecondPass ? SecondFoundCount : FoundCount) += count;
+    const int32_t found = SecondPass ? SecondFoundCount : FoundCount;
+    FoundText->OnSetString(Decimal(static_cast<uint32_t>(found)));
+    ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": " + Decimal(progress->ScanChannel));
+    Rows().ShowPercent(progress->ScanWord2);
+}
+
+Kit::XObject* AutoTuningDialog::HandleEvent(Core::Event* event)
+{
+    if (auto* key = Kit::Cast<Core::KeyEvent>(event)) {
+        uint16_t code = key->Code;
+        auto* panel = Kit::Cast<Events::VELK_EVENT_KEY>(event);
+        if (panel && panel->FromFrontPanel == 1 && (code == Core::KEY_BACK || code == Core::KEY_MENU))
+            code = Core::KEY_ESCAPE;
+        if (key->Down && (code == Core::KEY_ESCAPE || code == Core::KEY_EXIT))
+            AbortScan();
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event)) {
+        CountProgress(event);
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_ABORTED>(event) ||
+        Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_COMPLETE>(event)) {
+        ProgressBar->OnSetValue(100);
+        if (IsInitialSetup && ScanBothTuners && !SecondPass)
+            StartSecondPass();
+        else
+            StopScan();
+        return this;
+    }
+    if (Kit::IsExactly<Events::VELK_EVENT_RATING_REGION_UPDATED>(event))
+        return nullptr;
+    if (Kit::IsExactly<Events::VELK_EVENT_STANDBY>(event)) {
+        AbortScan();
+        return nullptr;
+    }
+    return this;
+}
+
+void AutoTuningDialog::StartSecondPass()
+{
+    // The first pass has ended: the section is entered again by the next.
+    EndScan();
+    ShowWaiting(true);
+    SecondPass = true;
+    SecondFoundCount = 0;
+    FoundText->OnSetString("0");
+    ProgressBar->OnSetValue(0);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    ShowTuner(1);
+    if (settings->OnGetAntCableIn() != Tuner2Medium)
+        settings->OnSetAntCableIn(Tuner2Medium);
+    settings->SetNewPicturePreset(1);
+    const Kit::String medium =
+        Text(settings->OnGetAntCableIn() == 1 ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT);
+    OnSetCaption(medium + " - Tuner2");
+    Kit::IdleSignal(Kit::SlotOf(this, &AutoTuningDialog::StartScanProgress), this);
+}
+
+void AutoTuningDialog::EndScan()
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    Scanning_ = false;
+    settings->ExitAppCriticalSection();
+    if (settings->OnGetInputLock() == 2) {
+        settings->SetChannelLock(Kit::New<Structures::VirtualChannel>(3, 0), true);
+        settings->SetChannelLock(Kit::New<Structures::VirtualChannel>(4, 0), true);
+    }
+}
+
+void AutoTuningDialog::StopScan()
+{
+    Kit::NoCollection holding;
+    EndScan();
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (!IsInitialSetup) {
+        OnSetNextState(FoundCount > 0 ? &AutoTuningCompleteDialog::ClassOf() : &AutoTuningErrorDialog::ClassOf());
+        settings->ResetLastChannel();
+        settings->TuneToFirstChannel();
+        EnterNextState();
+        return;
+    }
+    if (ScanBothTuners) {
+        if (FoundCount > 0)
+            ShowTuner(0);
+        else if (SecondFoundCount > 0)
+            ShowTuner(1);
+    }
+    settings->ResetLastChannel();
+    settings->TuneToFirstChannel();
+    Kit::Signal(OnStop, this);
+}
+
+void AutoTuningDialog::Close()
+{
+    // Closed while scanning (a clear-all, a standby): the scan is stopped
+    // and the timers the section holds are released.
+    if (Scanning_) {
+        AbortScan();
+        EndScan();
+    }
+    Closed_ = true;
+    ChannelsDialogClass::Close();
+}
+
+}  // namespace Channels
