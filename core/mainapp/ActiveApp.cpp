@@ -15,6 +15,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
+#include "menus/classic/ClassicMainMenu.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
@@ -120,6 +121,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordOptionsDialog,
                                   &::Record::RecordOptionsDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordTimerDialog, &::Record::RecordTimerDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicMainMenu, &::MenuSystem::ClassicMainMenu::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

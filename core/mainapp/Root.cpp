@@ -23,6 +23,7 @@
 #include "factory/system/ValueDisplay.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "menus/classic/ClassicMainMenu.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/datetime/DateSettingDialog.h"
@@ -209,6 +210,8 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Record::TimerDurationDialog::ClassOf());
     Kit::RegisterClass(Record::ConflictTimerDialog::ClassOf());
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
+    // The menu forms, which the menu subsystem and its menus open by name.
+    Kit::RegisterClass(MenuSystem::ClassicMainMenu::ClassOf());
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

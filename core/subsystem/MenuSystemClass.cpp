@@ -9,6 +9,4 @@ int32_t MenuSystemClass::GetMenuIndex(int32_t)
     return 1;
 }
 
-void MenuSystemClass::MenuTimeout() {}
-
 }  // namespace SubSystem

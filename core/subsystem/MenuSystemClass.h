@@ -13,8 +13,6 @@ class MenuSystemClass : public SubSystemClass {
 public:
     virtual void SetMenuIndex(int32_t level, int32_t index);
     virtual int32_t GetMenuIndex(int32_t level);
-    // Called when a menu page times out; the base does nothing.
-    virtual void MenuTimeout();
 };
 
 }  // namespace SubSystem

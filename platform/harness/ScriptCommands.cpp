@@ -3,6 +3,7 @@
 #include "platform/sim/Simulation.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkPicture.h"
+#include "platform/velk/VelkSystem.h"
 #include "platform/velk/VelkTime.h"
 
 #include <algorithm>
@@ -74,6 +75,21 @@ bool SetOnceTimer(const std::vector<uint32_t>& n)
     return VELK_SetTimer(static_cast<int32_t>(n[0]), timer) == 0;
 }
 
+// The remote keys a script can hold down, by name, and the product property
+// through which the set reports each held; 0 for any other name.
+int32_t HeldKeyProperty(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        return 0;
+    if (args[0] == "MUTE")
+        return 0x33;
+    if (args[0] == "OK")
+        return 0x34;
+    if (args[0] == "INFO")
+        return 0x35;
+    return 0;
+}
+
 }  // namespace
 
 void AddScriptCommands(KeyScriptHooks& hooks)
@@ -113,6 +129,18 @@ void AddScriptCommands(KeyScriptHooks& hooks)
     hooks.Commands["timer"] = [](const std::vector<std::string>& args) {
         const auto numbers = Numbers(args, 5);
         return numbers && SetOnceTimer(*numbers);
+    };
+    hooks.Commands["hold"] = [](const std::vector<std::string>& args) {
+        const int32_t property = HeldKeyProperty(args);
+        if (property)
+            Velk::SetKeyHeld(property, true);
+        return property != 0;
+    };
+    hooks.Commands["release"] = [](const std::vector<std::string>& args) {
+        const int32_t property = HeldKeyProperty(args);
+        if (property)
+            Velk::SetKeyHeld(property, false);
+        return property != 0;
     };
     hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);

@@ -86,6 +86,16 @@ Account& GildoAccount()
 
 }  // namespace
 
+namespace Velk {
+
+void SetKeyHeld(int32_t property, bool held)
+{
+    if (property >= HeldKeyFirst && property <= HeldKeyLast)
+        Tv().SetRuntimeValue(HeldKeyName(property), held ? 1 : 0);
+}
+
+}  // namespace Velk
+
 extern "C" {
 
 int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
@@ -108,6 +118,9 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
             const int32_t mode = static_cast<int32_t>(static_cast<uint32_t>(*value) >> 16);
             *value = static_cast<int32_t>(static_cast<uint32_t>(mode) << 16 |
                                           (static_cast<uint32_t>(Tv().Value(LightSensorKey(mode), 0)) & 0xFFFFu));
+        } else if (id >= Velk::HeldKeyFirst && id <= Velk::HeldKeyLast) {
+            // Whether a remote key is held down lasts only while the set runs.
+            *value = Tv().RuntimeValue(Velk::HeldKeyName(id), 0);
         } else {
             *value = Tv().Value("Oem." + std::to_string(id), OemDefault(id));
         }

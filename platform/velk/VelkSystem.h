@@ -56,3 +56,20 @@ int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds);
 int32_t VELK_Set_Forward_Skip_Time(int32_t seconds);
 int32_t VELK_Set_Backward_Skip_Time(int32_t seconds);
 }
+
+#include <string>
+
+namespace Velk {
+
+// The product properties that tell whether a remote key is held down: 0x33
+// mute, 0x34 OK, 0x35 info (1 while held). The simulation keeps them while
+// the set runs; a script holds and releases the keys.
+inline constexpr int32_t HeldKeyFirst = 0x33;
+inline constexpr int32_t HeldKeyLast = 0x35;
+inline std::string HeldKeyName(int32_t property)
+{
+    return "KeyHeld." + std::to_string(property);
+}
+void SetKeyHeld(int32_t property, bool held);
+
+}  // namespace Velk
