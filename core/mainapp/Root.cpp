@@ -24,6 +24,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/datetime/DateSettingDialog.h"
@@ -212,6 +213,8 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     Kit::RegisterClass(MenuSystem::ClassicMainMenu::ClassOf());
+    // The network setup pages, opened from the network menus.
+    Network::RegisterPages();
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -44,7 +44,7 @@ void TakeFlags(Structures::WLAN_Info& info, const VelkAccessPoint& record, bool 
     info.Mode = record.ModeBits;
     info.Byte5 = record.Flags51;
     info.Security = static_cast<int8_t>(record.SecurityMethod);
-    info.Signal = record.Signal;
+    info.Signal = record.LinkRate;
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ public:
     // The access point an access-point list chose.
     int32_t SelectedIndex = 0;
     Kit::Ref<Structures::WLAN_Info> Connection {this};
+    // The network last asked for by hand (its name and security method);
+    // null until a manual setup page makes one.
+    Kit::Ref<Structures::WLAN_Info> ManualAccessPoint {this};
     // The current LAN configuration, whose addresses the settings object's
     // address properties read and write; the network pages replace it with
     // LAN_GetIfState before reading. Null until then.

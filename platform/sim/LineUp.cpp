@@ -137,7 +137,7 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             AccessPointInfo ap;
             ap.Ssid = words[1].substr(0, 32);
             ap.Bssid = words[2].substr(0, 17);
-            good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 3 &&
+            good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 5 &&
                    DataNumber(words[4], ap.Signal) && !ap.Ssid.empty();
             // After the signal: an optional key phrase and an optional
             // mode=N (802.11 bits 1 a, 2 b, 4 g, 8 n), in either order.

@@ -52,6 +52,17 @@ bool WirelessLink()
     return WirelessOn() && !Network().JoinedSsid.empty();
 }
 
+// The rate of the fastest 802.11 mode the access point offers, in units of
+// 500 kbit/s: 11n 150 Mbit/s, 11a or 11g 54, 11b 11.
+int32_t LinkRateOf(int32_t modeBits)
+{
+    if (modeBits & 8)
+        return 300;
+    if (modeBits & 5)
+        return 108;
+    return modeBits & 2 ? 22 : 0;
+}
+
 VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
 {
     VelkAccessPoint record {};
@@ -63,7 +74,7 @@ VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
     record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : (ap.Signal < 0 ? 0 : ap.Signal / 25));
     record.Flags51 = connected;
     record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
-    record.Signal = ap.Signal;
+    record.LinkRate = LinkRateOf(ap.Mode);
     return record;
 }
 
@@ -274,18 +285,37 @@ int32_t VELK_LAN_Test_Network(int32_t level)
         return call.Return(VELK_OK);
     if (level < 1 || level > 15)
         return call.Return(VELK_ERROR_ARGUMENT);
-    // Three results: the link, the local network (address and gateway) and
-    // the internet; 1 passed, 0 failed.
     const bool link = WiredLink() || WirelessLink();
-    Sim::PayloadWriter writer;
-    writer.Word(link ? 1 : 0).Word(link ? 1 : 0).Word(link && Tv().RuntimeValue("Net.Internet", 1) ? 1 : 0);
-    Sim::EventBus::Instance().Post(VelkEvent::NetworkTestResults, writer.Take(), 2500);
+    const bool internet = link && Tv().RuntimeValue("Net.Internet", 1) != 0;
+    Sim::Scheduler::Instance().Cancel("lan-test");
+    // The event's fields take the payload's words last first.
+    auto report = [](int64_t delay, int32_t first, int32_t second, int32_t third) {
+        Sim::Scheduler::Instance().After(
+            delay,
+            [first, second, third] {
+                Sim::PayloadWriter writer;
+                writer.Word(third).Word(second).Word(first);
+                Sim::EventBus::Instance().Deliver(VelkEvent::NetworkTestResults, writer.Take());
+            },
+            "lan-test");
+    };
+    if (level == 5) {
+        // The name lookup answers first, the speed test later.
+        report(1000, internet ? 1 : 0, 1, 0);
+        report(2500, internet ? 1 : 0, 4, 0);
+    } else if (level == 15) {
+        report(2500, link ? 20000 : 0, internet ? 1 : 0, internet ? 1 : 0);
+    } else {
+        report(2500, link ? 1 : 0, link ? 1 : 0, internet ? 1 : 0);
+    }
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_LAN_Test_Network_Quit(void)
 {
     Sim::Call call("VELK_LAN_Test_Network_Quit");
+    if (call.Run())
+        Sim::Scheduler::Instance().Cancel("lan-test");
     return call.Return(VELK_OK);
 }
 

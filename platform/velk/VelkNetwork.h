@@ -37,8 +37,10 @@ int32_t VELK_LAN_GetMacAddr(int32_t device, char* text);
 int32_t VELK_LAN_SetMacAddr(int32_t device, const char* text);
 int32_t VELK_LAN_NetMonitor_Enable(int8_t on);
 int32_t VELK_LAN_NetMonitor_Status(uint8_t device, int8_t* enabled);
-// Tests the connection up to `level` (1 link, 2 address, 4 gateway, 8 the
-// internet; 15 all); the results come as a network-test event.
+// Tests the connection for the tests of `level`; the results come as
+// network-test events of three words. Level 5 (DNS 1 and speed 4) reports
+// each test as {result, test}; level 15 reports once {kbit/s, DNS, NTP};
+// other levels once {link, link, internet}.
 int32_t VELK_LAN_Test_Network(int32_t level);
 int32_t VELK_LAN_Test_Network_Quit(void);
 
@@ -47,13 +49,13 @@ typedef struct VelkAccessPoint {
     char Ssid[33];           // 0
     char Bssid[18];          // 33: "AA:BB:CC:DD:EE:FF" and a NUL at byte 50
     uint8_t Flags51;         // 51: not used by the set
-    uint8_t SecurityMethod;  // 52: 0 open, 1 WEP, 2 WPA, 3 WPA2
+    uint8_t SecurityMethod;  // 52: 0 open, 1 WEP, 2 WPA/AES, 3 WPA/TKIP, 4 WPA2/AES, 5 WPA2/TKIP
     uint8_t ModeBits;        // 53: 802.11 bits, 1 a, 2 b, 4 g, 8 n
     uint8_t SignalLevel;     // 54: 0 to 4
     uint8_t Flags55;         // 55: not used by the set
     uint8_t Channel;         // 56
     uint8_t Reserved[3];     // 57
-    int32_t Signal;          // 60: 0 to 100
+    int32_t LinkRate;        // 60: in units of 500 kbit/s
 } VelkAccessPoint;
 
 // Scans for all networks (`ssid` null or empty) or one network.

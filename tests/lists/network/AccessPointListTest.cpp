@@ -254,7 +254,7 @@ TEST_F(AccessPointListTest, ChoosingAnOpenNetworkJoinsItAndASecuredOneOnlyRememb
 {
     auto* list = Open(Kit::New<ListForm::ZornAccessPointList>(), Kit::New<Network::WirelessScanDialog>());
     Press(Core::KEY_OK);  // HomeNetwork, WPA2
-    EXPECT_EQ(list->SelectedSecurity, 3);
+    EXPECT_EQ(list->SelectedSecurity, 4);
     EXPECT_EQ(list->SelectedNetworkName.ToUtf8(), "HomeNetwork");
     EXPECT_TRUE(Sim::TestMode::CallLog("VELK_WLAN_JoinNetwork").empty());
 

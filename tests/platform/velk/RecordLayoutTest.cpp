@@ -29,7 +29,7 @@ static_assert(offsetof(VelkCecDevice, Name) == 5 && offsetof(VelkCecDevice, Conn
 static_assert(offsetof(VelkCecDevice, Source) == 24 && offsetof(VelkCecDevice, Present) == 28);
 static_assert(sizeof(VelkAccessPoint) == 64 && offsetof(VelkAccessPoint, Bssid) == 33);
 static_assert(offsetof(VelkAccessPoint, SecurityMethod) == 52 && offsetof(VelkAccessPoint, Channel) == 56);
-static_assert(offsetof(VelkAccessPoint, Signal) == 60);
+static_assert(offsetof(VelkAccessPoint, LinkRate) == 60);
 static_assert(sizeof(VelkWlanJoin) == 104 && offsetof(VelkWlanJoin, KeyPhrase) == 33);
 static_assert(offsetof(VelkWlanJoin, KeyLength) == 98 && offsetof(VelkWlanJoin, KeyIndex) == 100);
 static_assert(sizeof(VelkIfState) == 24 && offsetof(VelkIfState, Dns2) == 20);

@@ -1,0 +1,69 @@
+#include "menus/rows/SubMenuItem.h"
+
+#include "facade/ruziriv/HelpTexts.h"
+#include "kit/core/Event.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr int32_t CaptionTop = 3;
+constexpr int32_t CaptionIndent = 7;
+
+}  // namespace
+
+SubMenuItem::SubMenuItem()
+    : HelpString(RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK)),
+      HelpMask(NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn)
+{
+    OnSetBounds({0, 0, 490, 25});
+    OnSetText("SubMenuItem");
+    Caption->OnSetBounds({15, 0, 360, 25});
+    OnSetTextAlignH(Views::AlignLeft);
+    Disabled_BackgroundColor = Colors::DisableBgColor;
+    Disabled_TextColor = Colors::DisableTextColor;
+    Default_BackgroundColor = Colors::DefaultBgColor;
+    Default_TextColor = Colors::DefaultTextColor;
+    Nonfocused_BackgroundColor = Colors::StandardBgColor;
+    Nonfocused_TextColor = Colors::StandardTextColor;
+    Focused_BackgroundColor = Colors::HighlightBgColor;
+    Focused_TextColor = Colors::HighlightTextColor;
+    Disabled_TextFont = Fonts::MediumFont;
+    Default_TextFont = Fonts::MediumFont;
+    Nonfocused_TextFont = Fonts::MediumFont;
+    Focused_TextFont = Fonts::MediumFont;
+}
+
+Kit::XObject* SubMenuItem::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == OnGetActivateKey() && OnGetActivateKey() != 0 && OnActivate &&
+        !OnGetIsDisabled()) {
+        Kit::Signal(OnActivate, this);
+        return this;
+    }
+    return nullptr;
+}
+
+void SubMenuItem::Refresh()
+{
+    IconButton::Refresh();
+    Kit::Rect caption = Caption->OnGetBounds();
+    caption = {caption.Left, CaptionTop, caption.Right, OnGetSize().Y};
+    if (OnGetTextAlignH() == Views::AlignLeft)
+        caption = {CaptionIndent, caption.Top, caption.Right, caption.Bottom};
+    Caption->OnSetBounds(caption);
+}
+
+void SubMenuItem::RefreshCtrlState(uint16_t state)
+{
+    IconButton::RefreshCtrlState(state);
+    if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
+        OnSetTextColor(Colors::FocusDisableTextColor);
+}
+
+}  // namespace MenuSystem

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/button/IconButton.h"
+
+#include <cstdint>
+
+namespace MenuSystem {
+
+// A menu row: a caption on an icon button that makes its page open the row's
+// NextState when activated. The rows of the third-level pages and of the
+// network, media and 3D pages derive from it. OptionType is the option the
+// row shows or the argument the screen it opens receives; the item count is
+// filled in by the page.
+class SubMenuItem : public ::Button::IconButton {
+    KIT_CLASS(MenuSystem, SubMenuItem, ::Button::IconButton)
+public:
+    SubMenuItem();
+
+    // ActivateKey signals OnActivate unless the row is greyed; everything
+    // else is left to the page.
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+    // The caption 3 pixels down and, left aligned, 7 pixels in.
+    void Refresh() override;
+    // A focused greyed row dims its caption.
+    void RefreshCtrlState(uint16_t state) override;
+
+    int32_t OnGetOptionType() { return OptionType; }
+    void OnSetOptionType(int32_t id) { OptionType = id; }
+
+    int32_t MessageType = 0;
+    int32_t MessageParam = 0;
+    int32_t MessageTarget = 0;
+    int32_t IndentLevel = 0;
+    Kit::String HelpString;
+    int32_t HelpMask = 0;
+    int32_t ItemCount = 0;
+    int32_t OptionType = 0;
+};
+
+}  // namespace MenuSystem

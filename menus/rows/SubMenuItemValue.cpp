@@ -1,0 +1,117 @@
+#include "menus/rows/SubMenuItemValue.h"
+
+#include "facade/ruziriv/HelpTexts.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr int32_t ArrowInset = 7;
+
+}  // namespace
+
+SubMenuItemValue::SubMenuItemValue()
+{
+    ValueText->OnSetBounds({299, 0, 482, 25});
+    ValueText->OnSetAlignH(Views::AlignCenter);
+    ValueText->OnSetAlignV(Views::AlignMiddle);
+    ValueText->OnSetEllipsis(true);
+    ValueText->OnSetFont(Fonts::MediumFont);
+    ValueText->OnSetString(ValueString);
+    LeftArrow->OnSetBitmap(&Bitmaps::OptionButtonLeftArrow);
+    LeftArrow->OnSetAutoSize(true);
+    LeftArrow->OnSetVisible(false);
+    RightArrow->OnSetBitmap(&Bitmaps::OptionButtonRightArrow);
+    RightArrow->OnSetAlignH(Views::AlignRight);
+    RightArrow->OnSetAutoSize(true);
+    RightArrow->OnSetVisible(false);
+    Add(ValueText);
+    Add(LeftArrow);
+    Add(RightArrow);
+
+    OnSetActivateKey(0);
+    Disabled_BackgroundColor = 0;
+    Default_BackgroundColor = 0;
+    Nonfocused_BackgroundColor = 0;
+    Focused_BackgroundColor = 0;
+    Disabled_Bitmap = &Bitmaps::SelectButtonNonFocused;
+    Default_Bitmap = &Bitmaps::SelectButtonNonFocused;
+    Nonfocused_Bitmap = &Bitmaps::SelectButtonNonFocused;
+    Focused_Bitmap = &Bitmaps::SelectButtonFocused;
+    HelpString = RuziRiv::HelpLabels(Strings::SID_EDIT, Strings::SID_BACK);
+    HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
+}
+
+void SubMenuItemValue::OnSetValueString(Kit::String text)
+{
+    ValueString = text;
+    ValueText->OnSetString(text);
+}
+
+Kit::XObject* SubMenuItemValue::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down) {
+        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+            if (!OnGetIsDisabled())
+                Kit::Signal(OnActivate, this);
+            return this;
+        }
+        if (key->Code == Core::KEY_OK)
+            return this;
+    }
+    return SubMenuItem::HandleEvent(event);
+}
+
+void SubMenuItemValue::ShowArrows(bool shown)
+{
+    LeftArrow->OnSetVisible(shown);
+    RightArrow->OnSetVisible(shown);
+}
+
+void SubMenuItemValue::HandleFocus(bool focused)
+{
+    SubMenuItem::HandleFocus(focused);
+    ShowArrows(focused);
+}
+
+void SubMenuItemValue::RefreshCtrlState(uint16_t state)
+{
+    SubMenuItem::RefreshCtrlState(state);
+    if (state == Forms::CtrlStateFocused)
+        ShowArrows(!OnGetIsDisabled());
+}
+
+void SubMenuItemValue::OnSetTextColor(Graphics::Color color)
+{
+    SubMenuItem::OnSetTextColor(color);
+    ValueText->OnSetColor(color);
+}
+
+void SubMenuItemValue::Refresh()
+{
+    SubMenuItem::Refresh();
+    const Kit::Point size = OnGetSize();
+    const Kit::Rect caption = Caption->OnGetBounds();
+    Caption->OnSetBounds({caption.Left, caption.Top, size.X / 2, caption.Bottom});
+    ValueText->OnSetBounds({size.X / 2, caption.Top, size.X, caption.Top + caption.Height()});
+    const Kit::Point left = LeftArrow->OnGetSize();
+    const Kit::Point right = RightArrow->OnGetSize();
+    const int32_t leftX = size.X / 2 + ArrowInset;
+    const int32_t leftTop = (size.Y - left.Y) / 2;
+    LeftArrow->OnSetBounds({leftX, leftTop, leftX + left.X, leftTop + left.Y});
+    const int32_t rightTop = (size.Y - right.Y) / 2;
+    RightArrow->OnSetBounds({size.X - right.X - ArrowInset, rightTop, size.X - ArrowInset, rightTop + right.Y});
+    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
+        ValueText->OnSetFont(Caption->OnGetFont());
+    if (ValueText->OnGetColor() != Caption->OnGetColor())
+        ValueText->OnSetColor(Caption->OnGetColor());
+}
+
+}  // namespace MenuSystem

@@ -1,0 +1,101 @@
+// The menu-opened wireless setup pages played headless after first-time
+// setup on the simulated line-up's networks: an open network joined after
+// the no-encryption question, the WEP network joined with its key typed on
+// the keyboard, the push-button page that gives up after its time-outs.
+
+#include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+// The assisted list with the scan finished, then `downs` rows down and OK.
+std::string ChooseNetwork(int downs)
+{
+    std::string script =
+        std::string(FirstTimeSetupKeys) + StartUpSettled + "open Network::AssistedSetup_ApList\nwait 3000\n";
+    for (int i = 0; i < downs; ++i)
+        script += "key DOWN\n";
+    return script + "key OK\nwait 200\n";
+}
+
+TEST(WirelessSetupScenario, AnOpenNetworkIsJoinedAfterTheQuestion)
+{
+    const PlayedRun run = PlayScript(
+        ChooseNetwork(2) + "key DOWN\nkey OK\nwait 200\nforms\nkey LEFT\nkey OK\nwait 3000\nforms\nquit\n", false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::CheckNoEncryption winid 0x02000027 layer 0x80"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("Network::AssistedSetup_ApConnected winid 0x02000027"), std::string::npos)
+        << run.Output;
+}
+
+TEST(WirelessSetupScenario, TheWEPNetworkIsJoinedWithItsKeyAndTheKeyIsNeverPrinted)
+{
+    const PlayedRun run =
+        PlayScript(ChooseNetwork(3) + "key OK\nwait 200\nkey 1\nkey 2\nkey 3\nkey 4\nkey 5\nkey FUNC3\nwait 200\n"
+                                      "key DOWN\nkey OK\nwait 3000\nforms\nquit\n",
+                   false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::AssistedSetup_ApConnected winid 0x02000027"), std::string::npos)
+        << run.Output;
+    EXPECT_EQ(run.Output.find("12345"), std::string::npos) << "the key phrase reached the output";
+}
+
+// The waiting circle's corner of the screen differs from a quiet screen.
+bool CircleShown(const std::string& shot, const std::string& quiet)
+{
+    for (int y = 20; y < 56; ++y)
+        for (int x = 904; x < 940; ++x)
+            if (Pixel(shot, x, y) != Pixel(quiet, x, y))
+                return true;
+    return false;
+}
+
+TEST(WirelessSetupScenario, ThePushButtonPageGivesUpAfterItsTimeOuts)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "shot quiet.png\nopen Network::EasySetupPBC\nwait 500\nshot busy.png\n"
+                                         "wait 121000\nshot failed.png\nforms\nwait 61000\nforms\nquit\n",
+                                     false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(CircleShown(run.Shots + "/busy.png", run.Shots + "/quiet.png"));
+    EXPECT_FALSE(CircleShown(run.Shots + "/failed.png", run.Shots + "/quiet.png"));
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::EasySetupPBC winid 0x02000027"), std::string::npos)
+        << run.Output;
+    EXPECT_EQ(FormsReport(run.Output, 1).find("Network::EasySetupPBC"), std::string::npos) << run.Output;
+}
+
+TEST(WirelessDialogsScenario, AnOpenNetworkFromTheScanDialogReachesTheStatusPage)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open Network::WirelessScanDialog 0\nwait 3000\nkey DOWN\nkey DOWN\nkey OK\n"
+                                         "wait 3000\nforms\nquit\n",
+                                     false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("------- WIRELESS CONNECT COMPLETE in status DIALOG"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::NetworkStatusDialog winid 0x02000004"), std::string::npos)
+        << run.Output;
+}
+
+TEST(WirelessDialogsScenario, TheConnectionTestFinishesAndReturnsByItself)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open Network::ConnectionTestDialog\nwait 4000\nforms\nwait 6500\nforms\n"
+                                         "open Network::WPSGeneratePinDialog\nwait 200\nforms\nquit\n",
+                                     false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::ConnectionTestDialog winid 0x02000004"), std::string::npos)
+        << run.Output;
+    EXPECT_EQ(FormsReport(run.Output, 1).find("Network::ConnectionTestDialog"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 2).find("Network::WPSGeneratePinDialog winid 0x02000005"), std::string::npos)
+        << run.Output;
+}
+
+}  // namespace
