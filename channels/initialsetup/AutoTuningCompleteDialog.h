@@ -18,8 +18,7 @@ public:
     // The list stops its pending tune with the page.
     void Close() override;
 
-    Kit::Ref<Channels::AutoTuningCompleteDialog> CompleteDialog {this,
-                                                                 Kit::New<Channels::AutoTuningCompleteDialog>()};
+    Kit::Ref<Channels::AutoTuningCompleteDialog> CompleteDialog {this, Kit::New<Channels::AutoTuningCompleteDialog>()};
 };
 
 }  // namespace InitialSetup

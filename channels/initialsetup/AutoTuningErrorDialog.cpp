@@ -36,8 +36,7 @@ void AutoTuningErrorDialog::SetHelp()
 {
     for (int32_t index : {PageLayouts::ScanErrorOk, PageLayouts::ScanErrorExit}) {
         auto* button = Kit::Cast<RuziRiv::Button>(ControlAt(index));
-        button->HelpString =
-            Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
+        button->HelpString = Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
         button->HelpMask = HelpSelectOkReturn;
     }
 }

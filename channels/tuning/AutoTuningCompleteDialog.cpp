@@ -41,8 +41,8 @@ AutoTuningCompleteDialog::AutoTuningCompleteDialog()
     FoundText->OnSetString(Text(Strings::SID_ANT_FOUND_PROGRAMMES));
     TypeHeading->OnSetString(Text(Strings::SID_TYPE));
     SkipHeading->OnSetString(Text(Strings::SID_SKIP));
-    for (Views::Text* text : {ChannelHeading.Get(), RFChannelHeading.Get(), FoundText.Get(), TypeHeading.Get(),
-                              SkipHeading.Get()}) {
+    for (Views::Text* text :
+         {ChannelHeading.Get(), RFChannelHeading.Get(), FoundText.Get(), TypeHeading.Get(), SkipHeading.Get()}) {
         text->OnSetFont(Fonts::MediumFont);
         text->OnSetColor(Colors::DialogInfoTextColor);
         text->OnSetAlignH(Views::AlignLeft);
@@ -64,16 +64,15 @@ void AutoTuningCompleteDialog::Initialize(Primitives::KeyRoutingParameter* param
     ChannelsDialogClass::Initialize(parameter);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpPageUD | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_WATCH_TV) + "," + Text(Strings::SID_PAGE) + "," +
-                              Text(Strings::SID_BACK));
+                          Text(Strings::SID_WATCH_TV) + "," + Text(Strings::SID_PAGE) + "," + Text(Strings::SID_BACK));
     ChannelList->Initialize(nullptr);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     const bool cable = settings->OnGetAntCableIn() == 1;
     const Kit::String tuner = settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2";
     OnSetCaption(Text(cable ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT) + tuner);
     const int32_t count = ChannelList->GetItemsCount();
-    FoundText->OnSetString(Text(cable ? Strings::SID_CABLE_FOUND_PROGRAMMES : Strings::SID_ANT_FOUND_PROGRAMMES) +
-                           " " + Kit::String(std::to_string(count).c_str()));
+    FoundText->OnSetString(Text(cable ? Strings::SID_CABLE_FOUND_PROGRAMMES : Strings::SID_ANT_FOUND_PROGRAMMES) + " " +
+                           Kit::String(std::to_string(count).c_str()));
 }
 
 Kit::XObject* AutoTuningCompleteDialog::HandleEvent(Core::Event* event)
@@ -111,8 +110,7 @@ void AutoTuningCompleteDialog::Refresh()
     FoundText->OnSetBounds({frame + 20, top, size.X - frame - 20, top + LineHeight});
     const int32_t headings = top + LineHeight + 2;
     int32_t left = frame + 20;
-    for (Views::Text* heading :
-         {ChannelHeading.Get(), SkipHeading.Get(), TypeHeading.Get(), RFChannelHeading.Get()}) {
+    for (Views::Text* heading : {ChannelHeading.Get(), SkipHeading.Get(), TypeHeading.Get(), RFChannelHeading.Get()}) {
         heading->OnSetBounds({left, headings, left + HeadingWidth, headings + LineHeight});
         left += HeadingWidth;
     }

@@ -51,17 +51,17 @@ AutoTuningDialog::AutoTuningDialog()
     ProgressRow->OnSetVisible(false);
     ChannelRow->OnSetVisible(false);
     Separator->OnSetVisible(false);
-    for (Core::View* view : std::initializer_list<Core::View*> {ProgressLabel, FoundLabel, ProgressRow, ChannelRow,
-                                                                Separator, PercentText, ProgressBar, FoundText,
-                                                                ChannelText, WaitingText})
+    for (Core::View* view :
+         std::initializer_list<Core::View*> {ProgressLabel, FoundLabel, ProgressRow, ChannelRow, Separator, PercentText,
+                                             ProgressBar, FoundText, ChannelText, WaitingText})
         Add(view);
     AutoTuningDialog::Refresh();
 }
 
 ScanProgressRows AutoTuningDialog::Rows()
 {
-    return {ProgressLabel, FoundLabel, ProgressRow, ChannelRow, Separator, PercentText, ProgressBar, FoundText,
-            ChannelText};
+    return {ProgressLabel, FoundLabel,  ProgressRow, ChannelRow, Separator,
+            PercentText,   ProgressBar, FoundText,   ChannelText};
 }
 
 void AutoTuningDialog::Refresh()

@@ -53,17 +53,17 @@ FullEPGScanDialog::FullEPGScanDialog()
     ProgressRow->OnSetVisible(false);
     ChannelRow->OnSetVisible(false);
     Separator->OnSetVisible(false);
-    for (Core::View* view : std::initializer_list<Core::View*> {ProgressLabel, ScannedLabel, ProgressRow, ChannelRow,
-                                                                Separator, PercentText, ProgressBar, CountText,
-                                                                ChannelText, WaitingText})
+    for (Core::View* view :
+         std::initializer_list<Core::View*> {ProgressLabel, ScannedLabel, ProgressRow, ChannelRow, Separator,
+                                             PercentText, ProgressBar, CountText, ChannelText, WaitingText})
         Add(view);
     FullEPGScanDialog::Refresh();
 }
 
 ScanProgressRows FullEPGScanDialog::Rows()
 {
-    return {ProgressLabel, ScannedLabel, ProgressRow, ChannelRow, Separator, PercentText, ProgressBar, CountText,
-            ChannelText};
+    return {ProgressLabel, ScannedLabel, ProgressRow, ChannelRow, Separator,
+            PercentText,   ProgressBar,  CountText,   ChannelText};
 }
 
 void FullEPGScanDialog::Refresh()

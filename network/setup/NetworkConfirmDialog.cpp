@@ -176,6 +176,19 @@ void NetworkConfirmDialog::EnterPrevStateSlot(Kit::XObject*)
     EnterPrevState();
 }
 
+void NetworkConfirmDialog::PlaceEntry(Core::View* label, Core::View* text, Core::View* border, Core::View* button)
+{
+    const int32_t top = YesButton->OnGetBounds().Top;
+    auto moveTo = [](Core::View* view, int32_t y) {
+        const Kit::Rect r = view->OnGetBounds();
+        view->OnSetBounds({r.Left, y, r.Right, y + r.Height()});
+    };
+    moveTo(label, top - 50);
+    moveTo(button, top - 50);
+    moveTo(text, top - 52);
+    moveTo(border, top - 56);
+}
+
 void NetworkConfirmDialog::FitWarning(const Kit::String& text, int32_t margin)
 {
     WarningInfo = text;
@@ -245,6 +258,14 @@ void WPSGeneratePinDialog::Initialize(Primitives::KeyRoutingParameter* parameter
     // A fixed first PIN would let a nearby device that knows it enrol in the
     // set's place: the dialog opens with a fresh one.
     GeneratePin();
+}
+
+void WPSGeneratePinDialog::Refresh()
+{
+    NetworkConfirmDialog::Refresh();
+    // As on the PIN entry dialog: at its own place the PIN would cover the
+    // text's last lines.
+    PlaceEntry(PinLabel, PinView, PinBorder, GenerateButton);
 }
 
 void WPSGeneratePinDialog::OnSetWarningInfo(Kit::String text)
@@ -318,15 +339,7 @@ void PinEnterDialog::Close()
 void PinEnterDialog::Refresh()
 {
     NetworkConfirmDialog::Refresh();
-    const int32_t top = YesButton->OnGetBounds().Top;
-    auto moveTo = [](Core::View* view, int32_t y) {
-        const Kit::Rect r = view->OnGetBounds();
-        view->OnSetBounds({r.Left, y, r.Right, y + r.Height()});
-    };
-    moveTo(EntryLabel, top - 50);
-    moveTo(KeyboardButton, top - 50);
-    moveTo(EntryView, top - 52);
-    moveTo(EntryBorder, top - 56);
+    PlaceEntry(EntryLabel, EntryView, EntryBorder, KeyboardButton);
 }
 
 void PinEnterDialog::OnSetWarningInfo(Kit::String text)

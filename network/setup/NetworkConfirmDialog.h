@@ -42,6 +42,9 @@ public:
     Kit::String NetworkName;
 
 protected:
+    // Moves the field of a PIN or key (its label, text, border and button)
+    // just above the OK button.
+    void PlaceEntry(Core::View* label, Core::View* text, Core::View* border, Core::View* button);
     // Shows the text and, when its height changed, fits the dialog to it
     // with `margin` for the buttons.
     void FitWarning(const Kit::String& text, int32_t margin);
@@ -72,6 +75,8 @@ public:
 
     // The confirmation's Initialize, the network name and a fresh PIN.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    // The PIN and the Generate button above the OK button, under the text.
+    void Refresh() override;
     void OnSetWarningInfo(Kit::String text) override;
     void GeneratePin(Kit::XObject* sender = nullptr);
     void ConnectAp(Kit::XObject* sender);

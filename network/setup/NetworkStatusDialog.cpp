@@ -23,18 +23,15 @@ constexpr int32_t ItemWidth = 110;
 constexpr int32_t Failed = 0;
 constexpr int32_t Passed = 1;
 
-void UseDialogButtonLook(RuziRiv::Button* button)
-{
-    button->Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
-    button->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
-}
-
 void SetUpLabel(Views::Text* label, const char* text, Kit::Rect bounds)
 {
-    label->OnSetFont(Fonts::MediumFont);
+    // The small font, sized to the text: the medium font does not fit the
+    // labels' boxes.
+    label->OnSetFont(Fonts::EPGListFont0);
     label->OnSetColor(Colors::StandardTextColor);
     label->OnSetAlignV(Views::AlignMiddle);
     label->OnSetBounds(bounds);
+    label->OnSetAutoSize(true);
     label->OnSetString(text);
 }
 
@@ -46,7 +43,6 @@ NetworkStatusDialog::NetworkStatusDialog()
     OnSetItemWidth(ItemWidth);
     OnSetYesButtonLabel(TextOf(&Strings::SID_CANCEL));
     OkButton->OnActivate = Kit::SlotOf(this, &NetworkStatusDialog::DoActivate);
-    UseDialogButtonLook(OkButton);
 }
 
 void NetworkStatusDialog::DoActivate(Kit::XObject*)
@@ -74,6 +70,12 @@ TestingButton::TestingButton()
 {
     OnSetBounds({0, 0, 120, 30});
     OnSetTextAlignH(Views::AlignLeft);
+    Nonfocused_Bitmap = nullptr;
+    Focused_Bitmap = nullptr;
+    Disabled_TextFont = Fonts::EPGListFont0;
+    Nonfocused_TextFont = Fonts::EPGListFont0;
+    Focused_TextFont = Fonts::EPGListFont0;
+    Default_TextFont = Fonts::EPGListFont0;
     Nonfocused_TextColor = Colors::StandardTextColor;
     Default_TextColor = Colors::StandardTextColor;
     Disabled_TextColor = Colors::StandardTextColor;
@@ -109,9 +111,10 @@ ConnectionTestDialog::ConnectionTestDialog()
     OnSetPrevState(menu);
     OnSetNextState(menu);
     OkButton->OnActivate = Kit::SlotOf(this, &ConnectionTestDialog::EnterPrevStateSlot);
-    Dns->OnSetBounds({206, 66, 326, 96});
-    Ntp->OnSetBounds({206, 116, 326, 146});
-    Throughput->OnSetBounds({206, 166, 326, 196});
+    // 200 wide rather than 120, so that a rate such as "20000KBit/sec" fits.
+    Dns->OnSetBounds({206, 66, 406, 96});
+    Ntp->OnSetBounds({206, 116, 406, 146});
+    Throughput->OnSetBounds({206, 166, 406, 196});
     for (TestingButton* line : {Dns.Get(), Ntp.Get(), Throughput.Get()}) {
         line->OnSetEnabled(false);
         Add(line);

@@ -28,8 +28,11 @@ namespace {
 
 using OptionDatabase::TextOf;
 
-constexpr int32_t FieldLeft = 186;
-constexpr int32_t FieldRight = 336;
+// The fields sit 24 pixels further right than 186 and the labels take the
+// small font, so that "Connecting Mode:" and its French and Spanish texts end
+// before the fields begin.
+constexpr int32_t FieldLeft = 210;
+constexpr int32_t FieldRight = 360;
 constexpr int32_t FieldHeight = 27;
 constexpr int32_t NameInputLength = 128;
 constexpr int32_t KeyInputLength = 64;
@@ -37,7 +40,7 @@ constexpr uint8_t SecurityNotGiven = 0xFF;
 
 void SetUpLabel(Views::Text* label, const Kit::String& text, Kit::Rect bounds)
 {
-    label->OnSetFont(Fonts::MediumFont);
+    label->OnSetFont(Fonts::EPGListFont0);
     label->OnSetColor(Colors::StandardTextColor);
     label->OnSetAlignV(Views::AlignMiddle);
     label->OnSetBounds(bounds);
@@ -75,6 +78,13 @@ WirelessAdvancedDialog::WirelessAdvancedDialog()
     };
     for (const Field& field : fields) {
         field.Button->OnSetBounds({FieldLeft, field.Top, FieldRight, field.Top + FieldHeight});
+        field.Button->OnSetText(Kit::String());
+        // The option texts ("Abierta/compartida") need the small font in 150
+        // pixels.
+        field.Button->Nonfocused_TextFont = Fonts::EPGListFont0;
+        field.Button->Focused_TextFont = Fonts::EPGListFont0;
+        field.Button->Disabled_TextFont = Fonts::EPGListFont0;
+        field.Button->Default_TextFont = Fonts::EPGListFont0;
         field.Button->OptionType = field.Option;
         field.Button->OnSetNextState(field.Next);
         field.Button->OnActivate =

@@ -102,10 +102,10 @@ struct KeyCase {
 TEST_F(AutoTuningDialogTest, OnlyExitEscapeAndThePanelsBackAndMenuAbort)
 {
     const KeyCase cases[] = {
-        {"EXIT", Core::KEY_EXIT, false, true},     {"ESCAPE", Core::KEY_ESCAPE, false, true},
-        {"BACK", Core::KEY_BACK, false, false},    {"MENU", Core::KEY_MENU, false, false},
+        {"EXIT", Core::KEY_EXIT, false, true},      {"ESCAPE", Core::KEY_ESCAPE, false, true},
+        {"BACK", Core::KEY_BACK, false, false},     {"MENU", Core::KEY_MENU, false, false},
         {"panel BACK", Core::KEY_BACK, true, true}, {"panel MENU", Core::KEY_MENU, true, true},
-        {"OK", Core::KEY_OK, false, false},        {"panel OK", Core::KEY_OK, true, false},
+        {"OK", Core::KEY_OK, false, false},         {"panel OK", Core::KEY_OK, true, false},
     };
     StartScan();
     for (const KeyCase& c : cases) {

@@ -25,13 +25,9 @@ TEST_F(FactorySystemTest, ModesFollowTheirOwnEntryAndExitCodes)
         bool Indicator;
     };
     const Step steps[] = {
-        {FactoryEntry, "M", true},
-        {FactoryEntry, "M", true},  // already on: nothing changes
-        {ServiceExit, "M", true},   // the other mode's exit: nothing
-        {FactoryExit, "", false},
-        {ServiceEntry, "S", true},
-        {FactoryExit, "S", true},
-        {ServiceExit, "", false},
+        {FactoryEntry, "M", true}, {FactoryEntry, "M", true},  // already on: nothing changes
+        {ServiceExit, "M", true},                              // the other mode's exit: nothing
+        {FactoryExit, "", false},  {ServiceEntry, "S", true}, {FactoryExit, "S", true}, {ServiceExit, "", false},
     };
     for (const Step& s : steps) {
         Raw(s.Code);

@@ -92,11 +92,9 @@ TEST(ChannelScan, TheMenuScanEndsOnTheChannelsFound)
                                          "6000\nforms\nkey EXIT\nwait 500\nforms\nquit\n",
                                      false, "tvui-scan-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(FormsReport(run.Output, 0).find("Channels::AutoTuningConfirmDialog winid 0x02000021"),
-              std::string::npos)
+    EXPECT_NE(FormsReport(run.Output, 0).find("Channels::AutoTuningConfirmDialog winid 0x02000021"), std::string::npos)
         << run.Output;
-    EXPECT_NE(FormsReport(run.Output, 1).find("Channels::AutoTuningCompleteDialog winid 0x02000024"),
-              std::string::npos)
+    EXPECT_NE(FormsReport(run.Output, 1).find("Channels::AutoTuningCompleteDialog winid 0x02000024"), std::string::npos)
         << run.Output;
     EXPECT_EQ(FormsReport(run.Output, 2).find("Channels::AutoTuning"), std::string::npos) << run.Output;
 }
