@@ -23,7 +23,7 @@
 #include "factory/system/ValueDisplay.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicMenus.h"
 #include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
@@ -212,7 +212,7 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Record::ConflictTimerDialog::ClassOf());
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
-    Kit::RegisterClass(MenuSystem::ClassicMainMenu::ClassOf());
+    MenuSystem::RegisterClassicMenus();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
 

@@ -103,6 +103,27 @@ void OptionClient::ChooseItem(int32_t optionId, int32_t row)
     record->WriteSetting();
 }
 
+bool OptionClient::ApplyItem(int32_t optionId, int32_t item)
+{
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return false;
+    record->Initialize();
+    if (item < 0 || item >= record->Num)
+        return false;
+    record->Id = item;
+    record->Id2Value();
+    const int32_t value = record->Value;
+    if (!record->RefValue)
+        return false;
+    record->ReadSetting();
+    if (record->Value == value)
+        return false;
+    record->Value = value;
+    record->WriteSetting();
+    return true;
+}
+
 SliderOptionView OptionClient::ShowSlider(int32_t optionId)
 {
     SliderOptionView view;
@@ -125,7 +146,7 @@ SliderOptionView OptionClient::ShowSlider(int32_t optionId)
     return view;
 }
 
-void OptionClient::ChangeSlider(int32_t optionId, int32_t position)
+void OptionClient::ChangeSlider(int32_t optionId, int32_t position, bool reportChange)
 {
     OptionDataClass* record = Find(optionId);
     if (!record)
@@ -136,7 +157,7 @@ void OptionClient::ChangeSlider(int32_t optionId, int32_t position)
     record->Id = position;
     record->Id2Value();
     record->WriteSetting();
-    if (Database_->Settings)
+    if (reportChange && Database_->Settings)
         Database_->Settings->MarkOptionChange(optionId);
 }
 

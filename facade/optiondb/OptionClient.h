@@ -51,10 +51,14 @@ public:
     std::vector<Kit::String> ListItems(int32_t optionId, int32_t& focus);
     // Writes the setting of drop-down row `row`.
     void ChooseItem(int32_t optionId, int32_t row);
+    // Writes the setting of list item `item` only when the setting holds
+    // another value; answers whether it wrote.
+    bool ApplyItem(int32_t optionId, int32_t item);
     // Shows a slider option: Initialize, GetData, the courier's value, Val2Id.
     SliderOptionView ShowSlider(int32_t optionId);
-    // Writes the setting of slider position `position` and reports the change.
-    void ChangeSlider(int32_t optionId, int32_t position);
+    // Writes the setting of slider position `position` and, unless
+    // `reportChange` is false, reports the change.
+    void ChangeSlider(int32_t optionId, int32_t position, bool reportChange = true);
 
     // The item after (direction > 0) or before `current` in a list of
     // `count` items, wrapping at both ends.

@@ -197,4 +197,6 @@ Resources::Bitmap MenuHelpReturn {
 Resources::Bitmap MenuHelpExit {"MenuHelpExit", 40, 34, 1,
                                 KeyCap({Segment({14, 11}, {26, 23}, 3), Segment({26, 11}, {14, 23}, 3)})};
 
+Resources::Bitmap SubMenuRightArrow {"SubMenuRightArrow", 18, 21, 1, Arrow(Direction::Right, kTileEdgeLit, 2)};
+
 }  // namespace Bitmaps

@@ -34,4 +34,7 @@ extern Resources::Bitmap MenuHelpLR;
 extern Resources::Bitmap MenuHelpReturn;
 extern Resources::Bitmap MenuHelpExit;
 
+// The arrow at the right end of a focused sub-menu value row (18 x 21).
+extern Resources::Bitmap SubMenuRightArrow;
+
 }  // namespace Bitmaps

@@ -13,6 +13,8 @@ inline constexpr Resources::FontStyle EPGListFont0 {18, false};
 inline constexpr Resources::FontStyle BannerChannelNumber {40, true};
 // The volume and mute bars.
 inline constexpr Resources::FontStyle FocusedButton {22, true};
+// The captions of the sub-menu rows.
+inline constexpr Resources::FontStyle SubMenuItem {22, false};
 inline constexpr Resources::FontStyle LargeFont {26, false};
 inline constexpr Resources::FontStyle ExtraLargeFont {30, false};
 inline constexpr Resources::FontStyle BannerBasicInfo {20, false};

@@ -1,0 +1,24 @@
+#include "menus/classic/ClassicMenus.h"
+
+#include "kit/runtime/ClassRegistry.h"
+#include "menus/classic/ClassicAudioMenus.h"
+#include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicOptionMenu.h"
+#include "menus/classic/ClassicPictureMenus.h"
+#include "menus/classic/ClassicSubMenu.h"
+
+namespace MenuSystem {
+
+void RegisterClassicMenus()
+{
+    Kit::RegisterClass(ClassicMainMenu::ClassOf());
+    Kit::RegisterClass(ClassicSubMenu::ClassOf());
+    Kit::RegisterClass(ClassicOptionMenu::ClassOf());
+    Kit::RegisterClass(ClassicPictureMenu::ClassOf());
+    Kit::RegisterClass(ClassicPictureSettingsMenu::ClassOf());
+    Kit::RegisterClass(ClassicAdvancedSettingsMenu::ClassOf());
+    Kit::RegisterClass(ClassicAudioMenu::ClassOf());
+    Kit::RegisterClass(ClassicTrebleBassMenu::ClassOf());
+}
+
+}  // namespace MenuSystem

@@ -1,0 +1,77 @@
+// The sub-menus of the main menu played headless on the program's virtual
+// time: the picture settings with the option pop-up beside them, the preset
+// chosen in the pop-up and a brightness step on the adjustment bar, both
+// reaching the simulated TV's settings file.
+
+#include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The "value KEY ..." lines of the simulated TV's settings file whose key
+// starts with `prefix`.
+std::string ValueLines(const PlayedRun& run, const std::string& prefix)
+{
+    std::istringstream file(TvSettings(run));
+    std::string line;
+    std::string lines;
+    while (std::getline(file, line))
+        if (line.rfind("value " + prefix, 0) == 0)
+            lines += line + "\n";
+    return lines;
+}
+
+// Menu, OK on Picture, OK on Picture Settings: the picture settings' rows.
+constexpr const char* IntoPictureSettings = "key MENU\nwait 500\nkey OK\nwait 300\nkey OK\nwait 400\n";
+
+TEST(SubMenuScenario, ThePresetPopUpShowsBesideThePictureSettingsAndWritesTheValueUnderTheCursor)
+{
+    std::string toPreset;
+    for (int i = 0; i < 5; ++i)
+        toPreset += "key DOWN\nwait 400\n";
+    const std::string start = std::string(StartUpSettled) + "shot plain.png\n" + IntoPictureSettings + toPreset;
+    const PlayedRun still = PlayOnSetUpSet(start + "forms\nshot popup.png\nkey RIGHT\nwait 300\nquit\n",
+                                           "tvui-submenu-still-");
+    const PlayedRun moved =
+        PlayOnSetUpSet(start + "key RIGHT\nwait 300\nkey DOWN\nwait 300\nquit\n", "tvui-submenu-moved-");
+    ASSERT_EQ(still.ExitCode, 0) << still.Output;
+    ASSERT_EQ(moved.ExitCode, 0) << moved.Output;
+
+    const std::string forms = FormsReport(still.Output, 0);
+    EXPECT_TRUE(Contains(forms, "MenuSystem::ClassicPictureSettingsMenu winid 0x00000000 layer 0x4 at (160, 0)"))
+        << forms;
+    EXPECT_TRUE(Contains(forms, "MenuSystem::ClassicOptionMenu winid 0x00000000 layer 0x8 at (710, 95)")) << forms;
+    const Kit::Rect changed = Changed(still.Shots + "/plain.png", still.Shots + "/popup.png");
+    EXPECT_FALSE(changed.Intersect({712, 97, 920, 140}).IsEmpty()) << "the pop-up's first line";
+
+    const std::string before = ValueLines(still, "VideoPreset.0 ");
+    const std::string after = ValueLines(moved, "VideoPreset.0 ");
+    EXPECT_FALSE(after.empty()) << TvSettings(moved);
+    EXPECT_NE(before, after) << "entering the pop-up writes nothing, the next value is written";
+}
+
+TEST(SubMenuScenario, BrightnessOpensTheAdjustmentBarWhoseStepReachesTheSettings)
+{
+    const std::string start = std::string(StartUpSettled) + IntoPictureSettings + "key OK\nwait 300\nforms\n";
+    const PlayedRun still = PlayOnSetUpSet(start + "quit\n", "tvui-submenu-bar-");
+    const PlayedRun stepped = PlayOnSetUpSet(start + "key RIGHT\nwait 300\nquit\n", "tvui-submenu-step-");
+    ASSERT_EQ(still.ExitCode, 0) << still.Output;
+    ASSERT_EQ(stepped.ExitCode, 0) << stepped.Output;
+    EXPECT_TRUE(Contains(FormsReport(still.Output, 0), "winid 0x02000003")) << still.Output;
+    EXPECT_NE(ValueLines(still, "Picture.Brightness.0."), ValueLines(stepped, "Picture.Brightness.0."))
+        << TvSettings(stepped);
+}
+
+}  // namespace
