@@ -8,6 +8,7 @@
 #include "core/structures/Message.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
+#include "factory/utility/Quelpix.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"

@@ -3,6 +3,7 @@
 #include "platform/sim/Call.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Tv.h"
+#include "platform/velk/VelkSystem.h"
 
 #include <cstring>
 #include <string>
@@ -53,9 +54,16 @@ int32_t PLIX_CEC_GetKeyType(uint32_t keyCode)
 int32_t PLIX_GetCustomizedProperty(int32_t id, int32_t* value)
 {
     Sim::Call call("PLIX_GetCustomizedProperty", id, value);
-    if (call.Run() && value)
-        *value = Tv().Value("Customized." + std::to_string(id), 0);
-    call.Out(value);
+    if (call.Run() && value) {
+        if (id == PLIX_PROPERTY_BACKLIGHT_LEVEL)
+            value[2] = Velk::BacklightCurveLevel(value[0], value[1]);
+        else
+            *value = Tv().Value("Customized." + std::to_string(id), 0);
+    }
+    if (id == PLIX_PROPERTY_BACKLIGHT_LEVEL)
+        call.OutBytes(value, 3 * sizeof(int32_t));
+    else
+        call.Out(value);
     return call.Return(value ? PLIX_OK : PLIX_ERROR);
 }
 
@@ -83,6 +91,42 @@ int32_t PLIX_GetModelInfo(PlixModelInfo* info)
     }
     call.OutBytes(info, sizeof(PlixModelInfo));
     return call.Return(info ? PLIX_OK : PLIX_ERROR);
+}
+
+int32_t PLIX_light_sensor_Init(void)
+{
+    Sim::Call call("PLIX_light_sensor_Init");
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_light_sensor_Start(void)
+{
+    Sim::Call call("PLIX_light_sensor_Start");
+    if (call.Run())
+        Tv().SetRuntimeValue("LightSensor.Running", 1);
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_light_sensor_Stop(void)
+{
+    Sim::Call call("PLIX_light_sensor_Stop");
+    if (call.Run())
+        Tv().SetRuntimeValue("LightSensor.Running", 0);
+    return call.Return(PLIX_OK);
+}
+
+int32_t PLIX_light_sensor_Terminate(void)
+{
+    Sim::Call call("PLIX_light_sensor_Terminate");
+    return call.Return(PLIX_OK);
+}
+
+uint32_t PLIX_light_sensor_Get(void)
+{
+    Sim::Call call("PLIX_light_sensor_Get");
+    // The same room light the middleware's reading reports.
+    const int32_t reading = Tv().RuntimeValue("LightSensor", 140);
+    return static_cast<uint32_t>(call.Return(reading));
 }
 
 int32_t PLIX_Led_SetState(int32_t state)

@@ -39,9 +39,26 @@ int32_t PLIX_GetModelInfo(PlixModelInfo* info);
 int32_t PLIX_frc_IOControl(int32_t command, int32_t argument);
 int32_t PLIX_frc_get_firmware_versionRC(uint8_t* record, int32_t flags);
 
-// Numbered customised properties of the product.
+// Numbered customised properties of the product. Two of them form the
+// backlight curve of the automatic brightness: property 48 holds the
+// ambient-light step (0 darkest .. 10 brightest) that property 49 answers
+// for, and reading 49 takes a record of three words {video preset, step,
+// level} whose first two are the question and whose third receives the
+// backlight level of that step.
+enum {
+    PLIX_PROPERTY_BACKLIGHT_STEP = 48,
+    PLIX_PROPERTY_BACKLIGHT_LEVEL = 49,
+};
 int32_t PLIX_GetCustomizedProperty(int32_t id, int32_t* value);
 int32_t PLIX_SetCustomizedProperty(int32_t id, int32_t value);
+
+// The ambient-light sensor's driver: set-up, start, stop and end, and its
+// reading, 0 (dark) to 1023 (bright).
+int32_t PLIX_light_sensor_Init(void);
+int32_t PLIX_light_sensor_Start(void);
+int32_t PLIX_light_sensor_Stop(void);
+int32_t PLIX_light_sensor_Terminate(void);
+uint32_t PLIX_light_sensor_Get(void);
 
 // The front indicator: 1 normal (on), 0 off; 11 and 12 the two test colours.
 int32_t PLIX_Led_SetState(int32_t state);

@@ -31,6 +31,38 @@ struct RiloCoreQueueObject {
     uint32_t Depth = 0;
 };
 
+namespace {
+
+// Starts `entry` on a thread of its own named `name`, or keeps it for the
+// test to run when threads are held.
+int32_t StartThread(const std::string& threadName, RiloCoreThreadEntry entry, void* argument)
+{
+    auto& control = Sim::Control::Instance();
+    if (control.HoldThreads()) {
+        control.AddHeldThread(threadName, [entry, argument] { entry(argument); });
+        return RILOCORE_OK;
+    }
+    // On virtual time the new thread takes part in the run from now on.
+    auto& timeLine = Kit::TimeLine::Instance();
+    const uint64_t participant = timeLine.Enlist(threadName.c_str());
+    try {
+        std::thread([entry, argument, threadName, participant] {
+            // The kernel keeps at most 15 characters of a thread's name.
+            pthread_setname_np(pthread_self(), threadName.substr(0, 15).c_str());
+            Kit::TimeLine::Instance().Adopt(participant);
+            entry(argument);
+            Kit::TimeLine::Instance().Leave();
+        }).detach();
+    } catch (const std::system_error&) {
+        timeLine.Forget(participant);
+        std::fprintf(stderr, "RiloCore: cannot start thread %s\n", threadName.c_str());
+        return RILOCORE_ERROR_RESOURCE;
+    }
+    return RILOCORE_OK;
+}
+
+}  // namespace
+
 extern "C" {
 
 int32_t RiloCore_ThreadCreateNamed(const char* name, RiloCoreThreadEntry entry, uint32_t stackSize, int32_t priority)
@@ -40,29 +72,26 @@ int32_t RiloCore_ThreadCreateNamed(const char* name, RiloCoreThreadEntry entry, 
         return call.Return(RILOCORE_OK);
     if (!entry || !name)
         return call.Return(RILOCORE_ERROR_ARGUMENT);
-    std::string threadName(name);
-    auto& control = Sim::Control::Instance();
-    if (control.HoldThreads()) {
-        control.AddHeldThread(threadName, [entry] { entry(nullptr); });
+    return call.Return(StartThread(name, entry, nullptr));
+}
+
+int32_t RiloCore_ThreadCreate(RiloCoreThreadEntry entry, void* argument, int32_t priority)
+{
+    Sim::Call call("RiloCore_ThreadCreate", priority);
+    if (!call.Run())
         return call.Return(RILOCORE_OK);
-    }
-    // On virtual time the new thread takes part in the run from now on.
-    auto& timeLine = Kit::TimeLine::Instance();
-    const uint64_t participant = timeLine.Enlist(name);
-    try {
-        std::thread([entry, threadName, participant] {
-            // The kernel keeps at most 15 characters of a thread's name.
-            pthread_setname_np(pthread_self(), threadName.substr(0, 15).c_str());
-            Kit::TimeLine::Instance().Adopt(participant);
-            entry(nullptr);
-            Kit::TimeLine::Instance().Leave();
-        }).detach();
-    } catch (const std::system_error&) {
-        timeLine.Forget(participant);
-        std::fprintf(stderr, "RiloCore_ThreadCreateNamed: cannot start thread %s\n", threadName.c_str());
-        return call.Return(RILOCORE_ERROR_RESOURCE);
-    }
-    return call.Return(RILOCORE_OK);
+    if (!entry)
+        return call.Return(RILOCORE_ERROR_ARGUMENT);
+    return call.Return(StartThread("task", entry, argument));
+}
+
+int32_t RiloCore_ReadReg32(uint32_t address, uint32_t* value)
+{
+    Sim::Call call("RiloCore_ReadReg32", address, value);
+    if (call.Run() && value)
+        *value = static_cast<uint32_t>(Sim::Tv::Instance().RuntimeValue("Register." + std::to_string(address), 0));
+    call.Out(value);
+    return call.Return(value ? RILOCORE_OK : RILOCORE_ERROR_ARGUMENT);
 }
 
 RiloCoreQueue RiloCore_QueueCreate(const char* name, uint32_t depth, uint32_t wordsPerMessage)

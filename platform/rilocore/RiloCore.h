@@ -18,13 +18,20 @@ enum {
 
 enum { RILOCORE_WAIT_FOREVER = -1 };
 
-// A thread's body; it receives a null argument.
+// A thread's body; it receives the argument it was started with (null for
+// a named thread).
 typedef void (*RiloCoreThreadEntry)(void* argument);
 
 // Starts a named thread. `stackSize` 0 takes the default stack; `priority`
 // (0 to 99) is a wish the desktop simulation does not enforce.
 // Returns RILOCORE_OK, or an error when the thread could not be started.
 int32_t RiloCore_ThreadCreateNamed(const char* name, RiloCoreThreadEntry entry, uint32_t stackSize, int32_t priority);
+
+// Starts a thread with an argument of the caller's; the platform names it.
+int32_t RiloCore_ThreadCreate(RiloCoreThreadEntry entry, void* argument, int32_t priority);
+
+// Reads a 32-bit register of the chip.
+int32_t RiloCore_ReadReg32(uint32_t address, uint32_t* value);
 
 // A queue of one-word messages (the program passes record pointers).
 typedef struct RiloCoreQueueObject* RiloCoreQueue;

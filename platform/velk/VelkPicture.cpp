@@ -331,11 +331,11 @@ int32_t VELK_GetLightSensor(int32_t* value)
     return call.Return(value ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
 
-int32_t VELK_Utility_Quelpix_ForceApply(void)
+int32_t VELK_SetVideoPropertyOffset(int32_t property, int32_t offset)
 {
-    Sim::Call call("VELK_Utility_Quelpix_ForceApply");
+    Sim::Call call("VELK_SetVideoPropertyOffset", property, offset);
     if (call.Run())
-        Tv().SetRuntimeValue("QuelpixForceApply", 1);
+        Tv().SetRuntimeValue("VideoPropertyOffset." + std::to_string(property), offset);
     return call.Return(VELK_OK);
 }
 

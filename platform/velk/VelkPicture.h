@@ -106,8 +106,10 @@ int32_t VELK_AutoSync(void);
 
 // The light sensor's reading (0 to 255).
 int32_t VELK_GetLightSensor(int32_t* value);
-// Makes the light-sensor task apply the picture again on its next pass.
-int32_t VELK_Utility_Quelpix_ForceApply(void);
+// Moves a picture property by an offset from its value in the current
+// video preset (80 backlight, 131-133 red, green and blue gain, 68 dynamic
+// contrast, 57 saturation, 56 hue, 58 sharpness, 60 super-resolution level).
+int32_t VELK_SetVideoPropertyOffset(int32_t property, int32_t offset);
 
 // Video format of the signal shown in a window: twelve 32-bit words.
 typedef struct VelkVideoContentInfo {

@@ -94,6 +94,12 @@ void SetKeyHeld(int32_t property, bool held)
         Tv().SetRuntimeValue(HeldKeyName(property), held ? 1 : 0);
 }
 
+int32_t BacklightCurveLevel(int32_t preset, int32_t point)
+{
+    const int32_t record[2] = {preset, point};
+    return Tv().Value(OemKey(record, 0x31), DefaultBacklightLevel(point));
+}
+
 }  // namespace Velk
 
 extern "C" {
@@ -110,7 +116,7 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
             for (int32_t i = 0; i < 6; ++i)
                 value[2 + i] = Tv().Value(key + "." + std::to_string(i), 128);
         } else if (id == 0x31) {
-            value[2] = Tv().Value(OemKey(value, id), DefaultBacklightLevel(value[1]));
+            value[2] = Velk::BacklightCurveLevel(value[0], value[1]);
         } else if (IsRecordId(id)) {
             result = VELK_ERROR_ARGUMENT;  // write-only records
         } else if (id == LightSensorId) {

@@ -72,4 +72,9 @@ inline std::string HeldKeyName(int32_t property)
 }
 void SetKeyHeld(int32_t property, bool held);
 
+// The backlight level (0-100) of an ambient-light point (0 darkest .. 10
+// brightest) of a picture mode's automatic-brightness curve: the one set
+// through product property 0x31, else the factory curve.
+int32_t BacklightCurveLevel(int32_t preset, int32_t point);
+
 }  // namespace Velk

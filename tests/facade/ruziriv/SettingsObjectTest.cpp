@@ -4,6 +4,7 @@
 
 #include "facade/ruziriv/SettingsTestSupport.h"
 
+#include "factory/utility/Quelpix.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
@@ -163,20 +164,25 @@ TEST_F(SettingsObjectTest, OptionChangesMarkTheirGroupForTheCurrentPictureMode)
         for (const char* group : {"CommonPicture", "AdvancedPicture", "ExpertPicture"})
             Store->RemoveString(Kit::String("ResetMark_") + group);
         Forget();
+        // A pass of the light-sensor task counts one pass after a forced apply.
+        Quelpix::ResetTask();
+        Quelpix::RunPass();
         Settings->MarkOptionChange(static_cast<int32_t>(c.id));
         for (const char* group : {"CommonPicture", "AdvancedPicture", "ExpertPicture"}) {
             const bool marked = c.group && std::string(c.group) == group;
             EXPECT_EQ(Store->GetInteger(Kit::String("ResetMark_") + group), marked ? 4 : 0) << group;
             EXPECT_EQ(Settings->IsOptionChanged(group), marked) << group;
         }
-        EXPECT_EQ(Calls("VELK_Utility_Quelpix_ForceApply").size(), c.reapplies ? 1u : 0u);
+        EXPECT_EQ(Quelpix::Task().BootCount, c.reapplies ? 0 : 1);
     }
 
     // Only while the light-sensor picture mode runs is the picture re-applied.
     Settings->StopQuelpixThread();
     Forget();
+    Quelpix::ResetTask();
+    Quelpix::RunPass();
     Settings->MarkOptionChange(0x01000005);
-    EXPECT_THAT(Calls("VELK_Utility_Quelpix_ForceApply"), IsEmpty());
+    EXPECT_EQ(Quelpix::Task().BootCount, 1);
 
     // Clearing touches the current mode's bit only; other groups do nothing.
     Store->PutInteger("ResetMark_ExpertPicture", 0x14);

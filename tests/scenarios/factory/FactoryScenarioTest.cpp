@@ -3,6 +3,7 @@
 // the service serial port and what the codes change on the set.
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,30 @@ TEST(FactoryScenario, FactoryModeOpensThePortAndLetsTheCodesAct)
     EXPECT_NE(TvSettings(run).find("value Volume 30\n"), std::string::npos) << TvSettings(run);
     // The status dump is the factory line's console record.
     EXPECT_NE(run.Output.find("MMode]:[    active]\n"), std::string::npos);
+}
+
+TEST(FactoryScenario, TheFactoryModeShowsItsIndicatorInTheTopRightCorner)
+{
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "shot before.png\n" + Code(FactoryModeOn) + "shot on.png\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string before = run.Shots + "/before.png";
+    const std::string on = run.Shots + "/on.png";
+    // Only the indicator's 32 x 32 box changed: dark ground, light letter.
+    const Kit::Rect changed = Changed(before, on);
+    EXPECT_GE(changed.Left, 870);
+    EXPECT_GE(changed.Top, 32);
+    EXPECT_LE(changed.Right, 902);
+    EXPECT_LE(changed.Bottom, 64);
+    EXPECT_EQ(Pixel(on, 871, 33), 0x090A0Bu);
+    EXPECT_EQ(Pixel(on, 900, 62), 0x090A0Bu);
+    Resources::PngImage image;
+    ASSERT_TRUE(Resources::ReadPng(on, image));
+    int light = 0;
+    for (int y = 32; y < 64; ++y)
+        for (int x = 870; x < 902; ++x)
+            light += (image.Argb[static_cast<size_t>(y * image.Width + x)] & 0xFF) > 0x80 ? 1 : 0;
+    EXPECT_GT(light, 10);
 }
 
 TEST(FactoryScenario, AfterTheFactoryModeEndsAVolumeCodeChangesNothing)
