@@ -16,6 +16,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicSettingsMenus.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
@@ -122,6 +123,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::Record::RecordOptionsDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordTimerDialog, &::Record::RecordTimerDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicMainMenu, &::MenuSystem::ClassicMainMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicSettingsMenu,
+                                  &::MenuSystem::ClassicSettingsMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicInputMenu, &::MenuSystem::ClassicInputMenu::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -51,7 +51,10 @@ const std::array<RowEntry, 13> AudioRows {{
     {&Strings::AudioMenuAVLSet, nullptr, Value, None, OPTION_TYPE_AUTO_VOLUME_LEVEL},
     {&Strings::SID_LIP_SYNC, nullptr, SliderInPlace, None, OPTION_TYPE_LIP_SYNC},
     {&Strings::Balance, nullptr, SliderInPlace, None, OPTION_TYPE_BALANCE},
-    {&Strings::AudioMenuResetAudio, nullptr, Dialog, {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
+    {&Strings::AudioMenuResetAudio,
+     nullptr,
+     Dialog,
+     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
      NonMenuSystem::ConfirmTypeResetAudio},
 }};
 
@@ -111,7 +114,8 @@ void ClassicAudioMenu::LoadSettings()
 {
     const int32_t effect = MainApp::Wrapper.Get()->OnGetAudioEffect();
     const EffectRows& rows = EffectTable[effect >= 1 && effect <= 3 ? static_cast<size_t>(effect) : 0];
-    for (const auto& [line, entry] : {std::pair {FirstEffectRow, rows.Third}, std::pair {SecondEffectRow, rows.Fourth}}) {
+    for (const auto& [line, entry] :
+         {std::pair {FirstEffectRow, rows.Third}, std::pair {SecondEffectRow, rows.Fourth}}) {
         ClassicSubMenuItem* row = Row(line);
         if (!row)
             continue;

@@ -2,9 +2,11 @@
 
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicAudioMenus.h"
+#include "menus/classic/ClassicChannelsMenu.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicOptionMenu.h"
 #include "menus/classic/ClassicPictureMenus.h"
+#include "menus/classic/ClassicSettingsMenus.h"
 #include "menus/classic/ClassicSubMenu.h"
 
 namespace MenuSystem {
@@ -19,6 +21,14 @@ void RegisterClassicMenus()
     Kit::RegisterClass(ClassicAdvancedSettingsMenu::ClassOf());
     Kit::RegisterClass(ClassicAudioMenu::ClassOf());
     Kit::RegisterClass(ClassicTrebleBassMenu::ClassOf());
+    Kit::RegisterClass(ClassicHVsizeMenu::ClassOf());
+    Kit::RegisterClass(ClassicSettingsMenu::ClassOf());
+    Kit::RegisterClass(ClassicInputMenu::ClassOf());
+    Kit::RegisterClass(ClassicCECMenu::ClassOf());
+    Kit::RegisterClass(ClassicPIPMenu::ClassOf());
+    Kit::RegisterClass(ClassicScaleWindowMenu::ClassOf());
+    Kit::RegisterClass(ClassicDateTimeMenu::ClassOf());
+    Kit::RegisterClass(ClassicChannelsMenu::ClassOf());
 }
 
 }  // namespace MenuSystem

@@ -1,8 +1,9 @@
 #include "menus/classic/ClassicPictureMenus.h"
 
 #include "facade/optiondb/OptionTypes.h"
-#include "menus/classic/ClassicMainMenu.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicSettingsMenus.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
@@ -37,7 +38,7 @@ const std::array<RowEntry, 8> PictureRows {{
     {&Strings::PictureMenuCTSettings, nullptr, Inert, None, 0},
     {&Strings::SID_AUTO_ASPECT, nullptr, Value, None, OPTION_TYPE_AUTO_ASPECT},
     {&Strings::PictureMenuViewMode, nullptr, Value, None, RuziRiv::OPTION_TYPE_PICTURE_SIZE},
-    {&Strings::HVSize, nullptr, Navigation, {nullptr, "MenuSystem::ClassicHVsizeMenu"}, 0},
+    {&Strings::HVSize, nullptr, Navigation, {&ClassicHVsizeMenu::ClassOf}, 0},
     {&Strings::PictureMenuResetPicture, nullptr, Dialog, ConfirmDialog,
      NonMenuSystem::ConfirmTypeResetAllPictureSettings},
     {nullptr, "HDMI Output Resolution", Value, None, RuziRiv::OPTION_TYPE_HDMI_OUTPUT},

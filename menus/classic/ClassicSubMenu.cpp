@@ -34,8 +34,7 @@ constexpr int32_t AppearanceFocus = 3;
 void SendToMainMenu(int32_t id, int32_t param, Kit::XObject* data = nullptr)
 {
     Kit::NoCollection sending;
-    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, data, param),
-                                          &ClassicMainMenu::ClassOf());
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, data, param), &ClassicMainMenu::ClassOf());
 }
 
 const Kit::Class* ClassOfTarget(RowTarget target)
@@ -139,8 +138,8 @@ void ClassicSubMenu::SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget
         row->OnSetOptionType(option);
         row->OnSetIsSlider(true);
         row->OnSetIsSelect(true);
-        row->OnResetTimeout = Kit::SlotOf(static_cast<Primitives::KeyRoutingForm*>(this),
-                                          &Primitives::KeyRoutingForm::ResetTimeout);
+        row->OnResetTimeout =
+            Kit::SlotOf(static_cast<Primitives::KeyRoutingForm*>(this), &Primitives::KeyRoutingForm::ResetTimeout);
         break;
     case RowKind::Dialog:
         row->OnSetNextState(ClassOfTarget(target));
@@ -167,12 +166,13 @@ void ClassicSubMenu::BuildRows(std::span<const RowEntry> table)
     OnSetItemsNum(Rows.Count());
 }
 
-void ClassicSubMenu::RemoveRow(ClassicSubMenuItem* row)
+void ClassicSubMenu::RemoveRow(ClassicSubMenuItem* row, bool lowerCount)
 {
     if (!row || IndexOfChild(row) < 0)
         return;
     Remove(row);
-    OnSetItemsNum(OnGetItemsNum() - 1);
+    if (lowerCount)
+        OnSetItemsNum(OnGetItemsNum() - 1);
 }
 
 Kit::Point ClassicSubMenu::PlacePoint(int32_t point)
@@ -184,11 +184,10 @@ void ClassicSubMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     Kit::NoCollection holding;
     ClassicWheelMenu::Initialize(parameter);
-    if (!NeedAdjustCurrentItemIndex_) {
+    if (!NeedAdjustCurrentItemIndex_)
         if (MenuSystem* menus = Menus())
             OnSetCurrentItemIndex(menus->GetMenuIndex(OnGetMenuLevel()));
-        KeepCurrentItemInRange();
-    }
+    KeepCurrentItemInRange();
     PrepareWheel();
     MainApp::MessageAgent.Get()->Register(this);
     LoadSettings();
@@ -304,8 +303,8 @@ void ClassicSubMenu::LaunchOptionMenu(Kit::XObject*)
     if (!menus || !IsOpen() || !row || row->OnGetNextState() != &ClassicOptionMenu::ClassOf())
         return;
     Kit::NoCollection opening;
-    auto* state =
-        Kit::New<SubSystem::State>(&ClassicOptionMenu::ClassOf(), Kit::New<RuziRiv::UserRefInt>(row->OnGetOptionType()));
+    auto* state = Kit::New<SubSystem::State>(&ClassicOptionMenu::ClassOf(),
+                                             Kit::New<RuziRiv::UserRefInt>(row->OnGetOptionType()));
     state->PrevState = &GetClass();
     OptionMenu_ = Kit::Cast<ClassicOptionMenu>(menus->ChangeState(state));
 }

@@ -110,9 +110,9 @@ protected:
     void BuildRows(std::span<const RowEntry> table);
     // Sets a row up as `kind` with its target and option.
     void SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget target, int32_t option);
-    // Takes a row out of the menu (before the frame's Initialize) and lowers
-    // ItemsNum; a row already out is left alone.
-    void RemoveRow(ClassicSubMenuItem* row);
+    // Takes a row out of the menu (before the frame's Initialize) and, unless
+    // `lowerCount` is false, lowers ItemsNum; a row already out is left alone.
+    void RemoveRow(ClassicSubMenuItem* row, bool lowerCount = true);
     // The title: one text, or the parent's title, " - " and the menu's own.
     void SetTitle(const Resources::StringConstant* parent, const Resources::StringConstant* own = nullptr);
 

@@ -49,8 +49,8 @@ TEST_F(ClassicOptionMenuTest, ThePopUpIsSizedByItsValuesAndPlacedBesideTheMenu)
         SCOPED_TRACE(c.Values);
         Kit::Pin<Primitives::KeyRoutingForm> form;
         KitTest::RunTurn([&] {
-            auto* state = Kit::New<SubSystem::State>(&ClassicOptionMenu::ClassOf(),
-                                                     Kit::New<RuziRiv::UserRefInt>(c.Option));
+            auto* state =
+                Kit::New<SubSystem::State>(&ClassicOptionMenu::ClassOf(), Kit::New<RuziRiv::UserRefInt>(c.Option));
             form = Menus()->ChangeState(state);
         });
         auto* popUp = Kit::Cast<ClassicOptionMenu>(form.Get());

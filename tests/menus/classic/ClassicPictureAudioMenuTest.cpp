@@ -116,9 +116,9 @@ TEST_F(ClassicPictureAudioMenuTest, AudioOffersTheDigitalPreferenceOnlyOnADigita
         ChannelDigital(c.Digital);
         auto* audio = OpenMenu<ClassicAudioMenu>();
         ASSERT_NE(audio, nullptr);
-        EXPECT_EQ(Captions(audio), (std::vector<std::string> {"HDMI Output", "Treble & Bass", "Equalizer",
-                                                              "Optical Out (SPDIF)", c.Preference, "Balance",
-                                                              "RESET AUDIO"}));
+        EXPECT_EQ(Captions(audio),
+                  (std::vector<std::string> {"HDMI Output", "Treble & Bass", "Equalizer", "Optical Out (SPDIF)",
+                                             c.Preference, "Balance", "RESET AUDIO"}));
         Press(KEY_MENU);
     }
 }

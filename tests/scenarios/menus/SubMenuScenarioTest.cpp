@@ -42,8 +42,8 @@ TEST(SubMenuScenario, ThePresetPopUpShowsBesideThePictureSettingsAndWritesTheVal
     for (int i = 0; i < 5; ++i)
         toPreset += "key DOWN\nwait 400\n";
     const std::string start = std::string(StartUpSettled) + "shot plain.png\n" + IntoPictureSettings + toPreset;
-    const PlayedRun still = PlayOnSetUpSet(start + "forms\nshot popup.png\nkey RIGHT\nwait 300\nquit\n",
-                                           "tvui-submenu-still-");
+    const PlayedRun still =
+        PlayOnSetUpSet(start + "forms\nshot popup.png\nkey RIGHT\nwait 300\nquit\n", "tvui-submenu-still-");
     const PlayedRun moved =
         PlayOnSetUpSet(start + "key RIGHT\nwait 300\nkey DOWN\nwait 300\nquit\n", "tvui-submenu-moved-");
     ASSERT_EQ(still.ExitCode, 0) << still.Output;
@@ -72,6 +72,30 @@ TEST(SubMenuScenario, BrightnessOpensTheAdjustmentBarWhoseStepReachesTheSettings
     EXPECT_TRUE(Contains(FormsReport(still.Output, 0), "winid 0x02000003")) << still.Output;
     EXPECT_NE(ValueLines(still, "Picture.Brightness.0."), ValueLines(stepped, "Picture.Brightness.0."))
         << TvSettings(stepped);
+}
+
+// Menu, the wheel turned to Settings, OK, three rows down, OK: the page of
+// that row, focused.
+std::string IntoSettingsRow(const std::string& rowKeys)
+{
+    std::string keys = "key MENU\nwait 500\n";
+    for (int i = 0; i < 3; ++i)
+        keys += "key DOWN\nwait 400\n";
+    return keys + "key OK\nwait 300\n" + rowKeys + "key OK\nwait 300\n";
+}
+
+TEST(SubMenuScenario, TheTimeZoneChosenInTheDateAndTimePopUpReachesTheSettings)
+{
+    const std::string start =
+        std::string(StartUpSettled) + IntoSettingsRow("key DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n");
+    const PlayedRun still = PlayOnSetUpSet(start + "key RIGHT\nwait 300\nforms\nquit\n", "tvui-datetime-still-");
+    const PlayedRun moved =
+        PlayOnSetUpSet(start + "key RIGHT\nwait 300\nkey DOWN\nwait 300\nforms\nquit\n", "tvui-datetime-moved-");
+    ASSERT_EQ(still.ExitCode, 0) << still.Output;
+    ASSERT_EQ(moved.ExitCode, 0) << moved.Output;
+    EXPECT_TRUE(Contains(FormsReport(moved.Output, 0), "MenuSystem::ClassicDateTimeMenu")) << moved.Output;
+    EXPECT_FALSE(ValueLines(moved, "TimeZone ").empty()) << TvSettings(moved);
+    EXPECT_NE(ValueLines(still, "TimeZone "), ValueLines(moved, "TimeZone "));
 }
 
 }  // namespace
