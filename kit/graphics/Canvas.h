@@ -17,6 +17,7 @@ namespace Graphics {
 // covers through DrawScaledBitmap. Being a bitmap of one frame, a canvas is
 // shown by an image view like any bitmap resource.
 class Canvas : public Resources::Bitmap {
+    KIT_CLASS(Graphics, Canvas, Resources::Bitmap)
 public:
     Canvas() = default;
     Canvas(int width, int height);

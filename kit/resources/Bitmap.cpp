@@ -8,13 +8,13 @@
 
 namespace Resources {
 
-Bitmap::Bitmap(int frameWidth, int frameHeight, int frameCount)
+Bitmap::Bitmap(int frameWidth, int frameHeight, int frameCount) : Kit::XObject(Unmanaged {})
 {
     Allocate(frameWidth, frameHeight, frameCount);
 }
 
 Bitmap::Bitmap(std::string name, int frameWidth, int frameHeight, int frameCount, Generator generator)
-    : Name_(std::move(name)), Generator_(std::move(generator)), Loaded_(false)
+    : Kit::XObject(Unmanaged {}), Name_(std::move(name)), Generator_(std::move(generator)), Loaded_(false)
 {
     // The geometry is known before the artwork is drawn, so that layouts can
     // ask for sizes without generating anything.
@@ -25,7 +25,7 @@ Bitmap::Bitmap(std::string name, int frameWidth, int frameHeight, int frameCount
 }
 
 Bitmap::Bitmap(std::string name, std::string pngPath, int frameCount)
-    : Name_(std::move(name)), PngPath_(std::move(pngPath)), Loaded_(false)
+    : Kit::XObject(Unmanaged {}), Name_(std::move(name)), PngPath_(std::move(pngPath)), Loaded_(false)
 {
     FrameCount_ = std::max(frameCount, 1);
     BitmapRegistry::Add(this);
@@ -126,3 +126,6 @@ namespace Resources {
 Bitmap DefaultBitmap("DefaultBitmap", 16, 16, 1, [](Bitmap&) {});
 
 }  // namespace Resources
+
+// The class table foreign code checks thumbnails and canvases against.
+KIT_EXPORT_CLASS(Resources, Bitmap)

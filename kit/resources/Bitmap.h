@@ -7,6 +7,7 @@
 
 #include "kit/resources/PixelBuffer.h"
 #include "kit/runtime/Geometry.h"
+#include "kit/runtime/Object.h"
 
 namespace Resources {
 
@@ -18,14 +19,20 @@ namespace Resources {
 // picture) or a named resource whose pixels are produced on first use: drawn
 // by a generator or read from a PNG file. Named resources register themselves
 // so that they can be listed and looked up by name (see BitmapRegistry).
-class Bitmap {
+//
+// A bitmap is an object of the kit: one made with Kit::New (a thumbnail, a
+// decoded picture) is collected when nothing holds it any more; the static
+// resources and the canvases that code keeps as members or on the stack are
+// plain C++ objects the collector does not manage.
+class Bitmap : public Kit::XObject {
+    KIT_CLASS(Resources, Bitmap, Kit::XObject)
 public:
     // Draws the artwork of a generated resource into its freshly allocated,
     // transparent pixels.
     using Generator = std::function<void(Bitmap& bitmap)>;
 
     // An empty bitmap (no pixels, no frames).
-    Bitmap() = default;
+    Bitmap() : Kit::XObject(Unmanaged {}) {}
     // Transparent pixels for `frameCount` frames of frameWidth x frameHeight.
     Bitmap(int frameWidth, int frameHeight, int frameCount = 1);
     // A named resource drawn by `generator` on first use.
@@ -36,7 +43,7 @@ public:
 
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
-    virtual ~Bitmap();
+    ~Bitmap() override;
 
     // The name of a resource; empty for plain bitmaps.
     const std::string& Name() const { return Name_; }

@@ -45,7 +45,7 @@ public:
     static void ReclaimAll();
     static void Mark(XObject* object)
     {
-        if (object && !(object->Flags_ & XObject::FlagMarked)) {
+        if (object && !(object->Flags_ & (XObject::FlagMarked | XObject::FlagUnmanaged))) {
             object->Flags_ |= XObject::FlagMarked;
             Stack.push_back(object);
         }
@@ -217,9 +217,17 @@ XObject::XObject()
     NewPending = false;
 }
 
+XObject::XObject(Unmanaged) noexcept
+{
+    if (NewPending)
+        NewPending = false;
+    else
+        Flags_ = FlagUnmanaged;
+}
+
 XObject::~XObject()
 {
-    if (!IsDying())
+    if (!IsDying() && !IsUnmanaged())
         Panic("Objects are reclaimed by the collector and never deleted by hand");
 }
 

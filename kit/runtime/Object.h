@@ -58,6 +58,18 @@ public:
     bool IsDying() const noexcept { return (Flags_ & FlagDying) != 0; }
     // Number of outstanding Kit::Lock calls.
     int LockCount() const noexcept { return Locks_; }
+    // True for an object the collector does not manage (see Unmanaged).
+    bool IsUnmanaged() const noexcept { return (Flags_ & FlagUnmanaged) != 0; }
+
+protected:
+    // For classes whose objects may also live outside the collector: a static
+    // resource, a member of a plain class, a stack object (the kit's bitmaps
+    // and canvases). Made through Kit::New such an object is collected like any
+    // other; made any other way it is a plain C++ object that the collector
+    // never sees, never marks through and never reclaims, and that is destroyed
+    // as C++ destroys it.
+    struct Unmanaged {};
+    explicit XObject(Unmanaged) noexcept;
 
 private:
     friend class Detail::Heap;
@@ -68,6 +80,7 @@ private:
     static constexpr uint16_t FlagMarked = 1;
     static constexpr uint16_t FlagDying = 2;
     static constexpr uint16_t FlagObserved = 4;
+    static constexpr uint16_t FlagUnmanaged = 8;
 
     RefBase* Refs_ = nullptr;
     TracedBase* Traced_ = nullptr;

@@ -3,6 +3,7 @@
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Painter.h"
 #include "kit/graphics/TextLayout.h"
+#include "kit/runtime/Kit.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
 
 using namespace Graphics;
@@ -10,6 +11,30 @@ using GraphicsTest::InkBounds;
 using GraphicsTest::PixelAt;
 
 namespace {
+
+// A canvas made with Kit::New is an object of the kit that the collector
+// reclaims once nothing holds it; one kept as a member or on the stack, like
+// the static bitmap resources, is a plain object the collector leaves alone.
+TEST(CanvasTest, MadeAsAnObjectItIsCollectedElseItIsPlain)
+{
+    Canvas plain(4, 4);
+    EXPECT_TRUE(plain.IsUnmanaged());
+    EXPECT_TRUE(Kit::Cast<Resources::Bitmap>(&plain));
+
+    const std::size_t before = Kit::LiveObjectCount();
+    Kit::Pin<Canvas> kept = Kit::New<Canvas>(8, 6);
+    Kit::New<Canvas>(8, 6);
+    EXPECT_FALSE(kept->IsUnmanaged());
+    EXPECT_STREQ(kept->GetClass().Name, "Graphics::Canvas");
+    EXPECT_TRUE(Kit::IsA(kept.Get(), &Resources::Bitmap::ClassOf()));
+    Kit::ReclaimMemory();
+    EXPECT_EQ(Kit::LiveObjectCount(), before + 1) << "the unreferenced canvas is reclaimed, the pinned one kept";
+    EXPECT_EQ(kept->Size(), (Kit::Point {8, 6}));
+    kept = Kit::Pin<Canvas>();
+    Kit::ReclaimMemory();
+    EXPECT_EQ(Kit::LiveObjectCount(), before);
+    EXPECT_EQ(plain.Size(), (Kit::Point {4, 4}));
+}
 
 TEST(CanvasTest, RawPixelsRoundTripThroughDrawing)
 {
