@@ -2,23 +2,34 @@
 
 namespace System {
 
+bool AnyCounted(const int32_t* counts, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (counts[i] != 0)
+            return true;
+    return false;
+}
+
+void ForceCounted(int32_t* counts, int size, bool on)
+{
+    for (int i = 0; i < size; ++i)
+        counts[i] = 0;
+    if (size > 0)
+        counts[0] = on ? 1 : 0;
+}
+
 namespace {
 
 template <int N>
 bool AnySet(const int32_t (&counts)[N])
 {
-    for (int32_t count : counts)
-        if (count != 0)
-            return true;
-    return false;
+    return AnyCounted(counts, N);
 }
 
 template <int N>
 void Force(int32_t (&counts)[N], bool on)
 {
-    for (int32_t& count : counts)
-        count = 0;
-    counts[0] = on ? 1 : 0;
+    ForceCounted(counts, N, on);
 }
 
 }  // namespace

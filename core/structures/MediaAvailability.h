@@ -6,6 +6,12 @@
 
 namespace System {
 
+// The counting rule shared by the availability records: a kind of media is
+// there when any of its counters is not 0; a hand switch sets the first
+// counter to 0 or 1 and clears the others.
+bool AnyCounted(const int32_t* counts, int size);
+void ForceCounted(int32_t* counts, int size, bool on);
+
 // A record of media counts.
 class MediaCount : public Kit::XObject {
     KIT_CLASS(System, MediaCount, Kit::XObject)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "kit/runtime/KitC.h"
+
 extern "C" {
 
 // Starts the media service layer: 0 when it runs.
@@ -16,4 +18,37 @@ int32_t DorvMediaEnableDLNA(void* dorv, int32_t flags);
 // 1 wired up, 3 wireless up, 5 wireless down), so that it can drop or look
 // again for media servers.
 void DorvNetworkStatusChanged(void* dorv, uint16_t status);
+
+// The media data model's calls. Objects are the program's (KitObject); the
+// layer's own objects and object lists are numbered handles, given back with
+// DorvMediaDeleteObject and DorvMediaDeleteObjectList.
+
+// Fills the page `list` (a Media::DataItemList) with the current media.
+int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject list);
+// Fills `record` (a Media::MediaAvailability) with the counts of the medium
+// whose root entry is `root`.
+int32_t DorvMediaGetAvailabilityPerMedium(void* dorv, KitObject root, KitObject record);
+// Asks for the entries start .. start + size - 1 of the folder list `list`
+// for media type `mediaType` (1 music, 2 picture, 3 video); the page comes
+// back as a Media::DataItemListEvent.
+int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t mediaType, int32_t start, int32_t size);
+// Makes the program's entry for object `index` of the layer's object list
+// `handle` through the owner's constructors; stores it in *entry (null when
+// there is none).
+int32_t DorvMediaConvertObject(void* dorv, int32_t handle, int32_t index, KitObject owner, KitObject* entry);
+// The number of objects the layer's object list holds (-1 when unknown).
+int32_t DorvMediaGetObjectListCount(void* dorv, int32_t handle);
+int32_t DorvMediaDeleteObjectList(void* dorv, int32_t handle);
+int32_t DorvMediaDeleteObject(void* dorv, int32_t object);
+// Marks an entry as the current one of its folder.
+int32_t DorvMediaSelectItem(void* dorv, KitObject item);
+// Starts a media application (code 26: flash) for `uri`.
+int32_t DorvMediaStart(void* dorv, int32_t code, const char* uri);
+// Asks for an entry's metadata and thumbnail; a Media::MetadataEvent follows.
+int32_t DorvMediaRequestMetadata(void* dorv, KitObject item);
+// Asks for a picture entry's picture (mode 0: into its canvas, 1: as the user
+// wallpaper); a Media::PictureEvent follows.
+int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t mode);
+// Writes a line to the layer's QA output (null: nothing to print).
+void DorvGuiSettingsPrintQaOutput(void* dorv, const char* text);
 }
