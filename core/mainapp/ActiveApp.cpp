@@ -16,6 +16,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
@@ -126,6 +127,10 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicSettingsMenu,
                                   &::MenuSystem::ClassicSettingsMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicInputMenu, &::MenuSystem::ClassicInputMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicRecordMenu,
+                                  &::MenuSystem::ClassicRecordMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicScheduleRecordMenu,
+                                  &::MenuSystem::ClassicScheduleRecordMenu::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -2,10 +2,13 @@
 
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicAudioMenus.h"
+#include "menus/classic/ClassicCaptionMenus.h"
 #include "menus/classic/ClassicChannelsMenu.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicNetworkMenus.h"
 #include "menus/classic/ClassicOptionMenu.h"
 #include "menus/classic/ClassicPictureMenus.h"
+#include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "menus/classic/ClassicSubMenu.h"
 
@@ -29,6 +32,15 @@ void RegisterClassicMenus()
     Kit::RegisterClass(ClassicScaleWindowMenu::ClassOf());
     Kit::RegisterClass(ClassicDateTimeMenu::ClassOf());
     Kit::RegisterClass(ClassicChannelsMenu::ClassOf());
+    Kit::RegisterClass(ClassicCCMenu::ClassOf());
+    Kit::RegisterClass(ClassicDTVCCStyleMenu::ClassOf());
+    Kit::RegisterClass(ClassicMediaMenu::ClassOf());
+    Kit::RegisterClass(ClassicRecordMenu::ClassOf());
+    Kit::RegisterClass(ClassicScheduleRecordMenu::ClassOf());
+    Kit::RegisterClass(ClassicNetworkingMenu::ClassOf());
+    Kit::RegisterClass(ClassicWirelessSetup::ClassOf());
+    Kit::RegisterClass(ClassicWPSPinMenu::ClassOf());
+    Kit::RegisterClass(ClassicScreenSaverMenu::ClassOf());
 }
 
 }  // namespace MenuSystem

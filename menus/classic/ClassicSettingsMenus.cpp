@@ -3,7 +3,9 @@
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Wrapper.h"
+#include "menus/classic/ClassicCaptionMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicNetworkMenus.h"
 #include "menus/classic/ClassicPictureMenus.h"
 #include "menus/system/MenuSystem.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
@@ -38,14 +40,14 @@ const std::array<RowEntry, 14> SettingsRows {{
     {&Strings::SettingsMenuInput, nullptr, Navigation, {&ClassicInputMenu::ClassOf}, 0},
     {&Strings::InputMenuInputLabels, nullptr, Dialog, {&NonMenuSystem::InputLabelingDialog::ClassOf}, 0},
     {&Strings::InputMenuPCSettings, nullptr, Navigation, {&ClassicScaleWindowMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuClosedCaptions, nullptr, Navigation, {nullptr, "MenuSystem::ClassicCCMenu"}, 0},
+    {&Strings::SettingsMenuClosedCaptions, nullptr, Navigation, {&ClassicCCMenu::ClassOf}, 0},
     {&Strings::SettingsMenuPIP, nullptr, Navigation, {&ClassicPIPMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuScreenSaver, nullptr, Navigation, {nullptr, "MenuSystem::ClassicScreenSaverMenu"}, 0},
+    {&Strings::SettingsMenuScreenSaver, nullptr, Navigation, {&ClassicScreenSaverMenu::ClassOf}, 0},
     {&Strings::SettingsMenuTimers, nullptr, Inert, None, 0},
     {&Strings::SettingsMenuDateTime, nullptr, Navigation, {&ClassicDateTimeMenu::ClassOf}, 0},
     {&Strings::SettingsMenuMenuLanguage, nullptr, Value, None, OPTION_TYPE_MENU_LANGUAGE},
     {&Strings::SettingsMenuSystemInfo, nullptr, Dialog, {&NonMenuSystem::ZornSystemInfoDialog::ClassOf}, 0},
-    {&Strings::SettingsMenuNetworking, nullptr, Navigation, {nullptr, "MenuSystem::ClassicNetworkingMenu"}, 0},
+    {&Strings::SettingsMenuNetworking, nullptr, Navigation, {&ClassicNetworkingMenu::ClassOf}, 0},
     {nullptr, "Home Network", Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
     {nullptr, "Front Panel LED Display", Value, None, RuziRiv::OPTION_TYPE_DISPLAY_LED},
     {&Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm, NonMenuSystem::ConfirmTypeResetAll},

@@ -103,6 +103,22 @@ void ClassicWheelMenu::PrepareWheel()
         DefineItemBounds(PositionIndexToItemIndex(place), place);
 }
 
+void ClassicWheelMenu::ReplaceItems()
+{
+    PlaceCount_ = OnGetItemsNum() < DefaultPlaceCount ? OnGetItemsNum() : DefaultPlaceCount;
+    if (Forms::Ctrl* ghost = Ghost.Get(); ghost && IndexOfChild(ghost) >= 0)
+        RestackTop(ghost);
+    while (MoveEffects_.Count() <= PlaceCount_) {
+        auto* effect = Kit::New<RuziRiv::MenuEffect>();
+        effect->OnSetBegin(0);
+        effect->OnSetPeriod(FramePeriod);
+        effect->OnSetFactor(2);
+        MoveEffects_.Append(effect);
+    }
+    for (int32_t place = 0; place < PlaceCount_; ++place)
+        DefineItemBounds(PositionIndexToItemIndex(place), place);
+}
+
 void ClassicWheelMenu::Turn(bool up)
 {
     if (Animating_)

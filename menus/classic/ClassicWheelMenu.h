@@ -78,6 +78,10 @@ protected:
     // than places) or becomes the last child (place count = ItemsNum); every
     // item hidden; the move effects made; the items of the places placed.
     void PrepareWheel();
+    // The rows counted changed while the menu is open: the places follow
+    // ItemsNum (at most six), the ghost becomes the last child again and
+    // every place gets its row anew.
+    void ReplaceItems();
     // A remembered row outside 1..ItemsNum starts on row 1 (one diagnostic
     // line): the rows may have been shortened since, or the memory damaged.
     void KeepCurrentItemInRange();

@@ -82,8 +82,7 @@ TEST_F(ClassicChannelsMenuTest, WithoutGuideThemesSevenRowsAndTheRememberedRowIn
     auto* menu = OpenMenu<ClassicChannelsMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Captions(menu), (std::vector<std::string> {"Master List", "Favorites", "Tuner", "Scan Channels",
-                                                         "Find Channel", "EPG Tuning Mode",
-                                                         "Channel Logo Setting"}));
+                                                         "Find Channel", "EPG Tuning Mode", "Channel Logo Setting"}));
     EXPECT_EQ(FocusedRow(menu), 6) << "row 6 of the short list";
     EXPECT_EQ(menu->Row(6 + 6)->OnGetBounds().Top, 100) << "EPG Tuning Mode rests at the top place";
     ClassicSubMenuItem* scan = menu->Row(ClassicChannelsMenu::ScanChannelsLine);

@@ -98,4 +98,31 @@ TEST(SubMenuScenario, TheTimeZoneChosenInTheDateAndTimePopUpReachesTheSettings)
     EXPECT_NE(ValueLines(still, "TimeZone "), ValueLines(moved, "TimeZone "));
 }
 
+TEST(SubMenuScenario, WirelessChosenInTheNetworkingPopUpIsStored)
+{
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) +
+                           IntoSettingsRow("key UP\nwait 400\nkey UP\nwait 400\nkey UP\nwait 400\nkey UP\nwait 400\n") +
+                           "forms\nkey RIGHT\nwait 300\nkey DOWN\nwait 300\nquit\n",
+                       "tvui-networking-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MenuSystem::ClassicNetworkingMenu")) << run.Output;
+    EXPECT_TRUE(Contains(FileText(run, "/mnt/nvram/APP_NVRAM.dat"), "[NetworkType]=<1>"))
+        << FileText(run, "/mnt/nvram/APP_NVRAM.dat");
+}
+
+TEST(SubMenuScenario, TheScreenSaverMenuShowsTheStoredColoursSwatch)
+{
+    const PlayedRun run =
+        PlayScript(std::string(StartUpSettled) + "open MenuSystem::ClassicScreenSaverMenu\nwait 500\nforms\n"
+                                                 "shot saver.png\nquit\n",
+                   true, "tvui-screensaver-", {}, {{"ScreenSaverColor", "12200100050"}});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MenuSystem::ClassicScreenSaverMenu")) << run.Output;
+    // The swatch of the second row (at its place, 60 x 30 from x 300 of the
+    // menu at (160, 0)) in the stored red 200, green 100, blue 50.
+    EXPECT_EQ(Pixel(run.Shots + "/saver.png", 490, 205), 0xC86432u);
+    EXPECT_EQ(Pixel(run.Shots + "/saver.png", 530, 195), 0xC86432u);
+}
+
 }  // namespace
