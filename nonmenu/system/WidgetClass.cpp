@@ -153,9 +153,14 @@ void WidgetClass::EnterPrevState()
         ReturnToMenus();
         return;
     }
+    if (!Owner_)
+        return;
+    // The help bar belongs to the page that showed it: when nothing opens in
+    // the page's place, the bar goes with it instead of staying on screen.
     const Kit::Class* previous = OnGetPrevState();
-    if (previous && Owner_)
-        Owner_->ChangeState(Kit::New<SubSystem::State>(previous, Kit::New<RuziRiv::UserRefInt>(0, OriginTag())));
+    if (!previous ||
+        !Owner_->ChangeState(Kit::New<SubSystem::State>(previous, Kit::New<RuziRiv::UserRefInt>(0, OriginTag()))))
+        Owner_->ClearHelpBar();
 }
 
 void WidgetClass::ReturnToMenus()

@@ -11,9 +11,11 @@ struct ProgramResult {
 };
 
 // Runs `program` with `arguments` and extra environment entries ("NAME=value"),
-// killing it after `timeoutMs`; in `workingDirectory` when one is given.
+// killing it after `timeoutMs`; in `workingDirectory` when one is given. The
+// limit only catches a run that hangs: a sanitizer build on a loaded machine
+// takes many times its idle wall time, so it is set far above that.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment = {}, int timeoutMs = 60000,
+                         const std::vector<std::string>& environment = {}, int timeoutMs = 600000,
                          const std::string& workingDirectory = {});
 
 // The path of a file built by the project (e.g. "app/tvui").

@@ -51,10 +51,15 @@ TEST(WirelessSetupScenario, TheWEPNetworkIsJoinedWithItsKeyAndTheKeyIsNeverPrint
 // The waiting circle's corner of the screen differs from a quiet screen.
 bool CircleShown(const std::string& shot, const std::string& quiet)
 {
+    Resources::PngImage a, b;
+    if (!Resources::ReadPng(shot, a) || !Resources::ReadPng(quiet, b) || a.Width != b.Width || a.Height != b.Height)
+        return false;
     for (int y = 20; y < 56; ++y)
-        for (int x = 904; x < 940; ++x)
-            if (Pixel(shot, x, y) != Pixel(quiet, x, y))
+        for (int x = 904; x < 940; ++x) {
+            const auto at = static_cast<std::size_t>(y * a.Width + x);
+            if (a.Argb[at] != b.Argb[at])
                 return true;
+        }
     return false;
 }
 
@@ -70,6 +75,8 @@ TEST(WirelessSetupScenario, ThePushButtonPageGivesUpAfterItsTimeOuts)
     EXPECT_NE(FormsReport(run.Output, 0).find("Network::EasySetupPBC winid 0x02000027"), std::string::npos)
         << run.Output;
     EXPECT_EQ(FormsReport(run.Output, 1).find("Network::EasySetupPBC"), std::string::npos) << run.Output;
+    // Nothing opens in the page's place, so its help bar goes with it.
+    EXPECT_EQ(FormsReport(run.Output, 1).find("HelpBar"), std::string::npos) << run.Output;
 }
 
 TEST(WirelessDialogsScenario, AnOpenNetworkFromTheScanDialogReachesTheStatusPage)
