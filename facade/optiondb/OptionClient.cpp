@@ -17,6 +17,11 @@ Kit::String OptionClient::CourierText(OptionDataClass* record)
     return courier ? courier->Text : Kit::String();
 }
 
+bool OptionClient::IsListCourier(OptionDataClass* record)
+{
+    return Kit::Cast<OptionCourier>(record->Courier.Get()) != nullptr;
+}
+
 int32_t OptionClient::NextItem(int32_t current, int32_t direction, int32_t count)
 {
     if (count <= 0)
@@ -38,11 +43,13 @@ ListOptionView OptionClient::ShowList(int32_t optionId)
     record->Initialize();
     view.Count = record->Num;
     record->ReadSetting();
+    view.Value = record->Value;
     record->Val2Id();
     view.Item = record->Id;
     record->GetData();
     view.Caption = record->Name;
     view.Text = CourierText(record);
+    view.List = IsListCourier(record);
     return view;
 }
 
@@ -60,11 +67,13 @@ ListOptionView OptionClient::StepList(int32_t optionId, int32_t current, int32_t
         return view;
     record->Id = next;
     record->Id2Value();
+    view.Value = record->Value;
     record->WriteSetting();
     record->GetData();
     view.Item = next;
     view.Caption = record->Name;
     view.Text = CourierText(record);
+    view.List = IsListCourier(record);
     if (reportChange && Database_->Settings)
         Database_->Settings->MarkOptionChange(optionId);
     return view;
@@ -124,6 +133,27 @@ bool OptionClient::ApplyItem(int32_t optionId, int32_t item)
     return true;
 }
 
+ListOptionView OptionClient::WriteItem(int32_t optionId, int32_t item)
+{
+    ListOptionView view;
+    OptionDataClass* record = Find(optionId);
+    if (!record)
+        return view;
+    view.Found = true;
+    record->Initialize();
+    view.Count = record->Num;
+    record->Id = item;
+    record->Id2Value();
+    view.Value = record->Value;
+    record->WriteSetting();
+    record->GetData();
+    view.Item = item;
+    view.Caption = record->Name;
+    view.Text = CourierText(record);
+    view.List = IsListCourier(record);
+    return view;
+}
+
 SliderOptionView OptionClient::ShowSlider(int32_t optionId)
 {
     SliderOptionView view;
@@ -146,11 +176,11 @@ SliderOptionView OptionClient::ShowSlider(int32_t optionId)
     return view;
 }
 
-void OptionClient::ChangeSlider(int32_t optionId, int32_t position, bool reportChange)
+bool OptionClient::ChangeSlider(int32_t optionId, int32_t position, bool reportChange)
 {
     OptionDataClass* record = Find(optionId);
     if (!record)
-        return;
+        return false;
     // The record is shared: prepare it again (the vertical position's mode
     // may have changed since the bar was shown).
     record->Initialize();
@@ -159,6 +189,7 @@ void OptionClient::ChangeSlider(int32_t optionId, int32_t position, bool reportC
     record->WriteSetting();
     if (reportChange && Database_->Settings)
         Database_->Settings->MarkOptionChange(optionId);
+    return true;
 }
 
 }  // namespace OptionDatabase

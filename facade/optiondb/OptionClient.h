@@ -18,6 +18,10 @@ struct ListOptionView {
     // The item shown, or OptionDataClass::UnknownId.
     int32_t Item = OptionDataClass::UnknownId;
     int32_t Count = 0;
+    // The setting's value in its own units.
+    int32_t Value = 0;
+    // Whether the option answered with a list's courier (Text is its text).
+    bool List = false;
 };
 
 // What an adjustment bar shows of a slider option.
@@ -54,11 +58,17 @@ public:
     // Writes the setting of list item `item` only when the setting holds
     // another value; answers whether it wrote.
     bool ApplyItem(int32_t optionId, int32_t item);
+    // Shows item `item` of a list option and writes it as the setting:
+    // Initialize, Id2Value, write, GetData. The menu rows that cycle through
+    // their own count of items use it; an item outside the list is written
+    // as the record converts it.
+    ListOptionView WriteItem(int32_t optionId, int32_t item);
     // Shows a slider option: Initialize, GetData, the courier's value, Val2Id.
     SliderOptionView ShowSlider(int32_t optionId);
-    // Writes the setting of slider position `position` and, unless
-    // `reportChange` is false, reports the change.
-    void ChangeSlider(int32_t optionId, int32_t position, bool reportChange = true);
+    // Writes the setting of slider position `position` and reports the
+    // change (unless `reportChange` is false). Answers whether the option
+    // was found.
+    bool ChangeSlider(int32_t optionId, int32_t position, bool reportChange = true);
 
     // The item after (direction > 0) or before `current` in a list of
     // `count` items, wrapping at both ends.
@@ -67,6 +77,7 @@ public:
 private:
     OptionDataClass* Find(int32_t optionId);
     static Kit::String CourierText(OptionDataClass* record);
+    static bool IsListCourier(OptionDataClass* record);
 
     OptionDatabaseClass* Database_;
 };

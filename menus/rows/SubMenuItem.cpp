@@ -1,7 +1,9 @@
 #include "menus/rows/SubMenuItem.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
+#include "menus/system/MenuItemCourier.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -64,6 +66,44 @@ void SubMenuItem::RefreshCtrlState(uint16_t state)
     IconButton::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
         OnSetTextColor(Colors::FocusDisableTextColor);
+}
+
+Kit::XObject* SubMenuItem::GetData(Kit::XObject* data)
+{
+    if (!data)
+        data = Kit::New<MenuItemCourier>();
+    if (auto* courier = Kit::Cast<MenuItemCourier>(data)) {
+        courier->Text = OnGetText();
+        courier->HelpString = HelpString;
+        courier->Word1 = CourierWord1;
+        courier->Word2 = CourierWord2;
+    }
+    return data;
+}
+
+Kit::XObject* SubMenuItem::SetData(Kit::XObject* data)
+{
+    auto* courier = Kit::Cast<MenuItemCourier>(data);
+    if (!courier)
+        return nullptr;
+    OnSetText(courier->Text);
+    HelpString = courier->HelpString;
+    CourierWord1 = courier->Word1;
+    CourierWord2 = courier->Word2;
+    return courier;
+}
+
+void SubMenuItem::SetCaption(const Resources::StringConstant& text)
+{
+    CaptionText_ = &text;
+    OnSetText(OptionDatabase::TextOf(&text));
+}
+
+void SubMenuItem::ReInit()
+{
+    IconButton::ReInit();
+    if (CaptionText_)
+        OnSetText(OptionDatabase::TextOf(CaptionText_));
 }
 
 }  // namespace MenuSystem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/button/IconButton.h"
+#include "kit/resources/StringTable.h"
 
 #include <cstdint>
 
@@ -23,6 +24,19 @@ public:
     void Refresh() override;
     // A focused greyed row dims its caption.
     void RefreshCtrlState(uint16_t state) override;
+    // The caption, the help text and the two courier words into a
+    // MenuSystem::MenuItemCourier (a new one when `data` is null); another
+    // kind of object is answered unchanged.
+    Kit::XObject* GetData(Kit::XObject* data) override;
+    // Takes the same from a MenuSystem::MenuItemCourier; null for anything
+    // else.
+    Kit::XObject* SetData(Kit::XObject* data) override;
+    // The caption constant's text in the new menu language.
+    void ReInit() override;
+
+    // Shows `text` as the caption in the menu language, now and after every
+    // change of language.
+    void SetCaption(const Resources::StringConstant& text);
 
     int32_t OnGetOptionType() { return OptionType; }
     void OnSetOptionType(int32_t id) { OptionType = id; }
@@ -35,6 +49,12 @@ public:
     int32_t HelpMask = 0;
     int32_t ItemCount = 0;
     int32_t OptionType = 0;
+    // The two row values a courier carries in and out unchanged.
+    int32_t CourierWord1 = 0;
+    int32_t CourierWord2 = 0;
+
+private:
+    const Resources::StringConstant* CaptionText_ = nullptr;
 };
 
 }  // namespace MenuSystem

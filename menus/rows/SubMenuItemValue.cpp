@@ -5,6 +5,7 @@
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/ThirdMenuBitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
@@ -40,10 +41,10 @@ SubMenuItemValue::SubMenuItemValue()
     Default_BackgroundColor = 0;
     Nonfocused_BackgroundColor = 0;
     Focused_BackgroundColor = 0;
-    Disabled_Bitmap = &Bitmaps::SelectButtonNonFocused;
-    Default_Bitmap = &Bitmaps::SelectButtonNonFocused;
-    Nonfocused_Bitmap = &Bitmaps::SelectButtonNonFocused;
-    Focused_Bitmap = &Bitmaps::SelectButtonFocused;
+    Disabled_Bitmap = &Bitmaps::OptionButtonNonFocused;
+    Default_Bitmap = &Bitmaps::OptionButtonNonFocused;
+    Nonfocused_Bitmap = &Bitmaps::OptionButtonNonFocused;
+    Focused_Bitmap = &Bitmaps::OptionButtonFocused;
     HelpString = RuziRiv::HelpLabels(Strings::SID_EDIT, Strings::SID_BACK);
     HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }

@@ -72,6 +72,17 @@ void DrawMiddleMarkGroove(Resources::Bitmap& bitmap)
     Fill(painter, {0, 0, size.X, size.Y}, kLight, Segment({middle, 0}, {middle, static_cast<float>(size.Y)}, 1.5f));
 }
 
+// The image slider's groove with a short upright mark at its middle point
+// (the value rows' sliders of settings centred on zero).
+void DrawMarkedSliderGroove(Resources::Bitmap& bitmap)
+{
+    Panel(4, kGroove, kGrooveEdge, 1)(bitmap);
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    const float middle = static_cast<float>(size.X) / 2;
+    Fill(painter, {0, 0, size.X, size.Y}, kLight, Segment({middle, 0}, {middle, static_cast<float>(size.Y)}, 1.5f));
+}
+
 // A red flag on a short pole.
 void DrawRecordFlag(Resources::Bitmap& bitmap)
 {
@@ -142,7 +153,7 @@ void DrawAlert(Resources::Bitmap& bitmap)
 
 }  // namespace
 
-Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, Panel(4, kGroove, kGrooveEdge, 1)};
+Resources::Bitmap SliderBgFrame {"SliderBgFrame", 180, 8, 1, DrawMarkedSliderGroove};
 Resources::Bitmap SliderIndicator {"SliderIndicator", 12, 18, 1, Panel(4, kKnob, kAccent, 2)};
 Resources::Bitmap SliderGroove {"SliderGroove", 12, 12, 1, Panel(4, kGroove, kGrooveEdge, 1)};
 Resources::Bitmap SliderIndicatorRed {"SliderIndicatorRed", 12, 12, 1, Panel(4, kRed, kRedEdge, 1)};

@@ -1,0 +1,96 @@
+#include "menus/rows/VolumeSetItem.h"
+
+#include "facade/ruziriv/HelpTexts.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/strings/Strings.h"
+
+namespace MenuSystem {
+
+namespace {
+
+Kit::String HelpOf(bool edit)
+{
+    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
+           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
+}
+
+}  // namespace
+
+VolumeSetItem::VolumeSetItem()
+{
+    NumberEdit->OnSetBounds({245, 0, 490, 25});
+    NumberEdit->OnSetVisible(false);
+    NumberEdit->OnSetEnabled(false);
+    NumberEdit->OnResetTimeout = Kit::SlotOf(this, &VolumeSetItem::DoResetTimeout);
+    NumberEdit->OnNumChanged = Kit::SlotOf(this, &VolumeSetItem::DoNumberChanged);
+    NumberEdit->OnCancelChange = Kit::SlotOf(this, &VolumeSetItem::DoCancelChange);
+    Add(NumberEdit);
+    HelpString = HelpOf(false);
+    HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
+}
+
+Kit::XObject* VolumeSetItem::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down || key->Code < Core::KEY_0 || key->Code > Core::KEY_9)
+        return AdjustItemArrowSelect::HandleEvent(event);
+    if (OnGetIsDisabled()) {
+        Kit::Signal(OnResetTimeout, this);
+        return this;
+    }
+    OnSetIsNumberEdit(true);
+    NumberEdit->DigitCount = 0;
+    NumberEdit->RefreshButtons();
+    NumberEdit->HandleEvent(key);
+    return this;
+}
+
+void VolumeSetItem::OnSetIsNumberEdit(bool edit)
+{
+    IsNumberEdit = edit;
+    NumberEdit->OnSetEnabled(edit);
+    NumberEdit->OnSetVisible(edit);
+    ValueText->OnSetVisible(!edit);
+    if (edit) {
+        DecreaseArrow->OnSetVisible(false);
+        IncreaseArrow->OnSetVisible(false);
+    } else {
+        RefreshArrow();
+    }
+    OnSetFocus(edit ? NumberEdit.Get() : nullptr);
+    HelpMask = edit ? NonMenuSystem::HelpOk | NonMenuSystem::HelpNum | NonMenuSystem::HelpReturn
+                    : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
+    HelpString = HelpOf(edit);
+    Kit::Signal(OnIsEditChanged, this);
+}
+
+void VolumeSetItem::DoNumberChanged(Kit::XObject*)
+{
+    OnSetIsNumberEdit(false);
+    const int32_t typed = NumberEdit->Value;
+    if (typed == Value)
+        return;
+    OnSetValue(typed);
+    WriteValue();
+}
+
+void VolumeSetItem::DoCancelChange(Kit::XObject*)
+{
+    OnSetIsNumberEdit(false);
+}
+
+void VolumeSetItem::DoResetTimeout(Kit::XObject*)
+{
+    Kit::Signal(OnResetTimeout, this);
+}
+
+void VolumeSetItem::HandleFocus(bool focused)
+{
+    if (!focused && IsNumberEdit)
+        OnSetIsNumberEdit(false);
+    AdjustItemArrowSelect::HandleFocus(focused);
+}
+
+}  // namespace MenuSystem

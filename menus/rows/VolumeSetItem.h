@@ -1,0 +1,35 @@
+#pragma once
+
+#include "facade/ruziriv/NumberInput.h"
+#include "menus/rows/AdjustItemArrow.h"
+
+namespace MenuSystem {
+
+// An arrow-select row for volume levels that also takes the number typed
+// with the digit keys: the first digit opens a three-digit entry in place of
+// the number and arrows; OK applies the number typed (clamped to Min..Max,
+// not written when it equals the value), BACK or leaving the row keeps the
+// old value.
+class VolumeSetItem : public AdjustItemArrowSelect {
+    KIT_CLASS(MenuSystem, VolumeSetItem, AdjustItemArrowSelect)
+public:
+    VolumeSetItem();
+
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+    void HandleFocus(bool focused) override;
+
+    bool OnGetIsNumberEdit() { return IsNumberEdit; }
+    // Shows the entry (edit) or the number and arrows, with the help of the
+    // mode, and signals OnIsEditChanged.
+    void OnSetIsNumberEdit(bool edit);
+
+    void DoNumberChanged(Kit::XObject* sender);
+    void DoCancelChange(Kit::XObject* sender);
+    void DoResetTimeout(Kit::XObject* sender);
+
+    bool IsNumberEdit = false;
+    Kit::Ref<RuziRiv::NumberInput> NumberEdit {this, Kit::New<RuziRiv::NumberInput>()};
+    Kit::Slot OnIsEditChanged {this};
+};
+
+}  // namespace MenuSystem

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/subsystem/MenuClass.h"
+#include "kit/graphics/Color.h"
+#include "kit/resources/StringTable.h"
+#include "kit/views/Border.h"
+#include "kit/views/Image.h"
+#include "kit/views/MultilineText.h"
+#include "kit/views/Rectangle.h"
+
+#include <cstdint>
+
+namespace MenuSystem {
+
+class MenuSystem;
+class SubMenuItem;
+
+// The base of every titled settings page (sound, setup, preferences,
+// captions, picture, timers, network, media player, 3D): a frame with a
+// title band, a column of 490 x 25 rows of which eight show at a time, and
+// scroll arrows when more rows lie above or below.
+//
+// A page builds its rows in its constructor (in display order, each added
+// with AddRow), focuses the first one and sets ItemsNum, WinID and Caption.
+// When opened it shrinks to its rows when they are fewer than eight, focuses
+// the row remembered for its level, binds every value and number row to its
+// option (LoadSettings) and handles at once a key its opener handed on.
+//
+// Up and down move over the enabled rows, round both ends (greyed rows
+// included); OK, left and right that no row took are swallowed. A row's
+// activation opens its NextState with the row's OptionType (unless greyed),
+// and the page remembers the row. BACK leaves to where the page came from:
+// a level-3 page (or a shortcut) shows its opener again (the quick menu
+// page, or every screen that hid itself), a deeper one rebuilds its parent
+// page on the parent's remembered row. A minute without keys while the page
+// has the focus closes every menu.
+class ThirdMenu : public SubSystem::MenuClass {
+    KIT_CLASS(MenuSystem, ThirdMenu, SubSystem::MenuClass)
+public:
+    static constexpr int32_t ItemMaxNum = 8;
+    static constexpr int32_t ItemHeight = 25;
+    static constexpr Graphics::Color BodyColor = 0xFF0B0A09;
+    static constexpr int32_t TitleHeight = 35;
+
+    ThirdMenu();
+
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    void Refresh() override;
+    // The six frame views neither scroll nor count as rows.
+    bool IsExcluded(Core::View* view) override;
+    // (18, 40) to (508, 247): where eight rows show.
+    Kit::Rect GetPageArea() override;
+    void DoActivate(Kit::XObject* sender) override;
+    void DoFocus(Kit::XObject* sender) override;
+    void DoTimeout(Kit::XObject* sender) override;
+    // Reads every bound value and number row from the option database.
+    virtual void LoadSettings();
+    // The caption constant in the new menu language.
+    void ReInit() override;
+
+    // Shows the scroll arrows that apply to the enabled rows' places.
+    void RefreshArrow(Kit::XObject* sender = nullptr);
+
+    Kit::String OnGetCaption() { return Caption_; }
+    void OnSetCaption(Kit::String caption);
+    // Shows `text` as the title in the menu language, now and after every
+    // change of language.
+    void SetCaption(const Resources::StringConstant& text);
+    bool OnGetIsShortcut() { return IsShortcut_; }
+    void OnSetIsShortcut(bool value) { IsShortcut_ = value; }
+    bool OnGetFromQuickMenu() { return FromQuickMenu_; }
+
+    Kit::Ref<Views::Rectangle> Body {this, Kit::New<Views::Rectangle>()};
+    Kit::Ref<Views::Rectangle> TitleBand {this, Kit::New<Views::Rectangle>()};
+    Kit::Ref<Views::Border> FrameBorder {this, Kit::New<Views::Border>()};
+    Kit::Ref<Views::MultilineText> Title {this, Kit::New<Views::MultilineText>()};
+    Kit::Ref<Views::Image> UpArrow {this, Kit::New<Views::Image>()};
+    Kit::Ref<Views::Image> DownArrow {this, Kit::New<Views::Image>()};
+
+protected:
+    // Adds `row` below the rows added so far, with its caption, its option
+    // (or the argument of the screen it opens) and its NextState, and
+    // connects its activation and focus to this page. Answers the row.
+    template <class Row>
+    Row* AddRow(Row* row, const Resources::StringConstant& caption, int32_t optionType = 0,
+                const Kit::Class* next = nullptr)
+    {
+        ConnectRow(row, caption, optionType, next);
+        return row;
+    }
+    void ConnectRow(SubMenuItem* row, const Resources::StringConstant& caption, int32_t optionType,
+                    const Kit::Class* next);
+    // The menu subsystem that opened the page, or null.
+    MenuSystem* Menus();
+    // Opens `formClass` as the page's child: this page closes and remembers
+    // its focused row, and the form gets a RuziRiv::UserRefInt of `value`
+    // (and `flag`) with the page's origin tag.
+    void OpenChild(const Kit::Class* formClass, int32_t value, bool flag = false);
+    // The origin tag the page hands on: the quick menu's or the menus'.
+    int32_t OriginTag();
+
+private:
+    // Back as described above.
+    void GoBack();
+    void MoveFocus(bool down);
+
+    Kit::String Caption_;
+    const Resources::StringConstant* CaptionText_ = nullptr;
+    bool IsShortcut_ = false;
+    bool FromQuickMenu_ = false;
+};
+
+}  // namespace MenuSystem
