@@ -24,6 +24,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicMenus.h"
+#include "menus/sound/SoundPages.h"
 #include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
@@ -213,6 +214,8 @@ void Root::Initialize(int width, int height)
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
+    // The third-level sound pages.
+    MenuSystem::RegisterSoundPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
 

@@ -155,10 +155,15 @@ Kit::XObject* FactorySystem::HandleEvent(Core::Event* event)
             return nullptr;
         if (MainApp::Wrapper.Get()->GetKeyHeld(SubSystem::ServiceGestureHeldKey))
             EnterMode("S");
-        if (IsInServiceMode()) {
-            ClearAll();
-            OpenPage(&AdjustmentMenu::ClassOf());
-        }
+        // Outside the service mode a plain press of the set's Menu button is
+        // the menus' (it opens and closes them, and with INFO held opens
+        // their hidden pages): every front-panel press first makes this
+        // subsystem the focused one, so taking it here would leave the
+        // button dead.
+        if (!IsInServiceMode())
+            return nullptr;
+        ClearAll();
+        OpenPage(&AdjustmentMenu::ClassOf());
         return this;
     }
     if (Kit::IsExactly<Events::VELK_EVENT_FACTORY_COMMAND>(event))

@@ -75,6 +75,10 @@ bool SetOnceTimer(const std::vector<uint32_t>& n)
     return VELK_SetTimer(static_cast<int32_t>(n[0]), timer) == 0;
 }
 
+// How long the set takes, at most, from a front-panel button press to its
+// key event (the Menu button's notice goes first and the key follows).
+constexpr int FrontPanelKeyDelayMs = 100;
+
 // The remote keys a script can hold down, by name, and the product property
 // through which the set reports each held; 0 for any other name.
 int32_t HeldKeyProperty(const std::vector<std::string>& args)
@@ -136,11 +140,18 @@ void AddScriptCommands(KeyScriptHooks& hooks)
             Velk::SetKeyHeld(property, true);
         return property != 0;
     };
-    hooks.Commands["release"] = [](const std::vector<std::string>& args) {
+    hooks.Commands["release"] = [&hooks](const std::vector<std::string>& args) {
         const int32_t property = HeldKeyProperty(args);
-        if (property)
-            Velk::SetKeyHeld(property, false);
-        return property != 0;
+        if (!property)
+            return false;
+        // A key pressed while this one is held may still be on its way: the
+        // set delivers its front-panel Menu button a while after the press.
+        // The key is let go only once such a key has arrived, as a hand that
+        // holds a remote key through a button press would.
+        if (hooks.Wait)
+            hooks.Wait(FrontPanelKeyDelayMs);
+        Velk::SetKeyHeld(property, false);
+        return true;
     };
     hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);
