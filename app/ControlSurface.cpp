@@ -1,6 +1,8 @@
 #include "app/ControlSurface.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/events/ProcessState.h"
+#include "core/mainapp/Root.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
@@ -8,16 +10,19 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/display/Display.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace App {
@@ -47,19 +52,35 @@ void PrintOpenForms()
 // Opens a form of a class registered by name as a menu opens it: a
 // MSG_CHANGE_STATE to the non-menu system, whose ChangeState opens its own
 // forms and hands the others on, with a RuziRiv::UserRefInt of `value` and
-// the menus' origin tag.
-void OpenForm(const std::string& name, int32_t value)
+// the menus' origin tag. False, with a line, when no class has that name.
+bool OpenForm(const std::string& name, int32_t value)
 {
     const Kit::Class* formClass = Kit::FindClass(name);
     if (!formClass) {
-        std::fprintf(stderr, "keyscript: open: no form class named %s\n", name.c_str());
-        return;
+        std::fprintf(stderr, "keyscript: open: no form class named %s (tvui --list-forms lists them)\n",
+                     Kit::ConsoleText(name).c_str());
+        return false;
     }
     Kit::NoCollection opening;
     auto* state =
         Kit::New<SubSystem::State>(formClass, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_MENUSYSTEM));
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
                                           &NonMenuSystem::NonMenuSystem::ClassOf());
+    return true;
+}
+
+// True when a view of exactly that class is in the tree under `view`.
+bool ShowsViewOf(Core::View* view, const Kit::Class& viewClass)
+{
+    if (!view)
+        return false;
+    if (&view->GetClass() == &viewClass)
+        return true;
+    if (auto* group = Kit::Cast<Core::Group>(view))
+        for (int32_t i = 0; i < group->ChildCount(); ++i)
+            if (ShowsViewOf(group->ChildAt(i), viewClass))
+                return true;
+    return false;
 }
 
 // A whole decimal or hexadecimal ("0x...") number that fits 32 bits.
@@ -144,9 +165,25 @@ void ControlSurface::Start(std::function<void()> quit)
         const std::optional<int32_t> value = args.size() == 2 ? ScriptNumber(args[1]) : 0;
         if (!value)
             return false;
-        display.RunOnGuiThread([name = args[0], number = *value] { OpenForm(name, number); });
+        // Found and opened, or reported: a form the set does not open now
+        // (during first-time setup, say) is a line not carried out.
+        auto outcome = std::make_shared<std::atomic<int>>(0);  // 1 opened, 2 no such class, 3 nothing opened
+        display.RunOnGuiThread([name = args[0], number = *value, outcome] {
+            if (!OpenForm(name, number))
+                *outcome = 2;
+        });
         Hooks_.Settle();
-        return true;
+        display.RunOnGuiThread([name = args[0], outcome] {
+            if (*outcome != 0)
+                return;
+            const Kit::Class* formClass = Kit::FindClass(name);
+            const bool opened = formClass && ShowsViewOf(rootObject.load(), *formClass);
+            if (!opened)
+                std::fprintf(stderr, "keyscript: open: %s opened nothing\n", Kit::ConsoleText(name).c_str());
+            *outcome = opened ? 1 : 3;
+        });
+        Hooks_.Settle();
+        return *outcome == 1;
     };
     // Every line waits until the program has handled what came before.
     for (auto& [name, command] : Hooks_.Commands)

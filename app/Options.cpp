@@ -10,6 +10,7 @@ void Usage(FILE* to)
 {
     std::fprintf(
         to, "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR] [--data DIR] [--real-time]\n"
+            "       tvui --list-keys | --list-forms | --help\n"
             "  --headless   run without a window (DirectFB dummy system)\n"
             "  --window     run in an X11 window (the default when DISPLAY answers)\n"
             "  --root DIR   directory under which the set's files live (default ./var/tv)\n"
@@ -17,7 +18,9 @@ void Usage(FILE* to)
             "  --shots DIR  directory for screenshots taken by the script (default out)\n"
             "  --data DIR   the simulated TV's channel line-up and guide data\n"
             "  --real-time  a headless run with a key script keeps wall time (default: virtual time,\n"
-            "               the same script always gives the same run)\n");
+            "               the same script always gives the same run)\n"
+            "  --list-keys  print the button names a key script's `key` line takes\n"
+            "  --list-forms print the form classes a key script's `open` line reaches\n");
 }
 }  // namespace
 
@@ -51,6 +54,10 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return exitCode = 2, false;
         } else if (!std::strcmp(arg, "--real-time")) {
             options.RealTime = true;
+        } else if (!std::strcmp(arg, "--list-keys")) {
+            options.ListKeys = true;
+        } else if (!std::strcmp(arg, "--list-forms")) {
+            options.ListForms = true;
         } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             Usage(stdout);
             return exitCode = 0, false;

@@ -9,7 +9,10 @@
 #include "core/driver/backtrace.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/ProcessState.h"
+#include "core/mainapp/Root.h"
+#include "core/primitives/KeyRoutingForm.h"
 #include "kit/display/Display.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
@@ -19,6 +22,7 @@
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -27,6 +31,7 @@
 #include <ctime>
 #include <filesystem>
 #include <semaphore.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -108,17 +113,38 @@ bool UsesVirtualTime(const App::Options& options)
 // that what the set shows does not depend on the day it is played.
 constexpr int64_t kVirtualEpoch = 1370199600;
 
+// The names a script's `key` line takes, from the remote's key table: name,
+// the keyboard key that presses it in a window, and a colour key's colour.
+void ListKeys()
+{
+    for (const auto& button : Sim::RemoteButtons()) {
+        const char* keyboard = *button.KeyboardLabel ? button.KeyboardLabel : "-";
+        if (button.Colour)
+            std::printf("%-16s %-10s %s colour key\n", button.Name, keyboard, button.Colour);
+        else
+            std::printf("%-16s %s\n", button.Name, keyboard);
+    }
+}
+
+// The form classes a script's `open` line reaches: those registered by name.
+void ListForms()
+{
+    MainApp::RegisterClassesByName();
+    std::vector<std::string> names;
+    for (const Kit::Class* registered : Kit::RegisteredClasses())
+        if (registered->IsA(Primitives::KeyRoutingForm::ClassOf()))
+            names.emplace_back(registered->Name);
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        std::printf("%s\n", name.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // Console lines come out as they are printed, as on the set's serial console.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // The crash handler comes first, before the display or any thread.
-    std::printf("***************************************************************\n");
-    std::printf("Signal back trace was armed with the define: SIGBACKTRACE\n");
-    std::printf("***************************************************************\n");
-    zorn_tavik_arm_backtrace();
     // Ctrl-C and termination end the run the way the system manager does,
     // whenever they come: one given before the run starts is kept until the
     // stopper thread carries it out.
@@ -133,6 +159,13 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (!App::ParseOptions(argc, argv, options, exitCode))
         return exitCode;
+    if (options.ListKeys || options.ListForms) {
+        if (options.ListKeys)
+            ListKeys();
+        if (options.ListForms)
+            ListForms();
+        return 0;
+    }
 
     const std::string resources = FindResourceDirectory();
     if (resources.empty()) {
@@ -158,7 +191,14 @@ int main(int argc, char** argv)
         return 1;
     }
     Kit::SetRootDirectory(options.Root);
-    // A crash is recorded under the root chosen now.
+    // The crash handler is armed once the options are read (so that --help
+    // prints the help only) and before the display or any thread; a crash is
+    // recorded under the root chosen now, so nothing is written before the
+    // root is known.
+    std::printf("***************************************************************\n");
+    std::printf("Signal back trace was armed with the define: SIGBACKTRACE\n");
+    std::printf("***************************************************************\n");
+    zorn_tavik_arm_backtrace();
     Sim::PrepareCrashRecord();
     // The set's non-volatile storage is always there on the set itself.
     Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));

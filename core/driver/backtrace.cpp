@@ -594,7 +594,6 @@ void zorn_tavik_arm_backtrace(void)
         bfd_init();
         dl_iterate_phdr(PrepareOne, nullptr);
     }
-    Sim::PrepareCrashRecord();
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO | SA_RESETHAND;

@@ -93,7 +93,7 @@ extern "C" void velkEventCallback(uint32_t cookie, uint32_t type, void* payload,
 
     auto* record = static_cast<GuiEventRecord*>(std::calloc(1, sizeof(GuiEventRecord)));
     if (!record) {
-        std::printf("velkEventCallback: Out of memory");
+        std::printf("velkEventCallback: Out of memory\n");
         return;
     }
     record->Cookie = cookie;
@@ -101,7 +101,7 @@ extern "C" void velkEventCallback(uint32_t cookie, uint32_t type, void* payload,
     if (payload && size) {
         record->Payload = std::malloc(size);
         if (!record->Payload) {
-            std::printf("velkEventCallback: Out of memory");
+            std::printf("velkEventCallback: Out of memory\n");
             std::free(record);
             return;
         }

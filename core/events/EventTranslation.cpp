@@ -97,18 +97,18 @@ void Wakeup(const TranslationInput& in)
     DB_Update_PowerDown_Status(2);
     switch (status) {
     case 1:
-        std::printf("Normal Power Off, The time is valid");
+        std::printf("Normal Power Off, The time is valid\n");
         VELK_PowerOnUpdateScheduledDataDB();
         break;
     case 2:
-        std::printf("Lost Power, we need wait time valid, thread");
+        std::printf("Lost Power, we need wait time valid, thread\n");
         break;
     case 3:
-        std::printf("System Crash Recovery");
+        std::printf("System Crash Recovery\n");
         VELK_PowerOnUpdateScheduledDataDB();
         break;
     default:
-        std::printf("Unknow power status");
+        std::printf("Unknow power status\n");
         break;
     }
     SendAppPlayerNotifyMsg(7);
@@ -206,16 +206,16 @@ void ScanProgress(const TranslationInput& in)
     constexpr uint32_t listOffset = 36;
     constexpr uint32_t pairSize = 8;
     DebugLine(in);
-    std::printf("Channel[%2lu:] ", static_cast<unsigned long>(in.Data.UWord(0)));
     auto* event = Kit::New<VELK_EVENT_CHANNEL_SCAN_PROGRESS>();
     event->ScanChannel = in.Data.Word(0);
     event->ScanWord1 = in.Data.Word(1);
     event->ScanWord2 = in.Data.Word(2);
     const uint32_t found = in.Data.UWord(7);
     if (found == 0) {
-        std::printf(": No lock");
+        std::printf("Channel[%2lu:] : No lock\n", static_cast<unsigned long>(in.Data.UWord(0)));
     } else {
-        std::printf(" %ld   NumChannels =%ld \n", static_cast<long>(in.Data.Word(3)), static_cast<long>(found));
+        std::printf("Channel[%2lu:]  %ld   NumChannels =%ld \n", static_cast<unsigned long>(in.Data.UWord(0)),
+                    static_cast<long>(in.Data.Word(3)), static_cast<long>(found));
         event->ScanWord3 = in.Data.Word(3);
         uint32_t count = std::min<uint32_t>(found, VELK_EVENT_CHANNEL_SCAN_PROGRESS::MaxCount);
         const uint32_t carried = in.Data.Size() > listOffset ? (in.Data.Size() - listOffset) / pairSize : 0;
@@ -532,7 +532,7 @@ void EpgScanProgress(const TranslationInput& in)
     const int32_t major = in.Data.Word(3);
     const int32_t minor = in.Data.Word(4);
     event->Channel = Kit::New<Structures::VirtualChannel>(major, minor);
-    std::printf("Channel[%d.%d] ", major, minor);
+    std::printf("Channel[%d.%d] \n", major, minor);
     Deliver(event);
 }
 

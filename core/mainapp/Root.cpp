@@ -122,33 +122,8 @@ bool MediaWrapperTakes(M& media, Core::Event* event)
 
 }  // namespace
 
-void Root::Initialize(int width, int height)
+void RegisterClassesByName()
 {
-    Kit::NoCollection holding;
-    OnSetBounds({0, 0, width, height});
-
-    WidgetManager = MainApp::WidgetManager.Get();
-    PersistentData = MainApp::PersistentData.Get();
-    EventAgent = MainApp::EventAgent.Get();
-    MessageAgent = MainApp::MessageAgent.Get();
-    Wrapper = MainApp::Wrapper.Get();
-    OptionDB = MainApp::OptionDB.Get();
-    MediaWrapper = Media::Wrapper.Get();
-
-    // The settings file: loaded, else restored from its backup, else new.
-    // The store finds the file under the set's root directory.
-    PersistentData->OnSetRecoverFile(true);
-    PersistentData->OnLoadDefaultData = Kit::SlotOf(this, &Root::DefaultAppData);
-    PersistentData->Initialize(SettingsFile);
-
-    Wrapper->Root = this;
-    Wrapper->Initialize();
-    Wrapper->PersistentData = PersistentData.Get();
-    Wrapper->EventAgent = EventAgent.Get();
-    // The settings object's DMC_AccessControl is kept by the media layer.
-    Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
-                                                 &Media::MediaWrapper::SetDmcAccessControl);
-
     // Classes the settings object opens by name, since it cannot include
     // the subsystems above it.
     Kit::RegisterClass(NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
@@ -218,6 +193,36 @@ void Root::Initialize(int width, int height)
     MenuSystem::RegisterSoundPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
+}
+
+void Root::Initialize(int width, int height)
+{
+    Kit::NoCollection holding;
+    OnSetBounds({0, 0, width, height});
+
+    WidgetManager = MainApp::WidgetManager.Get();
+    PersistentData = MainApp::PersistentData.Get();
+    EventAgent = MainApp::EventAgent.Get();
+    MessageAgent = MainApp::MessageAgent.Get();
+    Wrapper = MainApp::Wrapper.Get();
+    OptionDB = MainApp::OptionDB.Get();
+    MediaWrapper = Media::Wrapper.Get();
+
+    // The settings file: loaded, else restored from its backup, else new.
+    // The store finds the file under the set's root directory.
+    PersistentData->OnSetRecoverFile(true);
+    PersistentData->OnLoadDefaultData = Kit::SlotOf(this, &Root::DefaultAppData);
+    PersistentData->Initialize(SettingsFile);
+
+    Wrapper->Root = this;
+    Wrapper->Initialize();
+    Wrapper->PersistentData = PersistentData.Get();
+    Wrapper->EventAgent = EventAgent.Get();
+    // The settings object's DMC_AccessControl is kept by the media layer.
+    Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
+                                                 &Media::MediaWrapper::SetDmcAccessControl);
+
+    RegisterClassesByName();
 
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();

@@ -15,6 +15,12 @@
 
 namespace MainApp {
 
+// Registers the classes that are looked up by name (Kit::FindClass): those a
+// lower layer opens without including their headers, the forms the menus
+// open by name, and so the forms a key script's `open` reaches. Root::Initialize
+// calls it; `tvui --list-forms` calls it alone to list them.
+void RegisterClassesByName();
+
 // The root of the GUI (960 x 540). It holds the shared service objects, loads
 // the settings file (or writes its defaults), connects the settings object
 // and the event agent to the other services, and creates the power state

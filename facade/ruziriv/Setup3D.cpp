@@ -21,7 +21,7 @@ void Setup3D::RefreshState()
     int32_t mode = 1;
     int32_t display = 1;
     if (VELK_3DTV_GetVideoStatus(&input, &mode, &display) != VELK_OK) {
-        std::printf("\nVELK_3DTV_GetVideoStatus returns error");
+        std::printf("\nVELK_3DTV_GetVideoStatus returns error\n");
         input = mode = display = 1;
     }
     std::printf("[RuziRivSetup3D_RefreshState] >>>> input=%d, mode=%d, display=%d\n", int(input), int(mode),
@@ -91,7 +91,7 @@ void Setup3D::OnSetThreeD_LeftRightImage(int32_t value)
 {
     ThreeD_LeftRightImage = value;
     if (VELK_3DTV_Set3DLRReverse(value) != VELK_OK)
-        std::printf("\n VELK_3DTV_Set3DLRReverse returns error");
+        std::printf("\n VELK_3DTV_Set3DLRReverse returns error\n");
 }
 
 }  // namespace RuziRiv

@@ -367,7 +367,7 @@ void SystemInfo::LoadNetworkInfo()
     for (int32_t device = 0; device < 2; ++device) {
         uint8_t state = 0;
         if (VELK_LAN_GetDeviceState(device, &state) != VELK_OK)
-            std::printf("\n VELK_LAN_GetDeviceState for Device %d returns error!", int(device));
+            std::printf("\n VELK_LAN_GetDeviceState for Device %d returns error!\n", int(device));
         else
             active[device] = state != 0;
     }

@@ -22,4 +22,9 @@ const Class* FindClass(std::string_view name)
     return nullptr;
 }
 
+const std::vector<const Class*>& RegisteredClasses()
+{
+    return Detail::State().RegisteredClasses;
+}
+
 }  // namespace Kit

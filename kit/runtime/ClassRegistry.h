@@ -3,6 +3,7 @@
 #include "kit/runtime/Class.h"
 
 #include <string_view>
+#include <vector>
 
 // Class values found by their name ("Unit::Class"). Code of a lower layer
 // that has to hand over a class of a higher one (a form to open, say) names
@@ -17,5 +18,7 @@ namespace Kit {
 void RegisterClass(const Class& cls);
 // The registered class of exactly that name, or null.
 const Class* FindClass(std::string_view name);
+// Every registered class, in the order registered.
+const std::vector<const Class*>& RegisteredClasses();
 
 }  // namespace Kit

@@ -14,6 +14,7 @@ struct RemoteButton {
     int PlatformCode;
     DFBInputDeviceKeySymbol Keyboard;  // the PC key that presses it in a window, or DIKS_NULL
     const char* KeyboardLabel;         // how the README names that key
+    const char* Colour = nullptr;      // the colour keys' colour, as the help bar shows it
 };
 
 const std::vector<RemoteButton>& RemoteButtons();

@@ -6,9 +6,11 @@
 
 #include "core/driver/backtrace.h"
 #include "kit/system/Paths.h"
+#include "platform/db/CrashRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Db.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +77,7 @@ ChildResult RunCrash(void (*crash)(), const std::string& root)
         close(pipeFds[0]);
         Kit::SetRootDirectory(root);
         zorn_tavik_arm_backtrace();
+        Sim::PrepareCrashRecord();
         crash();
         _exit(0);
     }
@@ -93,7 +96,8 @@ ChildResult RunCrash(void (*crash)(), const std::string& root)
 
 TEST(BacktraceTest, NullDereferenceNamesFunctionAndCallerThenRecordsTheCrash)
 {
-    const std::string root = TestSupport::MakeTempDirectory("backtrace");
+    const TestSupport::TempFolder rootFolder("backtrace");
+    const std::string& root = rootFolder.Path();
     const ChildResult result = RunCrash(CallingFunction, root);
     EXPECT_EQ(result.Signal, SIGSEGV) << result.Output;
     const std::string& out = result.Output;
@@ -127,7 +131,7 @@ TEST(BacktraceTest, NullDereferenceNamesFunctionAndCallerThenRecordsTheCrash)
 
 TEST(BacktraceTest, FramelessFunctionStillYieldsItsCallerOnce)
 {
-    const ChildResult result = RunCrash(CallsFrameless, TestSupport::MakeTempDirectory("backtrace"));
+    const ChildResult result = RunCrash(CallsFrameless, TestSupport::TempFolder("backtrace").Path());
     EXPECT_EQ(result.Signal, SIGSEGV);
     const std::string& out = result.Output;
     const size_t frameless = out.find("BacktraceTestFrameless()+");
@@ -140,7 +144,7 @@ TEST(BacktraceTest, FramelessFunctionStillYieldsItsCallerOnce)
 
 TEST(BacktraceTest, PcOutsideEveryMappingEndsTheWalkAfterTheRegisters)
 {
-    const ChildResult result = RunCrash(JumpsAway, TestSupport::MakeTempDirectory("backtrace"));
+    const ChildResult result = RunCrash(JumpsAway, TestSupport::TempFolder("backtrace").Path());
     EXPECT_EQ(result.Signal, SIGSEGV);
     const size_t registers = result.Output.find("REGISTERS");
     const size_t bounds = result.Output.find("Error in backtrace, address 0x10 is out of bounds\n");
@@ -155,7 +159,7 @@ TEST(BacktraceTest, KillNamesTheSender)
             kill(getpid(), SIGSEGV);
             pause();
         },
-        TestSupport::MakeTempDirectory("backtrace"));
+        TestSupport::TempFolder("backtrace").Path());
     EXPECT_EQ(result.Signal, SIGSEGV);
     EXPECT_THAT(result.Output, HasSubstr("Cause: user\ncode 0 pid "));
     EXPECT_THAT(result.Output, HasSubstr(" uid " + std::to_string(getuid()) + "\n"));
