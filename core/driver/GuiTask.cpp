@@ -9,11 +9,13 @@
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
+#include "core/pinentry/PinEntry.h"
 #include "factory/command/FactoryCommand.h"
 #include "factory/system/SmallMessage.h"
 #include "kit/display/Display.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/runtime/Kit.h"
+#include "kit/runtime/RuntimeReset.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
 #include "platform/chip/Bkni.h"
@@ -63,6 +65,20 @@ long KeyAgeMicroseconds(const timeval& stamp)
     return (now.tv_sec - stamp.tv_sec) * 1000000L + (now.tv_usec - stamp.tv_usec);
 }
 
+// True when a PIN entry is on the focus path: the digits typed there are a
+// secret and the key trace does not print them.
+bool PinEntryHasFocus()
+{
+    Core::View* view = rootObject.load();
+    while (view) {
+        if (Kit::Cast<PinEntry::PinEntry>(view))
+            return true;
+        auto* group = Kit::Cast<Core::Group>(view);
+        view = group ? group->OnGetFocus() : nullptr;
+    }
+    return false;
+}
+
 void HandleKey(const DFBWindowEvent& window)
 {
     const int platformCode = window.key_code;
@@ -81,8 +97,12 @@ void HandleKey(const DFBWindowEvent& window)
 
     const int keyCode = KeyCodeForPlatformCode(platformCode);
     static const bool trace = std::getenv("TVUI_TRACE_KEYS") != nullptr;
-    if (trace)
-        std::fprintf(stderr, "key %d -> %d\n", platformCode, keyCode);
+    if (trace) {
+        if (keyCode >= Core::KEY_0 && keyCode <= Core::KEY_9 && PinEntryHasFocus())
+            std::fprintf(stderr, "key * -> *\n");
+        else
+            std::fprintf(stderr, "key %d -> %d\n", platformCode, keyCode);
+    }
     auto* key = Kit::New<Events::VELK_EVENT_KEY>();
     if (const char* name = FrontPanelButtonName(platformCode)) {
         key->FromFrontPanel = 1;
@@ -241,8 +261,10 @@ void TearDown()
 {
     if (Root* root = rootObject.exchange(nullptr))
         Kit::Unlock(root);
-    // Everything goes at the end, however little was made since the last turn.
-    Kit::ReclaimMemory();
+    // Everything goes at the end, however little was made since the last
+    // turn, also what only a timer or a queued signal kept: none of them runs
+    // any more.
+    Kit::ReclaimAtEnd();
     if (g_display.Mutex)
         BKNI_DestroyMutex(g_display.Mutex);
     g_display.Mutex = nullptr;
@@ -322,7 +344,7 @@ int AcquireDorvGuiSem(void)
         ++MainApp::t_guiSemaphoreDepth;
         return 1;
     }
-    std::printf("!!!gui_task get g_gui_mutex error!!!");
+    std::printf("!!!gui_task get g_gui_mutex error!!!\n");
     return 0;
 }
 
@@ -333,7 +355,7 @@ int ReleaseDorvGuiSem(void)
     if (!g_gui_mutex)
         return 1;
     if (OS_SemGive(g_gui_mutex) != 0) {
-        std::printf("!!!gui_task release g_gui_mutex error!!!");
+        std::printf("!!!gui_task release g_gui_mutex error!!!\n");
         return 0;
     }
     usleep(1);

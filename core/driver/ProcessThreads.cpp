@@ -74,8 +74,9 @@ bool StopProcessThreads(int waitMs)
     }
     // On virtual time the threads that end need their turns: the thread that
     // stops them takes no further part in the run and waits in real time.
+    // Every sleep of theirs ends now: on virtual time nobody moves time on.
     Kit::TimeLine::Instance().Leave();
-    Kit::TimeLine::Instance().Notify();
+    Kit::TimeLine::Instance().StopSleeps();
     std::unique_lock lock(threads.Lock);
     if (threads.Changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return threads.Running <= 0; }))
         return true;
@@ -85,9 +86,12 @@ bool StopProcessThreads(int waitMs)
 
 void ResetProcessThreads()
 {
-    std::lock_guard lock(Threads().Lock);
-    Threads().Stopping = false;
-    Threads().Running = 0;
+    {
+        std::lock_guard lock(Threads().Lock);
+        Threads().Stopping = false;
+        Threads().Running = 0;
+    }
+    Kit::TimeLine::Instance().ResumeSleeps();
 }
 
 }  // namespace MainApp

@@ -9,6 +9,7 @@
 #include "core/version_vemba.h"
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
+#include "kit/system/TimeLine.h"
 #include "platform/agents/Agents.h"
 #include "platform/chip/BNrm.h"
 #include "platform/chip/Bkni.h"
@@ -76,7 +77,7 @@ void PostFlushMarker()
 {
     auto* record = static_cast<GuiEventRecord*>(std::calloc(1, sizeof(GuiEventRecord)));
     if (!record) {
-        std::printf("flush_event_key_queue: Out of memory");
+        std::printf("flush_event_key_queue: Out of memory\n");
         return;
     }
     record->Type = GuiEventFlushMarker;
@@ -217,7 +218,7 @@ void CtvInitTask(void*)
     BKNI_WaitForEvent(static_cast<BKNI_EventHandle>(FirstPictureEvent()), 12000);
     if (ProcessStopping())
         return;
-    std::printf("---- start to init cApp ---");
+    std::printf("---- start to init cApp ---\n");
     if (!WaitUnlessStopping(3000))
         return;
 
@@ -232,9 +233,9 @@ void CtvInitTask(void*)
     if (std::strstr(commandLine, "/dev/nfs")) {
         partition = true;
     } else if (RiloCore_MountPartitionName("webapps", "/mnt/webapps", "yaffs2", 16) != 0) {
-        std::printf("!!! error mount webapps, disabling starting of webapps !!!!");
+        std::printf("!!! error mount webapps, disabling starting of webapps !!!!\n");
     } else {
-        std::printf("webapps partition is mounted");
+        std::printf("webapps partition is mounted\n");
         partition = true;
     }
     // The applications' database folder, made without a shell.
@@ -294,6 +295,7 @@ void HandleCommand(const CommandRecord& record)
     switch (record.Code) {
     case 2:
         g_terminateRequested = 1;
+        Kit::TimeLine::Instance().StopSleeps();
         VELK_UnsubscribeEventClient(velkEventCallback, 0);
         VELK_Term();
         g_suspendCCRendering = 0;
@@ -412,19 +414,23 @@ extern "C" {
 void tvCommandCallback(void*, uint32_t command, void* data, uint32_t size)
 {
     // A terminate sticks from the moment it is given, even while the GUI
-    // thread is still starting or the command queue does not exist yet.
-    if (command == 2)
+    // thread is still starting or the command queue does not exist yet. It
+    // is the process's stop request: every sleep on the time line ends (on
+    // virtual time nothing moves time on once the script has quit).
+    if (command == 2) {
         g_terminateRequested = 1;
+        Kit::TimeLine::Instance().StopSleeps();
+    }
     auto* record = static_cast<CommandRecord*>(std::calloc(1, sizeof(CommandRecord)));
     if (!record) {
-        std::printf("velkCommandCallback: Out of memory");
+        std::printf("velkCommandCallback: Out of memory\n");
         return;
     }
     record->Code = command;
     if (data && size) {
         record->Payload = std::malloc(size);
         if (!record->Payload) {
-            std::printf("velkCommandCallback: Out of memory");
+            std::printf("velkCommandCallback: Out of memory\n");
             std::free(record);
             return;
         }
@@ -456,7 +462,7 @@ void convert24To12Hour(int hour24, int* hour12, const char** text)
         hour = 12;
     std::printf("result hour %d\n", hour);
     const bool pm = hour24 > 11;
-    std::printf(pm ? "this is pm" : "this is am");
+    std::printf(pm ? "this is pm\n" : "this is am\n");
     if (hour12)
         *hour12 = hour;
     if (text)
@@ -479,7 +485,7 @@ int app_main(void)
     PrintLine('*', 51);
     std::printf("        QAVE FW Version %s\n", buildversion);
     PrintLine('*', 51);
-    std::printf("watchdog is enabled");
+    std::printf("watchdog is enabled\n");
     std::fflush(stdout);
 
     StartProcessThread<WatchdogTask>("app_watchdog_task", 40);

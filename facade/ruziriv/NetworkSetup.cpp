@@ -145,7 +145,7 @@ int8_t NetworkSetup::LAN_IsMonitorEnabled(int32_t device)
 {
     int8_t enabled = 0;
     if (VELK_LAN_NetMonitor_Status(static_cast<uint8_t>(device), &enabled) != VELK_OK) {
-        std::printf("\n VELK_LAN_NetMonitor_Status to %d returns error!", int(device));
+        std::printf("\n VELK_LAN_NetMonitor_Status to %d returns error!\n", int(device));
         return 0;
     }
     return enabled;
@@ -154,7 +154,7 @@ int8_t NetworkSetup::LAN_IsMonitorEnabled(int32_t device)
 void NetworkSetup::LAN_EnableMonitor(bool on)
 {
     if (VELK_LAN_NetMonitor_Enable(on ? 1 : 0) != VELK_OK)
-        std::printf("\n VELK_LAN_NetMonitor_Enable to %d returns error!", on ? 1 : 0);
+        std::printf("\n VELK_LAN_NetMonitor_Enable to %d returns error!\n", on ? 1 : 0);
 }
 
 void NetworkSetup::LAN_TestConnection(int32_t level)
@@ -230,7 +230,7 @@ Structures::WLAN_Info* NetworkSetup::WLAN_GetStatus()
         info->BSSID = BssidOf(record);
         TakeFlags(*info, record, true);
     } else {
-        std::printf("\n VELK_WLAN_StatusEx returns error!");
+        std::printf("\n VELK_WLAN_StatusEx returns error!\n");
     }
     if (LAN_GetLinkState(1) != 0)
         state = 1;
@@ -300,7 +300,7 @@ int32_t NetworkSetup::WPS_GeneratePin()
     int32_t pin = 0;
     if (VELK_GenerateWPSPin(&pin) == VELK_OK)
         return pin;
-    std::printf("\n VELK_GenerateWPSPin connection returns error");
+    std::printf("\n VELK_GenerateWPSPin connection returns error\n");
     // A fixed fallback would let a nearby device that knows it enrol in the
     // set's place: make a fresh one instead.
     if (sodium_init() < 0)

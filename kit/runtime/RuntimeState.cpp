@@ -21,6 +21,15 @@ void ForgetRoots(Detail::RuntimeState& state)
 
 }  // namespace
 
+void ReclaimAtEnd()
+{
+    Detail::RuntimeState& state = Detail::State();
+    Detail::ForgetTimers();
+    state.Posted = {};
+    state.Idle = {};
+    ReclaimMemory();
+}
+
 void ResetRuntime()
 {
     if (!IsGuiThread())

@@ -72,7 +72,7 @@ void TimeLine::Adopt(uint64_t participant)
     if (!participant)
         return;
     std::unique_lock lock(Lock_);
-    Changed_.wait(lock, [this, participant] { return Turn_ == participant; });
+    Changed_.wait(lock, [this, participant] { return Turn_ == participant || SleepsStopped(); });
 }
 
 void TimeLine::Leave()
@@ -130,6 +130,8 @@ bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
         for (;;) {
             if (ready && ready())
                 return true;
+            if (deadlineMs >= 0 && SleepsStopped())
+                return false;
             if (deadlineMs < 0) {
                 Changed_.wait(lock);
                 continue;
@@ -143,20 +145,19 @@ bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
     // Whatever is ready, or a deadline already reached, ends the wait at once.
     if (ready && ready())
         return true;
-    if (deadlineMs >= 0 && deadlineMs <= VirtualNow_.load())
+    if (deadlineMs >= 0 && (deadlineMs <= VirtualNow_.load() || SleepsStopped()))
         return false;
     Participant* me = Current();
-    if (!me) {
-        // Not a participant: it waits alongside the run.
-        for (;;) {
-            Changed_.wait(lock);
-            if (ready && ready())
-                return true;
-            if (deadlineMs >= 0 && deadlineMs <= VirtualNow_.load())
-                return false;
-        }
-    }
+    if (!me)
+        return WaitAlongside(lock, deadlineMs, ready);  // not a participant
     const uint64_t id = t_participant;
+    if (SleepsStopped()) {
+        // The run's turns are over: each thread goes on as on wall time.
+        me->Now = State::Running;
+        if (Turn_ == id)
+            Turn_ = 0;
+        return WaitAlongside(lock, deadlineMs, ready);
+    }
     me->Now = State::Waiting;
     me->Deadline = deadlineMs;
     me->Ready = &ready;
@@ -165,17 +166,53 @@ bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
     if (Turn_ == id)
         Turn_ = 0;
     PassTurnLocked();
-    Changed_.wait(lock, [this, id] { return Turn_ == id; });
+    Changed_.wait(lock, [this, id] { return Turn_ == id || SleepsStopped(); });
     me = Current();
     me->Ready = nullptr;
     me->Deadline = -1;
     me->Granted = false;
+    if (Turn_ != id) {
+        // Sleeps were stopped before its turn came: a wait with a deadline
+        // ends, one for something to happen goes on waiting for it.
+        me->Now = State::Running;
+        if (ready && ready())
+            return true;
+        if (deadlineMs >= 0)
+            return false;
+        return WaitAlongside(lock, deadlineMs, ready);
+    }
     return std::exchange(me->WasReady, false);
+}
+
+bool TimeLine::WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs,
+                             const std::function<bool()>& ready)
+{
+    for (;;) {
+        Changed_.wait(lock);
+        if (ready && ready())
+            return true;
+        if (deadlineMs >= 0 && (deadlineMs <= VirtualNow_.load() || SleepsStopped()))
+            return false;
+    }
 }
 
 void TimeLine::Sleep(int64_t ms)
 {
     Wait(NowMs() + (ms > 0 ? ms : 0), nullptr);
+}
+
+void TimeLine::StopSleeps()
+{
+    std::lock_guard lock(Lock_);
+    SleepsStopped_.store(true, std::memory_order_release);
+    // On virtual time the participants stop taking turns: every one of them
+    // wakes, a wait with a deadline ends, and each goes on as on wall time.
+    Changed_.notify_all();
+}
+
+void TimeLine::ResumeSleeps()
+{
+    SleepsStopped_.store(false, std::memory_order_release);
 }
 
 void TimeLine::Notify()

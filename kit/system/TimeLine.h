@@ -52,7 +52,16 @@ public:
     // entry, a semaphore count). On wall time this waits in real time.
     // Whoever makes `ready` true calls Notify().
     bool Wait(int64_t deadlineMs, const std::function<bool()>& ready);
+    // Waits `ms` milliseconds, less once sleeps are stopped.
     void Sleep(int64_t ms);
+    // The process stops: every wait with a deadline ends now, and later ones
+    // end at once, as if their time had run out (on virtual time nobody moves
+    // time on any more once the run's driver has gone, and the participants
+    // stop taking turns, so that none holds up the others' ends). Waits for
+    // something to happen still wait for it. ResumeSleeps undoes it (tests).
+    void StopSleeps();
+    void ResumeSleeps();
+    bool SleepsStopped() const { return SleepsStopped_.load(std::memory_order_acquire); }
     // Something a waiting thread may wait for has happened. Never call it
     // while holding a lock that a `ready` function takes.
     void Notify();
@@ -79,10 +88,17 @@ private:
     // Hands the turn to the first participant that can go on, if nobody has it.
     void PassTurnLocked();
     bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
+    // Waits outside the turns, for `ready` or the deadline (virtual time).
+    bool WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs, const std::function<bool()>& ready);
 
     std::atomic<bool> Virtual_ {false};
+    std::atomic<bool> SleepsStopped_ {false};
     std::atomic<int64_t> VirtualNow_ {0};
     int64_t EpochSeconds_ = 0;
+    // Lock order: Lock_ comes before every lock a `ready` function takes
+    // (the simulated scheduler's, the process's thread count), since those
+    // run under it. Whoever holds such a lock must not call into the time
+    // line (Enlist, Forget, Wait, Notify, StopSleeps).
     mutable std::mutex Lock_;
     std::condition_variable Changed_;               // participants wait on it
     std::condition_variable Settled_;               // the driver waits on it

@@ -141,11 +141,8 @@ void BKNI_ReleaseMutex(BKNI_MutexHandle mutex)
 void BKNI_Sleep(uint32_t ms)
 {
     Sim::Call call("BKNI_Sleep", ms);
-    auto& timeLine = Kit::TimeLine::Instance();
-    if (timeLine.Virtual())
-        timeLine.Sleep(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    // On the time line, so that the sleep ends when the process stops.
+    Kit::TimeLine::Instance().Sleep(ms);
 }
 
 void* BKNI_Malloc(size_t size)

@@ -28,6 +28,9 @@ bool ParseNumber(const std::string& word, long& value)
     return end && *end == '\0' && errno == 0 && value >= 0 && value <= INT_MAX;
 }
 
+// The longest wait a line may ask for: one day of the set's time.
+constexpr long kLongestWaitMs = 86400000;
+
 }  // namespace
 
 bool KeyScript::Load(const std::string& path, std::string* error)
@@ -96,7 +99,7 @@ bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
     }
     if (verb == "wait" && argc == 1) {
         long ms = 0;
-        if (!ParseNumber(line.Words[1], ms) || ms < 0)
+        if (!ParseNumber(line.Words[1], ms) || ms < 0 || ms > kLongestWaitMs)
             return false;
         if (hooks.Wait)
             hooks.Wait(static_cast<int>(ms));

@@ -131,17 +131,30 @@ bool Scheduler::OnWorkerThread() const
 
 void Scheduler::EnsureWorker()
 {
-    std::lock_guard lock(Lock_);
-    if (Worker_.joinable() || Manual_)
-        return;
-    Stopping_ = false;
+    // The time line's lock comes before this scheduler's (its ready checks
+    // take ours), so the worker's place on the time line is reserved with
+    // our lock released; StartLock_ keeps two starts apart meanwhile.
+    std::lock_guard start(StartLock_);
+    {
+        std::lock_guard lock(Lock_);
+        if (Worker_.joinable() || Manual_)
+            return;
+    }
     const uint64_t participant = Kit::TimeLine::Instance().Enlist("velk_events");
-    Worker_ = std::thread([this, participant] {
-        Kit::TimeLine::Instance().Adopt(participant);
-        WorkerLoop();
-        Kit::TimeLine::Instance().Leave();
-    });
-    WorkerId_ = Worker_.get_id();
+    {
+        std::lock_guard lock(Lock_);
+        if (!Worker_.joinable() && !Manual_) {
+            Stopping_ = false;
+            Worker_ = std::thread([this, participant] {
+                Kit::TimeLine::Instance().Adopt(participant);
+                WorkerLoop();
+                Kit::TimeLine::Instance().Leave();
+            });
+            WorkerId_ = Worker_.get_id();
+            return;
+        }
+    }
+    Kit::TimeLine::Instance().Forget(participant);
 }
 
 void Scheduler::Stop()

@@ -57,6 +57,12 @@ private:
         Job Work;
     };
 
+    // Lock order: the time line's lock (kit/system/TimeLine.h) before Lock_.
+    // The worker's ready check runs under the time line's lock and takes
+    // Lock_, so nothing here calls into the time line (Enlist, Forget,
+    // Notify, Wait) while holding Lock_. StartLock_ comes before both: it
+    // keeps two starts of the worker apart while the time line is called.
+    std::mutex StartLock_;
     mutable std::mutex Lock_;
     std::condition_variable Wake_;
     std::multimap<int64_t, Entry> Jobs_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -112,6 +113,34 @@ TEST(TimeLine, NotifiedWaiterRunsWithoutTimeMovingAndSettlingWaitsForIt)
     timeLine.Notify();
     consumer.join();
     EXPECT_EQ(journal.Lines().back(), "item 8@1500");
+}
+
+// Once sleeps are stopped (the process stops and nobody moves time on any
+// more), a participant's sleep ends at once and so does every later one,
+// without time moving; a wait for something to happen ends when it happens.
+TEST(TimeLine, StoppedSleepsEndWithoutTimeMoving)
+{
+    auto& timeLine = TimeLine::Instance();
+    timeLine.StartVirtual(0);
+    Journal journal;
+    std::atomic<bool> happened {false};
+    std::thread sleeper = Participant("sleeper", [&] {
+        timeLine.Sleep(100);
+        journal.Add("woke");
+        timeLine.Sleep(60000);
+        journal.Add("woke again");
+        const bool ready = timeLine.Wait(-1, [&] { return happened.load(); });
+        journal.Add(ready ? "happened" : "gave up");
+    });
+    ASSERT_TRUE(timeLine.Settle(60000));
+    EXPECT_TRUE(journal.Lines().empty());
+    timeLine.StopSleeps();
+    happened = true;
+    timeLine.Notify();
+    sleeper.join();
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"woke@0", "woke again@0", "happened@0"}));
+    EXPECT_EQ(timeLine.NowMs(), 0);
+    timeLine.ResumeSleeps();
 }
 
 }  // namespace
