@@ -1,6 +1,7 @@
 #include "platform/db/CrashRecord.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@ namespace Sim {
 namespace {
 
 char g_path[512];
+char g_temporary[512];
 
 }  // namespace
 
@@ -21,8 +23,11 @@ void PrepareCrashRecord()
     const std::string dir = Kit::ResolvePath("/mnt/persistent/velk");
     Kit::MakeDirectories(dir);
     const std::string path = dir + "/crash.record";
-    if (path.size() < sizeof(g_path))
+    const std::string temporary = path + ".tmp";
+    if (temporary.size() < sizeof(g_temporary)) {
         std::memcpy(g_path, path.c_str(), path.size() + 1);
+        std::memcpy(g_temporary, temporary.c_str(), temporary.size() + 1);
+    }
 }
 
 const char* CrashRecordPath()
@@ -33,9 +38,6 @@ const char* CrashRecordPath()
 bool WriteCrashRecord(int32_t powerDownStatus, int32_t logCode)
 {
     if (!g_path[0])
-        return false;
-    const int fd = open(g_path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
         return false;
     // Two decimal numbers, each of one or two digits is all a crash records.
     char line[32];
@@ -53,9 +55,9 @@ bool WriteCrashRecord(int32_t powerDownStatus, int32_t logCode)
         line[n++] = ' ';
     }
     line[n - 1] = '\n';
-    const bool ok = write(fd, line, n) == static_cast<ssize_t>(n);
-    close(fd);
-    return ok;
+    // Written as the settings store writes: never through a link at either
+    // name, and readable by the owner only.
+    return Kit::ReplaceFile(g_path, g_temporary, line, n);
 }
 
 }  // namespace Sim

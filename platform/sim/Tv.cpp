@@ -1,6 +1,7 @@
 #include "platform/sim/Tv.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "kit/system/TimeLine.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
@@ -250,33 +251,29 @@ void Tv::SaveSettings() const
         return;
     const std::string path = SettingsPath();
     Kit::MakeDirectories(path.substr(0, path.rfind('/')));
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        if (!file) {
-            std::fprintf(stderr, "sim: cannot write %s\n", temporary.c_str());
-            return;
+    std::ostringstream file;
+    for (const auto& [key, value] : Values_)
+        file << "value " << key << ' ' << value << '\n';
+    for (const auto& [key, value] : Texts_)
+        file << "text " << key << ' ' << Clean(value) << '\n';
+    for (int w = 0; w < 2; ++w)
+        file << "window " << w << ' ' << Windows_[w].Source << ' ' << Windows_[w].Major << ' ' << Windows_[w].Minor
+             << ' ' << Windows_[w].Physical << '\n';
+    for (const auto& channel : Channels_) {
+        std::string rings;
+        for (int32_t ring : channel.Rings) {
+            if (!rings.empty())
+                rings += ',';
+            rings += std::to_string(ring);
         }
-        for (const auto& [key, value] : Values_)
-            file << "value " << key << ' ' << value << '\n';
-        for (const auto& [key, value] : Texts_)
-            file << "text " << key << ' ' << Clean(value) << '\n';
-        for (int w = 0; w < 2; ++w)
-            file << "window " << w << ' ' << Windows_[w].Source << ' ' << Windows_[w].Major << ' ' << Windows_[w].Minor
-                 << ' ' << Windows_[w].Physical << '\n';
-        for (const auto& channel : Channels_) {
-            std::string rings;
-            for (int32_t ring : channel.Rings) {
-                if (!rings.empty())
-                    rings += ',';
-                rings += std::to_string(ring);
-            }
-            file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' ' << channel.Found
-                 << ' ' << channel.Locked << ' ' << channel.Hidden << ' ' << (rings.empty() ? "-" : rings) << ' '
-                 << Clean(channel.Name) << '\n';
-        }
+        file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' ' << channel.Found
+             << ' ' << channel.Locked << ' ' << channel.Hidden << ' ' << (rings.empty() ? "-" : rings) << ' '
+             << Clean(channel.Name) << '\n';
     }
-    std::rename(temporary.c_str(), path.c_str());
+    // Written as the settings store writes: a fresh temporary file, never
+    // through a link, synced and renamed over the old one.
+    if (!Kit::ReplaceFile(path, file.str(), ".new"))
+        std::fprintf(stderr, "sim: cannot write %s\n", path.c_str());
 }
 
 int32_t Tv::Value(const std::string& key, int32_t fallback) const

@@ -1,6 +1,7 @@
 #include "platform/velk/VelkRecorder.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
@@ -173,8 +174,9 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
         return 12;
     const int64_t id = Database().LastInsertId();
     const std::string relative = RecordingFile(id);
-    std::ofstream(Kit::ResolvePath(relative), std::ios::binary) << "simulated transport stream\n";
-    std::ofstream(Kit::ResolvePath(IndexFile(relative)), std::ios::binary) << "simulated index\n";
+    // A link standing at either name is replaced, never followed.
+    Kit::ReplaceFile(Kit::ResolvePath(relative), "simulated transport stream\n");
+    Kit::ReplaceFile(Kit::ResolvePath(IndexFile(relative)), "simulated index\n");
     Sim::Database::Statement path(Database(), "UPDATE recorded SET path = ? WHERE id = ?");
     path.Bind(relative).Bind(id).Execute();
     state.Recording = true;
