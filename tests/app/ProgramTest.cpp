@@ -2,6 +2,7 @@
 // script the way a person or CI would. Headless runs play on virtual time.
 
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include "kit/resources/PngReader.h"
 
@@ -99,7 +100,8 @@ TEST(Program, TestsAreToldWhereTheBuildTreeIs)
 
 TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
 {
-    const std::string dir = MakeTempDirectory("tvui-headless-");
+    const TestSupport::TempFolder dirFolder("tvui-headless-");
+    const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"),
                                    {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
@@ -125,7 +127,8 @@ TEST(Program, DemoGivesTheSameRunUnderCollectorStressOnABusyMachine)
         std::vector<std::string> Shots;
     };
     auto play = [&](const char* stress) {
-        const std::string dir = MakeTempDirectory("tvui-demo-");
+        const TestSupport::TempFolder dirFolder("tvui-demo-");
+        const std::string& dir = dirFolder.Path();
         const auto result = RunProgram(
             BuiltFile("app/tvui"),
             {"--headless", "--root", dir + "/root", "--keys", WriteScript(dir, script), "--shots", dir + "/out"},
@@ -153,7 +156,8 @@ TEST(Program, DemoGivesTheSameRunUnderCollectorStressOnABusyMachine)
 
 TEST(Program, StartedFromAnotherFolderStillDrawsText)
 {
-    const std::string dir = MakeTempDirectory("tvui-elsewhere-");
+    const TestSupport::TempFolder dirFolder("tvui-elsewhere-");
+    const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "wait 500\nshot setup.png\nquit\n");
     const auto result =
         RunProgram(BuiltFile("app/tvui"),
@@ -176,7 +180,8 @@ TEST(Program, StartedFromAnotherFolderStillDrawsText)
 TEST(Program, WithoutItsFontTheProgramStopsWithOneLine)
 {
     // A copy of the program in a folder that has no fonts/ beside or above it.
-    const std::string dir = MakeTempDirectory("tvui-nofont-");
+    const TestSupport::TempFolder dirFolder("tvui-nofont-");
+    const std::string& dir = dirFolder.Path();
     std::filesystem::create_directories(dir + "/bin/app");
     std::filesystem::copy_file(BuiltFile("app/tvui"), dir + "/bin/app/tvui");
     const auto result = RunProgram(dir + "/bin/app/tvui", {"--headless", "--root", dir + "/root"});
@@ -190,7 +195,8 @@ TEST(Program, QuittingRightAfterTheFirstPictureStopsEveryThreadFirst)
 {
     // The deferred start-up waits 3 s after the first picture: quitting before
     // then must still stop it, and the GUI, before the process ends.
-    const std::string dir = MakeTempDirectory("tvui-quit-");
+    const TestSupport::TempFolder dirFolder("tvui-quit-");
+    const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "wait 500\nquit\n");
     const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
@@ -205,7 +211,8 @@ TEST(Program, QuittingRightAfterTheFirstPictureStopsEveryThreadFirst)
 
 TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
 {
-    const std::string dir = MakeTempDirectory("tvui-badline-");
+    const TestSupport::TempFolder dirFolder("tvui-badline-");
+    const std::string& dir = dirFolder.Path();
     // 4294967298 would wrap to 2 (POWER) and 4294967306 to 10 ms.
     const std::string script = WriteScript(
         dir,
@@ -226,13 +233,51 @@ TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
 TEST(Program, RejectsUnknownOptionsAndMissingScript)
 {
     EXPECT_EQ(RunProgram(BuiltFile("app/tvui"), {"--bogus"}).ExitCode, 2);
-    const std::string dir = MakeTempDirectory("tvui-noscript-");
+    const TestSupport::TempFolder dirFolder("tvui-noscript-");
+    const std::string& dir = dirFolder.Path();
     for (const std::string& script : {dir + "/missing", dir}) {
         const auto result =
             RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root", "--keys", script});
         EXPECT_EQ(result.ExitCode, 1) << script << "\n" << result.Output;
         EXPECT_NE(result.Output.find("cannot read key script " + script), std::string::npos) << result.Output;
     }
+}
+
+// Nothing is written before the root is known, and nothing outside it: a
+// start from an empty folder with the root elsewhere, the help and a refused
+// option all leave the folder empty.
+TEST(Program, StartFromAnEmptyFolderLeavesItEmpty)
+{
+    const TestSupport::TempFolder folder("tvui-empty-");
+    const std::string work = folder.Path() + "/work";
+    const std::string root = folder.Path() + "/root";
+    std::filesystem::create_directories(work);
+    const std::string script = WriteScript(folder.Path(), "wait 500\nquit\n");
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        int ExitCode;
+    };
+    const Case cases[] = {
+        {"scripted run", {"--headless", "--root", root, "--keys", script}, 0},
+        {"help", {"--help"}, 0},
+        {"refused option", {"--bogus"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto result = RunProgram(BuiltFile("app/tvui"), c.Arguments, {}, 60000, work);
+        EXPECT_EQ(result.ExitCode, c.ExitCode) << result.Output;
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work))
+            left.push_back(entry.path().string());
+        EXPECT_TRUE(left.empty()) << left.front();
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+    }
+    // The help is the help only.
+    const auto help = RunProgram(BuiltFile("app/tvui"), {"--help"}, {}, 60000, work);
+    EXPECT_EQ(help.Output.rfind("usage: tvui ", 0), 0u) << help.Output;
+    EXPECT_EQ(help.Output.find("SIGBACKTRACE"), std::string::npos) << help.Output;
 }
 
 // An X server of our own, without GLX (DirectFB's x11 system crashes on it).
@@ -292,7 +337,8 @@ TEST(Program, WindowTakesKeyboardKeysUnderXvfb)
     if (access("/usr/bin/xdotool", X_OK) != 0)
         GTEST_SKIP() << "xdotool is not installed; the window path is not tested";
 
-    const std::string dir = MakeTempDirectory("tvui-window-");
+    const TestSupport::TempFolder dirFolder("tvui-window-");
+    const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "wait 6000\nshot window.png\nquit\n");
     const std::string display = "DISPLAY=" + server.Name();
     // Types "+" (volume up) into the program's window again and again until

@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -26,12 +28,8 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps apart two runs of the same test (the collector-
-        // stress run goes beside the plain one).
-        Root = std::filesystem::temp_directory_path() / ("tvui-facade-tests-" + std::to_string(getpid())) /
-               info->test_suite_name() / info->name();
-        std::filesystem::remove_all(Root);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-facade-tests-");
+        Root = Folder_->Path();
         std::filesystem::create_directories(Root);
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(Root.string());
@@ -46,8 +44,7 @@ protected:
         Kit::SetLanguage(Kit::LanguageEnglish);
         Kit::SetTraceSink(OldSink_);
         Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
+        Folder_.reset();
     }
 
     // The middleware calls made since the last Forget, optionally only those
@@ -64,6 +61,7 @@ protected:
     static void Collect() { Kit::ReclaimMemory(); }
 
     std::filesystem::path Root;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::vector<std::string> Traces;
     Kit::ScopedVirtualClock Clock;
 

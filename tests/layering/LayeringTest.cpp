@@ -249,14 +249,14 @@ class LayeringTreeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tvui-layering-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        folder_ = std::make_unique<TestSupport::TempFolder>("tvui-layering-");
+        ASSERT_FALSE(folder_->Path().empty());
+        root_ = folder_->Path();
         Write("cmake/Layers.tsv", "# folder\trank\tlibrary\nkit\t0\tkit\ncore\t2\ttvcore\nfacade\t3\ttvfacade\n");
         Write("kit/Base.h", "#pragma once\n");
         Write("facade/wrapper/Wrapper.h", "#pragma once\n#include \"kit/Base.h\"\n");
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { folder_.reset(); }
 
     void Write(const std::string& file, const std::string& text)
     {
@@ -264,6 +264,7 @@ protected:
         std::ofstream(root_ / file) << text;
     }
 
+    std::unique_ptr<TestSupport::TempFolder> folder_;
     fs::path root_;
 };
 
@@ -271,6 +272,8 @@ TEST_F(LayeringTreeTest, UpwardIncludeFailsWithFileAndLineUnlessAllowedWithAReas
 {
     Write("core/events/Events.cpp", "#include \"core/events/Events.h\"\n\n#include \"facade/wrapper/Wrapper.h\"\n");
     Write("core/events/Events.h", "#pragma once\n#include \"kit/Base.h\"\n#include <vector>\n");
+#include "support/TempFolder.h"
+#include <memory>
     EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"core/events/Events.cpp:3: includes "
                                                                "facade/wrapper/Wrapper.h (tvcore may not include "
                                                                "tvfacade)"});

@@ -11,7 +11,9 @@
 #include "kit/system/Paths.h"
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
+#include "support/TempFolder.h"
 #include "tests/lists/listform/ListTestSupport.h"
+#include <memory>
 
 namespace ListTest {
 
@@ -34,10 +36,8 @@ class SimFixture : public Fixture {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Dir = std::filesystem::temp_directory_path() / ("tvui-lists-" + std::to_string(getpid())) /
-              info->test_suite_name() / info->name();
-        std::filesystem::remove_all(Dir);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-lists-");
+        Dir = Folder_->Path();
         std::filesystem::create_directories(Dir);
         Kit::SetRootDirectory(Dir.string());
         Sim::TestMode::Enable(true);
@@ -53,11 +53,11 @@ protected:
         Fixture::TearDown();
         MainApp::PersistentData.Get()->Reset();
         Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(Dir, ignored);
+        Folder_.reset();
     }
 
     std::filesystem::path Dir;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
 };
 
 }  // namespace ListTest

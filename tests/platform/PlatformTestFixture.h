@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,12 +21,8 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps apart two runs of the same test (the collector-
-        // stress run goes beside the plain one).
-        Root = std::filesystem::temp_directory_path() / ("tvui-platform-tests-" + std::to_string(getpid())) /
-               info->test_suite_name() / info->name();
-        std::filesystem::remove_all(Root);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-platform-tests-");
+        Root = Folder_->Path();
         std::filesystem::create_directories(Root);
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(Root.string());
@@ -33,11 +31,11 @@ protected:
     void TearDown() override
     {
         Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
+        Folder_.reset();
     }
 
     std::filesystem::path Root;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
 };
 
 // A set that is awake, with the test subscribed to the middleware's events

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +16,10 @@
 namespace TestSupport {
 
 // What a headless run left: its root folder (the set's files), the folder of
-// its screenshots, its exit code and its output.
+// its screenshots, its exit code and its output. Both folders are removed when
+// the last copy of the run goes.
 struct PlayedRun {
+    std::shared_ptr<TempFolder> Folder;
     std::string Root;
     std::string Shots;
     int ExitCode = -1;
@@ -41,8 +45,9 @@ struct SettingsText {
 inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
                             const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {})
 {
-    const std::string dir = MakeTempDirectory(prefix);
     PlayedRun run;
+    run.Folder = std::make_shared<TempFolder>(prefix);
+    const std::string dir = run.Folder->Path();
     run.Root = dir + "/root";
     run.Shots = dir + "/out";
     if (setUp) {

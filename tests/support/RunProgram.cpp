@@ -74,15 +74,6 @@ std::string BuiltFile(const std::string& relative)
     return (error ? std::string(".") : directory.string()) + "/" + relative;
 }
 
-std::string MakeTempDirectory(const std::string& prefix)
-{
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base ? base : "/tmp") + "/" + prefix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data()) ? std::string(name.data()) : std::string();
-}
-
 std::pair<int, int> PngSize(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

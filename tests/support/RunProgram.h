@@ -21,9 +21,6 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 // The path of a file built by the project (e.g. "app/tvui").
 std::string BuiltFile(const std::string& relative);
 
-// A fresh empty directory under the system's temporary directory.
-std::string MakeTempDirectory(const std::string& prefix);
-
 // Width and height of a PNG file, or {0, 0} when it is not one.
 std::pair<int, int> PngSize(const std::string& path);
 

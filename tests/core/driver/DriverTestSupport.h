@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,8 @@ class DriverFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tvui-driver-XXXXXX";
-        Root_ = mkdtemp(pattern);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-driver-");
+        Root_ = Folder_->Path();
         Kit::SetRootDirectory(Root_);
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(Root_);
@@ -68,6 +70,7 @@ protected:
         Kit::Unlock(RootObject);
         Kit::ReclaimMemory();
         Sim::TestMode::Enable(false);
+        Folder_.reset();
     }
 
     // Every record posted since the last call, in order.
@@ -86,6 +89,7 @@ protected:
         return posted;
     }
 
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::string Root_;
     RecordingRoot* RootObject = nullptr;
     static inline IDirectFBEventBuffer* Buffer_ = nullptr;

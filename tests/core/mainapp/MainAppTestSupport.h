@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -50,10 +52,8 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Dir = std::filesystem::temp_directory_path() / ("tvui-mainapp-" + std::to_string(getpid())) /
-              info->test_suite_name() / info->name();
-        std::filesystem::remove_all(Dir);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-mainapp-");
+        Dir = Folder_->Path();
         std::filesystem::create_directories(Dir);
         Kit::SetRootDirectory(Dir.string());
         Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
@@ -93,8 +93,7 @@ protected:
         Kit::ReclaimMemory();
         Kit::SetTraceSink(OldSink_);
         Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(Dir, ignored);
+        Folder_.reset();
     }
 
     void MakeRoot()
@@ -200,6 +199,7 @@ protected:
 
     bool CreateRoot = true;
     std::filesystem::path Dir;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::vector<std::string> Traces;
     Kit::ScopedVirtualClock Clock;
     Kit::Pin<MainApp::Root> Root;

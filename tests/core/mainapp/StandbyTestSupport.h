@@ -14,9 +14,11 @@
 
 #include <gmock/gmock.h>
 
+#include "support/TempFolder.h"
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +39,8 @@ class Fixture : public ScreenTest::Fixture {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        TestRoot = std::filesystem::temp_directory_path() / ("tvui-standby-tests-" + std::to_string(getpid())) /
-                   info->test_suite_name() / info->name();
-        std::filesystem::remove_all(TestRoot);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-standby-tests-");
+        TestRoot = Folder_->Path();
         std::filesystem::create_directories(TestRoot);
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(TestRoot.string());
@@ -92,8 +92,7 @@ protected:
         Kit::SetTraceSink(OldSink_);
         SetStorageFileCalls({});
         Sim::TestMode::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(TestRoot, ignored);
+        Folder_.reset();
     }
 
     // Loads the settings file into the program's store: with "SetupStep" set
@@ -141,6 +140,7 @@ protected:
     }
 
     std::filesystem::path TestRoot;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::vector<std::string> Traces;
     int FileWrites = 0;
     int BackupWrites = 0;

@@ -7,10 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 // Each test runs below a fresh root directory holding an empty "/mnt/nvram".
@@ -21,9 +23,9 @@ protected:
 
     void SetUp() override
     {
-        char pattern[] = "/tmp/tvui-store-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        folder_ = std::make_unique<TestSupport::TempFolder>("tvui-store-");
+        ASSERT_FALSE(folder_->Path().empty());
+        root_ = folder_->Path();
         Kit::SetRootDirectory(root_);
         ASSERT_TRUE(Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram")));
     }
@@ -32,8 +34,7 @@ protected:
     {
         SetStorageFileCalls({});
         Kit::SetRootDirectory(".");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        folder_.reset();
     }
 
     static std::string ReadBytes(const std::string& systemPath)
@@ -60,5 +61,6 @@ protected:
         return lines;
     }
 
+    std::unique_ptr<TestSupport::TempFolder> folder_;
     std::string root_;
 };

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -20,10 +22,8 @@ class SerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root =
-            std::filesystem::temp_directory_path() / ("tvui-serial-tests-" + std::to_string(getpid())) / info->name();
-        std::filesystem::remove_all(Root);
+        Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-serial-tests-");
+        Root = Folder_->Path();
         std::filesystem::create_directories(Root / "dev");
         Previous = Kit::RootDirectory();
         Kit::SetRootDirectory(Root.string());
@@ -36,8 +36,7 @@ protected:
         if (Slave >= 0)
             close(Slave);
         Kit::SetRootDirectory(Previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
+        Folder_.reset();
     }
 
     // A pseudo-terminal at <root>/dev/ttyS0; the test keeps its slave side
@@ -65,6 +64,7 @@ protected:
     }
 
     std::filesystem::path Root;
+    std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::string Previous;
     int Master = -1;
     int Slave = -1;

@@ -14,24 +14,20 @@
 #include "kit/resources/Bitmap.h"
 #include "kit/resources/BitmapRegistry.h"
 #include "kit/resources/PngReader.h"
+#include "support/TempFolder.h"
 #include "tests/kit/graphics/SampleColors.h"
 #include "tests/kit/graphics/SampleStrings.h"
+#include <memory>
 
 namespace {
 
 // A scratch folder of its own for each test.
 class ScratchFolder {
 public:
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/kit_resources_XXXXXX";
-        Path_ = mkdtemp(pattern);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(Path_); }
-    std::string File(const std::string& name) const { return Path_ + "/" + name; }
+    std::string File(const std::string& name) const { return Folder_.Path() + "/" + name; }
 
 private:
-    std::string Path_;
+    TestSupport::TempFolder Folder_ {"kit_resources_"};
 };
 
 TEST(StringTableTest, LanguageIndexChoosesTheVariant)

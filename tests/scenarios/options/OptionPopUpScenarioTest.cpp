@@ -3,6 +3,7 @@
 // settings file.
 
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
@@ -25,7 +26,8 @@ struct Played {
 // Plays `script` on a set whose first-time setup is done.
 Played Play(const std::string& script)
 {
-    const std::string dir = MakeTempDirectory("tvui-options-");
+    const TestSupport::TempFolder dirFolder("tvui-options-");
+    const std::string& dir = dirFolder.Path();
     const std::string root = dir + "/root";
     const std::string previous = Kit::RootDirectory();
     Kit::SetRootDirectory(root);

@@ -2,6 +2,7 @@
 // program's virtual time: what ends up on the disk and on the screen.
 
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/resources/PngReader.h"
@@ -27,7 +28,8 @@ struct PlayedRun {
 // Plays `script` on a set in normal viewing with an empty USB disk.
 PlayedRun Play(const std::string& script)
 {
-    const std::string dir = MakeTempDirectory("tvui-recording-");
+    const TestSupport::TempFolder dirFolder("tvui-recording-");
+    const std::string& dir = dirFolder.Path();
     PlayedRun run {dir + "/root", dir + "/out", {}};
     const std::string previous = Kit::RootDirectory();
     Kit::SetRootDirectory(run.Root);

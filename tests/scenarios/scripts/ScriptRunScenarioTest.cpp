@@ -1,0 +1,142 @@
+// Whole runs of the program that check how a key script's run ends and what
+// it prints: every thread stops at `quit` whatever the last line was, nothing
+// outlives the run, an over-long wait is refused, the key trace keeps PIN
+// digits secret, and the lists of key names and form classes the program
+// prints are what its script reader takes.
+
+#include "support/PlaySetUpSet.h"
+
+#include "platform/sim/KeyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestSupport;
+
+// A run that ended as it should: exit code 0 (which the sanitizers' reports
+// change), every thread stopped.
+void ExpectCleanEnd(const PlayedRun& run)
+{
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("threads did not stop"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("Sanitizer"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("(APP:main(): Stopped)"), std::string::npos) << run.Output;
+}
+
+// The front panel's Menu button makes the GUI thread sleep for a moment on
+// the run's time line; a `quit` right after it still stops that thread.
+TEST(ScriptRunEnd, QuitRightAfterThePanelMenuButtonStopsEveryThread)
+{
+    ExpectCleanEnd(PlayOnSetUpSet("wait 1000\nkey PANEL_MENU\nquit\n", "tvui-panelquit-"));
+    ExpectCleanEnd(PlayScript("wait 800\nkey PANEL_MENU\nquit\n", false, "tvui-panelquit-"));
+}
+
+// A time-setting dialog taken off the screen while its time-out is still
+// armed is freed when the run ends, however soon after it ends.
+TEST(ScriptRunEnd, AReplacedTimeSettingDialogDoesNotOutliveTheRun)
+{
+    ExpectCleanEnd(PlayScript(std::string(FirstTimeSetupKeys) +
+                                  "open NonMenuSystem::TimeSettingDialog\nkey 7\nkey FUNC4\nkey 1\n"
+                                  "open NonMenuSystem::DateTimeDialog\nquit\n",
+                              false, "tvui-timeleak-"));
+}
+
+TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
+{
+    const PlayedRun run = PlayOnSetUpSet("wait 86400001\nwait 2147483647\nforms\nquit\n", "tvui-longwait-");
+    ExpectCleanEnd(run);
+    EXPECT_NE(run.Output.find("keyscript: line 1 not carried out: wait 86400001"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("keyscript: line 2 not carried out: wait 2147483647"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("forms: "), std::string::npos) << run.Output;
+}
+
+// With the key trace on, the digits typed into a PIN entry are shown as '*';
+// digits elsewhere, and the PIN entry's other keys, are shown as they are.
+TEST(ScriptRunEnd, TheKeyTraceMasksTheDigitsOfAPinEntry)
+{
+    setenv("TVUI_TRACE_KEYS", "1", 1);
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "open NonMenuSystem::EnterPinDialog\nforms\nkey 3\nkey 9\nkey 4\n"
+                                                     "key EXIT\nwait 500\nkey 8\nquit\n",
+                       "tvui-pintrace-");
+    unsetenv("TVUI_TRACE_KEYS");
+    ExpectCleanEnd(run);
+    ASSERT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::EnterPinDialog"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("key 12 -> 13"), std::string::npos) << run.Output;  // the 3
+    EXPECT_EQ(run.Output.find("key 18 -> 19"), std::string::npos) << run.Output;  // the 9
+    EXPECT_EQ(run.Output.find("key 13 -> 14"), std::string::npos) << run.Output;  // the 4
+    size_t masked = 0;
+    for (size_t at = run.Output.find("key * -> *"); at != std::string::npos; at = run.Output.find("key * -> *", at + 1))
+        ++masked;
+    EXPECT_EQ(masked, 3u) << run.Output;
+    EXPECT_NE(run.Output.find("key 25 -> "), std::string::npos) << run.Output;    // EXIT
+    EXPECT_NE(run.Output.find("key 17 -> 18"), std::string::npos) << run.Output;  // the 8, after the dialog
+}
+
+// Every name `tvui --list-keys` prints is one a script's `key` line takes,
+// and the colour keys are named by colour.
+TEST(ScriptLists, EveryListedKeyNameIsTakenByTheScriptReader)
+{
+    const ProgramResult listed = RunProgram(BuiltFile("app/tvui"), {"--list-keys"});
+    ASSERT_EQ(listed.ExitCode, 0) << listed.Output;
+    std::istringstream lines(listed.Output);
+    std::string script;
+    std::set<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name;
+        ASSERT_TRUE(words >> name) << "an empty line in:\n" << listed.Output;
+        names.insert(name);
+        script += "key " + name + "\n";
+    }
+    for (const char* name : {"MTS", "CLOSED_CAPTION", "FUNC1", "FUNC2", "FUNC3", "FUNC4", "RETURN", "3D"})
+        EXPECT_TRUE(names.count(name)) << name;
+    for (const char* colour : {"FUNC1 ", "FUNC2 ", "FUNC3 ", "FUNC4 "}) {
+        const size_t at = listed.Output.find(colour);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(listed.Output.substr(at, listed.Output.find('\n', at) - at).find("colour key"), std::string::npos);
+    }
+
+    Sim::KeyScript reader;
+    reader.Parse(script);
+    Sim::KeyScriptHooks hooks;
+    int pressed = 0;
+    hooks.PostKey = [&pressed](int, bool down) {
+        pressed += down ? 1 : 0;
+        return true;
+    };
+    EXPECT_EQ(reader.Run(hooks), 0);
+    EXPECT_EQ(pressed, static_cast<int>(names.size()));
+}
+
+// `tvui --list-forms` lists the forms `open` reaches; one opened by its
+// listed name is on screen, and a name not listed is a line not carried out.
+TEST(ScriptLists, AListedFormOpensAndAnUnknownOneIsReportedWithItsLine)
+{
+    const ProgramResult listed = RunProgram(BuiltFile("app/tvui"), {"--list-forms"});
+    ASSERT_EQ(listed.ExitCode, 0) << listed.Output;
+    EXPECT_NE(listed.Output.find("NonMenuSystem::ColorPad\n"), std::string::npos) << listed.Output;
+    EXPECT_EQ(listed.Output.find("NonMenuSystem::NonMenuSystem\n"), std::string::npos) << "not a form";
+
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "open NonMenuSystem::ColorPad\nopen NoSuch::Form\nforms\nquit\n");
+    ExpectCleanEnd(run);
+    EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ColorPad"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("keyscript: line 2 not carried out"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("keyscript: line 3 not carried out: open NoSuch::Form"), std::string::npos) << run.Output;
+
+    // During first-time setup the set opens no menu form: the line says so.
+    const PlayedRun setup = PlayScript("wait 1000\nopen NonMenuSystem::ColorPad\nquit\n", false);
+    ExpectCleanEnd(setup);
+    EXPECT_NE(setup.Output.find("keyscript: line 2 not carried out: open NonMenuSystem::ColorPad"), std::string::npos)
+        << setup.Output;
+}
+
+}  // namespace
