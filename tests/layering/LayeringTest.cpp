@@ -5,12 +5,15 @@
 // fails the test unless it is on cmake/IncludeExceptions.tsv with the reason
 // it has to be there.
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -272,8 +275,6 @@ TEST_F(LayeringTreeTest, UpwardIncludeFailsWithFileAndLineUnlessAllowedWithAReas
 {
     Write("core/events/Events.cpp", "#include \"core/events/Events.h\"\n\n#include \"facade/wrapper/Wrapper.h\"\n");
     Write("core/events/Events.h", "#pragma once\n#include \"kit/Base.h\"\n#include <vector>\n");
-#include "support/TempFolder.h"
-#include <memory>
     EXPECT_EQ(LayeringFaults(root_), std::vector<std::string> {"core/events/Events.cpp:3: includes "
                                                                "facade/wrapper/Wrapper.h (tvcore may not include "
                                                                "tvfacade)"});

@@ -22,14 +22,14 @@ constexpr const char* ToScanQuestion = "wait 1000\nkey OK\nkey OK\nkey OK\nkey O
 // A fresh set whose simulated TV knows channel 5-1 but has not found it yet.
 PlayedRun PlayOnNewSet(const std::string& script)
 {
-    const TestSupport::TempFolder dirFolder("tvui-scan-");
-    const std::string& dir = dirFolder.Path();
+    PlayedRun run;
+    run.Folder = std::make_shared<TestSupport::TempFolder>("tvui-scan-");
+    const std::string& dir = run.Folder->Path();
     const std::string root = dir + "/root";
     std::filesystem::create_directories(root + "/mnt/persistent/velk");
     std::ofstream(root + "/mnt/persistent/velk/settings.dat") << "channel 0 5 1 0 0 0 - KTLA\n";
     const std::string keys = dir + "/play.keys";
     std::ofstream(keys) << script;
-    PlayedRun run;
     run.Root = root;
     run.Shots = dir + "/out";
     const ProgramResult result =

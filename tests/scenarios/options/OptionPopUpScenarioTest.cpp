@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -21,13 +22,14 @@ using namespace TestSupport;
 struct Played {
     std::string Output;
     std::string Root;
+    std::shared_ptr<TestSupport::TempFolder> Folder;  // removed with the last copy of the run
 };
 
 // Plays `script` on a set whose first-time setup is done.
 Played Play(const std::string& script)
 {
-    const TestSupport::TempFolder dirFolder("tvui-options-");
-    const std::string& dir = dirFolder.Path();
+    auto folder = std::make_shared<TestSupport::TempFolder>("tvui-options-");
+    const std::string& dir = folder->Path();
     const std::string root = dir + "/root";
     const std::string previous = Kit::RootDirectory();
     Kit::SetRootDirectory(root);
@@ -42,7 +44,7 @@ Played Play(const std::string& script)
     std::ofstream(path) << script;
     const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    return {result.Output, root};
+    return {result.Output, root, folder};
 }
 
 // The "value KEY N" line of the simulated TV's settings file; empty when

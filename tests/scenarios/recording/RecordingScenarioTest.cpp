@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -23,14 +24,15 @@ struct PlayedRun {
     std::string Root;
     std::string Shots;
     std::string Output;
+    std::shared_ptr<TestSupport::TempFolder> Folder;  // removed with the last copy of the run
 };
 
 // Plays `script` on a set in normal viewing with an empty USB disk.
 PlayedRun Play(const std::string& script)
 {
-    const TestSupport::TempFolder dirFolder("tvui-recording-");
-    const std::string& dir = dirFolder.Path();
-    PlayedRun run {dir + "/root", dir + "/out", {}};
+    auto folder = std::make_shared<TestSupport::TempFolder>("tvui-recording-");
+    const std::string& dir = folder->Path();
+    PlayedRun run {dir + "/root", dir + "/out", {}, folder};
     const std::string previous = Kit::RootDirectory();
     Kit::SetRootDirectory(run.Root);
     Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
