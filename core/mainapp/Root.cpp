@@ -24,6 +24,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicMenus.h"
+#include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
 #include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
@@ -49,6 +50,7 @@
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "nonmenu/system/ScreenSaverWindow.h"
+#include "nonmenu/update/CheckingMessage.h"
 #include "recording/lists/ConflictTimerDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -163,6 +165,7 @@ void RegisterClassesByName()
     Kit::RegisterClass(NonMenuSystem::SystemInfoDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ZornSystemInfoDialog::ClassOf());
     Kit::RegisterClass(NonMenuSystem::SoftwareLicencesDialog::ClassOf());
+    Kit::RegisterClass(Update::CheckingMessage::ClassOf());
     // The screen saver's preview and colour pad, the base-colour bar and the
     // backlight curve editor, opened from the menus.
     Kit::RegisterClass(NonMenuSystem::ScreenSaverWindow::ClassOf());
@@ -191,6 +194,8 @@ void RegisterClassesByName()
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.
     MenuSystem::RegisterSoundPages();
+    // The setup and TV-settings pages.
+    MenuSystem::RegisterSetupPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
 }

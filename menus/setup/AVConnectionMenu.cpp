@@ -1,0 +1,108 @@
+#include "menus/setup/AVConnectionMenu.h"
+
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "menus/rows/SubMenuItem.h"
+#include "menus/third/HiddenPageGesture.h"
+#include "menus/third/PageRows.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr const char* PreferencesMenuName = "MenuSystem::PreferencesMenu";
+
+constexpr PageRow AVConnectionRows[] = {
+    {RowKind::Link, &Strings::SID_INPUT_LABEL, 0, "NonMenuSystem::InputLabelingDialog"},
+    {RowKind::Select, &Strings::SID_SIDE_AUDIO, RuziRiv::OPTION_TYPE_SIDE_AUDIO, nullptr},
+    {RowKind::Select, &Strings::SID_REAR_AUDIO, RuziRiv::OPTION_TYPE_REAR_AUDIO, nullptr},
+    {RowKind::Select, &Strings::SID_PC_INPUT, RuziRiv::OPTION_TYPE_PC_INPUT, nullptr},
+    {RowKind::Select, &Strings::SID_VIDEO1_HD1_AUDIO, RuziRiv::OPTION_TYPE_VIDEO1_HD1_AUDIO, nullptr},
+    {RowKind::Select, &Strings::SID_PC_HDMI3_AUDIO, RuziRiv::OPTION_TYPE_PC_HDMI3_AUDIO, nullptr},
+    {RowKind::Link, &Strings::SID_HDMI_SETTINGS, 0, "MenuSystem::HDMISettingsMenu"},
+    {RowKind::Select, &Strings::SID_DIGITAL_OUTPUT, RuziRiv::OPTION_TYPE_DIGITAL_OUTPUT, nullptr},
+};
+
+constexpr PageRow HDMISettingsRows[] = {
+    {RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},
+    {RowKind::Select, &Strings::SID_RGB_RANGE, RuziRiv::OPTION_TYPE_RGB_RANGE, nullptr},
+};
+
+constexpr int32_t SourceHdmi = 5;
+constexpr int32_t SourceDvi = 10;
+
+}  // namespace
+
+AVConnectionMenu::AVConnectionMenu()
+{
+    for (const PageRow& row : AVConnectionRows)
+        Rows.Append(AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target)));
+    OnSetFocus(Rows.At(InputLabeling));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_AVConnectionMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(TargetClass(PreferencesMenuName));
+    SetCaption(Strings::SID_EXT_INPUT_SETTINGS);
+}
+
+void AVConnectionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const int32_t series = settings->OnGetSeriesType();
+    int32_t rows = OnGetItemsNum();
+    if (series < 1 || series > 3) {
+        for (Row row : {SideAudio, RearAudio, PcInput})
+            Remove(Rows.At(row));
+        rows -= 3;
+    }
+    if (series != 0) {
+        for (Row row : {Video1Audio, PcHdmi3Audio})
+            Remove(Rows.At(row));
+        rows -= 2;
+    }
+    OnSetItemsNum(rows);
+    ThirdMenu::Initialize(parameter);
+    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    Rows.At(HdmiSettings)->OnSetIsDisabled(type != SourceHdmi && type != SourceDvi);
+}
+
+HDMISettingsMenu::HDMISettingsMenu()
+{
+    for (const PageRow& row : HDMISettingsRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    OnSetFocus(GetCtrlAt(0));
+    OnSetItemsNum(2);
+    OnSetWinID(WinIDs::WIN_ID_HDMISettingsMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(&AVConnectionMenu::ClassOf());
+    SetCaption(Strings::SID_HDMI_SETTINGS);
+}
+
+Kit::XObject* HDMISettingsMenu::HandleEvent(Core::Event* event)
+{
+    if (IsHiddenPageGesture(event)) {
+        ShowInputModeMenu();
+        return this;
+    }
+    return ThirdMenu::HandleEvent(event);
+}
+
+void HDMISettingsMenu::ShowInputModeMenu(Kit::XObject*)
+{
+    OpenChild(&HDMIInputModeMenu::ClassOf(), 0);
+}
+
+HDMIInputModeMenu::HDMIInputModeMenu()
+{
+    AddRow(MakeRow(RowKind::Select), Strings::SID_HDMI_INPUT_MODE, RuziRiv::OPTION_TYPE_HDMI_INPUT_MODE);
+    OnSetFocus(GetCtrlAt(0));
+    OnSetItemsNum(1);
+    OnSetWinID(WinIDs::WIN_ID_HDMIInputModeMenu);
+    OnSetMenuLevel(6);
+    OnSetPrevState(&HDMISettingsMenu::ClassOf());
+    SetCaption(Strings::SID_HDMI_INPUT_MODE);
+}
+
+}  // namespace MenuSystem

@@ -1,0 +1,157 @@
+#include "menus/setup/SetupMenu.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/structures/RefInt.h"
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/third/PageRows.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr int32_t ConfirmQuickSetup = 2;
+constexpr int32_t ConfirmResetAll = 33;
+constexpr int32_t EnterPinAutoTuning = 3;
+constexpr int32_t EnterPinResetAll = 4;
+
+constexpr const char* AutoTuningConfirm = "Channels::AutoTuningConfirmDialog";
+constexpr const char* EnterPin = "NonMenuSystem::EnterPinDialog";
+constexpr const char* Confirm = "NonMenuSystem::ConfirmMultiOptionDialog";
+
+constexpr PageRow SetupRows[] = {
+    {RowKind::Select, &Strings::SID_MENU_LANGUAGE, OptionDatabase::OPTION_TYPE_MENU_LANGUAGE, nullptr},
+    {RowKind::Select, &Strings::SID_ANT_CABLE_IN, OptionDatabase::OPTION_TYPE_ANT_CABLE_IN, nullptr},
+    {RowKind::Link, &Strings::SID_AUTO_TUNING, EnterPinAutoTuning, AutoTuningConfirm},
+    {RowKind::Link, &Strings::SID_MANUAL_TUNING, 0, "Channels::ManualTuningDialog"},
+    {RowKind::Link, &Strings::SID_TV_SETTINGS, 0, "MenuSystem::TVSettingsMenu"},
+    {RowKind::Link, &Strings::SID_QUICK_SETUP, ConfirmQuickSetup, Confirm},
+    {RowKind::Select, &Strings::SID_LOCATION, RuziRiv::OPTION_TYPE_LOCATION, nullptr},
+    {RowKind::Link, &Strings::SID_SOFTWARE_UPGRADE, 0, "Update::CheckingMessage"},
+    {RowKind::Link, &Strings::SID_SOFTWARE_LICENCES, 0, "NonMenuSystem::SoftwareLicencesDialog"},
+    {RowKind::Link, &Strings::SID_SYS_INFO, 0, "NonMenuSystem::SystemInfoDialog"},
+    {RowKind::Link, &Strings::SID_RESET_TV, ConfirmResetAll, Confirm},
+};
+
+constexpr PageRow TVSettingsRows[] = {
+    {RowKind::Link, &Strings::SID_CHAN_OPTIONS, 0, "Channels::ChannelOptionDialog"},
+    {RowKind::Link, &Strings::SID_CC_AND_AUDIO, 0, "MenuSystem::ClosedCaptionMenu"},
+    {RowKind::Link, &Strings::SID_LOCAL_TIME_SETTING, 0, "MenuSystem::LocalTimeMenu"},
+    {RowKind::Select, &Strings::SID_CHANNEL_TUNING_MODE, RuziRiv::OPTION_TYPE_CHANNEL_TUNING_MODE, nullptr},
+};
+
+// The source types of the main window that the rows look at.
+constexpr int32_t SourceRfTuner = 1;
+constexpr int32_t SourceHdmi = 5;
+constexpr int32_t SourceVga = 6;
+constexpr int32_t SourceExternal = 9;
+constexpr int32_t SourceDvi = 10;
+constexpr int32_t SourceRfDigital = 12;
+
+int32_t MainSourceType()
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    return settings->GetSourceType(settings->GetCurrentSource(0));
+}
+
+}  // namespace
+
+SetupMenu::SetupMenu()
+{
+    for (const PageRow& row : SetupRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(MenuLanguage))->OnValueChanged =
+        Kit::SlotOf(this, &SetupMenu::UpdateMenuLanguage);
+    OnSetFocus(RowAt(MenuLanguage));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_SetupMenu);
+    SetCaption(Strings::SID_SETUP);
+}
+
+SubMenuItem* SetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void SetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool notTuner = !settings->IsTunerSource();
+    for (Row row : {AntCableIn, AutoTuning, ManualTuning, QuickSetup})
+        RowAt(row)->OnSetIsDisabled(notTuner);
+    if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
+        RowAt(SoftwareUpgrade)->OnSetIsDisabled(true);
+        RowAt(ResetTV)->OnSetIsDisabled(true);
+    }
+    const bool pin = settings->IsPinExisting();
+    if (!pin && !settings->Is3DPinExisting()) {
+        RowAt(ResetTV)->OptionType = ConfirmResetAll;
+        RowAt(ResetTV)->OnSetNextState(TargetClass(Confirm));
+        RowAt(AutoTuning)->OnSetNextState(TargetClass(AutoTuningConfirm));
+        return;
+    }
+    // With only a 3D PIN the scan keeps its confirmation.
+    if (pin)
+        RowAt(AutoTuning)->OnSetNextState(TargetClass(EnterPin));
+    RowAt(ResetTV)->OnSetNextState(TargetClass(EnterPin));
+    RowAt(ResetTV)->OptionType = EnterPinResetAll;
+}
+
+void SetupMenu::UpdateMenuLanguage(Kit::XObject*)
+{
+    LoadSettings();
+    for (int32_t i = 0; i < RowCount; ++i) {
+        auto* row = Kit::Cast<SubMenuItem>(GetCtrlAt(i));
+        if (!row)
+            continue;
+        row->HelpString = Kit::IsA(row, &SubMenuItemValueSelect::ClassOf())
+                              ? RuziRiv::HelpLabels(Strings::SID_EDIT, Strings::SID_BACK)
+                              : RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
+    }
+    auto* focused = Kit::Cast<SubMenuItem>(GetFocusedCtrl());
+    if (!focused || !Menus())
+        return;
+    Kit::NoCollection sending;
+    auto* message = Kit::New<Structures::Message>(
+        Constants::MSG_UPDATE_HELP_BAR, Kit::New<Structures::RefString>(focused->HelpString), focused->HelpMask);
+    MainApp::MessageAgent.Get()->Dispatch(message, &NonMenuSystem::NonMenuSystem::ClassOf());
+}
+
+TVSettingsMenu::TVSettingsMenu()
+{
+    for (const PageRow& row : TVSettingsRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    OnSetFocus(RowAt(ChannelOptions));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_TVSettingsMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(&SetupMenu::ClassOf());
+    SetCaption(Strings::SID_TV_SETTINGS);
+}
+
+SubMenuItem* TVSettingsMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void TVSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    const int32_t type = MainSourceType();
+    const bool tuner = type == SourceRfTuner || type == SourceRfDigital;
+    RowAt(ChannelOptions)->OnSetIsDisabled(!tuner);
+    if (type == SourceHdmi || type == SourceDvi || type == SourceVga || type == SourceExternal)
+        RowAt(CaptionSettings)->OnSetIsDisabled(true);
+    RowAt(ChannelTuningMode)->OnSetIsDisabled(!(tuner && MainApp::Wrapper.Get()->OnGetAntCableIn() == 0));
+}
+
+}  // namespace MenuSystem

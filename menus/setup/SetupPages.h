@@ -1,0 +1,10 @@
+#pragma once
+
+namespace MenuSystem {
+
+// Registers the setup and TV-settings pages by name, so that the factory
+// commands, the dialogs that return to them and the key script's `open`
+// reach them.
+void RegisterSetupPages();
+
+}  // namespace MenuSystem
