@@ -11,16 +11,22 @@ function(tvui_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
-# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL]): one GoogleTest
-# program whose cases CTest lists one by one. Links the product by default.
-# GC_STRESS runs the whole program once more with the collector running after
-# every dispatched event (TVUI_GC_STRESS=1). SERIAL runs each case alone
-# (for tests that start whole programs).
+# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL] [THREADS]): one
+# GoogleTest program whose cases CTest lists one by one. Links the product by
+# default. GC_STRESS runs the whole program once more with the collector running
+# after every dispatched event (TVUI_GC_STRESS=1). SERIAL runs each case alone
+# (for tests that start whole programs). THREADS labels the cases "threads":
+# they run the program's threads together, and the ThreadSanitizer stage of
+# scripts/test runs them.
 function(tvui_test name)
-  cmake_parse_arguments(T "GC_STRESS;SERIAL" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GC_STRESS;SERIAL;THREADS" "" "LIBS" ${ARGN})
   set(serial FALSE)
   if(T_SERIAL)
     set(serial TRUE)
+  endif()
+  set(labels "")
+  if(T_THREADS)
+    set(labels threads)
   endif()
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   if(NOT T_LIBS)
@@ -36,6 +42,7 @@ function(tvui_test name)
     PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "TVUI_BINARY_DIR=set:${PROJECT_BINARY_DIR}"
                RUN_SERIAL ${serial}
+               LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
   if(T_GC_STRESS)
     add_test(NAME ${name}_gc_stress COMMAND ${name})

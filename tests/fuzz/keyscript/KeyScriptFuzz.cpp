@@ -1,0 +1,209 @@
+// A short fuzz pass of the key-script reader and everything it drives: random
+// scripts (keys, waits, forms, opens of real and made-up class names, events
+// and commands with random payloads, standby and wake-up storms, timers,
+// video windows, held keys) are played by the real program, headless on
+// virtual time. Each run must end with exit code 0, without a sanitizer
+// report, and with every thread of the program stopped.
+//
+//   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
+//
+// The scripts come from SEED (script n from SEED + n), so a failure is
+// played again by the same arguments. What each failing run printed, and its
+// script, go to LOG; the last line on standard output is the result.
+
+#include "support/RunProgram.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.find(' ') == std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
+// The first word of every line (the names of --list-keys).
+std::vector<std::string> FirstWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        if (fields >> word)
+            words.push_back(word);
+    }
+    return words;
+}
+
+class Generator {
+public:
+    Generator(uint32_t seed, const std::vector<std::string>& keys, const std::vector<std::string>& forms)
+        : Random_(seed), Keys_(keys), Forms_(forms)
+    {}
+
+    std::string Script()
+    {
+        std::string script;
+        const int lines = Between(10, 60);
+        for (int n = 0; n < lines; ++n)
+            script += Line() + "\n";
+        return script + "quit\n";
+    }
+
+private:
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Random_); }
+    template <typename T>
+    const T& Pick(const std::vector<T>& from)
+    {
+        return from[static_cast<size_t>(Between(0, static_cast<int>(from.size()) - 1))];
+    }
+    std::string Bytes(int most)
+    {
+        std::string bytes;
+        const int count = Between(0, most);
+        char hex[4];
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(hex, sizeof hex, " %02x", Between(0, 255));
+            bytes += hex;
+        }
+        return bytes;
+    }
+
+    std::string Line()
+    {
+        static const std::vector<std::string> junk = {
+            "NoSuch::Form", "NonMenuSystem::", "::", "Kit::XObject", "MainApp::Root", "NonMenuSystem::NonMenuSystem"};
+        static const std::vector<std::string> held = {"MUTE", "OK", "INFO"};
+        // System manager commands, without the terminate (2) that ends the run early.
+        static const std::vector<int> commands = {3, 4, 7, 8, 12, 15, 16, 17, 20, 21};
+        const int kind = Between(0, 99);
+        if (kind < 45)
+            return "key " + Pick(Keys_);
+        if (kind < 60)
+            return "wait " + std::to_string(Between(0, 3) == 0 ? Between(0, 20000) : Between(0, 1500));
+        if (kind < 64)
+            return "forms";
+        if (kind < 72)
+            return "open " + (Between(0, 4) == 0 ? Pick(junk) : Pick(Forms_)) + " " + std::to_string(Between(0, 12));
+        if (kind < 80)
+            return "event " + std::to_string(Between(0, 160)) + Bytes(48);
+        if (kind < 84)
+            return "command " + std::to_string(Pick(commands)) + Bytes(16);
+        if (kind < 89)
+            return Between(0, 1) ? "standby" : "wakeup";
+        if (kind < 92)
+            return "timer " + std::to_string(Between(0, 31)) + " " + std::to_string(Between(0, 5)) + " " +
+                   std::to_string(Between(1, 10)) + " " + std::to_string(Between(1, 12)) + " " +
+                   std::to_string(Between(1, 3));
+        if (kind < 95)
+            return "videowindow " + std::to_string(Between(0, 960)) + " " + std::to_string(Between(0, 540)) + " " +
+                   std::to_string(Between(0, 960)) + " " + std::to_string(Between(0, 540));
+        if (kind < 98)
+            return (Between(0, 1) ? "hold " : "release ") + Pick(held);
+        return "key " + std::to_string(Between(0, 300));
+    }
+
+    std::mt19937 Random_;
+    const std::vector<std::string>& Keys_;
+    const std::vector<std::string>& Forms_;
+};
+
+// What is wrong with a run, or empty.
+std::string Fault(const TestSupport::ProgramResult& result)
+{
+    if (result.ExitCode == -1)
+        return "did not end in time";
+    if (result.ExitCode != 0)
+        return "exit code " + std::to_string(result.ExitCode);
+    for (const char* sign : {"Sanitizer", "runtime error:", "threads did not stop"})
+        if (result.Output.find(sign) != std::string::npos)
+            return std::string("printed \"") + sign + "\"";
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    const int scripts = std::atoi(argv[2]);
+    const uint32_t seed = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10));
+    const int jobs = std::max(1, std::atoi(argv[4]));
+    const std::string logPath = argv[5];
+
+    const std::vector<std::string> keys = FirstWords(TestSupport::RunProgram(program, {"--list-keys"}).Output);
+    const std::vector<std::string> forms = Lines(TestSupport::RunProgram(program, {"--list-forms"}).Output);
+    if (keys.empty() || forms.empty()) {
+        std::fprintf(stderr, "keyscript_fuzz: %s lists no keys or forms\n", program.c_str());
+        return 2;
+    }
+
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tvui-keyfuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "keyscript_fuzz: cannot make a temporary folder\n");
+        return 2;
+    }
+    const std::string folder = pattern;
+
+    std::ofstream log(logPath);
+    std::mutex logLock;
+    std::atomic<int> next {0};
+    std::atomic<int> passed {0};
+    std::atomic<int> failed {0};
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            for (int n = next++; n < scripts; n = next++) {
+                Generator generator(seed + static_cast<uint32_t>(n), keys, forms);
+                const std::string script = generator.Script();
+                const std::string dir = folder + "/" + std::to_string(n);
+                std::filesystem::create_directories(dir);
+                std::ofstream(dir + "/fuzz.keys") << script;
+                const auto result = TestSupport::RunProgram(
+                    program, {"--headless", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {}, 120000);
+                const std::string fault = Fault(result);
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+                std::lock_guard lock(logLock);
+                if (fault.empty()) {
+                    ++passed;
+                    log << "script " << n << ": passed\n";
+                    continue;
+                }
+                ++failed;
+                log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n) << "): " << fault
+                    << "\n---- script\n"
+                    << script << "---- output\n"
+                    << result.Output << "\n----\n";
+                log.flush();
+                std::fprintf(stderr, "keyscript_fuzz: script %d: %s (see %s)\n", n, fault.c_str(), logPath.c_str());
+            }
+        });
+    for (auto& worker : workers)
+        worker.join();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::printf("key scripts: %d passed, %d failed\n", passed.load(), failed.load());
+    return failed == 0 ? 0 : 1;
+}
