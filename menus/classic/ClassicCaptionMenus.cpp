@@ -24,7 +24,10 @@ const std::array<RowEntry, 6> CCRows {{
     {&Strings::CCMenuAdvancedSelection, nullptr, Value, None, OPTION_TYPE_ADVANCED_CC_MODE},
     {&Strings::CCMenuAdvancedAppearance, nullptr, Navigation, {&ClassicDTVCCStyleMenu::ClassOf}, 0},
     {&Strings::CCMenuCaptionPreference, nullptr, Value, None, OPTION_TYPE_CC_PREFERENCE},
-    {&Strings::CCMenuResetCC, nullptr, Dialog, {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
+    {&Strings::CCMenuResetCC,
+     nullptr,
+     Dialog,
+     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
      NonMenuSystem::ConfirmTypeResetCCSettings},
 }};
 

@@ -49,7 +49,10 @@ const std::array<RowEntry, 4> ScreenSaverRows {{
     {&Strings::ScreenSaverMenuActivationDelay, nullptr, Value, None, OPTION_TYPE_SCREEN_SAVER_DELAY},
     {&Strings::ScreenSaverMenuBackgroundColor, nullptr, Dialog, {&NonMenuSystem::ColorPad::ClassOf}, 0},
     {&Strings::ScreenSaverMenuTest, nullptr, Dialog, {&NonMenuSystem::ScreenSaverWindow::ClassOf}, 0},
-    {&Strings::ScreenSaverMenuResetScreenSaver, nullptr, Dialog, {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
+    {&Strings::ScreenSaverMenuResetScreenSaver,
+     nullptr,
+     Dialog,
+     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
      NonMenuSystem::ConfirmTypeResetScreenSaver},
 }};
 

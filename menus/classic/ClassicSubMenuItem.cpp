@@ -3,6 +3,7 @@
 #include "facade/optiondb/OptionClient.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/FontEngine.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/MenuBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -19,6 +20,7 @@ constexpr Kit::Rect ValueTextPlace {439, 25, 539, 45};
 constexpr int32_t SliderLeft = 246;
 constexpr int32_t SliderWidth = 180;
 constexpr Kit::Point SwatchSize {60, 30};
+constexpr int32_t SmallestCaption = 16;
 
 // A rectangle of `height` centred in a row of `rowHeight`.
 Kit::Rect Centred(int32_t left, int32_t right, int32_t height, int32_t rowHeight)
@@ -98,20 +100,46 @@ void ClassicSubMenuItem::HandleFocus(bool focused)
     ShowArrow();
 }
 
+int32_t ClassicSubMenuItem::CaptionRight()
+{
+    if (IsItemValue_ || IsColor_)
+        return ValueLeft;
+    if (IsSlider_)
+        return SliderLeft;
+    return OnGetSize().X;
+}
+
+void ClassicSubMenuItem::OnSetTextFont(Resources::FontStyle font)
+{
+    const int32_t left = OnGetTextAlignH() == Views::AlignLeft ? CaptionGap_ : 0;
+    const int32_t room = CaptionRight() - left;
+    const Kit::String text = OnGetText();
+    for (; font.Size > SmallestCaption; font.Size -= 2) {
+        const Graphics::Font* face = Graphics::FontEngine::Instance().Get(font);
+        if (!face || face->TextWidth(text.View()) <= room)
+            break;
+    }
+    IconButton::OnSetTextFont(font);
+}
+
+void ClassicSubMenuItem::OnSetText(Kit::String text)
+{
+    IconButton::OnSetText(text);
+    PostRefresh();
+}
+
 void ClassicSubMenuItem::Refresh()
 {
     IconButton::Refresh();
     const Kit::Point size = OnGetSize();
     // The frame gives the background image no bitmap; it keeps its place.
     BgImage->OnSetBounds({0, 0, 400, 70});
-    int32_t captionRight = size.X;
+    const int32_t captionRight = CaptionRight();
     if (IsItemValue_) {
-        captionRight = ValueLeft;
         ValueText->OnSetBounds(Centred(ValueLeft, size.X, ValueTextPlace.Height(), size.Y));
         ValueText->OnSetColor(Caption->OnGetColor());
         ValueText->OnSetFont(Caption->OnGetFont());
     } else if (IsSlider_) {
-        captionRight = SliderLeft;
         ValueText->OnSetBounds(Centred(ValueTextPlace.Left, ValueTextPlace.Right, ValueTextPlace.Height(), size.Y));
         ValueText->OnSetColor(Caption->OnGetColor());
     }
@@ -120,7 +148,6 @@ void ClassicSubMenuItem::Refresh()
         Slider->OnSetBounds(Centred(SliderLeft, SliderLeft + SliderWidth, height, size.Y));
     }
     if (IsColor_) {
-        captionRight = ValueLeft;
         Swatch->OnSetBounds(Centred(ValueLeft, ValueLeft + SwatchSize.X, SwatchSize.Y, size.Y));
     }
     ValueText->OnSetVisible(IsItemValue_ || IsSlider_);

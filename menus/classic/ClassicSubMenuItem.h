@@ -40,6 +40,10 @@ public:
     // The caption's colour and font of the state; a row that is not enabled
     // is grey, a focused greyed or not enabled row dim.
     void RefreshCtrlState(uint16_t state) override;
+    // A caption wider than its room (up to the value, the slider or the
+    // swatch) takes the font two pixels smaller, down to 16 pixels.
+    void OnSetTextFont(Resources::FontStyle font) override;
+    void OnSetText(Kit::String text) override;
 
     // The slider was stepped: the number shows its value, the option is
     // written, then OnResetTimeout and OnValueChanged are signalled.
@@ -91,6 +95,8 @@ public:
 
 private:
     void UpdateHelpType();
+    // Where the caption's box ends by the row's kind.
+    int32_t CaptionRight();
     void ShowArrow();
 
     bool IsEnabled_ = true;
