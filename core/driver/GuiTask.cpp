@@ -1,5 +1,7 @@
 #include "core/driver/GuiTask.h"
 
+#include <atomic>
+
 #include "core/driver/KeyTable.h"
 #include "core/driver/ProcessThreads.h"
 #include "core/driver/main_vemba.h"
@@ -124,6 +126,13 @@ void HandleKey(const DFBWindowEvent& window)
 // not wait while a posted or idle signal is pending, and it wakes when a kit
 // timer falls due, so that timers fire at their time and the run settles only
 // once nothing is left to do now.
+// How deep the calling thread holds the GUI semaphore (taken through
+// AcquireDorvGuiSem, by the GUI loop or by the media service layer).
+thread_local int t_guiSemaphoreDepth = 0;
+// Threads other than the GUI thread waiting for the GUI semaphore (the media
+// service layer's): the GUI loop's wait for an event ends for them.
+std::atomic<int> t_layerWaiting {0};
+
 bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
 {
     auto& timeLine = Kit::TimeLine::Instance();
@@ -133,7 +142,10 @@ bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
         deadline = deadline < 0 ? *due : std::min(deadline, *due);
     if (KitIsSignalPending())
         deadline = now;
-    return timeLine.Wait(deadline, [buffer] { return buffer->HasEvent(buffer) == DFB_OK; });
+    // A media-layer thread that waits for the GUI semaphore ends the wait as
+    // an event would, so that the section ends and the semaphore is free.
+    return timeLine.Wait(deadline,
+                         [buffer] { return buffer->HasEvent(buffer) == DFB_OK || t_layerWaiting.load() > 0; });
 }
 
 // Loop section 1: the middleware shows the OSD exactly while any UI is on
@@ -177,10 +189,6 @@ void RunTimersSignalsAndUpdate()
     KitProcessIdleSignals();
     KitReclaimMemory();
 }
-
-// How deep the calling thread holds the GUI semaphore (taken through
-// AcquireDorvGuiSem, by the GUI loop or by the media service layer).
-thread_local int t_guiSemaphoreDepth = 0;
 
 // The threading rule the kit checks in Debug builds: the GUI thread, or a
 // thread that holds the GUI semaphore.
@@ -340,7 +348,17 @@ int AcquireDorvGuiSem(void)
         ++MainApp::t_guiSemaphoreDepth;
         return 1;
     }
-    if (OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__) == 0) {
+    const bool layer = !Kit::IsGuiThread();
+    if (layer) {
+        ++MainApp::t_layerWaiting;
+        Kit::TimeLine::Instance().Notify();
+    }
+    const bool taken = OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__) == 0;
+    if (layer) {
+        --MainApp::t_layerWaiting;
+        Kit::TimeLine::Instance().Notify();
+    }
+    if (taken) {
         ++MainApp::t_guiSemaphoreDepth;
         return 1;
     }
@@ -358,6 +376,10 @@ int ReleaseDorvGuiSem(void)
         std::printf("!!!gui_task release g_gui_mutex error!!!\n");
         return 0;
     }
+    // The GUI thread lets a waiting media-layer thread have the semaphore
+    // before it takes it again for its next section.
+    if (Kit::IsGuiThread() && MainApp::t_layerWaiting.load() > 0)
+        Kit::TimeLine::Instance().Wait(-1, [] { return MainApp::t_layerWaiting.load() == 0; });
     usleep(1);
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "factory/system/AdjustmentMenu.h"
 #include "factory/system/DetectLightSensor.h"
@@ -23,6 +24,7 @@
 #include "factory/system/ValueDisplay.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "media/data/MediaEvents.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
@@ -107,20 +109,6 @@ constexpr DefaultKey DefaultKeys[] = {
     {"EnablePopMessage", DefaultKey::Integer, 0, nullptr},
     {"EPGTuningMode", DefaultKey::Integer, 1, nullptr},
 };
-
-// The media wrapper sees a broadcast event first when it offers a handler.
-template <class M>
-bool MediaWrapperTakes(M& media, Core::Event* event)
-{
-    if constexpr (requires {
-                      {
-                          media.HandleEvent(event)
-                          } -> std::convertible_to<bool>;
-                  })
-        return media.HandleEvent(event);
-    else
-        return false;
-}
 
 }  // namespace
 
@@ -212,6 +200,11 @@ void Root::Initialize(int width, int height)
     Wrapper = MainApp::Wrapper.Get();
     OptionDB = MainApp::OptionDB.Get();
     MediaWrapper = Media::Wrapper.Get();
+    // The media data model asks the bridge for its root and thumbnail size;
+    // the non-menu system takes the media events the screens wait for.
+    Media::InstallBridge([]() -> Media::Bridge* { return Media::Wrapper.Get(); });
+    MainApp::AddNonMenuEventClass(&Media::MetadataReadyEvent::ClassOf());
+    MainApp::AddNonMenuEventClass(&Media::PictureEvent::ClassOf());
 
     // The settings file: loaded, else restored from its backup, else new.
     // The store finds the file under the set's root directory.
@@ -313,7 +306,7 @@ Kit::XObject* Root::Broadcast(Core::Event* event, uint32_t filter)
     if (!event)
         return nullptr;
     RemapFpKey(event);
-    if (MediaWrapper && MediaWrapperTakes(*MediaWrapper.Get(), event))
+    if (MediaWrapper && MediaWrapper->HandleEvent(event))
         return MediaWrapper;
     return Core::Root::Broadcast(event, filter);
 }

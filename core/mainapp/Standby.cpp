@@ -31,15 +31,6 @@ RuziRiv::Wrapper* Settings()
     return MainApp::Wrapper.Get();
 }
 
-// Gives the media data model the root it draws under, once the media
-// wrapper has that operation.
-template <class M>
-void InitializeMedia(M& media, Core::Root* root)
-{
-    if constexpr (requires { media.Initialize(root); })
-        media.Initialize(root);
-}
-
 bool TunersInLiveTV()
 {
     return Settings()->GetLiveTVState(0) == 1 && Settings()->GetLiveTVState(1) == 1;
@@ -263,7 +254,7 @@ void Standby::EnterNormalTVState(Kit::XObject*)
     const bool renderer = media->IsDmrConfiged() && settings->OnGetMediaRenderer() == 1;
     const bool access = settings->OnGetDMC_AccessControl() == 1;
     media->DorvInitialize(true, renderer, access);
-    InitializeMedia(*media, GetRoot());
+    media->Initialize(GetRoot());
     settings->OnSetEnableDlna(settings->OnGetEnableDlna());
 }
 

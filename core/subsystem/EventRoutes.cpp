@@ -61,7 +61,22 @@ const std::array<const Kit::Class*, 9> NonMenuEvents = {
     &Events::RecordPlaybackStatusEvent::ClassOf(),
 };
 
+// Added at start-up by the composition root.
+std::array<const Kit::Class*, 8> AddedNonMenuEvents {};
+
 }  // namespace
+
+void AddNonMenuEventClass(const Kit::Class* cls)
+{
+    for (const Kit::Class*& slot : AddedNonMenuEvents) {
+        if (slot == cls)
+            return;
+        if (!slot) {
+            slot = cls;
+            return;
+        }
+    }
+}
 
 const char* KeyRoute(int code)
 {
@@ -81,6 +96,9 @@ const char* EventRoute(Core::Event* event)
         return "f";
     for (const Kit::Class* cls : NonMenuEvents)
         if (Kit::IsExactly(event, cls))
+            return "n";
+    for (const Kit::Class* cls : AddedNonMenuEvents)
+        if (cls && Kit::IsExactly(event, cls))
             return "n";
     return "";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/runtime/Class.h"
+
 namespace Core {
 class Event;
 }
@@ -16,6 +18,10 @@ const char* KeyRoute(int code);
 // factory commands and the status events of the non-menu system; empty for
 // key releases and every other event.
 const char* EventRoute(Core::Event* event);
+// Adds an event class that goes to the non-menu system, for the classes of
+// subsystems this layer cannot name (the composition root hands them over at
+// start-up); a class added twice counts once.
+void AddNonMenuEventClass(const Kit::Class* cls);
 // True when the route names the subsystem letter.
 bool RouteContains(const char* route, char letter);
 

@@ -191,6 +191,18 @@ void MediaDataItemList__SetCount(KitObject list, int32_t count)
         page->Count = count < 0 ? 0 : count;
 }
 
+KitObject ListWidgetsDataSource__GetParent(KitObject list)
+{
+    auto* source = Expect<ListWidgets::DataSource>(list, "ListWidgetsDataSource__GetParent");
+    return source ? Kit::ToC(source->Parent.Get()) : nullptr;
+}
+
+int32_t MediaDataItem__GetObject(KitObject item)
+{
+    auto* entry = Expect<Media::DataItem>(item, "MediaDataItem__GetObject");
+    return entry ? entry->Object : 0;
+}
+
 KitObject MediaMediaAvailability__GetGroup(KitObject record, int32_t group)
 {
     auto* availability = Expect<Media::MediaAvailability>(record, "MediaMediaAvailability__GetGroup");

@@ -46,6 +46,10 @@ int32_t MediaDataItemList__GetHandle(KitObject list);
 void MediaDataItemList__SetHandle(KitObject list, int32_t handle);
 int32_t MediaDataItemList__GetCount(KitObject list);
 void MediaDataItemList__SetCount(KitObject list, int32_t count);
+// The Parent of a list (the folder entry it shows) and the layer's handle of
+// an entry.
+KitObject ListWidgetsDataSource__GetParent(KitObject list);
+int32_t MediaDataItem__GetObject(KitObject item);
 // Group 0 music, 1 pictures, 2 movies, 3 flash, 4 AVCHD (null outside).
 KitObject MediaMediaAvailability__GetGroup(KitObject record, int32_t group);
 // Counter 0 to 3 of a MediaCount (ignored outside).

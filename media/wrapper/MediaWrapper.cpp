@@ -1,11 +1,26 @@
 #include "media/wrapper/MediaWrapper.h"
 
+#include "core/events/MediaEvents.h"
 #include "core/events/ProcessState.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "media/data/MediaEvents.h"
 #include "platform/dorv/Dorv.h"
 
 #include <cstdio>
 
 namespace Media {
+
+MediaWrapper::MediaWrapper()
+{
+    ControllerList->Type = ListWidgets::DataSource::External;
+    ControllerList->Count = 0;
+    auto* registered = Kit::New<Media::DataSource>();
+    registered->Type = ListWidgets::DataSource::Dynamic;
+    registered->ItemClass = &RootDataItem::ClassOf();
+    RegisteredServers = registered;
+}
+
+// ---- Start-up and reset ------------------------------------------------------------------
 
 void MediaWrapper::DorvInitialize(bool dlna, bool renderer, bool)
 {
@@ -29,6 +44,19 @@ void MediaWrapper::DorvInitialize(bool dlna, bool renderer, bool)
     Kit::Trace("DorvInit() OK");
 }
 
+void MediaWrapper::DorvDeinitialize()
+{
+    if (DorvInitialized) {
+        const int32_t result = DorvDeinit();
+        if (result != 0) {
+            Kit::Trace("DorvDeinit() Error, return", result);
+            return;
+        }
+    }
+    Kit::Trace("DorvDeinit() OK");
+    DorvInitialized = false;
+}
+
 void MediaWrapper::SetEnableDlna(int32_t flags)
 {
     Kit::Trace("-- Gui: DorvMediaEnableDLNA --", flags);
@@ -42,9 +70,601 @@ void MediaWrapper::EnableDlna(int32_t flag)
     DorvMediaEnableDLNA(globalDorv, flag);
 }
 
+void MediaWrapper::Initialize(Core::Root* root)
+{
+    if (!root)
+        Kit::Panic("Initialize root should not be null");
+    Root = root;
+    DecodedPicture = Kit::New<Graphics::Canvas>(960, 540);
+    Kit::Trace("Media Wrapper is Initialized ", this);
+}
+
+void MediaWrapper::Reset()
+{
+    MediumList->OnSetChanged(true);
+    DmrActive = false;
+    CurMedium = nullptr;
+    NewBrowseDataSource = nullptr;
+    RootBrowseDataSource = nullptr;
+    LastBrowseDataSource = nullptr;
+    currentBrowseDataSource = nullptr;
+    DecodedPicture = nullptr;
+    playlistClass = nullptr;
+}
+
+void MediaWrapper::StartMedia(int32_t code, const char* argument)
+{
+    DorvMediaStart(globalDorv, code, argument);
+}
+
+void MediaWrapper::StopMedia(int32_t code)
+{
+    DorvMediaStop(globalDorv, code);
+}
+
+// ---- Media list -----------------------------------------------------------------------
+
+Core::Root* MediaWrapper::RequestMediumList()
+{
+    if (!Root)
+        Kit::Panic("Root cannot be null");
+    return Root;
+}
+
+int32_t MediaWrapper::GetMediumCount()
+{
+    if (!MediumList->OnGetFirstList())
+        RequestMediumList();
+    return MediumList->OnGetCount();
+}
+
+MediumDevice* MediaWrapper::GetMedium(int32_t index)
+{
+    return ConvertToMedium(MediumList->GetItemAtAbsolute(index));
+}
+
+MediumDevice* MediaWrapper::ConvertToMedium(ListWidgets::DataItem* entry)
+{
+    if (!entry)
+        return nullptr;
+    auto* device = Kit::New<MediumDevice>();
+    if (Kit::Cast<ServerRootDataItem>(entry)) {
+        device->Type = MediumDevice::TypeServer;
+        device->Available = true;
+    } else if (Kit::Cast<UsbRootDataItem>(entry)) {
+        device->Type = MediumDevice::TypeUsb;
+        device->Available = true;
+    } else {
+        device->Type = MediumDevice::TypeOther;
+    }
+    device->Name = entry->Caption;
+    device->UID = entry->UID;
+    if (auto* media = Kit::Cast<Media::DataItem>(entry))
+        device->Uri = media->Uri;
+    return device;
+}
+
+Kit::String MediaWrapper::ConvertRemovableCode(int32_t code)
+{
+    switch (code) {
+    case 242:
+        return "usba";
+    case 243:
+        return "usbb";
+    case 244:
+        return "usbc";
+    case 245:
+        return "usbd";
+    case 246:
+        return "mmc";
+    default:
+        return {};
+    }
+}
+
+bool MediaWrapper::RequestWakeOnLan(int32_t uid)
+{
+    const int32_t count = GetMediumCount();
+    for (int32_t i = 0; i < count; ++i) {
+        ListWidgets::DataItem* entry = MediumList->GetItemAtAbsolute(i);
+        if (entry && entry->UID == uid) {
+            Kit::Trace("Call DORV to wake the device\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+MediumDevice* MediaWrapper::GetMediumDetail(const Kit::String& uri)
+{
+    Media::DataItem* entry = MediumList->SearchByUri(uri);
+    if (!entry) {
+        Kit::Trace("Can not find the server");
+        return nullptr;
+    }
+    if (auto* server = Kit::Cast<ServerRootDataItem>(entry)) {
+        auto* device = Kit::New<MediaServer>();
+        device->Type = MediumDevice::TypeServer;
+        device->MacAddr = "00:00:00:00:00:00";
+        device->IpAddr = server->IpAddr;
+        device->UID = entry->UID;
+        device->Name = entry->Title;
+        device->Registered = true;
+        device->Detail1 = 1024;
+        device->Detail2 = 512;
+        device->Available = true;
+        device->Status = 0;
+        device->IsLocal = false;
+        return device;
+    }
+    if (Kit::Cast<UsbRootDataItem>(entry)) {
+        auto* device = Kit::New<UsbMediumDevice>();
+        device->Type = MediumDevice::TypeUsb;
+        device->Port = "Port 1:1";
+        device->UID = entry->UID;
+        device->Name = entry->Title;
+        device->Detail1 = 1024;
+        device->Detail2 = 512;
+        device->IsLocal = true;
+        device->Available = true;
+        return device;
+    }
+    return nullptr;
+}
+
+bool MediaWrapper::IsAVCHDContentPresent()
+{
+    if (!CurMedium)
+        return false;
+    int32_t present = 0;
+    DorvMediaAVCHDGetMediumAvailabliity(globalDorv, CurMedium->UID, &present);
+    return present != 0;
+}
+
+// ---- Browsing -----------------------------------------------------------------------------
+
+ContainerDataSource* MediaWrapper::NewTypedList(int32_t mediaType)
+{
+    switch (mediaType) {
+    case 2:
+        MediaFilter = MediaPicture;
+        return Kit::New<PictureContainerDataSource>();
+    case 3:
+        MediaFilter = MediaVideo;
+        return Kit::New<VideoContainerDataSource>();
+    case 1:
+        MediaFilter = MediaMusic;
+        return Kit::New<MusicContainerDataSource>();
+    default:
+        Kit::Trace("Unsupported media format\n");
+        return nullptr;
+    }
+}
+
+void MediaWrapper::RequestBrowseMedium(int32_t index, int32_t mediaType)
+{
+    NewBrowseDataSource = NewTypedList(mediaType);
+    if (index < 0 || index >= GetMediumCount()) {
+        CurMedium = nullptr;
+        StopMedia(MediaFilter);
+        return;
+    }
+    auto* root = Kit::Cast<RootDataItem>(MediumList->GetItemAtAbsolute(index));
+    ContainerDataSource* list = NewBrowseDataSource;
+    if (!root || !list)
+        return;
+    list->Parent = root;
+    StartMedia(MediaFilter, nullptr);
+    RootBrowseDataSource = list;
+    currentBrowseDataSource = list;
+    LastBrowseDataSource = list;
+    CurMedium = ConvertToMedium(root);
+    list->RequestPending = false;
+    if (!list->GetItemAtAbsolute(0))
+        Kit::Trace("MediaWrapper.RequestBrowseMedium(): GetItemAtAbsolute(0) return null ");
+    BgmBrowsing = false;
+}
+
+void MediaWrapper::RequestBrowseFolder(const Kit::String& uri, int32_t mediaType)
+{
+    if (!currentBrowseDataSource)
+        return;
+    auto* folder = Kit::Cast<ContainerDataItem>(currentBrowseDataSource->SearchByUri(uri));
+    if (!folder)
+        return;
+    ContainerDataSource* list = NewTypedList(mediaType);
+    if (!list)
+        return;
+    list->Parent = folder;
+    if (LastBrowseDataSource)
+        LastBrowseDataSource->NextFolder = list;
+    LastBrowseDataSource = list;
+    currentBrowseDataSource = list;
+    list->RequestPending = false;
+    list->GetItemAtAbsolute(0);
+    BgmBrowsing = false;
+}
+
+bool MediaWrapper::BrowsePreviousFolder()
+{
+    AcceptNextPage = !(currentBrowseDataSource && currentBrowseDataSource->RequestPending);
+    if (!RootBrowseDataSource || currentBrowseDataSource == RootBrowseDataSource.Get())
+        return false;
+    ContainerDataSource* list = RootBrowseDataSource;
+    while (list->NextFolder && list->NextFolder != LastBrowseDataSource.Get())
+        list = list->NextFolder;
+    list->NextFolder = nullptr;
+    LastBrowseDataSource = list;
+    currentBrowseDataSource = list;
+    return true;
+}
+
+bool MediaWrapper::IsInRootFolder()
+{
+    return !RootBrowseDataSource || currentBrowseDataSource == RootBrowseDataSource.Get();
+}
+
+int32_t MediaWrapper::GetCurrentFolderDepth()
+{
+    if (IsInRootFolder())
+        return 0;
+    int32_t depth = 0;
+    for (ContainerDataSource* list = RootBrowseDataSource; list && list != currentBrowseDataSource.Get();
+         list = list->NextFolder)
+        ++depth;
+    return depth;
+}
+
+Kit::String MediaWrapper::GetCurrentFolder()
+{
+    if (!currentBrowseDataSource)
+        return {};
+    auto* folder = Kit::Cast<Media::DataItem>(currentBrowseDataSource->Parent.Get());
+    return folder ? folder->Title : Kit::String();
+}
+
+bool MediaWrapper::IsBrowseDataReady()
+{
+    return currentBrowseDataSource && currentBrowseDataSource->FirstList;
+}
+
+int32_t MediaWrapper::GetMediaItemCount()
+{
+    return currentBrowseDataSource ? currentBrowseDataSource->OnGetCount() : 0;
+}
+
+ListWidgets::DataItem* MediaWrapper::CurrentEntry(int32_t index)
+{
+    return currentBrowseDataSource ? currentBrowseDataSource->GetItemAtAbsolute(index) : nullptr;
+}
+
+MediaItem* MediaWrapper::GetMediaItem(int32_t index)
+{
+    if (!currentBrowseDataSource) {
+        Kit::Trace("currentBrowseDataSource is null");
+        return nullptr;
+    }
+    auto* entry = Kit::Cast<Media::DataItem>(CurrentEntry(index));
+    if (!entry)
+        return nullptr;
+    const int16_t type = MediaTypeOf(entry);
+    if (type == MediaItem::TypeNone || type == MediaItem::TypeController) {
+        Kit::Trace(">>>>>MediaWrapper.GetMeidaItam(): unknown media type, return a null item <<<<<");
+        return nullptr;
+    }
+    auto* item = Kit::New<MediaItem>();
+    item->Bitmap = entry->Bitmap.Get();
+    item->Title = entry->Caption;
+    item->Uri = entry->Uri;
+    item->Index = index;
+    item->Flag = false;
+    item->Type = type;
+    return item;
+}
+
+bool MediaWrapper::IsFolderItem(int32_t index)
+{
+    return currentBrowseDataSource && !Kit::Cast<MediaDataItem>(CurrentEntry(index));
+}
+
+void MediaWrapper::SelectMediaItem(int32_t index)
+{
+    if (auto* entry = Kit::Cast<MediaDataItem>(CurrentEntry(index)))
+        entry->Select();
+}
+
+bool MediaWrapper::RequestMetadata(int32_t index)
+{
+    if (!currentBrowseDataSource) {
+        Kit::Trace("currentBrowseDataSource is null");
+        return false;
+    }
+    auto* entry = Kit::Cast<MediaDataItem>(CurrentEntry(index));
+    if (!entry)
+        return false;
+    entry->RequestMetadata(Root);
+    return true;
+}
+
+void MediaWrapper::SetMediaSortMode(int16_t mode)
+{
+    if (mode == MediaSortMode)
+        return;
+    MediaSortMode = mode;
+    DorvMediaSetSortMode(globalDorv, mode);
+    // The folder on screen is read again in the new order.
+    if (ContainerDataSource* list = currentBrowseDataSource) {
+        AcceptNextPage = !list->RequestPending;
+        list->FirstList = nullptr;
+        list->RequestPending = false;
+        list->Count = -1;
+        list->Notify();
+    }
+}
+
+void MediaWrapper::SetThumbnailSize(int32_t width, int32_t height)
+{
+    ThumbWidth = width;
+    ThumbHeight = height;
+}
+
+Graphics::Canvas* MediaWrapper::GetDecodedPicture()
+{
+    Kit::Trace("This API is obsolete, Do not use it");
+    return DecodedPicture;
+}
+
+// ---- Servers, controllers and the renderer -------------------------------------------------
+
+void MediaWrapper::GetMediaServerList()
+{
+    const int32_t count = GetMediumCount();
+    auto* servers = Kit::New<Media::DataSource>();
+    servers->Type = ListWidgets::DataSource::Dynamic;
+    servers->ItemClass = &RootDataItem::ClassOf();
+    for (int32_t i = 0; i < count; ++i) {
+        auto* entry = Kit::Cast<ServerRootDataItem>(MediumList->GetItemAtAbsolute(i));
+        if (!entry)
+            continue;
+        servers->Insert(entry, nullptr, servers->OnGetCount() == 0 ? nullptr : servers->OnGetLast());
+    }
+    MediaServers = servers;
+}
+
+int32_t MediaWrapper::GetMediaServerCount()
+{
+    return MediaServers ? MediaServers->OnGetCount() : 0;
+}
+
+MediaServer* MediaWrapper::GetMediaServer(int32_t index)
+{
+    if (!MediaServers)
+        return nullptr;
+    auto* entry = Kit::Cast<Media::DataItem>(MediaServers->GetItemAtAbsolute(index));
+    if (!entry)
+        return nullptr;
+    auto* server = Kit::New<MediaServer>();
+    server->Type = MediumDevice::TypeServer;
+    server->UID = entry->UID;
+    server->Name = entry->Caption;
+    server->Available = true;
+    server->Registered = RegisteredServers->Search(entry) != nullptr;
+    return server;
+}
+
+bool MediaWrapper::RegisterMediaServer(int32_t index)
+{
+    if (!MediaServers || GetRegisteredServerCount() >= MediaMEDIA_SERVER_REGISTER_MAX)
+        return false;
+    auto* copy = Kit::New<RootDataItem>();
+    // The copy carries no layer handle: only the snapshot entry gives its
+    // handle back when it is reclaimed.
+    if (auto* entry = Kit::Cast<RootDataItem>(MediaServers->GetItemAtAbsolute(index))) {
+        copy->Caption = entry->Caption;
+        copy->Count = entry->Count;
+        copy->UID = entry->UID;
+        copy->Uri = entry->Uri;
+        copy->Title = entry->Title;
+    }
+    RegisteredServers->Insert(copy, nullptr,
+                              RegisteredServers->OnGetCount() == 0 ? nullptr : RegisteredServers->OnGetLast());
+    return true;
+}
+
+bool MediaWrapper::UnRegisterMediaServer(int32_t index)
+{
+    if (index < 0 || index >= GetRegisteredServerCount())
+        return false;
+    RegisteredServers->Remove(RegisteredServers->GetItemAtAbsolute(index));
+    return true;
+}
+
+int32_t MediaWrapper::GetRegisteredServerCount()
+{
+    return RegisteredServers->OnGetCount();
+}
+
+ListWidgets::DataItem* MediaWrapper::GetRegisteredMeidaServer(int32_t index)
+{
+    return RegisteredServers->GetItemAtAbsolute(index);
+}
+
+void MediaWrapper::RequestMediaControllorList()
+{
+    Kit::Trace("RequestMediaControllorList, list will be get when GetMediaControllorCount() is called");
+}
+
+int32_t MediaWrapper::GetMediaControllorCount()
+{
+    return ControllerList->OnGetCount();
+}
+
+MediaControllor* MediaWrapper::GetMediaControllor(int32_t index)
+{
+    auto* controller = Kit::New<MediaControllor>();
+    if (index < 0 || index >= ControllerList->OnGetCount())
+        return controller;
+    if (auto* entry = Kit::Cast<DmcRootDataItem>(ControllerList->GetItemAtAbsolute(index))) {
+        controller->UID = entry->UID;
+        controller->Name = entry->Caption;
+        controller->Available = true;
+        controller->Type = MediumDevice::TypeController;
+        controller->IpAddr = entry->IpAddr;
+        controller->MacAddr = entry->MacAddr;
+        controller->Registered = entry->Approved;
+        Kit::Trace("DMC Mac and aprove ", entry->MacAddr, entry->Approved);
+    }
+    return controller;
+}
+
+void MediaWrapper::RegisterMediaControllor(int32_t index)
+{
+    auto* entry = index >= 0 && index < ControllerList->OnGetCount()
+                      ? Kit::Cast<DmcRootDataItem>(ControllerList->GetItemAtAbsolute(index))
+                      : nullptr;
+    if (entry && entry->Approved)
+        Kit::Trace("Already registered");
+    else
+        ControllerList->OnSetChanged(true);
+}
+
+void MediaWrapper::UnRegisterMediaControllor(int32_t index)
+{
+    auto* entry = index >= 0 && index < ControllerList->OnGetCount()
+                      ? Kit::Cast<DmcRootDataItem>(ControllerList->GetItemAtAbsolute(index))
+                      : nullptr;
+    if (entry && entry->Approved)
+        ControllerList->OnSetChanged(true);
+    else
+        Kit::Trace("Already Unregistered");
+}
+
+void MediaWrapper::RemoveMediaControllor()
+{
+    ControllerList->OnSetChanged(true);
+}
+
+void MediaWrapper::ResetDmcAccessControl()
+{
+    ControllerList->OnSetChanged(true);
+}
+
 bool MediaWrapper::IsDmrConfiged()
 {
     std::puts("DMR feature is disabled");
+    return false;
+}
+
+bool MediaWrapper::GetDmrEnable()
+{
+    std::printf("%s : This API will be obsolete\n", "GetDmrEnable");
+    return DmrEnabled;
+}
+
+void MediaWrapper::SetDmrEnable(bool flag)
+{
+    if (flag == DmrEnabled)
+        return;
+    DmrEnabled = flag;
+    std::printf("%s : This API will be obsolete\n", "SetDmrEnable");
+}
+
+void MediaWrapper::SetMaxDMCVolume(int32_t volume)
+{
+    std::printf("SetMaxDMCVolume not support yet! %d \n", volume);
+}
+
+// ---- Events of the layer ------------------------------------------------------------------
+
+bool MediaWrapper::HandleEvent(Core::Event* event)
+{
+    if (!Root) {
+        Kit::Trace("!!!MediaWrapper NOT Initialized!!!, Try get Root from outside");
+        Root = MainApp::Wrapper.Get()->Root.Get();
+        if (!Root)
+            Kit::Panic("Still Got Null Root");
+    }
+
+    if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
+        Kit::Trace("=========Media::StatusEvent ===========", status->Code, status->SubCode0, status->SubCode1,
+                   status->SubCode2, status->SubCode3);
+        if (status->Code == 18 && (status->SubCode0 == 4 || status->SubCode0 == 5))
+            MediumList->OnSetChanged(true);
+        Root->DispatchEvent(event);
+        return true;
+    }
+    if (Kit::Cast<ServerEvent>(event)) {
+        MediumList->OnSetChanged(true);
+        Root->DispatchEvent(event);
+        return true;
+    }
+    if (auto* pageEvent = Kit::Cast<DataItemListEvent>(event)) {
+        auto* update = Kit::New<DataListUpdateEvent>();
+        ContainerDataSource* target =
+            BgmBrowsing ? static_cast<ContainerDataSource*>(BgmCurrentBrowseDataSource.Get()) : currentBrowseDataSource;
+        if (!target)
+            return true;
+        if (!AcceptNextPage) {
+            AcceptNextPage = true;
+            return true;
+        }
+        if (pageEvent->List)
+            target->AppendList(pageEvent->List);
+        Root->DispatchEvent(update);
+        return true;
+    }
+    if (auto* metadata = Kit::Cast<MetadataEvent>(event)) {
+        MediaDataItem* entry = metadata->Item;
+        if (!entry)
+            Kit::Panic("Wrong data item type");
+        auto* ready = Kit::New<MetadataReadyEvent>();
+        auto* item = Kit::New<MediaItem>();
+        item->Index = entry->UID;
+        if (entry->HasThumb())
+            item->Thumb = entry->Thumb.Get();
+        item->Title = entry->Title;
+        item->Uri = entry->Uri;
+        if (entry->HasMetadata())
+            item->Metadata = entry->Metadata.Get();
+        if (auto* picture = Kit::Cast<PictureMetadata>(item->Metadata.Get())) {
+            const int32_t t = picture->Creation.Find(u'T');
+            if (t >= 0)
+                picture->Creation = picture->Creation.Left(t) + " " + picture->Creation.Middle(t + 1, 0x7fffffff);
+        }
+        ready->Item = item;
+        Root->DispatchEvent(ready);
+        return true;
+    }
+    if (Kit::Cast<PictureEvent>(event)) {
+        Root->DispatchEvent(event);
+        return true;
+    }
+    if (auto* dmr = Kit::Cast<Events::DMRStatusEvent>(event)) {
+        if (!DmrEnabled)
+            return true;
+        Kit::Trace("===========Media::DMRStatusEvent===========", dmr->Code1, dmr->Code2, dmr->String0);
+        if (auto* entry = Kit::Cast<Media::DataItem>(dmr->DataItem.Get())) {
+            DmrMediaItem->Bitmap = entry->Bitmap.Get();
+            DmrMediaItem->UID = entry->UID;
+            DmrMediaItem->ThumbState = entry->ThumbState;
+            DmrMediaItem->Thumb = entry->Thumb.Get();
+            DmrMediaItem->Uri = entry->Uri;
+            DmrMediaItem->Title = entry->Title;
+            DmrMediaItem->Caption = entry->Caption;
+        }
+        DmrMediaItem->Uri = dmr->String0;
+        DmrMediaItem->Title = dmr->String1;
+        DmrMediaItem->Caption = dmr->String1;
+        DmrActive = true;
+        Root->DispatchEvent(event);
+        return true;
+    }
+    if (auto* dmc = Kit::Cast<DmcEvent>(event)) {
+        Kit::Trace("==================DmcEvent===============", dmc->Text, dmc->Code);
+        ControllerList->OnSetChanged(true);
+        Kit::Trace("DMC list is changed");
+        return false;
+    }
     return false;
 }
 

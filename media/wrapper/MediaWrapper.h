@@ -1,17 +1,24 @@
 #pragma once
 
+#include "kit/core/Event.h"
+#include "kit/core/Root.h"
+#include "kit/graphics/Canvas.h"
 #include "kit/runtime/AutoObject.h"
 #include "kit/runtime/Kit.h"
+#include "media/data/Bridge.h"
+#include "media/data/DataSources.h"
+#include "media/data/MediaItem.h"
+#include "media/wrapper/MediumDevice.h"
 
 #include <cstdint>
 
 namespace Media {
 
-// The bridge between the GUI and the platform's media service layer. This
-// part holds what the settings object and the start-up of normal viewing use:
-// starting the layer once with its home-network (DLNA) mode, switching DLNA,
-// and the media controllers' access control and renderer name.
-class MediaWrapper : public Kit::XObject {
+// The one object through which the screens use the media service layer: it
+// starts the layer, keeps the list of media and the chain of folders the user
+// is browsing, answers the screens by index with MediaItem copies, and turns
+// the layer's events into events of the screens (HandleEvent).
+class MediaWrapper : public Kit::XObject, public Bridge {
     KIT_CLASS(Media, MediaWrapper, Kit::XObject)
 public:
     // Home-network modes of the layer (bit 0 player, bit 1 renderer).
@@ -19,28 +26,140 @@ public:
     static constexpr int32_t DORV_MEDIA_ENABLE_DMP = 1;
     static constexpr int32_t DORV_MEDIA_ENABLE_DMR = 2;
 
+    // Media codes of start, stop and playlist calls.
+    static constexpr int16_t MediaMusic = 7;
+    static constexpr int16_t MediaPicture = 10;
+    static constexpr int16_t MediaVideo = 11;
+
+    MediaWrapper();
+
+    // ---- Start-up and reset
     // Starts the media service layer; a further call does nothing once it
     // runs. On success the DLNA mode becomes none (dlna false), the player
     // alone (renderer false) or player and renderer. `access` is not used.
     void DorvInitialize(bool dlna, bool renderer, bool access);
+    void DorvDeinitialize();
     void SetEnableDlna(int32_t flags);
     // Switches the DLNA service as the settings object's EnableDlna asks.
     void EnableDlna(int32_t flag);
+    // Stores the root every media event goes to and makes the media canvas.
+    void Initialize(Core::Root* root);
+    // No medium, no folder, no playlist; the media list is fetched again.
+    void Reset();
+    Core::Root* OnGetRoot() { return Root; }
+    void OnSetRoot(Core::Root* root) { Root = root; }
+    void StartMedia(int32_t code, const char* argument);
+    void StopMedia(int32_t code);
+
+    // ---- Media list
+    Core::Root* RequestMediumList();
+    int32_t GetMediumCount();
+    MediumDevice* GetMedium(int32_t index);
+    MediumDevice* ConvertToMedium(ListWidgets::DataItem* entry);
+    MediumDevice* GetCurMedium() { return CurMedium; }
+    int16_t GetCurMediumType() { return CurMedium ? CurMedium->Type : MediumDevice::TypeNone; }
+    // The device name of a removable-medium code (242 "usba" … 246 "mmc"),
+    // or an empty string.
+    static Kit::String ConvertRemovableCode(int32_t code);
+    bool RequestWakeOnLan(int32_t uid);
+    MediumDevice* GetMediumDetail(const Kit::String& uri);
+    bool IsAVCHDContentPresent();
+
+    // ---- Browsing (indices are positions in the folder on screen)
+    void RequestBrowseMedium(int32_t index, int32_t mediaType);
+    void RequestBrowseFolder(const Kit::String& uri, int32_t mediaType);
+    bool BrowsePreviousFolder();
+    bool IsInRootFolder();
+    int32_t GetCurrentFolderDepth();
+    Kit::String GetCurrentFolder();
+    bool IsBrowseDataReady();
+    int32_t GetMediaItemCount();
+    MediaItem* GetMediaItem(int32_t index);
+    bool IsFolderItem(int32_t index);
+    void SelectMediaItem(int32_t index);
+    bool RequestMetadata(int32_t index);
+    // A new order also goes to the layer, and the folder on screen drops its
+    // pages so that the screens read it again in that order.
+    void SetMediaSortMode(int16_t mode);
+    int16_t GetMediaSortMode() { return MediaSortMode; }
+    int16_t OnGetMediaFilter() { return MediaFilter; }
+    void OnSetMediaFilter(int16_t filter) { MediaFilter = filter; }
+    void SetThumbnailSize(int32_t width, int32_t height);
+    void SetDisplaySizeMode() {}
+    void DispatchEvent() {}
+    void GetRegisteredServerList() {}
+    Graphics::Canvas* GetDecodedPicture();
+
+    // ---- Servers, controllers and the renderer
+    void GetMediaServerList();
+    int32_t GetMediaServerCount();
+    MediaServer* GetMediaServer(int32_t index);
+    bool RegisterMediaServer(int32_t index);
+    bool UnRegisterMediaServer(int32_t index);
+    int32_t GetRegisteredServerCount();
+    ListWidgets::DataItem* GetRegisteredMeidaServer(int32_t index);
+    void RequestMediaControllorList();
+    int32_t GetMediaControllorCount();
+    MediaControllor* GetMediaControllor(int32_t index);
+    void RegisterMediaControllor(int32_t index);
+    void UnRegisterMediaControllor(int32_t index);
+    void RemoveMediaControllor();
     // The media renderer is not configured in this product.
     bool IsDmrConfiged();
-
+    Kit::String GetDmrName() { return "CORVALEN LCDTV"; }
+    int32_t SetDmrName(const Kit::String& name) { return name.Length(); }
+    // The renderer's name is fixed in this product: nothing to reset.
+    void ResetDmrName() {}
+    bool GetDmrEnable();
+    void SetDmrEnable(bool flag);
+    Media::DataItem* GetDmrMediaItem() { return DmrMediaItem; }
+    void SetMaxDMCVolume(int32_t volume);
     // Access control of the media controllers: nothing is kept here.
     void SetDmcAccessControl(bool on) { (void)on; }
     bool GetDmcAccessControl() { return false; }
     // Marks the controllers' list changed, so that it is fetched again.
-    void ResetDmcAccessControl() { DmcListChanged = true; }
-    // The renderer's name is fixed in this product: nothing to reset.
-    void ResetDmrName() {}
+    void ResetDmcAccessControl();
 
+    // ---- Events of the layer: true when the event is consumed.
+    bool HandleEvent(Core::Event* event);
+
+    // Bridge (what the data model reads).
+    Core::Group* BridgeRoot() override { return Root; }
+    Kit::Point ThumbSize() override { return {ThumbWidth, ThumbHeight}; }
+    bool IsDlnaEnabled() override { return DlnaEnabled; }
+
+    bool AcceptNextPage = true;
+    bool BgmPlaying = false;
+    bool DmrActive = false;
+    bool BgmBrowsing = false;
     bool DorvInitialized = false;
-    bool DlnaEnabled = false;
     bool DmrEnabled = false;
-    bool DmcListChanged = false;
+    bool DlnaEnabled = false;
+    int16_t BgmPlayMode = 5;
+    int16_t MediaSortMode = 0;
+    int16_t MediaFilter = 0;
+    Kit::Ref<Core::Root> Root {this};
+    Kit::Ref<Media::DataSource> RegisteredServers {this};
+    Kit::Ref<MediumDevice> CurMedium {this};
+    Kit::Ref<MediumTopDataSource> MediumList {this, Kit::New<MediumTopDataSource>()};
+    Kit::Ref<MediaControllorDataSource> ControllerList {this, Kit::New<MediaControllorDataSource>()};
+    Kit::Ref<ContainerDataSource> RootBrowseDataSource {this};
+    Kit::Ref<ContainerDataSource> currentBrowseDataSource {this};
+    Kit::Ref<ContainerDataSource> NewBrowseDataSource {this};
+    Kit::Ref<ContainerDataSource> LastBrowseDataSource {this};
+    const Kit::Class* playlistClass = nullptr;
+    int32_t ThumbWidth = 160;
+    int32_t ThumbHeight = 120;
+    Kit::Ref<Graphics::Canvas> DecodedPicture {this};
+    Kit::Ref<Media::DataSource> MediaServers {this};
+    Kit::Ref<MusicContainerDataSource> BgmCurrentBrowseDataSource {this};
+    Kit::Ref<Media::DataItem> DmrMediaItem {this, Kit::New<Media::DataItem>()};
+
+private:
+    // A new folder list of the media type (1 music, 2 picture, 3 video) with
+    // MediaFilter set to match; null (with a trace) for any other type.
+    ContainerDataSource* NewTypedList(int32_t mediaType);
+    ListWidgets::DataItem* CurrentEntry(int32_t index);
 };
 
 // The one media wrapper of the program, created on first use.

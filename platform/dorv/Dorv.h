@@ -8,8 +8,15 @@
 
 extern "C" {
 
-// Starts the media service layer: 0 when it runs.
+// Starts the media service layer: 0 when it runs; DorvDeinit stops it.
 int32_t DorvInit(void);
+int32_t DorvDeinit(void);
+// Stops the media code's playback or browsing (7 music, 10 picture, 11 video).
+int32_t DorvMediaStop(void* dorv, int32_t code);
+// The order of browse results: 0 by name, others the layer's.
+int32_t DorvMediaSetSortMode(void* dorv, int32_t mode);
+// Whether the medium with this UID holds AVCHD content (*present 0 or 1).
+int32_t DorvMediaAVCHDGetMediumAvailabliity(void* dorv, int32_t medium, int32_t* present);
 // Home-network services of the layer: bit 0 media player (DMP), bit 1 media
 // renderer (DMR); 0 switches both off.
 int32_t DorvMediaEnableDLNA(void* dorv, int32_t flags);

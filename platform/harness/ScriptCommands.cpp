@@ -1,5 +1,6 @@
 #include "platform/harness/ScriptCommands.h"
 
+#include "platform/dorv/DorvMedia.h"
 #include "platform/sim/Simulation.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkPicture.h"
@@ -152,6 +153,15 @@ void AddScriptCommands(KeyScriptHooks& hooks)
             hooks.Wait(FrontPanelKeyDelayMs);
         Velk::SetKeyHeld(property, false);
         return true;
+    };
+    hooks.Commands["media"] = [](const std::vector<std::string>& args) {
+        if (args.size() != 2)
+            return false;
+        if (args[0] == "insert")
+            return Dorv::InsertMedium(args[1]);
+        if (args[0] == "remove")
+            return Dorv::RemoveMedium(args[1]);
+        return false;
     };
     hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);

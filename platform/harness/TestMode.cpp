@@ -2,6 +2,7 @@
 
 #include "kit/system/Paths.h"
 #include "platform/db/Database.h"
+#include "platform/dorv/DorvMedia.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
@@ -22,6 +23,7 @@ void ResetStandIns()
     Database::Instance().Close();
     Velk::ResetState();
     Velk::ResetRecorder();
+    Dorv::ResetMedia();
     VideoPicture::Instance().SetWindow(0, 0, 960, 540);
 }
 

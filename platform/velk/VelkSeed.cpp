@@ -3,6 +3,7 @@
 #include "kit/system/Paths.h"
 #include "platform/db/Db.h"
 #include "platform/sim/LineUp.h"
+#include "platform/sim/SampleMedia.h"
 #include "platform/sim/Simulation.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
@@ -122,6 +123,11 @@ void PlugInUsbDisk()
     if (lstat(folder.c_str(), &info) == 0)
         return;  // plugged in before: it keeps what it holds
     Kit::MakeDirectories(folder);
+    // The sample media come along: copied from the data folder, or written
+    // afresh when the build has not made them there.
+    const std::string media = Sim::DataDirectory() + "/media";
+    if (lstat(media.c_str(), &info) == 0 ? !Sim::CopyTree(media, folder) : !Sim::WriteSampleMedia(folder))
+        std::fprintf(stderr, "sim: the sample media could not be put on %s\n", folder.c_str());
     const std::string path = Sim::DataDirectory() + "/recordings.txt";
     std::ifstream file(path);
     if (!file)

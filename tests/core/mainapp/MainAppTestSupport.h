@@ -10,6 +10,7 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/Kit.h"
 #include "kit/system/Paths.h"
+#include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
@@ -81,6 +82,8 @@ protected:
                         group->Close();
             });
             MainApp::Wrapper.Get()->Root = nullptr;
+            Media::Wrapper.Get()->Reset();
+            Media::Wrapper.Get()->Root = nullptr;
             MainApp::PersistentData.Get()->OnLoadDefaultData = Kit::SlotValue {};
             Root = Kit::Pin<MainApp::Root>();
         }

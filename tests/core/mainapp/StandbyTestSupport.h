@@ -82,6 +82,10 @@ protected:
         settings->AppTimer->OnSetEnabled(false);
         settings->RecordLastChannelTimer->OnSetEnabled(false);
         settings->Root = nullptr;
+        // Entering normal TV gives the media bridge the root and its canvas.
+        Media::MediaWrapper* media = Media::Wrapper.Get();
+        media->Reset();
+        media->Root = nullptr;
         // Entering normal TV records the input in the viewing history.
         settings->History->Clear();
         // The kept events of one test are not offered in the next.

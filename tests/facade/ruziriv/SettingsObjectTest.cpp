@@ -99,6 +99,7 @@ TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
     FileWrites = 0;
     Forget();
 
+    Media::Wrapper->GetMediaControllorCount();  // the controllers' list is read
     Settings->ResetAll();
 
     // The forced-on flag, the media settings and the settings' own removal:
@@ -122,7 +123,7 @@ TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
     EXPECT_EQ(reloaded->GetInteger("ScreenSaverActivationDelay"), 30);
 
     EXPECT_EQ(Settings->History->GetHistoryNum(), 0);
-    EXPECT_TRUE(Media::Wrapper->DmcListChanged);
+    EXPECT_EQ(Media::Wrapper->ControllerList->FirstList.Get(), nullptr) << "the controllers' list is fetched again";
     const std::vector<std::string> calls = Calls("");
     EXPECT_THAT(calls, testing::IsSupersetOf({"VELK_ResetRatingRegion(0)", "VELK_SetExtOemProperty(50, 0)",
                                               "NARB_ResetConnectedApps(2)", "NARB_ResetConnectedApps(3)",

@@ -1,0 +1,572 @@
+#include "platform/dorv/DorvMedia.h"
+
+#include "kit/system/Paths.h"
+#include "platform/chip/OsSem.h"
+#include "platform/dorv/Dorv.h"
+#include "platform/dorv/ProgramEntries.h"
+#include "platform/sim/Call.h"
+#include "platform/sim/Scheduler.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <dirent.h>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+// The process defines these; a program without them (a test of the platform
+// alone) has no GUI semaphore and no root view to report to.
+extern "C" {
+// The program's root view (a std::atomic of a plain pointer, read as one).
+extern std::atomic<void*> rootObject;
+}
+#pragma weak rootObject
+#pragma weak g_gui_mutex
+
+namespace Dorv {
+
+namespace {
+
+constexpr const char* MountFolder = "/mnt/removable";
+constexpr size_t MaxFolderEntries = 65536;
+const char* const MediumNames[] = {"usba", "usbb", "usbc", "usbd", "mmc"};
+
+// What one numbered object of the layer stands for.
+struct Object {
+    std::string Path;   // absolute path on this machine
+    std::string Uri;    // as the program sees it ("file:///mnt/removable/usba/…")
+    std::string Title;  // the file name
+    bool Folder = false;
+    bool Medium = false;
+    int32_t Type = 0;  // browse type of the list it was listed in (0: the medium list)
+};
+
+struct Library {
+    std::mutex Lock;
+    int32_t NextHandle = 1;
+    std::map<int32_t, Object> Objects;
+    std::map<int32_t, std::vector<int32_t>> Lists;
+    std::set<std::string> Pulled;  // media reported removed
+};
+
+Library& Lib()
+{
+    static Library library;
+    return library;
+}
+
+// ---- The program's exported names
+
+template <class F>
+F* Entry(const char* name)
+{
+    return ProgramEntry<F>(name);
+}
+
+const KitClass* ClassNamed(const char* name)
+{
+    auto* cell = Entry<const KitClass* const>(name);
+    return cell ? *cell : nullptr;
+}
+
+// Runs `work` as the layer's threads do: holding the GUI semaphore, taken
+// through the program's AcquireDorvGuiSem (directly when it has none).
+template <class F>
+void WithGui(F work)
+{
+    auto* acquire = Entry<int()>("AcquireDorvGuiSem");
+    auto* release = Entry<int()>("ReleaseDorvGuiSem");
+    if (acquire && release) {
+        if (!acquire())
+            return;
+        work();
+        release();
+        return;
+    }
+    const bool locked = &g_gui_mutex != nullptr && g_gui_mutex != nullptr;
+    if (locked)
+        OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__);
+    work();
+    if (locked)
+        OS_SemGive(g_gui_mutex);
+}
+
+void Broadcast(KitObject event)
+{
+    using BroadcastFn = KitObject(KitObject, KitObject);
+    auto* broadcast = Entry<BroadcastFn>("CoreGroup__Broadcast");
+    void* root = &rootObject != nullptr ? rootObject.load() : nullptr;
+    if (broadcast && root && event)
+        broadcast(static_cast<KitObject>(root), event);
+}
+
+// UTF-8 file names become the kit's 16-bit strings; bytes that are no valid
+// UTF-8 stand for themselves.
+KitString NewText(const std::string& utf8)
+{
+    using NewString = KitString(const uint16_t*);
+    auto* make = Entry<NewString>("KitNewString");
+    if (!make)
+        return nullptr;
+    std::vector<uint16_t> text;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        uint32_t code = c;
+        size_t length = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < utf8.size())
+            code = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), length = 2;
+        else if (c >= 0xE0 && c < 0xF0 && i + 2 < utf8.size())
+            code = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), length = 3;
+        text.push_back(code > 0xFFFF ? u'?' : static_cast<uint16_t>(code));
+        i += length;
+    }
+    text.push_back(0);
+    return make(text.data());
+}
+
+void Release(KitString text)
+{
+    if (auto* release = Entry<void(KitString)>("KitReleaseString"))
+        release(text);
+}
+
+// ---- The files
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
+int32_t TypeOfFile(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return 0;
+    const std::string ext = Lower(name.substr(dot + 1));
+    for (const char* e : {"mp3", "wav", "ogg", "flac", "m4a"})
+        if (ext == e)
+            return 1;
+    for (const char* e : {"jpg", "jpeg", "png"})
+        if (ext == e)
+            return 2;
+    for (const char* e : {"mp4", "m4v", "mov", "mkv"})
+        if (ext == e)
+            return 3;
+    return 0;
+}
+
+struct DirEntry {
+    std::string Name;
+    bool Folder;
+};
+
+// The regular files and folders of a folder (no links, nothing special), by
+// name, at most MaxFolderEntries.
+std::vector<DirEntry> ReadFolder(const std::string& path)
+{
+    std::vector<DirEntry> entries;
+    DIR* dir = opendir(path.c_str());
+    if (!dir)
+        return entries;
+    while (dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat info {};
+        if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
+            entries.push_back({e->d_name, S_ISDIR(info.st_mode)});
+        if (entries.size() >= MaxFolderEntries)
+            break;
+    }
+    closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.Name < b.Name; });
+    return entries;
+}
+
+// Files of `type` in the folder or below it (a few levels deep), up to `limit`.
+int32_t CountOfType(const std::string& path, int32_t type, int depth = 0, int32_t limit = 1)
+{
+    int32_t count = 0;
+    for (const DirEntry& e : ReadFolder(path)) {
+        if (e.Folder ? depth < 8 && CountOfType(path + "/" + e.Name, type, depth + 1, limit - count) > 0
+                     : TypeOfFile(e.Name) == type)
+            ++count;
+        if (count >= limit)
+            break;
+    }
+    return count;
+}
+
+// A folder's entries for a browse type: folders holding such files first,
+// then the files of the type, each by name.
+std::vector<DirEntry> ListForType(const std::string& path, int32_t type)
+{
+    std::vector<DirEntry> folders;
+    std::vector<DirEntry> files;
+    for (const DirEntry& e : ReadFolder(path)) {
+        if (e.Folder && CountOfType(path + "/" + e.Name, type) > 0)
+            folders.push_back(e);
+        else if (!e.Folder && TypeOfFile(e.Name) == type)
+            files.push_back(e);
+    }
+    folders.insert(folders.end(), files.begin(), files.end());
+    return folders;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int32_t NewObject(Library& lib, Object object)
+{
+    const int32_t handle = lib.NextHandle++;
+    lib.Objects[handle] = std::move(object);
+    return handle;
+}
+
+int32_t NewList(Library& lib, std::vector<int32_t> objects)
+{
+    const int32_t handle = lib.NextHandle++;
+    lib.Lists[handle] = std::move(objects);
+    return handle;
+}
+
+void FillPage(KitObject page, int32_t handle, int32_t count)
+{
+    auto* setHandle = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetHandle");
+    auto* setCount = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetCount");
+    if (setHandle && setCount && page) {
+        setHandle(page, handle);
+        setCount(page, count);
+    }
+}
+
+// The layer object a program entry stands for (through its Object field).
+const Object* ObjectOf(Library& lib, KitObject item)
+{
+    auto* objectOf = Entry<int32_t(KitObject)>("MediaDataItem__GetObject");
+    if (!objectOf || !item)
+        return nullptr;
+    auto found = lib.Objects.find(objectOf(item));
+    return found == lib.Objects.end() ? nullptr : &found->second;
+}
+
+std::string MediumCode(const std::string& name)
+{
+    for (int i = 0; i < 5; ++i)
+        if (name == MediumNames[i])
+            return std::to_string(242 + i);
+    return {};
+}
+
+bool ReportMedium(const std::string& name, bool inserted)
+{
+    const std::string code = MediumCode(name);
+    if (code.empty())
+        return false;
+    {
+        std::lock_guard lock(Lib().Lock);
+        if (inserted)
+            Lib().Pulled.erase(name);
+        else
+            Lib().Pulled.insert(name);
+    }
+    const int32_t subCode2 = std::stoi(code);
+    Sim::Scheduler::Instance().After(0, [inserted, subCode2] {
+        WithGui([&] {
+            using Init = KitObject(KitObject, int32_t, int32_t, int32_t, int32_t, int32_t);
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<Init>("EventsStatusEvent__Initialize");
+            const KitClass* cls = ClassNamed("__vmt_EventsStatusEvent");
+            if (make && init && cls)
+                Broadcast(init(make(cls), 18, inserted ? 4 : 5, 0, subCode2, 0));
+        });
+    });
+    return true;
+}
+
+}  // namespace
+
+bool InsertMedium(const std::string& name)
+{
+    if (MediumCode(name).empty())
+        return false;
+    Kit::MakeDirectories(Kit::ResolvePath(std::string(MountFolder) + "/" + name));
+    return ReportMedium(name, true);
+}
+
+bool RemoveMedium(const std::string& name)
+{
+    return ReportMedium(name, false);
+}
+
+void ResetMedia()
+{
+    std::lock_guard lock(Lib().Lock);
+    Lib().Objects.clear();
+    Lib().Lists.clear();
+    Lib().Pulled.clear();
+    Lib().NextHandle = 1;
+}
+
+}  // namespace Dorv
+
+using namespace Dorv;
+
+extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject list)
+{
+    Sim::Call call("DorvMediaGetMediumList", dorv, kind, list);
+    if (!call.Run())
+        return call.Return(0);
+    Library& lib = Lib();
+    std::lock_guard lock(lib.Lock);
+    std::vector<int32_t> media;
+    for (const char* name : MediumNames) {
+        const std::string path = Kit::ResolvePath(std::string(MountFolder) + "/" + name);
+        if (!IsFolder(path) || lib.Pulled.count(name))
+            continue;
+        Object medium;
+        medium.Path = path;
+        medium.Uri = std::string("file://") + MountFolder + "/" + name;
+        medium.Title = name;
+        medium.Folder = true;
+        medium.Medium = true;
+        media.push_back(NewObject(lib, medium));
+    }
+    const auto count = static_cast<int32_t>(media.size());
+    FillPage(list, NewList(lib, std::move(media)), count);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaGetAvailabilityPerMedium(void* dorv, KitObject root, KitObject record)
+{
+    Sim::Call call("DorvMediaGetAvailabilityPerMedium", dorv, root, record);
+    // Five groups of four counters (music, pictures, movies, flash, AVCHD),
+    // written into the record through the program's accessors.
+    int32_t counts[5][4] = {};
+    if (call.Run()) {
+        std::lock_guard lock(Lib().Lock);
+        if (const Object* medium = ObjectOf(Lib(), root))
+            for (int32_t type = 1; type <= 3; ++type)
+                counts[type - 1][0] = CountOfType(medium->Path, type, 0, 1000);
+    }
+    call.Out(&counts);
+    using GetGroup = KitObject(KitObject, int32_t);
+    using SetCounter = void(KitObject, int32_t, int32_t);
+    auto* getGroup = Entry<GetGroup>("MediaMediaAvailability__GetGroup");
+    auto* setCounter = Entry<SetCounter>("MediaMediaCount__SetCounter");
+    if (record && getGroup && setCounter)
+        for (int32_t group = 0; group < 5; ++group)
+            if (KitObject counter = getGroup(record, group))
+                for (int32_t i = 0; i < 4; ++i)
+                    setCounter(counter, i, counts[group][i]);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t mediaType, int32_t start, int32_t size)
+{
+    Sim::Call call("DorvMediaRequestBrowse", dorv, list, mediaType, start, size);
+    if (!call.Run())
+        return call.Return(0);
+    auto* parentOf = Entry<KitObject(KitObject)>("ListWidgetsDataSource__GetParent");
+    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
+    if (!parentOf || !lockObject || !list)
+        return call.Return(-1);
+    std::string path;
+    {
+        std::lock_guard lock(Lib().Lock);
+        const Object* folder = ObjectOf(Lib(), parentOf(list));
+        if (!folder || !folder->Folder)
+            return call.Return(-1);
+        path = folder->Path;
+    }
+    const std::string uriBase = [&] {
+        std::lock_guard lock(Lib().Lock);
+        return ObjectOf(Lib(), parentOf(list))->Uri;
+    }();
+    lockObject(list);
+    // The page comes 100 ms later, as the layer's browsing thread answers.
+    Sim::Scheduler::Instance().After(100, [list, mediaType, start, size, path, uriBase] {
+        WithGui([&] {
+            std::vector<int32_t> objects;
+            {
+                Library& lib = Lib();
+                std::lock_guard lock(lib.Lock);
+                const std::vector<DirEntry> entries = ListForType(path, mediaType);
+                for (int32_t i = std::max(start, 0); i < start + size && i < static_cast<int32_t>(entries.size());
+                     ++i) {
+                    Object object;
+                    object.Path = path + "/" + entries[i].Name;
+                    object.Uri = uriBase + "/" + entries[i].Name;
+                    object.Title = entries[i].Name;
+                    object.Folder = entries[i].Folder;
+                    object.Type = mediaType;
+                    objects.push_back(NewObject(lib, object));
+                }
+            }
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaDataItemListEvent__Initialize");
+            const KitClass* pageClass = ClassNamed("__vmt_MediaDataItemList");
+            const KitClass* eventClass = ClassNamed("__vmt_MediaDataItemListEvent");
+            if (make && init && pageClass && eventClass) {
+                KitObject page = make(pageClass);
+                const auto count = static_cast<int32_t>(objects.size());
+                int32_t handle = 0;
+                {
+                    std::lock_guard lock(Lib().Lock);
+                    handle = NewList(Lib(), std::move(objects));
+                }
+                FillPage(page, handle, count);
+                Broadcast(init(make(eventClass), page));
+            }
+            if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+                unlock(list);
+        });
+    });
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaConvertObject(void* dorv, int32_t handle, int32_t index, KitObject owner, KitObject* entry)
+{
+    Sim::Call call("DorvMediaConvertObject", dorv, handle, index, owner, entry);
+    if (entry)
+        *entry = nullptr;
+    if (call.Run() && entry && owner) {
+        Object object;
+        int32_t copy = 0;
+        {
+            Library& lib = Lib();
+            std::lock_guard lock(lib.Lock);
+            auto list = lib.Lists.find(handle);
+            if (list != lib.Lists.end() && index >= 0 && index < static_cast<int32_t>(list->second.size())) {
+                auto found = lib.Objects.find(list->second[index]);
+                if (found != lib.Objects.end()) {
+                    object = found->second;
+                    // Each entry the program makes holds an object of its own,
+                    // which it gives back once when it is reclaimed.
+                    copy = NewObject(lib, object);
+                }
+            }
+        }
+        if (copy != 0) {
+            KitString uri = NewText(object.Uri);
+            KitString title = NewText(object.Title);
+            if (object.Medium) {
+                using CreateRoot =
+                    KitObject(KitObject, const KitClass*, KitString, KitString, int32_t, int32_t, int32_t, KitString);
+                KitString address = NewText("NA");
+                if (auto* create = Entry<CreateRoot>("MediaRootDataSource_CreateRoot"))
+                    *entry = create(owner, ClassNamed("__vmt_MediaUsbRootDataItem"), uri, title, copy,
+                                    static_cast<int32_t>(ReadFolder(object.Path).size()), 0, address);
+                Release(address);
+            } else if (object.Folder) {
+                using CreateContainer = KitObject(KitObject, KitString, KitString, int32_t, int32_t, int32_t, int32_t);
+                const auto count = static_cast<int32_t>(ListForType(object.Path, object.Type).size());
+                if (auto* create = Entry<CreateContainer>("MediaContainerDataSource_CreateContainer"))
+                    *entry = create(owner, uri, title, copy, count, 0, 1);
+            } else {
+                using CreateItem = KitObject(KitObject, KitString, KitString, KitObject, int32_t);
+                if (auto* create = Entry<CreateItem>("MediaContainerDataSource_CreateItem"))
+                    *entry = create(owner, uri, title, nullptr, copy);
+            }
+            Release(uri);
+            Release(title);
+        }
+    }
+    call.Out(entry);
+    return call.Return(entry && *entry ? 0 : -1);
+}
+
+extern "C" int32_t DorvMediaGetObjectListCount(void* dorv, int32_t handle)
+{
+    Sim::Call call("DorvMediaGetObjectListCount", dorv, handle);
+    int32_t count = -1;
+    {
+        std::lock_guard lock(Lib().Lock);
+        auto found = Lib().Lists.find(handle);
+        if (found != Lib().Lists.end())
+            count = static_cast<int32_t>(found->second.size());
+    }
+    return call.Return(count);
+}
+
+extern "C" int32_t DorvMediaDeleteObjectList(void* dorv, int32_t handle)
+{
+    Sim::Call call("DorvMediaDeleteObjectList", dorv, handle);
+    std::lock_guard lock(Lib().Lock);
+    auto found = Lib().Lists.find(handle);
+    if (found != Lib().Lists.end()) {
+        for (int32_t object : found->second)
+            Lib().Objects.erase(object);
+        Lib().Lists.erase(found);
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaDeleteObject(void* dorv, int32_t object)
+{
+    Sim::Call call("DorvMediaDeleteObject", dorv, object);
+    std::lock_guard lock(Lib().Lock);
+    Lib().Objects.erase(object);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
+{
+    Sim::Call call("DorvMediaRequestMetadata", dorv, item);
+    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
+    if (!call.Run() || !item || !lockObject)
+        return call.Return(0);
+    {
+        // Only entries of the layer's own objects are answered.
+        std::lock_guard lock(Lib().Lock);
+        if (!ObjectOf(Lib(), item))
+            return call.Return(-1);
+    }
+    lockObject(item);
+    // Metadata 50 ms later: the title, from the file name.
+    Sim::Scheduler::Instance().After(50, [item] {
+        WithGui([&] {
+            std::string title;
+            {
+                std::lock_guard lock(Lib().Lock);
+                if (const Object* object = ObjectOf(Lib(), item))
+                    title = object->Title;
+            }
+            auto* create = Entry<KitObject(KitObject)>("MediaMediaDataItem_CreateMetadata");
+            KitObject metadata = create ? create(item) : nullptr;
+            KitString text = NewText(title);
+            using PictureInit = KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, int32_t);
+            using MusicInit =
+                KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, KitString, int32_t);
+            auto* isA = Entry<KitObject(KitObject, const KitClass*)>("KitCastObject");
+            if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaPictureMetadata"))) {
+                if (auto* init = Entry<PictureInit>("MediaPictureMetadata_Initialize"))
+                    init(metadata, text, nullptr, nullptr, nullptr, nullptr, 0);
+            } else if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaMusicMetadata"))) {
+                if (auto* init = Entry<MusicInit>("MediaMusicMetadata_Initialize"))
+                    init(metadata, text, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+            }
+            Release(text);
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaMetadataEvent__Initialize");
+            const KitClass* eventClass = ClassNamed("__vmt_MediaMetadataEvent");
+            if (make && init && eventClass)
+                Broadcast(init(make(eventClass), item));
+            if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+                unlock(item);
+        });
+    });
+    return call.Return(0);
+}

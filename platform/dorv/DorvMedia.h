@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The simulated media library behind the media service layer's calls: the USB
+// roots under <root>/mnt/removable, their folders and files, and the calls it
+// makes into the program (through the program's exported names, under the GUI
+// semaphore, on the simulated TV's time line).
+namespace Dorv {
+
+// A removable medium ("usba" … "usbd", "mmc") is plugged in or pulled out:
+// the layer lists it or not, and reports it to the program with status 18
+// (sub-code 4 inserted, 5 removed; the medium's code 242 … 246).
+bool InsertMedium(const std::string& name);
+bool RemoveMedium(const std::string& name);
+
+// Forgets every medium, object and request (a fresh simulated TV).
+void ResetMedia();
+
+}  // namespace Dorv
