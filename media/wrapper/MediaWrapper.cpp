@@ -6,7 +6,12 @@
 #include "media/data/MediaEvents.h"
 #include "platform/dorv/Dorv.h"
 
+#include "kit/system/Paths.h"
+
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <string>
 
 namespace Media {
 
@@ -412,6 +417,70 @@ Graphics::Canvas* MediaWrapper::GetDecodedPicture()
 {
     Kit::Trace("This API is obsolete, Do not use it");
     return DecodedPicture;
+}
+
+// ---- Pictures and the wallpaper ------------------------------------------------------------
+
+namespace {
+
+constexpr const char* MediaDefaultWallpaperName = "/QAVE/default_wallpaper.jpg";
+
+std::string LayerWallpaperPath()
+{
+    char path[256] = {};
+    DorvMediaWallpaperPath(globalDorv, path, sizeof path);
+    path[sizeof path - 1] = '\0';
+    return path;
+}
+
+}  // namespace
+
+Kit::Point MediaWrapper::SetBitmapOrientation(Graphics::Canvas* bitmap, int32_t angle, Kit::Point size)
+{
+    if (!bitmap || size.X <= 0 || size.Y <= 0 || angle < 1 || angle > 360 || angle % 90 != 0)
+        return {0, 0};
+    int32_t width = size.X;
+    int32_t height = size.Y;
+    DorvGuiRotateImage(globalDorv, Kit::ToC(bitmap), &width, &height, angle);
+    return {width, height};
+}
+
+Kit::String MediaWrapper::GetWallpaperPath()
+{
+    const std::string path = LayerWallpaperPath();
+    if (!path.empty())
+        return Kit::String::FromAnsi(path);
+    Kit::Trace("No user wallpaper set, check if there is a default wallpaper");
+    struct stat info {};
+    if (stat(Kit::ResolvePath(MediaDefaultWallpaperName).c_str(), &info) == 0)
+        return MediaDefaultWallpaperName;
+    Kit::Trace("No default wallpaper either");
+    return {};
+}
+
+bool MediaWrapper::IsUserWallpaperSet()
+{
+    return !LayerWallpaperPath().empty();
+}
+
+void MediaWrapper::CopyUserWallpaper(int32_t index, const Kit::String&)
+{
+    if (!currentBrowseDataSource) {
+        Kit::Trace("currentBrowseDataSource is null");
+        return;
+    }
+    if (auto* picture = Kit::Cast<PictureDataItem>(CurrentEntry(index)))
+        DorvMediaRequestPicture(globalDorv, Kit::ToC(picture), 1);
+    Kit::Trace("Copying the user wallpaper ......");
+}
+
+void MediaWrapper::DeleteUserWallpaper(const Kit::String& path)
+{
+    std::string text = path.ToAnsi();
+    if (text.size() > 255)
+        text.resize(255);
+    std::printf(">>>>>%s: Delete user wallpaper %s\n", "DeleteUserWallpaper", text.c_str());
+    DorvMediaWallpaperDelete(globalDorv);
 }
 
 // ---- Servers, controllers and the renderer -------------------------------------------------

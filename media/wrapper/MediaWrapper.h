@@ -90,6 +90,16 @@ public:
     void GetRegisteredServerList() {}
     Graphics::Canvas* GetDecodedPicture();
 
+    // ---- Pictures and the wallpaper
+    // Rotates a canvas's picture by 90, 180, 270 or 360 degrees: the rotated
+    // size; (0, 0) and nothing done for any other angle, no canvas or no size.
+    Kit::Point SetBitmapOrientation(Graphics::Canvas* bitmap, int32_t angle, Kit::Point size);
+    // The user's wallpaper, else the default one when present, else "".
+    Kit::String GetWallpaperPath();
+    bool IsUserWallpaperSet();
+    void CopyUserWallpaper(int32_t index, const Kit::String& name);
+    void DeleteUserWallpaper(const Kit::String& path);
+
     // ---- Servers, controllers and the renderer
     void GetMediaServerList();
     int32_t GetMediaServerCount();

@@ -2,6 +2,13 @@
 
 #include "platform/sim/Call.h"
 
+#include "kit/system/Paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
 extern "C" void DorvNetworkStatusChanged(void* dorv, uint16_t status)
 {
     Sim::Call call("DorvNetworkStatusChanged", dorv != nullptr ? 1 : 0, static_cast<int32_t>(status));
@@ -71,5 +78,41 @@ extern "C" int32_t DorvMediaAVCHDGetMediumAvailabliity(void* dorv, int32_t mediu
     if (present)
         *present = 0;
     call.Out(present);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* width, int32_t* height, int32_t angle)
+{
+    Sim::Call call("DorvGuiRotateImage", dorv, canvas, width ? *width : 0, height ? *height : 0, angle);
+    if (call.Run() && width && height && (angle == 90 || angle == 270))
+        std::swap(*width, *height);
+    call.Out(width);
+    call.Out(height);
+    return call.Return(0);
+}
+
+namespace {
+// The one user wallpaper the layer keeps.
+constexpr const char* UserWallpaper = "/mnt/persistent/user_wallpaper.jpg";
+}  // namespace
+
+extern "C" int32_t DorvMediaWallpaperPath(void* dorv, char* path, int32_t size)
+{
+    Sim::Call call("DorvMediaWallpaperPath", dorv, path, size);
+    if (path && size > 0) {
+        path[0] = '\0';
+        struct stat info {};
+        const std::string file = Kit::ResolvePath(UserWallpaper);
+        if (call.Run() && stat(file.c_str(), &info) == 0 && std::strlen(UserWallpaper) < static_cast<size_t>(size))
+            std::strcpy(path, UserWallpaper);
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaWallpaperDelete(void* dorv)
+{
+    Sim::Call call("DorvMediaWallpaperDelete", dorv);
+    if (call.Run())
+        unlink(Kit::ResolvePath(UserWallpaper).c_str());
     return call.Return(0);
 }

@@ -56,6 +56,14 @@ int32_t DorvMediaRequestMetadata(void* dorv, KitObject item);
 // Asks for a picture entry's picture (mode 0: into its canvas, 1: as the user
 // wallpaper); a Media::PictureEvent follows.
 int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t mode);
+// Rotates the picture of a canvas (KitObject) by `angle` degrees; *width and
+// *height give its size and answer the rotated one.
+int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* width, int32_t* height, int32_t angle);
+// The user's wallpaper file as the program sees it ("" when none is set),
+// at most `size` bytes with the terminating zero.
+int32_t DorvMediaWallpaperPath(void* dorv, char* path, int32_t size);
+// Deletes the user's wallpaper.
+int32_t DorvMediaWallpaperDelete(void* dorv);
 // Writes a line to the layer's QA output (null: nothing to print).
 void DorvGuiSettingsPrintQaOutput(void* dorv, const char* text);
 }

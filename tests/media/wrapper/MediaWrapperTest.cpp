@@ -197,4 +197,37 @@ TEST_F(MediaWrapperTest, ANewSortOrderGoesToTheLayerAndTheFolderIsReadAgain)
     EXPECT_EQ(Bridge->GetMediaItem(0)->Title, Kit::String("b.png"));
 }
 
+TEST_F(MediaWrapperTest, OnlyQuarterTurnsUpToAFullTurnAreRotated)
+{
+    Kit::Pin<Graphics::Canvas> canvas = Kit::New<Graphics::Canvas>(64, 48);
+    struct Case {
+        int32_t Angle;
+        Kit::Point Size;
+    };
+    const Case cases[] = {{90, {48, 64}}, {180, {64, 48}}, {360, {64, 48}}, {450, {0, 0}}, {45, {0, 0}}, {0, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Angle);
+        EXPECT_EQ(Bridge->SetBitmapOrientation(canvas, c.Angle, {64, 48}), c.Size);
+    }
+    EXPECT_EQ(Bridge->SetBitmapOrientation(nullptr, 90, {64, 48}), (Kit::Point {0, 0}));
+    EXPECT_EQ(Bridge->SetBitmapOrientation(canvas, 90, {0, 48}), (Kit::Point {0, 0}));
+    EXPECT_EQ(Sim::TestMode::CallCount("DorvGuiRotateImage"), 3u) << "only 90, 180 and 360 reach the layer";
+}
+
+TEST_F(MediaWrapperTest, TheWallpaperIsTheUsersElseTheDefaultElseNone)
+{
+    EXPECT_TRUE(Bridge->GetWallpaperPath().IsEmpty());
+    EXPECT_TRUE(Traced("No default wallpaper either"));
+    Touch((Dir / "QAVE/default_wallpaper.jpg").string());
+    EXPECT_EQ(Bridge->GetWallpaperPath(), Kit::String("/QAVE/default_wallpaper.jpg"));
+    EXPECT_FALSE(Bridge->IsUserWallpaperSet());
+    Touch((Dir / "mnt/persistent/user_wallpaper.jpg").string());
+    EXPECT_TRUE(Bridge->IsUserWallpaperSet());
+    EXPECT_EQ(Bridge->GetWallpaperPath(), Kit::String("/mnt/persistent/user_wallpaper.jpg"));
+    Bridge->DeleteUserWallpaper("/mnt/persistent/user_wallpaper.jpg");
+    EXPECT_FALSE(Bridge->IsUserWallpaperSet());
+    Bridge->CopyUserWallpaper(0, "x");
+    EXPECT_TRUE(Traced("currentBrowseDataSource is null"));
+}
+
 }  // namespace
