@@ -18,6 +18,7 @@
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
+#include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
@@ -100,6 +101,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     // The classes the non-menu system reaches but cannot name.
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SetupMenu, &::MenuSystem::SetupMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PreferencesMenu, &::MenuSystem::PreferencesMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoTuningConfirmDialog,
                                   &::Channels::AutoTuningConfirmDialog::ClassOf());

@@ -3,6 +3,7 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/setup/AVConnectionMenu.h"
 #include "menus/setup/ChBrowserSetupMenu.h"
+#include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
 
 namespace MenuSystem {
@@ -15,6 +16,9 @@ void RegisterSetupPages()
     Kit::RegisterClass(HDMISettingsMenu::ClassOf());
     Kit::RegisterClass(HDMIInputModeMenu::ClassOf());
     Kit::RegisterClass(ChBrowserSetupMenu::ClassOf());
+    Kit::RegisterClass(PreferencesMenu::ClassOf());
+    Kit::RegisterClass(CECSetupMenu::ClassOf());
+    Kit::RegisterClass(EnergySavingSettingsMenu::ClassOf());
 }
 
 }  // namespace MenuSystem

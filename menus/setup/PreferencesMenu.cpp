@@ -1,0 +1,188 @@
+#include "menus/setup/PreferencesMenu.h"
+
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/third/PageRows.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr int32_t ConfirmDeactivateVudu = 5;
+constexpr int32_t ConfirmResetYahoo = 43;
+constexpr int32_t PinTypeFirst = 1;
+constexpr int32_t EnterPinParentalLock = 2;
+constexpr const char* ChangePin = "NonMenuSystem::ChangePinDialog";
+constexpr const char* EnterPin = "NonMenuSystem::EnterPinDialog";
+constexpr const char* Confirm = "NonMenuSystem::ConfirmMultiOptionDialog";
+
+constexpr PageRow PreferencesRows[] = {
+    {RowKind::Link, &Strings::SID_3D_SETUP, 0, "ThreeD::ThreeDMenu"},
+    {RowKind::Link, &Strings::SID_KELSA_LINK_SETUP, 0, "MenuSystem::CECSetupMenu"},
+    {RowKind::Link, &Strings::SID_NETWORK_SETUP, 0, "MenuSystem::NetworkSetupMenu"},
+    {RowKind::Link, &Strings::SID_NETFLIX_SETUP, 0, "MenuSystem::NetflixSetupMenu"},
+    {RowKind::Link, &Strings::SID_VUDU_DEACTIVATION, ConfirmDeactivateVudu, Confirm},
+    {RowKind::Link, &Strings::SID_RESET_YAHOO, ConfirmResetYahoo, Confirm},
+    {RowKind::Select, &Strings::SID_TV_POWERON_CONTROL, RuziRiv::OPTION_TYPE_TV_POWERON_CONTROL, nullptr},
+    {RowKind::Link, &Strings::SID_DMR_SETUP, 0, "MediaPlayer::MediaRenderSetupMenu"},
+    {RowKind::Link, &Strings::SID_WALLPAPER_SETUP, 0, "MediaPlayer::PhotoFrameSetup"},
+    {RowKind::Link, &Strings::SID_CHAN_BROWSER_SETUP, 0, "MenuSystem::ChBrowserSetupMenu"},
+    {RowKind::Link, &Strings::SID_PIN_SETTING, PinTypeFirst, ChangePin},
+    {RowKind::Link, &Strings::SID_PARENTAL_CONTROL_AND_LOCKS, EnterPinParentalLock, EnterPin},
+    {RowKind::Link, &Strings::SID_DISPLAY_SETTINGS, 0, "MenuSystem::DisplaySettingsMenu"},
+    {RowKind::Link, &Strings::SID_EXT_INPUT_SETTINGS, 0, "MenuSystem::AVConnectionMenu"},
+    {RowKind::Link, &Strings::SID_AUTO_INPUT, 0, "MenuSystem::AutoInputMenu"},
+    {RowKind::Select, &Strings::SID_IR_CONTROL, RuziRiv::OPTION_TYPE_IR_CONTROL, nullptr},
+    {RowKind::Link, &Strings::SID_ENERGY_SAVING_SETTINGS, 0, "MenuSystem::EnergySavingSettingsMenu"},
+    {RowKind::Select, &Strings::SID_HDMI_INFORMATION_DISPLAY, RuziRiv::OPTION_TYPE_HDMI_INFORMATION_DISPLAY, nullptr},
+    {RowKind::Select, &Strings::SID_POWER_LED, RuziRiv::OPTION_TYPE_POWER_LED, nullptr},
+};
+
+constexpr PageRow CECRows[] = {
+    {RowKind::Select, &Strings::SID_ENABLE_KELSA, OptionDatabase::OPTION_TYPE_ENABLE_CEC, nullptr},
+    {RowKind::Select, &Strings::SID_TV_AUTO_POWER, OptionDatabase::OPTION_TYPE_TV_AUTO_POWER, nullptr},
+    {RowKind::Select, &Strings::SID_AUTO_STANDBY, OptionDatabase::OPTION_TYPE_AUTO_STANDBY, nullptr},
+    {RowKind::Select, &Strings::SID_AMPLIFIER_CONTROL, OptionDatabase::OPTION_TYPE_AMPLIFIER_CONTROL, nullptr},
+    {RowKind::Select, &Strings::SID_SPEAKER_PREFERENCE, OptionDatabase::OPTION_TYPE_SPEAKER_PREFERENCE, nullptr},
+};
+
+constexpr PageRow EnergyRows[] = {
+    {RowKind::Select, &Strings::SID_AUTOMATIC_POWER_DOWN, RuziRiv::OPTION_TYPE_AUTOMATIC_POWER_DOWN, nullptr},
+    {RowKind::Link, &Strings::SID_NO_SIGNAL_POWER_DOWN, 0, "MenuSystem::NoSignalPowerDownMenu"},
+};
+
+}  // namespace
+
+PreferencesMenu::PreferencesMenu()
+{
+    for (const PageRow& row : PreferencesRows)
+        Rows.Append(AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target)));
+    OnSetFocus(Rows.At(ThreeDSetup));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_PreferencesMenu);
+    SetCaption(Strings::SID_PREFERENCE);
+}
+
+SubMenuItem* PreferencesMenu::RowOf(Row row)
+{
+    SubMenuItem* item = Rows.At(row);
+    return item && IndexOfChild(item) >= 0 ? item : nullptr;
+}
+
+void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const int32_t series = settings->OnGetSeriesType();
+    int32_t rows = OnGetItemsNum();
+    auto leaveOut = [&](Row row) {
+        Remove(Rows.At(row));
+        --rows;
+    };
+    if (series != 2 && series != 3) {
+        leaveOut(ThreeDSetup);
+        leaveOut(IRControl);
+    }
+    if (series != 3)
+        leaveOut(PowerLed);
+    leaveOut(PowerOnControl);
+    if (!Media::Wrapper.Get()->IsDmrConfiged())
+        leaveOut(MediaRenderer);
+    OnSetItemsNum(rows);
+    // The first row that is left takes the focus a left-out row had.
+    if (!GetFocusedCtrl())
+        OnSetFocus(GetFirstCtrl());
+    ThirdMenu::Initialize(parameter);
+
+    const bool pin = settings->IsPinExisting();
+    Rows.At(ParentalLocks)->OnSetIsDisabled(!pin);
+    Rows.At(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPin : ChangePin));
+    Rows.At(PinSetting)->OptionType = PinTypeFirst;
+    if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
+        Rows.At(MediaRenderer)->OnSetIsDisabled(true);
+        Rows.At(Wallpaper)->OnSetIsDisabled(true);
+    }
+    if (settings->IsVuduDock())
+        Rows.At(VuduDeactivation)->OnSetIsDisabled(true);
+}
+
+CECSetupMenu::CECSetupMenu()
+{
+    for (const PageRow& row : CECRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(EnableCEC))->OnValueChanged =
+        Kit::SlotOf(this, &CECSetupMenu::RefreshGrayout);
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(AmplifierControl))->OnValueChanged =
+        Kit::SlotOf(this, &CECSetupMenu::RefreshSpeaker);
+    OnSetFocus(RowAt(EnableCEC));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_CECSetupMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(&PreferencesMenu::ClassOf());
+    SetCaption(Strings::SID_KELSA_LINK_SETUP);
+}
+
+SubMenuItem* CECSetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void CECSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+}
+
+void CECSetupMenu::RefreshGrayout(Kit::XObject*)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool off = settings->OnGetEnableKELSA() != 1;
+    for (Row row : {TVAutoPower, AutoStandby, AmplifierControl})
+        RowAt(row)->OnSetIsDisabled(off);
+    RefreshSpeaker();
+    if (off)
+        settings->OnSetKELSALinkList(0);
+}
+
+void CECSetupMenu::RefreshSpeaker(Kit::XObject*)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool on = settings->OnGetEnableKELSA() == 1;
+    const bool amplifier = settings->OnGetAmplifierControl() == 1;
+    if (on && amplifier) {
+        RowAt(SpeakerPreference)->OnSetIsDisabled(false);
+        return;
+    }
+    RowAt(SpeakerPreference)->OnSetIsDisabled(true);
+    if (amplifier)
+        return;
+    if (settings->OnGetSpeakerPreference() == 1) {
+        settings->OnSetSpeakerPreference(0);
+        LoadSettings();
+    }
+}
+
+EnergySavingSettingsMenu::EnergySavingSettingsMenu()
+{
+    for (const PageRow& row : EnergyRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    OnSetFocus(GetCtrlAt(0));
+    OnSetItemsNum(2);
+    OnSetWinID(WinIDs::WIN_ID_EnergySavingSettingsMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(&PreferencesMenu::ClassOf());
+    SetCaption(Strings::SID_ENERGY_SAVING_SETTINGS);
+}
+
+void EnergySavingSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    if (MainApp::Wrapper.Get()->OnGetLocation() != 0)
+        Kit::Cast<SubMenuItem>(GetCtrlAt(0))->OnSetIsDisabled(true);
+}
+
+}  // namespace MenuSystem
