@@ -13,6 +13,7 @@
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
+#include "kit/views/TextFit.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
@@ -43,10 +44,32 @@ void PrintOpenForms()
         Structures::DuLinkNode* node = registry->GetNode(n);
         auto* form = Kit::Cast<Primitives::KeyRoutingForm>(node ? node->data.Get() : nullptr);
         if (form)
-            std::printf("form %d: %s winid 0x%08X layer 0x%X at (%d, %d)\n", n, form->GetClass().Name,
+            std::printf("form %d: %s winid 0x%08X layer 0x%X at (%d, %d) size %d x %d\n", n, form->GetClass().Name,
                         static_cast<unsigned>(form->OnGetWinID()), static_cast<unsigned>(form->OnGetLayer()),
-                        static_cast<int>(form->OnGetBounds().Left), static_cast<int>(form->OnGetBounds().Top));
+                        static_cast<int>(form->OnGetBounds().Left), static_cast<int>(form->OnGetBounds().Top),
+                        static_cast<int>(form->OnGetBounds().Width()), static_cast<int>(form->OnGetBounds().Height()));
     }
+}
+
+// The form classes registered by name, which `open` reaches.
+void PrintFormClasses()
+{
+    for (const Kit::Class* cls : Kit::RegisteredClasses())
+        if (cls->IsA(Primitives::KeyRoutingForm::ClassOf()))
+            std::printf("class: %s\n", cls->Name);
+}
+
+// The number of text views on screen whose text does not fit, each named on
+// a line of its own after the count.
+void PrintClippedTexts()
+{
+    std::vector<std::string> lines;
+    const int32_t count = Views::CountClippedTexts(rootObject.load(), [&lines](Views::Text* text, Views::TextFit fit) {
+        lines.push_back(Views::DescribeClippedText(text, fit));
+    });
+    std::printf("textfit: %d clipped\n", static_cast<int>(count));
+    for (const std::string& line : lines)
+        std::printf("textfit: %s\n", line.c_str());
 }
 
 // Opens a form of a class registered by name as a menu opens it: a
@@ -156,6 +179,20 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintOpenForms);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["classes"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintFormClasses);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["textfit"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintClippedTexts);
         Hooks_.Settle();
         return true;
     };

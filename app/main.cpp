@@ -16,6 +16,7 @@
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
+#include "kit/views/TextFit.h"
 #include "platform/db/CrashRecord.h"
 #include "platform/sim/RemoteKeys.h"
 #include "platform/sim/ServicePort.h"
@@ -212,6 +213,9 @@ int main(int argc, char** argv)
                                                       : Kit::Display::Mode::Auto;
     if (!display.Open(mode))
         return 1;
+    // A headless run says which texts do not fit their boxes, once each.
+    if (mode == Kit::Display::Mode::Headless)
+        Views::SetClippedTextReporter([](const std::string& line) { std::printf("%s\n", line.c_str()); });
     g_dfb = display.Dfb();
     display.SetKeyTranslator([](const DFBWindowEvent& event) {
         const int code = Sim::PlatformCodeForKeyboard(event.key_symbol);

@@ -137,6 +137,14 @@ const Glyph& Font::Render(char32_t character) const
     return *slot;
 }
 
+bool Font::HasGlyph(char32_t character) const
+{
+    BeginText();
+    if (!FtSize_)
+        return false;
+    return FT_Get_Char_Index(Engine_.Faces_.front(), character) != 0;
+}
+
 int Font::Advance(char32_t character) const
 {
     BeginText();

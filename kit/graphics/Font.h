@@ -57,6 +57,8 @@ public:
     // most `width` pixels wide (never half of a surrogate pair).
     std::size_t FitUnits(std::u16string_view text, int width) const;
 
+    // Whether the face has a glyph of its own for `character`.
+    bool HasGlyph(char32_t character) const;
     // The glyph of a character (the face's missing-glyph box when it has none).
     // The reference stays valid until the glyph cache is flushed, which only
     // happens at the start of a text operation (BeginText).

@@ -41,6 +41,14 @@ bool IsBreakingSpace(char16_t c)
 
 }  // namespace
 
+std::u16string_view EllipsisMark(const Font& font)
+{
+    static constexpr char16_t Dots[] = u"...";
+    if (font.HasGlyph(EllipsisCharacter))
+        return {&EllipsisCharacter, 1};
+    return {Dots, 3};
+}
+
 LineLayout LayoutLine(const Font& font, std::u16string_view text, const Kit::Rect& box, AlignH alignH, AlignV alignV,
                       bool ellipsis)
 {
@@ -48,7 +56,7 @@ LineLayout LayoutLine(const Font& font, std::u16string_view text, const Kit::Rec
     layout.Length = text.size();
     layout.Width = font.TextWidth(text);
     if (ellipsis && layout.Width > box.Width()) {
-        const std::u16string_view mark(&EllipsisCharacter, 1);
+        const std::u16string_view mark = EllipsisMark(font);
         const int markWidth = font.TextWidth(mark);
         std::size_t length = font.FitUnits(text, std::max(0, box.Width() - markWidth));
         while (length > 0 && IsBreakingSpace(text[length - 1]))
@@ -71,7 +79,7 @@ void DrawTextLine(Painter& painter, const Font& font, std::u16string_view text, 
         return;
     const int end = painter.DrawText(font, text.substr(0, layout.Length), layout.Baseline, color, opacity);
     if (layout.Ellipsis)
-        painter.DrawText(font, std::u16string_view(&EllipsisCharacter, 1), {end, layout.Baseline.Y}, color, opacity);
+        painter.DrawText(font, EllipsisMark(font), {end, layout.Baseline.Y}, color, opacity);
 }
 
 std::vector<TextLine> WrapText(const Font& font, std::u16string_view text, int width)
@@ -89,6 +97,7 @@ std::vector<TextLine> WrapText(const Font& font, std::u16string_view text, int w
             const std::size_t start = position;
             std::size_t lineEnd = end;  // where the line's text ends
             std::size_t next = end;     // where the next line starts
+            bool breaksWord = false;
             if (width > 0) {
                 int x = 0;
                 std::size_t breakEnd = std::u16string_view::npos;
@@ -116,6 +125,7 @@ std::vector<TextLine> WrapText(const Font& font, std::u16string_view text, int w
                             next = breakNext;
                         } else {
                             lineEnd = next = at > start ? at : i;
+                            breaksWord = next < end && !IsBreakingSpace(text[next]);
                         }
                         break;
                     }
@@ -124,7 +134,7 @@ std::vector<TextLine> WrapText(const Font& font, std::u16string_view text, int w
             // The spaces at a break belong to neither line.
             while (next < end && IsBreakingSpace(text[next]))
                 ++next;
-            lines.push_back({start, lineEnd - start, false});
+            lines.push_back({start, lineEnd - start, false, breaksWord});
             position = next;
         } while (position < end);
         lines.back().EndsParagraph = endsWithFeed;

@@ -23,6 +23,10 @@ enum class AlignV : int { Top = 0, Center = 1, Bottom = 2 };
 // the UI face draws as three tight dots.
 inline constexpr char16_t EllipsisCharacter = u'\u2026';
 
+// The mark a cut line ends in: the ellipsis character, or three full stops
+// when the face has no glyph for it.
+std::u16string_view EllipsisMark(const Font& font);
+
 // Where a single line of text goes inside a box.
 struct LineLayout {
     Kit::Point Baseline;     // pen position of the first character
@@ -44,11 +48,13 @@ struct TextLine {
     std::size_t Start = 0;
     std::size_t Length = 0;      // without the spaces at the break
     bool EndsParagraph = false;  // a line feed (10) follows the line
+    bool BreaksWord = false;     // the line ends inside a word too long for any line
 };
 
 // Breaks `text` into lines of at most `width` pixels: at line feeds, and
-// otherwise after the last space that keeps the line within the width; a word
-// wider than the width is broken between characters (at least one per line).
+// otherwise after the last space that keeps the line within the width. Lines
+// break between words only: a word wider than the width is broken between
+// characters (at least one per line) only where it stands alone on its line.
 // The spaces at a break belong to neither line. An empty text has no lines; a
 // text ending with a line feed ends with an empty line. A width of 0 or less
 // breaks at line feeds only.

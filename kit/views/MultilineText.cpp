@@ -60,6 +60,26 @@ Kit::Point MultilineText::GetTextSize()
     return {widest + shadow, GetBlockHeight(static_cast<int32_t>(lines.size())) + shadow};
 }
 
+TextFit MultilineText::GetFit()
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    if (!font)
+        return {};
+    const std::vector<Graphics::TextLine>& lines = GetLines();
+    const Kit::String text = OnGetString();
+    const int32_t width = OnGetBounds().Width() - OnGetShadow();
+    for (const Graphics::TextLine& line : lines) {
+        if (!line.BreaksWord)
+            continue;
+        // The whole word, from the line's start to the next space.
+        const std::u16string_view rest = text.View().substr(line.Start);
+        const std::u16string_view word = rest.substr(0, std::min(rest.find_first_of(u" \n"), rest.size()));
+        return {font->TextWidth(word), width};
+    }
+    const int32_t height = GetBlockHeight(static_cast<int32_t>(lines.size())) + OnGetShadow();
+    return {height, OnGetBounds().Height()};
+}
+
 Kit::Rect MultilineText::GetTextArea()
 {
     const Kit::Rect bounds = OnGetBounds();
@@ -118,6 +138,7 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
     const std::vector<Graphics::TextLine>& lines = GetLines();
     if (lines.empty())
         return;
+    NoteDrawn();
     const int32_t shadow = OnGetShadow();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
     const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};

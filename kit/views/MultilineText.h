@@ -9,7 +9,9 @@ namespace Views {
 
 // A text wrapped to the width of its bounds: lines break at line feeds and
 // otherwise after the last space that keeps a line within the width (a word
-// wider than the view is broken between characters). The block of lines is
+// wider than the view is broken between characters, and only where it stands
+// alone on its line). The view counts as clipped when its lines run past its
+// height or a word had to be broken. The block of lines is
 // aligned vertically in the bounds and each line horizontally; justified
 // lines (AlignH 3) spread their words to the full width, except the last line
 // of each paragraph. Lines lie `RowDistance` pixels further apart than the
@@ -34,6 +36,7 @@ public:
     int32_t GetBlockHeight(int32_t count);
 
     Kit::Point GetTextSize() override;
+    TextFit GetFit() override;
     Kit::Rect GetTextArea() override;
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 

@@ -5,6 +5,7 @@
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
 #include "kit/graphics/TextLayout.h"
+#include "kit/views/TextFit.h"
 
 namespace Views {
 
@@ -97,6 +98,24 @@ Kit::Point Text::GetTextSize()
     return {font->TextWidth(String_.View()) + Shadow_, font->Height() + Shadow_};
 }
 
+TextFit Text::GetFit()
+{
+    if (String_.IsEmpty())
+        return {};
+    return {GetTextSize().X, OnGetBounds().Width()};
+}
+
+void Text::NoteDrawn()
+{
+    if (ReportedClipped_ || !ClippedTextReporterSet())
+        return;
+    const TextFit fit = GetFit();
+    if (!fit.Clipped())
+        return;
+    ReportedClipped_ = true;
+    ReportClippedText(this, fit);
+}
+
 Kit::Rect Text::GetTextArea()
 {
     const Graphics::Font* font = GetGraphicsFont();
@@ -105,7 +124,7 @@ Kit::Rect Text::GetTextArea()
         return {bounds.Left, bounds.Top, bounds.Left, bounds.Top};
     const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
     const Graphics::LineLayout layout =
-        Graphics::LayoutLine(*font, String_.View(), box, ToAlignH(AlignH_), ToAlignV(AlignV_), Ellipsis_);
+        Graphics::LayoutLine(*font, String_.View(), box, ToAlignH(AlignH_), ToAlignV(AlignV_), true);
     const int32_t top = layout.Baseline.Y - font->Ascent();
     return {layout.Baseline.X, top, layout.Baseline.X + layout.Width, top + font->Height()};
 }
@@ -147,12 +166,13 @@ void Text::Draw(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, uint8_
     const Graphics::Font* font = GetGraphicsFont();
     if (!font || String_.IsEmpty())
         return;
+    NoteDrawn();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
     const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
     if (Shadow_ > 0)
         Graphics::DrawTextLine(painter, *font, String_.View(), box.Offset(Shadow_, Shadow_), ShadowColor_,
-                               ToAlignH(AlignH_), ToAlignV(AlignV_), Ellipsis_, opacity);
-    Graphics::DrawTextLine(painter, *font, String_.View(), box, Color_, ToAlignH(AlignH_), ToAlignV(AlignV_), Ellipsis_,
+                               ToAlignH(AlignH_), ToAlignV(AlignV_), true, opacity);
+    Graphics::DrawTextLine(painter, *font, String_.View(), box, Color_, ToAlignH(AlignH_), ToAlignV(AlignV_), true,
                            opacity);
 }
 

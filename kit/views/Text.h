@@ -11,10 +11,22 @@ class Font;
 
 namespace Views {
 
+// How much room a text needs against how much its view gives it, in pixels:
+// the width of a single line against the view's width; for a wrapped text the
+// height of its lines against the view's height, or the width of a word that
+// had to be broken against the line's width.
+struct TextFit {
+    int32_t Needs = 0;
+    int32_t Has = 0;
+    bool Clipped() const { return Needs > Has; }
+};
+
 // One line of text in a box: the string in a font and colour (alpha
 // included), aligned horizontally and vertically inside the bounds (the line's
-// ascent plus descent is what is centred), clipped to them. With `Ellipsis` a
-// string too wide for the box ends in "…" instead of being cut. An optional
+// ascent plus descent is what is centred), clipped to them. A string too wide
+// for the box ends in "…" (or "..." when the face lacks it) after the last
+// whole character that leaves room for it, never cut inside a glyph; the view
+// then counts as clipped (GetFit, kit/views/TextFit.h). An optional
 // shadow draws the text once more `Shadow` pixels right and down in
 // `ShadowColor`, below it.
 //
@@ -41,6 +53,8 @@ public:
     void OnSetAlignV(int32_t align);
     bool OnGetAutoSize() { return AutoSize_; }
     void OnSetAutoSize(bool autoSize);
+    // Kept for the screens that ask for it: every line too wide for its box
+    // ends in the ellipsis.
     bool OnGetEllipsis() { return Ellipsis_; }
     void OnSetEllipsis(bool ellipsis);
     // 0 (none) to 3 pixels.
@@ -51,6 +65,8 @@ public:
 
     // The size of the whole text as drawn without cutting (shadow included).
     virtual Kit::Point GetTextSize();
+    // The room the text needs against the room the view gives it.
+    virtual TextFit GetFit();
     // Where the text lies in the owner's coordinates, as it is drawn now
     // (aligned, and cut by the ellipsis).
     virtual Kit::Rect GetTextArea();
@@ -70,6 +86,8 @@ protected:
     virtual Kit::Rect FitBounds(Kit::Rect box);
     // Called when the text's content or look changed: re-fits and redraws.
     virtual void TextChanged();
+    // Called by Draw: reports the view once when its text is clipped.
+    void NoteDrawn();
 
 private:
     Kit::String String_;
@@ -82,6 +100,7 @@ private:
     int32_t Shadow_ = 0;
     bool AutoSize_ = false;
     bool Ellipsis_ = false;
+    bool ReportedClipped_ = false;
 };
 
 }  // namespace Views

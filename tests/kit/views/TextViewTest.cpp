@@ -62,13 +62,10 @@ TEST_F(TextViews, TheLineIsAlignedInItsBoxAndDrawnThere)
     }
 }
 
-TEST_F(TextViews, ATooLongLineEndsInAnEllipsisInsideTheBoxOrIsCut)
+TEST_F(TextViews, ATooLongLineEndsInAnEllipsisInsideTheBox)
 {
     const char* title = "A very long programme title that does not fit";
     Views::Text* text = Make<Views::Text>(title, {10, 10, 160, 40});
-    Screen.Redraw();
-    EXPECT_EQ(GraphicsTest::InkBounds(Screen.Canvas).Right, 160);  // cut at the box
-    text->OnSetEllipsis(true);
     const Kit::Rect area = text->GetTextArea();
     EXPECT_LE(area.Right, 160);
     const Graphics::LineLayout layout = Graphics::LayoutLine(*Font, Kit::String(title).View(), {10, 10, 160, 40},

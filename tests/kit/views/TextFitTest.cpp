@@ -1,0 +1,194 @@
+// The overflow check of the text views: which texts fit their boxes, how a
+// line that does not fit ends, where wrapped lines break, and how clipped
+// texts are reported and counted.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/core/Group.h"
+#include "kit/graphics/FontEngine.h"
+#include "kit/graphics/TextLayout.h"
+#include "kit/views/MultilineText.h"
+#include "kit/views/TextFit.h"
+#include "tests/kit/views/ViewsTestSupport.h"
+
+using namespace ViewsTest;
+
+namespace ViewsTest {
+
+// A screen's control that owns a text, so that reports name it.
+class Caption : public Core::Group {
+    KIT_CLASS(ViewsTest, Caption, Core::Group)
+};
+
+}  // namespace ViewsTest
+
+namespace {
+
+constexpr Resources::FontStyle Body {18, false};
+
+// A face without the ellipsis glyph: Font Awesome, an icon face that scripts/setup
+// installs for this test.
+constexpr const char* FaceWithoutEllipsis = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+
+// The program's face again, as GraphicsTest::UiFont registered it.
+void RegisterUiFace()
+{
+    Graphics::FontEngine::Instance().Done();
+    ASSERT_GE(GenRegisterFont((std::filesystem::current_path() / "fonts/tt7268m_803.ttf").c_str()), 0);
+}
+
+struct TextFitViews : ::testing::Test {
+    void SetUp() override
+    {
+        Font = &GraphicsTest::UiFont(Body.Size, Body.Bold);
+        Reported.clear();
+        Views::SetClippedTextReporter([this](const std::string& line) { Reported.push_back(line); });
+    }
+    void TearDown() override { Views::SetClippedTextReporter({}); }
+
+    template <class T>
+    T* Make(const std::string& text, Kit::Rect bounds, Core::Group* owner = nullptr)
+    {
+        T* view = Kit::New<T>();
+        view->OnSetFont(Body);
+        view->OnSetColor(0xFFFFFFFF);
+        view->OnSetString(Kit::String::FromUtf8(text));
+        view->OnSetBounds(bounds);
+        (owner ? owner : static_cast<Core::Group*>(Screen.Root.Get()))->Add(view);
+        return view;
+    }
+    int Width(const std::string& text) { return Font->TextWidth(Kit::String::FromUtf8(text).View()); }
+
+    const Graphics::Font* Font = nullptr;
+    std::vector<std::string> Reported;
+    TestScreen Screen;
+};
+
+TEST_F(TextFitViews, ASingleLineFitsOrEndsInTheFacesEllipsis)
+{
+    struct Case {
+        const char* Name;
+        const char* Text;
+        int BoxWidth;       // 0: as wide as the text
+        bool OwnFace;       // false: a face without the ellipsis glyph
+        const char* Shown;  // what is drawn: the text's beginning and the mark
+    };
+    const Case cases[] = {
+        {"fits", "Sleep Timer", 0, true, "Sleep Timer"},
+        {"too wide", "Mountain (US, Canada)", 0, true, "Mountain (US,\u2026"},
+        {"no ellipsis glyph", "Mountain (US, Canada)", 0, false, "Mountain (US..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.OwnFace) {
+            Graphics::FontEngine::Instance().Done();
+            ASSERT_GE(GenRegisterFont(FaceWithoutEllipsis), 0);
+            ASSERT_FALSE(Font->HasGlyph(Graphics::EllipsisCharacter));
+        }
+        // Boxes are sized from the shown text, so the table holds in any face.
+        const std::string shown = c.Shown;
+        const int box = Width(shown);
+        Views::Text* text = Make<Views::Text>(c.Text, {10, 10, 10 + box, 40});
+        const Kit::String string = text->OnGetString();
+        const Graphics::LineLayout layout = Graphics::LayoutLine(*Font, string.View(), {10, 10, 10 + box, 40},
+                                                                 Graphics::AlignH::Left, Graphics::AlignV::Top, true);
+        const std::u16string drawn =
+            std::u16string(string.View().substr(0, layout.Length)) +
+            (layout.Ellipsis ? std::u16string(Graphics::EllipsisMark(*Font)) : std::u16string());
+        EXPECT_EQ(Kit::String(drawn), Kit::String::FromUtf8(shown));
+        EXPECT_LE(layout.Width, box);  // never beyond the box, never cut inside a glyph
+        EXPECT_EQ(text->GetTextArea().Width(), layout.Width);
+        const Views::TextFit fit = text->GetFit();
+        EXPECT_EQ(fit.Clipped(), layout.Ellipsis);
+        EXPECT_EQ(fit.Needs, Width(c.Text));
+        EXPECT_EQ(fit.Has, box);
+        Screen.Root->Remove(text);
+        if (!c.OwnFace)
+            RegisterUiFace();
+    }
+}
+
+TEST_F(TextFitViews, WrappedTextBreaksBetweenWordsAndALoneLongWordOnlyWhereItMust)
+{
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* WidestLine;  // the view is as wide as this
+        int Rows;                // and as high as this many lines
+        // The lines, the pieces of a word broken between lines joined again.
+        std::vector<std::string> Lines;
+        bool Clipped;
+    };
+    const Case cases[] = {
+        {"between words", "Sleep Timer Off", "Sleep Timer", 2, {"Sleep Timer", "Off"}, false},
+        {"words that fit keep together", "Contrast Level", "Contrast", 2, {"Contrast", "Level"}, false},
+        {"a long word breaks only alone", "On Backlight", "Backli", 4, {"On", "Backlight"}, true},
+        {"lines past the height", "Sleep Timer Off", "Sleep Timer", 1, {"Sleep Timer", "Off"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Views::MultilineText* text = Make<Views::MultilineText>(c.Text, {0, 0, Width(c.WidestLine), 10});
+        text->OnSetBounds({0, 0, Width(c.WidestLine), text->GetBlockHeight(c.Rows)});
+        std::vector<std::string> lines;
+        bool joining = false;
+        for (const Graphics::TextLine& line : text->GetLines()) {
+            const std::string part = Kit::String(text->OnGetString().View().substr(line.Start, line.Length)).ToUtf8();
+            EXPECT_LE(Width(part), Width(c.WidestLine));
+            if (joining)
+                lines.back() += part;
+            else
+                lines.push_back(part);
+            joining = line.BreaksWord;
+        }
+        EXPECT_EQ(lines, c.Lines);
+        EXPECT_EQ(text->GetFit().Clipped(), c.Clipped);
+        Screen.Root->Remove(text);
+    }
+    // A broken word is reported with the width the whole word needs.
+    Views::MultilineText* text = Make<Views::MultilineText>("On Backlight", {0, 0, Width("Backli"), 200});
+    EXPECT_EQ(text->GetFit().Needs, Width("Backlight"));
+    EXPECT_EQ(text->GetFit().Has, Width("Backli"));
+}
+
+TEST_F(TextFitViews, AClippedTextIsReportedOnceWhenFirstDrawnNamingItsScreensClass)
+{
+    auto* caption = Kit::New<Caption>();
+    caption->OnSetBounds({100, 100, 400, 200});
+    Screen.Root->Add(caption);
+    Views::Text* text = Make<Views::Text>("Current Time", {0, 0, 40, 30}, caption);
+    Make<Views::Text>("Date", {0, 40, 200, 70}, caption);
+    EXPECT_TRUE(Reported.empty());  // nothing until drawn
+    Screen.Redraw();
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(Reported[0], "text clipped: ViewsTest::Caption \"Current Time\" needs " +
+                               std::to_string(Width("Current Time")) + " px, has 40 px");
+    text->OnSetString("Current Date");
+    Screen.Redraw();
+    EXPECT_EQ(Reported.size(), 1u);
+}
+
+TEST_F(TextFitViews, OnlyClippedTextsOnScreenAreCounted)
+{
+    auto* panel = Kit::New<Caption>();
+    panel->OnSetBounds({900, 0, 1100, 100});  // partly off the screen
+    Screen.Root->Add(panel);
+    Make<Views::Text>("Today's Date", {0, 0, 30, 30}, panel);              // counted
+    Make<Views::Text>("Current Time", {100, 0, 130, 30}, panel);           // off the screen
+    Make<Views::Text>("Time Zone", {0, 40, 30, 70})->OnSetVisible(false);  // hidden
+    Make<Views::Text>("Daylight Saving", {0, 80, 20, 110})->OnSetOpacity(0);
+    Make<Views::Text>("OK", {0, 120, 100, 150});  // fits
+    std::vector<std::string> named;
+    EXPECT_EQ(Views::CountClippedTexts(
+                  Screen.Root.Get(),
+                  [&named](Views::Text* text, Views::TextFit) { named.push_back(text->OnGetString().ToUtf8()); }),
+              1);
+    EXPECT_EQ(named, std::vector<std::string> {"Today's Date"});
+    panel->OnSetVisible(false);
+    EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), 0);
+}
+
+}  // namespace
