@@ -2,11 +2,17 @@
 
 #include "kit/resources/FontStyle.h"
 
-// The program's fonts: the one registered UI face at the sizes the screens use.
+// The program's fonts: the one registered UI face (Liberation Sans Narrow) at
+// the sizes the screens use. Face and sizes were chosen by counting the texts
+// that do not fit their boxes over every screen in the three menu languages
+// (scripts/atlas); no body text is smaller than 18 px, so that it reads
+// across a room.
 namespace Fonts {
 
 inline constexpr Resources::FontStyle MediumFont {22, false};
-inline constexpr Resources::FontStyle EPGListFont {20, false};
+// The guide lists, and the focused dialog button (as large as its unfocused
+// face, so that focus never shrinks a button's text).
+inline constexpr Resources::FontStyle EPGListFont {22, false};
 // The programme titles of the guide lists.
 inline constexpr Resources::FontStyle EPGListFont0 {18, false};
 // The number of the channel entry.
@@ -18,7 +24,7 @@ inline constexpr Resources::FontStyle SubMenuItem {22, false};
 inline constexpr Resources::FontStyle LargeFont {26, false};
 inline constexpr Resources::FontStyle ExtraLargeFont {30, false};
 inline constexpr Resources::FontStyle BannerBasicInfo {20, false};
-inline constexpr Resources::FontStyle BannerDescription {17, false};
+inline constexpr Resources::FontStyle BannerDescription {18, false};
 // The column titles of the rating grid.
 inline constexpr Resources::FontStyle SmallFont {18, false};
 
