@@ -87,9 +87,9 @@ void Button::OnSetBackgroundBitmap(Resources::Bitmap* bitmap)
         BgFrame->OnSetBitmap(nullptr);
         return;
     }
-    const Kit::Point frameSize = bitmap->FrameSize();
-    const bool ninePart = frameSize.X % 3 == 0 && frameSize.Y % 3 == 0;
-    if (bitmap == BgFrame->OnGetBitmap() || !ninePart)
+    // Every frame bitmap is stretched to the button as a nine-part frame, so
+    // that a button of any size shows its whole frame in every state.
+    if (bitmap == BgFrame->OnGetBitmap())
         BgImage->OnSetBitmap(bitmap);
     else
         BgFrame->OnSetBitmap(bitmap);

@@ -1,9 +1,12 @@
 #include "lists/input/InputItem.h"
 
 #include "facade/listform/InputCouriers.h"
+#include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
+
+#include <algorithm>
 
 namespace ListForm {
 
@@ -99,8 +102,12 @@ void InputItem::Refresh()
     if (!(Label->OnGetFont() == Caption->OnGetFont()))
         Label->OnSetFont(Caption->OnGetFont());
     const int32_t labelLeft = nameRight + LabelGap;
-    Label->OnSetBounds({labelLeft, 0, labelLeft + Label->GetTextSize().X, size.Y});
     PlaceCentred(CecMark, size.X - CecMarkFromRight, size.Y);
+    // A device name ends before the CEC badge when the badge shows.
+    int32_t labelRight = labelLeft + Label->GetTextSize().X;
+    if (HasCecDevice)
+        labelRight = std::min(labelRight, CecMark->OnGetBounds().Left - LabelGap);
+    Label->OnSetBounds({labelLeft, 0, std::max(labelLeft, labelRight), size.Y});
     PlaceCentred(RightArrow, size.X - ArrowFromRight, size.Y);
     CecMark->OnSetVisible(HasCecDevice);
     RightArrow->OnSetVisible(HasCecDevice && GetCtrlState() == Forms::CtrlStateFocused);
@@ -140,7 +147,12 @@ void InputItem::OnSetLabelText(Kit::String text)
 void InputItem::OnSetSourceType(int32_t type)
 {
     SourceType = type;
-    SourceImage->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
+    // The media player's rows (multimedia source types 7 and 8) get an icon
+    // of their own, so that every row of the list starts with one.
+    Resources::Bitmap* icon = Bitmaps::SourceTypeIcon(type);
+    if (!icon && (type == 7 || type == 8))
+        icon = &Bitmaps::MediaPlayerInput;
+    SourceImage->OnSetBitmap(icon);
     if (!SourceImage->OnGetBitmap())
         SourceImage->OnSetBounds({IconLeft, 0, IconLeft, 0});
 }

@@ -75,7 +75,9 @@ BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
     ChartBackground->OnSetBitmap(&Bitmaps::BacklightAdjustResultBg);
     ChartBackground->OnSetOrigin(ResultChartOrigin);
     Add(ChartBackground);
-    Curve->OnSetBounds({120, 86, 378, 215});
+    // The points lie 26 px apart, the last at x 260: the curve's box reaches
+    // past it by half a point marker, so that the last point is whole.
+    Curve->OnSetBounds({120, 86, 386, 215});
     Curve->OnSetPointNum(PointCount);
     Curve->OnSetLinear(true);
     Add(Curve);
@@ -112,8 +114,11 @@ BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
     ResetButton->OnFocus = Kit::SlotOf(this, &BacklightAdjustmentProDialog::DoFocus);
     Add(ResetButton);
     LastButton = CancelButton.Get();
-    SetUpText(*AxisTitle, {40, 110, 104, 190}, Text(Strings::SID_CONTROL_LEVEL), Views::AlignRight,
+    // The axis title takes the free space left of its box and the small font,
+    // so that its words ("Niveau de contrôle") never break inside.
+    SetUpText(*AxisTitle, {10, 104, 104, 196}, Text(Strings::SID_CONTROL_LEVEL), Views::AlignRight,
               Colors::DialogInfoTextColor);
+    AxisTitle->OnSetFont(Fonts::SmallFont);
     Add(AxisTitle);
     SetUpText(*EditTitle, {160, 40, 320, 80}, Text(Strings::SID_BACKLIGHT_CONTROL_LEVEL), Views::AlignLeft,
               Colors::StandardTextColor);

@@ -71,8 +71,11 @@ ChBrowserDialog::ChBrowserDialog()
                    &ListForm::CBCECList::ClassOf(),      &ListForm::CBFavoritesList::ClassOf(),
                    &ListForm::CBFavoritesList::ClassOf()}
 {
-    OnSetFrameWidth(0);
+    // The size first: the frame width then takes the widget base's size
+    // rule (present size + 2 x width - 68), which leaves the strip 859 x 96,
+    // ending at the help bar's top.
     OnSetBounds({0, 0, 927, 164});
+    OnSetFrameWidth(0);
     OnSetWidgetOrigin({51, 407});
     OnSetWinID(WinIDs::WIN_ID_ChBrowserDialog);
     OnSetCaption(Text(Strings::SID_FAVORITES_BROWSER));

@@ -59,8 +59,10 @@ DateTimeDialog::DateTimeDialog()
     OnSetFrameWidth(0);
     OnSetCaption(Text(Strings::SettingsMenuDateTime));
     IsShortcut = true;
-    StyleLabel(*DateLabel, {26, 56, 124, 80}, Strings::TodaysDate);
-    StyleLabel(*TimeLabel, {176, 56, 275, 80}, Strings::CurrentTime);
+    // The two headings reach to the next column and to the dialog's inner
+    // edge, so that "Heure actuelle" and "Fecha de hoy" fit.
+    StyleLabel(*DateLabel, {26, 56, 170, 80}, Strings::TodaysDate);
+    StyleLabel(*TimeLabel, {176, 56, 300, 80}, Strings::CurrentTime);
     Add(DateLabel);
     Add(TimeLabel);
     StyleButton(*DateButton, {26, 86, 136, 113});

@@ -150,6 +150,10 @@ Kit::XObject* KeyPad::HandleEvent(Core::Event* event)
         }
     } else if (code == Core::KEY_FUNC3 || code == Core::KEY_BACK) {
         Kit::NoCollection holding;
+        // The keypad's keys leave the help bar with it; an opener that has a
+        // help bar of its own puts it back when it hears the answer.
+        if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+            owner->ClearHelpBar();
         NotifyLabelChanged(code == Core::KEY_FUNC3);
         Close();
     } else {

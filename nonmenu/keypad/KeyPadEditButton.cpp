@@ -14,10 +14,12 @@ KeyPadEditButton::KeyPadEditButton()
     OnSetBounds(Bounds);
     for (Resources::FontStyle* font : {&Disabled_TextFont, &Default_TextFont, &Nonfocused_TextFont, &Focused_TextFont})
         *font = Fonts::MediumFont;
+    // The field lies on the keypad's dark panel: its text and cursor are
+    // drawn light so that what is typed can be read.
     for (Graphics::Color* color : {&Disabled_TextColor, &Default_TextColor, &Nonfocused_TextColor, &Focused_TextColor})
-        *color = Colors::Black;
+        *color = Colors::White;
     OnSetTextFont(Fonts::MediumFont);
-    OnSetTextColor(Colors::Black);
+    OnSetTextColor(Colors::White);
     OnSetTextAlignH(Views::AlignLeft);
     Caption->OnSetAlignH(Views::AlignLeft);
     CursorString = Kit::String();
@@ -28,7 +30,7 @@ KeyPadEditButton::KeyPadEditButton()
     // The field takes keys from the keypad only, never the focus.
     OnSetEnabled(false);
 
-    Cursor->OnSetColor(Colors::Black);
+    Cursor->OnSetColor(Colors::White);
     Cursor->OnSetWidth(1);
     AccentHighlight->OnSetFont(Fonts::MediumFont);
     AccentHighlight->OnSetColor(Colors::Yellow);

@@ -34,15 +34,16 @@ constexpr std::array<SwatchColor, 6> Swatches {{
     {RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_CYAN_HUE, Colors::Cyan},
 }};
 
-// The column headings over the three numbers.
+// The column headings over the three numbers, each as wide as its number's
+// column so that the three never run together.
 struct Heading {
     const Resources::StringConstant* Text;
     Kit::Rect Bounds;
 };
 constexpr std::array<Heading, 3> Headings {{
-    {&Strings::SID_HUE, {236, 13, 263, 35}},
-    {&Strings::SID_SATURATION, {324, 13, 397, 35}},
-    {&Strings::SID_BRIGHTNESS, {433, 13, 506, 35}},
+    {&Strings::SID_HUE, {200, 13, 300, 35}},
+    {&Strings::SID_SATURATION, {310, 13, 410, 35}},
+    {&Strings::SID_BRIGHTNESS, {420, 13, 520, 35}},
 }};
 constexpr std::array<Kit::Rect, 3> ItemBounds {{{200, 35, 300, 72}, {310, 35, 410, 72}, {420, 35, 520, 72}}};
 
@@ -74,7 +75,6 @@ BaseColorAdjustmentBar::BaseColorAdjustmentBar()
         text->OnSetString(OptionDatabase::TextOf(heading.Text));
         text->OnSetAlignH(Views::AlignCenter);
         text->OnSetAlignV(Views::AlignMiddle);
-        text->OnSetAutoSize(true);
         text->OnSetColor(Colors::DialogInfoTextColor);
         HeadingTexts.Append(text);
         Add(text);

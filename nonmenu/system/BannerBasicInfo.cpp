@@ -67,7 +67,9 @@ struct TextRow {
 };
 const TextRow TextRows[] = {
     {&BannerBasicInfo::SourceText, {46, 7, 75, 30}, Fonts::BannerBasicInfo, Colors::BannerBasicColor1, true, true},
-    {&BannerBasicInfo::ChannelName, {200, 32, 239, 62}, Fonts::ExtraLargeFont, Colors::BannerBasicColor1, false, false},
+    // The channel name takes the free width of the panel right of the number
+    // (its own 39-px box holds no name) and the panel's smaller large font.
+    {&BannerBasicInfo::ChannelName, {144, 32, 246, 62}, Fonts::LargeFont, Colors::BannerBasicColor1, false, false},
     {&BannerBasicInfo::ChannelNumber, {54, 32, 140, 62}, Fonts::ExtraLargeFont, Colors::White, false, false},
     {&BannerBasicInfo::RatingText, {191, 95, 239, 118}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
     {&BannerBasicInfo::TimingText, {48, 66, 97, 89}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},

@@ -1,5 +1,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 
+#include <utility>
+
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/RefInt.h"
@@ -180,6 +182,27 @@ Kit::String DirectMessageBar::RowText(const DirectMessageRow& row)
     return row.Prefix ? Kit::String(Prefix) + text : text;
 }
 
+namespace {
+
+// The columns the text of a bar `width` pixels wide takes: right of a visible
+// icon (or from x 30 for the failed-update notice), else from the margin, and
+// to the margin on the right. The text is measured and laid out over the
+// same columns, so that a long text never reaches the frame.
+std::pair<int32_t, int32_t> TextColumns(DirectMessageBar& bar, int32_t width)
+{
+    int32_t left = TextMargin;
+    if (bar.Icon->OnGetBitmap() && bar.Icon->OnGetVisible()) {
+        const int32_t iconLeft =
+            bar.MessageType == DirectMsgTypePINError ? PinErrorIconLeft : bar.Icon->OnGetBounds().Left;
+        left = iconLeft + bar.Icon->GetFrameSize().X + IconGap;
+    }
+    if (bar.MessageType == DirectMsgTypeUpdateError)
+        left = UpdateErrorTextLeft;
+    return {left, width - TextMargin};
+}
+
+}  // namespace
+
 void DirectMessageBar::OnSetMessageInfo(Kit::String text)
 {
     MessageInfo = text;
@@ -187,7 +210,8 @@ void DirectMessageBar::OnSetMessageInfo(Kit::String text)
     const int32_t width = bar.Width();
     const int32_t height = bar.Height();
     const Kit::Rect area = Message->OnGetBounds();
-    Message->OnSetBounds({TextMargin, area.Top, width - TextMargin, area.Bottom});
+    const auto [left, right] = TextColumns(*this, width);
+    Message->OnSetBounds({left, area.Top, right, area.Bottom});
     Message->OnSetAutoSize(true);
     Message->OnSetString(text);
     const Kit::Rect extent = Message->OnGetBounds();
@@ -196,9 +220,9 @@ void DirectMessageBar::OnSetMessageInfo(Kit::String text)
     const int32_t needed = extent.Height() + TextHeightMargin;
     if (height >= needed)
         return;
-    // The bar grows about its centre, and stays above the screen's bottom.
-    OnSetBounds({bar.Left, bar.Top, bar.Left + extent.Width(), bar.Top + needed});
-    WidgetOrigin.X -= (extent.Width() - width) / 2;
+    // The bar grows about its centre, and stays above the screen's bottom;
+    // its width keeps the columns the text was measured in.
+    OnSetBounds({bar.Left, bar.Top, bar.Left + width, bar.Top + needed});
     WidgetOrigin.Y -= (needed - height) / 2;
     if (WidgetOrigin.Y + needed >= ScreenBottomLimit)
         WidgetOrigin.Y = ScreenBottomLimit - 1 - needed;
@@ -213,12 +237,8 @@ void DirectMessageBar::Refresh()
         const int32_t top = (size.Y - icon.Y) / 2;
         Icon->OnSetBounds({PinErrorIconLeft, top, PinErrorIconLeft + icon.X, top + icon.Y});
     }
-    Kit::Rect text {0, 0, size.X, size.Y};
-    if (Icon->OnGetBitmap() && Icon->OnGetVisible())
-        text.Left = Icon->OnGetBounds().Right + IconGap;
-    if (MessageType == DirectMsgTypeUpdateError)
-        text.Left = UpdateErrorTextLeft;
-    Message->OnSetBounds(text);
+    const auto [left, right] = TextColumns(*this, size.X);
+    Message->OnSetBounds({left, 0, right, size.Y});
 }
 
 Kit::XObject* DirectMessageBar::HandleEvent(Core::Event* event)

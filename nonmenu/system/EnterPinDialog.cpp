@@ -15,6 +15,7 @@
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
@@ -97,8 +98,11 @@ EnterPinDialog::EnterPinDialog()
     OnSetWinID(WinIDs::WIN_ID_PinEntry);
     OnSetCaption(TextOf(&Strings::SID_ENTER_PIN));
 
-    Label->OnSetBounds({16, 53, 206, 93});
+    // The label ends before the first digit box (at x 182) and is drawn in
+    // the dialogs' text colour on their dark panel.
+    Label->OnSetBounds({16, 53, 176, 93});
     Label->OnSetFont(Fonts::MediumFont);
+    Label->OnSetColor(Colors::StandardTextColor);
     Label->OnSetAlignV(Views::AlignMiddle);
     Label->OnSetString(TextOf(&Strings::SID_ENTER_PIN_CODE) + ":");
     Add(Label);

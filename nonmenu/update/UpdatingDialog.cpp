@@ -17,7 +17,7 @@ namespace Update {
 namespace {
 
 constexpr int32_t BandLeft = 20;
-constexpr int32_t BandTop = 96;
+constexpr int32_t BandBottomMargin = 18;
 constexpr int32_t BandHeight = 28;
 constexpr int32_t TextInsetH = 15;
 constexpr int32_t TextInsetV = 10;
@@ -38,8 +38,11 @@ UpdatingDialog::UpdatingDialog()
     OnSetWinID(WinIDs::WIN_ID_UBN_Updating);
     OnTimeOut = Kit::SlotValue {};
     OnSetTimeOutValue(0);
+    // The rounded dialog frame of the other dialogs, rather than a flat box.
     Background->OnSetColor(Colors::MenuBgColor);
-    FrameImage->OnSetVisible(false);
+    Background->OnSetVisible(false);
+    FrameImage->OnSetBitmap(&Bitmaps::MiniGuideBackground);
+    FrameImage->OnSetVisible(true);
 
     Band->OnSetColor(Colors::ChannelScanBlockColor);
     Add(Band);
@@ -62,7 +65,9 @@ UpdatingDialog::UpdatingDialog()
     PollTimer->OnSetBegin(PollPeriod);
     PollTimer->OnSetPeriod(PollPeriod);
     PollTimer->OnTrigger = Kit::SlotOf(this, &UpdatingDialog::Slot);
-    OnSetBounds({0, 0, 541, 135});
+    // Tall enough for the whole warning in each menu language above the
+    // progress band.
+    OnSetBounds({0, 0, 541, 200});
     UpdatingDialog::Refresh();
 }
 
@@ -85,7 +90,8 @@ void UpdatingDialog::Refresh()
 {
     WidgetClass::Refresh();
     const Kit::Point size = OnGetSize();
-    const Kit::Rect band {BandLeft, BandTop, size.X - BandLeft, BandTop + BandHeight};
+    const int32_t bandTop = size.Y - BandBottomMargin - BandHeight;
+    const Kit::Rect band {BandLeft, bandTop, size.X - BandLeft, bandTop + BandHeight};
     Band->OnSetBounds(band);
     Text->OnSetBounds({TextInsetH, TextInsetV, size.X - TextInsetH, band.Top - TextGap});
     const int32_t barTop = band.Top + (BandHeight - BarHeight) / 2;

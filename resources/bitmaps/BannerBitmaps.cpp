@@ -164,6 +164,16 @@ void DrawMonitor(Resources::Bitmap& bitmap)
     Fill(painter, area, kInk, Segment({9, 21.5f}, {22, 21.5f}, 2));
 }
 
+// A media player: a play mark in a rounded box.
+void DrawMediaPlayer(Resources::Bitmap& bitmap)
+{
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Rect area = FrameArea(bitmap, 0);
+    Fill(painter, area, kInk, RoundedRect(2, 1, 29, 21, 3));
+    Fill(painter, area, kBlue, RoundedRect(4, 3, 27, 19, 2));
+    Fill(painter, area, kInk, Polygon({{12, 6}, {21, 11}, {12, 16}}));
+}
+
 // A loudspeaker at `x`; `waves` arcs of sound in front of it.
 void DrawSpeaker(Graphics::Painter& painter, const Kit::Rect& area, float x, float y, float scale, int waves)
 {
@@ -233,6 +243,7 @@ Resources::Bitmap BannerVideoInput {"BannerVideoInput", 31, 23, 1, Jacks({kGold}
 Resources::Bitmap BannerHDInput {"BannerHDInput", 31, 23, 1, Jacks({kGreen, kBlue, MakeColor(0xD0, 0x30, 0x30)})};
 Resources::Bitmap BannerHDMIInput {"BannerHDMIInput", 31, 23, 1, DrawHdmi};
 Resources::Bitmap BannerPCInput {"BannerPCInput", 31, 23, 1, DrawMonitor};
+Resources::Bitmap MediaPlayerInput {"MediaPlayerInput", 31, 23, 1, DrawMediaPlayer};
 
 Resources::Bitmap SignalIndicator {"SignalIndicator", 32, 19, 6, DrawSignalStrip};
 

@@ -16,6 +16,8 @@ extern Resources::Bitmap BannerVideoInput;
 extern Resources::Bitmap BannerHDInput;
 extern Resources::Bitmap BannerHDMIInput;
 extern Resources::Bitmap BannerPCInput;
+// The media player's input (source types 7 and 8), which the input list shows.
+extern Resources::Bitmap MediaPlayerInput;
 
 // Signal strength: six frames of 32 x 19, frame n lights n of five bars.
 extern Resources::Bitmap SignalIndicator;

@@ -167,8 +167,8 @@ Resources::Bitmap ScrollBar {"ScrollBar", 16, 80, 1, Panel(5, kThumb, kLight, 1)
 
 Resources::Bitmap ChBrowserCursor {"ChBrowserCursor", 24, 24, 1, RingFrame(8, 3, kAccent)};
 
-Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 18, 12, 1, Arrow(Direction::Up, kAccent, 1)};
-Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 18, 12, 1, Arrow(Direction::Down, kAccent, 1)};
+Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 16, 6, 1, Arrow(Direction::Up, kAccent, 0)};
+Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 16, 6, 1, Arrow(Direction::Down, kAccent, 0)};
 
 Resources::Bitmap DialogButtonNonfocus {"DialogButtonNonfocus", 110, 27, 1, Panel(6, kButton, kButtonEdge, 1)};
 Resources::Bitmap DialogButtonFocus {"DialogButtonFocus", 110, 27, 1, Panel(6, kFocus, kAccent, 2)};

@@ -228,16 +228,19 @@ TEST_F(ButtonTest, LooksFollowInTheNextTurnAndOnlyRealChangesAskForThem)
     EXPECT_EQ(First->Caption->OnGetBounds(), (Kit::Rect {0, 0, 210, 40}));
 }
 
-TEST_F(ButtonTest, BackgroundBitmapsGoToTheFrameOnlyWhenTheyCutIntoNineParts)
+TEST_F(ButtonTest, BackgroundBitmapsAreStretchedToTheButtonAsFrames)
 {
     First->OnSetBackgroundBitmap(&NinePart);
     EXPECT_EQ(First->BgFrame->OnGetBitmap(), &NinePart);
     EXPECT_EQ(First->BgImage->OnGetBitmap(), nullptr);
 
+    // A bitmap whose size does not cut into nine equal parts (the 110 x 27
+    // dialog button behind a 180-px button) is stretched all the same.
     First->OnSetBackgroundBitmap(&Odd);
-    EXPECT_EQ(First->BgImage->OnGetBitmap(), &Odd);
-    EXPECT_EQ(First->BgFrame->OnGetBitmap(), &NinePart) << "the frame keeps what it had";
+    EXPECT_EQ(First->BgFrame->OnGetBitmap(), &Odd);
 
+    First->OnSetBackgroundBitmap(&NinePart);
+    EXPECT_EQ(First->BgFrame->OnGetBitmap(), &NinePart);
     First->OnSetBackgroundBitmap(&NinePart);
     EXPECT_EQ(First->BgImage->OnGetBitmap(), &NinePart) << "the frame's own bitmap goes to the image";
 

@@ -318,10 +318,15 @@ TEST_F(MessageBarTest, ALongTextGrowsTheBarAboutItsCentreAndKeepsItAboveTheBotto
 
     KitTest::RunTurn([&] { bar->OnSetMessageInfo(longText); });
     const Kit::Point grown = bar->OnGetSize();
-    EXPECT_EQ(grown.X, 400) << "the text's width";
+    EXPECT_EQ(grown.X, 420) << "the width the text was measured in, margins included";
     EXPECT_GT(grown.Y, 60);
     EXPECT_LT(450 - (grown.Y - 60) / 2 + grown.Y, 536) << "no lift needed";
-    EXPECT_EQ(bar->WidgetOrigin.X, 280);
+    EXPECT_EQ(bar->WidgetOrigin.X, 270);
+    KitTest::RunTurn([&] { bar->Refresh(); });
+    const Kit::Rect text = bar->Message->OnGetBounds();
+    EXPECT_GE(text.Left, 10);
+    EXPECT_EQ(text.Right, 410) << "the margin on the right as on the left";
+    EXPECT_FALSE(bar->Message->GetFit().Clipped());
     EXPECT_EQ(bar->WidgetOrigin.Y, 450 - (grown.Y - 60) / 2) << "grown about the centre";
     EXPECT_EQ(bar->Message->OnGetString(), longText);
 

@@ -45,7 +45,9 @@ TEST(InputAndBrowserKeys, TheBrowserKeyShowsTheStripAndDownKeepsTheNextOne)
                                      false);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(
-        FormsReport(run.Output, 0).find("NonMenuSystem::ChBrowserDialog winid 0x02000012 layer 0x20 at (51, 407)"),
+        // The strip ends at the help bar's top, inside the screen.
+        FormsReport(run.Output, 0)
+            .find("NonMenuSystem::ChBrowserDialog winid 0x02000012 layer 0x20 at (51, 407) size 859 x 96"),
         std::string::npos)
         << run.Output;
     EXPECT_NE(FormsReport(run.Output, 1).find("NonMenuSystem::ChBrowserDialog"), std::string::npos) << run.Output;
