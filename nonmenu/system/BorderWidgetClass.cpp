@@ -1,5 +1,6 @@
 #include "nonmenu/system/BorderWidgetClass.h"
 
+#include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 
@@ -25,6 +26,12 @@ BorderWidgetClass::BorderWidgetClass()
 
     OnSetBounds({0, 0, 450, 120});
     Background->OnSetColor(Colors::Black);
+    // Drawn in the one look of our dialogs: the rounded dialog frame stands
+    // for the black body and its 1-pixel border.
+    Background->OnSetVisible(false);
+    BorderView->OnSetVisible(false);
+    FrameImage->OnSetBitmap(&Bitmaps::MiniGuideBackground);
+    FrameImage->OnSetVisible(true);
     BorderWidgetClass::Refresh();
 }
 

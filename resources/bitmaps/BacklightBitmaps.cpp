@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -13,9 +14,9 @@ using Graphics::MakeColor;
 
 constexpr Graphics::Color kMarker = MakeColor(0xE8, 0xE8, 0xE8);
 constexpr Graphics::Color kMarkerRim = MakeColor(0x17, 0x56, 0x8C);
-constexpr Graphics::Color kFocusRim = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kFocusRim = Style::Accent;
 constexpr Graphics::Color kChart = MakeColor(0x14, 0x18, 0x24, 0xE0);
-constexpr Graphics::Color kChartEdge = MakeColor(0x50, 0x58, 0x70);
+constexpr Graphics::Color kChartEdge = Style::DialogEdge;
 constexpr Graphics::Color kGrid = MakeColor(0x30, 0x38, 0x50);
 
 // A light disc in a coloured ring.

@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,12 +19,12 @@ using Graphics::MakeColor;
 constexpr Graphics::Color kBadge = MakeColor(0x1C, 0x22, 0x30, 0xF0);
 constexpr Graphics::Color kBadgeEdge = MakeColor(0x70, 0x78, 0x90);
 constexpr Graphics::Color kInk = MakeColor(0xF0, 0xF0, 0xF0);
-constexpr Graphics::Color kBlue = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kBlue = Style::Accent;
 constexpr Graphics::Color kGold = MakeColor(0xE8, 0xB0, 0x30);
 constexpr Graphics::Color kGreen = MakeColor(0x40, 0xC8, 0x60);
 constexpr Graphics::Color kDim = MakeColor(0x58, 0x58, 0x60);
 constexpr Graphics::Color kPanel = MakeColor(0x10, 0x12, 0x1C, 0xE0);
-constexpr Graphics::Color kPanelEdge = MakeColor(0x50, 0x58, 0x70);
+constexpr Graphics::Color kPanelEdge = Style::DialogEdge;
 
 // A stroke font on a grid 4 units wide and 6 high: each glyph is a few
 // polylines, drawn as round-ended strokes, so badges read at any size.

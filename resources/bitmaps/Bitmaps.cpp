@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,17 +18,17 @@ using Graphics::MakeColor;
 constexpr Graphics::Color kGroove = MakeColor(0x30, 0x30, 0x34);
 constexpr Graphics::Color kGrooveEdge = MakeColor(0x80, 0x80, 0x88);
 constexpr Graphics::Color kKnob = MakeColor(0xE8, 0xE8, 0xE8);
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kRed = MakeColor(0xD0, 0x20, 0x20);
 constexpr Graphics::Color kRedEdge = MakeColor(0xFF, 0x70, 0x70);
 constexpr Graphics::Color kTrack = MakeColor(0x20, 0x20, 0x24, 0xC0);
 constexpr Graphics::Color kThumb = MakeColor(0x90, 0x90, 0x98);
-constexpr Graphics::Color kLight = MakeColor(0xC8, 0xC8, 0xC8);
-constexpr Graphics::Color kButton = MakeColor(0x28, 0x30, 0x48, 0xE0);
-constexpr Graphics::Color kButtonEdge = MakeColor(0x58, 0x60, 0x78);
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kRow = MakeColor(0x20, 0x24, 0x34, 0x80);
-constexpr Graphics::Color kBox = MakeColor(0x10, 0x10, 0x14, 0xE0);
+constexpr Graphics::Color kLight = Style::Light;
+constexpr Graphics::Color kButton = Style::ButtonFill;
+constexpr Graphics::Color kButtonEdge = Style::ButtonEdge;
+constexpr Graphics::Color kFocus = Style::FocusFill;
+constexpr Graphics::Color kRow = Style::RowFill;
+constexpr Graphics::Color kBox = Style::BoxFill;
 constexpr Graphics::Color kCheck = MakeColor(0x40, 0xE0, 0x60);
 // One hue per input icon.
 constexpr Graphics::Color kInput[] = {
@@ -35,9 +36,9 @@ constexpr Graphics::Color kInput[] = {
     MakeColor(0x20, 0xA0, 0xA0), MakeColor(0xC0, 0x40, 0x40), MakeColor(0x70, 0x70, 0xC0), MakeColor(0x80, 0xA0, 0x30),
     MakeColor(0x90, 0x60, 0x40), MakeColor(0x60, 0x60, 0x60)};
 
-constexpr Graphics::Color kDialog = MakeColor(0x10, 0x12, 0x1C, 0xE8);
-constexpr Graphics::Color kDialogEdge = MakeColor(0x50, 0x58, 0x70);
-constexpr Graphics::Color kDivider = MakeColor(0x60, 0x68, 0x80);
+constexpr Graphics::Color kDialog = Style::DialogFill;
+constexpr Graphics::Color kDialogEdge = Style::DialogEdge;
+constexpr Graphics::Color kDivider = Style::Divider;
 
 // Eight dots on a ring; frame n lights dot n brightest and lets the others
 // fade behind it, so the frames played in order turn the ring.
@@ -170,10 +171,10 @@ Resources::Bitmap ChBrowserCursor {"ChBrowserCursor", 24, 24, 1, RingFrame(8, 3,
 Resources::Bitmap BaseColorAdjustUpArrow {"BaseColorAdjustUpArrow", 16, 6, 1, Arrow(Direction::Up, kAccent, 0)};
 Resources::Bitmap BaseColorAdjustDownArrow {"BaseColorAdjustDownArrow", 16, 6, 1, Arrow(Direction::Down, kAccent, 0)};
 
-Resources::Bitmap DialogButtonNonfocus {"DialogButtonNonfocus", 110, 27, 1, Panel(6, kButton, kButtonEdge, 1)};
-Resources::Bitmap DialogButtonFocus {"DialogButtonFocus", 110, 27, 1, Panel(6, kFocus, kAccent, 2)};
+Resources::Bitmap DialogButtonNonfocus {"DialogButtonNonfocus", 110, 27, 1, Style::Button.Panel()};
+Resources::Bitmap DialogButtonFocus {"DialogButtonFocus", 110, 27, 1, Style::FocusedButton.Panel()};
 Resources::Bitmap PinButtonNonfocus {"PinButtonNonfocus", 32, 32, 1, Panel(6, kBox, kButtonEdge, 1)};
-Resources::Bitmap PinButtonFocus {"PinButtonFocus", 32, 32, 1, Panel(6, kFocus, kAccent, 2)};
+Resources::Bitmap PinButtonFocus {"PinButtonFocus", 32, 32, 1, Style::FocusedButton.Panel()};
 
 Resources::Bitmap CheckBox {"CheckBox", 17, 17, 1, Panel(3, kBox, kLight, 1)};
 Resources::Bitmap CheckBoxCheck {"CheckBoxCheck", 17, 17, 1, CheckMark(kCheck)};
@@ -182,7 +183,7 @@ Resources::Bitmap CheckBoxButtonFocus {"CheckBoxButtonFocus", 27, 27, 1, RingFra
 Resources::Bitmap SelectButtonNonFocused {"SelectButtonNonFocused", 490, 25, 1, Panel(4, kRow)};
 Resources::Bitmap SelectButtonFocused {"SelectButtonFocused", 490, 25, 1, Panel(4, kFocus, kAccent, 1)};
 Resources::Bitmap NetworkButtonNonfocus {"NetworkButtonNonfocus", 150, 27, 1, Panel(5, kButton, kButtonEdge, 1)};
-Resources::Bitmap NetworkButtonFocus {"NetworkButtonFocus", 150, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap NetworkButtonFocus {"NetworkButtonFocus", 150, 27, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap OptionButtonLeftArrow {"OptionButtonLeftArrow", 13, 10, 1, Arrow(Direction::Left, kLight, 1)};
 Resources::Bitmap OptionButtonRightArrow {"OptionButtonRightArrow", 13, 10, 1, Arrow(Direction::Right, kLight, 1)};
 Resources::Bitmap ToggleButtonLeftArrow {"ToggleButtonLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
@@ -190,9 +191,9 @@ Resources::Bitmap ToggleButtonRightArrow {"ToggleButtonRightArrow", 9, 12, 1, Ar
 
 Resources::Bitmap OptionButtonUpArrow {"OptionButtonUpArrow", 20, 20, 1, Arrow(Direction::Up, kAccent, 5)};
 Resources::Bitmap OptionButtonDownArrow {"OptionButtonDownArrow", 20, 20, 1, Arrow(Direction::Down, kAccent, 5)};
-Resources::Bitmap TimeZoneListButtonNonfocus {"TimeZoneListButtonNonfocus", 180, 27, 1, Panel(5, kRow)};
-Resources::Bitmap TimeZoneListButtonFocus {"TimeZoneListButtonFocus", 180, 27, 1, Panel(5, kFocus, kAccent, 1)};
-Resources::Bitmap ChannelOptionButtonFocus {"ChannelOptionButtonFocus", 402, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap TimeZoneListButtonNonfocus {"TimeZoneListButtonNonfocus", 180, 27, 1, Style::Row.Panel()};
+Resources::Bitmap TimeZoneListButtonFocus {"TimeZoneListButtonFocus", 180, 27, 1, Style::FocusedRow.Panel()};
+Resources::Bitmap ChannelOptionButtonFocus {"ChannelOptionButtonFocus", 402, 27, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap InputListSource0 {"InputListSource0", 24, 24, 1, Panel(4, kInput[0], kLight, 1)};
 Resources::Bitmap InputListSource1 {"InputListSource1", 24, 24, 1, Panel(4, kInput[1], kLight, 1)};
 Resources::Bitmap InputListSource2 {"InputListSource2", 24, 24, 1, Panel(4, kInput[2], kLight, 1)};
@@ -210,7 +211,7 @@ Resources::Bitmap BlueSliderIndicator {"BlueSliderIndicator", 12, 18, 1, Panel(4
 Resources::Bitmap ChannelLockButtonNonfocus {"ChannelLockButtonNonfocus", 69, 30, 1, Panel(5, kButton, kButtonEdge, 1)};
 Resources::Bitmap ChannelLockButtonFocus {"ChannelLockButtonFocus", 69, 30, 1, Panel(5, kFocus, kAccent, 2)};
 
-Resources::Bitmap MiniGuideBackground {"MiniGuideBackground", 102, 102, 1, Panel(12, kDialog, kDialogEdge, 2)};
+Resources::Bitmap MiniGuideBackground {"MiniGuideBackground", 102, 102, 1, Style::Dialog.Panel()};
 Resources::Bitmap PopUpDivider {"PopUpDivider", 30, 3, 1, Panel(1, kDivider)};
 Resources::Bitmap MediaQuickMenuBg {"MediaQuickMenuBg", 102, 102, 1, Panel(12, kBox, kAccent, 2)};
 Resources::Bitmap Alert_Large {"Alert_Large", 40, 40, 1, DrawAlert};
@@ -218,7 +219,7 @@ Resources::Bitmap Alert_Large {"Alert_Large", 40, 40, 1, DrawAlert};
 Resources::Bitmap WaitingCircleZorn {"WaitingCircleZorn", 36, 36, 8, DrawWaitingCircle};
 Resources::Bitmap RecordFlag {"RecordFlag", 36, 36, 1, DrawRecordFlag};
 
-Resources::Bitmap VolumeBarBackground {"VolumeBarBackground", 54, 54, 1, Panel(12, kDialog, kDialogEdge, 2)};
+Resources::Bitmap VolumeBarBackground {"VolumeBarBackground", 54, 54, 1, Style::Dialog.Panel()};
 Resources::Bitmap VolumeBarImage {"VolumeBarImage", 32, 32, 1, Speaker(0)};
 Resources::Bitmap HalfMuteImage {"HalfMuteImage", 40, 40, 1, Speaker(1)};
 Resources::Bitmap FullMuteImage {"FullMuteImage", 40, 40, 1, Speaker(2)};

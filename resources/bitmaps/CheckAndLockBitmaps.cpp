@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -11,12 +12,12 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kBox = MakeColor(0x10, 0x10, 0x14, 0xE0);
-constexpr Graphics::Color kEdge = MakeColor(0xC8, 0xC8, 0xC8);
+constexpr Graphics::Color kBox = Style::BoxFill;
+constexpr Graphics::Color kEdge = Style::Light;
 constexpr Graphics::Color kCross = MakeColor(0xE0, 0x40, 0x40);
 constexpr Graphics::Color kLock = MakeColor(0xE8, 0xC0, 0x40);
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kFocus = Style::FocusFill;
+constexpr Graphics::Color kAccent = Style::Accent;
 
 // An empty box, with a red cross when `crossed`.
 Resources::Bitmap::Generator Box(bool crossed)
@@ -53,6 +54,6 @@ void DrawLock(Resources::Bitmap& bitmap)
 Resources::Bitmap CheckBox_x {"CheckBox_x", 22, 22, 1, Box(true)};
 Resources::Bitmap CheckBox_s {"CheckBox_s", 22, 22, 1, Box(false)};
 Resources::Bitmap LockImage {"LockImage", 20, 24, 1, DrawLock};
-Resources::Bitmap WiFiScanButtonFocus {"WiFiScanButtonFocus", 440, 30, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap WiFiScanButtonFocus {"WiFiScanButtonFocus", 440, 30, 1, Style::FocusedRow.Panel()};
 
 }  // namespace Bitmaps

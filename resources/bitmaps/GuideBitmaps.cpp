@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -11,8 +12,8 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kFocus = Style::FocusFill;
+constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kLight = MakeColor(0xE8, 0xE8, 0xE8);
 constexpr Graphics::Color kRecord = MakeColor(0xD0, 0x30, 0x30);
 constexpr Graphics::Color kGrey = MakeColor(0x70, 0x70, 0x78);
@@ -53,11 +54,11 @@ Resources::Bitmap::Generator RecordType(Days days, bool enabled)
 
 }  // namespace
 
-Resources::Bitmap EPGChannelListButtonFocus {"EPGChannelListButtonFocus", 336, 34, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap EPGChannelListButtonFocus {"EPGChannelListButtonFocus", 336, 34, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap EPG_ProgramButtonFocus {"EPG_ProgramButtonFocus", 530, 26, 1, Panel(4, kFocus, kAccent, 1)};
 Resources::Bitmap EPG_ThemeNameFocus {"EPG_ThemeNameFocus", 250, 26, 1, Panel(4, kFocus, kAccent, 1)};
 Resources::Bitmap EPG_ThemeProgramFocus {"EPG_ThemeProgramFocus", 620, 26, 1, Panel(4, kFocus, kAccent, 1)};
-Resources::Bitmap MiniGuide_ButtonFocus {"MiniGuide_ButtonFocus", 500, 30, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap MiniGuide_ButtonFocus {"MiniGuide_ButtonFocus", 500, 30, 1, Style::FocusedRow.Panel()};
 
 Resources::Bitmap EPG_ListScrollUp {"EPG_ListScrollUp", 16, 10, 1, Arrow(Direction::Up, kAccent, 1)};
 Resources::Bitmap EPG_ListScrollDown {"EPG_ListScrollDown", 16, 10, 1, Arrow(Direction::Down, kAccent, 1)};

@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "resources/bitmaps/BannerBitmaps.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -11,12 +12,12 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
-constexpr Graphics::Color kLight = MakeColor(0xC8, 0xC8, 0xC8);
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kRow = MakeColor(0x20, 0x24, 0x34, 0x80);
-constexpr Graphics::Color kDialog = MakeColor(0x10, 0x12, 0x1C, 0xE8);
-constexpr Graphics::Color kDialogEdge = MakeColor(0x50, 0x58, 0x70);
+constexpr Graphics::Color kAccent = Style::Accent;
+constexpr Graphics::Color kLight = Style::Light;
+constexpr Graphics::Color kFocus = Style::FocusFill;
+constexpr Graphics::Color kRow = Style::RowFill;
+constexpr Graphics::Color kDialog = Style::DialogFill;
+constexpr Graphics::Color kDialogEdge = Style::DialogEdge;
 constexpr Graphics::Color kCec = MakeColor(0x30, 0xA0, 0x60);
 
 // The input icon of each source type that has one.
@@ -32,12 +33,12 @@ const TypeIcon TypeIcons[] = {
 
 }  // namespace
 
-Resources::Bitmap InputDialogButtonFocus {"InputDialogButtonFocus", 280, 28, 1, Panel(5, kFocus, kAccent, 1)};
-Resources::Bitmap CECInputDialogButtonFocus {"CECInputDialogButtonFocus", 250, 28, 1, Panel(5, kFocus, kAccent, 1)};
-Resources::Bitmap CECInputDialogButtonNonfocus {"CECInputDialogButtonNonfocus", 250, 28, 1, Panel(5, kRow)};
+Resources::Bitmap InputDialogButtonFocus {"InputDialogButtonFocus", 280, 28, 1, Style::FocusedRow.Panel()};
+Resources::Bitmap CECInputDialogButtonFocus {"CECInputDialogButtonFocus", 250, 28, 1, Style::FocusedRow.Panel()};
+Resources::Bitmap CECInputDialogButtonNonfocus {"CECInputDialogButtonNonfocus", 250, 28, 1, Style::Row.Panel()};
 Resources::Bitmap InputListCECImage {"InputListCECImage", 26, 14, 1, Panel(3, kCec, kLight, 1)};
 Resources::Bitmap InputListLeftArrow {"InputListLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
-Resources::Bitmap InputLabelsListButtonFocus {"InputLabelsListButtonFocus", 321, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap InputLabelsListButtonFocus {"InputLabelsListButtonFocus", 321, 27, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap CECListTopFrame {"CECListTopFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
 Resources::Bitmap CECListBottomFrame {"CECListBottomFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
 Resources::Bitmap ChBrowserArrowLeft {"ChBrowserArrowLeft", 13, 10, 1, Arrow(Direction::Left, kLight, 1)};

@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -12,11 +13,11 @@ using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
 constexpr Graphics::Color kPad = MakeColor(0x14, 0x16, 0x20, 0xF0);
-constexpr Graphics::Color kPadEdge = MakeColor(0x58, 0x60, 0x78);
+constexpr Graphics::Color kPadEdge = Style::ButtonEdge;
 constexpr Graphics::Color kKey = MakeColor(0x30, 0x34, 0x44, 0xF0);
-constexpr Graphics::Color kKeyEdge = MakeColor(0x60, 0x68, 0x80);
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kKeyEdge = Style::Divider;
+constexpr Graphics::Color kFocus = Style::FocusFill;
+constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kPlain = MakeColor(0x90, 0x90, 0x98);
 constexpr Graphics::Color kLit = MakeColor(0xF0, 0xF0, 0xF0);
 

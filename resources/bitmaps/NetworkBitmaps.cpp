@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -13,7 +14,7 @@ using Graphics::MakeColor;
 
 constexpr Graphics::Color kBody = MakeColor(0x90, 0x98, 0xA8);
 constexpr Graphics::Color kScreen = MakeColor(0x18, 0x50, 0x80);
-constexpr Graphics::Color kDotLit = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kDotLit = Style::Accent;
 constexpr Graphics::Color kDotDim = MakeColor(0x40, 0x48, 0x58);
 constexpr int kFrames = 8;
 constexpr int kDots = 8;

@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -16,8 +17,8 @@ constexpr Graphics::Color kGreen = MakeColor(0x40, 0xC8, 0x60);
 constexpr Graphics::Color kOrange = MakeColor(0xF0, 0x90, 0x20);
 constexpr Graphics::Color kGrey = MakeColor(0x90, 0x90, 0x98);
 constexpr Graphics::Color kInk = MakeColor(0xF0, 0xF0, 0xF0);
-constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
-constexpr Graphics::Color kFocus = MakeColor(0x18, 0x50, 0x80, 0xF0);
+constexpr Graphics::Color kAccent = Style::Accent;
+constexpr Graphics::Color kFocus = Style::FocusFill;
 
 Kit::Rect Area(const Resources::Bitmap& bitmap)
 {
@@ -54,8 +55,8 @@ Resources::Bitmap RecordStatusFailed {"RecordStatusFailed", 20, 20, 1, Cross(kRe
 Resources::Bitmap RecordStatusWillRecord {"RecordStatusWillRecord", 20, 20, 1, Dot(kGreen)};
 Resources::Bitmap RecordStatusStop {"RecordStatusStop", 20, 20, 1, Square(kInk)};
 
-Resources::Bitmap MediaListButtonFocus {"MediaListButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
-Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Panel(5, kFocus, kAccent, 1)};
+Resources::Bitmap MediaListButtonFocus {"MediaListButtonFocus", 90, 27, 1, Style::FocusedRow.Panel()};
+Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Style::FocusedRow.Panel()};
 
 Resources::Bitmap RecordTimerInfo {"RecordTimerInfo", 24, 24, 1, Dot(kAccent)};
 Resources::Bitmap RecordTimerAlert {"RecordTimerAlert", 40, 40, 1, Dot(kOrange)};

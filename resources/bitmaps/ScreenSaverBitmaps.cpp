@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -12,7 +13,7 @@ using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
 constexpr Graphics::Color kRim = MakeColor(0xE8, 0xE8, 0xF0);
-constexpr Graphics::Color kScreen = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kScreen = Style::Accent;
 
 // A television: a rounded rim with a lit screen and a small stand, beside
 // three bars of growing height.

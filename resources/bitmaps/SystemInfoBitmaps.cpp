@@ -3,6 +3,7 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/Style.h"
 
 namespace Bitmaps {
 
@@ -13,8 +14,8 @@ using Graphics::MakeColor;
 
 constexpr int LogoWidth = 90;
 constexpr int LogoHeight = 36;
-constexpr Graphics::Color kPlate = MakeColor(0x18, 0x50, 0x80, 0xF0);
-constexpr Graphics::Color kEdge = MakeColor(0x28, 0xBC, 0xF9);
+constexpr Graphics::Color kPlate = Style::FocusFill;
+constexpr Graphics::Color kEdge = Style::Accent;
 constexpr Graphics::Color kInk = MakeColor(0xF4, 0xF4, 0xF4);
 
 // A rounded plate with a bold "Z" on its left and three bars of falling
