@@ -9,6 +9,7 @@
 #include "lists/network/ZornApCourier.h"
 #include "lists/network/ZornApItem.h"
 #include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
 namespace ListForm {
@@ -32,8 +33,9 @@ ZornAccessPointList::ZornAccessPointList()
     OnSetWrapAround(false);
     OnActivateOption = Kit::SlotOf(this, &ZornAccessPointList::ConnectAP);
     AddHeader(this, NameHeader, &Strings::SID_NETWORK_NAME, 0, 160, Colors::StandardTextColor);
-    AddHeader(this, SecurityHeader, &Strings::SID_SECURITY, 160, 220, Colors::StandardTextColor);
-    AddHeader(this, ProtocolHeader, &Strings::SID_PROTOCOL, 220, 320, Colors::StandardTextColor);
+    AddHeader(this, SecurityHeader, &Strings::SID_SECURITY, 160, 228, Colors::StandardTextColor);
+    SecurityHeader->OnSetFont(Fonts::SmallFont);  // "Seguridad" fits its column
+    AddHeader(this, ProtocolHeader, &Strings::SID_PROTOCOL, 228, 320, Colors::StandardTextColor);
     AddHeader(this, SignalHeader, &Strings::SID_SIGNAL, 320, 440, Colors::StandardTextColor);
     SetUpArrows(this, UpArrow, DownArrow);
 }

@@ -51,8 +51,8 @@ enum Row { ActiveRow, InputRow, ChannelRow, DateRow, TimeRow, DurationRow, TypeR
 
 const ControlRow Rows[RowCount] = {
     {{40, 90, 67, 117}, &Strings::SID_ACTIVE, "", &Strings::TimerHelpActive, 0},
-    {{90, 90, 170, 117}, &Strings::SID_INPUT, "Tuner 1", &Strings::TimerHelpInput, RuziRiv::OPTION_TYPE_ONTIMER_INPUT},
-    {{180, 90, 260, 117}, &Strings::ChNum, "222-222", &Strings::TimerHelpChannel, RuziRiv::OPTION_TYPE_ONTIMER_CHANNEL},
+    {{90, 90, 185, 117}, &Strings::SID_INPUT, "Tuner 1", &Strings::TimerHelpInput, RuziRiv::OPTION_TYPE_ONTIMER_INPUT},
+    {{192, 90, 260, 117}, &Strings::ChNum, "222-222", &Strings::TimerHelpChannel, RuziRiv::OPTION_TYPE_ONTIMER_CHANNEL},
     {{270, 90, 380, 117}, &Strings::SID_DATE, "Jan 30, 2011", &Strings::TimerHelpDate, 0},
     {{390, 90, 470, 117}, &Strings::Time, "12:00PM", &Strings::TimerHelpTime, 0},
     {{480, 90, 550, 117}, &Strings::Duration, "1:00", &Strings::TimerHelpDuration, 0},
