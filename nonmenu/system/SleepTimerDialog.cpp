@@ -4,6 +4,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -41,7 +42,9 @@ Kit::String Text(const Resources::StringConstant& text)
 
 SleepTimerDialog::SleepTimerDialog()
 {
-    OnSetBounds({0, 0, 300, 360});
+    // 60 px wider than the bare choices need in English, and the choices in
+    // the banner's font, so that the longest French and Spanish choices fit.
+    OnSetBounds({0, 0, 360, 360});
     OnSetFrameWidth(0);
     OnSetWidgetOrigin({60, 60});
     OnSetWinID(WinIDs::WIN_ID_PictureSizeDialog);
@@ -50,6 +53,9 @@ SleepTimerDialog::SleepTimerDialog()
         auto* button = Kit::New<RuziRiv::Button>();
         button->OnSetBounds({0, 0, ButtonWidth, ButtonHeight});
         button->Focused_Bitmap = &Bitmaps::TimeZoneListButtonFocus;
+        button->Nonfocused_TextFont = Fonts::BannerBasicInfo;
+        button->Focused_TextFont = Fonts::BannerBasicInfo;
+        button->Disabled_TextFont = Fonts::BannerBasicInfo;
         button->OnSetText(Text(*choice.Text));
         button->OnSetTag(choice.Minutes);
         button->OnActivate = Kit::SlotOf(this, &SleepTimerDialog::DoActivate);

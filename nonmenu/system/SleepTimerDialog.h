@@ -16,7 +16,9 @@ class SleepTimerDialog : public ZornWidgetClass {
     KIT_CLASS(NonMenuSystem, SleepTimerDialog, ZornWidgetClass)
 public:
     static constexpr int32_t ChoiceCount = 7;
-    static constexpr int32_t ButtonWidth = 180;
+    // Wide enough, in the choices' font, for "Dejar el decodificador
+    // encendido".
+    static constexpr int32_t ButtonWidth = 250;
     static constexpr int32_t ButtonHeight = 27;
     static constexpr int32_t ButtonSpacing = 4;
     // The dialog's width while a sleep time runs (the caption is longer).

@@ -47,7 +47,7 @@ TEST_F(SleepTimerDialogTest, TheCaptionAndWidthSayWhetherASleepTimeRuns)
         int32_t Width;
     };
     const Case cases[] = {
-        {0, "Sleep", 232},
+        {0, "Sleep", 292},
         {37, "Sleep: STB will turn off in 37 minutes", 450},
     };
     for (const Case& c : cases) {
@@ -61,7 +61,7 @@ TEST_F(SleepTimerDialogTest, TheCaptionAndWidthSayWhetherASleepTimeRuns)
         // The choices stand centred under the divider, 4 pixels apart.
         const Kit::Rect first = dialog->Choices.At(0)->OnGetBounds();
         const Kit::Rect second = dialog->Choices.At(1)->OnGetBounds();
-        EXPECT_EQ(first.Left, (c.Width - 180) / 2);
+        EXPECT_EQ(first.Left, (c.Width - SleepTimerDialog::ButtonWidth) / 2);
         EXPECT_EQ(first.Top, dialog->Divider->OnGetBounds().Bottom + 14);
         EXPECT_EQ(second.Top, first.Bottom + 4);
         CloseAll();
