@@ -50,6 +50,7 @@ void FromProgram(Structures::EventInfo& event, const DbProgramInfo& program)
     event.Flag = program.Flag != 0 ? 1 : 0;
     event.Duration = program.Duration;
     event.UsRating = program.RatingCode;
+    event.CaRating = program.CanadianCode;
     event.Title = ::Wrapper::TextOfField(program.Title);
     event.Description = ::Wrapper::TextOfField(program.Description);
 }

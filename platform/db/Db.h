@@ -132,6 +132,7 @@ typedef struct DbProgramInfo {
     int32_t RatingCode;  // US rating code
     char Title[64];
     char Description[256];
+    int32_t CanadianCode;  // Canadian rating code, 0 none
 } DbProgramInfo;
 // The programme on air at `at` on a channel.
 int32_t DB_Get_Program_Info(int32_t major, int32_t minor, int32_t at, int32_t tuner, int32_t medium,

@@ -68,13 +68,6 @@ std::vector<GuideProgram> ProgramsOf(int32_t major, int32_t minor)
     return programs;
 }
 
-// The rating code the middleware uses for a line-up rating.
-int32_t RatingCode(const std::string& rating)
-{
-    static const int32_t codes[] = {0x10000000, 0x100, 0x200, 0x20000000, 0x30000000, 0x40000000, 0x50000000};
-    return codes[TvRatingLevel(rating.empty() ? "-" : rating)];
-}
-
 }  // namespace
 
 bool OnAir(int32_t major, int32_t minor, int32_t at, GuideProgram& program)
@@ -157,7 +150,8 @@ void Fill(const GuideProgram& program, DbProgramInfo& info)
     info.Flag = channel && channel->Captions ? 1 : 0;
     info.Duration = program.Show.Duration;
     info.ProgramId = program.Id;
-    info.RatingCode = RatingCode(program.Show.Rating);
+    info.RatingCode = UsRatingCode(program.Show);
+    info.CanadianCode = CanadianRatingCode(program.Show);
     std::strncpy(info.Title, program.Show.Title.c_str(), sizeof info.Title - 1);
     std::strncpy(info.Description, program.Show.Description.c_str(), sizeof info.Description - 1);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace Sim {
@@ -64,6 +65,83 @@ int32_t TvRatingLevel(const std::string& rating)
     return 0;
 }
 
+namespace {
+
+// "TV-14-D-L": the TV rating and its content letters; false for a word that
+// is not one.
+bool ParseTvRating(const std::string& word, ShowInfo& show)
+{
+    if (word == "-")
+        return true;
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(word);
+    while (std::getline(in, part, '-'))
+        parts.push_back(part);
+    if (parts.size() < 2 || parts[0] != "TV")
+        return false;
+    show.Rating = "TV-" + parts[1];
+    const int32_t level = TvRatingLevel(show.Rating);
+    if (level == 0)
+        return false;
+    for (size_t i = 2; i < parts.size(); ++i) {
+        const std::string& letter = parts[i];
+        // Fantasy violence belongs to TV-Y7; the other letters to the age
+        // ratings TV-PG to TV-MA.
+        const bool fantasy = letter == "FV" && level == 2;
+        const bool age = (letter == "D" || letter == "L" || letter == "S" || letter == "V") && level >= 4;
+        if (!fantasy && !age)
+            return false;
+        show.Content.push_back(letter);
+    }
+    return true;
+}
+
+struct NamedCode {
+    const char* Name;
+    int32_t Code;
+};
+constexpr NamedCode MovieCodes[] = {{"G", 2}, {"PG", 3}, {"PG-13", 4}, {"R", 5}, {"NC-17", 6}, {"X", 7}, {"NR", 8}};
+constexpr NamedCode CanadianCodes[] = {
+    {"en:E", 1},      {"en:C", 2},      {"en:C8+", 3},    {"en:G", 4},    {"en:PG", 5},
+    {"en:14+", 6},    {"en:18+", 7},    {"fr:E", 0x10},   {"fr:G", 0x20}, {"fr:8+", 0x30},
+    {"fr:13+", 0x40}, {"fr:16+", 0x50}, {"fr:18+", 0x60},
+};
+
+int32_t CodeOf(const std::string& name, const NamedCode* begin, const NamedCode* end)
+{
+    for (const NamedCode* entry = begin; entry != end; ++entry)
+        if (name == entry->Name)
+            return entry->Code;
+    return 0;
+}
+
+}  // namespace
+
+int32_t UsRatingCode(const ShowInfo& show)
+{
+    static const int32_t tv[] = {0x10000000, 0x100, 0x200, 0x20000000, 0x30000000, 0x40000000, 0x50000000};
+    int32_t code = tv[TvRatingLevel(show.Rating.empty() ? "-" : show.Rating)];
+    for (const std::string& letter : show.Content) {
+        if (letter == "FV")
+            code |= 0x10;
+        else if (letter == "D")
+            code |= 1 << 24;
+        else if (letter == "L")
+            code |= 1 << 20;
+        else if (letter == "S")
+            code |= 1 << 16;
+        else if (letter == "V")
+            code |= 1 << 12;
+    }
+    return code | CodeOf(show.Movie, std::begin(MovieCodes), std::end(MovieCodes));
+}
+
+int32_t CanadianRatingCode(const ShowInfo& show)
+{
+    return CodeOf(show.Canadian, std::begin(CanadianCodes), std::end(CanadianCodes));
+}
+
 bool LineUp::Load(const std::string& path)
 {
     std::ifstream file(path);
@@ -117,10 +195,24 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             good = DataNumber(words[1], show.Major) && DataNumber(words[2], show.Minor) &&
                    DataTimeOfDay(words[3], show.StartMinute) && DataNumber(words[4], show.Duration) &&
                    show.Duration > 0 && show.Duration <= 1440;
-            show.Rating = words[5] == "-" ? "" : words[5];
+            good = good && ParseTvRating(words[5], show);
             show.Theme = words[6];
             show.Title = words[7].substr(0, 63);
             show.Description = words[8].substr(0, 255);
+            // Optional ratings after the texts: movie=R, canada=en:PG, rrt=N.
+            for (size_t i = 9; good && i < words.size(); ++i) {
+                const size_t equals = words[i].find('=');
+                const std::string name = words[i].substr(0, equals);
+                const std::string value = equals == std::string::npos ? "" : words[i].substr(equals + 1);
+                if (name == "movie" && CodeOf(value, std::begin(MovieCodes), std::end(MovieCodes)) != 0)
+                    show.Movie = value;
+                else if (name == "canada" && CodeOf(value, std::begin(CanadianCodes), std::end(CanadianCodes)) != 0)
+                    show.Canadian = value;
+                else if (name == "rrt" && DataNumber(value, show.RrtLevel) && show.RrtLevel >= 0)
+                    continue;
+                else
+                    good = false;
+            }
             if (good)
                 Shows.push_back(show);
         } else if (words[0] == "input" && words.size() >= 3) {

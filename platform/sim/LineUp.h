@@ -31,6 +31,11 @@ struct ShowInfo {
     int32_t StartMinute = 0;  // minute of the day, local time
     int32_t Duration = 0;     // minutes
     std::string Rating;       // "TV-PG", or empty
+    // The TV rating's content letters ("D", "L", "S", "V"; "FV" on TV-Y7).
+    std::vector<std::string> Content;
+    std::string Movie;      // MPAA rating "G", "PG", "PG-13", "R", "NC-17", "X", "NR", or empty
+    std::string Canadian;   // "en:PG", "fr:13+", ... or empty
+    int32_t RrtLevel = -1;  // level of the downloadable region's first dimension, or -1
     std::string Theme;
     std::string Title;
     std::string Description;
@@ -68,5 +73,11 @@ struct LineUp {
 // The rating codes the line-up uses, as the middleware's US TV rating level
 // (0 none, 1 TV-Y, 2 TV-Y7, 3 TV-G, 4 TV-PG, 5 TV-14, 6 TV-MA).
 int32_t TvRatingLevel(const std::string& rating);
+
+// The middleware's US rating word of a show: the TV rating with its content
+// bits, and the movie rating in the low four bits.
+int32_t UsRatingCode(const ShowInfo& show);
+// The middleware's Canadian rating word of a show; 0 for none.
+int32_t CanadianRatingCode(const ShowInfo& show);
 
 }  // namespace Sim

@@ -618,6 +618,14 @@ int32_t Tv::RatingLevelOnAir(int32_t window)
     return TvRatingLevel(show.Rating.empty() ? "-" : show.Rating);
 }
 
+bool Tv::ShowOnAir(int32_t window, ShowInfo& show)
+{
+    std::lock_guard lock(Lock_);
+    const Window& state = Windows_[window == 1 ? 1 : 0];
+    int64_t start = 0;
+    return ShowAt(state.Major, state.Minor, LocalSeconds(), show, start);
+}
+
 bool Tv::RatingBlocked(int32_t window)
 {
     std::lock_guard lock(Lock_);

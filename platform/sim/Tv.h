@@ -109,6 +109,8 @@ public:
     // The rating level (0 none, 1 TV-Y ... 6 TV-MA) of the show on air in a
     // window, and whether the parental locks block it.
     int32_t RatingLevelOnAir(int32_t window);
+    // The show on air in a window's channel; false when there is none.
+    bool ShowOnAir(int32_t window, ShowInfo& show);
     bool RatingBlocked(int32_t window);
     // Whether the parental locks act (state 2).
     bool LocksOn() const;

@@ -329,14 +329,34 @@ int32_t VELK_GetCurrentChannelRatingInfo(int32_t window, VelkChannelRatingBlock*
         return call.Return(VELK_ERROR_ARGUMENT);
     *block = nullptr;
     const int32_t level = CurrentRatingLevel(window);
-    // Released by the caller with BKNI_Free, which is free().
-    auto* made = static_cast<VelkChannelRatingBlock*>(std::calloc(1, sizeof(VelkChannelRatingBlock)));
+    Sim::ShowInfo show;
+    const bool onAir = Tv().ShowOnAir(window, show);
+    // A level of the downloadable region's first dimension travels as the
+    // block's one alternate rating, in the same allocation, so that the
+    // caller's one BKNI_Free (which is free()) releases both.
+    const std::vector<Dimension>& region = RegionFive();
+    const bool alternate =
+        onAir && show.RrtLevel >= 0 && !region.empty() && show.RrtLevel < static_cast<int32_t>(region[0].Levels.size());
+    const size_t size = sizeof(VelkChannelRatingBlock) + (alternate ? sizeof(VelkAlternateRating) : 0);
+    auto* made = static_cast<VelkChannelRatingBlock*>(std::calloc(1, size));
     if (!made)
         return call.Return(VELK_ERROR);
-    made->UsRating = UsCode(level);
-    made->CanadaRating = 0;
+    made->UsRating = onAir ? Sim::UsRatingCode(show) : UsCode(level);
+    made->CanadaRating = onAir ? Sim::CanadianRatingCode(show) : 0;
     made->AlternateCount = 0;
     made->Alternates = nullptr;
+    if (alternate) {
+        auto* entry =
+            reinterpret_cast<VelkAlternateRating*>(reinterpret_cast<char*>(made) + sizeof(VelkChannelRatingBlock));
+        const auto& levelNames = region[0].Levels[static_cast<size_t>(show.RrtLevel)];
+        entry->Dimension = 0;
+        entry->Level = show.RrtLevel;
+        CopyText(entry->Abbrev, sizeof entry->Abbrev, levelNames.first);
+        CopyText(entry->Text, sizeof entry->Text, levelNames.second);
+        CopyText(entry->Region, sizeof entry->Region, "Region 5");
+        made->Alternates = entry;
+        made->AlternateCount = 1;
+    }
     // A test may announce more entries than the block holds.
     call.OutBytes(made, sizeof(VelkChannelRatingBlock));
     *block = made;
