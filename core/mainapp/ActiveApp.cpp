@@ -1,5 +1,7 @@
 #include "core/mainapp/ActiveApp.h"
 
+#include "channels/guide/FullEPGDialog.h"
+#include "channels/guide/MiniGuideDialog.h"
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "core/agent/MessageAgent.h"
 #include "core/events/Events.h"
@@ -135,6 +137,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::MenuSystem::ClassicRecordMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicScheduleRecordMenu,
                                   &::MenuSystem::ClassicScheduleRecordMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::FullEPGDialog, &::Channels::FullEPGDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MiniGuideDialog, &::Channels::MiniGuideDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

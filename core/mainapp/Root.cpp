@@ -1,6 +1,7 @@
 #include "core/mainapp/Root.h"
 
 #include "channels/guide/FullEPGDialog.h"
+#include "channels/guide/MiniGuideDialog.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
 #include "channels/tuning/AutoTuningCompleteDialog.h"
@@ -132,6 +133,8 @@ void RegisterClassesByName()
     Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
     // The full programme guide, whose lists find it as their form's owner.
     Kit::RegisterClass(Channels::FullEPGDialog::ClassOf());
+    // The mini guide, which the key-script's open reaches by name.
+    Kit::RegisterClass(Channels::MiniGuideDialog::ClassOf());
     // The channel dialogs whose lists open the keyboard or the logo picker
     // over them, and the logo picker.
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());

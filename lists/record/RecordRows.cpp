@@ -15,18 +15,6 @@ namespace ListForm::RecordRows {
 
 namespace {
 
-const std::array<const Resources::StringConstant*, 7> WeekDays {
-    &Strings::Sun, &Strings::Mon, &Strings::Tue, &Strings::Wed, &Strings::Thu, &Strings::Fri, &Strings::Sat};
-
-// The weekday's name, or empty outside the table: the times come from the
-// platform's calendar, but a damaged record must not read past the table.
-Kit::String WeekDayName(int32_t weekDay)
-{
-    if (weekDay < 0 || weekDay >= static_cast<int32_t>(WeekDays.size()))
-        return {};
-    return OptionDatabase::TextOf(WeekDays[static_cast<size_t>(weekDay)]);
-}
-
 Kit::String TwoDigits(int32_t value)
 {
     return Kit::String::FromInt(value, 2, u'0');
@@ -54,7 +42,7 @@ Resources::Bitmap* const RepeatIcons[] = {&Bitmaps::EPG_RecordTypeEveryday, &Bit
 
 Kit::String DateText(const Structures::LocalTime& time)
 {
-    return WeekDayName(time.WeekDay) + ", " + MonthDayText(time);
+    return NonMenuSystem::DayName(time.WeekDay) + ", " + MonthDayText(time);
 }
 
 Kit::String MonthDayText(const Structures::LocalTime& time)

@@ -13,7 +13,17 @@ const std::array<const Resources::StringConstant*, 12> Months {
     &Strings::Jan, &Strings::Feb, &Strings::Mar, &Strings::Apr, &Strings::May, &Strings::Jun,
     &Strings::Jul, &Strings::Aug, &Strings::Sep, &Strings::Oct, &Strings::Nov, &Strings::Dec};
 
+const std::array<const Resources::StringConstant*, 7> WeekDays {
+    &Strings::Sun, &Strings::Mon, &Strings::Tue, &Strings::Wed, &Strings::Thu, &Strings::Fri, &Strings::Sat};
+
 }  // namespace
+
+Kit::String DayName(int32_t weekDay)
+{
+    if (weekDay < 0 || weekDay >= static_cast<int32_t>(WeekDays.size()))
+        return {};
+    return OptionDatabase::TextOf(WeekDays[static_cast<size_t>(weekDay)]);
+}
 
 Kit::String MonthName(int32_t month)
 {

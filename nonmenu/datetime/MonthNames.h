@@ -8,5 +8,8 @@ namespace NonMenuSystem {
 
 // "Jan" to "Dec" for months 0 to 11; empty for any other value.
 Kit::String MonthName(int32_t month);
+// "Sun" to "Sat" for week days 0 to 6; empty for any other value (a damaged
+// time record must not read past the table).
+Kit::String DayName(int32_t weekDay);
 
 }  // namespace NonMenuSystem

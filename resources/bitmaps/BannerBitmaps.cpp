@@ -23,6 +23,7 @@ constexpr Graphics::Color kBlue = Style::Accent;
 constexpr Graphics::Color kGold = MakeColor(0xE8, 0xB0, 0x30);
 constexpr Graphics::Color kGreen = MakeColor(0x40, 0xC8, 0x60);
 constexpr Graphics::Color kDim = MakeColor(0x58, 0x58, 0x60);
+constexpr Graphics::Color kRecordRed = MakeColor(0xF0, 0x40, 0x40);
 constexpr Graphics::Color kPanel = MakeColor(0x10, 0x12, 0x1C, 0xE0);
 constexpr Graphics::Color kPanelEdge = Style::DialogEdge;
 
@@ -266,6 +267,8 @@ Resources::Bitmap BannerSD {"BannerSD", 32, 32, 1, Badge("SD", kInk)};
 Resources::Bitmap BannerHD {"BannerHD", 32, 32, 1, Badge("HD", kBlue)};
 Resources::Bitmap BannerNTSC {"BannerNTSC", 56, 32, 1, Badge("NTSC", kInk)};
 Resources::Bitmap BannerCC {"BannerCC", 32, 32, 1, Badge("CC", kInk)};
+Resources::Bitmap BannerRecord {"BannerRecord", 54, 21, 1, Badge("REC", kRecordRed)};
+Resources::Bitmap BannerTimeshift {"BannerTimeshift", 54, 21, 1, Badge("TS", kBlue)};
 
 Resources::Bitmap Banner480 {"Banner480", 56, 32, 1, Badge("480", kInk)};
 Resources::Bitmap Banner720 {"Banner720", 56, 32, 1, Badge("720", kBlue)};

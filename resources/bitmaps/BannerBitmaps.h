@@ -38,6 +38,9 @@ extern Resources::Bitmap BannerSD;
 extern Resources::Bitmap BannerHD;
 extern Resources::Bitmap BannerNTSC;
 extern Resources::Bitmap BannerCC;
+// The tuner's state (54 x 21): recording, timeshifting.
+extern Resources::Bitmap BannerRecord;
+extern Resources::Bitmap BannerTimeshift;
 
 // Resolution badges (56 x 32): video lines and PC formats.
 extern Resources::Bitmap Banner480;

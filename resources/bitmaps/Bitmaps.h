@@ -116,6 +116,10 @@ extern Resources::Bitmap HelpBarPageLeftRight;
 extern Resources::Bitmap HelpBarRecord;
 extern Resources::Bitmap HelpBarReturn;
 extern Resources::Bitmap HelpBarExit;
+// The guide's help line: the TV key, page up and page down.
+extern Resources::Bitmap HelpBarTV;
+extern Resources::Bitmap HelpBarPageUp;
+extern Resources::Bitmap HelpBarPageDown;
 
 // The volume and mute bars: their background (nine-part), the speaker
 // (32 x 32), the speaker struck out once (half mute) or crossed (full mute,

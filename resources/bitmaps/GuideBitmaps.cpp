@@ -52,7 +52,23 @@ Resources::Bitmap::Generator RecordType(Days days, bool enabled)
     };
 }
 
+// The guide's full-screen backdrop with the video window left clear.
+void GuideBackdrop(Resources::Bitmap& bitmap)
+{
+    Graphics::Painter painter(bitmap.Pixels());
+    const Kit::Point size = bitmap.FrameSize();
+    painter.CopyRect({0, 0, size.X, size.Y}, MakeColor(0x0C, 0x10, 0x1A));
+    painter.FillRect({0, 0, size.X, 48}, MakeColor(0x18, 0x20, 0x30));
+    painter.CopyRect({10, 324, 376, 530}, 0);
+}
+
 }  // namespace
+
+Resources::Bitmap EPG_Background {"EPG_Background", 960, 540, 1, GuideBackdrop};
+Resources::Bitmap EPG_PopupBackground {"EPG_PopupBackground", 30, 30, 1,
+                                       Panel(6, MakeColor(0x1C, 0x24, 0x34, 0xF0), MakeColor(0x40, 0x50, 0x68), 1)};
+Resources::Bitmap EPG_VideoBorder {"EPG_VideoBorder", 6, 6, 1, RingFrame(0, 1, kAccent)};
+Resources::Bitmap EPG_ProgramRecordFlag {"EPG_ProgramRecordFlag", 24, 24, 1, Dot(kRecord)};
 
 Resources::Bitmap EPGChannelListButtonFocus {"EPGChannelListButtonFocus", 336, 34, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap EPG_ProgramButtonFocus {"EPG_ProgramButtonFocus", 530, 26, 1, Panel(4, kFocus, kAccent, 1)};

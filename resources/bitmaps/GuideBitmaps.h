@@ -15,6 +15,16 @@ extern Resources::Bitmap EPG_ThemeNameFocus;
 extern Resources::Bitmap EPG_ThemeProgramFocus;
 extern Resources::Bitmap MiniGuide_ButtonFocus;
 
+// The full guide's screen (960 x 540, drawn 1:1 as a nine-part frame of
+// exactly that size): dark all over but for the video window (10, 324) to
+// (376, 530), which stays clear so that the live picture shows through; its
+// pop-up boxes (nine-part), the one-pixel frame around the video and the flag
+// shown while the tuner records (24 x 24).
+extern Resources::Bitmap EPG_Background;
+extern Resources::Bitmap EPG_PopupBackground;
+extern Resources::Bitmap EPG_VideoBorder;
+extern Resources::Bitmap EPG_ProgramRecordFlag;
+
 // The guide lists' scroll arrows (16 x 10) and the arrow of a focused row
 // (10 x 16).
 extern Resources::Bitmap EPG_ListScrollUp;

@@ -136,5 +136,13 @@ Resources::Bitmap HelpBarReturn {
          Pointer(Direction::Left, 10, 18.4f, 4)})};
 Resources::Bitmap HelpBarExit {"HelpBarExit", kSize, kSize, 1,
                                Key({Segment({9, 9}, {19, 19}, 2.6f), Segment({19, 9}, {9, 19}, 2.6f)})};
+// A small screen on a stand.
+Resources::Bitmap HelpBarTV {"HelpBarTV", kSize, kSize, 1,
+                             Key({Difference(RoundedRect(6, 7, 22, 18, 1.5f), RoundedRect(8, 9, 20, 16, 0.5f)),
+                                  Segment({11, 21}, {17, 21}, 2)})};
+Resources::Bitmap HelpBarPageUp {"HelpBarPageUp", kSize, kSize, 1,
+                                 Key({Pointer(Direction::Up, kMid, 11, 4), Pointer(Direction::Up, kMid, 16, 4)})};
+Resources::Bitmap HelpBarPageDown {"HelpBarPageDown", kSize, kSize, 1,
+                                   Key({Pointer(Direction::Down, kMid, 12, 4), Pointer(Direction::Down, kMid, 17, 4)})};
 
 }  // namespace Bitmaps

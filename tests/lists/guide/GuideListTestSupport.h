@@ -40,6 +40,7 @@ protected:
     void SetUp() override
     {
         NonMenuTest::NonMenuFixture::SetUp();
+        KnownCount = 0;
         Slots = Kit::New<Recorder>();
     }
     void TearDown() override
@@ -62,6 +63,14 @@ protected:
             ChangeState(Kit::New<SubSystem::State>(&Channels::FullEPGDialog::ClassOf()));
         Guide = Kit::Cast<Channels::FullEPGDialog>(opened.Get());
         ASSERT_NE(Guide.Get(), nullptr) << "the guide did not open";
+        // The guide read its own lists as it opened: the programmes the test
+        // made the guide know are for the list under test.
+        if (KnownCount > 0) {
+            Sim::TestMode::ClearProgram("DB_Get_Program_Info");
+            Sim::TestMode::ClearProgram("DB_Get_Program_Info_Next");
+            GuideKnows(KnownCount, KnownTitle.c_str());
+            KnownCount = 0;
+        }
         Form = Kit::New<Channels::EPGChannelForm>();
         KitTest::RunTurn([&] {
             Guide->OnSetTimeOutValue(0);
@@ -122,6 +131,8 @@ protected:
     // and those after it) with a programme titled `title`.
     static void GuideKnows(int count, const char* title)
     {
+        KnownCount = count;
+        KnownTitle = title;
         DbProgramInfo program {};
         program.Start = VELK_GetCurrentNetworkTime();
         program.Duration = 30;
@@ -134,6 +145,9 @@ protected:
         Sim::TestMode::SetOut("DB_Get_Program_Info_Next", 0, record, count - 1);
     }
     static size_t CallCount(const std::string& prefix) { return Sim::TestMode::CallLog(prefix).size(); }
+
+    static inline int KnownCount = 0;
+    static inline std::string KnownTitle;
 
     Kit::Pin<Channels::FullEPGDialog> Guide;
     Kit::Pin<Primitives::KeyRoutingForm> Form;
