@@ -202,7 +202,9 @@ void EPGChannelList::TuneToChannel(Kit::XObject*)
     auto* row = Kit::Cast<EPGChannelItem>(GetFocusedCtrl());
     if (!IsBrowseOnly && settings.OnGetEPGTuningMode() != 0) {
         RuziRiv::ChannelListData* table = settings.OnGetChannelList();
-        if (!row || !table || row->Index < 0 || row->Index >= RuziRiv::ChannelListData::Capacity)
+        // A row left from a longer table names no channel of this one.
+        if (!row || !table || row->Index < 0 || row->Index >= table->GetNumChannels() ||
+            row->Index >= RuziRiv::ChannelListData::Capacity)
             return;
         RuziRiv::ChannelData* entry = table->Entries[row->Index];
         if (!entry)
@@ -238,7 +240,10 @@ Kit::XObject* ListDataSource::GetEPGChannelItemData(int32_t index)
         courier->IsDigital = true;
         return courier;
     }
-    RuziRiv::ChannelData* entry = index < RuziRiv::ChannelListData::Capacity ? table->Entries[index] : nullptr;
+    // Only the channels the table holds now: entries past its count are
+    // left from an earlier, longer load.
+    const int32_t count = std::min(table->GetNumChannels(), RuziRiv::ChannelListData::Capacity);
+    RuziRiv::ChannelData* entry = index >= 0 && index < count ? table->Entries[index] : nullptr;
     if (!entry)
         return courier;
     courier->Major = entry->Major;

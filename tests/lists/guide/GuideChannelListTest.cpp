@@ -165,4 +165,32 @@ TEST_F(GuideChannelList, RowsShowNumberNameAndLogoOfTheTable)
     EXPECT_TRUE(none->Text.IsEmpty());
 }
 
+// After a shorter table was loaded, a row of the longer one names no channel
+// and is not tuned.
+TEST_F(GuideChannelList, RowsPastTheTablesCountAreNeitherShownNorTuned)
+{
+    Tune(2, 1);
+    Settings().OnSetEPGTuningMode(1);
+    EPGChannelList* list = Open();
+    RuziRiv::ChannelListData* table = Settings().OnGetChannelList();
+    ASSERT_GT(table->GetNumChannels(), 2);
+    Press(Core::KEY_DOWN);
+    EPGChannelItem* row = FocusedRow<EPGChannelItem>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(table->Entries[row->Index], nullptr);
+    KitTest::RunTurn([&] { table->Count = row->Index; });
+    Advance(600);
+    EXPECT_EQ(CallCount("VELK_SetChannel"), 0u);
+    EXPECT_EQ(Watched(), "2-1");
+
+    Kit::Pin<ListForm::EPGChannelCourier> stale =
+        Kit::Cast<ListForm::EPGChannelCourier>(list->OnGetDataSource()->GetEPGChannelItemData(row->Index));
+    ASSERT_NE(stale.Get(), nullptr);
+    EXPECT_TRUE(stale->Text.IsEmpty());
+    EXPECT_EQ(stale->Major, 0);
+    Kit::Pin<ListForm::EPGChannelCourier> held =
+        Kit::Cast<ListForm::EPGChannelCourier>(list->OnGetDataSource()->GetEPGChannelItemData(0));
+    EXPECT_FALSE(held->Text.IsEmpty());
+}
+
 }  // namespace
