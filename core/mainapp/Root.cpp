@@ -55,6 +55,10 @@
 #include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/update/CheckingMessage.h"
 #include "recording/lists/ConflictTimerDialog.h"
+#include "recording/lists/PlayOptionsDialog.h"
+#include "recording/lists/RecordPlaybackDialog.h"
+#include "recording/lists/RecordPlaybackFullScreenDialog.h"
+#include "recording/lists/RecordShowInfo.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/record/TimerDurationDialog.h"
@@ -181,6 +185,12 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::TimerDurationDialog::ClassOf());
     Kit::RegisterClass(Record::ConflictTimerDialog::ClassOf());
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
+    // The recordings list hands over to the player and the play options by
+    // name, and they return to it by class.
+    Kit::RegisterClass(Record::RecordPlaybackDialog::ClassOf());
+    Kit::RegisterClass(Record::RecordPlaybackFullScreenDialog::ClassOf());
+    Kit::RegisterClass(Record::PlayOptionsDialog::ClassOf());
+    Kit::RegisterClass(Record::RecordShowInfo::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

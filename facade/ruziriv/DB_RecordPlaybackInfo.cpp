@@ -19,7 +19,7 @@ void DB_RecordPlaybackInfo::GetEventInfoByCount()
     // The playback list resumes from the point the show was left at.
     for (int32_t i = 0; i < NumEvents; ++i)
         if (RecordPlaybackData* entry = Events[i])
-            entry->PlaybackWord = entry->ShowValue;
+            entry->LastPosition = entry->ShowValue * 1000;
 }
 
 }  // namespace RuziRiv

@@ -36,6 +36,8 @@ public:
     Kit::Ref<Structures::LocalTime> StartTime {this, Kit::New<Structures::LocalTime>()};
     Kit::String Title;
     int32_t Status = 0;
+    // The tuner's input: 1 cable, else antenna.
+    int32_t InputType = 0;
 };
 
 // One entry of the recording schedule.
@@ -69,7 +71,8 @@ public:
     uint8_t ShowByte = 0;
     int32_t RecordId = 0;
     Kit::String FilePath;
-    int32_t PlaybackWord = 0;
+    // Where playback was left, in milliseconds; 0 none.
+    int32_t LastPosition = 0;
 };
 
 // A guide programme of a theme, with its channel.

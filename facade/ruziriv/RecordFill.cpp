@@ -70,6 +70,7 @@ void FromRecordedShow(RecordData& record, const VelkRecordedShow& show)
     record.ShowFlag = show.Watched != 0;
     record.ShowWord = show.RatingCode;
     record.Status = show.Status;
+    record.InputType = show.MapId;
     record.Title = ::Wrapper::TextOfField(show.Title);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkRecording.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -185,9 +186,10 @@ TimeshiftStatus* WrapperRecordingCalls::GetTimeshiftStatus()
 
 // ---- Playback of recorded shows -------------------------------------------------
 
-int32_t WrapperRecordingCalls::RecordPlaybackPlay(const Kit::String& path, const Kit::String& title)
+int32_t WrapperRecordingCalls::RecordPlaybackPlay(const Kit::String& path, int32_t recordId, int32_t mode,
+                                                  int32_t startMs)
 {
-    return VELK_Record_Playback_Play(ShowText(path).Get(), ShowText(title).Get());
+    return VELK_Record_Playback_Play(ShowText(path).Get(), recordId, mode, static_cast<uint32_t>(std::max(startMs, 0)));
 }
 
 void WrapperRecordingCalls::RecordPlaybackPause()

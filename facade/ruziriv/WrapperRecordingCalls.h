@@ -33,7 +33,9 @@ public:
     // The tuner of the main picture; 2 when the middleware fails.
     static int32_t GetCurrentTunerId();
 
-    int32_t RecordPlaybackPlay(const Kit::String& path, const Kit::String& title);
+    // Plays a recording of the disk at `path` from `startMs` into it; the
+    // screens always pass mode 0.
+    int32_t RecordPlaybackPlay(const Kit::String& path, int32_t recordId, int32_t mode, int32_t startMs);
     void RecordPlaybackPause();
     void RecordPlaybackStop(int32_t flag);
     void RecordPlaybackFastForward();

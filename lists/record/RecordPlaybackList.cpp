@@ -204,7 +204,7 @@ void RecordPlaybackList::StartToPlay(Kit::XObject*)
     if (row->Index == PreviewItemIndex)
         return;
     StopPreview();
-    Settings().RecordPlaybackPlay(UsbPath, Kit::String::FromInt(row->RecordId));
+    Settings().RecordPlaybackPlay(UsbPath, row->RecordId, 0, 0);
     IsPreviewStarted = true;
     PreviewItemIndex = row->Index;
 }
@@ -230,9 +230,12 @@ Kit::XObject* ListDataSource::GetRecordPlaybackItemData(int32_t index)
     if (!entry)
         return courier;
     courier->Text = entry->Title;
-    courier->FileName = entry->FilePath;
+    // The row names the file only; the disk path is the list's.
+    const Kit::String path = entry->FilePath;
+    const size_t slash = path.View().rfind(u'/');
+    courier->FileName = slash == std::u16string_view::npos ? path : path.Right(path.Length() - int32_t(slash) - 1);
     courier->RecordId = entry->RecordId;
-    courier->ResumePoint = entry->PlaybackWord;
+    courier->ResumePoint = entry->LastPosition;
     return courier;
 }
 

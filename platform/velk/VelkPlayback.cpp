@@ -103,26 +103,23 @@ int32_t ChangePlayback(Sim::Call& call, const std::function<void(PlaybackState&)
 
 extern "C" {
 
-int32_t VELK_Record_Playback_Play(const char* path, const char* title)
+int32_t VELK_Record_Playback_Play(const char* path, int32_t recordId, int32_t mode, uint32_t startMs)
 {
-    Sim::Call call("VELK_Record_Playback_Play", Sim::Text {path, VELK_PATH_SIZE}, Sim::Text {title, 64});
+    Sim::Call call("VELK_Record_Playback_Play", Sim::Text {path, VELK_PATH_SIZE}, recordId, mode, startMs);
     if (!call.Run())
         return call.Return(VELK_OK);
-    if (!path || !title)
+    if (!path)
         return call.Return(VELK_ERROR_ARGUMENT);
-    // The title names the recording: its id, or its title text.
-    Sim::Database::Statement query(Database(),
-                                   "SELECT id, duration, title, position FROM recorded WHERE title = ? OR id = ? "
-                                   "ORDER BY id DESC LIMIT 1");
-    const std::string text = Bounded(title, 63);
-    query.Bind(text).Bind(std::atoll(text.c_str()));
+    Sim::Database::Statement query(Database(), "SELECT id, duration, title FROM recorded WHERE id = ?");
+    query.Bind(static_cast<int64_t>(recordId));
     if (!query.Ok() || !query.Next())
         return call.Return(VELK_ERROR_NOT_FOUND);
     {
         std::lock_guard lock(Recorder().Lock);
         PlaybackState& playback = Recorder().Playback;
         const int64_t length = std::max<int64_t>(query.Int(1), 1) * 1000;
-        playback = PlaybackState {true, query.Int(0), Playing, 1, std::min(query.Int(3) * 1000, length), length, Now()};
+        playback =
+            PlaybackState {true, query.Int(0), Playing, 1, std::min<int64_t>(int64_t {startMs}, length), length, Now()};
         ScheduleEdge(playback);
     }
     Sim::VideoPicture::Instance().Show("Recording: " + query.Text(2), static_cast<uint32_t>(query.Int(0)));

@@ -110,7 +110,9 @@ typedef struct VelkPlaybackStatus {
     uint32_t LengthMs;  // 24
     int32_t Rate;       // 28: rate step, 0 stopped
 } VelkPlaybackStatus;   // 32 bytes
-int32_t VELK_Record_Playback_Play(const char* path, const char* title);
+// Plays recording `recordId` of the disk at `path` from `startMs` into it
+// (the recording's end at most); `mode` 0 is the only mode.
+int32_t VELK_Record_Playback_Play(const char* path, int32_t recordId, int32_t mode, uint32_t startMs);
 int32_t VELK_Record_Playback_Pause(void);
 int32_t VELK_Record_Playback_Stop(int8_t keepPosition);
 int32_t VELK_Record_Playback_Fast_Forward(void);

@@ -297,7 +297,7 @@ TEST_F(RecordingOperationsTest, AShowIsRecordedPlayedBackAndDeleted)
     VelkRecordedShow show {};
     ASSERT_EQ(VELK_Get_Recorded_Show(ids[0], &show), 0);
 
-    ASSERT_EQ(Settings->RecordPlaybackPlay(Kit::String::FromAnsi(show.FilePath), Kit::String::FromInt(ids[0])), 0);
+    ASSERT_EQ(Settings->RecordPlaybackPlay(Kit::String::FromAnsi(show.FilePath), ids[0], 0, 0), 0);
     Sim::TestMode::AdvanceClock(30 * 1000);
     Kit::Pin<RuziRiv::RecordPlaybackStatus> status = Settings->GetRecordPlaybackStatus();
     EXPECT_EQ(status->StatusFlag, 1);

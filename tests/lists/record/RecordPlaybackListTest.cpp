@@ -39,9 +39,8 @@ protected:
     }
     Record::RecordPlaybackDialog* OpenDialog()
     {
+        // The dialog loads its list as it opens.
         auto* dialog = OpenForm<Record::RecordPlaybackDialog>();
-        if (dialog)
-            KitTest::RunTurn([&] { dialog->UpdateMediaList(); });
         KitTest::RunTurn();
         return dialog;
     }

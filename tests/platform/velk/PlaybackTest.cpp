@@ -31,12 +31,12 @@ protected:
         std::vector<int32_t> ids(VELK_MAX_RECORDED_SHOWS);
         ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts(&count, ids.data()), 0);
         ASSERT_EQ(count, 1);
-        Recording = std::to_string(ids[0]);
-        ASSERT_EQ(VELK_Record_Playback_Play("/mnt/removable/usba", Recording.c_str()), 0);
+        Recording = ids[0];
+        ASSERT_EQ(VELK_Record_Playback_Play("/mnt/removable/usba", Recording, 0, 0), 0);
         ReceivedEvents().clear();
     }
 
-    std::string Recording;  // the id of the recording played
+    int32_t Recording = 0;  // the id of the recording played
 
     static VelkPlaybackStatus Status()
     {
@@ -75,7 +75,7 @@ TEST_F(PlatformPlaybackTest, PlaybackStatesAndRatesFollowTheWindKeys)
     EXPECT_EQ(Status().PlayState, 2);
     EXPECT_EQ(Status().Rate, 1);
     const std::function<int32_t()> keys[] = {
-        [this] { return VELK_Record_Playback_Play("/mnt/removable/usba", Recording.c_str()); },
+        [this] { return VELK_Record_Playback_Play("/mnt/removable/usba", Recording, 0, 0); },
         VELK_Record_Playback_Pause, VELK_Record_Playback_Fast_Forward, VELK_Record_Playback_Fast_Backward};
     int step = 0;
     for (const auto& [key, expected] : WindSequence()) {
