@@ -53,7 +53,7 @@ TEST_F(ProductControlsTest, TheDialogButtonShowsItsCaptionBelowTheTopAndItsFocus
     EXPECT_EQ(button->Caption->OnGetBounds(), (Kit::Rect {0, 2, 110, 27}));
     EXPECT_EQ(button->Caption->OnGetString(), "Text");
     EXPECT_EQ(button->Caption->OnGetColor(), Colors::VarnellMenuTextFocused);
-    EXPECT_EQ(button->BgImage->OnGetBitmap(), &Bitmaps::DialogButtonFocus);
+    EXPECT_EQ(button->BgFrame->OnGetBitmap(), &Bitmaps::DialogButtonFocus);
     EXPECT_EQ(other->Caption->OnGetColor(), Colors::DefaultTextColor);
 }
 

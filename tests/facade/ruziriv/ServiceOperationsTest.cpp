@@ -2,6 +2,7 @@
 
 #include "platform/plix/Plix.h"
 #include "platform/velk/Velk.h"
+#include "platform/velk/VelkSystem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,11 +37,11 @@ TEST_F(ServiceOperationsTest, KeyHeldAsksOnlyForMuteOkAndInfo)
 {
     EXPECT_FALSE(Settings->GetKeyHeld(5));
     EXPECT_TRUE(Calls().empty());
-    VELK_SetExtOemProperty(0x33, 1);
-    VELK_SetExtOemProperty(0x34, 2);
+    Velk::SetKeyHeld(0x33, true);
+    Velk::SetKeyHeld(0x34, false);
     Forget();
     EXPECT_TRUE(Settings->GetKeyHeld(0x10054));  // mute; the high bits are not the key
-    EXPECT_FALSE(Settings->GetKeyHeld(1));       // OK reads 2, not held
+    EXPECT_FALSE(Settings->GetKeyHeld(1));       // OK released
     EXPECT_FALSE(Settings->GetKeyHeld(79));
     EXPECT_EQ(Calls(), (std::vector<std::string> {"VELK_GetExtOemProperty(51, &)", "VELK_GetExtOemProperty(52, &)",
                                                   "VELK_GetExtOemProperty(53, &)"}));

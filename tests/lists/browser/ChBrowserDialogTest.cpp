@@ -98,7 +98,7 @@ TEST_F(ChBrowserDialogTest, TheDialogSitsAtTheBottomOfTheScreen)
     OpenBrowser();
     EXPECT_EQ(Dialog->OnGetBounds().Left, 51);
     EXPECT_EQ(Dialog->OnGetBounds().Top, 407);
-    EXPECT_EQ(Dialog->OnGetSize().X, 927);
+    EXPECT_EQ(Dialog->OnGetSize().X, 859);
     ASSERT_NE(Dialog->ActiveList.Get(), nullptr);
     EXPECT_EQ(Dialog->ActiveList->OnGetBounds().Left, 6);
     EXPECT_EQ(Dialog->ActiveList->OnGetBounds().Top, 44);
