@@ -57,8 +57,8 @@ public:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Dir = std::filesystem::temp_directory_path() / ("tvui-media-" + std::to_string(getpid())) /
-              info->test_suite_name() / info->name();
+        Top = std::filesystem::temp_directory_path() / ("tvui-media-" + std::to_string(getpid()));
+        Dir = Top / info->test_suite_name() / info->name();
         std::filesystem::remove_all(Dir);
         std::filesystem::create_directories(Dir / "mnt/removable");
         Kit::SetRootDirectory(Dir.string());
@@ -86,7 +86,9 @@ public:
         Kit::SetTraceSink(OldSink);
         Sim::TestMode::Reset();
         std::error_code ignored;
-        std::filesystem::remove_all(Dir, ignored);
+        // The whole per-process folder goes, not only this case's: the
+        // folders above the case would otherwise stay behind.
+        std::filesystem::remove_all(Top, ignored);
     }
 
     std::string Medium(const std::string& name) { return (Dir / "mnt/removable" / name).string(); }
@@ -108,6 +110,7 @@ public:
         return false;
     }
 
+    std::filesystem::path Top;
     std::filesystem::path Dir;
     Kit::Pin<Media::MediaWrapper> Bridge;
     Kit::Pin<TestRoot> View;
