@@ -48,6 +48,8 @@ void SystemManager::Reset()
     Quit_ = false;
     Released_ = false;
     Reports_.clear();
+    ReportCount_ = 0;
+    GuiStopped_ = false;
     Notices_.clear();
     Apps_.clear();
     WindowId_ = 0;
@@ -162,12 +164,7 @@ void SystemManager::Quit(int waitMs)
     if (delivered && !Control::Instance().TestMode()) {
         // Wait until the GUI thread reports that its loop ended (event 2).
         std::unique_lock lock(Lock_);
-        Changed_.wait_for(lock, std::chrono::milliseconds(waitMs), [this] {
-            for (const auto& r : Reports_)
-                if (r.Application == 1 && r.Event == 2)
-                    return true;
-            return false;
-        });
+        Changed_.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return GuiStopped_; });
     }
     {
         std::lock_guard lock(Lock_);
@@ -183,14 +180,25 @@ void SystemManager::AddReport(int32_t application, int32_t event, const void* pa
     if (payload && size)
         report.Payload.assign(static_cast<const uint8_t*>(payload), static_cast<const uint8_t*>(payload) + size);
     std::lock_guard lock(Lock_);
+    if (application == 1 && event == 2)
+        GuiStopped_ = true;
     Reports_.push_back(std::move(report));
+    if (Reports_.size() > ReportWindow)
+        Reports_.pop_front();
+    ++ReportCount_;
     Changed_.notify_all();
 }
 
 std::vector<SystemManager::Report> SystemManager::Reports() const
 {
     std::lock_guard lock(Lock_);
-    return Reports_;
+    return {Reports_.begin(), Reports_.end()};
+}
+
+uint64_t SystemManager::ReportCount() const
+{
+    std::lock_guard lock(Lock_);
+    return ReportCount_;
 }
 
 bool SystemManager::GetString(const std::string& key, std::string& value) const

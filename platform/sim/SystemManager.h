@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -53,9 +54,13 @@ public:
     void Quit(int waitMs = 5000);
     bool QuitRequested() const;
 
-    // Status reports of NARB_ReportAsyncEvent.
+    // Status reports of NARB_ReportAsyncEvent. Only the newest
+    // `ReportWindow` are kept, so a long run does not grow with every
+    // report; ReportCount counts every report ever added.
+    static constexpr size_t ReportWindow = 256;
     void AddReport(int32_t application, int32_t event, const void* payload, uint32_t size);
     std::vector<Report> Reports() const;
+    uint64_t ReportCount() const;
 
     // The register table, shared with other processes.
     bool GetString(const std::string& key, std::string& value) const;
@@ -106,7 +111,9 @@ private:
     int Passes_ = 0;
     bool Quit_ = false;
     bool Released_ = false;
-    std::vector<Report> Reports_;
+    std::deque<Report> Reports_;
+    uint64_t ReportCount_ = 0;
+    bool GuiStopped_ = false;
     std::map<std::string, std::string> Strings_;
     std::map<std::string, float> Floats_;
     std::map<std::string, bool> Notices_;

@@ -9,6 +9,7 @@
 #include "platform/sim/SystemManager.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -50,13 +51,14 @@ protected:
     {
         std::vector<Report> reports;
         const std::vector<SystemManager::Report> all = SystemManager::Instance().Reports();
-        for (size_t i = Seen; i < all.size(); ++i) {
+        const uint64_t fresh = SystemManager::Instance().ReportCount() - Seen;
+        for (size_t i = all.size() - std::min<uint64_t>(fresh, all.size()); i < all.size(); ++i) {
             EXPECT_EQ(all[i].Application, 1);
             reports.push_back({all[i].Event, all[i].Payload});
         }
         return reports;
     }
-    void ForgetReports() { Seen = SystemManager::Instance().Reports().size(); }
+    void ForgetReports() { Seen = SystemManager::Instance().ReportCount(); }
     // The one report sent since the last ForgetReports, checked to be
     // `event`; none (checked that nothing was sent) when event is -1.
     std::optional<Report> OnlyReport(int32_t event)
@@ -94,7 +96,7 @@ protected:
         Settings->RefreshActiveAppStatus();
     }
 
-    size_t Seen = 0;
+    uint64_t Seen = 0;
 };
 
 TEST_F(NetAppsTest, TheLookupsSkipTheTVAndApplicationsNotInFront)

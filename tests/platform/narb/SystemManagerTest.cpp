@@ -2,6 +2,7 @@
 
 #include "platform/harness/ScriptCommands.h"
 #include "platform/narb/Narb.h"
+#include "platform/sim/SystemManager.h"
 #include "platform/velk/VelkCore.h"
 
 #include <cstring>
@@ -95,3 +96,24 @@ TEST_F(PlatformSystemManagerTest, RegisterTableKeepsTextsWithinTheirBuffers)
 }
 
 }  // namespace
+
+// A long run sends a report with every banner and bar shown or hidden: the
+// system manager keeps only the newest, so its memory stays flat, while the
+// count still tells a reader how many came since it last looked.
+TEST_F(PlatformSystemManagerTest, KeepsOnlyTheNewestReports)
+{
+    auto& manager = Sim::SystemManager::Instance();
+    const uint64_t before = manager.ReportCount();
+    const size_t extra = 44;
+    for (uint32_t n = 0; n < Sim::SystemManager::ReportWindow + extra; ++n)
+        NARB_ReportAsyncEvent(1, 8, &n, sizeof n);
+    const std::vector<Sim::SystemManager::Report> kept = manager.Reports();
+    ASSERT_EQ(kept.size(), Sim::SystemManager::ReportWindow);
+    EXPECT_EQ(manager.ReportCount() - before, Sim::SystemManager::ReportWindow + extra);
+    uint32_t first = 0;
+    std::memcpy(&first, kept.front().Payload.data(), sizeof first);
+    EXPECT_EQ(first, extra);
+    uint32_t last = 0;
+    std::memcpy(&last, kept.back().Payload.data(), sizeof last);
+    EXPECT_EQ(last, Sim::SystemManager::ReportWindow + extra - 1);
+}
