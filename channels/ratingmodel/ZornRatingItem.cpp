@@ -1,6 +1,7 @@
 #include "channels/ratingmodel/ZornRatingItem.h"
 
 #include "channels/ratingmodel/RatingItem.h"
+#include "channels/ratingmodel/TVRatingItem.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"
@@ -29,6 +30,12 @@ void ZornRatingItem::Refresh()
     const Kit::Point icon = OnGetIsChecked() ? IconImage->OnGetSize() : Kit::Point {};
     IconImage->OnSetBounds({1, 1, 1 + icon.X, 1 + icon.Y});
     Caption->OnSetBounds({1 + icon.X, 2, size.X, size.Y});
+}
+
+ZornTVRatingItem::ZornTVRatingItem()
+{
+    OnSetBounds({0, 0, 32, 32});
+    OnSetText(Kit::String());
 }
 
 }  // namespace ParentalLocks

@@ -2,6 +2,8 @@
 
 #include "channels/guide/FullEPGDialog.h"
 #include "channels/guide/MiniGuideDialog.h"
+#include "channels/parentallocks/ChannelLockEnterPin.h"
+#include "channels/parentallocks/TempUnlock.h"
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "core/agent/MessageAgent.h"
 #include "core/events/Events.h"
@@ -139,6 +141,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::MenuSystem::ClassicScheduleRecordMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::FullEPGDialog, &::Channels::FullEPGDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MiniGuideDialog, &::Channels::MiniGuideDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ChannelLockEnterPin,
+                                  &::ParentalLocks::ChannelLockEnterPin::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::TempUnlock, &::ParentalLocks::TempUnlock::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -4,6 +4,8 @@
 #include "channels/guide/MiniGuideDialog.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
+#include "channels/parentallocks/RatingColumnDialog.h"
+#include "channels/parentallocks/USTVRatingsDialog.h"
 #include "channels/tuning/AutoTuningCompleteDialog.h"
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "channels/tuning/AutoTuningDialog.h"
@@ -139,6 +141,11 @@ void RegisterClassesByName()
     Kit::RegisterClass(Channels::FullEPGDialog::ClassOf());
     // The mini guide, which the key-script's open reaches by name.
     Kit::RegisterClass(Channels::MiniGuideDialog::ClassOf());
+    // The rating lock dialogs, which the lock menus open by name.
+    Kit::RegisterClass(ParentalLocks::USTVRatingsDialog::ClassOf());
+    Kit::RegisterClass(ParentalLocks::USMovieRatingsDialog::ClassOf());
+    Kit::RegisterClass(ParentalLocks::CANEnglishRatingsDialog::ClassOf());
+    Kit::RegisterClass(ParentalLocks::CANFrenchRatingsDialog::ClassOf());
     // The channel dialogs whose lists open the keyboard or the logo picker
     // over them, and the logo picker.
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());

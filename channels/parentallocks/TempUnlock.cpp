@@ -1,0 +1,78 @@
+#include "channels/parentallocks/TempUnlock.h"
+
+#include "channels/parentallocks/ChannelLockEnterPin.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace ParentalLocks {
+
+namespace {
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+void StyleText(Views::Text* text, Kit::Rect bounds, int32_t align, const Kit::String& string)
+{
+    text->OnSetBounds(bounds);
+    text->OnSetFont(Fonts::MediumFont);
+    text->OnSetColor(Colors::StandardTextColor);
+    text->OnSetAlignH(align);
+    text->OnSetAlignV(Views::AlignMiddle);
+    text->OnSetString(string);
+}
+
+}  // namespace
+
+TempUnlock::TempUnlock()
+{
+    OnSetBounds({0, 0, 430, 280});
+    OnSetCaption(Text(Strings::SID_CH_LOCKED));
+    OnSetWinID(WinIDs::WIN_ID_PinEntry);
+    OnTimeOut = Kit::SlotValue {};
+
+    StyleText(Message, {0, 60, 430, 82}, Views::AlignCenter, Text(Strings::SID_TEMP_UNBLOCK));
+    Add(Message);
+    Entry->OnSetBounds({110, 70, 320, 180});
+    Entry->OnResetTimeout = Kit::SlotOf(static_cast<KeyRoutingForm*>(this), &KeyRoutingForm::ResetTimeout);
+    Add(Entry);
+    CancelButton->OnSetBounds({30, 210, 150, 240});
+    CancelButton->OnSetText(Text(Strings::SID_CANCEL));
+    CancelButton->OnActivate = Kit::SlotOf(this, &TempUnlock::ButtonSlot);
+    Add(CancelButton);
+    DoneButton->OnSetBounds({276, 210, 396, 240});
+    DoneButton->OnSetText(Text(Strings::SID_DONE));
+    DoneButton->OnActivate = Kit::SlotOf(this, &TempUnlock::ButtonSlot);
+    Add(DoneButton);
+    StyleText(ActiveText, {17, 0, 411, 30}, Views::AlignRight, Text(Strings::SID_ACTIVE));
+    Add(ActiveText);
+    OnSetFocus(Entry);
+}
+
+Kit::XObject* TempUnlock::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down &&
+        (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN || key->Code == Core::KEY_LEFT ||
+         key->Code == Core::KEY_RIGHT)) {
+        Forms::Form::HandleEvent(event);
+        ResetTimeout();
+        return this;
+    }
+    return BorderWidgetClass::HandleEvent(event);
+}
+
+void TempUnlock::ButtonSlot(Kit::XObject* sender)
+{
+    if (sender == DoneButton.Get())
+        CheckParentalPin(this, Entry);
+    else if (sender == CancelButton.Get())
+        Close();
+}
+
+}  // namespace ParentalLocks

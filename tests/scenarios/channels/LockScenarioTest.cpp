@@ -1,0 +1,110 @@
+// A locked channel played headless on the program's virtual time: the lock
+// PIN prompt it opens, the error bar of a wrong PIN, the right PIN lifting
+// the locks until standby (never written to a log), and the US TV rating
+// dialog writing a block at once.
+
+#include "support/PlaySetUpSet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Plays a script on a set-up set whose simulated TV starts with the parental
+// locks on and channel 2-2 locked.
+PlayedRun PlayLocked(const std::string& script)
+{
+    const std::string dir = MakeTempDirectory("tvui-locks-");
+    const std::string root = dir + "/root";
+    std::filesystem::create_directories(root + "/mnt/persistent/velk");
+    std::ofstream(root + "/mnt/persistent/velk/settings.dat")
+        << "value ParentalLocksState 2\nchannel 0 2 2 1 1 0 0 KCBS-WX\n";
+    const std::string previous = Kit::RootDirectory();
+    Kit::SetRootDirectory(root);
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    {
+        PersistentData::Store store;
+        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+        store.PutInteger("SetupStep", 9);
+    }
+    Kit::SetRootDirectory(previous);
+    const std::string path = dir + "/play.keys";
+    std::ofstream(path) << script;
+    PlayedRun run;
+    run.Root = root;
+    run.Shots = dir + "/out";
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path, "--shots", run.Shots});
+    run.ExitCode = result.ExitCode;
+    run.Output = result.Output;
+    return run;
+}
+
+// Every file under the run's log folder, read as one text.
+std::string Logs(const PlayedRun& run)
+{
+    std::string text;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(run.Root + "/var/log", ignored)) {
+        std::ifstream file(entry.path());
+        text += std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
+constexpr const char* Digits = "key 1\nkey 2\nkey 3\nkey 4\n";
+
+TEST(LockedChannel, WithoutAPINTheLockPromptOnlyShowsTheError)
+{
+    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + "key CHANNEL_UP\nwait 5000\nforms\n" + Digits +
+                                     "wait 300\nforms\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
+        << run.Output;
+    const std::string after = FormsReport(run.Output, 1);
+    EXPECT_TRUE(Contains(after, "NonMenuSystem::DirectMessageBar winid 0x02000009")) << run.Output;
+    EXPECT_TRUE(Contains(after, "ParentalLocks::ChannelLockEnterPin")) << run.Output;
+}
+
+TEST(LockedChannel, TheRightPINLiftsTheLocksUntilStandby)
+{
+    const std::string unlock = std::string("open NonMenuSystem::ChangePinDialog 1\n") + Digits + Digits + "wait 500\n" +
+                               StartUpSettled + "key CHANNEL_UP\nwait 5000\nforms\n" + Digits + "wait 500\nforms\n";
+    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + unlock + "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
+        << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 1), "ChannelLockEnterPin")) << run.Output;
+    EXPECT_TRUE(Contains(TvSettings(run), "value ParentalLocksState 1\n")) << TvSettings(run);
+    EXPECT_FALSE(Contains(run.Output, "1234"));
+    EXPECT_FALSE(Contains(Logs(run), "1234"));
+
+    const PlayedRun slept =
+        PlayLocked(std::string(StartUpSettled) + unlock + "key POWER\nwait 3000\nkey POWER\nwait 8000\nquit\n");
+    ASSERT_EQ(slept.ExitCode, 0) << slept.Output;
+    EXPECT_TRUE(Contains(TvSettings(slept), "value ParentalLocksState 2\n")) << TvSettings(slept);
+}
+
+TEST(LockedChannel, TheUSTVDialogWritesABlockAtOnce)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "open ParentalLocks::USTVRatingsDialog\nwait 300\nforms\nkey OK\nwait 300\n"
+                                         "quit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::USTVRatingsDialog")) << run.Output;
+    const std::string settings = TvSettings(run);
+    EXPECT_TRUE(Contains(settings, "value Rating.Child.1 ")) << settings;
+    EXPECT_FALSE(Contains(settings, "value Rating.Child.1 0\n")) << settings;
+}
+
+}  // namespace
