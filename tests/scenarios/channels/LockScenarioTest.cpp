@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -24,7 +25,9 @@ bool Contains(const std::string& text, const std::string& part)
 // locks on and channel 2-2 locked.
 PlayedRun PlayLocked(const std::string& script)
 {
-    const std::string dir = MakeTempDirectory("tvui-locks-");
+    PlayedRun run;
+    run.Folder = std::make_shared<TempFolder>("tvui-locks-");
+    const std::string dir = run.Folder->Path();
     const std::string root = dir + "/root";
     std::filesystem::create_directories(root + "/mnt/persistent/velk");
     std::ofstream(root + "/mnt/persistent/velk/settings.dat")
@@ -40,7 +43,6 @@ PlayedRun PlayLocked(const std::string& script)
     Kit::SetRootDirectory(previous);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
-    PlayedRun run;
     run.Root = root;
     run.Shots = dir + "/out";
     const ProgramResult result =
