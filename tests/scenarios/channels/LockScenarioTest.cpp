@@ -66,9 +66,16 @@ std::string Logs(const PlayedRun& run)
 
 constexpr const char* Digits = "key 1\nkey 2\nkey 3\nkey 4\n";
 
+// Channel up onto the locked 2-2 and the wait until its PIN prompt is up: the
+// channel entry stays 3 s (surf pending, then surf mode) and holds back the
+// kept lock status while it is open; the event agent then offers it on its
+// next passes (every 3 s), the first bringing the banner, the second the
+// prompt.
+constexpr const char* UpToLockedChannel = "key CHANNEL_UP\nwait 8000\n";
+
 TEST(LockedChannel, WithoutAPINTheLockPromptOnlyShowsTheError)
 {
-    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + "key CHANNEL_UP\nwait 5000\nforms\n" + Digits +
+    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + std::string(UpToLockedChannel) + "forms\n" + Digits +
                                      "wait 300\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
@@ -81,7 +88,8 @@ TEST(LockedChannel, WithoutAPINTheLockPromptOnlyShowsTheError)
 TEST(LockedChannel, TheRightPINLiftsTheLocksUntilStandby)
 {
     const std::string unlock = std::string("open NonMenuSystem::ChangePinDialog 1\n") + Digits + Digits + "wait 500\n" +
-                               StartUpSettled + "key CHANNEL_UP\nwait 5000\nforms\n" + Digits + "wait 500\nforms\n";
+                               StartUpSettled + std::string(UpToLockedChannel) + "forms\n" + Digits +
+                               "wait 500\nforms\n";
     const PlayedRun run = PlayLocked(std::string(StartUpSettled) + unlock + "quit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
