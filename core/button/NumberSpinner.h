@@ -50,6 +50,14 @@ public:
 
     static constexpr int32_t DigitEntryMs = 3000;
 
+protected:
+    // For spinners that build their numbers from the digits their own way:
+    // mark a digit entry (a value below Minimum then stays), ask whether the
+    // last digit is still fresh, and count the 3 seconds again.
+    void MarkDigitEntry() { DigitEntry_ = true; }
+    bool DigitTimerRunning() { return DigitTimer_->OnGetEnabled(); }
+    void RestartDigitTimer() { DigitTimer_->Restart(); }
+
 private:
     // The digit-entry timer's trigger: a number left outside the range
     // becomes DefaultValue.

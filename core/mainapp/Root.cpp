@@ -31,6 +31,7 @@
 #include "menus/classic/ClassicMenus.h"
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
+#include "network/address/AddressPages.h"
 #include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
@@ -206,6 +207,9 @@ void RegisterClassesByName()
     MenuSystem::RegisterSetupPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
+    // The address dialogs and menus and the ESN dialog, which the networking
+    // menus, the quick menu and the Netflix setup menu open by name.
+    Network::RegisterAddressPages();
 }
 
 void Root::Initialize(int width, int height)

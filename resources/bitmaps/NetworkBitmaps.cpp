@@ -51,5 +51,7 @@ Resources::Bitmap::Generator TestAnimation(bool wireless)
 
 Resources::Bitmap AnimationWireless {"AnimationWireless", 320, 54, kFrames, TestAnimation(true)};
 Resources::Bitmap AnimationWired {"AnimationWired", 320, 54, kFrames, TestAnimation(false)};
+Resources::Bitmap IPAddressNonfocus {"IPAddressNonfocus", 50, 30, 1, Style::Button.Panel()};
+Resources::Bitmap IPAddressFocus {"IPAddressFocus", 50, 30, 1, Style::FocusedButton.Panel()};
 
 }  // namespace Bitmaps

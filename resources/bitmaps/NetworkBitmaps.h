@@ -10,4 +10,8 @@ namespace Bitmaps {
 extern Resources::Bitmap AnimationWireless;
 extern Resources::Bitmap AnimationWired;
 
+// The octet boxes of the address entries (50 x 30): plain and focused.
+extern Resources::Bitmap IPAddressNonfocus;
+extern Resources::Bitmap IPAddressFocus;
+
 }  // namespace Bitmaps

@@ -1,0 +1,77 @@
+#include "network/address/Address.h"
+
+#include "facade/ruziriv/NetworkSetup.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "resources/strings/Strings.h"
+
+namespace Network {
+
+namespace {
+
+using Settings = RuziRiv::Wrapper;
+
+bool AnyAddress(uint32_t)
+{
+    return true;
+}
+
+bool NonZero(uint32_t address)
+{
+    return address != 0;
+}
+
+// 255.0.255.0 and masks whose first octet is 0 are refused as well as 0.
+bool UsableMask(uint32_t address)
+{
+    return address != 0 && address != 0xFF00FF00u && (address >> 24) != 0;
+}
+
+const AddressRule Rules[AddressTypeCount] = {
+    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &Settings::OnGetIPAddress, &Settings::OnSetIPAddress},
+    {UsableMask, &Strings::SID_INVALID_SUBNET_MASK, &Settings::OnGetSubnetMask, &Settings::OnSetSubnetMask},
+    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &Settings::OnGetDefaultGateway, &Settings::OnSetDefaultGateway},
+    {AnyAddress, nullptr, &Settings::OnGetDNS1, &Settings::OnSetDNS1},
+    {AnyAddress, nullptr, &Settings::OnGetDNS2, &Settings::OnSetDNS2},
+};
+
+}  // namespace
+
+uint32_t JoinOctets(const uint8_t (&octets)[4])
+{
+    return (uint32_t(octets[0]) << 24) | (uint32_t(octets[1]) << 16) | (uint32_t(octets[2]) << 8) | uint32_t(octets[3]);
+}
+
+void SplitOctets(uint32_t address, uint8_t (&octets)[4])
+{
+    for (int32_t index = 3; index >= 0; --index) {
+        octets[index] = static_cast<uint8_t>(address & 0xFF);
+        address >>= 8;
+    }
+}
+
+Kit::String DottedAddress(uint32_t address)
+{
+    uint8_t octets[4];
+    SplitOctets(address, octets);
+    Kit::String text;
+    for (int32_t index = 0; index < 4; ++index) {
+        if (index > 0)
+            text = text + ".";
+        text = text + Kit::String::FromInt(octets[index]);
+    }
+    return text;
+}
+
+const AddressRule* RuleOf(int32_t type)
+{
+    return type >= 0 && type < AddressTypeCount ? &Rules[type] : nullptr;
+}
+
+void LoadCurrentIfConfig()
+{
+    Settings* settings = MainApp::Wrapper.Get();
+    RuziRiv::NetworkSetup* setup = settings->NetworkSetup;
+    setup->CurrentIfConfig = setup->LAN_GetIfState(settings->GetCurrentLanDevId());
+}
+
+}  // namespace Network

@@ -1,0 +1,21 @@
+#include "network/address/AddressPages.h"
+
+#include "kit/runtime/ClassRegistry.h"
+#include "network/address/ESNDialog.h"
+#include "network/address/IPConfigDialog.h"
+#include "network/address/NetworkSetupDialog.h"
+
+namespace Network {
+
+void RegisterAddressPages()
+{
+    const Kit::Class* pages[] = {
+        &NetworkSetupDialog::ClassOf(),
+        &IPConfigDialog::ClassOf(),
+        &ESNDialog::ClassOf(),
+    };
+    for (const Kit::Class* page : pages)
+        Kit::RegisterClass(*page);
+}
+
+}  // namespace Network
