@@ -281,8 +281,8 @@ protected:
         AddressErrorInfo* box = nullptr;
         KitTest::RunTurn([&] {
             box = Kit::New<AddressErrorInfo>();
-            box->OnClose = Kit::SlotOf(static_cast<Network::NetworkSetupDialog*>(dialog),
-                                       &NetworkSetupDialog::DoCloseErrorInfo);
+            box->OnClose =
+                Kit::SlotOf(static_cast<Network::NetworkSetupDialog*>(dialog), &NetworkSetupDialog::DoCloseErrorInfo);
             dialog->Add(box);
             dialog->OnSetFocus(box);
         });
