@@ -8,7 +8,11 @@
 #include "facade/ruziriv/HelpTexts.h"
 #include "menus/setup/AVConnectionMenu.h"
 #include "menus/setup/ChBrowserSetupMenu.h"
+#include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
+#include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
+#include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/NonMenuConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,45 @@ TEST_F(SetupMenuTest, TheHiddenGestureOpensTheHdmiInputModePage)
     EXPECT_EQ(Menus()->GetMenuIndex(5), 2);
     Hit(KEY_BACK);
     ASSERT_NE(OpenPageOf<MenuSystem::HDMISettingsMenu>(), nullptr);
+}
+
+TEST_F(SetupMenuTest, TheDialogsOfSetupAndPreferencesLeadBackToThem)
+{
+    // The licence page's BACK and the quick setup question's "No" reopen
+    // SETUP; deleting the PIN (asked from the quick menu, which the answer
+    // does not return to) goes on to PREFERENCES.
+    SourceType(1);
+    Kit::Pin<SetupMenu> page = OpenPage<SetupMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    for (int32_t i = 0; i < SetupMenu::SoftwareLicences; ++i)
+        Hit(KEY_DOWN);
+    Hit(KEY_OK);
+    ASSERT_NE(Kit::Cast<NonMenuSystem::SoftwareLicencesDialog>(NonMenu()->OnGetFocus()), nullptr);
+    EXPECT_EQ(OpenPageOf<SetupMenu>(), nullptr);
+    Hit(KEY_BACK);
+    ASSERT_NE(OpenPageOf<SetupMenu>(), nullptr);
+    EXPECT_EQ(OpenPageOf<SetupMenu>()->OnGetCurrentItemIndex(), SetupMenu::SoftwareLicences + 1);
+
+    for (int32_t i = SetupMenu::SoftwareLicences; i > SetupMenu::QuickSetup; --i)
+        Hit(KEY_UP);
+    Hit(KEY_OK);
+    auto* question = Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(NonMenu()->OnGetFocus());
+    ASSERT_NE(question, nullptr);
+    KitTest::RunTurn([&] { question->DoActivate(question->NoButton.Get()); });
+    Advance(100);
+    ASSERT_NE(OpenPageOf<SetupMenu>(), nullptr);
+    CloseAll();
+
+    KitTest::RunTurn([] { Store().PutString("Password", "1234"); });
+    Kit::Pin<NonMenuSystem::ConfirmMultiOptionDialog> deletion =
+        Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(ChangeState(Kit::New<SubSystem::State>(
+            &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf(),
+            Kit::New<RuziRiv::UserRefInt>(NonMenuSystem::ConfirmTypeDeletePin, Constants::MSG_FROM_QUICKMENU))));
+    ASSERT_NE(deletion.Get(), nullptr);
+    KitTest::RunTurn([&] { deletion->DoActivate(deletion->YesButton.Get()); });
+    Advance(100);
+    EXPECT_FALSE(Settings().IsPinExisting());
+    EXPECT_NE(OpenPageOf<MenuSystem::PreferencesMenu>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "menus/setup/ClosedCaptionMenu.h"
+
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/third/PageRows.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MenuSystem {
+
+namespace {
+
+// The settings object's caption state while captions are off.
+constexpr int32_t CaptionsOff = 2;
+constexpr int32_t SourceRfTuner = 1;
+constexpr int32_t SourceRfDigital = 12;
+
+constexpr PageRow CaptionRows[] = {
+    {RowKind::Select, &Strings::SID_CLOSED_CAPTIONS, RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE, nullptr},
+    {RowKind::Select, &Strings::SID_ANALOG_CC_MODE, OptionDatabase::OPTION_TYPE_BASIC_CC_MODE, nullptr},
+    {RowKind::Link, &Strings::SID_DIGITAL_CC_SETTINGS, 0, "MenuSystem::DigitalCCMenu"},
+};
+
+}  // namespace
+
+ClosedCaptionMenu::ClosedCaptionMenu()
+{
+    for (const PageRow& row : CaptionRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(ClosedCaptions))->OnValueChanged =
+        Kit::SlotOf(this, &ClosedCaptionMenu::RefreshGrayout);
+    OnSetFocus(RowAt(ClosedCaptions));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_ClosedCaptionMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(TargetClass("MenuSystem::TVSettingsMenu"));
+    SetCaption(Strings::SID_CC_AND_AUDIO);
+}
+
+SubMenuItem* ClosedCaptionMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void ClosedCaptionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+}
+
+void ClosedCaptionMenu::RefreshGrayout(Kit::XObject*)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (settings->OnGetClosedCaptionState() == CaptionsOff) {
+        RowAt(AnalogCCMode)->OnSetIsDisabled(true);
+        RowAt(DigitalCCSettings)->OnSetIsDisabled(true);
+        return;
+    }
+    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    bool digital = false;
+    if (type == SourceRfTuner || type == SourceRfDigital) {
+        Structures::VirtualChannel* channel = settings->GetCurrentChannel();
+        digital = channel && settings->IsDigitalChannel(channel->Major, channel->Minor);
+    }
+    RowAt(AnalogCCMode)->OnSetIsDisabled(digital);
+    RowAt(DigitalCCSettings)->OnSetIsDisabled(!digital);
+}
+
+}  // namespace MenuSystem

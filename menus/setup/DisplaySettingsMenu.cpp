@@ -1,0 +1,93 @@
+#include "menus/setup/DisplaySettingsMenu.h"
+
+#include "core/events/MiddlewareEvents.h"
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/third/PageRows.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr int32_t SourceRfTuner = 1;
+constexpr int32_t SourceVga = 6;
+constexpr int32_t SourceExternal = 9;
+constexpr int32_t SourceRfDigital = 12;
+// The view modes whose picture can be moved.
+constexpr int32_t MovableViewModeFirst = 3;
+constexpr int32_t MovableViewModeLast = 4;
+
+constexpr PageRow DisplayRows[] = {
+    {RowKind::Select, &Strings::SID_AUTO_ASPECT, OptionDatabase::OPTION_TYPE_AUTO_ASPECT, nullptr},
+    {RowKind::Select, &Strings::SID_4_3_STRETCH, OptionDatabase::OPTION_TYPE_4_3_STRETCH, nullptr},
+    {RowKind::Link, &Strings::SID_PIC_POSITION, 0, "MenuSystem::PicturePositionMenu"},
+    {RowKind::Link, &Strings::SID_PC_SETTINGS, 0, "MenuSystem::PCSettingsMenu"},
+};
+
+// True when the main window shows `source` with a signal: the event agent
+// keeps its source event with the good status.
+bool SourceHasSignal(int32_t source)
+{
+    Core::Event* kept = MainApp::EventAgent.Get()->GetMainWindowAcquiredEvent();
+    if (!kept || !Kit::IsExactly<Events::VELK_EVENT_SOURCE_ACQUIRED>(kept))
+        return false;
+    auto* acquired = static_cast<Events::VELK_EVENT_SOURCE_ACQUIRED*>(kept);
+    return acquired->Source == source && acquired->Status == Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;
+}
+
+}  // namespace
+
+DisplaySettingsMenu::DisplaySettingsMenu()
+{
+    for (const PageRow& row : DisplayRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(AutoAspect))->OnValueChanged =
+        Kit::SlotOf(this, &DisplaySettingsMenu::RefreshGrayout);
+    OnSetFocus(RowAt(AutoAspect));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_DisplaySettingsMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
+    SetCaption(Strings::SID_DISPLAY_SETTINGS);
+}
+
+SubMenuItem* DisplaySettingsMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void DisplaySettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const int32_t source = settings->GetCurrentSource(0);
+    const int32_t type = settings->GetSourceType(source);
+    const int32_t viewMode = settings->OnGetViewMode();
+    bool noPosition = type == SourceVga || type == SourceExternal || viewMode < MovableViewModeFirst ||
+                      viewMode > MovableViewModeLast;
+    if (type == SourceRfTuner || type == SourceRfDigital) {
+        Structures::VirtualChannel* channel = settings->GetCurrentChannel();
+        if (channel && settings->IsDigitalChannel(channel->Major, channel->Minor))
+            noPosition = true;
+    }
+    RowAt(PicturePosition)->OnSetIsDisabled(noPosition);
+    RowAt(PCSettings)->OnSetIsDisabled(!(type == SourceVga && SourceHasSignal(source)));
+}
+
+void DisplaySettingsMenu::RefreshGrayout(Kit::XObject*)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool autoAspectOff = settings->OnGetAutoAspect() == 0;
+    RowAt(Stretch43)->OnSetIsDisabled(autoAspectOff);
+    if (autoAspectOff && settings->OnGetStretch43() != 0) {
+        settings->OnSetStretch43(0);
+        LoadSettings();
+    }
+}
+
+}  // namespace MenuSystem
