@@ -39,7 +39,9 @@
 #include "nonmenu/update/CheckingMessage.h"
 #include "nonmenu/update/UpdatingDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
+#include "recording/record/RecordStatusDialog.h"
 #include "recording/record/RecordTimerDialog.h"
+#include "recording/record/TimeshiftStatusDialog.h"
 
 namespace MainApp {
 
@@ -131,6 +133,10 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordOptionsDialog,
                                   &::Record::RecordOptionsDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordTimerDialog, &::Record::RecordTimerDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::TimeshiftStatusDialog,
+                                  &::Record::TimeshiftStatusDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::USBDiskFormatDialog,
+                                  &::Record::USBDiskFormatDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicMainMenu, &::MenuSystem::ClassicMainMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicSettingsMenu,
                                   &::MenuSystem::ClassicSettingsMenu::ClassOf());

@@ -63,8 +63,10 @@
 #include "recording/lists/RecordPlaybackFullScreenDialog.h"
 #include "recording/lists/RecordShowInfo.h"
 #include "recording/record/RecordOptionsDialog.h"
+#include "recording/record/RecordStatusDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/record/TimerDurationDialog.h"
+#include "recording/record/TimeshiftStatusDialog.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MainApp {
@@ -199,6 +201,15 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::RecordPlaybackFullScreenDialog::ClassOf());
     Kit::RegisterClass(Record::PlayOptionsDialog::ClassOf());
     Kit::RegisterClass(Record::RecordShowInfo::ClassOf());
+    // The timeshift banner and the USB disk tools, which the record and
+    // quick menus open by name and which lead to each other by name.
+    Kit::RegisterClass(Record::TimeshiftStatusDialog::ClassOf());
+    Kit::RegisterClass(Record::USBDiskStatusDialog::ClassOf());
+    Kit::RegisterClass(Record::USBDiskErrorDialog::ClassOf());
+    Kit::RegisterClass(Record::USBDiskFormatDialog::ClassOf());
+    Kit::RegisterClass(Record::USBDiskFormatStatusDialog::ClassOf());
+    Kit::RegisterClass(Record::USBSpeedCheckDialog::ClassOf());
+    Kit::RegisterClass(Record::USBSpeedCheckStatusDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

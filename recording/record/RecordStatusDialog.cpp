@@ -1,0 +1,400 @@
+#include "recording/record/RecordStatusDialog.h"
+
+#include "core/events/MiddlewareEvents.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "kit/views/Align.h"
+#include "nonmenu/system/FormClasses.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace Record {
+
+namespace {
+
+using OptionDatabase::TextOf;
+using Form = NonMenuSystem::Form;
+
+RuziRiv::Wrapper& Settings()
+{
+    return *MainApp::Wrapper.Get();
+}
+
+// The speed of the last test that reported one, MB/s; 0 before any.
+int32_t LastUSBSpeed = 0;
+
+constexpr int32_t FrameShrink = 68;
+constexpr int32_t WaitingMs = 500;
+constexpr int32_t ProgressBand = 40;
+constexpr int32_t SpeedCheckHeight = 172;
+
+// Where a notice leads: a form of the non-menu table, or one of this family.
+struct Target {
+    Form Entry = Form::Count;
+    const char* Name = nullptr;
+};
+
+// One member of the family: its constructed size, caption, text, button
+// label (null: the base's Cancel) and where back and on lead.
+struct NoticeRow {
+    const char* Class;
+    int32_t Width, Height;
+    const char* Caption;
+    const char* Warning;
+    const Resources::StringConstant* Label;
+    const char* FixedLabel;
+    Target Prev, Next;
+    bool Shortcut;
+};
+
+constexpr Target RecordMenu {Form::ClassicRecordMenu, nullptr};
+constexpr Target Nowhere {};
+
+const NoticeRow Notices[] = {
+    {"Record::USBDiskStatusDialog", 430, 340, "USB Disk Status", "", &Strings::SID_OK, nullptr, RecordMenu, RecordMenu,
+     true},
+    {"Record::USBDiskErrorDialog", 450, 250, "USB Disk Error",
+     "USB Disk is not mounted, please check if USB disk is inserted.", &Strings::SID_OK, nullptr, Nowhere, RecordMenu,
+     true},
+    {"Record::USBDiskFormatDialog",
+     530,
+     220,
+     "USB Disk Format",
+     "Formatting will erase ALL data on this disk. To format the disk, select Start, to exit, select Cancel.",
+     &Strings::SID_START,
+     nullptr,
+     RecordMenu,
+     {Form::Count, "Record::USBDiskFormatStatusDialog"},
+     true},
+    {"Record::USBDiskFormatStatusDialog", 450, 240, "USB Disk Format Status",
+     "Now USB disk is formatting, maybe it will take a long time, please wait until it finished, don't stop it and "
+     "implement other operations!",
+     &Strings::SID_OK, nullptr, Nowhere, Nowhere, false},
+    {"Record::USBSpeedCheckDialog",
+     530,
+     220,
+     "USB Speed Test",
+     "",
+     nullptr,
+     "Test",
+     RecordMenu,
+     {Form::Count, "Record::USBSpeedCheckStatusDialog"},
+     true},
+    {"Record::USBSpeedCheckStatusDialog", 450, 240, "USB Speed Check Status", "Read/Write Speed:     ---",
+     &Strings::SID_CANCEL, nullptr, RecordMenu, Nowhere, true},
+};
+
+const NoticeRow* RowOf(const char* name)
+{
+    for (const NoticeRow& row : Notices)
+        if (std::strcmp(row.Class, name) == 0)
+            return &row;
+    return nullptr;
+}
+
+const Kit::Class* ClassOf(const Target& target)
+{
+    if (target.Name)
+        return Kit::FindClass(target.Name);
+    return target.Entry == Form::Count ? nullptr : NonMenuSystem::FormClass(target.Entry);
+}
+
+Kit::String LabelOf(const NoticeRow& row)
+{
+    return row.Label ? TextOf(row.Label) : Kit::String(row.FixedLabel);
+}
+
+// The settings every member takes from its row.
+template <class Dialog>
+void Apply(Dialog& dialog, const NoticeRow& row)
+{
+    dialog.OnSetBounds({0, 0, row.Width - FrameShrink, row.Height - FrameShrink});
+    dialog.OnSetCaption(Kit::String(row.Caption));
+    if (row.Warning[0])
+        dialog.OnSetWarningInfo(Kit::String(row.Warning));
+    else
+        dialog.Warning->OnSetString(Kit::String());
+    dialog.OnSetPrevState(ClassOf(row.Prev));
+    dialog.OnSetNextState(ClassOf(row.Next));
+    dialog.IsShortcut = row.Shortcut;
+}
+
+}  // namespace
+
+// ---- The notice base ----------------------------------------------------------
+
+RecordStatusDialog::RecordStatusDialog()
+{
+    ItemWidth = 110;
+    OkButton->Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
+    OkButton->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
+    OkButton->OnActivate = Kit::SlotOf(this, &RecordStatusDialog::DoActivate);
+    OnSetYesButtonLabel(TextOf(&Strings::SID_CANCEL));
+}
+
+void RecordStatusDialog::SetUp(const char* name)
+{
+    if (const NoticeRow* row = RowOf(name)) {
+        Apply(*this, *row);
+        OnSetYesButtonLabel(LabelOf(*row));
+    }
+}
+
+void RecordStatusDialog::DoActivate(Kit::XObject*)
+{
+    const Kit::String label = YesButtonLabel;
+    if (label == TextOf(&Strings::SID_DONE) || label == TextOf(&Strings::SID_OK))
+        EnterNextState();
+    else if (label == TextOf(&Strings::SID_CANCEL))
+        EnterPrevState();
+}
+
+void RecordStatusDialog::EnterNextState()
+{
+    Kit::NoCollection holding;
+    if (NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->ClearHelpBar();
+    Close();
+    if (IsShortcut) {
+        ReturnToMenus();
+        return;
+    }
+    const Kit::Class* next = OnGetNextState();
+    NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
+    if (!next || !owner)
+        return;
+    auto* state = Kit::New<SubSystem::State>(next, Kit::New<RuziRiv::UserRefInt>(0, OriginTag()));
+    state->PrevState = &GetClass();
+    owner->ChangeState(state);
+}
+
+// ---- Disk status ------------------------------------------------------------
+
+USBDiskStatusDialog::USBDiskStatusDialog()
+{
+    SetUp("Record::USBDiskStatusDialog");
+    static const char* const Names[RowCount] = {
+        "Total Space:", "Available Space:", "File System Type:", "USB Qualification:"};
+    for (int32_t i = 0; i < RowCount; ++i) {
+        const int32_t top = 66 + 40 * i;
+        auto* label = Kit::New<Views::Text>();
+        auto* value = Kit::New<Views::Text>();
+        label->OnSetBounds({36, top, 222, top + 22});
+        value->OnSetBounds({226, top, OnGetSize().X - 10, top + 22});
+        label->OnSetString(Kit::String(Names[i]));
+        value->OnSetString("---");
+        for (Views::Text* text : {label, value}) {
+            text->OnSetFont(Fonts::EPGListFont);
+            text->OnSetColor(Colors::StandardTextColor);
+            text->OnSetAlignV(Views::AlignMiddle);
+            Add(text);
+        }
+        Labels.Set(i, label);
+        Values.Set(i, value);
+    }
+}
+
+void USBDiskStatusDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RecordStatusDialog::Initialize(parameter);
+    if (QuickMenuTriggered) {
+        const Kit::Class* quickMenu = NonMenuSystem::FormClass(NonMenuSystem::Form::QuickMenu);
+        OnSetPrevState(quickMenu);
+        OnSetNextState(quickMenu);
+    }
+    Kit::Pin<RuziRiv::USBDiskStatus> status = Settings().GetUSBDiskStatus();
+    if (status && status->Mounted) {
+        Values[0]->OnSetString(Kit::String::FromInt(status->TotalSpace) + "MB");
+        Values[1]->OnSetString(Kit::String::FromInt(status->FreeSpace) + "MB");
+        Values[2]->OnSetString(status->FileSystem);
+    }
+    Values[3]->OnSetString((LastUSBSpeed ? Kit::String::FromInt(LastUSBSpeed) : Kit::String("---")) + "MB/s");
+}
+
+void USBDiskStatusDialog::EnterPrevState()
+{
+    if (NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
+        owner->ClearHelpBar();
+    RecordStatusDialog::EnterPrevState();
+}
+
+USBDiskErrorDialog::USBDiskErrorDialog()
+{
+    SetUp("Record::USBDiskErrorDialog");
+}
+
+// ---- The two questions ----------------------------------------------------------
+
+USBDiskFormatDialog::USBDiskFormatDialog()
+{
+    if (const NoticeRow* row = RowOf("Record::USBDiskFormatDialog")) {
+        Apply(*this, *row);
+        OnSetYesButtonLabel(LabelOf(*row));
+    }
+    OnSetFocus(CancelButton);
+}
+
+USBSpeedCheckDialog::USBSpeedCheckDialog()
+{
+    if (const NoticeRow* row = RowOf("Record::USBSpeedCheckDialog")) {
+        Apply(*this, *row);
+        OnSetYesButtonLabel(LabelOf(*row));
+    }
+    OnSetFocus(OkButton);
+}
+
+// ---- Progress -----------------------------------------------------------------
+
+RecordProgressDialog::RecordProgressDialog()
+{
+    OnTimeOut = Kit::SlotValue {};
+    ProgressText->OnSetFont(Fonts::EPGListFont);
+    ProgressText->OnSetColor(Colors::White);
+    ProgressText->OnSetAlignV(Views::AlignMiddle);
+    Add(ProgressText);
+    WaitingTimer->OnSetBegin(WaitingMs);
+    WaitingTimer->OnSetPeriod(WaitingMs);
+    WaitingTimer->OnTrigger = Kit::SlotOf(this, &RecordProgressDialog::WaitingSlot);
+    WaitingTimer->OnSetEnabled(true);
+}
+
+void RecordProgressDialog::Close()
+{
+    WaitingTimer->OnSetEnabled(false);
+    RecordStatusDialog::Close();
+}
+
+void RecordProgressDialog::WaitingSlot(Kit::XObject*)
+{
+    static const char* const Dots[4] = {" ", " .", " ..", " ..."};
+    ProgressText->OnSetString(Word + Dots[WaitingStep]);
+    WaitingStep = (WaitingStep + 1) % 4;
+}
+
+void RecordProgressDialog::ShowResult(const Kit::String& text)
+{
+    WaitingTimer->OnSetEnabled(false);
+    ProgressText->OnSetAutoSize(true);
+    ProgressText->OnSetString(text);
+    const Kit::Rect bounds = ProgressText->OnGetBounds();
+    const int32_t left = (OnGetSize().X - bounds.Width()) / 2;
+    ProgressText->OnSetBounds({left, bounds.Top, left + bounds.Width(), bounds.Bottom});
+}
+
+USBDiskFormatStatusDialog::USBDiskFormatStatusDialog()
+{
+    SetUp("Record::USBDiskFormatStatusDialog");
+    Word = "Formatting";
+    ProgressText->OnSetBounds({146 - 34, 126 - 34, 300, 148 - 34});
+    OkButton->OnSetVisible(false);
+    OkButton->OnSetEnabled(false);
+    OkButton->OnActivate = Kit::SlotOf(this, &USBDiskFormatStatusDialog::EnterPrevStateSlot);
+    WaitingSlot();
+}
+
+void USBDiskFormatStatusDialog::EnterPrevStateSlot(Kit::XObject*)
+{
+    EnterPrevState();
+}
+
+void USBDiskFormatStatusDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RecordProgressDialog::Initialize(parameter);
+    // A format the middleware refuses to start never reports: it has failed.
+    if (Settings().USBDiskFormat() != 0)
+        FormatFinished(false);
+}
+
+void USBDiskFormatStatusDialog::OnSetWarningInfo(Kit::String text)
+{
+    RecordProgressDialog::OnSetWarningInfo(text);
+    const Kit::Rect bounds = OnGetBounds();
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Bottom + ProgressBand});
+}
+
+void USBDiskFormatStatusDialog::FormatFinished(bool succeeded)
+{
+    Finished = true;
+    ShowResult(Kit::String(succeeded ? "Format is successful!" : "Format is failed!"));
+    if (succeeded) {
+        OnSetPrevState(NonMenuSystem::FormClass(NonMenuSystem::Form::ClassicRecordMenu));
+        IsShortcut = true;
+    } else {
+        OnSetPrevState(Kit::FindClass("Record::USBDiskFormatDialog"));
+        IsShortcut = false;
+    }
+    OkButton->OnSetText(TextOf(&Strings::SID_OK));
+    OkButton->OnSetEnabled(true);
+    OkButton->OnSetVisible(true);
+    OnSetFocus(OkButton);
+}
+
+Kit::XObject* USBDiskFormatStatusDialog::HandleEvent(Core::Event* event)
+{
+    if (auto* format = Kit::Cast<Events::PVRUSBFormatEvent>(event)) {
+        FormatFinished(format->Status == 0);
+        return RecordProgressDialog::HandleEvent(event);
+    }
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    // Keys stay locked while formatting; after it only the result's OK
+    // button (which takes its key first) leads on.
+    if (key && key->Down)
+        return this;
+    return RecordProgressDialog::HandleEvent(event);
+}
+
+USBSpeedCheckStatusDialog::USBSpeedCheckStatusDialog()
+{
+    SetUp("Record::USBSpeedCheckStatusDialog");
+    Word = "Testing";
+    ProgressText->OnSetBounds({156 - 34, 86 - 34, 300, 108 - 34});
+    OkButton->OnActivate = Kit::SlotOf(this, &USBSpeedCheckStatusDialog::EnterPrevStateSlot);
+    WaitingSlot();
+}
+
+void USBSpeedCheckStatusDialog::EnterPrevStateSlot(Kit::XObject*)
+{
+    EnterPrevState();
+}
+
+void USBSpeedCheckStatusDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RecordProgressDialog::Initialize(parameter);
+    Settings().USBSpeedCheck();
+}
+
+void USBSpeedCheckStatusDialog::Close()
+{
+    RecordProgressDialog::Close();
+    Settings().AbortUSBSpeedCheck();
+}
+
+void USBSpeedCheckStatusDialog::OnSetWarningInfo(Kit::String text)
+{
+    RecordProgressDialog::OnSetWarningInfo(text);
+    const Kit::Rect bounds = OnGetBounds();
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + SpeedCheckHeight + 2 * FrameWidth});
+}
+
+Kit::XObject* USBSpeedCheckStatusDialog::HandleEvent(Core::Event* event)
+{
+    if (auto* result = Kit::Cast<Events::PVRPerfStatusEvent>(event)) {
+        LastUSBSpeed = static_cast<int32_t>(result->Speed);
+        OnSetWarningInfo(Kit::String("Read/Write Speed:     ") + Kit::String::FromInt(LastUSBSpeed) + "MB/s");
+        OnSetYesButtonLabel(TextOf(&Strings::SID_OK));
+        ShowResult("Testing is finished.");
+    }
+    return RecordProgressDialog::HandleEvent(event);
+}
+
+}  // namespace Record
