@@ -52,10 +52,11 @@ protected:
               &Record::USBSpeedCheckDialog::ClassOf(), &Record::USBSpeedCheckStatusDialog::ClassOf()})
             Kit::RegisterClass(*cls);
     }
-    void Event(Core::Event* event)
+    // A middleware event as the focused dialog receives it.
+    static void Event(Primitives::KeyRoutingForm* dialog, Core::Event* event)
     {
         Kit::Pin<Core::Event> pinned = event;
-        Dispatch(event);
+        KitTest::RunTurn([&] { dialog->HandleEvent(event); });
     }
 };
 
@@ -80,9 +81,9 @@ TEST_F(DiskToolsTest, TheTrickKeysGoToTheMiddlewaresTimeshiftKeys)
                   (std::vector<std::string> {"Timeshift_KeyProc(" + std::to_string(k.code) + ")"}))
             << k.key;
     }
-    // Pause, then rewinding: x2, x4.
-    EXPECT_EQ(banner->PlayState, 5);
-    EXPECT_EQ(banner->RateText->OnGetString().ToUtf8(), "x4");
+    // The last key winds forward from rewinding: x2 again.
+    EXPECT_EQ(banner->PlayState, 3);
+    EXPECT_EQ(banner->RateText->OnGetString().ToUtf8(), "x2");
 }
 
 TEST_F(DiskToolsTest, TheDiskStatusShowsTheLastSpeedTest)
@@ -98,7 +99,7 @@ TEST_F(DiskToolsTest, TheDiskStatusShowsTheLastSpeedTest)
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_USB_Test("), 1u);
     auto* result = Kit::New<Events::PVRPerfStatusEvent>();
     result->Speed = 12;
-    Event(result);
+    Event(test, result);
     EXPECT_EQ(test->ProgressText->OnGetString().ToUtf8(), "Testing is finished.");
     EXPECT_EQ(test->Warning->OnGetString().ToUtf8(), "Read/Write Speed:     12MB/s");
     CloseAll();
@@ -136,7 +137,7 @@ TEST_F(DiskToolsTest, FormattingKeepsEveryKeyUntilItsResult)
     EXPECT_FALSE(format->OkButton->OnGetVisible());
     auto* done = Kit::New<Events::PVRUSBFormatEvent>();
     done->Status = 0;
-    Event(done);
+    Event(format, done);
     EXPECT_EQ(format->ProgressText->OnGetString().ToUtf8(), "Format is successful!");
     Press(Core::KEY_EXIT);
     EXPECT_TRUE(format->IsOpen());
