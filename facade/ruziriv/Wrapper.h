@@ -379,6 +379,9 @@ public:
     RUZIRIV_PROPERTY(int32_t, BackwardSkipTime)
     // Minutes of timeshift buffer, one byte wide.
     RUZIRIV_PROPERTY(int32_t, TimeshiftDuration)
+    // The USB disk's speed as the last speed test measured it, MB/s; 0 until
+    // a test reported. Shared by the speed test and the disk status.
+    int32_t LastUSBSpeed = 0;
     // Whether a tuner records every showing of a series (0 or 1).
     RUZIRIV_PROPERTY(int32_t, Tuner1RecordAll)
     RUZIRIV_PROPERTY(int32_t, Tuner2RecordAll)

@@ -30,12 +30,10 @@ RuziRiv::Wrapper& Settings()
     return *MainApp::Wrapper.Get();
 }
 
-// The speed of the last test that reported one, MB/s; 0 before any.
-int32_t LastUSBSpeed = 0;
-
 constexpr int32_t FrameShrink = 68;
 constexpr int32_t WaitingMs = 500;
 constexpr int32_t ProgressBand = 40;
+constexpr int32_t ProgressLineHeight = 26;
 constexpr int32_t SpeedCheckHeight = 172;
 
 // Where a notice leads: a form of the non-menu table, or one of this family.
@@ -218,7 +216,8 @@ void USBDiskStatusDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         Values[1]->OnSetString(Kit::String::FromInt(status->FreeSpace) + "MB");
         Values[2]->OnSetString(status->FileSystem);
     }
-    Values[3]->OnSetString((LastUSBSpeed ? Kit::String::FromInt(LastUSBSpeed) : Kit::String("---")) + "MB/s");
+    const int32_t speed = Settings().LastUSBSpeed;
+    Values[3]->OnSetString((speed ? Kit::String::FromInt(speed) : Kit::String("---")) + "MB/s");
 }
 
 void USBDiskStatusDialog::EnterPrevState()
@@ -284,20 +283,43 @@ void RecordProgressDialog::WaitingSlot(Kit::XObject*)
 void RecordProgressDialog::ShowResult(const Kit::String& text)
 {
     WaitingTimer->OnSetEnabled(false);
-    ProgressText->OnSetAutoSize(true);
+    ResultShown = true;
     ProgressText->OnSetString(text);
-    const Kit::Rect bounds = ProgressText->OnGetBounds();
-    const int32_t left = (OnGetSize().X - bounds.Width()) / 2;
-    ProgressText->OnSetBounds({left, bounds.Top, left + bounds.Width(), bounds.Bottom});
+    PlaceProgressLine();
+}
+
+void RecordProgressDialog::Refresh()
+{
+    RecordStatusDialog::Refresh();
+    PlaceProgressLine();
+}
+
+void RecordProgressDialog::PlaceProgressLine()
+{
+    // The line sits under the text, however many lines the text took in this
+    // font: the animation from its left edge, the result centred.
+    const int32_t top = Warning->OnGetBounds().Bottom + (ProgressBand - ProgressLineHeight) / 2;
+    const int32_t width = OnGetSize().X;
+    int32_t left = ProgressLeft;
+    int32_t right = width - ProgressLeft;
+    if (ResultShown) {
+        left = FrameWidth;
+        right = width - FrameWidth;
+        ProgressText->OnSetAlignH(Views::AlignCenter);
+    }
+    ProgressText->OnSetBounds({left, top, right, top + ProgressLineHeight});
 }
 
 USBDiskFormatStatusDialog::USBDiskFormatStatusDialog()
 {
     SetUp("Record::USBDiskFormatStatusDialog");
     Word = "Formatting";
-    ProgressText->OnSetBounds({146 - 34, 126 - 34, 300, 148 - 34});
+    ProgressLeft = 146 - FrameShrink / 2;
+    // The hidden button gives up the focus too: keys reach the dialog itself,
+    // which keeps them all, instead of an OK key activating the button.
     OkButton->OnSetVisible(false);
     OkButton->OnSetEnabled(false);
+    OnSetFocus(nullptr);
     OkButton->OnActivate = Kit::SlotOf(this, &USBDiskFormatStatusDialog::EnterPrevStateSlot);
     WaitingSlot();
 }
@@ -357,7 +379,7 @@ USBSpeedCheckStatusDialog::USBSpeedCheckStatusDialog()
 {
     SetUp("Record::USBSpeedCheckStatusDialog");
     Word = "Testing";
-    ProgressText->OnSetBounds({156 - 34, 86 - 34, 300, 108 - 34});
+    ProgressLeft = 156 - FrameShrink / 2;
     OkButton->OnActivate = Kit::SlotOf(this, &USBSpeedCheckStatusDialog::EnterPrevStateSlot);
     WaitingSlot();
 }
@@ -389,8 +411,9 @@ void USBSpeedCheckStatusDialog::OnSetWarningInfo(Kit::String text)
 Kit::XObject* USBSpeedCheckStatusDialog::HandleEvent(Core::Event* event)
 {
     if (auto* result = Kit::Cast<Events::PVRPerfStatusEvent>(event)) {
-        LastUSBSpeed = static_cast<int32_t>(result->Speed);
-        OnSetWarningInfo(Kit::String("Read/Write Speed:     ") + Kit::String::FromInt(LastUSBSpeed) + "MB/s");
+        Settings().LastUSBSpeed = static_cast<int32_t>(result->Speed);
+        OnSetWarningInfo(Kit::String("Read/Write Speed:     ") + Kit::String::FromInt(Settings().LastUSBSpeed) +
+                         "MB/s");
         OnSetYesButtonLabel(TextOf(&Strings::SID_OK));
         ShowResult("Testing is finished.");
     }

@@ -73,11 +73,18 @@ public:
     void WaitingSlot(Kit::XObject* sender = nullptr);
     // The result line, centred; the animation stops.
     void ShowResult(const Kit::String& text);
+    // Places the progress line under the text.
+    void Refresh() override;
 
     Kit::String Word;
+    int32_t ProgressLeft = 0;
+    bool ResultShown = false;
     int32_t WaitingStep = 0;
     Kit::Ref<Views::Text> ProgressText {this, Kit::New<Views::Text>()};
     Kit::Ref<Core::Timer> WaitingTimer {this, Kit::New<Core::Timer>()};
+
+private:
+    void PlaceProgressLine();
 };
 
 // Formats the disk: every key is kept until the result, then only OK on the

@@ -21,15 +21,20 @@ inline uint32_t Pixel(const std::string& shot, int x, int y)
 }
 
 // The smallest rectangle holding every pixel in which two screenshots
-// differ; empty when they are the same or cannot be compared.
-inline Kit::Rect Changed(const std::string& first, const std::string& second)
+// differ, looking only inside `within` (the whole shot when it is empty);
+// empty when they are the same there or cannot be compared.
+inline Kit::Rect Changed(const std::string& first, const std::string& second, Kit::Rect within = {})
 {
     Resources::PngImage a, b;
     if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
         return {};
+    if (within.IsEmpty())
+        within = {0, 0, a.Width, a.Height};
+    const int top = std::max(0, within.Top), bottom = std::min(a.Height, within.Bottom);
+    const int left = std::max(0, within.Left), right = std::min(a.Width, within.Right);
     Kit::Rect box {a.Width, a.Height, 0, 0};
-    for (int y = 0; y < a.Height; ++y)
-        for (int x = 0; x < a.Width; ++x)
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
             if (a.Argb[static_cast<std::size_t>(y * a.Width + x)] != b.Argb[static_cast<std::size_t>(y * a.Width + x)])
                 box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
                        std::max(box.Bottom, y + 1)};

@@ -51,6 +51,7 @@ protected:
               &Record::USBDiskFormatDialog::ClassOf(), &Record::USBDiskFormatStatusDialog::ClassOf(),
               &Record::USBSpeedCheckDialog::ClassOf(), &Record::USBSpeedCheckStatusDialog::ClassOf()})
             Kit::RegisterClass(*cls);
+        Settings().LastUSBSpeed = 0;
     }
     // A middleware event as the focused dialog receives it.
     static void Event(Primitives::KeyRoutingForm* dialog, Core::Event* event)

@@ -51,13 +51,19 @@ TEST(DiskToolsScenario, FormattingEmptiesTheDiskWhileEveryKeyWaits)
 {
     const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
                                          "open Record::USBDiskFormatDialog\nwait 300\nkey LEFT\nkey OK\nwait 300\n"
-                                         "key EXIT\nwait 4000\nforms\nquit\n");
+                                         "shot busy.png\nkey EXIT\nwait 4000\nforms\nshot done.png\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("Record::USBDiskFormatStatusDialog"), std::string::npos) << run.Output;
     const std::string disk = run.Root + "/mnt/removable/usba";
     ASSERT_TRUE(std::filesystem::is_directory(disk));
     EXPECT_TRUE(std::filesystem::is_empty(disk));
     EXPECT_EQ(RecordedRows(run.Root), 0);
+    // Above the help bar, only the notice changed: the result replaced the
+    // progress line and the OK button appeared under it.
+    const Kit::Rect changed = Changed(run.Shots + "/busy.png", run.Shots + "/done.png", {0, 0, 960, 500});
+    EXPECT_FALSE(changed.IsEmpty());
+    EXPECT_GE(changed.Left, 289);
+    EXPECT_LE(changed.Right, 671);
 }
 
 }  // namespace
