@@ -254,6 +254,9 @@ void Root::Initialize(int width, int height)
     // The settings object's DMC_AccessControl is kept by the media layer.
     Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
                                                  &Media::MediaWrapper::SetDmcAccessControl);
+    // The settings object switches the home network and resets the media
+    // settings through the bridge.
+    Wrapper->MediaBridge = MediaWrapper.Get();
 
     RegisterClassesByName();
 

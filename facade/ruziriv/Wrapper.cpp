@@ -3,7 +3,6 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
-#include "media/wrapper/MediaWrapper.h"
 #include "platform/velk/Velk.h"
 #include "resources/bitmaps/ChannelLogoBitmaps.h"
 
@@ -250,9 +249,10 @@ void Wrapper::ResetMMSettings()
         store->OnSetAutoSyncData(true);
         store->SyncData();
     }
-    Media::MediaWrapper* media = Media::Wrapper.Get();
-    media->ResetDmcAccessControl();
-    media->ResetDmrName();
+    if (MediaBridge) {
+        MediaBridge->ResetDmcAccessControl();
+        MediaBridge->ResetDmrName();
+    }
 }
 
 void Wrapper::ResetChannelLocks()

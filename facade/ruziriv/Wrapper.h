@@ -12,6 +12,7 @@
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
+#include "facade/ruziriv/MediaSettings.h"
 #include "facade/ruziriv/NetworkSetup.h"
 #include "facade/ruziriv/PropertyAccessors.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
@@ -416,6 +417,9 @@ public:
     // The media layer's access-control switch; the program hands it over at
     // start-up (the settings object does not know the media layer's class).
     Kit::BoolLink MediaDmcAccessControl {this};
+    // The media bridge, handed over at start-up (an object that lives as long
+    // as the process); null until then.
+    MediaSettings* MediaBridge = nullptr;
     // ---- Store demonstration (WrapperStoreDemo.cpp) ---------------------------
     //
     // In store mode the set plays the demonstration movie of its series and

@@ -9,7 +9,6 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
 #include "factory/utility/Quelpix.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
@@ -164,7 +163,8 @@ int32_t Wrapper::OnGetEnableDlna()
 void Wrapper::OnSetEnableDlna(int32_t value)
 {
     WriteKey(EnableDlna, "EnableDlna", value);
-    Media::Wrapper.Get()->EnableDlna(value);
+    if (MediaBridge)
+        MediaBridge->EnableDlna(value);
 }
 
 // ---- Channels and inputs ------------------------------------------------------------

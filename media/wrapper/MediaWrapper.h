@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/ruziriv/MediaSettings.h"
 #include "kit/core/Event.h"
 #include "kit/core/Root.h"
 #include "kit/graphics/Canvas.h"
@@ -18,7 +19,7 @@ namespace Media {
 // starts the layer, keeps the list of media and the chain of folders the user
 // is browsing, answers the screens by index with MediaItem copies, and turns
 // the layer's events into events of the screens (HandleEvent).
-class MediaWrapper : public Kit::XObject, public Bridge {
+class MediaWrapper : public Kit::XObject, public Bridge, public RuziRiv::MediaSettings {
     KIT_CLASS(Media, MediaWrapper, Kit::XObject)
 public:
     // Home-network modes of the layer (bit 0 player, bit 1 renderer).
@@ -41,7 +42,7 @@ public:
     void DorvDeinitialize();
     void SetEnableDlna(int32_t flags);
     // Switches the DLNA service as the settings object's EnableDlna asks.
-    void EnableDlna(int32_t flag);
+    void EnableDlna(int32_t flag) override;
     // Stores the root every media event goes to and makes the media canvas.
     void Initialize(Core::Root* root);
     // No medium, no folder, no playlist; the media list is fetched again.
@@ -119,7 +120,7 @@ public:
     Kit::String GetDmrName() { return "CORVALEN LCDTV"; }
     int32_t SetDmrName(const Kit::String& name) { return name.Length(); }
     // The renderer's name is fixed in this product: nothing to reset.
-    void ResetDmrName() {}
+    void ResetDmrName() override {}
     bool GetDmrEnable();
     void SetDmrEnable(bool flag);
     Media::DataItem* GetDmrMediaItem() { return DmrMediaItem; }
@@ -128,7 +129,7 @@ public:
     void SetDmcAccessControl(bool on) { (void)on; }
     bool GetDmcAccessControl() { return false; }
     // Marks the controllers' list changed, so that it is fetched again.
-    void ResetDmcAccessControl();
+    void ResetDmcAccessControl() override;
 
     // ---- Events of the layer: true when the event is consumed.
     bool HandleEvent(Core::Event* event);

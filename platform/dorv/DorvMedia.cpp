@@ -1,4 +1,5 @@
 #include "platform/dorv/DorvMedia.h"
+#include "platform/dorv/DorvLibrary.h"
 
 #include "kit/system/Paths.h"
 #include "platform/chip/OsSem.h"
@@ -6,6 +7,7 @@
 #include "platform/dorv/ProgramEntries.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/Tv.h"
 
 #include <sys/stat.h>
 
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,43 +33,17 @@ extern std::atomic<void*> rootObject;
 
 namespace Dorv {
 
+using Sim::MediaServerInfo;
+
 namespace {
 
 constexpr const char* MountFolder = "/mnt/removable";
 constexpr size_t MaxFolderEntries = 65536;
 const char* const MediumNames[] = {"usba", "usbb", "usbc", "usbd", "mmc"};
 
-// What one numbered object of the layer stands for.
-struct Object {
-    std::string Path;   // absolute path on this machine
-    std::string Uri;    // as the program sees it ("file:///mnt/removable/usba/…")
-    std::string Title;  // the file name
-    bool Folder = false;
-    bool Medium = false;
-    int32_t Type = 0;  // browse type of the list it was listed in (0: the medium list)
-};
-
-struct Library {
-    std::mutex Lock;
-    int32_t NextHandle = 1;
-    std::map<int32_t, Object> Objects;
-    std::map<int32_t, std::vector<int32_t>> Lists;
-    std::set<std::string> Pulled;  // media reported removed
-};
-
-Library& Lib()
-{
-    static Library library;
-    return library;
-}
+}  // namespace
 
 // ---- The program's exported names
-
-template <class F>
-F* Entry(const char* name)
-{
-    return ProgramEntry<F>(name);
-}
 
 const KitClass* ClassNamed(const char* name)
 {
@@ -74,10 +51,7 @@ const KitClass* ClassNamed(const char* name)
     return cell ? *cell : nullptr;
 }
 
-// Runs `work` as the layer's threads do: holding the GUI semaphore, taken
-// through the program's AcquireDorvGuiSem (directly when it has none).
-template <class F>
-void WithGui(F work)
+void WithGui(const std::function<void()>& work)
 {
     auto* acquire = Entry<int()>("AcquireDorvGuiSem");
     auto* release = Entry<int()>("ReleaseDorvGuiSem");
@@ -162,11 +136,6 @@ int32_t TypeOfFile(const std::string& name)
             return 3;
     return 0;
 }
-
-struct DirEntry {
-    std::string Name;
-    bool Folder;
-};
 
 // The regular files and folders of a folder (no links, nothing special), by
 // name, at most MaxFolderEntries.
@@ -262,6 +231,8 @@ const Object* ObjectOf(Library& lib, KitObject item)
     return found == lib.Objects.end() ? nullptr : &found->second;
 }
 
+namespace {
+
 std::string MediumCode(const std::string& name)
 {
     for (int i = 0; i < 5; ++i)
@@ -296,7 +267,75 @@ bool ReportMedium(const std::string& name, bool inserted)
     return true;
 }
 
+// The media servers in reach: every server of the line-up that is on, while
+// the home-network service looks for them and a link is up.
+std::vector<MediaServerInfo> ServersInReach(Library& lib)
+{
+    std::vector<MediaServerInfo> servers;
+    if (!(lib.DlnaFlags & 1) || !lib.LinkUp)
+        return servers;
+    Sim::Tv& tv = Sim::Tv::Instance();
+    std::lock_guard tvLock(tv.Lock());
+    for (const MediaServerInfo& server : tv.MediaServers())
+        if (!lib.ServersOff.count(server.Name))
+            servers.push_back(server);
+    return servers;
+}
+
+void PostEvent(const char* className, const std::function<void(KitObject)>& fill)
+{
+    Sim::Scheduler::Instance().After(0, [className, fill] {
+        WithGui([&] {
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            const KitClass* cls = ClassNamed(className);
+            if (make && cls) {
+                KitObject event = make(cls);
+                fill(event);
+                Broadcast(event);
+            }
+        });
+    });
+}
+
+void PostServerEvent(const std::string& name)
+{
+    PostEvent("__vmt_MediaServerEvent", [name](KitObject event) {
+        using Init = KitObject(KitObject, int32_t, KitString);
+        KitString id = NewText(name);
+        if (auto* init = Entry<Init>("MediaServerEvent__Initialize"))
+            init(event, 1, id);
+        Release(id);
+    });
+}
+
 }  // namespace
+
+bool SwitchServer(const std::string& name, bool on)
+{
+    bool known = false;
+    {
+        Sim::Tv& tv = Sim::Tv::Instance();
+        std::lock_guard tvLock(tv.Lock());
+        for (const MediaServerInfo& server : tv.MediaServers())
+            known = known || server.Name == name;
+    }
+    if (!known)
+        return false;
+    bool reachable = false;
+    {
+        std::lock_guard lock(Lib().Lock);
+        if (on)
+            Lib().ServersOff.erase(name);
+        else
+            Lib().ServersOff.insert(name);
+        reachable = (Lib().DlnaFlags & 1) && Lib().LinkUp;
+    }
+    // A server appearing or leaving is announced only where the set looks
+    // for servers at all.
+    if (reachable)
+        PostServerEvent(name);
+    return true;
+}
 
 bool InsertMedium(const std::string& name)
 {
@@ -317,12 +356,46 @@ void ResetMedia()
     Lib().Objects.clear();
     Lib().Lists.clear();
     Lib().Pulled.clear();
+    Lib().ServersOff.clear();
+    Lib().DlnaFlags = 0;
+    Lib().LinkUp = true;
     Lib().NextHandle = 1;
 }
 
 }  // namespace Dorv
 
 using namespace Dorv;
+
+extern "C" int32_t DorvMediaEnableDLNA(void* dorv, int32_t flags)
+{
+    Sim::Call call("DorvMediaEnableDLNA", dorv, flags);
+    if (call.Run()) {
+        std::lock_guard lock(Lib().Lock);
+        Lib().DlnaFlags = flags;
+    }
+    return call.Return(0);
+}
+
+extern "C" void DorvNetworkStatusChanged(void* dorv, uint16_t status)
+{
+    Sim::Call call("DorvNetworkStatusChanged", dorv != nullptr ? 1 : 0, static_cast<int32_t>(status));
+    if (!call.Run())
+        return;
+    // 1 wired up, 3 wireless up; 0 wired down, 5 wireless down.
+    const bool up = status == 1 || status == 3;
+    bool wentDown = false;
+    {
+        std::lock_guard lock(Lib().Lock);
+        wentDown = Lib().LinkUp && !up;
+        Lib().LinkUp = up;
+    }
+    // The servers are out of reach: the screens that show one leave it.
+    if (wentDown)
+        PostEvent("__vmt_MediaNetworkEvent", [](KitObject event) {
+            if (auto* init = Entry<KitObject(KitObject, int32_t)>("MediaNetworkEvent__Initialize"))
+                init(event, 1);
+        });
+}
 
 extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject list)
 {
@@ -342,6 +415,16 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
         medium.Title = name;
         medium.Folder = true;
         medium.Medium = true;
+        media.push_back(NewObject(lib, medium));
+    }
+    for (const MediaServerInfo& server : ServersInReach(lib)) {
+        Object medium;
+        medium.Path = Kit::ResolvePath("/" + server.Folder);
+        medium.Uri = "dlna://" + server.Address + "/" + server.Name;
+        medium.Title = server.Name;
+        medium.Folder = true;
+        medium.Medium = true;
+        medium.Address = server.Address;
         media.push_back(NewObject(lib, medium));
     }
     const auto count = static_cast<int32_t>(media.size());
@@ -465,9 +548,11 @@ extern "C" int32_t DorvMediaConvertObject(void* dorv, int32_t handle, int32_t in
             if (object.Medium) {
                 using CreateRoot =
                     KitObject(KitObject, const KitClass*, KitString, KitString, int32_t, int32_t, int32_t, KitString);
-                KitString address = NewText("NA");
+                const bool server = !object.Address.empty();
+                KitString address = NewText(server ? object.Address : "NA");
+                const char* rootClass = server ? "__vmt_MediaServerRootDataItem" : "__vmt_MediaUsbRootDataItem";
                 if (auto* create = Entry<CreateRoot>("MediaRootDataSource_CreateRoot"))
-                    *entry = create(owner, ClassNamed("__vmt_MediaUsbRootDataItem"), uri, title, copy,
+                    *entry = create(owner, ClassNamed(rootClass), uri, title, copy,
                                     static_cast<int32_t>(ReadFolder(object.Path).size()), 0, address);
                 Release(address);
             } else if (object.Folder) {

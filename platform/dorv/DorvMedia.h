@@ -3,7 +3,7 @@
 #include <string>
 
 // The simulated media library behind the media service layer's calls: the USB
-// roots under <root>/mnt/removable, their folders and files, and the calls it
+// roots under <root>/mnt/removable and the home network's media servers, their folders and files, and the calls it
 // makes into the program (through the program's exported names, under the GUI
 // semaphore, on the simulated TV's time line).
 namespace Dorv {
@@ -13,6 +13,11 @@ namespace Dorv {
 // (sub-code 4 inserted, 5 removed; the medium's code 242 … 246).
 bool InsertMedium(const std::string& name);
 bool RemoveMedium(const std::string& name);
+
+// A media server of the line-up is switched on or off: while the layer looks
+// for servers it reports the change (Media::ServerEvent). False for a name the
+// line-up does not have.
+bool SwitchServer(const std::string& name, bool on);
 
 // Forgets every medium, object and request (a fresh simulated TV).
 void ResetMedia();

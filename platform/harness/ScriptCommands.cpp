@@ -155,6 +155,8 @@ void AddScriptCommands(KeyScriptHooks& hooks)
         return true;
     };
     hooks.Commands["media"] = [](const std::vector<std::string>& args) {
+        if (args.size() == 3 && args[0] == "server" && (args[2] == "on" || args[2] == "off"))
+            return Dorv::SwitchServer(args[1], args[2] == "on");
         if (args.size() != 2)
             return false;
         if (args[0] == "insert")

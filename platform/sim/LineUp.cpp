@@ -241,6 +241,14 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             }
             if (good)
                 AccessPoints.push_back(ap);
+        } else if (words[0] == "dms" && words.size() == 4) {
+            MediaServerInfo server {words[1].substr(0, 64), words[2].substr(0, 64), words[3]};
+            // The shared folder stays under the root: relative, without "..".
+            const std::string folder = "/" + server.Folder + "/";
+            good = !server.Name.empty() && !server.Folder.empty() && server.Folder[0] != '/' &&
+                   folder.find("/../") == std::string::npos && folder.find("/./") == std::string::npos;
+            if (good)
+                MediaServers.push_back(server);
         }
         if (!good)
             std::fprintf(stderr, "lineup: %s:%d not understood, skipped\n", origin.c_str(), number);

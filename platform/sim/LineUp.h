@@ -56,11 +56,20 @@ struct AccessPointInfo {
     std::string Key;       // the key phrase the simulated access point accepts
 };
 
+// A home-network media server: its name, its address and the folder under
+// the set's root that holds what it shares.
+struct MediaServerInfo {
+    std::string Name;
+    std::string Address;
+    std::string Folder;  // relative to the root, no ".." part
+};
+
 struct LineUp {
     std::vector<ChannelInfo> Channels;
     std::vector<ShowInfo> Shows;
     std::vector<InputInfo> Inputs;
     std::vector<AccessPointInfo> AccessPoints;
+    std::vector<MediaServerInfo> MediaServers;
 
     // Reads a line-up file; lines that cannot be read are reported on stderr
     // and skipped. False when the file cannot be opened.

@@ -176,6 +176,7 @@ void Tv::LoadWorld()
     });
     Shows_ = lineUp.Shows;
     AccessPoints_ = lineUp.AccessPoints;
+    MediaServers_ = lineUp.MediaServers;
     // Start on the first channel of the antenna map.
     for (const auto& channel : Channels_) {
         if (channel.Medium == 0) {

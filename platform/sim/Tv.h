@@ -100,6 +100,9 @@ public:
 
     // Wireless networks in reach.
     const std::vector<AccessPointInfo>& AccessPoints() const { return AccessPoints_; }
+    // Media servers of the home network.
+    const std::vector<MediaServerInfo>& MediaServers() const { return MediaServers_; }
+    void SetMediaServers(std::vector<MediaServerInfo> servers) { MediaServers_ = std::move(servers); }
 
     // Guide: the shows of a channel between two local times (seconds).
     std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const { return ShowsByChannel(major, minor); }
@@ -157,6 +160,7 @@ private:
     std::vector<Channel> Channels_;
     std::vector<ShowInfo> Shows_;
     std::vector<AccessPointInfo> AccessPoints_;
+    std::vector<MediaServerInfo> MediaServers_;
     Window Windows_[2];
     bool PoweredOn_ = false;
     int32_t RunStatus_ = -1;

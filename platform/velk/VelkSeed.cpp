@@ -128,6 +128,19 @@ void PlugInUsbDisk()
     const std::string media = Sim::DataDirectory() + "/media";
     if (lstat(media.c_str(), &info) == 0 ? !Sim::CopyTree(media, folder) : !Sim::WriteSampleMedia(folder))
         std::fprintf(stderr, "sim: the sample media could not be put on %s\n", folder.c_str());
+    // The home network's media servers share the same sample media.
+    const std::vector<Sim::MediaServerInfo> servers = [] {
+        std::lock_guard lock(Tv().Lock());
+        return Tv().MediaServers();
+    }();
+    for (const Sim::MediaServerInfo& server : servers) {
+        const std::string shared = Kit::ResolvePath("/" + server.Folder);
+        if (lstat(shared.c_str(), &info) == 0)
+            continue;
+        Kit::MakeDirectories(shared);
+        if (lstat(media.c_str(), &info) == 0 ? !Sim::CopyTree(media, shared) : !Sim::WriteSampleMedia(shared))
+            std::fprintf(stderr, "sim: the sample media could not be put on %s\n", shared.c_str());
+    }
     const std::string path = Sim::DataDirectory() + "/recordings.txt";
     std::ifstream file(path);
     if (!file)

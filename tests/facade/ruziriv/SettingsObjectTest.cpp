@@ -100,6 +100,7 @@ TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
     Forget();
 
     Media::Wrapper->GetMediaControllorCount();  // the controllers' list is read
+    Settings->MediaBridge = Media::Wrapper.Get();
     Settings->ResetAll();
 
     // The forced-on flag, the media settings and the settings' own removal:

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kit/runtime/KitC.h"
+#include "platform/dorv/ProgramEntries.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+// The simulated media layer's own state and helpers, shared by its parts
+// (browsing in DorvMedia.cpp and the parts beside it).
+namespace Dorv {
+
+// What one numbered object of the layer stands for.
+struct Object {
+    std::string Path;   // absolute path on this machine
+    std::string Uri;    // as the program sees it ("file:///mnt/removable/usba/…")
+    std::string Title;  // the file name
+    bool Folder = false;
+    bool Medium = false;
+    std::string Address;  // a media server's address; empty for a USB medium
+    int32_t Type = 0;     // browse type of the list it was listed in (0: the medium list)
+};
+
+struct Library {
+    std::mutex Lock;
+    int32_t NextHandle = 1;
+    std::map<int32_t, Object> Objects;
+    std::map<int32_t, std::vector<int32_t>> Lists;
+    std::set<std::string> Pulled;      // media reported removed
+    int32_t DlnaFlags = 0;             // bit 0: media servers are looked for
+    bool LinkUp = true;                // the set's network link (the cable is in at start)
+    std::set<std::string> ServersOff;  // servers switched off
+};
+
+Library& Lib()
+{
+    static Library library;
+    return library;
+}
+
+Library& Lib();
+
+// ---- The program's exported names
+
+template <class F>
+F* Entry(const char* name)
+{
+    return ProgramEntry<F>(name);
+}
+
+const KitClass* ClassNamed(const char* name);
+// Runs `work` as the layer's threads do: holding the GUI semaphore, taken
+// through the program's AcquireDorvGuiSem (directly when it has none).
+void WithGui(const std::function<void()>& work);
+// Hands an event to the program's root view (CoreGroup__Broadcast).
+void Broadcast(KitObject event);
+// A new kit string of UTF-8 text (bytes that are no valid UTF-8 stand for
+// themselves); Release gives it back.
+KitString NewText(const std::string& utf8);
+void Release(KitString text);
+
+// ---- The files
+
+struct DirEntry {
+    std::string Name;
+    bool Folder;
+};
+
+// Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
+int32_t TypeOfFile(const std::string& name);
+// A folder's entries for a browse type: folders holding such files first,
+// then the files of the type, each by name.
+std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
+
+// ---- Objects (callers hold Lib().Lock)
+
+int32_t NewObject(Library& lib, Object object);
+int32_t NewList(Library& lib, std::vector<int32_t> objects);
+// The layer object a program entry stands for (through its Object field).
+const Object* ObjectOf(Library& lib, KitObject item);
+
+}  // namespace Dorv
