@@ -32,6 +32,7 @@
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
 #include "network/address/AddressPages.h"
+#include "network/menus/MenuPages.h"
 #include "network/setup/NetworkPages.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
@@ -221,6 +222,9 @@ void RegisterClassesByName()
     // The address dialogs and menus and the ESN dialog, which the networking
     // menus, the quick menu and the Netflix setup menu open by name.
     Network::RegisterAddressPages();
+    // The wireless setup and information menus, which the networking menus,
+    // the quick menu and the wireless pages that return to them open by name.
+    Network::RegisterWirelessMenus();
 }
 
 void Root::Initialize(int width, int height)

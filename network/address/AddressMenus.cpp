@@ -44,9 +44,8 @@ AdvancedNetworkSetupMenu::AdvancedNetworkSetupMenu()
 
 void AddressSetupMenu::BuildRows(std::initializer_list<std::pair<const Resources::StringConstant*, int32_t>> rows)
 {
-    auto* autoSetup =
-        AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_AUTO_NETWORK_SETUP,
-               OptionDatabase::OPTION_TYPE_AUTO_SETUP);
+    auto* autoSetup = AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_AUTO_NETWORK_SETUP,
+                             OptionDatabase::OPTION_TYPE_AUTO_SETUP);
     autoSetup->OnValueChanged = Kit::SlotOf(this, &AddressSetupMenu::RefreshGrayout);
     for (const auto& [caption, type] : rows) {
         auto* row = AddRow(Kit::New<SubMenuItemNetworkAddress>(), *caption);
