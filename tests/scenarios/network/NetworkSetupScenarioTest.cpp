@@ -75,8 +75,9 @@ TEST(WirelessSetupScenario, ThePushButtonPageGivesUpAfterItsTimeOuts)
     EXPECT_NE(FormsReport(run.Output, 0).find("Network::EasySetupPBC winid 0x02000027"), std::string::npos)
         << run.Output;
     EXPECT_EQ(FormsReport(run.Output, 1).find("Network::EasySetupPBC"), std::string::npos) << run.Output;
-    // Nothing opens in the page's place, so its help bar goes with it.
-    EXPECT_EQ(FormsReport(run.Output, 1).find("HelpBar"), std::string::npos) << run.Output;
+    // The page gives way to the easy setup menu it was started from.
+    EXPECT_NE(FormsReport(run.Output, 1).find("Network::EasySetupMenu winid 0x01001542"), std::string::npos)
+        << run.Output;
 }
 
 TEST(WirelessDialogsScenario, AnOpenNetworkFromTheScanDialogReachesTheStatusPage)
