@@ -75,4 +75,32 @@ TEST(AddressScenario, AnAddressIsStoredAndARefusedMaskIsReported)
     EXPECT_NE(FormsReport(run.Output, 3).find("Network::ESNDialog"), std::string::npos) << run.Output;
 }
 
+// The IP address page of the menus, opened by name: Auto Setup switched
+// off, then 255.0.255.0 typed into the subnet mask row in place and refused
+// with the box over the page (the page stands at (160, 0)); the stored mask
+// stays. The wireless pages open by name too.
+TEST(AddressScenario, TheMenuPageRefusesAMaskInPlace)
+{
+    const std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled +
+                               "open Network::IPAddressSetupMenu\nwait 500\nforms\nkey RIGHT\nwait 200\n"
+                               "key DOWN\nkey DOWN\nkey RIGHT\nkey RIGHT\nkey 0\nkey RIGHT\nkey RIGHT\nkey 0\n"
+                               "key OK\nwait 200\nshot refused.png\nwait 2500\nshot after.png\nkey EXIT\nwait 500\n"
+                               "open Network::WirelessSetupMenu\nwait 500\nforms\nkey EXIT\nwait 500\n"
+                               "open Network::WirelessInformationMenu\nwait 500\nforms\nquit\n";
+    const PlayedRun run = PlayScript(script, false);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ASSERT_NE(FormsReport(run.Output, 0).find("Network::IPAddressSetupMenu winid 0x01001542 layer 0x8 at (160, 0)"),
+              std::string::npos)
+        << run.Output;
+    EXPECT_EQ(SettingLine(run, "Net.0.Dhcp"), "value Net.0.Dhcp 0");
+    EXPECT_EQ(SettingLine(run, "Net.0.Mask"), "value Net.0.Mask -256");
+    EXPECT_EQ(Pixel(run.Shots + "/refused.png", 160 + 115 + 4, 61 + 4), ErrorBoxColor);
+    EXPECT_EQ(Pixel(run.Shots + "/refused.png", 160 + 115 + 265, 61 + 55), ErrorBoxColor);
+    EXPECT_NE(Pixel(run.Shots + "/after.png", 160 + 115 + 4, 61 + 4), ErrorBoxColor);
+    EXPECT_NE(FormsReport(run.Output, 1).find("Network::WirelessSetupMenu winid 0x01001542"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 2).find("Network::WirelessInformationMenu winid 0x01001542"), std::string::npos)
+        << run.Output;
+}
+
 }  // namespace
