@@ -1,14 +1,28 @@
 #pragma once
 
+#include "lists/rating/ZornRRTDimensionList.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 namespace ParentalLocks {
 
-// The "DownLoadable U.S Rating" dialog of the menus: the list of the
-// downloadable region's dimensions, whose rows open RRTLevelDialog. The
-// dialog's own behaviour comes with the parental-lock dialogs.
+// "DownLoadable U.S Rating" of the ratings-locks menu: the downloaded
+// region's dimensions; OK on one opens its levels (RRTLevelDialog), which
+// come back here on the same dimension. The dialog is as much shorter as its
+// list has rows to spare.
 class RRTDimensionDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(ParentalLocks, RRTDimensionDialog, NonMenuSystem::ZornWidgetClass)
+public:
+    static constexpr int32_t FullHeight = 282;
+
+    RRTDimensionDialog();
+
+    // The widget's, then the list (starting on the dimension a
+    // RuziRiv::UserRefInt names) and the height.
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    // The list sits under the caption's divider.
+    void Refresh() override;
+
+    Kit::Ref<ListForm::ZornRRTDimensionList> List {this, Kit::New<ListForm::ZornRRTDimensionList>()};
 };
 
 }  // namespace ParentalLocks

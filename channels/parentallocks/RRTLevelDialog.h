@@ -1,14 +1,30 @@
 #pragma once
 
+#include "lists/rating/ZornRRTLevelList.h"
 #include "nonmenu/system/ZornWidgetClass.h"
+
+#include <cstdint>
 
 namespace ParentalLocks {
 
-// The list of one dimension's levels as check boxes, opened from
-// RRTDimensionDialog with the dimension in a RuziRiv::UserRefInt. The
-// dialog's own behaviour comes with the parental-lock dialogs.
+// One dimension's levels as check boxes, opened from RRTDimensionDialog with
+// the dimension in a RuziRiv::UserRefInt; its caption is the dimension's
+// name ("Dim " and the number when it has none). Back reopens the dimension
+// dialog on the same dimension.
 class RRTLevelDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(ParentalLocks, RRTLevelDialog, NonMenuSystem::ZornWidgetClass)
+public:
+    static constexpr int32_t FullHeight = 282;
+
+    RRTLevelDialog();
+
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    void Refresh() override;
+    // Closes and reopens the previous dialog with the dimension.
+    void EnterPrevState() override;
+
+    int32_t Dimension = 0;
+    Kit::Ref<ListForm::ZornRRTLevelList> List {this, Kit::New<ListForm::ZornRRTLevelList>()};
 };
 
 }  // namespace ParentalLocks

@@ -2,6 +2,8 @@
 
 #include "channels/guide/FullEPGDialog.h"
 #include "channels/guide/MiniGuideDialog.h"
+#include "channels/parentallocks/EditDynamicRatings.h"
+#include "channels/parentallocks/EditRatingLimits.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
 #include "channels/parentallocks/RatingColumnDialog.h"
@@ -150,6 +152,10 @@ void RegisterClassesByName()
     Kit::RegisterClass(ParentalLocks::USMovieRatingsDialog::ClassOf());
     Kit::RegisterClass(ParentalLocks::CANEnglishRatingsDialog::ClassOf());
     Kit::RegisterClass(ParentalLocks::CANFrenchRatingsDialog::ClassOf());
+    // The rating limits of the lock menus and the downloadable region's
+    // ratings they lead to.
+    Kit::RegisterClass(ParentalLocks::EditRatingLimits::ClassOf());
+    Kit::RegisterClass(ParentalLocks::EditDynamicRatings::ClassOf());
     // The channel dialogs whose lists open the keyboard or the logo picker
     // over them, and the logo picker.
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());

@@ -33,6 +33,14 @@ Kit::XObject* RRTDimensionItem::SetData(Kit::XObject* data)
     Levels->OnFocusOption = OnFocus;
     Levels->FocusMove = Kit::SlotOf(this, &RRTDimensionItem::DoFocusMove);
     Levels->Initialize(nullptr);
+    // The columns are filled after the grid took the focus: the level list
+    // starts on its first level, so that OK acts before any arrow, and
+    // reports it once its rows hold their levels (their reload is posted
+    // first), so that the owner's help line shows its text.
+    if (!Levels->GetFocusedCtrl()) {
+        Levels->OnSetFocus(Levels->GetFirstCtrl());
+        Kit::PostSignal(OnFocus, Levels);
+    }
     return courier;
 }
 

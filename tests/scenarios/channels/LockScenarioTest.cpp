@@ -1,7 +1,7 @@
 // A locked channel played headless on the program's virtual time: the lock
 // PIN prompt it opens, the error bar of a wrong PIN, the right PIN lifting
-// the locks until standby (never written to a log), and the US TV rating
-// dialog writing a block at once.
+// the locks until standby (never written to a log), the US TV rating dialog
+// writing a block at once and the rating limits writing only on Done.
 
 #include "support/PlaySetUpSet.h"
 
@@ -115,6 +115,49 @@ TEST(LockedChannel, TheUSTVDialogWritesABlockAtOnce)
     const std::string settings = TvSettings(run);
     EXPECT_TRUE(Contains(settings, "value Rating.Child.1 ")) << settings;
     EXPECT_FALSE(Contains(settings, "value Rating.Child.1 0\n")) << settings;
+}
+
+TEST(RatingLimits, ThePanelWritesItsCellsOnDoneOnly)
+{
+    // TV-Y blocked on the panel (every TV rating with it); Done is right of
+    // X, at the foot of the movie column.
+    const std::string blockTVY =
+        std::string(StartUpSettled) + "open ParentalLocks::EditRatingLimits\nwait 300\nkey OK\n";
+    const PlayedRun left = PlayOnSetUpSet(blockTVY + "wait 300\nquit\n");
+    ASSERT_EQ(left.ExitCode, 0) << left.Output;
+    EXPECT_FALSE(Contains(TvSettings(left), "value Rating.")) << TvSettings(left);
+
+    const PlayedRun done =
+        PlayOnSetUpSet(blockTVY + "key RIGHT\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey RIGHT\n"
+                                  "key OK\nwait 300\nforms\nquit\n");
+    ASSERT_EQ(done.ExitCode, 0) << done.Output;
+    const std::string settings = TvSettings(done);
+    for (const char* key : {"Rating.Child.1", "Rating.Child.2", "Rating.Age.2", "Rating.Age.5"}) {
+        EXPECT_TRUE(Contains(settings, std::string("value ") + key + " ")) << key << "\n" << settings;
+        EXPECT_FALSE(Contains(settings, std::string("value ") + key + " 0\n")) << key << "\n" << settings;
+    }
+    EXPECT_TRUE(Contains(FormsReport(done.Output, 0), "ParentalLocks::EditRatingLimits")) << done.Output;
+}
+
+TEST(RatingLimits, TheLongestHelpTextsFitInEveryLanguage)
+{
+    // Down from TV-Y through the age ratings to the not-rated cell, the
+    // texts checked on each.
+    std::string script = std::string(StartUpSettled) + "open ParentalLocks::EditRatingLimits\nwait 300\ntextfit\n";
+    for (int i = 0; i < 6; ++i)
+        script += "key DOWN\nwait 100\ntextfit\n";
+    script += "quit\n";
+    for (const int32_t language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        const PlayedRun run = PlayScript(script, true, "tvui-locks-", {{"Language", language}});
+        ASSERT_EQ(run.ExitCode, 0) << run.Output;
+        size_t checks = 0;
+        for (size_t at = run.Output.find("textfit: "); at != std::string::npos;
+             at = run.Output.find("textfit: ", at + 1))
+            ++checks;
+        EXPECT_EQ(checks, 7u) << run.Output;
+        EXPECT_FALSE(Contains(run.Output, "text clipped")) << run.Output;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "channels/parentallocks/RRTDimensionDialog.h"
+#include "channels/parentallocks/RRTLevelDialog.h"
+
+#include "core/primitives/KeyRoutingParameter.h"
+#include "core/subsystem/State.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "lists/rating/RatingRegion.h"
+#include "resources/strings/Strings.h"
+
+#include <string>
+
+namespace ParentalLocks {
+
+namespace {
+
+// The dialogs' list sits this far under the caption's divider.
+constexpr int32_t ListGap = 6;
+
+// The list at x = the frame width, under the caption's divider.
+void PlaceList(NonMenuSystem::ZornWidgetClass* dialog, Core::View* list)
+{
+    const Kit::Rect bounds = list->OnGetBounds();
+    const int32_t x = dialog->OnGetFrameWidth();
+    const int32_t y = dialog->Divider->OnGetBounds().Bottom + ListGap;
+    list->OnSetBounds({x, y, x + bounds.Right - bounds.Left, y + bounds.Bottom - bounds.Top});
+}
+
+// The value a RuziRiv::UserRefInt payload carries; `otherwise` without one.
+int32_t PayloadValue(Primitives::KeyRoutingParameter* parameter, int32_t otherwise)
+{
+    auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
+    return box ? box->Value : otherwise;
+}
+
+}  // namespace
+
+RRTDimensionDialog::RRTDimensionDialog()
+{
+    OnSetBounds({0, 0, 358, 350});
+    OnSetCaption(Kit::String(Strings::SID_DOWNLOADABLE_US_RATING.Get(Kit::GetLanguage())));
+    OnSetFrameWidth(0);
+    List->OnSetBounds({30, 80, 320, 304});
+    Add(List);
+    OnSetFocus(List);
+}
+
+void RRTDimensionDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    OnSetPrevState(Kit::FindClass("MenuSystem::ClassicRatingsLocksMenu"));
+    List->FocusIndex = PayloadValue(parameter, List->FocusIndex);
+    List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornRRTDimensionList::RowHeight, this);
+}
+
+void RRTDimensionDialog::Refresh()
+{
+    ZornWidgetClass::Refresh();
+    PlaceList(this, List);
+}
+
+RRTLevelDialog::RRTLevelDialog()
+{
+    OnSetBounds({0, 0, 288, 350});
+    OnSetFrameWidth(0);
+    OnSetPrevState(Kit::FindClass("ParentalLocks::RRTDimensionDialog"));
+    List->OnSetBounds({30, 80, 320, 304});
+    Add(List);
+    OnSetFocus(List);
+}
+
+void RRTLevelDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ZornWidgetClass::Initialize(parameter);
+    Dimension = PayloadValue(parameter, Dimension);
+    List->Dimension = Dimension;
+    List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornRRTLevelList::RowHeight, this);
+
+    // The caption: the dimension's name, or its number.
+    RuziRiv::DynamicRatingData* rating = ListForm::RatingData();
+    ListForm::SelectRatingRegion();
+    rating->SetRegionDimension(rating->Region, Dimension);
+    rating->GetDimensionInfo();
+    Kit::String name = rating->DimensionName;
+    if (name.Length() == 0)
+        name = Kit::String(("Dim " + std::to_string(Dimension)).c_str());
+    OnSetCaption(name);
+}
+
+void RRTLevelDialog::Refresh()
+{
+    ZornWidgetClass::Refresh();
+    PlaceList(this, List);
+}
+
+void RRTLevelDialog::EnterPrevState()
+{
+    Kit::NoCollection holding;
+    Close();
+    NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
+    const Kit::Class* previous = OnGetPrevState();
+    if (!owner || !previous)
+        return;
+    owner->ChangeState(Kit::New<SubSystem::State>(previous, Kit::New<RuziRiv::UserRefInt>(Dimension, OriginTag())));
+}
+
+}  // namespace ParentalLocks
