@@ -19,6 +19,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
+#include "menus/classic/ClassicLocksMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
@@ -138,6 +139,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::USBDiskFormatDialog,
                                   &::Record::USBDiskFormatDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicMainMenu, &::MenuSystem::ClassicMainMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicLocksMenu, &::MenuSystem::ClassicLocksMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicSettingsMenu,
                                   &::MenuSystem::ClassicSettingsMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ClassicInputMenu, &::MenuSystem::ClassicInputMenu::ClassOf());

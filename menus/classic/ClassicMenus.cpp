@@ -4,6 +4,7 @@
 #include "menus/classic/ClassicAudioMenus.h"
 #include "menus/classic/ClassicCaptionMenus.h"
 #include "menus/classic/ClassicChannelsMenu.h"
+#include "menus/classic/ClassicLocksMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicNetworkMenus.h"
 #include "menus/classic/ClassicOptionMenu.h"
@@ -11,6 +12,7 @@
 #include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "menus/classic/ClassicSubMenu.h"
+#include "menus/classic/PinMenus.h"
 
 namespace MenuSystem {
 
@@ -41,6 +43,10 @@ void RegisterClassicMenus()
     Kit::RegisterClass(ClassicWirelessSetup::ClassOf());
     Kit::RegisterClass(ClassicWPSPinMenu::ClassOf());
     Kit::RegisterClass(ClassicScreenSaverMenu::ClassOf());
+    Kit::RegisterClass(ClassicLocksMenu::ClassOf());
+    Kit::RegisterClass(ClassicRatingsLocksMenu::ClassOf());
+    Kit::RegisterClass(EnterPinMenu::ClassOf());
+    Kit::RegisterClass(ChangePinMenu::ClassOf());
 }
 
 }  // namespace MenuSystem

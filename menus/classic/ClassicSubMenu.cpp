@@ -121,7 +121,9 @@ void ClassicSubMenu::SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget
     row->OnResetTimeout = Kit::SlotValue();
     switch (kind) {
     case RowKind::Navigation:
+        // The argument the next menu receives (the PIN-change type).
         row->OnSetNextState(ClassOfTarget(target));
+        row->OnSetOptionType(option);
         break;
     case RowKind::Value:
         row->OnSetNextState(&ClassicOptionMenu::ClassOf());

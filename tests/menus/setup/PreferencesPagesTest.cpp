@@ -49,7 +49,7 @@ TEST_F(AutoInputMenuTest, TheSwitchGreysTheInputsAtOnceAndThePictureShowsTheFocu
     EXPECT_EQ(Settings().OnGetEnableAutoInput(), 1);
     EXPECT_EQ(Greyed(page.Get()), "000000");
 
-    const Resources::Bitmap* pictures[] = {&Bitmaps::AutoInputBase, &Bitmaps::AutoInputTV, &Bitmaps::AutoInputCable,
+    const Resources::Bitmap* pictures[] = {&Bitmaps::AutoInputBase, &Bitmaps::AutoInputTV,  &Bitmaps::AutoInputCable,
                                            &Bitmaps::AutoInputBD,   &Bitmaps::AutoInputAUX, &Bitmaps::AutoInputBase};
     EXPECT_EQ(page->RemotePicture->OnGetBitmap(), pictures[0]);
     for (int32_t row = 1; row < AutoInputMenu::RowCount; ++row) {
@@ -124,12 +124,9 @@ TEST_F(DisplaySettingsMenuTest, PicturePositionAndPcSettingsFollowTheSourceModeC
         const char* Greyed;    // rows 3 and 4
     };
     const Case cases[] = {
-        {"analog channel, mode 3", 1, 3, false, 0, "01"},
-        {"digital channel, mode 4", 12, 4, true, 0, "11"},
-        {"HDMI, mode 1", 5, 1, false, 0, "11"},
-        {"external, mode 3", 9, 3, false, 0, "11"},
-        {"PC with a signal", 6, 3, false, 0x10, "10"},
-        {"PC without a signal", 6, 3, false, 0x11, "11"},
+        {"analog channel, mode 3", 1, 3, false, 0, "01"}, {"digital channel, mode 4", 12, 4, true, 0, "11"},
+        {"HDMI, mode 1", 5, 1, false, 0, "11"},           {"external, mode 3", 9, 3, false, 0, "11"},
+        {"PC with a signal", 6, 3, false, 0x10, "10"},    {"PC without a signal", 6, 3, false, 0x11, "11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "menus/classic/ClassicSubMenu.h"
+
+namespace MenuSystem {
+
+// The Locks menu of the main menu family, reached only through a PIN screen
+// (which is why it takes the focus when it opens): the ratings locks, the
+// channel locks, the front panel lock, a new PIN (no old one is asked) and
+// the reset of every lock.
+class ClassicLocksMenu : public ClassicSubMenu {
+    KIT_CLASS(MenuSystem, ClassicLocksMenu, ClassicSubMenu)
+public:
+    ClassicLocksMenu();
+};
+
+// The ratings locks below Locks: unrated shows, the four rating systems and,
+// when the broadcaster sent a downloadable region with at least one
+// dimension, its rating. Without one that row is left out, and a
+// remembered place on it becomes the first row.
+class ClassicRatingsLocksMenu : public ClassicSubMenu {
+    KIT_CLASS(MenuSystem, ClassicRatingsLocksMenu, ClassicSubMenu)
+public:
+    static constexpr int32_t DownloadableLine = 6;
+
+    ClassicRatingsLocksMenu();
+
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+};
+
+}  // namespace MenuSystem
