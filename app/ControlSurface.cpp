@@ -14,17 +14,24 @@
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
 #include "kit/views/TextFit.h"
+#include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
+#include "platform/sim/VideoPicture.h"
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace App {
 
@@ -115,6 +122,32 @@ std::optional<int32_t> ScriptNumber(const std::string& word)
     if (word.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > UINT32_MAX)
         return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+// The media type a file is browsed as (1 music, 2 picture, 3 video; 0 none).
+int32_t MediaTypeOfFile(const std::string& name)
+{
+    const std::string ext = name.substr(name.rfind('.') == std::string::npos ? name.size() : name.rfind('.') + 1);
+    for (const char* e : {"mp3", "wav", "ogg", "flac", "m4a"})
+        if (ext == e)
+            return 1;
+    for (const char* e : {"jpg", "jpeg", "png"})
+        if (ext == e)
+            return 2;
+    for (const char* e : {"mp4", "m4v", "mov", "mkv"})
+        if (ext == e)
+            return 3;
+    return 0;
+}
+
+// The index of the entry titled `title` in the media bridge's folder on
+// screen, or -1.
+int32_t EntryTitled(Media::MediaWrapper* bridge, const std::string& title)
+{
+    for (int32_t i = 0; i < bridge->GetMediaItemCount(); ++i)
+        if (Media::MediaItem* item = bridge->GetMediaItem(i); item && item->Title.ToUtf8() == title)
+            return i;
+    return -1;
 }
 
 }  // namespace
@@ -221,6 +254,64 @@ void ControlSurface::Start(std::function<void()> quit)
         });
         Hooks_.Settle();
         return *outcome == 1;
+    };
+    Hooks_.Commands["picture"] = [](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        std::printf("picture: %s\n", Sim::VideoPicture::Instance().Label().c_str());
+        std::fflush(stdout);
+        return true;
+    };
+    Hooks_.Commands["play"] = [this, &display](const std::vector<std::string>& args) {
+        // MEDIUM/FOLDER/.../FILE: the media bridge opens the medium for the
+        // file's type, walks to its folder and plays the file alone, as a
+        // browse list does; each folder's page comes a moment later.
+        if (args.size() != 1)
+            return false;
+        std::vector<std::string> parts;
+        std::stringstream path(args[0]);
+        for (std::string part; std::getline(path, part, '/');)
+            if (!part.empty())
+                parts.push_back(part);
+        const int32_t type = parts.size() >= 2 ? MediaTypeOfFile(parts.back()) : 0;
+        if (type == 0)
+            return false;
+        auto found = std::make_shared<std::atomic<bool>>(true);
+        auto step = [&](std::function<void(Media::MediaWrapper*)> work) {
+            display.RunOnGuiThread([work = std::move(work)] { work(Media::Wrapper.Get()); });
+            Hooks_.Settle();
+            if (Hooks_.Wait)
+                Hooks_.Wait(300);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+        step([&, found](Media::MediaWrapper* bridge) {
+            int32_t medium = -1;
+            for (int32_t i = 0; i < bridge->GetMediumCount(); ++i)
+                if (bridge->GetMedium(i)->Name.ToUtf8() == parts[0])
+                    medium = i;
+            if (medium < 0)
+                *found = false;
+            else
+                bridge->RequestBrowseMedium(medium, type);
+        });
+        for (size_t i = 1; *found && i + 1 < parts.size(); ++i)
+            step([&, i, found](Media::MediaWrapper* bridge) {
+                const int32_t index = EntryTitled(bridge, parts[i]);
+                if (index < 0 || !bridge->IsFolderItem(index))
+                    *found = false;
+                else
+                    bridge->RequestBrowseFolder(bridge->GetMediaItem(index)->Uri, type);
+            });
+        if (*found)
+            step([&, found](Media::MediaWrapper* bridge) {
+                const int32_t index = EntryTitled(bridge, parts.back());
+                if (index < 0 || bridge->IsFolderItem(index))
+                    *found = false;
+                else
+                    bridge->RequestPlay(bridge->GetMediaItem(index), 4);
+            });
+        return found->load();
     };
     // Every line waits until the program has handled what came before.
     for (auto& [name, command] : Hooks_.Commands)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/runtime/Kit.h"
+#include "kit/runtime/KitC.h"
 
 #include <cstdint>
 
@@ -36,3 +37,12 @@ public:
 };
 
 }  // namespace Overlay
+
+extern "C" {
+// The media service layer fills a playback record: `fields` are MediaKind,
+// RepeatMode, ItemPosition, ItemCount, PlayRate, NavStatus and Reserved in
+// that order; then the position and duration in seconds and the playing
+// item's URI (null: none). An object that is no playback record is left alone.
+void OverlayPlaybackInfo__Fill(KitObject info, const int16_t* fields, uint32_t position, uint32_t duration,
+                               KitString uri);
+}

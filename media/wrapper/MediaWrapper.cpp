@@ -94,6 +94,8 @@ void MediaWrapper::Reset()
     LastBrowseDataSource = nullptr;
     currentBrowseDataSource = nullptr;
     DecodedPicture = nullptr;
+    Playlist = nullptr;
+    CustomPlaylist = nullptr;
     playlistClass = nullptr;
 }
 
@@ -349,22 +351,28 @@ MediaItem* MediaWrapper::GetMediaItem(int32_t index)
         Kit::Trace("currentBrowseDataSource is null");
         return nullptr;
     }
-    auto* entry = Kit::Cast<Media::DataItem>(CurrentEntry(index));
+    return CopyOf(CurrentEntry(index), index,
+                  ">>>>>MediaWrapper.GetMeidaItam(): unknown media type, return a null item <<<<<");
+}
+
+MediaItem* MediaWrapper::CopyOf(ListWidgets::DataItem* item, int32_t index, const char* unknownTrace)
+{
+    auto* entry = Kit::Cast<Media::DataItem>(item);
     if (!entry)
         return nullptr;
     const int16_t type = MediaTypeOf(entry);
     if (type == MediaItem::TypeNone || type == MediaItem::TypeController) {
-        Kit::Trace(">>>>>MediaWrapper.GetMeidaItam(): unknown media type, return a null item <<<<<");
+        Kit::Trace(unknownTrace);
         return nullptr;
     }
-    auto* item = Kit::New<MediaItem>();
-    item->Bitmap = entry->Bitmap.Get();
-    item->Title = entry->Caption;
-    item->Uri = entry->Uri;
-    item->Index = index;
-    item->Flag = false;
-    item->Type = type;
-    return item;
+    auto* copy = Kit::New<MediaItem>();
+    copy->Bitmap = entry->Bitmap.Get();
+    copy->Title = entry->Caption;
+    copy->Uri = entry->Uri;
+    copy->Index = index;
+    copy->Flag = false;
+    copy->Type = type;
+    return copy;
 }
 
 bool MediaWrapper::IsFolderItem(int32_t index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/overlay/PlaybackInfo.h"
 #include "facade/ruziriv/MediaSettings.h"
 #include "kit/core/Event.h"
 #include "kit/core/Root.h"
@@ -9,6 +10,7 @@
 #include "media/data/Bridge.h"
 #include "media/data/DataSources.h"
 #include "media/data/MediaItem.h"
+#include "media/data/Playlists.h"
 #include "media/wrapper/MediumDevice.h"
 
 #include <cstdint>
@@ -91,6 +93,40 @@ public:
     void GetRegisteredServerList() {}
     Graphics::Canvas* GetDecodedPicture();
 
+    // ---- Playback and playlists (MediaWrapperPlayback.cpp)
+    // Modes 2 to 5 hand the layer a new playlist of playlistClass; mode 1 the
+    // custom playlist (nothing creates one: without it the request is traced
+    // and nothing changes).
+    void SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container);
+    MediaPlaylistDataSource* SetSlideshowPlaylist();
+    void SetPlaylistCurrent(const Kit::String& uri);
+    MediaItem* GetPlaylistCurrent();
+    int32_t GetPlaylistCurUID();
+    int32_t GetPlaylistTotal();
+    int32_t GetCurPlaylistMode();
+    void RequestPlay(MediaItem* item, int32_t mode);
+    void RequestMoviePreviewPlay(MediaItem* item, int32_t mode);
+    Overlay::PlaybackInfo* GetPlaybackInfo(Overlay::PlaybackInfo* info);
+    void SetRepeatMode(int32_t mode);
+    void RequestResume();
+    void RequestStop();
+    void RequestPause();
+    void RequestNext();
+    void RequestPrevious();
+    void RequestFastForward();
+    void RequestRewind();
+    void RequestStepForward();
+    void RequestStepBackward();
+    void RequestSeek(int32_t position);
+    void RequestRestart();
+    void RequestChangeSubtitle();
+    void RequestChangeAudioTrack();
+    void SetShufflePlayMode(int32_t mode);
+    void SetVideoPreviewWindow(int32_t x, int32_t y, int32_t width, int32_t height);
+    void GetVideoWindow();
+    void RestoreVideoWindow();
+    void SetMediaPreviewFrame(int32_t x, int32_t y, int32_t width, int32_t height);
+
     // ---- Pictures and the wallpaper
     // Rotates a canvas's picture by 90, 180, 270 or 360 degrees: the rotated
     // size; (0, 0) and nothing done for any other angle, no canvas or no size.
@@ -151,6 +187,9 @@ public:
     int16_t MediaFilter = 0;
     Kit::Ref<Core::Root> Root {this};
     Kit::Ref<Media::DataSource> RegisteredServers {this};
+    Kit::Ref<MediaPlaylistDataSource> CustomPlaylist {this};
+    Kit::Ref<MediaPlaylistDataSource> BgmCurrentPlaylist {this};
+    Kit::Ref<MediaPlaylistDataSource> Playlist {this};
     Kit::Ref<MediumDevice> CurMedium {this};
     Kit::Ref<MediumTopDataSource> MediumList {this, Kit::New<MediumTopDataSource>()};
     Kit::Ref<MediaControllorDataSource> ControllerList {this, Kit::New<MediaControllorDataSource>()};
@@ -163,10 +202,21 @@ public:
     int32_t ThumbHeight = 120;
     Kit::Ref<Graphics::Canvas> DecodedPicture {this};
     Kit::Ref<Media::DataSource> MediaServers {this};
+    Kit::Ref<MusicContainerDataSource> BgmNewBrowseDataSource {this};
+    Kit::Ref<MusicContainerDataSource> BgmRootBrowseDataSource {this};
+    Kit::Ref<MusicContainerDataSource> BgmLastBrowseDataSource {this};
     Kit::Ref<MusicContainerDataSource> BgmCurrentBrowseDataSource {this};
     Kit::Ref<Media::DataItem> DmrMediaItem {this, Kit::New<Media::DataItem>()};
+    Kit::Ref<MediaItem> BgmSelectedItem {this};
+    Kit::Ref<VideoPlayWindow> VideoWindow {this, Kit::New<VideoPlayWindow>()};
 
 private:
+    // A MediaItem copy of a folder entry (Index: its UID); null with a trace
+    // naming `caller` for entries that are no media.
+    MediaItem* CopyOf(ListWidgets::DataItem* entry, int32_t index, const char* unknownTrace);
+    // The 1-based position of the playlist's current entry, 0 without one.
+    int32_t PlaylistPosition();
+    void SendNavCommand(int32_t command, int32_t mode, int32_t argument);
     // A new folder list of the media type (1 music, 2 picture, 3 video) with
     // MediaFilter set to match; null (with a trace) for any other type.
     ContainerDataSource* NewTypedList(int32_t mediaType);

@@ -64,6 +64,41 @@ int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* width, int32_t
 int32_t DorvMediaWallpaperPath(void* dorv, char* path, int32_t size);
 // Deletes the user's wallpaper.
 int32_t DorvMediaWallpaperDelete(void* dorv);
+// ---- Playlists and playback. A playlist is the layer's, named by a handle;
+// `mediaType` is the media code (7 music, 10 picture, 11 video) and `mode`
+// the playlist mode (1 built by the program, 2 kept by the layer, 3 a folder,
+// 4 one file, 5 a folder's files). URIs come back as new kit strings that the
+// caller releases.
+
+// Creates a playlist of the folder or file entry `item` (null for modes 1
+// and 2); `container` is the folder's list for mode 5.
+int32_t DorvMediaPlaylistCreate(void* dorv, int32_t mediaType, int32_t mode, KitObject item, KitObject container,
+                                int32_t* handle);
+int32_t DorvMediaPlaylistDestroy(void* dorv, int32_t handle, int32_t mediaType, int32_t mode);
+int32_t DorvMediaPlaylistCount(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t* count);
+int32_t DorvMediaPlaylistGetItemAt(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t index,
+                                   KitString* uri);
+// The current entry: its URI and index (-1 and null when there is none).
+int32_t DorvMediaPlaylistCurrent(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitString* uri,
+                                 int32_t* index);
+// Makes entry `index` the current one and answers its URI.
+int32_t DorvMediaPlaylistSeek(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t index,
+                              KitString* uri);
+int32_t DorvMediaPlaylistAdd(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item);
+int32_t DorvMediaPlaylistRemove(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item);
+// The playlist the next navigation commands play (music and video only).
+int32_t DorvMediaSetPlaylist(void* dorv, int32_t handle, int32_t mediaType, int32_t mode);
+// A navigation command: 3 play, 5 stop, 7 pause, 21 next, 23 previous,
+// 25 fast forward, 27 rewind, 31 / 32 step forward / backward, 38 seek (mode 1:
+// to the 1-based playlist position `argument`; mode 2: to `argument` seconds),
+// 45 subtitle, 51 audio track, 58 shuffle.
+int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32_t mode, int32_t argument);
+// Repeat: 1 off, 2 the whole playlist, 7 the current item.
+int32_t DorvGuiSetRepeatMode(void* dorv, int32_t mode);
+// Fills the playback record `info` (an Overlay::PlaybackInfo) through the
+// program's OverlayPlaybackInfo__Fill.
+int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info);
+
 // Writes a line to the layer's QA output (null: nothing to print).
 void DorvGuiSettingsPrintQaOutput(void* dorv, const char* text);
 }

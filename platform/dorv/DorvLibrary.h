@@ -37,13 +37,11 @@ struct Library {
     std::set<std::string> ServersOff;  // servers switched off
 };
 
-Library& Lib()
+inline Library& Lib()
 {
     static Library library;
     return library;
 }
-
-Library& Lib();
 
 // ---- The program's exported names
 

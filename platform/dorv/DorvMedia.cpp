@@ -352,6 +352,7 @@ bool RemoveMedium(const std::string& name)
 
 void ResetMedia()
 {
+    ResetPlayback();
     std::lock_guard lock(Lib().Lock);
     Lib().Objects.clear();
     Lib().Lists.clear();

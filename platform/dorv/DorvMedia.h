@@ -19,6 +19,9 @@ bool RemoveMedium(const std::string& name);
 // line-up does not have.
 bool SwitchServer(const std::string& name, bool on);
 
+// Forgets every playlist and stops playback.
+void ResetPlayback();
+
 // Forgets every medium, object and request (a fresh simulated TV).
 void ResetMedia();
 

@@ -387,6 +387,24 @@ int32_t VELK_SetDisplayWindow(int32_t window, int32_t x, int32_t y, int32_t widt
     return call.Return(VELK_OK);
 }
 
+int32_t VELK_GetDisplayWindow(int32_t window, int32_t* x, int32_t* y, int32_t* width, int32_t* height)
+{
+    Sim::Call call("VELK_GetDisplayWindow", window);
+    if (!call.Run() || !ValidWindow(window) || !x || !y || !width || !height)
+        return call.Return(VELK_ERROR_ARGUMENT);
+    if (Tv().RuntimeValue(Velk::WindowKey("DisplayWindow.Width", window), 0) > 0) {
+        *x = Tv().RuntimeValue(Velk::WindowKey("DisplayWindow.X", window));
+        *y = Tv().RuntimeValue(Velk::WindowKey("DisplayWindow.Y", window));
+        *width = Tv().RuntimeValue(Velk::WindowKey("DisplayWindow.Width", window));
+        *height = Tv().RuntimeValue(Velk::WindowKey("DisplayWindow.Height", window));
+    }
+    call.Out(x);
+    call.Out(y);
+    call.Out(width);
+    call.Out(height);
+    return call.Return(VELK_OK);
+}
+
 int32_t VELK_SetVideoWindow(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     Sim::Call call("VELK_SetVideoWindow", x, y, width, height);

@@ -141,6 +141,9 @@ int32_t VELK_GetVideoOutputProps(int32_t window, VelkVideoOutputProps* props);
 
 // Places and scales the live video of a window (0, 0, 960, 540: full screen).
 int32_t VELK_SetDisplayWindow(int32_t window, int32_t x, int32_t y, int32_t width, int32_t height);
+// The rectangle last set for a window; the values are left as they are when
+// none was set.
+int32_t VELK_GetDisplayWindow(int32_t window, int32_t* x, int32_t* y, int32_t* width, int32_t* height);
 int32_t VELK_SetVideoWindow(int32_t x, int32_t y, int32_t width, int32_t height);
 
 // 3D: the input's format, the mode in use and the panel's display state

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,28 @@ TEST(MediaScenario, TheLayerStartsAndAPulledStickIsReported)
     for (const char* file :
          {"Photos/01-red.png", "Photos/More/06-grey.png", "Music/01-first-light.wav", "Videos/01-clip-a.mp4"})
         EXPECT_TRUE(std::filesystem::is_regular_file(run.Root + "/mnt/removable/usba/" + file)) << file;
+}
+
+TEST(MediaScenario, AVideoPlaysThroughTheBridgeOnTheRunsTimeLine)
+{
+    const PlayedRun run =
+        PlayOnSetUpSet("wait 1000\nplay usba/Videos/01-clip-a.mp4\nwait 3000\npicture\nwait 30000\npicture\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    // The video picture names the video and its time while it plays, in the
+    // whole screen; the 30 s clip has ended half a minute later.
+    std::vector<std::string> pictures;
+    std::istringstream lines(run.Output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("picture: "))
+            pictures.push_back(line.substr(9));
+    ASSERT_EQ(pictures.size(), 2u) << run.Output;
+    EXPECT_EQ(pictures[0], "Media: 01-clip-a 00:00:03");
+    EXPECT_EQ(pictures[1].find("Media:"), std::string::npos) << pictures[1];
+    // Started (3), then every second (27), and ended (5) at last.
+    for (const char* status :
+         {"=========Media::StatusEvent =========== 3 11 0 0 0", "=========Media::StatusEvent =========== 27 11 0 1 0",
+          "=========Media::StatusEvent =========== 27 11 0 3 0", "=========Media::StatusEvent =========== 5 11 0 30 0"})
+        EXPECT_NE(run.Output.find(status), std::string::npos) << status << "\n" << run.Output;
 }
 
 }  // namespace

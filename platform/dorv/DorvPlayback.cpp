@@ -1,0 +1,565 @@
+// Playlists and playback of the simulated media layer: the layer's playlists
+// of a folder, a file or entries the program adds; one music or video
+// playlist plays at a time on the simulated TV's time line, reporting its
+// state as status events (3 started, 27 every second, 2 paused, 11 after a
+// trick or step change, 14 repeat changed, 5 ended or stopped, 1 refused),
+// and a video names itself and its time on the simulated video picture.
+
+#include "platform/dorv/Dorv.h"
+#include "platform/dorv/DorvLibrary.h"
+#include "platform/dorv/DorvMedia.h"
+#include "platform/dorv/MediaFiles.h"
+#include "platform/sim/Call.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/Tv.h"
+#include "platform/sim/VideoPicture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Dorv {
+
+namespace {
+
+constexpr const char* TickTag = "dorv-playback";
+constexpr int32_t MediaMusic = 7;
+constexpr int32_t MediaPicture = 10;
+constexpr int32_t MediaVideo = 11;
+constexpr int32_t SourceExternal = 22;  // the picture of the media player
+
+struct Track {
+    std::string Path;
+    std::string Uri;
+    std::string Title;
+};
+
+struct Playlist {
+    int32_t MediaType = 0;
+    int32_t Mode = 0;
+    std::vector<Track> Tracks;
+    int32_t Current = -1;
+};
+
+enum class State { Stopped, Playing, Paused };
+
+struct Player {
+    std::recursive_mutex Lock;
+    int32_t NextHandle = 1;
+    std::map<int32_t, Playlist> Playlists;
+    int32_t Active = 0;  // the playlist that plays, 0: none
+    State Now = State::Stopped;
+    int32_t Rate = 1;  // 1 normal; 2 to 32 fast forward, -2 to -32 rewind
+    int64_t PositionMs = 0;
+    int64_t DurationMs = 0;
+    int32_t Repeat = 1;     // 1 off, 2 all, 7 one
+    int32_t NavStatus = 0;  // 1 playing, 2 paused, 3 fast forward, 4 rewind, 5 stopped
+};
+
+Player& Play()
+{
+    static Player* player = new Player;
+    return *player;
+}
+
+int32_t BrowseTypeOf(int32_t mediaType)
+{
+    return mediaType == MediaMusic ? 1 : mediaType == MediaPicture ? 2 : mediaType == MediaVideo ? 3 : 0;
+}
+
+// Status events reach the program in the order they are made, from the
+// layer's thread.
+void PostStatus(int32_t code, int32_t mediaType, int32_t index, int32_t seconds)
+{
+    Sim::Scheduler::Instance().After(0, [=] {
+        WithGui([&] {
+            using Init = KitObject(KitObject, int32_t, int32_t, int32_t, int32_t, int32_t);
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<Init>("EventsStatusEvent__Initialize");
+            const KitClass* cls = ClassNamed("__vmt_EventsStatusEvent");
+            if (make && init && cls)
+                Broadcast(init(make(cls), code, mediaType, index, seconds, 0));
+        });
+    });
+}
+
+std::string Clock(int64_t ms)
+{
+    const int64_t s = std::max<int64_t>(ms, 0) / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+    return text;
+}
+
+std::string WithoutExtension(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// The video picture names the playing video and its time; black when no
+// video plays on the media player's input, the input's own picture otherwise.
+void ShowPicture(Player& p)
+{
+    auto found = p.Playlists.find(p.Active);
+    const bool video = p.Now != State::Stopped && found != p.Playlists.end() && found->second.MediaType == MediaVideo &&
+                       found->second.Current >= 0;
+    if (video) {
+        const Track& track = found->second.Tracks[static_cast<size_t>(found->second.Current)];
+        Sim::VideoPicture::Instance().Show("Media: " + WithoutExtension(track.Title) + " " + Clock(p.PositionMs),
+                                           static_cast<uint32_t>(found->second.Current + 1));
+    }
+}
+
+void EndPicture()
+{
+    Sim::Tv& tv = Sim::Tv::Instance();
+    std::lock_guard lock(tv.Lock());
+    if (tv.WindowState(0).Source == SourceExternal)
+        Sim::VideoPicture::Instance().Show("", 0);
+    else
+        tv.Reacquire(0, 0);
+}
+
+void Tick();
+
+void ScheduleTick()
+{
+    Sim::Scheduler::Instance().Cancel(TickTag);
+    Sim::Scheduler::Instance().After(1000, Tick, TickTag);
+}
+
+void Stop(Player& p, bool report)
+{
+    const bool wasPlaying = p.Now != State::Stopped;
+    Sim::Scheduler::Instance().Cancel(TickTag);
+    auto found = p.Playlists.find(p.Active);
+    const int32_t mediaType = found != p.Playlists.end() ? found->second.MediaType : 0;
+    const bool video = mediaType == MediaVideo;
+    p.Now = State::Stopped;
+    p.Rate = 1;
+    p.NavStatus = 5;
+    if (report && wasPlaying)
+        PostStatus(5, mediaType, found != p.Playlists.end() ? found->second.Current : -1,
+                   static_cast<int32_t>(p.PositionMs / 1000));
+    if (video && wasPlaying)
+        EndPicture();
+}
+
+// Starts entry `index` of the active playlist from its beginning; a file
+// whose playing time cannot be read is refused (status 1).
+void Start(Player& p, int32_t index)
+{
+    auto found = p.Playlists.find(p.Active);
+    if (found == p.Playlists.end() || index < 0 || index >= static_cast<int32_t>(found->second.Tracks.size()))
+        return;
+    Playlist& list = found->second;
+    list.Current = index;
+    p.PositionMs = 0;
+    p.Rate = 1;
+    p.DurationMs = DurationMs(list.Tracks[static_cast<size_t>(index)].Path);
+    if (p.DurationMs <= 0) {
+        Sim::Scheduler::Instance().Cancel(TickTag);
+        p.Now = State::Stopped;
+        p.NavStatus = 5;
+        PostStatus(1, list.MediaType, index, 0);
+        return;
+    }
+    p.Now = State::Playing;
+    p.NavStatus = 1;
+    PostStatus(3, list.MediaType, index, 0);
+    ShowPicture(p);
+    ScheduleTick();
+}
+
+// The playing item ended: the same again (repeat one), the next, the first
+// again (repeat all), or the end.
+void ItemEnded(Player& p)
+{
+    Playlist& list = p.Playlists[p.Active];
+    if (p.Repeat == 7) {
+        Start(p, list.Current);
+        return;
+    }
+    const int32_t next = list.Current + 1;
+    if (next < static_cast<int32_t>(list.Tracks.size()))
+        Start(p, next);
+    else if (p.Repeat == 2 && !list.Tracks.empty())
+        Start(p, 0);
+    else
+        Stop(p, true);
+}
+
+void Tick()
+{
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    auto found = p.Playlists.find(p.Active);
+    if (p.Now != State::Playing || found == p.Playlists.end())
+        return;
+    p.PositionMs += 1000LL * p.Rate;
+    if (p.Rate < 0 && p.PositionMs <= 0) {
+        // Rewound to the start: it plays on at normal speed.
+        p.PositionMs = 0;
+        p.Rate = 1;
+        p.NavStatus = 1;
+    }
+    const bool ended = p.PositionMs >= p.DurationMs;
+    p.PositionMs = std::min(p.PositionMs, p.DurationMs);
+    PostStatus(27, found->second.MediaType, found->second.Current, static_cast<int32_t>(p.PositionMs / 1000));
+    ShowPicture(p);
+    if (ended)
+        ItemEnded(p);
+    else
+        ScheduleTick();
+}
+
+// Steps a trick speed: 2, 4, 8, 16, 32 in the direction, then 2 again.
+void Wind(Player& p, int32_t direction)
+{
+    const int32_t speed = p.Rate * direction;
+    p.Rate = direction * (speed >= 2 && speed < 32 ? speed * 2 : 2);
+    p.Now = State::Playing;
+    p.NavStatus = direction > 0 ? 3 : 4;
+}
+
+Playlist* Find(Player& p, int32_t handle)
+{
+    auto found = p.Playlists.find(handle);
+    return found == p.Playlists.end() ? nullptr : &found->second;
+}
+
+Track TrackOf(const Object& object)
+{
+    return {object.Path, object.Uri, object.Title};
+}
+
+void Answer(KitString* out, const std::string& text)
+{
+    if (out)
+        *out = text.empty() ? nullptr : NewText(text);
+}
+
+}  // namespace
+
+void ResetPlayback()
+{
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    Sim::Scheduler::Instance().Cancel(TickTag);
+    p.Playlists.clear();
+    p.NextHandle = 1;
+    p.Active = 0;
+    p.Now = State::Stopped;
+    p.Rate = 1;
+    p.PositionMs = 0;
+    p.DurationMs = 0;
+    p.Repeat = 1;
+    p.NavStatus = 0;
+}
+
+}  // namespace Dorv
+
+using namespace Dorv;
+
+extern "C" int32_t DorvMediaPlaylistCreate(void* dorv, int32_t mediaType, int32_t mode, KitObject item,
+                                           KitObject container, int32_t* handle)
+{
+    Sim::Call call("DorvMediaPlaylistCreate", dorv, mediaType, mode, item, container);
+    if (handle)
+        *handle = 0;
+    if (!call.Run() || !handle)
+        return call.Return(handle ? 0 : -1);
+    Playlist list;
+    list.MediaType = mediaType;
+    list.Mode = mode;
+    {
+        std::lock_guard lock(Lib().Lock);
+        const Object* object = ObjectOf(Lib(), item);
+        if (object && object->Folder && (mode == 3 || mode == 5)) {
+            // A folder's files of the playlist's type, in browse order.
+            for (const DirEntry& entry : ListForType(object->Path, BrowseTypeOf(mediaType)))
+                if (!entry.Folder)
+                    list.Tracks.push_back(
+                        {object->Path + "/" + entry.Name, object->Uri + "/" + entry.Name, entry.Name});
+        } else if (object && !object->Folder && mode == 4) {
+            list.Tracks.push_back(TrackOf(*object));
+        }
+    }
+    list.Current = list.Tracks.empty() ? -1 : 0;
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    *handle = p.NextHandle++;
+    p.Playlists[*handle] = std::move(list);
+    call.Out(handle);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaPlaylistDestroy(void* dorv, int32_t handle, int32_t mediaType, int32_t mode)
+{
+    Sim::Call call("DorvMediaPlaylistDestroy", dorv, handle, mediaType, mode);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    if (call.Run() && p.Playlists.count(handle)) {
+        // A playlist that goes while it plays stops first.
+        if (p.Active == handle) {
+            Stop(p, false);
+            p.Active = 0;
+        }
+        p.Playlists.erase(handle);
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaPlaylistCount(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t* count)
+{
+    Sim::Call call("DorvMediaPlaylistCount", dorv, handle, mediaType, mode);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    if (count) {
+        const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
+        *count = list ? static_cast<int32_t>(list->Tracks.size()) : 0;
+    }
+    call.Out(count);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaPlaylistGetItemAt(void* dorv, int32_t handle, int32_t mediaType, int32_t mode,
+                                              int32_t index, KitString* uri)
+{
+    Sim::Call call("DorvMediaPlaylistGetItemAt", dorv, handle, mediaType, mode, index);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
+    const bool inside = list && index >= 0 && index < static_cast<int32_t>(list->Tracks.size());
+    Answer(uri, inside ? list->Tracks[static_cast<size_t>(index)].Uri : std::string());
+    return call.Return(inside ? 0 : -1);
+}
+
+extern "C" int32_t DorvMediaPlaylistCurrent(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitString* uri,
+                                            int32_t* index)
+{
+    Sim::Call call("DorvMediaPlaylistCurrent", dorv, handle, mediaType, mode);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
+    const int32_t current = list ? list->Current : -1;
+    if (index)
+        *index = current;
+    Answer(uri, current >= 0 ? list->Tracks[static_cast<size_t>(current)].Uri : std::string());
+    call.Out(index);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaPlaylistSeek(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t index,
+                                         KitString* uri)
+{
+    Sim::Call call("DorvMediaPlaylistSeek", dorv, handle, mediaType, mode, index);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    Playlist* list = call.Run() ? Find(p, handle) : nullptr;
+    const bool inside = list && index >= 0 && index < static_cast<int32_t>(list->Tracks.size());
+    if (inside)
+        list->Current = index;
+    Answer(uri, inside ? list->Tracks[static_cast<size_t>(index)].Uri : std::string());
+    return call.Return(inside ? 0 : -1);
+}
+
+extern "C" int32_t DorvMediaPlaylistAdd(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item)
+{
+    Sim::Call call("DorvMediaPlaylistAdd", dorv, handle, mediaType, mode, item);
+    if (!call.Run())
+        return call.Return(0);
+    Track track;
+    {
+        std::lock_guard lock(Lib().Lock);
+        const Object* object = ObjectOf(Lib(), item);
+        if (!object || object->Folder)
+            return call.Return(-1);
+        track = TrackOf(*object);
+    }
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    Playlist* list = Find(p, handle);
+    if (!list)
+        return call.Return(-1);
+    list->Tracks.push_back(track);
+    if (list->Current < 0)
+        list->Current = 0;
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaPlaylistRemove(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item)
+{
+    Sim::Call call("DorvMediaPlaylistRemove", dorv, handle, mediaType, mode, item);
+    if (!call.Run())
+        return call.Return(0);
+    std::string uri;
+    {
+        std::lock_guard lock(Lib().Lock);
+        const Object* object = ObjectOf(Lib(), item);
+        if (!object)
+            return call.Return(-1);
+        uri = object->Uri;
+    }
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    Playlist* list = Find(p, handle);
+    if (!list)
+        return call.Return(-1);
+    auto found = std::find_if(list->Tracks.begin(), list->Tracks.end(), [&](const Track& t) { return t.Uri == uri; });
+    if (found == list->Tracks.end())
+        return call.Return(-1);
+    const auto at = static_cast<int32_t>(found - list->Tracks.begin());
+    list->Tracks.erase(found);
+    if (list->Current > at || list->Current >= static_cast<int32_t>(list->Tracks.size()))
+        list->Current = list->Tracks.empty() ? -1 : std::max(list->Current - 1, 0);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaSetPlaylist(void* dorv, int32_t handle, int32_t mediaType, int32_t mode)
+{
+    Sim::Call call("DorvMediaSetPlaylist", dorv, handle, mediaType, mode);
+    if (!call.Run())
+        return call.Return(0);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    // Pictures are shown by the program's slide show, never played here.
+    if (!Find(p, handle) || mediaType == MediaPicture)
+        return call.Return(-1);
+    if (p.Active != handle) {
+        Stop(p, true);
+        p.Active = handle;
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32_t mode, int32_t argument)
+{
+    Sim::Call call("DorvExternalSendNavCommand", dorv, command, mode, argument);
+    if (!call.Run())
+        return call.Return(0);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    Playlist* list = Find(p, p.Active);
+    if (!list)
+        return call.Return(-1);
+    const auto count = static_cast<int32_t>(list->Tracks.size());
+    auto report = [&](int32_t code) {
+        PostStatus(code, list->MediaType, list->Current, static_cast<int32_t>(p.PositionMs / 1000));
+    };
+    switch (command) {
+    case 3:  // play: a stopped list starts at its current entry, else normal speed again
+        if (p.Now == State::Stopped) {
+            Start(p, std::max(list->Current, 0));
+        } else {
+            p.Now = State::Playing;
+            p.Rate = 1;
+            p.NavStatus = 1;
+            report(3);
+            ScheduleTick();
+        }
+        break;
+    case 5:
+        Stop(p, true);
+        break;
+    case 7:
+        if (p.Now == State::Playing) {
+            p.Now = State::Paused;
+            p.NavStatus = 2;
+            Sim::Scheduler::Instance().Cancel(TickTag);
+            report(2);
+        }
+        break;
+    case 21:
+        if (list->Current + 1 < count)
+            Start(p, list->Current + 1);
+        else if (p.Repeat == 2 && count > 0)
+            Start(p, 0);
+        break;
+    case 23:
+        Start(p, list->Current > 0 ? list->Current - 1 : (p.Repeat == 2 ? count - 1 : 0));
+        break;
+    case 25:
+    case 27:
+        if (p.Now == State::Stopped)
+            return call.Return(-1);
+        Wind(p, command == 25 ? 1 : -1);
+        report(11);
+        ScheduleTick();
+        break;
+    case 31:
+    case 32:
+        // One step of ten seconds while paused or playing.
+        if (p.Now == State::Stopped)
+            return call.Return(-1);
+        p.PositionMs = std::clamp<int64_t>(p.PositionMs + (command == 31 ? 10000 : -10000), 0, p.DurationMs);
+        report(11);
+        break;
+    case 38:
+        if (mode == 1) {
+            // To a 1-based position of the playlist (0: its current entry).
+            const int32_t index = argument > 0 ? argument - 1 : std::max(list->Current, 0);
+            if (index >= count)
+                return call.Return(-1);
+            Start(p, index);
+        } else if (mode == 2) {
+            if (p.Now == State::Stopped)
+                return call.Return(-1);
+            p.PositionMs = std::clamp<int64_t>(argument * 1000LL, 0, p.DurationMs);
+            report(2);
+            ShowPicture(p);
+        }
+        break;
+    default:
+        // Subtitles, audio tracks and shuffle: the sample files have none.
+        break;
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvGuiSetRepeatMode(void* dorv, int32_t mode)
+{
+    Sim::Call call("DorvGuiSetRepeatMode", dorv, mode);
+    if (!call.Run() || (mode != 1 && mode != 2 && mode != 7))
+        return call.Return(-1);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    p.Repeat = mode;
+    const Playlist* list = Find(p, p.Active);
+    PostStatus(14, list ? list->MediaType : 0, list ? list->Current : -1, static_cast<int32_t>(p.PositionMs / 1000));
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info)
+{
+    Sim::Call call("DorvGuiPlaybackGetInfo", dorv, info);
+    using Fill = void(KitObject, const int16_t*, uint32_t, uint32_t, KitString);
+    auto* fill = Entry<Fill>("OverlayPlaybackInfo__Fill");
+    if (!call.Run() || !info || !fill)
+        return call.Return(-1);
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    const Playlist* list = Find(p, p.Active);
+    const bool playing = p.Now != State::Stopped;
+    // Media kind, repeat mode, 1-based item position, item count, play rate,
+    // navigation status, reserved.
+    const int16_t fields[7] = {static_cast<int16_t>(list ? list->MediaType : 0),
+                               static_cast<int16_t>(p.Repeat),
+                               static_cast<int16_t>(list ? list->Current + 1 : 0),
+                               static_cast<int16_t>(list ? list->Tracks.size() : 0),
+                               static_cast<int16_t>(p.Now == State::Paused ? 0 : p.Rate),
+                               static_cast<int16_t>(p.NavStatus),
+                               0};
+    KitString uri =
+        list && list->Current >= 0 ? NewText(list->Tracks[static_cast<size_t>(list->Current)].Uri) : nullptr;
+    fill(info, fields, static_cast<uint32_t>(playing ? p.PositionMs / 1000 : 0),
+         static_cast<uint32_t>(playing ? p.DurationMs / 1000 : 0), uri);
+    Release(uri);
+    return call.Return(0);
+}
