@@ -1,12 +1,12 @@
 #include "channels/guide/FullEPGDialog.h"
 
+#include "channels/guide/TunerSelectDialog.h"
 #include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/ChannelData.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
-#include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionTypes.h"
@@ -520,25 +520,26 @@ void FullEPGDialog::ToggleTuner()
 void FullEPGDialog::DoActivate(Kit::XObject*)
 {
     NonMenuSystem::NonMenuSystem* system = OnGetNonMenuSystem();
-    const Kit::Class* chooser = Kit::FindClass("Channels::TunerSelectDialog");
-    if (!system || !chooser)
+    if (!system)
         return;
-    auto* state = Kit::New<SubSystem::State>(chooser, Kit::New<RuziRiv::UserRefInt>(0, OriginTag()));
-    auto* dialog = Kit::Cast<NonMenuSystem::WidgetClass>(system->ChangeState(state));
-    if (dialog)
-        dialog->OnTimeOut = Kit::SlotOf(this, &FullEPGDialog::TunerChangedSlot);
+    auto* state =
+        Kit::New<SubSystem::State>(&TunerSelectDialog::ClassOf(), Kit::New<RuziRiv::UserRefInt>(0, OriginTag()));
+    if (auto* chooser = Kit::Cast<TunerSelectDialog>(system->ChangeState(state))) {
+        chooser->GuideDialog = this;
+        chooser->OnValueChanged = Kit::SlotOf(this, &FullEPGDialog::TunerChangedSlot);
+    }
 }
 
-void FullEPGDialog::TunerChangedSlot(Kit::XObject* sender)
+void FullEPGDialog::TunerChangedSlot(Kit::XObject*)
 {
-    auto* chosen = Kit::Cast<Structures::RefInt>(sender);
     RuziRiv::Wrapper& settings = Settings();
-    if (!chosen || chosen->Value == settings.GetCurrentSource(0))
+    if (ChosenSource == settings.GetCurrentSource(0))
         return;
-    TunerButton->OnSetText(chosen->Value == 0 ? "Tuner 1" : "Tuner 2");
+    TunerButton->OnSetText(
+        Text(ChosenSource == settings.GetSourceId(0) ? Strings::DefaultSourceTuner1 : Strings::DefaultSourceTuner2));
     ShowWaitingCircle(true);
     ReinitOnAcquire = true;
-    settings.SetSource(0, chosen->Value);
+    settings.SetSource(0, ChosenSource);
 }
 
 void FullEPGDialog::UpdateEPGSlot(Kit::XObject*)

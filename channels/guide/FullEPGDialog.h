@@ -70,7 +70,8 @@ public:
     void UpdateEPGSlot(Kit::XObject* sender = nullptr);
     // The tuner button's activation: opens the tuner chooser.
     void DoActivate(Kit::XObject* sender = nullptr);
-    // The tuner chooser's answer (a Structures::RefInt with the source).
+    // The tuner chooser's answer, in ChosenSource: the main window switches
+    // to it when it is another source.
     void TunerChangedSlot(Kit::XObject* sender = nullptr);
     // Volume up or down by one within 0 to 100, shown for 2 s.
     void UpdateVolume(int32_t keyCode);
@@ -88,6 +89,8 @@ public:
     bool ThemeMode();
 
     bool ReinitOnAcquire = false;
+    // The source the tuner chooser wrote.
+    int32_t ChosenSource = 0;
     Kit::Ref<Views::Frame> ChannelPopup {this, Kit::New<Views::Frame>()};
     Kit::Ref<Views::Frame> ClockPopup {this, Kit::New<Views::Frame>()};
     Kit::Ref<Views::Frame> VideoBorder {this, Kit::New<Views::Frame>()};

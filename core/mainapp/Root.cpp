@@ -2,6 +2,7 @@
 
 #include "channels/guide/FullEPGDialog.h"
 #include "channels/guide/MiniGuideDialog.h"
+#include "channels/guide/TunerSelectDialog.h"
 #include "channels/parentallocks/EditDynamicRatings.h"
 #include "channels/parentallocks/EditRatingLimits.h"
 #include "channels/parentallocks/RRTDimensionDialog.h"
@@ -145,7 +146,9 @@ void RegisterClassesByName()
     Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
     // The full programme guide, whose lists find it as their form's owner.
     Kit::RegisterClass(Channels::FullEPGDialog::ClassOf());
-    // The mini guide, which the key-script's open reaches by name.
+    // The guide's tuner chooser and the mini guide, which the key-script's
+    // open reaches by name.
+    Kit::RegisterClass(Channels::TunerSelectDialog::ClassOf());
     Kit::RegisterClass(Channels::MiniGuideDialog::ClassOf());
     // The rating lock dialogs, which the lock menus open by name.
     Kit::RegisterClass(ParentalLocks::USTVRatingsDialog::ClassOf());
