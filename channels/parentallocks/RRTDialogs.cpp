@@ -38,7 +38,7 @@ int32_t PayloadValue(Primitives::KeyRoutingParameter* parameter, int32_t otherwi
 RRTDimensionDialog::RRTDimensionDialog()
 {
     OnSetBounds({0, 0, 358, 350});
-    OnSetCaption(Kit::String(Strings::SID_DOWNLOADABLE_US_RATING.Get(Kit::GetLanguage())));
+    OnSetCaption(Kit::String(Strings::SID_DOWNLOADABLE_RATING.Get(Kit::GetLanguage())));
     OnSetFrameWidth(0);
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
