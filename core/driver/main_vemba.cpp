@@ -41,9 +41,12 @@ RiloCoreQueue g_commandQueue = nullptr;
 std::atomic<bool> g_streamingEnabled {false};
 
 constexpr int kStackLimit = 8 * 1024 * 1024;
-// How long the end of the run waits for the threads to see that it stops:
-// the GUI loop's longest wait is one second.
-constexpr int kThreadStopWaitMs = 10000;
+// How long the end of the run waits for the threads to see that it stops.
+// The GUI loop's longest wait is one second, but a thread may be in the
+// middle of a long piece of work when the stop comes (artwork drawn at its
+// first use takes seconds on a busy machine under the sanitizers), and the
+// process must not tear its objects down under a thread still running.
+constexpr int kThreadStopWaitMs = 60000;
 
 void PrintLine(char c, int count)
 {
