@@ -160,6 +160,12 @@ void MediaPictureDataItem_OnSetPictureState(KitObject item, int32_t state)
         picture->OnSetPictureState(static_cast<int16_t>(state));
 }
 
+KitObject MediaPictureDataItem__GetPicture(KitObject item)
+{
+    auto* entry = Expect<Media::PictureDataItem>(item, "MediaPictureDataItem__GetPicture");
+    return entry ? Kit::ToC(entry->Picture.Get()) : nullptr;
+}
+
 KitObject MediaDmcRootDataItem_Initialize(KitObject item, KitString deviceText, KitString macAddr, int32_t approved)
 {
     if (auto* entry = Expect<Media::DmcRootDataItem>(item, "MediaDmcRootDataItem_Initialize"))

@@ -37,6 +37,8 @@ KitObject MediaVideoMetadata_Initialize(KitObject metadata, KitString title);
 KitObject MediaFlashMetadata_Initialize(KitObject metadata, KitString title);
 KitObject MediaPictureDataItem_SetPictureInfo(KitObject item, int32_t state, int32_t width, int32_t height);
 void MediaPictureDataItem_OnSetPictureState(KitObject item, int32_t state);
+// The canvas the picture is decoded into (Picture; null when none was set).
+KitObject MediaPictureDataItem__GetPicture(KitObject item);
 KitObject MediaDmcRootDataItem_Initialize(KitObject item, KitString deviceText, KitString macAddr, int32_t approved);
 
 // Pages and availability records. Our objects carry the kit's object header,

@@ -56,6 +56,10 @@ int32_t DorvMediaRequestMetadata(void* dorv, KitObject item);
 // Asks for a picture entry's picture (mode 0: into its canvas, 1: as the user
 // wallpaper); a Media::PictureEvent follows.
 int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t mode);
+// Decodes the picture file `file` (a path of the program) into a canvas
+// (KitObject), fitted to its size; *width and *height answer the picture's
+// own size.
+int32_t DorvGuiDecodeImage(void* dorv, KitObject canvas, const char* file, int32_t* width, int32_t* height);
 // Rotates the picture of a canvas (KitObject) by `angle` degrees; *width and
 // *height give its size and answer the rotated one.
 int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* width, int32_t* height, int32_t angle);

@@ -75,6 +75,25 @@ int32_t TypeOfFile(const std::string& name);
 // then the files of the type, each by name.
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
 
+// ---- Pictures (DorvPictures.cpp)
+
+// A decoded picture: ARGB words (0xAARRGGBB), row after row.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Argb;
+};
+
+// Decodes a PNG or JPEG file; false for a damaged file, another format, or a
+// picture over 16384 pixels a side or 40 million pixels.
+bool DecodePicture(const std::string& path, Picture& picture);
+// Answers the entry's thumbnail (a canvas of the program's thumbnail size)
+// with the picture file fitted in it, or none (state 2) when it cannot be
+// decoded. Called holding the GUI semaphore.
+void MakeThumb(KitObject item, const std::string& path);
+// Writes the set's own default wallpaper (a JPEG) to `path`.
+void WriteDefaultWallpaper(const std::string& path);
+
 // ---- Objects (callers hold Lib().Lock)
 
 int32_t NewObject(Library& lib, Object object);

@@ -625,10 +625,13 @@ extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
     Sim::Scheduler::Instance().After(50, [item] {
         WithGui([&] {
             std::string title;
+            std::string path;
             {
                 std::lock_guard lock(Lib().Lock);
-                if (const Object* object = ObjectOf(Lib(), item))
+                if (const Object* object = ObjectOf(Lib(), item)) {
                     title = object->Title;
+                    path = object->Path;
+                }
             }
             auto* create = Entry<KitObject(KitObject)>("MediaMediaDataItem_CreateMetadata");
             KitObject metadata = create ? create(item) : nullptr;
@@ -640,6 +643,13 @@ extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
             if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaPictureMetadata"))) {
                 if (auto* init = Entry<PictureInit>("MediaPictureMetadata_Initialize"))
                     init(metadata, text, nullptr, nullptr, nullptr, nullptr, 0);
+                // The picture's size, and its thumbnail.
+                Picture picture;
+                using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
+                if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo");
+                    setInfo && DecodePicture(path, picture))
+                    setInfo(item, 0, picture.Width, picture.Height);
+                MakeThumb(item, path);
             } else if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaMusicMetadata"))) {
                 if (auto* init = Entry<MusicInit>("MediaMusicMetadata_Initialize"))
                     init(metadata, text, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
