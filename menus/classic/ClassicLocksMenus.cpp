@@ -41,7 +41,7 @@ const std::array<RowEntry, 6> RatingsRows {{
     {&Strings::SID_USA_MOVIE, nullptr, Dialog, {nullptr, "ParentalLocks::USMovieRatingsDialog"}, 0},
     {&Strings::SID_CAN_ENGLISH, nullptr, Dialog, {nullptr, "ParentalLocks::CANEnglishRatingsDialog"}, 0},
     {&Strings::SID_CAN_FRENCH, nullptr, Dialog, {nullptr, "ParentalLocks::CANFrenchRatingsDialog"}, 0},
-    {&Strings::SID_DOWNLOADABLE_US_RATING, nullptr, Dialog, {nullptr, "ParentalLocks::RRTDimensionDialog"}, 0},
+    {&Strings::SID_DOWNLOADABLE_RATING, nullptr, Dialog, {nullptr, "ParentalLocks::RRTDimensionDialog"}, 0},
 }};
 
 // True when the broadcaster's downloadable region is kept and has at least
