@@ -23,6 +23,7 @@
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
+#include "menus/setup/ParentalLocksMenu.h"
 #include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
@@ -109,6 +110,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SetupMenu, &::MenuSystem::SetupMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PreferencesMenu, &::MenuSystem::PreferencesMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ParentalLocksMenu,
+                                  &::MenuSystem::ParentalLocksMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PINSettingMenu, &::MenuSystem::PINSettingMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoTuningConfirmDialog,
                                   &::Channels::AutoTuningConfirmDialog::ClassOf());

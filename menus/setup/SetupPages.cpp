@@ -7,6 +7,7 @@
 #include "menus/setup/ClosedCaptionMenu.h"
 #include "menus/setup/DigitalCCMenu.h"
 #include "menus/setup/DisplaySettingsMenu.h"
+#include "menus/setup/ParentalLocksMenu.h"
 #include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
 
@@ -27,6 +28,8 @@ void RegisterSetupPages()
     Kit::RegisterClass(EnergySavingSettingsMenu::ClassOf());
     Kit::RegisterClass(ClosedCaptionMenu::ClassOf());
     Kit::RegisterClass(DigitalCCMenu::ClassOf());
+    Kit::RegisterClass(ParentalLocksMenu::ClassOf());
+    Kit::RegisterClass(PINSettingMenu::ClassOf());
 }
 
 }  // namespace MenuSystem

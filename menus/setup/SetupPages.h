@@ -2,7 +2,7 @@
 
 namespace MenuSystem {
 
-// Registers the setup, TV-settings, caption and preferences pages by name, so that the factory
+// Registers the setup, TV-settings, caption, preferences and lock pages by name, so that the factory
 // commands, the dialogs that return to them and the key script's `open`
 // reach them.
 void RegisterSetupPages();

@@ -136,8 +136,7 @@ TEST_F(ChangePinMenuTest, ANewPinIsTakenOnlyWhenBothEntriesAgreeAndNotTheRefused
         EXPECT_EQ(Settings().IsPinExisting(), c.Stored);
         if (c.Stored) {
             EXPECT_TRUE(Store().VerifySecret("Password", c.First));
-            EXPECT_EQ(SettingsFileText().find(std::string("<") + c.First + ">"), std::string::npos)
-                << "kept hashed";
+            EXPECT_EQ(SettingsFileText().find(std::string("<") + c.First + ">"), std::string::npos) << "kept hashed";
             EXPECT_NE(LocksOpen(), nullptr);
         } else {
             EXPECT_TRUE(menu->IsOpen());
