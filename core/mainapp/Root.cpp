@@ -31,6 +31,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
+#include "menus/apps/ApplicationPages.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
@@ -226,6 +227,9 @@ void RegisterClassesByName()
     MenuSystem::RegisterSoundPages();
     // The setup and TV-settings pages.
     MenuSystem::RegisterSetupPages();
+    // The timer, store demo, applications, media player and network-setup
+    // pages.
+    MenuSystem::RegisterApplicationPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
     // The address dialogs and menus and the ESN dialog, which the networking

@@ -99,6 +99,12 @@ void SubMenuItem::SetCaption(const Resources::StringConstant& text)
     OnSetText(OptionDatabase::TextOf(&text));
 }
 
+void SubMenuItem::SetFixedCaption(const Kit::String& text)
+{
+    CaptionText_ = nullptr;
+    OnSetText(text);
+}
+
 void SubMenuItem::ReInit()
 {
     IconButton::ReInit();

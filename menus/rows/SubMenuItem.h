@@ -37,6 +37,9 @@ public:
     // Shows `text` as the caption in the menu language, now and after every
     // change of language.
     void SetCaption(const Resources::StringConstant& text);
+    // Shows `text` (a name, not a string constant) as the caption in every
+    // menu language.
+    void SetFixedCaption(const Kit::String& text);
 
     int32_t OnGetOptionType() { return OptionType; }
     void OnSetOptionType(int32_t id) { OptionType = id; }

@@ -1,0 +1,338 @@
+#include "menus/apps/ApplicationPages.h"
+
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/subsystem/State.h"
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Setup3D.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "menus/apps/TimerPages.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/rows/TimerSetItem.h"
+#include "menus/system/MenuSystem.h"
+#include "menus/third/PageRows.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+#include <iterator>
+
+namespace MenuSystem {
+
+namespace {
+
+constexpr const char* ChBrowser = "NonMenuSystem::ChBrowserDialog";
+constexpr const char* DeviceSelect = "MediaPlayer::MediaDeviceSelectDialog";
+
+// The media player's browsers by the value the device dialog receives.
+constexpr int32_t BrowseMusic = 1;
+constexpr int32_t BrowsePhotos = 2;
+constexpr int32_t BrowseMovies = 3;
+
+// The application types of Flash applications.
+constexpr int32_t FlashAppType = 3;
+constexpr int32_t FlashLiteAppType = 4;
+
+// Widget engine entries.
+constexpr int32_t YahooDefaultEntry = 0;
+constexpr int32_t YahooNetTVEntry = 1;
+
+constexpr PageRow ApplicationRows[] = {
+    {RowKind::Link, &Strings::SID_WIDGETS, 0, nullptr},
+    {RowKind::Link, &Strings::SID_NET_TV, 0, nullptr},
+    {RowKind::Link, &Strings::Dummy, 0, "MenuSystem::DummyMenu"},
+    {RowKind::Link, &Strings::SID_MEDIA_PLAYER, 0, "MenuSystem::AppMediaPlayerMenu"},
+    {RowKind::Link, &Strings::SID_CHANNEL_BROWSER, 0, ChBrowser},
+    {RowKind::Link, &Strings::SID_FAVORITES_BROWSER, 0, ChBrowser},
+    {RowKind::Link, &Strings::SID_ON_TIMER, 0, "MenuSystem::OnTimerMenu"},
+    {RowKind::Select, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER, nullptr},
+    {RowKind::Link, &Strings::SID_AUTO_DEMO, 0, "MenuSystem::AutoDemoMenu"},
+};
+
+constexpr PageRow MediaPlayerRows[] = {
+    {RowKind::Link, &Strings::SID_PHOTO, BrowsePhotos, DeviceSelect},
+    {RowKind::Link, &Strings::SID_MOVIE, BrowseMovies, DeviceSelect},
+    {RowKind::Link, &Strings::SID_MUSIC, BrowseMusic, DeviceSelect},
+    {RowKind::Link, &Strings::SID_MEDIA_PLAYER_SETUP, 0, "MediaPlayer::MediaPlayerSetupMenu"},
+};
+
+constexpr PageRow NetworkSetupRows[] = {
+    {RowKind::Select, &Strings::SID_NETWORK_TYPE, OptionDatabase::OPTION_TYPE_NETWORK_TYPE, nullptr},
+    {RowKind::Link, &Strings::SID_WIRELESS_SETUP, 0, "Network::WirelessSetupMenu"},
+    {RowKind::Link, &Strings::SID_ADVANCED_NETWORK_SETUP, 0, "Network::AdvancedNetworkSetupMenu"},
+    {RowKind::Link, &Strings::SID_NETWORK_CONNECTION_TEST, 0, "Network::NetworkConnectionTest"},
+};
+
+constexpr PageRow NetflixSetupRows[] = {
+    {RowKind::Link, &Strings::SID_ESN, 0, "Network::ESNDialog"},
+    {RowKind::Link, &Strings::SID_DEACTIVATION, NetflixSetupMenu::ConfirmDeactivateNetflix,
+     "NonMenuSystem::ConfirmMultiOptionDialog"},
+};
+
+// A streaming service the launcher page starts: a Flash application by id,
+// or the VUDU dock.
+struct Launcher {
+    const Resources::StringConstant* Caption;
+    bool Dock;
+    int32_t AppId;
+};
+
+constexpr Launcher Launchers[] = {
+    {&Strings::SID_NETFLIX, false, 1},   {&Strings::SID_VUDU, true, 0},     {&Strings::SID_YOUTUBE, false, 9},
+    {&Strings::SID_SKYPE, false, 10},    {&Strings::CinemaNowBlue, false, 7}, {&Strings::Blockbuster, false, 8},
+    {&Strings::Napster, false, 6},       {&Strings::SID_PANDORA, false, 5},
+};
+
+void ClearAll()
+{
+    Kit::NoCollection sending;
+    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
+}
+
+// A network application other than the store demonstration is in front.
+bool NetAppInFront(RuziRiv::Wrapper* settings)
+{
+    return settings->GetActiveNetAppStatus() && !settings->IsDemoFlash();
+}
+
+}  // namespace
+
+// ---- APPLICATIONS ---------------------------------------------------------------------
+
+ApplicationsMenu::ApplicationsMenu()
+{
+    for (const PageRow& row : ApplicationRows) {
+        SubMenuItem* item = row.Kind == RowKind::Select ? Kit::New<TimerSetItem>() : MakeRow(row.Kind);
+        Rows.Append(AddRow(item, *row.Caption, row.Option, TargetClass(row.Target)));
+    }
+    Rows.At(Widgets)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
+    Rows.At(NetTV)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
+    Rows.At(FavoritesBrowser)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::EnterBrowser);
+    Kit::Cast<TimerSetItem>(Rows.At(SleepTimer))->OnIsEditChanged =
+        Kit::SlotOf(this, &ApplicationsMenu::DoEditModeChanged);
+    OnSetFocus(Rows.At(Widgets));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_ApplicationsMenu);
+    SetCaption(Strings::SID_APPLICATIONS);
+}
+
+SubMenuItem* ApplicationsMenu::RowOf(Row row)
+{
+    SubMenuItem* item = Rows.At(row);
+    return item && IndexOfChild(item) >= 0 ? item : nullptr;
+}
+
+void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    int32_t rows = OnGetItemsNum();
+    Remove(Rows.At(Dummy));
+    --rows;
+    if (settings->OnGetLocation() == 0) {
+        Remove(Rows.At(AutoDemo));
+        --rows;
+    }
+    OnSetItemsNum(rows);
+    ThirdMenu::Initialize(parameter);
+
+    const bool netApp = NetAppInFront(settings);
+    Rows.At(FavoritesBrowser)->OnSetIsDisabled(settings->OnGetFavoritesList() == 0 || netApp);
+    Rows.At(ChannelBrowser)->OnSetIsDisabled(settings->GetCBListsNum() == 0 || netApp);
+    if (netApp) {
+        Rows.At(MediaPlayer)->OnSetIsDisabled(true);
+        Rows.At(AutoDemo)->OnSetIsDisabled(true);
+    }
+}
+
+void ApplicationsMenu::LaunchYahoo(Kit::XObject* sender)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Setup3D* threeD = settings->Setup3D.Get();
+    threeD->RefreshState();
+    const bool flat = !RuziRiv::Setup3D::Is3DDisplay(threeD->State) &&
+                      (!RuziRiv::Setup3D::Is3DMode(threeD->Format) || !RuziRiv::Setup3D::Is3DMode(threeD->Mode));
+    if (!flat) {
+        ClearAll();
+        Kit::NoCollection sending;
+        MainApp::MessageAgent.Get()->Dispatch(
+            Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeNAInTVMode),
+            &NonMenuSystem::NonMenuSystem::ClassOf());
+        return;
+    }
+    if (sender == Rows.At(Widgets))
+        settings->LaunchYahooApp(YahooDefaultEntry, false);
+    else if (sender == Rows.At(NetTV))
+        settings->LaunchYahooApp(YahooNetTVEntry, false);
+    ClearAll();
+}
+
+void ApplicationsMenu::EnterBrowser(Kit::XObject* sender)
+{
+    MenuSystem* menus = Menus();
+    SubMenuItem* row = Rows.At(FavoritesBrowser);
+    if (sender != row || !menus)
+        return;
+    Kit::NoCollection holding;
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (settings->OnGetCurrentCBList() != FavoritesListId)
+        settings->OnSetCurrentCBList(FavoritesListId);
+    auto* state = Kit::New<SubSystem::State>(row->OnGetNextState());
+    state->PrevState = &ClassOf();
+    state->Data = Kit::New<RuziRiv::UserRefInt>(0, Constants::MSG_FROM_MENUSYSTEM);
+    const int32_t index = OnGetCurrentItemIndex();
+    Close();
+    menus->SetMenuIndex(OnGetMenuLevel(), index);
+    menus->ChangeState(state);
+}
+
+void ApplicationsMenu::DoEditModeChanged(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<SubMenuItem>(sender);
+    if (row && Menus())
+        Menus()->UpdateHelp(row->HelpMask, row->HelpString);
+}
+
+// ---- Media Player ----------------------------------------------------------------------
+
+AppMediaPlayerMenu::AppMediaPlayerMenu()
+{
+    for (const PageRow& row : MediaPlayerRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    OnSetFocus(RowAt(Photo));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_AppMediaPlayerMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(&ApplicationsMenu::ClassOf());
+    SetCaption(Strings::SID_MEDIA_PLAYER);
+}
+
+SubMenuItem* AppMediaPlayerMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void AppMediaPlayerMenu::Open()
+{
+    ThirdMenu::Open();
+    Media::MediaWrapper* media = Media::Wrapper.Get();
+    const bool sources = media->GetMediumCount() + media->GetRegisteredServerCount() > 0;
+    for (Row row : {Photo, Movie, Music})
+        RowAt(row)->OnSetIsDisabled(!sources);
+}
+
+// ---- Network Setup ---------------------------------------------------------------------
+
+NetworkSetupMenu::NetworkSetupMenu()
+{
+    for (const PageRow& row : NetworkSetupRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(NetworkType))->OnValueChanged =
+        Kit::SlotOf(this, &NetworkSetupMenu::RefreshGrayout);
+    OnSetFocus(RowAt(NetworkType));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
+    SetCaption(Strings::SID_NETWORK_SETUP);
+}
+
+SubMenuItem* NetworkSetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void NetworkSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    // Opened from the Network fan: Back returns to the fan.
+    if (MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_NetworkMenu))
+        OnSetIsShortcut(true);
+    RefreshGrayout();
+}
+
+void NetworkSetupMenu::RefreshGrayout(Kit::XObject*)
+{
+    RowAt(WirelessSetup)->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetNetworkType() == 0);
+}
+
+// ---- Netflix Setup ---------------------------------------------------------------------
+
+NetflixSetupMenu::NetflixSetupMenu()
+{
+    for (const PageRow& row : NetflixSetupRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    OnSetFocus(RowAt(ESN));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_NetflixSetupMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
+    SetCaption(Strings::SID_NETFLIX_SETUP);
+}
+
+SubMenuItem* NetflixSetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void NetflixSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    // The service cannot be deactivated while it runs.
+    Structures::ActiveAppStatus* app = MainApp::Wrapper.Get()->GetActiveNetAppStatus();
+    if (app && (app->AppType == FlashAppType || app->AppType == FlashLiteAppType) &&
+        app->Name.Lower().Find(Kit::String("netflix")) >= 0)
+        RowAt(Deactivation)->OnSetIsDisabled(true);
+}
+
+// ---- Dummy -----------------------------------------------------------------------------
+
+DummyMenu::DummyMenu()
+{
+    for (const Launcher& launcher : Launchers) {
+        SubMenuItem* row = AddRow(Kit::New<SubMenuItem>(), *launcher.Caption);
+        row->OnActivate = Kit::SlotOf(this, &DummyMenu::DoActivateChannels);
+    }
+    OnSetFocus(GetCtrlAt(0));
+    OnSetItemsNum(static_cast<int32_t>(std::size(Launchers)));
+    OnSetWinID(WinIDs::WIN_ID_DummyMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(&ApplicationsMenu::ClassOf());
+    SetCaption(Strings::Dummy);
+}
+
+void DummyMenu::DoActivateChannels(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<Forms::Ctrl>(sender);
+    const int32_t index = row ? GetIndexOf(row) : -1;
+    if (index < 0 || index >= static_cast<int32_t>(std::size(Launchers)))
+        return;
+    const Launcher& launcher = Launchers[index];
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    if (launcher.Dock)
+        settings->LaunchVuduDock(true, false);
+    else
+        settings->LaunchFlashApp(launcher.AppId, false);
+    ClearAll();
+}
+
+void RegisterApplicationPages()
+{
+    Kit::RegisterClass(OnTimerMenu::ClassOf());
+    Kit::RegisterClass(LocalTimeMenu::ClassOf());
+    Kit::RegisterClass(NoSignalPowerDownMenu::ClassOf());
+    Kit::RegisterClass(AutoDemoMenu::ClassOf());
+    Kit::RegisterClass(ApplicationsMenu::ClassOf());
+    Kit::RegisterClass(AppMediaPlayerMenu::ClassOf());
+    Kit::RegisterClass(NetworkSetupMenu::ClassOf());
+    Kit::RegisterClass(NetflixSetupMenu::ClassOf());
+    Kit::RegisterClass(DummyMenu::ClassOf());
+}
+
+}  // namespace MenuSystem
