@@ -85,9 +85,9 @@ struct Launcher {
 };
 
 constexpr Launcher Launchers[] = {
-    {&Strings::SID_NETFLIX, false, 1},   {&Strings::SID_VUDU, true, 0},     {&Strings::SID_YOUTUBE, false, 9},
-    {&Strings::SID_SKYPE, false, 10},    {&Strings::CinemaNowBlue, false, 7}, {&Strings::Blockbuster, false, 8},
-    {&Strings::Napster, false, 6},       {&Strings::SID_PANDORA, false, 5},
+    {&Strings::SID_NETFLIX, false, 1}, {&Strings::SID_VUDU, true, 0},       {&Strings::SID_YOUTUBE, false, 9},
+    {&Strings::SID_SKYPE, false, 10},  {&Strings::CinemaNowBlue, false, 7}, {&Strings::Blockbuster, false, 8},
+    {&Strings::Napster, false, 6},     {&Strings::SID_PANDORA, false, 5},
 };
 
 void ClearAll()

@@ -1,6 +1,5 @@
 #include "menus/apps/TimerPages.h"
 
-#include "menus/apps/ApplicationPages.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
@@ -14,6 +13,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "menus/apps/ApplicationPages.h"
 #include "menus/rows/ChannelSetItem.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/rows/TimerSetItem.h"

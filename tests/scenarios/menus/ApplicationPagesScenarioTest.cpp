@@ -1,0 +1,55 @@
+// The timer, power and network-setup pages played headless on the program's
+// virtual time: the no-signal page writes its source's bit, Done on the
+// on-timer stores the moment and returns to APPLICATIONS, and the network
+// pages that come back to the network-setup and Netflix-setup pages find
+// them.
+
+#include "support/PlaySetUpSet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(ApplicationPagesScenario, NoSignalAndOnTimerPagesWriteTheSettingsFile)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open MenuSystem::NoSignalPowerDownMenu\nwait 300\nkey RIGHT\nwait 300\n"
+                                         "open MenuSystem::OnTimerMenu\nwait 300\nkey RIGHT\nwait 300\n"
+                                         "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 300\n"
+                                         "forms\nquit\n",
+                                     false, "tvui-apps-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string app = FileText(run, "/mnt/nvram/APP_NVRAM.dat");
+    // Every source powers down by default; the first source's bit is cleared.
+    EXPECT_TRUE(Contains(app, "[NoSignalPowerDown]=<4194302>")) << app;
+    EXPECT_TRUE(Contains(app, "[OnTimer_Time]=<")) << app;
+    const std::string forms = FormsReport(run.Output, 0);
+    EXPECT_TRUE(Contains(forms, "MenuSystem::ApplicationsMenu winid 0x01000153")) << run.Output;
+    EXPECT_FALSE(Contains(forms, "MenuSystem::OnTimerMenu")) << run.Output;
+}
+
+TEST(ApplicationPagesScenario, NetworkPagesComeBackToTheSetupPages)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open Network::AdvancedNetworkSetupMenu\nwait 300\nkey BACK\nwait 300\nforms\n"
+                                         "open Network::WirelessSetupMenu\nwait 300\nkey BACK\nwait 300\nforms\n"
+                                         "open Network::ESNDialog\nwait 300\nkey OK\nwait 300\nforms\n"
+                                         "key BACK\nwait 300\nforms\nquit\n",
+                                     false, "tvui-netsetup-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MenuSystem::NetworkSetupMenu winid 0x01001542")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MenuSystem::NetworkSetupMenu winid 0x01001542")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MenuSystem::NetflixSetupMenu winid 0x01001544")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 3), "MenuSystem::PreferencesMenu winid 0x01000154")) << run.Output;
+}
+
+}  // namespace
