@@ -1,6 +1,7 @@
 #include "channels/parentallocks/RatingColumnDialog.h"
 
 #include "channels/ratingmodel/RatingRules.h"
+#include "core/structures/RatingCodes.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -78,8 +79,10 @@ void RatingColumnDialog::ToggleRating(Kit::XObject* sender)
 
 USMovieRatingsDialog::USMovieRatingsDialog()
 {
-    const std::pair<const char*, int32_t> ratings[] = {{"G", 2}, {"PG", 3},    {"PG-13", 4},
-                                                       {"R", 5}, {"NC-17", 6}, {"X", 7}};
+    using namespace Constants;
+    const std::pair<const char*, int32_t> ratings[] = {
+        {"G", VELK_US_MOVIE_RATING_G}, {"PG", VELK_US_MOVIE_RATING_PG},      {"PG-13", VELK_US_MOVIE_RATING_PG13},
+        {"R", VELK_US_MOVIE_RATING_R}, {"NC-17", VELK_US_MOVIE_RATING_NC17}, {"X", VELK_US_MOVIE_RATING_X}};
     std::vector<ZornRatingItem*> cells;
     for (const auto& [name, code] : ratings) {
         auto* cell = Kit::New<ZornMPAARatingItem>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/structures/RatingCodes.h"
 #include "kit/forms/Form.h"
 
 #include <cstdint>
@@ -10,25 +11,24 @@ class CheckBox;
 
 namespace ParentalLocks {
 
-// The middleware's US rating codes.
+// The middleware's rating codes under the short names the rating screens
+// use.
 namespace Ratings {
-inline constexpr int32_t ChildY = 1;
-inline constexpr int32_t ChildY7 = 2;
-inline constexpr int32_t AgeG = 2;
-inline constexpr int32_t AgePG = 3;
-inline constexpr int32_t Age14 = 4;
-inline constexpr int32_t AgeMA = 5;
-inline constexpr int32_t ContentNone = 0x1;
-inline constexpr int32_t ContentD = 0x10;
-inline constexpr int32_t ContentL = 0x100;
-inline constexpr int32_t ContentS = 0x1000;
-inline constexpr int32_t ContentV = 0x10000;
-inline constexpr int32_t ContentFV = 0x1000000;
-// A whole rating, every descriptor digit set.
-inline constexpr int32_t ContentAll = 0x1111111;
-// The Canadian systems.
-inline constexpr int32_t CanadaEnglish = 0;
-inline constexpr int32_t CanadaFrench = 1;
+inline constexpr int32_t ChildY = Constants::VELK_US_TV_CHILD_RATING_Y;
+inline constexpr int32_t ChildY7 = Constants::VELK_US_TV_CHILD_RATING_Y7;
+inline constexpr int32_t AgeG = Constants::VELK_US_TV_AGE_RATING_G;
+inline constexpr int32_t AgePG = Constants::VELK_US_TV_AGE_RATING_PG;
+inline constexpr int32_t Age14 = Constants::VELK_US_TV_AGE_RATING_14;
+inline constexpr int32_t AgeMA = Constants::VELK_US_TV_AGE_RATING_MA;
+inline constexpr int32_t ContentNone = Constants::VELK_US_TV_CONTENT_RATING_NONE;
+inline constexpr int32_t ContentD = Constants::VELK_US_TV_CONTENT_RATING_D;
+inline constexpr int32_t ContentL = Constants::VELK_US_TV_CONTENT_RATING_L;
+inline constexpr int32_t ContentS = Constants::VELK_US_TV_CONTENT_RATING_S;
+inline constexpr int32_t ContentV = Constants::VELK_US_TV_CONTENT_RATING_V;
+inline constexpr int32_t ContentFV = Constants::VELK_US_TV_CONTENT_RATING_FV;
+inline constexpr int32_t ContentAll = Constants::VELK_US_TV_CONTENT_RATING_ALL;
+inline constexpr int32_t CanadaEnglish = Constants::VELK_CANADA_DIMENSION_ENGLISH;
+inline constexpr int32_t CanadaFrench = Constants::VELK_CANADA_DIMENSION_FRENCH;
 }  // namespace Ratings
 
 // The codes of one US TV cell.

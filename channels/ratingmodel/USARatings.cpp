@@ -97,9 +97,12 @@ struct MovieRow {
     const Resources::StringConstant* Help;
 };
 constexpr MovieRow MovieTable[USARatings::MovieCellCount] = {
-    {2, &Strings::SID_RATING_G, &Strings::RatingHelpG},       {3, &Strings::SID_RATING_PG, &Strings::RatingHelpPG},
-    {4, &Strings::SID_RATING_PG13, &Strings::RatingHelpPG13}, {5, &Strings::SID_RATING_R, &Strings::RatingHelpR},
-    {6, &Strings::SID_RATING_NC17, &Strings::RatingHelpNC17}, {7, &Strings::SID_RATING_X, &Strings::RatingHelpX},
+    {Constants::VELK_US_MOVIE_RATING_G, &Strings::SID_RATING_G, &Strings::RatingHelpG},
+    {Constants::VELK_US_MOVIE_RATING_PG, &Strings::SID_RATING_PG, &Strings::RatingHelpPG},
+    {Constants::VELK_US_MOVIE_RATING_PG13, &Strings::SID_RATING_PG13, &Strings::RatingHelpPG13},
+    {Constants::VELK_US_MOVIE_RATING_R, &Strings::SID_RATING_R, &Strings::RatingHelpR},
+    {Constants::VELK_US_MOVIE_RATING_NC17, &Strings::SID_RATING_NC17, &Strings::RatingHelpNC17},
+    {Constants::VELK_US_MOVIE_RATING_X, &Strings::SID_RATING_X, &Strings::RatingHelpX},
 };
 constexpr int32_t MovieLeft = 268;
 constexpr int32_t MovieRight = 354;
