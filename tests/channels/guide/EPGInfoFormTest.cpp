@@ -73,8 +73,9 @@ TEST_F(EPGInfoFormTest, TheAudioIconFollowsTheChannelCountAndDolbyTheType)
         PlayAudio(c.Type, c.Channels);
         Kit::Pin<EPGInfoForm> panel = Update();
         EXPECT_EQ(panel->AudioIcon->OnGetVisible(), c.Audio != nullptr);
-        if (c.Audio)
+        if (c.Audio) {
             EXPECT_EQ(panel->AudioIcon->OnGetBitmap(), c.Audio);
+        }
         EXPECT_EQ(panel->DolbyIcon->OnGetVisible(), c.Dolby);
     }
 }

@@ -142,8 +142,9 @@ TEST_F(SetupPagesTest, EveryKeyDownIsConsumedAndExitFinishesOnlyFromStepFive)
         page->OnSetSetupStep(c.SetupStep);
         EXPECT_NE(Press(c.Code), nullptr);
         EXPECT_EQ(Done->Signals, c.Completions);
-        if (c.After)
+        if (c.After) {
             EXPECT_EQ(PageClass(), c.After);
+        }
         Stop();
     }
     // Key-ups go on to the owners.
