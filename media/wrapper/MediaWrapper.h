@@ -127,6 +127,26 @@ public:
     void RestoreVideoWindow();
     void SetMediaPreviewFrame(int32_t x, int32_t y, int32_t width, int32_t height);
 
+    // ---- Background music (MediaWrapperBgm.cpp): a folder chain of its own
+    // (indices are positions in BgmCurrentBrowseDataSource) and a music
+    // playlist, which survive Reset and end with BgmReset.
+    void RequestBgmBrowse(const Kit::String& uri);
+    bool BrowseBgmPreviousFolder();
+    bool IsInBgmRootFolder();
+    int32_t GetBgmCurrentFolderDepth();
+    Kit::String GetBgmCurrentFolder();
+    bool IsBgmBrowseDataReady();
+    int32_t GetBgmItemCount();
+    MediaItem* GetBgmItem(int32_t index);
+    bool IsBgmFolderItem(int32_t index);
+    void SelectBgmItem(int32_t index);
+    void SetBgmPlaylist(int32_t mode, MediaItem* item);
+    void SetBgmPlaylistCurrent(const Kit::String& uri);
+    void RequestBgmPlay();
+    void RequestBgmStop();
+    void BgmReset();
+    bool IsBgmSelected() { return BgmCurrentPlaylist != nullptr; }
+
     // ---- Pictures and the wallpaper
     // Rotates a canvas's picture by 90, 180, 270 or 360 degrees: the rotated
     // size; (0, 0) and nothing done for any other angle, no canvas or no size.
