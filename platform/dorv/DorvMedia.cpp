@@ -1,5 +1,6 @@
 #include "platform/dorv/DorvMedia.h"
 #include "platform/dorv/DorvLibrary.h"
+#include "platform/dorv/MediaFiles.h"
 
 #include "kit/system/Paths.h"
 #include "platform/chip/OsSem.h"
@@ -641,8 +642,15 @@ extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
                 KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, KitString, int32_t);
             auto* isA = Entry<KitObject(KitObject, const KitClass*)>("KitCastObject");
             if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaPictureMetadata"))) {
+                const PictureTags tags = ReadExif(path);
+                KitString artist = NewText(tags.Artist);
+                KitString make = NewText(tags.Make);
+                KitString model = NewText(tags.Model);
+                KitString taken = NewText(tags.Taken);
                 if (auto* init = Entry<PictureInit>("MediaPictureMetadata_Initialize"))
-                    init(metadata, text, nullptr, nullptr, nullptr, nullptr, 0);
+                    init(metadata, text, artist, make, model, taken, 0);
+                for (KitString held : {artist, make, model, taken})
+                    Release(held);
                 // The picture's size, and its thumbnail.
                 Picture picture;
                 using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
@@ -651,8 +659,23 @@ extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
                     setInfo(item, 0, picture.Width, picture.Height);
                 MakeThumb(item, path);
             } else if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaMusicMetadata"))) {
+                // The file's tags; its name when it has no title.
+                const MusicTags tags = ReadWavTags(path);
+                KitString name = tags.Title.empty() ? nullptr : NewText(tags.Title);
+                KitString artist = NewText(tags.Artist);
+                KitString album = NewText(tags.Album);
+                KitString track = NewText(tags.Track);
+                KitString year = NewText(tags.Year);
+                KitString genre = NewText(tags.Genre);
                 if (auto* init = Entry<MusicInit>("MediaMusicMetadata_Initialize"))
-                    init(metadata, text, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                    init(metadata, name ? name : text, artist, album, track, year, genre,
+                         static_cast<int32_t>(DurationMs(path) / 1000));
+                for (KitString held : {name, artist, album, track, year, genre})
+                    Release(held);
+            } else if (metadata) {
+                if (auto* init = Entry<KitObject(KitObject, KitString)>("MediaVideoMetadata_Initialize");
+                    init && isA && isA(metadata, ClassNamed("__vmt_MediaVideoMetadata")))
+                    init(metadata, text);
             }
             Release(text);
             auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");

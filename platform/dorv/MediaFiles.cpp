@@ -109,7 +109,97 @@ int64_t Mp4DurationMs(const std::vector<uint8_t>& bytes, size_t from, size_t to,
     return 0;
 }
 
+// An ASCII value of a TIFF directory entry, bounded by the block.
+std::string TiffText(const std::vector<uint8_t>& tiff, size_t entry, bool little)
+{
+    auto get16 = [&](size_t at) {
+        return static_cast<uint16_t>(little ? tiff[at] | tiff[at + 1] << 8 : tiff[at] << 8 | tiff[at + 1]);
+    };
+    auto get32 = [&](size_t at) { return little ? Le32(&tiff[at]) : Be32(&tiff[at]); };
+    if (get16(entry + 2) != 2)  // ASCII
+        return {};
+    const uint32_t count = get32(entry + 4);
+    const size_t at = count <= 4 ? entry + 8 : get32(entry + 8);
+    if (count == 0 || at >= tiff.size() || count > tiff.size() - at)
+        return {};
+    std::string text(reinterpret_cast<const char*>(&tiff[at]), count);
+    text.resize(std::strlen(text.c_str()));
+    return text.substr(0, 255);
+}
+
+// Calls `tag(id, entry)` for each entry of the TIFF directory at `offset`.
+template <class F>
+void TiffDirectory(const std::vector<uint8_t>& tiff, size_t offset, bool little, F tag)
+{
+    if (offset + 2 > tiff.size())
+        return;
+    const uint16_t count =
+        static_cast<uint16_t>(little ? tiff[offset] | tiff[offset + 1] << 8 : tiff[offset] << 8 | tiff[offset + 1]);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t entry = offset + 2 + i * 12;
+        if (entry + 12 > tiff.size())
+            return;
+        tag(static_cast<uint16_t>(little ? tiff[entry] | tiff[entry + 1] << 8 : tiff[entry] << 8 | tiff[entry + 1]),
+            entry);
+    }
+}
+
 }  // namespace
+
+PictureTags ReadExif(const std::string& path)
+{
+    PictureTags tags;
+    const std::vector<uint8_t> bytes = Head(path);
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return tags;
+    // The segments before the picture data, looking for APP1 "Exif".
+    size_t at = 2;
+    std::vector<uint8_t> tiff;
+    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
+        const uint8_t marker = bytes[at + 1];
+        const size_t size = static_cast<size_t>(bytes[at + 2] << 8 | bytes[at + 3]);
+        if (marker == 0xDA || size < 2)
+            break;
+        const size_t end = std::min(bytes.size(), at + 2 + size);
+        if (marker == 0xE1 && end - (at + 4) > 14 && std::memcmp(&bytes[at + 4], "Exif\0\0", 6) == 0) {
+            tiff.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at + 10),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
+        }
+        at += 2 + size;
+    }
+    if (tiff.size() < 8 || (tiff[0] != 'I' && tiff[0] != 'M'))
+        return tags;
+    const bool little = tiff[0] == 'I';
+    const uint32_t first = little ? Le32(&tiff[4]) : Be32(&tiff[4]);
+    uint32_t exifDirectory = 0;
+    std::string dateTime;
+    TiffDirectory(tiff, first, little, [&](uint16_t id, size_t entry) {
+        if (id == 0x010F)
+            tags.Make = TiffText(tiff, entry, little);
+        else if (id == 0x0110)
+            tags.Model = TiffText(tiff, entry, little);
+        else if (id == 0x013B)
+            tags.Artist = TiffText(tiff, entry, little);
+        else if (id == 0x0132)
+            dateTime = TiffText(tiff, entry, little);
+        else if (id == 0x8769)
+            exifDirectory = little ? Le32(&tiff[entry + 8]) : Be32(&tiff[entry + 8]);
+    });
+    if (dateTime.empty() && exifDirectory != 0 && exifDirectory != first)
+        TiffDirectory(tiff, exifDirectory, little, [&](uint16_t id, size_t entry) {
+            if (id == 0x9003)
+                dateTime = TiffText(tiff, entry, little);
+        });
+    // "yyyy:mm:dd hh:mm:ss" becomes "yyyy-mm-ddThh:mm:ss".
+    if (dateTime.size() == 19 && dateTime[4] == ':' && dateTime[7] == ':' && dateTime[10] == ' ') {
+        dateTime[4] = '-';
+        dateTime[7] = '-';
+        dateTime[10] = 'T';
+        tags.Taken = dateTime;
+    }
+    return tags;
+}
 
 int64_t DurationMs(const std::string& path)
 {
@@ -144,6 +234,10 @@ MusicTags ReadWavTags(const std::string& path)
                 tags.Album = text(from, to);
             else if (tag == "IGNR")
                 tags.Genre = text(from, to);
+            else if (tag == "ITRK")
+                tags.Track = text(from, to);
+            else if (tag == "ICRD")
+                tags.Year = text(from, to);
         });
     });
     return tags;

@@ -241,6 +241,46 @@ TEST_F(MediaPicturesTest, APicturesMetadataBringsItsSizeAndThumbnail)
     }
 }
 
+TEST_F(MediaPicturesTest, MetadataCarriesTheFilesOwnTexts)
+{
+    ASSERT_TRUE(Sim::WriteSampleMedia(Medium("usba")));
+    OpenPictures("Photos");
+    ASSERT_TRUE(Bridge->RequestMetadata(IndexOf("02-green.jpg")));
+    Answer(50);
+    auto* ready = Kit::Cast<Media::MetadataReadyEvent>(View->Events.Last());
+    ASSERT_NE(ready, nullptr);
+    auto* picture = Kit::Cast<Media::PictureMetadata>(ready->Item->Metadata.Get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Artist, Kit::String("Ann Example"));
+    EXPECT_EQ(picture->CameraMake, Kit::String("Corvalen"));
+    EXPECT_EQ(picture->CameraModel, Kit::String("Sample Camera"));
+    EXPECT_EQ(picture->Creation, Kit::String("2011-05-01 12:30:00"));
+
+    Bridge->RequestBrowseMedium(0, 1);
+    Answer();
+    Bridge->RequestBrowseFolder(Bridge->GetMediaItem(0)->Uri, 1);
+    Answer();
+    struct Case {
+        const char* File;
+        const char* Title;
+        const char* Artist;
+        int32_t Seconds;
+    };
+    const Case cases[] = {{"01-first-light.wav", "First Light", "The Sample Band", 8},
+                          {"03-untagged.wav", "03-untagged.wav", "", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        ASSERT_TRUE(Bridge->RequestMetadata(IndexOf(c.File)));
+        Answer(50);
+        auto* music = Kit::Cast<Media::MusicMetadata>(
+            Kit::Cast<Media::MetadataReadyEvent>(View->Events.Last())->Item->Metadata.Get());
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->Title, Kit::String(c.Title));
+        EXPECT_EQ(music->Artist, Kit::String(c.Artist));
+        EXPECT_EQ(music->Number, c.Seconds);
+    }
+}
+
 TEST_F(MediaPicturesTest, TheDefaultWallpaperIsTheSetsOwnWhenNoneIsThere)
 {
     Bridge->DorvInitialize(true, false, false);
