@@ -1,0 +1,288 @@
+// The on-timer, no-signal power down and store demo pages: what the enable
+// switch and the input grey, what Done writes (and Back does not), the time
+// row's steps, one row per source with its own bit, and Start Demo.
+
+#include "tests/menus/ThirdMenuTestSupport.h"
+
+#include "menus/apps/ApplicationPages.h"
+#include "menus/apps/TimerPages.h"
+#include "menus/rows/SubMenuItemValue.h"
+#include "menus/rows/TimerSetItem.h"
+#include "platform/velk/VelkTime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Core;
+using MenuSystem::AutoDemoMenu;
+using MenuSystem::NoSignalPowerDownMenu;
+using MenuSystem::OnTimerMenu;
+
+std::string Greyed(MenuSystem::ThirdMenu* page, int32_t rows)
+{
+    std::string greyed;
+    for (int32_t i = 0; i < rows; ++i)
+        greyed += Kit::Cast<MenuSystem::SubMenuItem>(page->GetCtrlAt(i))->OnGetIsDisabled() ? '1' : '0';
+    return greyed;
+}
+
+VelkTimerRecord TimerZero()
+{
+    VelkTimerRecord record {};
+    VELK_GetTimer(0, &record);
+    return record;
+}
+
+class OnTimerMenuTest : public MenuTest::PageFixture {
+protected:
+    void TearDown() override
+    {
+        KitTest::RunTurn([] { Settings().OnSetEnableTimer(0); });
+        Store().RemoveString("OnTimer_Time");
+        PageFixture::TearDown();
+    }
+    static void Timer(int32_t enabled, int32_t source)
+    {
+        KitTest::RunTurn([&] {
+            Settings().OnSetEnableTimer(enabled);
+            Settings().OnSetTimerSource(source);
+            // The middleware takes an enabled timer only with a start time.
+            Settings().OnSetTimerStartTime(Settings().GetCurrentTime());
+            Settings().SetTimer(nullptr);
+            // An enabled timer whose moment is not ahead is switched off.
+            if (enabled)
+                Settings().OnSetOnTimerTime(30);
+        });
+    }
+};
+
+TEST_F(OnTimerMenuTest, TheSwitchGreysTheSettingsAndTheChannelNeedsTheTuner)
+{
+    struct Case {
+        int32_t Enabled;
+        int32_t Source;
+        const char* Greyed;  // Enable, Input, Channel, Volume, Time, Done
+    };
+    const Case cases[] = {
+        {0, 0, "011110"},
+        {1, 0, "000000"},
+        {1, 3, "001000"},
+        {0, 3, "011110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Greyed));
+        Timer(c.Enabled, c.Source);
+        Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        EXPECT_EQ(Greyed(page.Get(), OnTimerMenu::RowCount), c.Greyed);
+        EXPECT_EQ(page->OnGetBounds().Size(), (Kit::Point {526, 240}));
+        EXPECT_EQ(page->RowAt(OnTimerMenu::Done)->OnGetBounds(), (Kit::Rect {120, 191, 415, 221}));
+        CloseAll();
+    }
+
+    // Switching the timer off greys at once.
+    Timer(1, 0);
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    Hit(KEY_RIGHT);
+    EXPECT_EQ(Settings().OnGetEnableTimer(), 0);
+    EXPECT_EQ(Greyed(page.Get(), OnTimerMenu::RowCount), "011110");
+}
+
+TEST_F(OnTimerMenuTest, DoneStoresTheTimeSetsEveryDayAndLeavesForApplications)
+{
+    for (int32_t enabled : {1, 0}) {
+        SCOPED_TRACE(enabled);
+        Store().RemoveString("OnTimer_Time");
+        Timer(enabled, 0);
+        Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        KitTest::RunTurn([&] {
+            page->TimeRow()->CurrentIndex = 30;
+            page->TimeRow()->ToggleOption(true);
+        });
+        EXPECT_EQ(page->TimeRow()->OnGetValue(), 40);
+        Sim::TestMode::ClearCallLog();
+        KitTest::RunTurn([&] { page->SetTimerData(nullptr); });
+        Advance(100);
+        // A disabled timer has its moment cancelled right after it is stored.
+        EXPECT_EQ(Store().GetInteger("OnTimer_Time") != 0, enabled == 1);
+        EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetTimer"), 1u);
+        const VelkTimerRecord record = TimerZero();
+        EXPECT_EQ(record.DaysOfWeek, 0x7F);
+        EXPECT_EQ(record.Duration, 0);
+        EXPECT_FALSE(page->IsOpen());
+        EXPECT_NE(OpenPageOf<MenuSystem::ApplicationsMenu>(), nullptr);
+        CloseAll();
+    }
+}
+
+TEST_F(OnTimerMenuTest, BackStoresNoTimeAndWritesNoRecord)
+{
+    Timer(1, 0);
+    const int32_t stored = Store().GetInteger("OnTimer_Time");
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        Hit(KEY_DOWN);
+    const int32_t shown = page->TimeRow()->OnGetValue();
+    Hit(KEY_RIGHT);
+    EXPECT_NE(page->TimeRow()->OnGetValue(), shown) << "the row shows the new time";
+    Sim::TestMode::ClearCallLog();
+    Hit(KEY_BACK);
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_EQ(Store().GetInteger("OnTimer_Time"), stored);
+    EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetTimer"), 0u);
+}
+
+TEST_F(OnTimerMenuTest, TheTimeRowStepsByTenBetweenItsLeastAndItsLastValue)
+{
+    Timer(1, 0);
+    const int32_t stored = Store().GetInteger("OnTimer_Time");
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    MenuSystem::TimerSetItem* row = page->TimeRow();
+    ASSERT_EQ(row->ItemCount, 721);
+    struct Case {
+        int32_t From;
+        bool Increase;
+        int32_t To;
+    };
+    const Case cases[] = {{10, false, 720}, {25, true, 30},   {25, false, 20}, {30, true, 40},
+                          {30, false, 20},  {715, true, 720}, {720, true, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.From);
+        KitTest::RunTurn([&] {
+            row->CurrentIndex = c.From;
+            row->ToggleOption(c.Increase);
+        });
+        EXPECT_EQ(row->CurrentIndex, c.To);
+        EXPECT_EQ(row->OnGetValue(), c.To);
+    }
+    EXPECT_EQ(row->OnGetValueString().ToUtf8(), "00 : 10");
+    EXPECT_EQ(Store().GetInteger("OnTimer_Time"), stored) << "the row does not write the time";
+}
+
+TEST_F(OnTimerMenuTest, ATypedTimeBelowTheLeastIsRaisedAndBackInTheEntryKeepsTheValue)
+{
+    Timer(1, 0);
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    for (int i = 0; i < 4; ++i)
+        Hit(KEY_DOWN);
+    MenuSystem::TimerSetItem* row = page->TimeRow();
+    Hit(KEY_OK);
+    EXPECT_TRUE(row->OnGetIsTimeEdit());
+    EXPECT_TRUE(row->TimeEdit->OnGetVisible());
+    Hit(KEY_0);
+    Hit(KEY_0);
+    Hit(KEY_0);
+    Hit(KEY_OK);
+    EXPECT_FALSE(row->OnGetIsTimeEdit());
+    EXPECT_EQ(row->OnGetValue(), 10);
+    EXPECT_TRUE(page->IsOpen());
+
+    Hit(KEY_0);
+    Hit(KEY_2);
+    EXPECT_TRUE(row->OnGetIsTimeEdit());
+    Hit(KEY_BACK);
+    EXPECT_FALSE(row->OnGetIsTimeEdit());
+    EXPECT_EQ(row->OnGetValue(), 10);
+    EXPECT_TRUE(page->IsOpen()) << "BACK in the entry stays on the page";
+}
+
+class NoSignalPowerDownMenuTest : public MenuTest::PageFixture {
+protected:
+    void TearDown() override
+    {
+        Sim::TestMode::ClearProgram();
+        KitTest::RunTurn([] { Settings().OnSetNoSignalPowerDown(0x3FFFFF); });
+        PageFixture::TearDown();
+    }
+    static std::string Caption(MenuSystem::ThirdMenu* page, int32_t row)
+    {
+        return Kit::Cast<MenuSystem::SubMenuItem>(page->GetCtrlAt(row))->OnGetText().ToUtf8();
+    }
+};
+
+TEST_F(NoSignalPowerDownMenuTest, OneRowPerSourceNamedWhoseToggleChangesOnlyItsBit)
+{
+    KitTest::RunTurn([] { Settings().OnSetNoSignalPowerDown(0x3FFFFD); });
+    Kit::Pin<NoSignalPowerDownMenu> page = OpenPage<NoSignalPowerDownMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    RuziRiv::Wrapper& settings = Settings();
+    const int32_t sources = settings.GetValidSourceNum();
+    ASSERT_GT(sources, 2);
+    EXPECT_EQ(page->OnGetItemsNum(), sources);
+    EXPECT_EQ(page->OnGetWinID(), WinIDs::WIN_ID_EnergySavingSettingsMenu);
+    for (int32_t i = 0; i < sources; ++i)
+        EXPECT_EQ(Caption(page.Get(), i), settings.GetSourceName(settings.GetSourceId(i)).ToUtf8()) << i;
+    auto* second = Kit::Cast<MenuSystem::SubMenuItemValue>(page->GetCtrlAt(1));
+    EXPECT_EQ(second->OnGetValue(), (0x3FFFFD >> settings.GetSourceId(1)) & 1);
+
+    Hit(KEY_DOWN);
+    Hit(KEY_RIGHT);
+    const int32_t bit = 1 << settings.GetSourceId(1);
+    EXPECT_EQ(settings.OnGetNoSignalPowerDown(), 0x3FFFFD ^ bit);
+    Hit(KEY_RIGHT);
+    EXPECT_EQ(settings.OnGetNoSignalPowerDown(), 0x3FFFFD);
+}
+
+TEST_F(NoSignalPowerDownMenuTest, TheRowsFollowTheSourceCountUpToWhatTheMaskHolds)
+{
+    struct Case {
+        int32_t Sources;
+        int32_t Rows;
+    };
+    for (const Case& c : {Case {0, 0}, Case {40, 30}}) {
+        SCOPED_TRACE(c.Sources);
+        Sim::TestMode::SetOutInt("VELK_GetNumSources", 0, c.Sources);
+        Kit::Pin<NoSignalPowerDownMenu> page = OpenPage<NoSignalPowerDownMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        EXPECT_EQ(page->OnGetItemsNum(), c.Rows);
+        EXPECT_EQ(page->GetCtrlAt(c.Rows), nullptr);
+        Hit(KEY_RIGHT);
+        Hit(KEY_DOWN);
+        CloseAll();
+        Sim::TestMode::ClearProgram("VELK_GetNumSources");
+    }
+}
+
+class AutoDemoMenuTest : public MenuTest::PageFixture {
+protected:
+    void TearDown() override
+    {
+        KitTest::RunTurn([] {
+            Settings().OnSetStartDemo(false);
+            Settings().OnSetStickerDemo(0);
+        });
+        PageFixture::TearDown();
+    }
+};
+
+TEST_F(AutoDemoMenuTest, StartDemoNeedsTheStickerDemoAndClosesEveryScreen)
+{
+    KitTest::RunTurn([] { Settings().OnSetStickerDemo(0); });
+    Kit::Pin<AutoDemoMenu> page = OpenPage<AutoDemoMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    EXPECT_TRUE(page->RowAt(AutoDemoMenu::StartDemo)->OnGetIsDisabled());
+    KitTest::RunTurn([&] { page->OnSetFocus(page->RowAt(AutoDemoMenu::StartDemo)); });
+    Hit(KEY_OK);
+    EXPECT_FALSE(Settings().OnGetStartDemo());
+    EXPECT_TRUE(page->IsOpen());
+
+    KitTest::RunTurn([&] { page->OnSetFocus(page->RowAt(AutoDemoMenu::StickerDemo)); });
+    Hit(KEY_RIGHT);
+    EXPECT_EQ(Settings().OnGetStickerDemo(), 1);
+    EXPECT_FALSE(page->RowAt(AutoDemoMenu::StartDemo)->OnGetIsDisabled());
+    Hit(KEY_DOWN);
+    Hit(KEY_DOWN);
+    Hit(KEY_OK);
+    EXPECT_TRUE(Settings().OnGetStartDemo());
+    EXPECT_FALSE(page->IsOpen());
+}
+
+}  // namespace
