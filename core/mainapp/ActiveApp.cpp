@@ -26,6 +26,7 @@
 #include "menus/setup/ParentalLocksMenu.h"
 #include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
+#include "menus/threed/ThreeDMenu.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
@@ -113,6 +114,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ParentalLocksMenu,
                                   &::MenuSystem::ParentalLocksMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PINSettingMenu, &::MenuSystem::PINSettingMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDMenu, &::ThreeD::ThreeDMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDPinMenu, &::ThreeD::ThreeDPinMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDSafetyMenu, &::ThreeD::ThreeDSafetyMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoTuningConfirmDialog,
                                   &::Channels::AutoTuningConfirmDialog::ClassOf());

@@ -35,6 +35,7 @@
 #include "menus/classic/ClassicMenus.h"
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
+#include "menus/threed/ThreeDPages.h"
 #include "network/address/AddressPages.h"
 #include "network/menus/MenuPages.h"
 #include "network/setup/NetworkPages.h"
@@ -230,6 +231,8 @@ void RegisterClassesByName()
     // The timer, store demo, applications, media player and network-setup
     // pages.
     MenuSystem::RegisterApplicationPages();
+    // The 3D pages, which PREFERENCES and the 3D PIN dialogs open by name.
+    ThreeD::RegisterThreeDPages();
     // The network setup pages, opened from the network menus.
     Network::RegisterPages();
     // The address dialogs and menus and the ESN dialog, which the networking

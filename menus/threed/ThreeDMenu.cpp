@@ -1,0 +1,144 @@
+#include "menus/threed/ThreeDMenu.h"
+
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "menus/rows/AdjustItemSlider.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/third/PageRows.h"
+#include "nonmenu/options/AdjustmentBar.h"
+#include "nonmenu/system/ChangePinDialog.h"
+#include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/EnterPinDialog.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace ThreeD {
+
+namespace {
+
+using MenuSystem::AdjustItemSlider;
+using MenuSystem::MakeRow;
+using MenuSystem::PageRow;
+using MenuSystem::RowKind;
+using MenuSystem::SubMenuItem;
+using MenuSystem::SubMenuItemValueSelect;
+
+constexpr PageRow PinRows[] = {
+    {RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D, nullptr},
+    {RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin, nullptr},
+};
+
+constexpr PageRow SafetyRows[] = {
+    {RowKind::Select, &Strings::SID_3D_START_MESSAGE, RuziRiv::OPTION_TYPE_3D_START_MESSAGE, nullptr},
+    {RowKind::Select, &Strings::SID_3D_LOCK, RuziRiv::OPTION_TYPE_3D_LOCK, nullptr},
+    {RowKind::Select, &Strings::SID_3D_TIMER_LOCK, RuziRiv::OPTION_TYPE_3D_TIMER_LOCK, nullptr},
+    {RowKind::Select, &Strings::SID_ENABLE_3D_TIMER, RuziRiv::OPTION_TYPE_ENABLE_3D_TIMER, nullptr},
+};
+
+}  // namespace
+
+ThreeDMenu::ThreeDMenu()
+{
+    auto* depth = Kit::New<AdjustItemSlider>();
+    depth->OnSetSliderMiddlePoint(false);
+    AddRow(depth, Strings::SID_2D_3D_Depth, RuziRiv::OPTION_TYPE_2D_3D_DEPTH,
+           &NonMenuSystem::AdjustmentBar::ClassOf());
+    auto* autoStart = AddRow(Kit::Cast<SubMenuItemValueSelect>(MakeRow(RowKind::Select)), Strings::SID_3D_AUTO_START,
+                             RuziRiv::OPTION_TYPE_3D_AUTO_START);
+    autoStart->OnValueChanged = Kit::SlotOf(this, &ThreeDMenu::RefreshGrayout);
+    // A select row opens nothing.
+    autoStart->OnActivate = Kit::SlotValue();
+    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_PIN, NonMenuSystem::ChangePinType3D,
+           &NonMenuSystem::ChangePinDialog::ClassOf());
+    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_SAFETY_SETTINGS, NonMenuSystem::EnterPinType3DSafeMenu,
+           &NonMenuSystem::EnterPinDialog::ClassOf());
+    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_INFORMATION, 0,
+           MenuSystem::TargetClass("ThreeD::ImportantInfoDialog"));
+    OnSetFocus(RowAt(Depth));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_ThreeDMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(MenuSystem::TargetClass("MenuSystem::PreferencesMenu"));
+    SetCaption(Strings::SID_3D_SETUP);
+}
+
+MenuSystem::SubMenuItem* ThreeDMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void ThreeDMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+    const bool pin = MainApp::Wrapper.Get()->Is3DPinExisting();
+    RowAt(Safety)->OnSetIsDisabled(!pin);
+    if (pin) {
+        RowAt(Pin)->OnSetNextState(&NonMenuSystem::EnterPinDialog::ClassOf());
+        RowAt(Pin)->OptionType = NonMenuSystem::EnterPinType3DPinSetting;
+    } else {
+        RowAt(Pin)->OnSetNextState(&NonMenuSystem::ChangePinDialog::ClassOf());
+        RowAt(Pin)->OptionType = NonMenuSystem::ChangePinType3D;
+    }
+}
+
+void ThreeDMenu::RefreshGrayout(Kit::XObject*)
+{
+    RuziRiv::Setup3D* state = MainApp::Wrapper.Get()->Setup3D;
+    state->RefreshState();
+    if (state->State != RuziRiv::Setup3D::State2DAs3D || state->Mode != RuziRiv::Setup3D::Mode2D)
+        RowAt(Depth)->OnSetIsDisabled(true);
+}
+
+ThreeDPinMenu::ThreeDPinMenu()
+{
+    AddRow(MakeRow(PinRows[0].Kind), *PinRows[0].Caption, PinRows[0].Option,
+           &NonMenuSystem::ChangePinDialog::ClassOf());
+    AddRow(MakeRow(PinRows[1].Kind), *PinRows[1].Caption, PinRows[1].Option,
+           &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
+    OnSetFocus(GetCtrlAt(ChangePin));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_ThreeDPinMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(&ThreeDMenu::ClassOf());
+    SetCaption(Strings::SID_3D_PIN);
+}
+
+ThreeDSafetyMenu::ThreeDSafetyMenu()
+{
+    for (const PageRow& row : SafetyRows)
+        AddRow(MakeRow(row.Kind), *row.Caption, row.Option);
+    Kit::Cast<SubMenuItemValueSelect>(RowAt(Lock))->OnValueChanged =
+        Kit::SlotOf(this, &ThreeDSafetyMenu::RefreshGrayout);
+    OnSetFocus(RowAt(StartMessage));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_ThreeDSafetyMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(&ThreeDMenu::ClassOf());
+    SetCaption(Strings::SID_3D_SAFETY_SETTINGS);
+}
+
+MenuSystem::SubMenuItem* ThreeDSafetyMenu::RowAt(Row row)
+{
+    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
+}
+
+void ThreeDSafetyMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+}
+
+void ThreeDSafetyMenu::RefreshGrayout(Kit::XObject*)
+{
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool locked = settings->OnGetThreeDLock() != 0;
+    if (!locked) {
+        settings->OnSetThreeDTimerLock(0);
+        LoadSettings();
+    }
+    RowAt(TimerLock)->OnSetIsDisabled(!locked);
+}
+
+}  // namespace ThreeD
