@@ -209,8 +209,9 @@ TEST_F(MediaPicturesTest, EveryKindOfFileDecodesAndDamagedOrHugeOnesAreRefused)
         entry->RequestPicture();
         Answer(200);
         EXPECT_EQ(entry->PictureState, c.State);
-        if (c.State == 1)
+        if (c.State == 1) {
             EXPECT_TRUE(Near(Centre(canvas), c.Rgb)) << std::hex << Centre(canvas);
+        }
     }
 }
 
