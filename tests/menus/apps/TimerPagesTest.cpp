@@ -1,11 +1,13 @@
 // The on-timer, no-signal power down and store demo pages: what the enable
 // switch and the input grey, what Done writes (and Back does not), the time
-// row's steps, one row per source with its own bit, and Start Demo.
+// and channel rows in place, one row per source with its own bit, and Start
+// Demo.
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
 #include "menus/apps/ApplicationPages.h"
 #include "menus/apps/TimerPages.h"
+#include "menus/rows/ChannelSetItem.h"
 #include "menus/rows/SubMenuItemValue.h"
 #include "menus/rows/TimerSetItem.h"
 #include "platform/velk/VelkTime.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,47 @@ TEST_F(OnTimerMenuTest, ATypedTimeBelowTheLeastIsRaisedAndBackInTheEntryKeepsThe
     EXPECT_FALSE(row->OnGetIsTimeEdit());
     EXPECT_EQ(row->OnGetValue(), 10);
     EXPECT_TRUE(page->IsOpen()) << "BACK in the entry stays on the page";
+}
+
+TEST_F(OnTimerMenuTest, ATypedChannelIsChosenOnlyWhenItExists)
+{
+    Timer(1, 0);
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    Hit(KEY_DOWN);
+    Hit(KEY_DOWN);
+    auto* row = Kit::Cast<MenuSystem::ChannelSetItem>(page->RowAt(OnTimerMenu::Channel));
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        std::vector<int> Keys;
+        const char* Shown;
+        int32_t Channel;  // packed major and minor
+    };
+    const Case cases[] = {
+        {{KEY_4, KEY_DOT, KEY_2}, "4-2", (4 << 16) | 2},
+        // A channel the line-up does not have leaves the chosen one.
+        {{KEY_9, KEY_9, KEY_DOT, KEY_9}, "4-2", (4 << 16) | 2},
+        {{KEY_2, KEY_DOT, KEY_1}, "2-1", (2 << 16) | 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        for (int key : c.Keys)
+            Hit(key);
+        EXPECT_TRUE(row->OnGetIsChannelEdit());
+        EXPECT_FALSE(row->ValueText->OnGetVisible());
+        Hit(KEY_OK);
+        EXPECT_FALSE(row->OnGetIsChannelEdit());
+        EXPECT_EQ(row->OnGetValueString().ToUtf8(), c.Shown);
+        EXPECT_EQ(Settings().OnGetTimerChannel(), c.Channel);
+    }
+
+    // BACK in the entry returns the row to its value and keeps the page.
+    Hit(KEY_5);
+    Hit(KEY_BACK);
+    EXPECT_FALSE(row->OnGetIsChannelEdit());
+    EXPECT_TRUE(row->ValueText->OnGetVisible());
+    EXPECT_EQ(row->OnGetValueString().ToUtf8(), "2-1");
+    EXPECT_TRUE(page->IsOpen());
 }
 
 class NoSignalPowerDownMenuTest : public MenuTest::PageFixture {
