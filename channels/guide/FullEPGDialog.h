@@ -10,6 +10,7 @@
 #include "kit/views/Text.h"
 #include "network/controls/OptionButton.h"
 #include "nonmenu/system/WidgetClass.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace Channels {
 // follows the acquisition, keeps the clock and the panel current, and
 // handles volume and mute itself. Closing it gives the picture the whole
 // screen again.
-class FullEPGDialog : public NonMenuSystem::WidgetClass {
+class FullEPGDialog : public NonMenuSystem::WidgetClass, public Record::FocusedProgrammeTexts {
     KIT_CLASS(Channels, FullEPGDialog, NonMenuSystem::WidgetClass)
 public:
     static constexpr int32_t GuideTimeOut = 60000;
@@ -49,8 +50,8 @@ public:
 
     // The focused programme's title and description, for the timer dialogs
     // that record a programme from the guide.
-    Kit::String GetFocusedProgramTitle();
-    Kit::String GetFocusedProgramSubtitle();
+    Kit::String GetFocusedProgramTitle() override;
+    Kit::String GetFocusedProgramSubtitle() override;
 
     // The channel banner on top: number, name and logo of the channel being
     // watched, the pop-up fitted to them, the volume text between the

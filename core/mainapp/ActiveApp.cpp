@@ -41,6 +41,7 @@
 #include "nonmenu/system/SleepTimerDialog.h"
 #include "nonmenu/update/CheckingMessage.h"
 #include "nonmenu/update/UpdatingDialog.h"
+#include "recording/lists/ScheduledRecordDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordStatusDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -142,6 +143,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordOptionsDialog,
                                   &::Record::RecordOptionsDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::RecordTimerDialog, &::Record::RecordTimerDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ScheduledRecordDialog,
+                                  &::Record::ScheduledRecordDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::TimeshiftStatusDialog,
                                   &::Record::TimeshiftStatusDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::USBDiskFormatDialog,

@@ -68,6 +68,9 @@
 #include "recording/lists/RecordPlaybackDialog.h"
 #include "recording/lists/RecordPlaybackFullScreenDialog.h"
 #include "recording/lists/RecordShowInfo.h"
+#include "recording/lists/RecordedShowsDialog.h"
+#include "recording/lists/ScheduledRecordDialog.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordStatusDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -207,6 +210,11 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::TimerDurationDialog::ClassOf());
     Kit::RegisterClass(Record::ConflictTimerDialog::ClassOf());
     Kit::RegisterClass(Record::RecordOptionsDialog::ClassOf());
+    Kit::RegisterClass(Record::EPGRecordTimerDialog::ClassOf());
+    // The upcoming schedules and the recording history, which the record
+    // menu opens.
+    Kit::RegisterClass(Record::ScheduledRecordDialog::ClassOf());
+    Kit::RegisterClass(Record::RecordedShowsDialog::ClassOf());
     // The recordings list hands over to the player and the play options by
     // name, and they return to it by class.
     Kit::RegisterClass(Record::RecordPlaybackDialog::ClassOf());

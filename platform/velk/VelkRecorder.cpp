@@ -186,6 +186,9 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     if (timerId >= 0) {
         Sim::Database::Statement status(Database(), "UPDATE scheduled SET status = 1 WHERE timer_id = ?");
         status.Bind(timerId).Execute();
+        // The tuner's active timer names the timer it records for, as the
+        // lists ask before a schedule is edited or deleted.
+        Tv().SetValue("ActiveTimer." + std::to_string(tuner), timerId);
     }
     return 2;
 }
@@ -205,6 +208,8 @@ bool StopRecording(int32_t tuner, int32_t finalStatus)
     if (state.TimerId >= 0) {
         Sim::Database::Statement status(Database(), "UPDATE scheduled SET status = 19 WHERE timer_id = ?");
         status.Bind(state.TimerId).Execute();
+        if (Tv().Value("ActiveTimer." + std::to_string(tuner), -1) == state.TimerId)
+            Tv().SetValue("ActiveTimer." + std::to_string(tuner), -1);
     }
     state.Recording = false;
     state.TimerId = -1;

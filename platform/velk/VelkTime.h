@@ -78,7 +78,9 @@ enum {
 // record.
 int32_t VELK_GetTimer(int32_t id, VelkTimerRecord* record);
 int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record);
-// The timer armed for `kind` (0 recording, 1 on-timer), or -1.
+// The timer tuner `kind` (0 or 1) records for: a timer's recording sets it
+// when it starts and clears it (-1) when it ends; VELK_SetActiveTimer stores
+// one directly. -1 when none.
 int32_t VELK_GetActiveTimer(int32_t kind, int32_t* id);
 int32_t VELK_SetActiveTimer(int32_t kind, int32_t id);
 // The next recording started on `tuner` (0 or 1) records for timer `id`:

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "core/primitives/KeyRoutingForm.h"
 #include "lists/record/RecordedShowsList.h"
-#include "nonmenu/system/WidgetClass.h"
+
+#include <cstdint>
 
 namespace Record {
 
 // "Recording History - Last 3 Recordings Quick List": the latest three
-// recorded shows, opened over the scheduled recordings.
-class Last3RecordShowsDialog : public NonMenuSystem::WidgetClass {
-    KIT_CLASS(Record, Last3RecordShowsDialog, NonMenuSystem::WidgetClass)
+// recorded shows, a pane the scheduled recordings lay over themselves. It
+// closes six seconds after it opened or its focus last moved.
+class Last3RecordShowsDialog : public Primitives::KeyRoutingForm {
+    KIT_CLASS(Record, Last3RecordShowsDialog, Primitives::KeyRoutingForm)
 public:
+    static constexpr int32_t TimeOut = 6000;
+
     Last3RecordShowsDialog();
 
-    // The widget's initialisation, then the list's (it loads the latest
-    // three shows).
-    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    // Opens over the parent, then loads the latest three shows.
+    void Open() override;
+    // The time-out: the scheduled recordings forget the pane, which closes.
+    void Exit(Kit::XObject* sender = nullptr);
 
+    Kit::Point OnGetWidgetOrigin() { return WidgetOrigin; }
+    void OnSetWidgetOrigin(Kit::Point origin) { WidgetOrigin = origin; }
+
+    Kit::Point WidgetOrigin {10, 334};
     Kit::Ref<ListForm::Last5RecordedShowsList> List {this, Kit::New<ListForm::Last5RecordedShowsList>()};
 };
 

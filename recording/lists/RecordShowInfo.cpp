@@ -174,19 +174,9 @@ void RecordShowInfo::UpdateBanner()
                                               ? recordings->Events[RecordIndex]
                                               : nullptr;
     if (record) {
-        TunerText->OnSetString(Kit::String(record->TunerId == 0 ? "Tuner 1" : "Tuner 2") + " - " +
-                               Text(record->InputType == 1 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
-        StationNameText->OnSetString(record->ShowText1);
-        ChannelNumberText->OnSetString(settings.GetChannelNumberStr(true, record->ChannelMajor, record->ChannelMinor));
-        // The channel follows the tuner text, the station the channel.
-        TunerText->OnSetAutoSize(true);
-        const Kit::Rect tuner = TunerText->OnGetBounds();
-        ChannelNumberText->OnSetAutoSize(true);
-        const Kit::Rect channel = ChannelNumberText->OnGetBounds();
-        ChannelNumberText->OnSetOrigin({tuner.Right + 30, channel.Top});
-        const Kit::Rect moved = ChannelNumberText->OnGetBounds();
-        const Kit::Rect station = StationNameText->OnGetBounds();
-        StationNameText->OnSetOrigin({moved.Right + 10, station.Top});
+        PlaceHeader(Kit::String(record->TunerId == 0 ? "Tuner 1" : "Tuner 2") + " - " +
+                        Text(record->InputType == 1 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT),
+                    settings.GetChannelNumberStr(true, record->ChannelMajor, record->ChannelMinor), record->ShowText1);
         OnSetTitle(record->Title);
         OnSetDescriptionText(record->ShowText2);
         Rating = record->ShowWord;
@@ -195,6 +185,27 @@ void RecordShowInfo::UpdateBanner()
         Duration = record->Duration / 60;
         OnSetStartTime(record->StartTime);
     }
+    ShowFields();
+}
+
+void RecordShowInfo::PlaceHeader(const Kit::String& tuner, const Kit::String& number, const Kit::String& station)
+{
+    TunerText->OnSetString(tuner);
+    ChannelNumberText->OnSetString(number);
+    StationNameText->OnSetString(station);
+    // The channel follows the tuner text, the station the channel.
+    TunerText->OnSetAutoSize(true);
+    const Kit::Rect tunerBounds = TunerText->OnGetBounds();
+    ChannelNumberText->OnSetAutoSize(true);
+    const Kit::Rect channel = ChannelNumberText->OnGetBounds();
+    ChannelNumberText->OnSetOrigin({tunerBounds.Right + 30, channel.Top});
+    const Kit::Rect moved = ChannelNumberText->OnGetBounds();
+    const Kit::Rect stationBounds = StationNameText->OnGetBounds();
+    StationNameText->OnSetOrigin({moved.Right + 10, stationBounds.Top});
+}
+
+void RecordShowInfo::ShowFields()
+{
     HideAllInfo();
     TimeText->OnSetVisible(true);
     TitleText->OnSetVisible(true);

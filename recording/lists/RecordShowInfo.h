@@ -30,6 +30,11 @@ public:
 
     // Fills the pane from the recording at RecordIndex.
     void UpdateBanner();
+    // Shows the time span, title and description, the caption icon when the
+    // programme has captions and the rating text when it has a rating.
+    void ShowFields();
+    // The header's tuner, channel number and station, side by side.
+    void PlaceHeader(const Kit::String& tuner, const Kit::String& number, const Kit::String& station);
     void HideAllInfo();
     // The time-out: the list forgets the pane, which closes.
     void Exit(Kit::XObject* sender = nullptr);

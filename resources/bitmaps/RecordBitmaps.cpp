@@ -61,4 +61,7 @@ Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Style::
 Resources::Bitmap RecordTimerInfo {"RecordTimerInfo", 24, 24, 1, Dot(kAccent)};
 Resources::Bitmap RecordTimerAlert {"RecordTimerAlert", 40, 40, 1, Dot(kOrange)};
 
+Resources::Bitmap ScheduledListCaptionBg {"ScheduledListCaptionBg", 36, 34, 1, Panel(8, Style::FocusFill, kAccent, 1)};
+Resources::Bitmap ScheduledListBg {"ScheduledListBg", 48, 48, 1, Style::Dialog.Panel()};
+
 }  // namespace Bitmaps

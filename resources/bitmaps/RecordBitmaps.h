@@ -26,4 +26,9 @@ extern Resources::Bitmap EPG_ChanButtonFocus;
 extern Resources::Bitmap RecordTimerInfo;
 extern Resources::Bitmap RecordTimerAlert;
 
+// The whole-screen recording lists (nine-part): the caption's tab and the
+// panel under the list, its details and its help line.
+extern Resources::Bitmap ScheduledListCaptionBg;
+extern Resources::Bitmap ScheduledListBg;
+
 }  // namespace Bitmaps

@@ -7,6 +7,7 @@
 #include "lists/record/RecordedShowsList.h"
 #include "recording/lists/Last3RecordShowsDialog.h"
 #include "recording/lists/RecordedShowsDialog.h"
+#include "recording/lists/ScheduledRecordDialog.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 
 namespace {
@@ -20,7 +21,10 @@ class RecordedShowsList : public RecordListFixture {};
 TEST_F(RecordedShowsList, TheLatestThreeAndThenAllAgain)
 {
     Record(7);
-    auto* last = OpenForm<Record::Last3RecordShowsDialog>();
+    auto* schedules = OpenForm<Record::ScheduledRecordDialog>();
+    ASSERT_NE(schedules, nullptr);
+    Press(Core::KEY_FUNC3);
+    auto* last = Kit::Cast<Record::Last3RecordShowsDialog>(schedules->HistoryPane.Get());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(Rows<RecordedShowsListItem>(last->List).size(), 3u);
     EXPECT_EQ(last->List->OnGetDataSource()->Num, 3);
