@@ -175,10 +175,12 @@ void RecordedShowsListItem::Refresh()
     const int32_t tunerRight = PlaceIcon(*this, *TunerImage, 4);
     const int32_t numberRight = PlaceColumn(*this, *ChannelNumberText, tunerRight + 6, 65);
     const int32_t nameLeft = numberRight + 4;
-    const int32_t nameRight = nameLeft + 200;
+    // The time column holds "07:00PM" in the row's font; the name gives
+    // it the room.
+    const int32_t nameRight = nameLeft + 194;
     Caption->OnSetBounds({nameLeft, 0, nameRight, OnGetSize().Y});
     const int32_t dateRight = PlaceColumn(*this, *DateText, nameRight + 5, 64);
-    const int32_t timeRight = PlaceColumn(*this, *TimeText, dateRight + 4, 70);
+    const int32_t timeRight = PlaceColumn(*this, *TimeText, dateRight + 4, 76);
     const int32_t durationRight = PlaceColumn(*this, *DurationText, timeRight + 4, 58);
     const int32_t statusRight = PlaceIcon(*this, *StatusImage, durationRight + 10);
     const int32_t fileLeft = statusRight + 15;

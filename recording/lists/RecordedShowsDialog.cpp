@@ -22,6 +22,7 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Record {
@@ -50,6 +51,7 @@ const SourceIcon SourceIcons[] = {
 constexpr Kit::Rect ChannelBox {200, 5, 390, 45};
 constexpr Kit::Rect LogoBox {210, 10, 246, 37};
 constexpr int32_t LogoFrame = 2;
+constexpr int32_t ClockBoxLeft = 760;
 
 struct Heading {
     int32_t Left;
@@ -88,10 +90,11 @@ RecordedShowsDialog::RecordedShowsDialog()
     Background->OnSetVisible(false);
     WidgetOrigin = {0, 0};
 
-    Add(NewFrame({10, 5, 180, 45}));
+    // 12 px wider than the guide's input box, for "Sintonizador 1 - ANT".
+    Add(NewFrame({10, 5, 192, 45}));
     SourceImage->OnSetBounds({15, 14, 46, 37});
     Add(SourceImage);
-    Style(*SourceText, {50, 14, 176, 38}, "Tuner 1 - ANT");
+    Style(*SourceText, {50, 14, 188, 38}, "Tuner 1 - ANT");
     SourceText->OnSetEllipsis(true);
     Add(SourceText);
     ChannelFrame->OnSetBitmap(&Bitmaps::MiniGuideBackground);
@@ -201,10 +204,15 @@ void RecordedShowsDialog::UpdateBanner()
     ChannelLogo->OnSetVisible(logo != nullptr);
     if (logo)
         ChannelLogo->OnSetFrameNumber(LogoFrame);
-    // The number follows the logo, the station the number.
+    // The number follows the logo, the station 20 px after the number, and
+    // the channel's box ends 10 px after the station.
     const int32_t numberLeft = logo ? LogoBox.Right + 10 : ChannelBox.Left + 10;
-    ChannelNumber->OnSetBounds({numberLeft, 14, numberLeft + 76, 37});
-    StationName->OnSetBounds({numberLeft + 86, 14, ChannelBox.Right + 160, 37});
+    ChannelNumber->OnSetAutoSize(true);
+    ChannelNumber->OnSetOrigin({numberLeft, 14});
+    StationName->OnSetAutoSize(true);
+    StationName->OnSetOrigin({ChannelNumber->OnGetBounds().Right + 20, 14});
+    const int32_t right = std::min(StationName->OnGetBounds().Right + 10, ClockBoxLeft - 10);
+    ChannelFrame->OnSetBounds({ChannelBox.Left, ChannelBox.Top, std::max(right, ChannelBox.Right), ChannelBox.Bottom});
 }
 
 void RecordedShowsDialog::UpdateEPGInfo(Kit::XObject*)

@@ -52,8 +52,10 @@ const SourceIcon SourceIcons[] = {
     {10, &Bitmaps::BannerHDMIInput}, {6, &Bitmaps::BannerPCInput},
 };
 
-// The banner's boxes and the channel logo (frame 2 of the big logo).
-constexpr Kit::Rect BannerBoxes[] = {{10, 5, 180, 45}, {200, 5, 390, 45}, {760, 5, 950, 45}};
+// The banner's boxes and the channel logo (frame 2 of the big logo). The
+// input's box is 12 px wider than the guide's so that "Sintonizador 1 - ANT"
+// fits.
+constexpr Kit::Rect BannerBoxes[] = {{10, 5, 192, 45}, {200, 5, 390, 45}, {760, 5, 950, 45}};
 constexpr Kit::Point NumberAt {210, 14};
 constexpr Kit::Rect LogoBounds {210, 11, 246, 38};
 constexpr int32_t LogoFrame = 2;
@@ -154,7 +156,7 @@ ScheduledRecordDialog::ScheduledRecordDialog()
     SourceImage->OnSetOrigin({15, 14});
     SourceImage->OnSetAutoSize(true);
     Add(SourceImage);
-    Place(*SourceText, {50, 14, 176, 14 + TextHeight}, Fonts::BannerDescription);
+    Place(*SourceText, {50, 14, 188, 14 + TextHeight}, Fonts::BannerDescription);
     Add(SourceText);
     ChannelLogo->OnSetBounds(LogoBounds);
     ChannelLogo->OnSetVisible(false);
@@ -211,7 +213,7 @@ ScheduledRecordDialog::ScheduledRecordDialog()
         icon->OnSetAutoSize(true);
         icon->OnSetOrigin({item.IconLeft, 496});
         Add(icon);
-        const int32_t right = &item == &HelpItems[std::size(HelpItems) - 1] ? 940 : (&item + 1)->IconLeft - 4;
+        const int32_t right = &item == &HelpItems[std::size(HelpItems) - 1] ? 940 : (&item + 1)->IconLeft - 2;
         NewText(*this, {item.TextLeft, 494, right, 520}, Fonts::BannerDescription,
                 Text(*item.Text) + (item.Suffix ? Text(*item.Suffix) : Kit::String()));
     }
