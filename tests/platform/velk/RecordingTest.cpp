@@ -51,9 +51,15 @@ TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwar
     int32_t state = 0;
     ASSERT_EQ(VELK_Get_TV_State(0, &state), 0);
     EXPECT_EQ(state, 3);  // recording
+    // The tuner's active timer names the timer it records for.
+    int32_t active = -1;
+    ASSERT_EQ(VELK_GetActiveTimer(0, &active), 0);
+    EXPECT_EQ(active, 3);
     Sim::TestMode::AdvanceClock(6 * 60 * 1000);
     ASSERT_EQ(VELK_Get_TV_State(0, &state), 0);
     EXPECT_EQ(state, 1);
+    ASSERT_EQ(VELK_GetActiveTimer(0, &active), 0);
+    EXPECT_EQ(active, -1);
 
     const auto statuses = RecordStatuses();
     ASSERT_EQ(statuses.size(), 2u);
