@@ -5,6 +5,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "facade/ruziriv/Wrapper.h"
+#include "kit/runtime/RuntimeReset.h"
 #include "network/address/Address.h"
 #include "network/address/AddressErrorInfo.h"
 #include "network/address/AddressPages.h"
@@ -40,6 +41,10 @@ protected:
         Dialog = Kit::Pin<NetworkSetupDialog>();
         MainApp::Wrapper.Get()->NetworkSetup->CurrentIfConfig = nullptr;
         NonMenuTest::NonMenuFixture::TearDown();
+        // A case may end with an octet's digit timer or the error box's
+        // time-out still armed, and an armed timer keeps its dialog alive:
+        // drop them and collect, as the program does when its loop ends.
+        Kit::ReclaimAtEnd();
     }
 
     NetworkSetupDialog* OpenDialog()
