@@ -18,6 +18,7 @@
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "recording/lists/RecordShowInfo.h"
+#include "recording/lists/VolumeNotice.h"
 #include "recording/playback/PlaybackTexts.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
@@ -426,35 +427,17 @@ void RecordPlaybackDialog::PlayFocused(int32_t startMs)
 
 void RecordPlaybackDialog::UpdateVolume(int32_t key)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    int32_t volume = settings.OnGetVolume();
-    if (volume > 0 && volume < 100) {
-        volume += key == Core::KEY_VOLUME_UP ? 1 : -1;
-        settings.OnSetVolume(volume);
-    }
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
-    VolumeText->OnSetVisible(true);
+    VolumeNotice::Step(*VolumeText, key);
 }
 
 void RecordPlaybackDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeTimer->OnSetEnabled(false);
-    VolumeText->OnSetVisible(false);
+    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void RecordPlaybackDialog::ToggleMute()
 {
-    RuziRiv::Wrapper& settings = Settings();
-    if (settings.OnGetMute()) {
-        VolumeText->OnSetVisible(false);
-        VolumeTimer->OnSetEnabled(false);
-        settings.OnSetMute(0);
-    } else {
-        VolumeText->OnSetString(Text(Strings::SID_MUTE_FULL));
-        VolumeText->OnSetVisible(true);
-        VolumeTimer->Restart();
-        settings.OnSetMute(1);
-    }
+    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 void RecordPlaybackDialog::UpdateProgramTitle()

@@ -14,6 +14,7 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "recording/lists/RecordTexts.h"
+#include "recording/lists/VolumeNotice.h"
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -233,36 +234,17 @@ void RecordedShowsDialog::UpdateEPGInfo(Kit::XObject*)
 
 void RecordedShowsDialog::UpdateVolume(int32_t keyCode)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    VolumeText->OnSetVisible(true);
-    int32_t volume = settings.OnGetVolume();
-    // As on the scheduled recordings: changed only between 1 and 99.
-    if (volume >= 1 && volume <= 99) {
-        volume += keyCode == Core::KEY_VOLUME_UP ? 1 : -1;
-        settings.OnSetVolume(volume);
-    }
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    VolumeNotice::Step(*VolumeText, keyCode);
 }
 
 void RecordedShowsDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeTimer->OnSetEnabled(false);
-    VolumeText->OnSetVisible(false);
+    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void RecordedShowsDialog::ToggleMute()
 {
-    RuziRiv::Wrapper& settings = Settings();
-    if (settings.OnGetMute()) {
-        VolumeText->OnSetVisible(false);
-        VolumeTimer->OnSetEnabled(false);
-        settings.OnSetMute(0);
-        return;
-    }
-    VolumeText->OnSetString(Text(Strings::SID_MUTE_FULL));
-    VolumeText->OnSetVisible(true);
-    VolumeTimer->Restart();
-    settings.OnSetMute(1);
+    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 Kit::XObject* RecordedShowsDialog::HandleEvent(Core::Event* event)

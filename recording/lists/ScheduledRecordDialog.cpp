@@ -16,6 +16,7 @@
 #include "recording/lists/Last3RecordShowsDialog.h"
 #include "recording/lists/ScheduleTexts.h"
 #include "recording/lists/ScheduledRecordInfo.h"
+#include "recording/lists/VolumeNotice.h"
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -352,37 +353,17 @@ void ScheduledRecordDialog::ToggleInfoPane()
 
 void ScheduledRecordDialog::UpdateVolume(int32_t keyCode)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    VolumeText->OnSetVisible(true);
-    int32_t volume = settings.OnGetVolume();
-    // The volume changes here only between 1 and 99: at 0 and at 100 the
-    // keys show it and leave it.
-    if (volume >= 1 && volume <= 99) {
-        volume += keyCode == Core::KEY_VOLUME_UP ? 1 : -1;
-        settings.OnSetVolume(volume);
-    }
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    VolumeNotice::Step(*VolumeText, keyCode);
 }
 
 void ScheduledRecordDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeTimer->OnSetEnabled(false);
-    VolumeText->OnSetVisible(false);
+    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void ScheduledRecordDialog::ToggleMute()
 {
-    RuziRiv::Wrapper& settings = Settings();
-    if (settings.OnGetMute()) {
-        VolumeText->OnSetVisible(false);
-        VolumeTimer->OnSetEnabled(false);
-        settings.OnSetMute(0);
-        return;
-    }
-    VolumeText->OnSetString(Text(Strings::SID_MUTE_FULL));
-    VolumeText->OnSetVisible(true);
-    VolumeTimer->Restart();
-    settings.OnSetMute(1);
+    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 Kit::XObject* ScheduledRecordDialog::HandleEvent(Core::Event* event)
