@@ -47,7 +47,9 @@ TEST(KeyScriptWait, AWaitEndsWhenTheRunsTimeLineReachesItsEnd)
 
 TEST(KeyScriptWait, StopEndsAWaitingScriptWithoutItsLaterLines)
 {
-    CountingScript run("wait 100000000\nkey OK\n");
+    // The longest wait a script may ask for (a day): a longer one is refused
+    // and skipped, which would leave the key racing the stop.
+    CountingScript run("wait 86400000\nkey OK\n");
     run.Script.Start(run.Hooks);
     run.Script.Stop();
     run.Script.Join();
