@@ -57,7 +57,7 @@ void TimerSetItem::ToggleOption(bool increase)
     const int32_t count = ItemCount;
     if (count < 2)
         return;
-    const int32_t step = IndexStep < 1 ? 1 : IndexStep;
+    const int32_t step = IndexStep;
     int32_t index = CurrentIndex;
     if (increase) {
         index += step - index % step;
@@ -71,6 +71,15 @@ void TimerSetItem::ToggleOption(bool increase)
     }
     ShowIndex(index);
     Kit::Signal(OnValueChanged, this);
+}
+
+void TimerSetItem::OnSetIndexStep(int32_t step)
+{
+    if (step < 1) {
+        Kit::Trace("TimerSetItem: index step", step, "refused; the step stays", IndexStep);
+        return;
+    }
+    IndexStep = step;
 }
 
 void TimerSetItem::ShowIndex(int32_t index)

@@ -31,8 +31,9 @@ public:
     int32_t OnGetMinIndex() { return MinIndex; }
     void OnSetMinIndex(int32_t index) { MinIndex = index; }
     int32_t OnGetIndexStep() { return IndexStep; }
-    // A step below 1 is taken as 1.
-    void OnSetIndexStep(int32_t step) { IndexStep = step < 1 ? 1 : step; }
+    // A step below 1 is refused with a diagnostic line: the row keeps its
+    // step, since the step divides the index.
+    void OnSetIndexStep(int32_t step);
 
     void DoTimeChanged(Kit::XObject* sender);
     void DoCancelChange(Kit::XObject* sender);
@@ -42,10 +43,12 @@ public:
     bool IsTimeEdit = false;
     Kit::Ref<RuziRiv::EnterTime> TimeEdit {this, Kit::New<RuziRiv::EnterTime>()};
     int32_t MinIndex = 0;
-    int32_t IndexStep = 10;
     Kit::Slot OnIsEditChanged {this};
 
 private:
+    // Never below 1: only OnSetIndexStep changes it.
+    int32_t IndexStep = 10;
+
     // Shows item `index` of the option and, with ApplyValue, writes it.
     void ShowIndex(int32_t index);
 };

@@ -7,11 +7,14 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionClient.h"
+#include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "menus/rows/AdjustItemSlider.h"
+#include "menus/rows/BaseColorAdjustItem.h"
 #include "menus/rows/SubMenuItemAdjust.h"
 #include "menus/rows/SubMenuItemValue.h"
 #include "menus/system/MenuSystem.h"
@@ -160,7 +163,32 @@ void ThirdMenu::LoadSettings()
                 }
             }
             adjust->OnResetTimeout = Kit::SlotOf(this, &KeyRoutingForm::ResetTimeout);
+        } else if (auto* colour = Kit::Cast<BaseColorAdjustItem>(ctrl)) {
+            if (colour->OptionType != 0)
+                LoadBaseColor(colour);
         }
+    }
+}
+
+void ThirdMenu::LoadBaseColor(BaseColorAdjustItem* row)
+{
+    // The hue, saturation and brightness options follow one another; each
+    // shows its courier's value as it stands.
+    for (int32_t k = 0; k < 3; ++k) {
+        OptionDatabase::OptionDataClass* record = MainApp::OptionDB.Get()->GetOptionData(row->OptionType + k);
+        if (!record)
+            continue;
+        record->Initialize();
+        record->GetData();
+        auto* courier = Kit::Cast<OptionDatabase::SliderCourier>(record->Courier.Get());
+        if (!courier)
+            continue;
+        if (k == 0)
+            row->OnSetHueValue(courier->Value);
+        else if (k == 1)
+            row->OnSetSaturationValue(courier->Value);
+        else
+            row->OnSetBrightValue(courier->Value);
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace MenuSystem {
 
+class BaseColorAdjustItem;
 class MenuSystem;
 class SubMenuItem;
 
@@ -54,7 +55,8 @@ public:
     void DoActivate(Kit::XObject* sender) override;
     void DoFocus(Kit::XObject* sender) override;
     void DoTimeout(Kit::XObject* sender) override;
-    // Reads every bound value and number row from the option database.
+    // Reads every bound value, number and base-colour row from the option
+    // database.
     virtual void LoadSettings();
     // The caption constant in the new menu language.
     void ReInit() override;
@@ -101,6 +103,8 @@ protected:
     int32_t OriginTag();
 
 private:
+    // The three numbers of a base-colour row from its three options.
+    void LoadBaseColor(BaseColorAdjustItem* row);
     // Back as described above.
     void GoBack();
     void MoveFocus(bool down);
