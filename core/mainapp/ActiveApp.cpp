@@ -23,6 +23,8 @@
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
 #include "menus/classic/ClassicSettingsMenus.h"
+#include "menus/picture/ColorCalibrationMenus.h"
+#include "menus/picture/PictureMenus.h"
 #include "menus/setup/ParentalLocksMenu.h"
 #include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
@@ -110,6 +112,11 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
 
     // The classes the non-menu system reaches but cannot name.
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::OrvelDCRMenu, &::MenuSystem::OrvelDCRMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::BaseColorAdjustmentMenu,
+                                  &::MenuSystem::BaseColorAdjustmentMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoBrightnessSensorMenu,
+                                  &::MenuSystem::AutoBrightnessSensorMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::SetupMenu, &::MenuSystem::SetupMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PreferencesMenu, &::MenuSystem::PreferencesMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ParentalLocksMenu,

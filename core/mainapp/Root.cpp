@@ -33,6 +33,7 @@
 #include "media/data/MediaEvents.h"
 #include "menus/apps/ApplicationPages.h"
 #include "menus/classic/ClassicMenus.h"
+#include "menus/picture/PicturePages.h"
 #include "menus/setup/SetupPages.h"
 #include "menus/sound/SoundPages.h"
 #include "menus/threed/ThreeDPages.h"
@@ -236,6 +237,10 @@ void RegisterClassesByName()
     MenuSystem::RegisterSoundPages();
     // The setup and TV-settings pages.
     MenuSystem::RegisterSetupPages();
+    // The picture and colour pages, which the quick menu, the factory
+    // commands, the support page and the bars that return to them open by
+    // name.
+    MenuSystem::RegisterPicturePages();
     // The timer, store demo, applications, media player and network-setup
     // pages.
     MenuSystem::RegisterApplicationPages();

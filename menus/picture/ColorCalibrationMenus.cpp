@@ -1,0 +1,234 @@
+#include "menus/picture/ColorCalibrationMenus.h"
+
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/optiondb/OptionTypes.h"
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "menus/picture/PictureMenus.h"
+#include "menus/rows/RGBFilterOptionItem.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+#include <iterator>
+
+namespace MenuSystem {
+
+namespace {
+
+using enum PictureRowKind;
+namespace Db = OptionDatabase;
+
+constexpr PictureRow WhiteBalanceRows[] = {
+    {Value, &Strings::SID_WINDOW_DISPLAY, RuziRiv::OPTION_TYPE_WB_WINDOW_DISPLAY, nullptr,
+     Grey::SourceExternal | Grey::NetApp},
+    {Select, &Strings::SID_SETTING_TYPE, RuziRiv::OPTION_TYPE_WB_SETTING_TYPE},
+    {Plain, &Strings::SID_2P_WHITE_BALANCE, 0, &WhiteBalance2PMenu::ClassOf},
+    {Plain, &Strings::SID_10P_WHITE_BALANCE, 0, &WhiteBalance10PMenu::ClassOf},
+    {Reset, &Strings::SID_WB_COPY_SETTINGS, NonMenuSystem::ConfirmTypeCopyToAllInputs},
+};
+static_assert(std::size(WhiteBalanceRows) == WhiteBalanceMenu::RowCount);
+
+constexpr PictureRow WhiteBalance2PRows[] = {
+    {Slider, &Strings::SID_RED_OFFSET, Db::OPTION_TYPE_RED_OFFSET},
+    {Slider, &Strings::SID_GREEN_OFFSET, Db::OPTION_TYPE_GREEN_OFFSET},
+    {Slider, &Strings::SID_BLUE_OFFSET, Db::OPTION_TYPE_BLUE_OFFSET},
+    {Slider, &Strings::SID_RED_GAIN, Db::OPTION_TYPE_RED_GAIN},
+    {Slider, &Strings::SID_GREEN_GAIN, Db::OPTION_TYPE_GREEN_GAIN},
+    {Slider, &Strings::SID_BLUE_GAIN, Db::OPTION_TYPE_BLUE_GAIN},
+};
+
+constexpr PictureRow WhiteBalance10PRows[] = {
+    {Slider, &Strings::SID_IRE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_IRE},
+    {Slider, &Strings::SID_RED, RuziRiv::OPTION_TYPE_WHITE_BALANCE_RED},
+    {Slider, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_WHITE_BALANCE_GREEN},
+    {Slider, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_BLUE},
+};
+
+constexpr PictureRow RGBFilterRows[] = {
+    {Filter, &Strings::SID_RED, RuziRiv::OPTION_TYPE_RED_FILTER, nullptr, 0, Colors::Red},
+    {Filter, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_GREEN_FILTER, nullptr, 0, Colors::Green},
+    {Filter, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BLUE_FILTER, nullptr, 0, Colors::Blue},
+    {FilterSlider, &Strings::SID_COLOR, Db::OPTION_TYPE_COLOR},
+    {FilterTint, &Strings::SID_TINT, Db::OPTION_TYPE_TINT},
+};
+static_assert(std::size(RGBFilterRows) == RGBFilterMenu::RowCount);
+
+constexpr PictureRow BaseColorRows[] = {
+    {BaseColor, &Strings::SID_RED, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE, nullptr, 0, Colors::Red},
+    {BaseColor, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_GREEN_HUE, nullptr, 0, Colors::Green},
+    {BaseColor, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_BLUE_HUE, nullptr, 0, Colors::Blue},
+    {BaseColor, &Strings::SID_YELLOW, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_HUE, nullptr, 0, Colors::Yellow},
+    {BaseColor, &Strings::SID_MAGENTA, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_HUE, nullptr, 0, Colors::Magenta},
+    {BaseColor, &Strings::SID_CYAN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_CYAN_HUE, nullptr, 0, Colors::Cyan},
+    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetBaseColorSettings},
+};
+static_assert(std::size(BaseColorRows) == BaseColorAdjustmentMenu::RowCount);
+
+// The base-colour page: rows from 60 pixels down, 2 apart, and the whole
+// 526 x 258 frame as the page, which therefore never scrolls.
+constexpr int32_t BaseColorRowsTop = 60;
+constexpr int32_t BaseColorRowGap = 2;
+constexpr int32_t BaseColorFrameHeight = 258;
+constexpr Kit::Rect BaseColorPageArea {0, 0, 526, 258};
+
+// The three headings over the number columns.
+struct Heading {
+    const Resources::StringConstant* Text;
+    int32_t X;
+};
+constexpr Heading HeadingTable[] = {
+    {&Strings::SID_HUE, 136}, {&Strings::SID_SATURATION, 253}, {&Strings::SID_BRIGHTNESS, 370}};
+constexpr int32_t HeadingTop = 40;
+constexpr Kit::Point HeadingSize {115, 20};
+
+}  // namespace
+
+// ---- White Balance -------------------------------------------------------------------------
+
+WhiteBalanceMenu::WhiteBalanceMenu()
+{
+    Build(WhiteBalanceRows, WinIDs::WIN_ID_WhiteBalanceMenu, 5, Strings::SID_WHITE_BALANCE);
+    OnSetPrevState(&ExpertPictureMenu::ClassOf());
+}
+
+void WhiteBalanceMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    RemoveRow(SettingType);
+    RemoveRow(TenPoint);
+    PicturePage::Initialize(parameter);
+    ApplyGreying();
+}
+
+Kit::XObject* WhiteBalanceMenu::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == Core::KEY_BACK) {
+        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        if (settings->OnGetWB_WindowDisplay() != 0)
+            settings->OnSetWB_WindowDisplay(0);
+    }
+    return PicturePage::HandleEvent(event);
+}
+
+WhiteBalance2PMenu::WhiteBalance2PMenu()
+{
+    Build(WhiteBalance2PRows, WinIDs::WIN_ID_WhiteBalance2PMenu, 6, Strings::SID_2P_WHITE_BALANCE);
+    OnSetPrevState(&WhiteBalanceMenu::ClassOf());
+}
+
+WhiteBalance10PMenu::WhiteBalance10PMenu()
+{
+    Build(WhiteBalance10PRows, WinIDs::WIN_ID_WhiteBalance10PMenu, 6, Strings::SID_10P_WHITE_BALANCE);
+    OnSetPrevState(&WhiteBalanceMenu::ClassOf());
+}
+
+// ---- RGB Filter ----------------------------------------------------------------------------
+
+RGBFilterMenu::RGBFilterMenu()
+{
+    Build(RGBFilterRows, WinIDs::WIN_ID_RGBFilterMenu, 5, Strings::SID_RGB_FILTER);
+    OnSetPrevState(&ExpertPictureMenu::ClassOf());
+    for (Row row : {Red, Green, Blue})
+        Kit::Cast<RGBFilterOptionItem>(RowAt(row))->OnValueChanged = Kit::SlotOf(this, &RGBFilterMenu::RefreshFilters);
+}
+
+void RGBFilterMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    PicturePage::Initialize(parameter);
+    OffCount = 0;
+    for (Row row : {Red, Green, Blue})
+        if (Kit::Cast<RGBFilterOptionItem>(RowAt(row))->Value == 0)
+            ++OffCount;
+    RefreshFilters();
+}
+
+void RGBFilterMenu::RefreshFilters(Kit::XObject* sender)
+{
+    const Row filters[] = {Red, Green, Blue};
+    for (Row row : filters)
+        if (sender && sender == RowAt(row))
+            OffCount += Kit::Cast<RGBFilterOptionItem>(RowAt(row))->Value != 0 ? -1 : 1;
+    const bool lastOn = OffCount == 2;
+    for (Row row : filters) {
+        auto* filter = Kit::Cast<RGBFilterOptionItem>(RowAt(row));
+        if (lastOn && filter->Value == 1)
+            filter->OnSetIsDisabled(true);
+        else if (!lastOn && filter->OnGetIsDisabled())
+            filter->OnSetIsDisabled(false);
+    }
+}
+
+Kit::XObject* RGBFilterMenu::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == Core::KEY_BACK) {
+        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        if (settings->GetRGBFilter() != AllChannels)
+            settings->SetRGBFilter(AllChannels);
+    }
+    return PicturePage::HandleEvent(event);
+}
+
+// ---- Base Color Adjustment ----------------------------------------------------------------
+
+BaseColorAdjustmentMenu::BaseColorAdjustmentMenu()
+{
+    OnSetItemYOffset(BaseColorRowsTop);
+    OnSetItemInterval(BaseColorRowGap);
+    for (const Heading& heading : HeadingTable) {
+        auto* text = Kit::New<Views::Text>();
+        text->OnSetFont(Fonts::MediumFont);
+        text->OnSetColor(Colors::StandardTextColor);
+        text->OnSetAlignH(Views::AlignCenter);
+        text->OnSetAlignV(Views::AlignMiddle);
+        text->OnSetString(OptionDatabase::TextOf(heading.Text));
+        text->OnSetBounds({heading.X, HeadingTop, heading.X + HeadingSize.X, HeadingTop + HeadingSize.Y});
+        Headings.Append(text);
+        Add(text);
+    }
+    Build(BaseColorRows, WinIDs::WIN_ID_BaseColorAdjustmentMenu, 5, Strings::SID_BASE_COLOUR_ADJUST);
+    OnSetPrevState(&AdvancedPictureMenu::ClassOf());
+}
+
+void BaseColorAdjustmentMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    PicturePage::Initialize(parameter);
+    const Kit::Rect bounds = OnGetBounds();
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + BaseColorFrameHeight});
+}
+
+void BaseColorAdjustmentMenu::Refresh()
+{
+    PicturePage::Refresh();
+    for (int32_t i = 0; i < Headings.Count(); ++i) {
+        const int32_t x = HeadingTable[i].X;
+        Headings[i]->OnSetBounds({x, HeadingTop, x + HeadingSize.X, HeadingTop + HeadingSize.Y});
+    }
+}
+
+bool BaseColorAdjustmentMenu::IsExcluded(Core::View* view)
+{
+    for (int32_t i = 0; i < Headings.Count(); ++i)
+        if (view == Headings[i])
+            return true;
+    return PicturePage::IsExcluded(view);
+}
+
+Kit::Rect BaseColorAdjustmentMenu::GetPageArea()
+{
+    return BaseColorPageArea;
+}
+
+void BaseColorAdjustmentMenu::ReInit()
+{
+    PicturePage::ReInit();
+    for (int32_t i = 0; i < Headings.Count(); ++i)
+        Headings[i]->OnSetString(OptionDatabase::TextOf(HeadingTable[i].Text));
+}
+
+}  // namespace MenuSystem
