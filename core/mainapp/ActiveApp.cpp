@@ -19,6 +19,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
+#include "media/player/MediaDeviceSelectDialog.h"
+#include "media/player/MediaPlayerDialogs.h"
 #include "menus/classic/ClassicLocksMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
@@ -170,6 +172,10 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ChannelLockEnterPin,
                                   &::ParentalLocks::ChannelLockEnterPin::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::TempUnlock, &::ParentalLocks::TempUnlock::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MediaDeviceSelectDialog,
+                                  &::MediaPlayer::MediaDeviceSelectDialog::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MediaPlayerOpenConfirmDialog,
+                                  &::MediaPlayer::MediaPlayerOpenConfirmDialog::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

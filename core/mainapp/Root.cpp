@@ -31,6 +31,10 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
+#include "media/player/MediaDeviceSelectDialog.h"
+#include "media/player/MediaPlayerDialogs.h"
+#include "media/player/PhotoMultiView.h"
+#include "media/player/USBMediaPlayerMenu.h"
 #include "menus/apps/ApplicationPages.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/picture/PicturePages.h"
@@ -231,6 +235,15 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::USBDiskFormatStatusDialog::ClassOf());
     Kit::RegisterClass(Record::USBSpeedCheckDialog::ClassOf());
     Kit::RegisterClass(Record::USBSpeedCheckStatusDialog::ClassOf());
+    // The media player: the device choice, which the menus, the USB media
+    // menu and the recordings list open by name; the USB media menu and the
+    // media questions; the photo grid, which the settings object finds by
+    // name to re-sort it.
+    Kit::RegisterClass(MediaPlayer::MediaDeviceSelectDialog::ClassOf());
+    Kit::RegisterClass(MediaPlayer::USBMediaPlayerMenu::ClassOf());
+    Kit::RegisterClass(MediaPlayer::MediaPlayerConfirmDialog::ClassOf());
+    Kit::RegisterClass(MediaPlayer::MediaPlayerOpenConfirmDialog::ClassOf());
+    Kit::RegisterClass(MediaPlayer::PhotoMultiView::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.
@@ -273,6 +286,8 @@ void Root::Initialize(int width, int height)
     Media::InstallBridge([]() -> Media::Bridge* { return Media::Wrapper.Get(); });
     MainApp::AddNonMenuEventClass(&Media::MetadataReadyEvent::ClassOf());
     MainApp::AddNonMenuEventClass(&Media::PictureEvent::ClassOf());
+    MainApp::AddNonMenuEventClass(&Media::DataListUpdateEvent::ClassOf());
+    MainApp::AddNonMenuEventClass(&Media::ServerEvent::ClassOf());
 
     // The settings file: loaded, else restored from its backup, else new.
     // The store finds the file under the set's root directory.

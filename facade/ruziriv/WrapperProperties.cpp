@@ -2,6 +2,7 @@
 // register table and product properties, and the properties whose setters do
 // more than store the value.
 
+#include "facade/ruziriv/MediaSortView.h"
 #include "facade/ruziriv/Wrapper.h"
 
 #include "core/agent/MessageAgent.h"
@@ -153,6 +154,9 @@ int32_t Wrapper::OnGetMM_SortMode()
 void Wrapper::OnSetMM_SortMode(int32_t value)
 {
     WriteKey(MM_SortMode, "MM_SortMode", value);
+    // An open browse screen re-sorts its list at once.
+    if (auto* view = dynamic_cast<MediaSortView*>(OpenMediaView(SortViews)))
+        view->ApplySortChange();
 }
 
 int32_t Wrapper::OnGetEnableDlna()

@@ -68,7 +68,8 @@ constexpr GetterRow Getters[] = {
     {"ListForm::ZornAccessPointList", &ListDataSource::GetZornApItemData},
 
     // Media lists.
-
+    {"ListForm::PhotoGridView", &ListDataSource::GetMediaListItemData},
+    {"ListForm::MediumDeviceList", &ListDataSource::GetMediumItemData},
 };
 
 }  // namespace

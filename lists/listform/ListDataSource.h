@@ -84,6 +84,8 @@ public:
     Kit::XObject* GetZornApItemData(int32_t index);
 
     // Media lists.
+    Kit::XObject* GetMediaListItemData(int32_t index);
+    Kit::XObject* GetMediumItemData(int32_t index);
 
     int32_t Cursor = 0;
     int32_t Num = 0;
