@@ -25,12 +25,18 @@ namespace {
 using namespace Core;
 using MenuSystem::AdvancedPictureMenu;
 using MenuSystem::AutoBrightnessSensorMenu;
+using MenuSystem::CrispenMenu;
+using MenuSystem::ExpertPictureMenu;
 using MenuSystem::PictureMenu;
 using P = PictureMenu::Row;
 using A = AdvancedPictureMenu::Row;
 
+using E = ExpertPictureMenu::Row;
+
 using PictureMenuTest = PictureTest::Fixture;
 using AdvancedPictureMenuTest = PictureTest::Fixture;
+using ExpertPictureMenuTest = PictureTest::Fixture;
+using CrispenMenuTest = PictureTest::Fixture;
 
 TEST_F(PictureMenuTest, TheGreyingFollowsPandrelTheModeTheResetGroupsThePlayersAndTheQuickMenu)
 {
@@ -262,6 +268,60 @@ TEST_F(AdvancedPictureMenuTest, TheBacklightEditorsBackReopensTheSensorPageOnIts
     EXPECT_TRUE(off->RowAt(AutoBrightnessSensorMenu::BacklightAdjustmentPro)->OnGetIsDisabled());
     Hit(KEY_OK);
     EXPECT_TRUE(off->IsOpen()) << "a greyed row opens nothing";
+}
+
+TEST_F(ExpertPictureMenuTest, TheSourceANetworkApplicationAndQuelpixGreyTheirRows)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        std::set<int32_t> Greyed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"the external input", [] { SourceType(9); }, {E::TestPattern, E::RGBFilter}},
+        {"the multimedia input", [] { SourceType(7); }, {E::RGBFilter}},
+        {"a network application", [] { FrontApp(4, "pandora"); }, {E::TestPattern}},
+        {"the store demonstration", [] { FrontApp(3, "/QAVE/QX702_en.swf"); }, {}},
+        {"picture mode Quelpix", [] { Settings().OnSetVideoPreset(0); }, {E::RGBFilter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KitTest::RunTurn([&] {
+            c.Set();
+            Settings().SetOptionChange("ExpertPicture", true);
+        });
+        Kit::Pin<ExpertPictureMenu> page = OpenPage<ExpertPictureMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        EXPECT_EQ(Greyed(*page), c.Greyed);
+        CloseAll();
+        Sim::TestMode::ClearProgram("VELK_GetSourceType");
+        KitTest::RunTurn([] {
+            Settings().ActiveApps.Get()->ActiveCount = 0;
+            Settings().OnSetVideoPreset(2);
+        });
+    }
+    KitTest::RunTurn([] { Settings().SetOptionChange("ExpertPicture", false); });
+    Kit::Pin<ExpertPictureMenu> page = OpenPage<ExpertPictureMenu>();
+    EXPECT_EQ(Greyed(*page), (std::set<int32_t> {E::Reset})) << "no change of an expert setting";
+}
+
+TEST_F(CrispenMenuTest, TheLevelIsGreyedWhileTheEnhancerIsOffAndAnOffsetInQuelpix)
+{
+    for (int32_t on : {0, 1}) {
+        SCOPED_TRACE(on);
+        KitTest::RunTurn([&] { Settings().OnSetSuperResolutionStatus(on); });
+        Kit::Pin<CrispenMenu> page = OpenPage<CrispenMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        EXPECT_EQ(page->RowAt(CrispenMenu::Level)->OnGetIsDisabled(), on == 0);
+        EXPECT_EQ(page->RowAt(CrispenMenu::Level)->OptionType, RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL);
+        CloseAll();
+    }
+    KitTest::RunTurn([] { Settings().OnSetVideoPreset(0); });
+    Kit::Pin<CrispenMenu> page = OpenPage<CrispenMenu>();
+    auto* level = Kit::Cast<MenuSystem::AdjustItemSlider>(page->RowAt(CrispenMenu::Level));
+    EXPECT_EQ(level->OptionType, RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO);
+    EXPECT_FALSE(level->OnGetSliderMiddlePoint());
 }
 
 }  // namespace
