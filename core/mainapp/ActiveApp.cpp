@@ -34,6 +34,7 @@
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
+#include "nonmenu/quick/QuickMenu.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
 #include "nonmenu/system/CommonMuteBar.h"
@@ -128,6 +129,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDPinMenu, &::ThreeD::ThreeDPinMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDSafetyMenu, &::ThreeD::ThreeDSafetyMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::QuickMenu, &::QuickMenu::QuickMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::AutoTuningConfirmDialog,
                                   &::Channels::AutoTuningConfirmDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::CommonVolumeBar, &::NonMenuSystem::CommonVolumeBar::ClassOf());

@@ -56,6 +56,7 @@
 #include "nonmenu/options/BaseColorAdjustmentBar.h"
 #include "nonmenu/options/PictureSizeDialog.h"
 #include "nonmenu/options/ToggleOptionOverlay.h"
+#include "nonmenu/quick/QuickMenus.h"
 #include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
 #include "nonmenu/sysinfo/SystemInfoDialog.h"
 #include "nonmenu/sysinfo/ZornSystemInfoDialog.h"
@@ -244,6 +245,9 @@ void RegisterClassesByName()
     Kit::RegisterClass(MediaPlayer::MediaPlayerConfirmDialog::ClassOf());
     Kit::RegisterClass(MediaPlayer::MediaPlayerOpenConfirmDialog::ClassOf());
     Kit::RegisterClass(MediaPlayer::PhotoMultiView::ClassOf());
+    // The quick menu and its sub-menus, which the non-menu system's quick key
+    // and the dialogs opened from the quick menu reach.
+    QuickMenu::RegisterQuickMenus();
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

@@ -130,6 +130,20 @@ constexpr int32_t OPTION_TYPE_TV_MODEL_ID = static_cast<int32_t>(0x85000010u);
 constexpr int32_t OPTION_TYPE_CC_KEY = static_cast<int32_t>(0x85000011u);
 constexpr int32_t OPTION_TYPE_NO_SIGNAL_POWERDOWN = static_cast<int32_t>(0x85000012u);
 
+// Product module 6: the media player's browsing, repeat, background-music and
+// skip-time options (those the quick menu binds its rows to).
+constexpr int32_t OPTION_TYPE_MM_SORT = static_cast<int32_t>(0x86000001u);
+constexpr int32_t OPTION_TYPE_MM_INTERVAL_TIME = static_cast<int32_t>(0x86000002u);
+constexpr int32_t OPTION_TYPE_PHOTO_REPEAT = static_cast<int32_t>(0x86000003u);
+constexpr int32_t OPTION_TYPE_MOVIE_REPEAT = static_cast<int32_t>(0x86000004u);
+constexpr int32_t OPTION_TYPE_MUSIC_REPEAT = static_cast<int32_t>(0x86000005u);
+constexpr int32_t OPTION_TYPE_BGM_ONOFF = static_cast<int32_t>(0x8600000Au);
+constexpr int32_t OPTION_TYPE_PHOTO_BROWSE = static_cast<int32_t>(0x8600000Bu);
+constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);
+constexpr int32_t OPTION_TYPE_BACKWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Eu);
+constexpr int32_t OPTION_TYPE_PLAYBACK_SORT_TYPE = static_cast<int32_t>(0x8600000Fu);
+constexpr int32_t OPTION_TYPE_PLAYBACK_REPEAT = static_cast<int32_t>(0x86000010u);
+
 // Product module 7: colour management and factory adjustments.
 constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE = static_cast<int32_t>(0x87000000u);
 constexpr int32_t OPTION_TYPE_BASECOLOR_ADJUST_RED_SATURATION = static_cast<int32_t>(0x87000001u);

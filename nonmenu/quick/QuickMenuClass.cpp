@@ -1,0 +1,117 @@
+#include "nonmenu/quick/QuickMenuClass.h"
+
+#include "core/structures/MessageIds.h"
+#include "core/subsystem/State.h"
+#include "facade/optiondb/OptionClient.h"
+#include "facade/ruziriv/UserRefInt.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "nonmenu/quick/QuickOptionItem.h"
+#include "nonmenu/quick/QuickSliderItem.h"
+
+namespace QuickMenu {
+
+QuickMenuClass::QuickMenuClass()
+{
+    OnSetFrameWidth(0);
+}
+
+Kit::XObject* QuickMenuClass::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return nullptr;
+    switch (key->Code) {
+    case Core::KEY_DOWN:
+        if (!SelectNext())
+            SelectFirst();
+        ResetTimeout();
+        return this;
+    case Core::KEY_UP:
+        if (!SelectPrev())
+            SelectLast();
+        ResetTimeout();
+        return this;
+    case Core::KEY_QUICK:
+        EnterPrevState();
+        return this;
+    default:
+        return WidgetClass::HandleEvent(event);
+    }
+}
+
+void QuickMenuClass::DoActivate(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<QuickMenuItem>(sender);
+    if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !OnGetNonMenuSystem())
+        return;
+    ReplaceWith(this, row->OnGetNextState(), row->OptionType);
+}
+
+void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Class* next, int32_t value)
+{
+    Kit::NoCollection holding;
+    NonMenuSystem::NonMenuSystem* owner = form->OnGetNonMenuSystem();
+    auto* state = Kit::New<SubSystem::State>(next, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_QUICKMENU));
+    state->PrevState = &form->GetClass();
+    form->Close();
+    if (owner)
+        owner->ChangeState(state);
+}
+
+void QuickMenuClass::LoadSettings()
+{
+    Kit::NoCollection holding;
+    int32_t index = 0;
+    for (Forms::Ctrl* ctrl = GetFirstCtrl(); ctrl && index < ItemCount; ctrl = GetNextCtrl(ctrl), ++index)
+        LoadRow(ctrl, Kit::SlotOf(this, &QuickMenuClass::ResetTimeout));
+}
+
+void QuickMenuClass::LoadRow(Forms::Ctrl* ctrl, Kit::SlotValue resetTimeout)
+{
+    if (auto* option = Kit::Cast<QuickOptionItem>(ctrl)) {
+        if (option->OptionType != 0) {
+            const OptionDatabase::ListOptionView view = OptionDatabase::OptionClient().ShowList(option->OptionType);
+            if (view.Found) {
+                option->ValueCount = view.Count;
+                option->OnSetValue(view.Value);
+                option->ValueIndex = view.Item;
+                if (view.List)
+                    option->OnSetValueString(view.Text);
+            }
+        }
+        option->OnResetTimeout = resetTimeout;
+    } else if (auto* slider = Kit::Cast<QuickSliderItem>(ctrl)) {
+        if (slider->OptionType != 0) {
+            const OptionDatabase::SliderOptionView view = OptionDatabase::OptionClient().ShowSlider(slider->OptionType);
+            if (view.Found) {
+                slider->OnSetMax(view.Max);
+                slider->OnSetMin(view.Min);
+                slider->OnSetStep(view.Step);
+                slider->OnSetValue(view.Position);
+            }
+        }
+        slider->OnResetTimeout = resetTimeout;
+    }
+}
+
+void QuickMenuClass::AddRow(Forms::Ctrl* row)
+{
+    if (auto* item = Kit::Cast<QuickMenuItem>(row)) {
+        if (item->OnGetNextState())
+            item->OnActivate = Kit::SlotOf(this, &QuickMenuClass::DoActivateSlot);
+    }
+    if (auto* option = Kit::Cast<QuickOptionItem>(row))
+        option->OnResetTimeout = Kit::SlotOf(this, &QuickMenuClass::ResetTimeout);
+    if (auto* slider = Kit::Cast<QuickSliderItem>(row))
+        slider->OnResetTimeout = Kit::SlotOf(this, &QuickMenuClass::ResetTimeout);
+    Add(row);
+    ++ItemCount;
+}
+
+void QuickMenuClass::DoActivateSlot(Kit::XObject* sender)
+{
+    DoActivate(sender);
+}
+
+}  // namespace QuickMenu

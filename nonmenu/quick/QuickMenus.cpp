@@ -1,0 +1,22 @@
+#include "nonmenu/quick/QuickMenus.h"
+
+#include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/quick/PlayerControlMenu.h"
+#include "nonmenu/quick/Quick3DSettings.h"
+#include "nonmenu/quick/QuickMenu.h"
+#include "nonmenu/quick/QuickSubMenus.h"
+
+namespace QuickMenu {
+
+void RegisterQuickMenus()
+{
+    Kit::RegisterClass(QuickMenu::ClassOf());
+    Kit::RegisterClass(PictureMenu::ClassOf());
+    Kit::RegisterClass(AudioMenu::ClassOf());
+    Kit::RegisterClass(ScaleWindowMenu::ClassOf());
+    Kit::RegisterClass(BgMusicMenu::ClassOf());
+    Kit::RegisterClass(Quick3DSettings::ClassOf());
+    Kit::RegisterClass(PlayerControlMenu::ClassOf());
+}
+
+}  // namespace QuickMenu

@@ -1,0 +1,140 @@
+#include "nonmenu/quick/QuickOptionItem.h"
+
+#include "facade/optiondb/OptionClient.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/RecordBitmaps.h"
+
+namespace QuickMenu {
+
+namespace {
+
+// The caption ends 45 pixels further right than the 170 of the row's first
+// design, so that the longest French and Spanish captions ("Imagen izquierda
+// y derecha") fit; the values are short enough for the rest of the row.
+constexpr int32_t CaptionRight = 215;
+constexpr int32_t LeftArrowGap = 5;
+constexpr int32_t RightArrowInset = 8;
+
+}  // namespace
+
+QuickOptionItem::QuickOptionItem()
+{
+    OnSetActivateKey(0);
+    ValueText->OnSetBounds({180, 0, 355, 25});
+    ValueText->OnSetAlignH(Views::AlignCenter);
+    ValueText->OnSetAlignV(Views::AlignMiddle);
+    ValueText->OnSetEllipsis(true);
+    ValueText->OnSetString(ValueString);
+    LeftArrow->OnSetBitmap(&Bitmaps::ToggleButtonLeftArrow);
+    LeftArrow->OnSetAutoSize(true);
+    LeftArrow->OnSetVisible(false);
+    RightArrow->OnSetBitmap(&Bitmaps::ToggleButtonRightArrow);
+    RightArrow->OnSetAutoSize(true);
+    RightArrow->OnSetAlignH(Views::AlignRight);
+    RightArrow->OnSetVisible(false);
+    Add(ValueText);
+    Add(LeftArrow);
+    Add(RightArrow);
+}
+
+void QuickOptionItem::OnSetValueString(Kit::String text)
+{
+    ValueString = text;
+    ValueText->OnSetString(text);
+}
+
+Kit::XObject* QuickOptionItem::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down) {
+        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+            if (!OnGetIsDisabled())
+                Kit::Signal(OnActivate, this);
+            return this;
+        }
+        if (key->Code == Core::KEY_OK)
+            return this;
+    }
+    return QuickMenuItem::HandleEvent(event);
+}
+
+void QuickOptionItem::ShowArrows(bool shown)
+{
+    LeftArrow->OnSetVisible(shown);
+    RightArrow->OnSetVisible(shown);
+}
+
+void QuickOptionItem::HandleFocus(bool focused)
+{
+    QuickMenuItem::HandleFocus(focused);
+    ShowArrows(focused);
+}
+
+void QuickOptionItem::RefreshCtrlState(uint16_t state)
+{
+    QuickMenuItem::RefreshCtrlState(state);
+    if (state == Forms::CtrlStateFocused)
+        ShowArrows(!OnGetIsDisabled());
+}
+
+void QuickOptionItem::Refresh()
+{
+    QuickMenuItem::Refresh();
+    const Kit::Point size = OnGetSize();
+    const Kit::Rect caption = Caption->OnGetBounds();
+    Caption->OnSetBounds({caption.Left, caption.Top, CaptionRight, caption.Bottom});
+    ValueText->OnSetBounds({CaptionRight, caption.Top, size.X, caption.Bottom});
+    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
+        ValueText->OnSetFont(Caption->OnGetFont());
+    if (ValueText->OnGetColor() != Caption->OnGetColor())
+        ValueText->OnSetColor(Caption->OnGetColor());
+    const Kit::Point left = LeftArrow->OnGetSize();
+    const Kit::Point right = RightArrow->OnGetSize();
+    const int32_t leftX = CaptionRight + LeftArrowGap;
+    const int32_t leftTop = (size.Y - left.Y) / 2;
+    LeftArrow->OnSetBounds({leftX, leftTop, leftX + left.X, leftTop + left.Y});
+    const int32_t rightTop = (size.Y - right.Y) / 2;
+    RightArrow->OnSetBounds(
+        {size.X - RightArrowInset - right.X, rightTop, size.X - RightArrowInset, rightTop + right.Y});
+}
+
+Kit::XObject* QuickOptionItemSelect::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return QuickOptionItem::HandleEvent(event);
+    bool increase = false;
+    if (ToggleDecreaseKey != 0 && key->Code == ToggleDecreaseKey)
+        increase = false;
+    else if (ToggleIncreaseKey != 0 && key->Code == ToggleIncreaseKey)
+        increase = true;
+    else
+        return QuickOptionItem::HandleEvent(event);
+    if (!OnGetIsDisabled())
+        ToggleOption(increase);
+    Kit::Signal(OnResetTimeout, this);
+    return this;
+}
+
+void QuickOptionItemSelect::ToggleOption(bool increase)
+{
+    // Without values there is no index to step to: stepping down would reach
+    // -1, which the option's value table does not hold.
+    if (ValueCount > 0) {
+        if (increase)
+            ValueIndex = ValueIndex + 1 > ValueCount - 1 ? 0 : ValueIndex + 1;
+        else
+            ValueIndex = ValueIndex < 1 ? ValueCount - 1 : ValueIndex - 1;
+        const OptionDatabase::ListOptionView view = OptionDatabase::OptionClient().WriteItem(OptionType, ValueIndex);
+        if (view.Found) {
+            OnSetValue(view.Value);
+            if (view.List)
+                OnSetValueString(view.Text);
+        }
+    }
+    Kit::Signal(OnValueChanged, this);
+}
+
+}  // namespace QuickMenu
