@@ -5,6 +5,10 @@
 #include "media/data/MediaAvailability.h"
 #include "media/data/MediaEvents.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 // The class tables the layer creates objects from and tests classes against.
 KIT_EXPORT_CLASS(ListWidgets, DataItem)
 KIT_EXPORT_CLASS(ListWidgets, DataSource)
@@ -208,6 +212,18 @@ int32_t MediaDataItem__GetObject(KitObject item)
 {
     auto* entry = Expect<Media::DataItem>(item, "MediaDataItem__GetObject");
     return entry ? entry->Object : 0;
+}
+
+int32_t MediaDataItem__GetUri(KitObject item, char* text, int32_t size)
+{
+    auto* entry = Expect<Media::DataItem>(item, "MediaDataItem__GetUri");
+    if (!entry || !text || size <= 0)
+        return 0;
+    const std::string uri = entry->Uri.ToUtf8();
+    const auto length = static_cast<int32_t>(std::min<size_t>(uri.size(), static_cast<size_t>(size - 1)));
+    std::memcpy(text, uri.data(), static_cast<size_t>(length));
+    text[length] = '\0';
+    return length;
 }
 
 KitObject MediaMediaAvailability__GetGroup(KitObject record, int32_t group)

@@ -52,6 +52,9 @@ void MediaDataItemList__SetCount(KitObject list, int32_t count);
 // an entry.
 KitObject ListWidgetsDataSource__GetParent(KitObject list);
 int32_t MediaDataItem__GetObject(KitObject item);
+// The URI of an entry as UTF-8 text in `text` (at most `size` bytes with the
+// terminating zero); answers its length, 0 for an object that is no entry.
+int32_t MediaDataItem__GetUri(KitObject item, char* text, int32_t size);
 // Group 0 music, 1 pictures, 2 movies, 3 flash, 4 AVCHD (null outside).
 KitObject MediaMediaAvailability__GetGroup(KitObject record, int32_t group);
 // Counter 0 to 3 of a MediaCount (ignored outside).

@@ -103,6 +103,16 @@ int32_t DorvGuiSetRepeatMode(void* dorv, int32_t mode);
 // program's OverlayPlaybackInfo__Fill.
 int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info);
 
+// ---- Picture viewer and screen saver. The slide show tells the layer its
+// state (1 playing, 2 paused, 7 stopped, 10 stepping back, 11 playing again),
+// and keeps the layer's screen saver off while a picture is on screen.
+int32_t DorvMediaSetPictureViewerPlaybackState(void* dorv, int32_t state);
+int32_t DorvScreenSaverStop(void* dorv);
+int32_t DorvScreenSaverStart(void* dorv);
+// The renderer service: whether the picture a controller pushed was shown
+// (1) or could not be shown (2).
+int32_t updateDMRState(int32_t state);
+
 // Writes a line to the layer's QA output (null: nothing to print).
 void DorvGuiSettingsPrintQaOutput(void* dorv, const char* text);
 }

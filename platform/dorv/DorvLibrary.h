@@ -32,7 +32,8 @@ struct Library {
     std::map<int32_t, Object> Objects;
     std::map<int32_t, std::vector<int32_t>> Lists;
     std::set<std::string> Pulled;      // media reported removed
-    int32_t DlnaFlags = 0;             // bit 0: media servers are looked for
+    int32_t DlnaFlags = 0;             // bit 0: media servers are looked for; bit 1: the renderer runs
+    int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
     bool LinkUp = true;                // the set's network link (the cable is in at start)
     std::set<std::string> ServersOff;  // servers switched off
 };
@@ -52,6 +53,15 @@ F* Entry(const char* name)
 }
 
 const KitClass* ClassNamed(const char* name);
+// The file of a "file:///mnt/removable/…" URI on this machine, or "" for any
+// other URI and for one that climbs out of the removable media (".." parts).
+std::string RemovablePathOf(const std::string& uri);
+// The URI a program entry carries (through MediaDataItem__GetUri).
+std::string UriOf(KitObject item);
+// The renderer's playback (DorvPlayback.cpp): a file a controller pushed plays
+// alone, as its own playlist, and stops on the controller's stop.
+void PlayPushed(int32_t mediaType, const std::string& path, const std::string& uri, const std::string& title);
+void StopPushed();
 // Runs `work` as the layer's threads do: holding the GUI semaphore, taken
 // through the program's AcquireDorvGuiSem (directly when it has none).
 void WithGui(const std::function<void()>& work);

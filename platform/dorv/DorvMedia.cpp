@@ -223,6 +223,32 @@ void FillPage(KitObject page, int32_t handle, int32_t count)
 }
 
 // The layer object a program entry stands for (through its Object field).
+std::string RemovablePathOf(const std::string& uri)
+{
+    const std::string prefix = std::string("file://") + MountFolder + "/";
+    if (uri.rfind(prefix, 0) != 0)
+        return {};
+    const std::string path = uri.substr(std::string("file://").size());
+    // Every part of the path names something inside the mount folder.
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        if (part == "..")
+            return {};
+        start = end + 1;
+    }
+    return Kit::ResolvePath(path);
+}
+
+std::string UriOf(KitObject item)
+{
+    auto* uriOf = Entry<int32_t(KitObject, char*, int32_t)>("MediaDataItem__GetUri");
+    char text[1024];
+    if (!uriOf || !item || uriOf(item, text, sizeof text) <= 0)
+        return {};
+    return text;
+}
+
 const Object* ObjectOf(Library& lib, KitObject item)
 {
     auto* objectOf = Entry<int32_t(KitObject)>("MediaDataItem__GetObject");
@@ -351,6 +377,71 @@ bool RemoveMedium(const std::string& name)
     return ReportMedium(name, false);
 }
 
+namespace {
+
+// A renderer status of the media code `kind` in state `state` to the program.
+void ReportPush(int32_t kind, int32_t state, const std::string& uri, const std::string& title)
+{
+    Sim::Scheduler::Instance().After(0, [=] {
+        WithGui([&] {
+            using Init = KitObject(KitObject, int32_t, int32_t, KitString, const char*);
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<Init>("EventsDMRStatusEvent__Initialize");
+            const KitClass* eventClass = ClassNamed("__vmt_EventsDMRStatusEvent");
+            if (!make || !init || !eventClass)
+                return;
+            KitString text = uri.empty() ? nullptr : NewText(uri);
+            Broadcast(init(make(eventClass), kind, state, text, title.c_str()));
+            Release(text);
+        });
+    });
+}
+
+bool RendererRuns()
+{
+    std::lock_guard lock(Lib().Lock);
+    return (Lib().DlnaFlags & 2) != 0;
+}
+
+}  // namespace
+
+bool PushMedia(const std::string& kind, const std::string& file)
+{
+    const int32_t code = kind == "photo" ? 10 : kind == "music" ? 7 : kind == "video" ? 11 : 0;
+    const std::string uri = "file://" + file;
+    const std::string path = RemovablePathOf(uri);
+    struct stat info {};
+    if (code == 0 || path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (!RendererRuns())
+        return true;
+    {
+        std::lock_guard lock(Lib().Lock);
+        Lib().PushedKind = code;
+    }
+    const std::string title = file.substr(file.rfind('/') + 1);
+    ReportPush(code, 3, uri, title);
+    if (code != 10)
+        PlayPushed(code, path, uri, title);
+    return true;
+}
+
+bool PushStop()
+{
+    if (!RendererRuns())
+        return true;
+    int32_t kind = 0;
+    {
+        std::lock_guard lock(Lib().Lock);
+        kind = Lib().PushedKind;
+    }
+    if (kind == 0)
+        return true;
+    StopPushed();
+    ReportPush(kind, 4, {}, {});
+    return true;
+}
+
 void ResetMedia()
 {
     ResetPlayback();
@@ -360,6 +451,7 @@ void ResetMedia()
     Lib().Pulled.clear();
     Lib().ServersOff.clear();
     Lib().DlnaFlags = 0;
+    Lib().PushedKind = 0;
     Lib().LinkUp = true;
     Lib().NextHandle = 1;
 }

@@ -19,6 +19,14 @@ bool RemoveMedium(const std::string& name);
 // line-up does not have.
 bool SwitchServer(const std::string& name, bool on);
 
+// A controller on the home network pushes a stick file ("photo", "music" or
+// "video"; FILE as the set names it, /mnt/removable/usba/…) or stops: while
+// the layer's renderer runs (DLNA bit 1) it reports the push to the program
+// as a renderer status (state 3 started, 4 stop requested) and plays pushed
+// music and video itself. False for a kind or file it does not know.
+bool PushMedia(const std::string& kind, const std::string& file);
+bool PushStop();
+
 // Forgets every playlist and stops playback.
 void ResetPlayback();
 

@@ -215,11 +215,17 @@ bool StoreWallpaper(const Picture& picture)
     return true;
 }
 
+// The file of a picture entry: the layer's own object, or for an entry the
+// program made from a URI (a picture a controller pushed) the file of that
+// URI on the removable media.
 std::string PathOf(KitObject item)
 {
-    std::lock_guard lock(Lib().Lock);
-    const Object* object = ObjectOf(Lib(), item);
-    return object && !object->Folder ? object->Path : std::string();
+    {
+        std::lock_guard lock(Lib().Lock);
+        if (const Object* object = ObjectOf(Lib(), item))
+            return object->Folder ? std::string() : object->Path;
+    }
+    return RemovablePathOf(UriOf(item));
 }
 
 }  // namespace
@@ -387,5 +393,31 @@ extern "C" int32_t DorvMediaWallpaperDelete(void* dorv)
     Sim::Call call("DorvMediaWallpaperDelete", dorv);
     if (call.Run())
         unlink(Kit::ResolvePath(UserWallpaper).c_str());
+    return call.Return(0);
+}
+
+// The picture viewer's state and the screen saver only matter to the layer's
+// own display, which the program draws itself here: the calls are recorded.
+extern "C" int32_t DorvMediaSetPictureViewerPlaybackState(void* dorv, int32_t state)
+{
+    Sim::Call call("DorvMediaSetPictureViewerPlaybackState", dorv, state);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvScreenSaverStop(void* dorv)
+{
+    Sim::Call call("DorvScreenSaverStop", dorv);
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvScreenSaverStart(void* dorv)
+{
+    Sim::Call call("DorvScreenSaverStart", dorv);
+    return call.Return(0);
+}
+
+extern "C" int32_t updateDMRState(int32_t state)
+{
+    Sim::Call call("updateDMRState", state);
     return call.Return(0);
 }

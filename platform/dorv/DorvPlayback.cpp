@@ -109,6 +109,9 @@ void ShowPicture(Player& p)
     auto found = p.Playlists.find(p.Active);
     const bool video = p.Now != State::Stopped && found != p.Playlists.end() && found->second.MediaType == MediaVideo &&
                        found->second.Current >= 0;
+    // The media player's input has sound while a video plays (its audio
+    // service, VELK_GetCurrentAudioServiceInfo).
+    Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", video ? 1 : 0);
     if (video) {
         const Track& track = found->second.Tracks[static_cast<size_t>(found->second.Current)];
         Sim::VideoPicture::Instance().Show("Media: " + WithoutExtension(track.Title) + " " + Clock(p.PositionMs),
@@ -149,6 +152,7 @@ void Stop(Player& p, bool report)
                    static_cast<int32_t>(p.PositionMs / 1000));
     if (video && wasPlaying)
         EndPicture();
+    Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", 0);
 }
 
 // Starts entry `index` of the active playlist from its beginning; a file
@@ -246,6 +250,31 @@ void Answer(KitString* out, const std::string& text)
 }
 
 }  // namespace
+
+void PlayPushed(int32_t mediaType, const std::string& path, const std::string& uri, const std::string& title)
+{
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    if (p.Active != 0)
+        Stop(p, false);
+    Playlist list;
+    list.MediaType = mediaType;
+    list.Mode = 4;
+    list.Tracks.push_back({path, uri, title});
+    list.Current = 0;
+    const int32_t handle = p.NextHandle++;
+    p.Playlists[handle] = std::move(list);
+    p.Active = handle;
+    Start(p, 0);
+}
+
+void StopPushed()
+{
+    Player& p = Play();
+    std::lock_guard lock(p.Lock);
+    if (p.Active != 0)
+        Stop(p, false);
+}
 
 void ResetPlayback()
 {
@@ -433,7 +462,9 @@ extern "C" int32_t DorvMediaSetPlaylist(void* dorv, int32_t handle, int32_t medi
     if (!Find(p, handle) || mediaType == MediaPicture)
         return call.Return(-1);
     if (p.Active != handle) {
-        Stop(p, true);
+        // A list replaced by another has not ended: it stops without a
+        // report, which the player of the new list would take for its own end.
+        Stop(p, false);
         p.Active = handle;
     }
     return call.Return(0);
@@ -477,10 +508,16 @@ extern "C" int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32
         }
         break;
     case 21:
-        if (list->Current + 1 < count)
+        if (list->Current + 1 < count) {
             Start(p, list->Current + 1);
-        else if (p.Repeat == 2 && count > 0)
+        } else if (p.Repeat == 2 && count > 0) {
             Start(p, 0);
+        } else {
+            // Past the last entry the list has ended, also when its last file
+            // was refused and nothing played.
+            Stop(p, false);
+            report(5);
+        }
         break;
     case 23:
         Start(p, list->Current > 0 ? list->Current - 1 : (p.Repeat == 2 ? count - 1 : 0));

@@ -157,6 +157,11 @@ void AddScriptCommands(KeyScriptHooks& hooks)
     hooks.Commands["media"] = [](const std::vector<std::string>& args) {
         if (args.size() == 3 && args[0] == "server" && (args[2] == "on" || args[2] == "off"))
             return Dorv::SwitchServer(args[1], args[2] == "on");
+        // A controller on the home network pushes a stick file, or stops.
+        if (args.size() == 3 && args[0] == "push")
+            return Dorv::PushMedia(args[1], args[2]);
+        if (args.size() == 2 && args[0] == "push" && args[1] == "stop")
+            return Dorv::PushStop();
         if (args.size() != 2)
             return false;
         if (args[0] == "insert")

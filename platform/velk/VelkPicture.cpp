@@ -435,6 +435,12 @@ int32_t VELK_3DTV_SetMode(int32_t mode)
     return call.Return(VELK_OK);
 }
 
+int32_t VELK_3DTV_SetVideoStatus(int32_t video, int32_t picture, int32_t fullScreen)
+{
+    Sim::Call call("VELK_3DTV_SetVideoStatus", video, picture, fullScreen);
+    return call.Return(VELK_OK);
+}
+
 int32_t VELK_3DTV_SetOutput(int32_t on)
 {
     Sim::Call call("VELK_3DTV_SetOutput", on);

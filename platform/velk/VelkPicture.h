@@ -150,6 +150,9 @@ int32_t VELK_SetVideoWindow(int32_t x, int32_t y, int32_t width, int32_t height)
 // (1 = 2D for all three); mode and output switch the panel.
 int32_t VELK_3DTV_GetVideoStatus(int32_t* input, int32_t* mode, int32_t* display);
 int32_t VELK_3DTV_SetMode(int32_t mode);
+// What the media players show: video on, picture on, full screen (the photo
+// viewer sends 1, 1, 1). Only recorded here.
+int32_t VELK_3DTV_SetVideoStatus(int32_t video, int32_t picture, int32_t fullScreen);
 int32_t VELK_3DTV_SetOutput(int32_t on);
 int32_t VELK_3DTV_Set3DLRReverse(int32_t reverse);
 int32_t VELK_3DTV_Set3DLocalDimming(int32_t value);

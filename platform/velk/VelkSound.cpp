@@ -32,6 +32,9 @@ namespace {
 
 // The audio tracks of what a window shows: digital channels carry an English
 // main track, and most also a Spanish one; other sources one PCM track.
+// The input that shows the media player's picture.
+constexpr int32_t MediaPlayerSource = 22;
+
 std::vector<VelkAudioServiceInfo> ServicesOf(int32_t window)
 {
     std::vector<VelkAudioServiceInfo> services;
@@ -60,6 +63,9 @@ std::vector<VelkAudioServiceInfo> ServicesOf(int32_t window)
             add("Spanish", 3, "spa", 2);
         if (channel->Captions)
             add("Description", 2, "eng", 2);
+    } else if (tv.RuntimeValue("Media.VideoSound", 0) != 0 && state.Source == MediaPlayerSource) {
+        // A video the media player plays has a Dolby Digital track.
+        add("Main", 3, "eng", 6);
     } else if (source->Signal) {
         add("Audio", 5, "und", 2);
     }
