@@ -21,6 +21,8 @@
 #include "kit/core/Root.h"
 #include "media/player/MediaDeviceSelectDialog.h"
 #include "media/player/MediaPlayerDialogs.h"
+#include "media/players/MusicMoviePlayers.h"
+#include "media/players/PhotoSingleView.h"
 #include "menus/classic/ClassicLocksMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicRecordMenus.h"
@@ -178,6 +180,14 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::MediaPlayer::MediaDeviceSelectDialog::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MediaPlayerOpenConfirmDialog,
                                   &::MediaPlayer::MediaPlayerOpenConfirmDialog::ClassOf());
+    // The renderer's players, opened when a controller pushes a picture,
+    // music or a video.
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PhotoSingleViewDMR,
+                                  &::MediaPlayer::PhotoSingleViewDMR::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MusicFullScreenPlayDMR,
+                                  &::MediaPlayer::MusicFullScreenPlayDMR::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MovieFullScreenPlayDMR,
+                                  &::MediaPlayer::MovieFullScreenPlayDMR::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

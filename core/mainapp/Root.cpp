@@ -35,6 +35,7 @@
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/player/PhotoMultiView.h"
 #include "media/player/USBMediaPlayerMenu.h"
+#include "media/players/Registration.h"
 #include "menus/apps/ApplicationPages.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/picture/PicturePages.h"
@@ -248,6 +249,8 @@ void RegisterClassesByName()
     // The quick menu and its sub-menus, which the non-menu system's quick key
     // and the dialogs opened from the quick menu reach.
     QuickMenu::RegisterQuickMenus();
+    // The full-screen media players, which the media lists open by name.
+    MediaPlayer::RegisterPlayers();
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

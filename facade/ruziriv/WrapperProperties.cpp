@@ -7,6 +7,7 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
+#include "facade/ruziriv/MediaIntervalView.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
 #include "factory/utility/Quelpix.h"
@@ -144,6 +145,8 @@ int32_t Wrapper::OnGetMM_IntervalTime()
 void Wrapper::OnSetMM_IntervalTime(int32_t value)
 {
     WriteKey(MM_IntervalTime, "MM_IntervalTime", value);
+    if (auto* view = dynamic_cast<MediaIntervalView*>(OpenMediaView(IntervalViews)))
+        view->ApplyIntervalChange();
 }
 
 int32_t Wrapper::OnGetMM_SortMode()

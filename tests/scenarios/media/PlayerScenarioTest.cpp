@@ -1,0 +1,53 @@
+// The full-screen players in the running program, headless on a fresh set
+// with the sample stick: reached from the photo grid and the music and movie
+// lists as a viewer reaches them, on the run's own virtual time.
+
+#include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Near a colour (the green picture is a JPEG).
+bool Near(uint32_t actual, uint32_t expected)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 8)
+            return false;
+    return true;
+}
+
+TEST(PlayerScenario, ThePhotoViewerStepsRunsItsSlideShowAndReturnsToTheGrid)
+{
+    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
+                                         "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\nkey OK\nwait 2000\n"
+                                         "key RIGHT\nkey OK\nwait 1500\nforms\nshot red.png\n"
+                                         "key RIGHT\nwait 1500\nshot green.png\n"
+                                         "key OK\nwait 6000\nshot blue.png\n"
+                                         "key BACK\nwait 1500\nforms\nquit\n",
+                                     true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView winid 0x12000032 layer 0x1"))
+        << run.Output;
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/red.png", 480, 270), 0xD02020));
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/green.png", 480, 270), 0x20A040));
+    // One interval of 5 s (MM_IntervalTime 1 on a fresh set).
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/blue.png", 480, 270), 0x2040C0));
+    const std::string after = FormsReport(run.Output, 1);
+    EXPECT_TRUE(Contains(after, "MediaPlayer::PhotoMultiView")) << after;
+    EXPECT_FALSE(Contains(after, "MediaPlayer::PhotoSingleView")) << after;
+}
+
+}  // namespace
