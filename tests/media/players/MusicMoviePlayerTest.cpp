@@ -10,6 +10,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/system/Paths.h"
 #include "media/players/MusicMoviePlayers.h"
+#include "media/players/PlayerArt.h"
 #include "media/players/Registration.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/sim/SampleMedia.h"
@@ -228,6 +229,28 @@ TEST_F(MusicMoviePlayerTest, TrickPlayKeepsTheBannerAndPlayResumes)
     EXPECT_EQ(Commands(), (std::vector<std::string> {"3 0 0"}));
     EXPECT_EQ(movie->Banner->NavStatus, 1);
     EXPECT_FALSE(movie->Banner->RateText->OnGetVisible());
+}
+
+TEST_F(MusicMoviePlayerTest, TheDolbyMarkShowsWithTheBannerOnly)
+{
+    MovieFullScreenPlay* movie = Open<MovieFullScreenPlay>(3, 0);
+    ASSERT_NE(movie, nullptr);
+    // The banner of the start hides after 8 s, and the mark with it.
+    Step(9500);
+    ASSERT_FALSE(movie->Banner->OnGetVisible());
+    EXPECT_FALSE(movie->DolbyIcon->OnGetVisible());
+    // The video's sound is Dolby Digital (type 3).
+    Key(Core::KEY_INFO);
+    ASSERT_TRUE(movie->Banner->OnGetVisible());
+    EXPECT_TRUE(movie->DolbyIcon->OnGetVisible());
+    EXPECT_EQ(movie->DolbyIcon->OnGetBitmap(), &MediaPlayer::MediaPlayerDolbySound);
+    Key(Core::KEY_INFO);
+    EXPECT_FALSE(movie->DolbyIcon->OnGetVisible());
+    // Another kind of sound has no mark.
+    Key(Core::KEY_STOP);
+    EXPECT_FALSE(movie->IsOpen());
+    KitTest::RunTurn([&] { movie->UpdateDolbyIcon(); });
+    EXPECT_EQ(movie->DolbyIcon->OnGetBitmap(), nullptr);
 }
 
 TEST(MusicLogo, AlwaysInsideThePlayer)
