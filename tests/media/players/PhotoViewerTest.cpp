@@ -14,6 +14,7 @@
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/sim/SampleMedia.h"
+#include "platform/velk/VelkPicture.h"
 
 #include <filesystem>
 
@@ -353,6 +354,32 @@ TEST_F(PhotoViewerTest, ThreeDCaptionsOnlyOnThreeDSeries)
     }
     viewer->Show3DInfo(false);
     EXPECT_FALSE(viewer->Mode3DButton->OnGetVisible());
+}
+
+TEST_F(PhotoViewerTest, UpAndDownTurnThePictureOnlyOutsideThreeD)
+{
+    // A series-2 set showing 2D as 3D.
+    Settings().OnSetSeriesType(2);
+    VELK_3DTV_SetOutput(1);
+    PhotoSingleView* viewer = Open(4);
+    Key(Core::KEY_UP);
+    Key(Core::KEY_DOWN);
+    EXPECT_EQ(viewer->slideshowAnimator->CurrentItem->Rotation, 0);
+    EXPECT_EQ(Sim::TestMode::CallCount("DorvGuiRotateImage"), 0u);
+    // Leaving the viewer leaves 3D.
+    Forget();
+    Key(Core::KEY_BACK);
+    EXPECT_EQ(Sim::TestMode::CallLog("VELK_3DTV_SetMode"), std::vector<std::string> {"VELK_3DTV_SetMode(1)"});
+    EXPECT_EQ(Sim::TestMode::CallLog("VELK_3DTV_SetOutput"), std::vector<std::string> {"VELK_3DTV_SetOutput(0)"});
+
+    // Without 3D the same keys turn it.
+    Settings().OnSetSeriesType(4);
+    viewer = Open(4);
+    Key(Core::KEY_UP);
+    EXPECT_EQ(viewer->slideshowAnimator->CurrentItem->Rotation, 90);
+    Key(Core::KEY_DOWN);
+    Key(Core::KEY_DOWN);
+    EXPECT_EQ(viewer->slideshowAnimator->CurrentItem->Rotation, 270);
 }
 
 TEST_F(PhotoViewerTest, TheRendererTwinWaitsThreeSecondsAfterAStop)
