@@ -428,6 +428,23 @@ TEST_F(PhotoViewerTest, TheRendererTwinWaitsThreeSecondsAfterAStop)
     EXPECT_TRUE(Traced("ExitDMR is clalled"));
 }
 
+TEST_F(PhotoViewerTest, ARendererPushOfAnotherKindOpensItsPlayer)
+{
+    Bridge().DmrMediaItem->Uri = Bridge().GetMediaItem(1)->Uri;
+    Kit::Pin<Primitives::KeyRoutingForm> form =
+        ChangeState(Kit::New<SubSystem::State>(&MediaPlayer::PhotoSingleViewDMR::ClassOf()));
+    ASSERT_NE(form.Get(), nullptr);
+    Step(300);
+    KitTest::RunTurn([&] {
+        auto* event = Kit::New<Events::DMRStatusEvent>();
+        event->Initialize(7, 3, Kit::String(), nullptr);
+        form->HandleEvent(event);
+    });
+    Step(100);
+    EXPECT_TRUE(Traced("DMR change to MediaPlayer::MusicFullScreenPlayDMR"));
+    EXPECT_NE(Find(WinIDs::WIN_ID_MusicPlayerDMR), nullptr);
+}
+
 TEST(PlayerBannerTexts, FileSizesAreGroupedByThrees)
 {
     const struct {
