@@ -13,9 +13,11 @@
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "channels/tuning/AutoTuningDialog.h"
 #include "channels/tuning/AutoTuningErrorDialog.h"
+#include "channels/tuning/ChannelLockDialog.h"
 #include "channels/tuning/ChannelLogoPanel.h"
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 #include "channels/tuning/ChannelOptionDialog.h"
+#include "channels/tuning/ManualTuningDialog.h"
 #include "core/events/Events.h"
 #include "core/mainapp/Standby.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -172,10 +174,13 @@ void RegisterClassesByName()
     Kit::RegisterClass(ParentalLocks::EditRatingLimits::ClassOf());
     Kit::RegisterClass(ParentalLocks::EditDynamicRatings::ClassOf());
     // The channel dialogs whose lists open the keyboard or the logo picker
-    // over them, and the logo picker.
+    // over them, and the logo picker; the manual scan and the channel locks,
+    // which the channel, setup and lock menus open by name.
     Kit::RegisterClass(Channels::ChannelOptionDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoSettingDialog::ClassOf());
     Kit::RegisterClass(Channels::ChannelLogoPanel::ClassOf());
+    Kit::RegisterClass(Channels::ManualTuningDialog::ClassOf());
+    Kit::RegisterClass(Channels::ChannelLockDialog::ClassOf());
     Kit::RegisterClass(Channels::AutoTuningConfirmDialog::ClassOf());
     Kit::RegisterClass(Channels::AutoTuningDialog::ClassOf());
     Kit::RegisterClass(Channels::AutoTuningCompleteDialog::ClassOf());

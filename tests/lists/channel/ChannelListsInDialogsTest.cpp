@@ -31,10 +31,10 @@ protected:
         MainApp::Wrapper.Get()->OnSetChannelList(nullptr);
         NonMenuFixture::TearDown();
     }
-    // Opens a dialog of `form` through the non-menu system, with `list`
-    // embedded and focused.
+    // Opens a dialog of `Dialog` through the non-menu system; its list is
+    // focused.
     template <class Dialog>
-    Dialog* OpenWith(Primitives::KeyRoutingForm* list)
+    Dialog* Open()
     {
         Kit::Pin<Primitives::KeyRoutingForm> form = ChangeState(Kit::New<SubSystem::State>(&Dialog::ClassOf()));
         auto* dialog = Kit::Cast<Dialog>(form.Get());
@@ -42,11 +42,6 @@ protected:
         if (!dialog)
             return nullptr;
         Dialogs.push_back(form);
-        KitTest::RunTurn([&] {
-            dialog->Add(list);
-            list->Initialize(Kit::New<Primitives::KeyRoutingParameter>(dialog));
-            dialog->OnSetFocus(list);
-        });
         KitTest::RunTurn();
         return dialog;
     }
@@ -65,9 +60,9 @@ protected:
 TEST_F(ChannelListsInDialogs, OkRenamesTheFocusedChannelThroughTheKeyboard)
 {
     ASSERT_EQ(MainApp::Wrapper.Get()->SetChannel(7, 1, true, false), 0);
-    Kit::Pin<ListForm::ChannelOptionList> list = Kit::New<ListForm::ChannelOptionList>();
-    auto* dialog = OpenWith<Channels::ChannelOptionDialog>(list.Get());
+    auto* dialog = Open<Channels::ChannelOptionDialog>();
     ASSERT_NE(dialog, nullptr);
+    ListForm::ChannelOptionList* list = dialog->ChannelList;
     auto* row = Kit::Cast<ListForm::ChannelOptionItem>(list->GetFocusedCtrl());
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->OnGetText().ToUtf8(), "7-1");
@@ -90,9 +85,9 @@ TEST_F(ChannelListsInDialogs, OkRenamesTheFocusedChannelThroughTheKeyboard)
 
 TEST_F(ChannelListsInDialogs, APickedLogoIsStoredForTheFocusedChannelAndTheSettingDialogGetsTheFocus)
 {
-    Kit::Pin<ListForm::ChannelLogoSettingList> list = Kit::New<ListForm::ChannelLogoSettingList>();
-    auto* dialog = OpenWith<Channels::ChannelLogoSettingDialog>(list.Get());
+    auto* dialog = Open<Channels::ChannelLogoSettingDialog>();
     ASSERT_NE(dialog, nullptr);
+    ListForm::ChannelLogoSettingList* list = dialog->ChannelList;
     auto* row = Kit::Cast<ListForm::ChannelLogoSettingItem>(list->GetFocusedCtrl());
     ASSERT_NE(row, nullptr);
 
@@ -100,13 +95,7 @@ TEST_F(ChannelListsInDialogs, APickedLogoIsStoredForTheFocusedChannelAndTheSetti
     auto* panel = Kit::Cast<Channels::ChannelLogoPanel>(Find(WinIDs::WIN_ID_ChannelLogoPanel));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(dialog->IsOpen());
-    Kit::Pin<ListForm::ChannelLogoGridView> grid = Kit::New<ListForm::ChannelLogoGridView>();
-    KitTest::RunTurn([&] {
-        panel->Add(grid);
-        grid->Initialize(Kit::New<Primitives::KeyRoutingParameter>(panel));
-        panel->OnSetFocus(grid);
-    });
-    KitTest::RunTurn();
+    EXPECT_EQ(panel->OnGetLayer(), 0x80);
     Press(Core::KEY_RIGHT);
     Press(Core::KEY_OK);
     EXPECT_EQ(Find(WinIDs::WIN_ID_ChannelLogoPanel), nullptr);

@@ -1,0 +1,128 @@
+#include "channels/tuning/ChannelOptionDialog.h"
+
+#include "channels/tuning/ChannelEditLayout.h"
+#include "core/primitives/KeyRoutingParameter.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace Channels {
+
+namespace {
+
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+// Where the rows of the list begin, and the widths of their columns.
+constexpr int32_t ListLeft = 92;
+constexpr int32_t RowLeft = 112;
+constexpr int32_t ButtonLeft = 25;
+constexpr int32_t ButtonGap = 5;
+
+}  // namespace
+
+ChannelOptionDialog::ChannelOptionDialog()
+{
+    OnSetBounds({0, 0, 500, 370});
+    OnSetFrameWidth(0);
+    OnSetWinID(WinIDs::WIN_ID_ChannelOptionDialog);
+    OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
+    OnSetIsShortcut(true);
+    OnSetCaption(Text(Strings::SID_CHAN_OPTIONS));
+    ChannelList->FocusMove = Kit::SlotOf(this, &ChannelOptionDialog::ResetTimeout);
+    ChannelList->OnExit = Kit::SlotOf(this, &ChannelOptionDialog::ExitSlot);
+    ChannelEdit::SetUpHeading(ChannelHeading, Text(Strings::SID_CH_ABBREV));
+    ChannelEdit::SetUpHeading(TypeHeading, Text(Strings::SID_TYPE));
+    ChannelEdit::SetUpHeading(LabelHeading, Text(Strings::SID_LABEL));
+    ChannelEdit::SetUpAllClearButtons(AllButton, ClearButton);
+    AllButton->OnActivate = Kit::SlotOf(this, &ChannelOptionDialog::EnableAllChannels);
+    ClearButton->OnActivate = Kit::SlotOf(this, &ChannelOptionDialog::EnableAllChannels);
+    LastFocused = AllButton.Get();
+    Add(ChannelList);
+    Add(ChannelHeading);
+    Add(TypeHeading);
+    Add(LabelHeading);
+    Add(AllButton);
+    Add(ClearButton);
+    OnSetFocus(ChannelList);
+    ChannelOptionDialog::Refresh();
+}
+
+void ChannelOptionDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ChannelsDialogClass::Initialize(parameter);
+    UpdateHelp();
+    ChannelList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+}
+
+Kit::XObject* ChannelOptionDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && ChannelEdit::MoveFocus(this, key->Code, ChannelList, AllButton, ClearButton, LastFocused)) {
+        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)
+            UpdateHelp();
+        ResetTimeout();
+        return this;
+    }
+    return ChannelsDialogClass::HandleEvent(event);
+}
+
+void ChannelOptionDialog::HandleFocus(bool focused)
+{
+    ChannelsDialogClass::HandleFocus(focused);
+    if (focused)
+        UpdateHelp();
+}
+
+void ChannelOptionDialog::Refresh()
+{
+    ChannelsDialogClass::Refresh();
+    const int32_t frame = FrameWidth;
+    const int32_t top = Divider->OnGetBounds().Bottom + 4;
+    ChannelEdit::PlaceHeadings({ChannelHeading, TypeHeading, LabelHeading}, {74, 54, 129}, frame + RowLeft, top);
+    const int32_t listTop = top + ChannelEdit::HeadingHeight;
+    const Kit::Point list = ChannelList->OnGetSize();
+    ChannelList->OnSetBounds({frame + ListLeft, listTop, frame + ListLeft + list.X, listTop + list.Y});
+    const Kit::Point button = AllButton->OnGetSize();
+    AllButton->OnSetOrigin({frame + ButtonLeft, top});
+    ClearButton->OnSetOrigin({frame + ButtonLeft, top + button.Y + ButtonGap});
+}
+
+void ChannelOptionDialog::Close()
+{
+    ChannelList->Close();
+    ChannelsDialogClass::Close();
+}
+
+void ChannelOptionDialog::UpdateHelp()
+{
+    ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
+    if (!owner)
+        return;
+    if (GetFocusedCtrl() == ChannelList.Get())
+        owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpRed |
+                              ::NonMenuSystem::HelpReturn,
+                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_SKIP) +
+                              "," + Text(Strings::SID_BACK));
+    else
+        owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpReturn,
+                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+}
+
+void ChannelOptionDialog::EnableAllChannels(Kit::XObject* sender)
+{
+    ChannelList->EnableAllChannels(sender == AllButton.Get());
+    ResetTimeout();
+}
+
+void ChannelOptionDialog::ExitSlot(Kit::XObject*)
+{
+    ClearAll();
+}
+
+}  // namespace Channels
