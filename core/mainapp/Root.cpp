@@ -1,5 +1,8 @@
 #include "core/mainapp/Root.h"
 
+#include "channels/guide/EPGCountrySelectDialog.h"
+#include "channels/guide/EPGLoginAccountDialog.h"
+#include "channels/guide/EPGSetupResultDialog.h"
 #include "channels/guide/FullEPGDialog.h"
 #include "channels/guide/MiniGuideDialog.h"
 #include "channels/guide/TunerSelectDialog.h"
@@ -164,6 +167,11 @@ void RegisterClassesByName()
     // open reaches by name.
     Kit::RegisterClass(Channels::TunerSelectDialog::ClassOf());
     Kit::RegisterClass(Channels::MiniGuideDialog::ClassOf());
+    // The guide-data account pages, which the channel menu's "EPG Setup" row
+    // opens by name where the product offers it.
+    Kit::RegisterClass(Channels::EPGLoginAccountDialog::ClassOf());
+    Kit::RegisterClass(Channels::EPGCountrySelectDialog::ClassOf());
+    Kit::RegisterClass(Channels::EPGSetupResultDialog::ClassOf());
     // The rating lock dialogs, which the lock menus open by name.
     Kit::RegisterClass(ParentalLocks::USTVRatingsDialog::ClassOf());
     Kit::RegisterClass(ParentalLocks::USMovieRatingsDialog::ClassOf());

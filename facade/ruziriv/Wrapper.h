@@ -414,6 +414,9 @@ public:
     RUZIRIV_PROPERTY(int32_t, DMC_AccessControl)
 
     int32_t CurrentPhysicalChannel = 0;
+    // The ZIP or postal code chosen on the guide-data line-up page, carried
+    // to the page that stores it; not kept across a restart.
+    Kit::String EPGLineupCode;
     // The media layer's access-control switch; the program hands it over at
     // start-up (the settings object does not know the media layer's class).
     Kit::BoolLink MediaDmcAccessControl {this};

@@ -319,8 +319,9 @@ int32_t VELK_Check_GILDO_Account(void)
         // password of at least four characters.
         accepted = !GildoAccount().User.empty() && GildoAccount().Password.size() >= 4;
     }
+    // The check's answer is negative when the service refuses the account.
     Sim::PayloadWriter writer;
-    writer.Word(accepted ? 0 : 1);
+    writer.Word(accepted ? 0 : -1);
     Sim::EventBus::Instance().Post(VelkEvent::CheckGildoAccount, writer.Take(), 500);
     return call.Return(accepted ? VELK_OK : VELK_ERROR);
 }

@@ -1,0 +1,142 @@
+#include "channels/guide/EPGCountrySelectDialog.h"
+
+#include "channels/guide/EPGLoginAccountDialog.h"
+#include "channels/guide/EPGSetupResultDialog.h"
+#include "core/agent/MessageAgent.h"
+#include "core/structures/RefInt.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+
+namespace Channels {
+
+namespace {
+
+constexpr int32_t WarningRoom = 240;
+constexpr int32_t Usa = 0;
+constexpr int32_t Canada = 1;
+
+}  // namespace
+
+EPGCountrySelectDialog::EPGCountrySelectDialog()
+{
+    OnSetBounds({0, 0, 540, 290});
+    OnSetFrameWidth(0);
+    OnSetPrevState(&EPGLoginAccountDialog::ClassOf());
+    OnSetNextState(&EPGSetupResultDialog::ClassOf());
+    OnSetCaption("Create Channel Lineup");
+    EPGCountrySelectDialog::OnSetWarningInfo("Select the country of your location:");
+    InfoText->OnSetString("Enter country and area code to create channel listing line up for your local "
+                          "over-the-air broadcasting.");
+    UsaBox->OnSetBounds({70, 80, 200, 107});
+    UsaBox->OnSetText("USA");
+    UsaBox->OnSetIsChecked(true);
+    UsaBox->OnActivate = Kit::SlotOf(this, &EPGCountrySelectDialog::UpdateCountry);
+    CanadaBox->OnSetBounds({270, 80, 400, 107});
+    CanadaBox->OnSetText("Canada");
+    CanadaBox->OnActivate = Kit::SlotOf(this, &EPGCountrySelectDialog::UpdateCountry);
+    // The prompt and the label take one line each, across the page.
+    CodePrompt->OnSetBounds({20, 118, 452, 144});
+    CodePrompt->OnSetString("Enter ZIP or Postal code of your location:");
+    CodePrompt->OnSetFont(Fonts::MediumFont);
+    CodePrompt->OnSetColor(Colors::StandardTextColor);
+    CodeLabel->OnSetBounds({40, 161, 240, 187});
+    CodeLabel->OnSetString("ZIP/Postal Code:");
+    CodeLabel->OnSetFont(Fonts::MediumFont);
+    CodeLabel->OnSetColor(Colors::StandardTextColor);
+    CodeLabel->OnSetAlignH(Views::AlignLeft);
+    CodeLabel->OnSetAlignV(Views::AlignMiddle);
+    CodeButton->OnSetBounds({250, 160, 400, 187});
+    CodeButton->OnActivate = Kit::SlotOf(this, &EPGCountrySelectDialog::DoActivate);
+    Add(UsaBox);
+    Add(CanadaBox);
+    Add(CodePrompt);
+    Add(CodeLabel);
+    Add(CodeButton);
+    OnSetFocus(CodeButton);
+}
+
+void EPGCountrySelectDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    EPGSetupDialogClass::Initialize(parameter);
+    MainApp::MessageAgent.Get()->Register(this);
+    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    const bool usa = settings->OnGetEPGCountry() == Usa;
+    UsaBox->OnSetIsChecked(usa);
+    CanadaBox->OnSetIsChecked(!usa);
+    CodeButton->OnSetText(settings->OnGetIsEPGZIPCodeSetup() == 1 ? settings->GetCountryLineup() : Kit::String());
+    settings->EPGLineupCode = CodeButton->OnGetText();
+}
+
+Kit::XObject* EPGCountrySelectDialog::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return EPGSetupDialogClass::HandleEvent(event);
+    Forms::Ctrl* focused = GetFocusedCtrl();
+    const bool onBox = focused == UsaBox.Get() || focused == CanadaBox.Get();
+    switch (key->Code) {
+    case Core::KEY_DOWN:
+        if (focused == UsaBox.Get())
+            OnSetFocus(CodeButton);
+        else
+            SelectLower();
+        break;
+    case Core::KEY_UP:
+        if (focused == NextButton.Get())
+            OnSetFocus(CodeButton);
+        else
+            SelectUpper();
+        break;
+    case Core::KEY_LEFT:
+        if (onBox)
+            SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        if (onBox)
+            SelectRight();
+        break;
+    default:
+        return EPGSetupDialogClass::HandleEvent(event);
+    }
+    ResetTimeout();
+    return this;
+}
+
+void EPGCountrySelectDialog::HandleMessage(Structures::Message* message)
+{
+    Structures::RefString* label = TakeLabel(message);
+    if (!label || GetFocusedCtrl() != CodeButton.Get())
+        return;
+    CodeButton->OnSetText(label->Value);
+    MainApp::Wrapper.Get()->EPGLineupCode = label->Value;
+}
+
+void EPGCountrySelectDialog::Close()
+{
+    EPGSetupDialogClass::Close();
+    MainApp::MessageAgent.Get()->UnRegister(this);
+}
+
+void EPGCountrySelectDialog::OnSetWarningInfo(Kit::String text)
+{
+    FitWarning(text, WarningRoom);
+}
+
+void EPGCountrySelectDialog::DoActivate(Kit::XObject* sender)
+{
+    if (sender == CodeButton.Get())
+        OpenKeyPad(CodeKeyPadLength, CodeButton->OnGetText());
+}
+
+void EPGCountrySelectDialog::UpdateCountry(Kit::XObject* sender)
+{
+    const bool usa = sender == UsaBox.Get();
+    UsaBox->OnSetIsChecked(usa);
+    CanadaBox->OnSetIsChecked(!usa);
+    MainApp::Wrapper.Get()->OnSetEPGCountry(usa ? Usa : Canada);
+}
+
+}  // namespace Channels
