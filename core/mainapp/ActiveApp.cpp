@@ -33,6 +33,7 @@
 #include "menus/setup/PreferencesMenu.h"
 #include "menus/setup/SetupMenu.h"
 #include "menus/threed/ThreeDMenu.h"
+#include "menus/threed/ThreeDStart.h"
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
@@ -128,6 +129,8 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::MenuSystem::ParentalLocksMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::PINSettingMenu, &::MenuSystem::PINSettingMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDMenu, &::ThreeD::ThreeDMenu::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::Start3DWizard, &::ThreeD::Start3DWizard::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDDisplayMode, &::ThreeD::DisplayMode::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDPinMenu, &::ThreeD::ThreeDPinMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDSafetyMenu, &::ThreeD::ThreeDSafetyMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());

@@ -64,6 +64,9 @@ public:
     int32_t State = StateNone;
     int32_t Format = Mode2D;
     int32_t ThreeD_LeftRightImage = 0;
+    // 1 when the viewer last chose "3D" (not "2D to 3D") in the mode chooser;
+    // the chooser starts on that choice next time.
+    int32_t Chose3D = 0;
 };
 
 }  // namespace RuziRiv

@@ -605,6 +605,9 @@ public:
     Kit::Ref<RuziRiv::NetworkSetup> NetworkSetup {this, Kit::New<RuziRiv::NetworkSetup>()};
     Kit::Ref<HistoryAgent> History {this, Kit::New<HistoryAgent>()};
     Kit::Ref<RuziRiv::Setup3D> Setup3D {this, Kit::New<RuziRiv::Setup3D>()};
+    // 1 when the viewer last chose "Top and Bottom" in the 3D format chooser,
+    // which then starts there when the mode says neither format.
+    int32_t ChoseTopAndBottom = 0;
     Kit::Ref<Core::Timer> FreezeTimer {this, Kit::New<Core::Timer>()};
     Kit::Ref<RuziRiv::SystemInfo> SystemInfo {this, Kit::New<RuziRiv::SystemInfo>()};
 

@@ -2,6 +2,7 @@
 
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/threed/ThreeDMenu.h"
+#include "menus/threed/ThreeDStart.h"
 
 namespace ThreeD {
 
@@ -10,6 +11,14 @@ void RegisterThreeDPages()
     Kit::RegisterClass(ThreeDMenu::ClassOf());
     Kit::RegisterClass(ThreeDPinMenu::ClassOf());
     Kit::RegisterClass(ThreeDSafetyMenu::ClassOf());
+    Kit::RegisterClass(Start3DWizard::ClassOf());
+    Kit::RegisterClass(SelectMode_Button::ClassOf());
+    Kit::RegisterClass(SelectMode_Flag::ClassOf());
+    Kit::RegisterClass(SelectFormat::ClassOf());
+    Kit::RegisterClass(Select2DFormat::ClassOf());
+    Kit::RegisterClass(DisplayMode::ClassOf());
+    Kit::RegisterClass(StartMessage::ClassOf());
+    Kit::RegisterClass(ImportantInfoDialog::ClassOf());
 }
 
 }  // namespace ThreeD

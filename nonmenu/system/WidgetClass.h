@@ -90,8 +90,10 @@ public:
     Kit::Ref<Views::Frame> FrameImage {this, Kit::New<Views::Frame>()};
     Kit::Point WidgetOrigin = CentredOrigin;
 
-private:
+    // ClearAll as a slot, for buttons and exits that clear the screen.
     void ClearAllSlot(Kit::XObject* sender);
+
+private:
     void RefreshSlot(Kit::XObject* sender);
 
     Kit::Ref<::NonMenuSystem::NonMenuSystem> Owner_ {this};

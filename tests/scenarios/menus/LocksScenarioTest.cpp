@@ -1,7 +1,7 @@
 // The Locks item of the main menu played headless on the program's virtual
 // time: a first PIN typed twice opens the Locks menu and is kept hashed;
 // afterwards the item asks for it, refuses a wrong one and lets the right
-// one in.
+// one in. And the first way into 3D.
 
 #include "support/PlaySetUpSet.h"
 
@@ -35,6 +35,20 @@ TEST(LocksScenario, TheFirstPinOpensTheLocksAndIsAskedForFromThenOn)
     const std::string app = FileText(run, "/mnt/nvram/APP_NVRAM.dat");
     EXPECT_TRUE(Contains(app, "[Password]=<")) << app;
     EXPECT_FALSE(Contains(app, "[Password]=<1234>")) << app;
+}
+
+// The 3D mode chooser, confirmed on a set that never showed 3D: the important
+// information comes first, and the first-use mark leaves the settings file.
+TEST(LocksScenario, TheFirstThreeDStartShowsTheImportantInformationOnce)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open ThreeD::SelectMode_Button\nwait 500\nkey OK\nwait 800\nforms\nquit\n",
+                                     false, "tvui-3d-start-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ThreeD::ImportantInfoDialog winid 0x02000013")) << run.Output;
+    const std::string app = FileText(run, "/mnt/nvram/APP_NVRAM.dat");
+    EXPECT_TRUE(Contains(app, "[SetupStep]=<")) << app;
+    EXPECT_FALSE(Contains(app, "[ThreeD_First]")) << app;
 }
 
 }  // namespace
