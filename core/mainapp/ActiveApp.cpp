@@ -20,6 +20,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
 #include "media/player/MediaDeviceSelectDialog.h"
+#include "media/player/MediaListViews.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/players/MusicMoviePlayers.h"
 #include "media/players/PhotoSingleView.h"
@@ -191,6 +192,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
                                   &::MediaPlayer::MusicFullScreenPlayDMR::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MovieFullScreenPlayDMR,
                                   &::MediaPlayer::MovieFullScreenPlayDMR::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MovieListView, &::MediaPlayer::MovieListView::ClassOf());
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -37,6 +37,7 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
 #include "media/player/MediaDeviceSelectDialog.h"
+#include "media/player/MediaListViews.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/player/PhotoMultiView.h"
 #include "media/player/USBMediaPlayerMenu.h"
@@ -264,6 +265,11 @@ void RegisterClassesByName()
     QuickMenu::RegisterQuickMenus();
     // The full-screen media players, which the media lists open by name.
     MediaPlayer::RegisterPlayers();
+    // The music, movie and photo lists, which the device choice and the
+    // photo grid open by name and the settings object re-sorts.
+    Kit::RegisterClass(MediaPlayer::MovieListView::ClassOf());
+    Kit::RegisterClass(MediaPlayer::MusicListView::ClassOf());
+    Kit::RegisterClass(MediaPlayer::PhotoListView::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

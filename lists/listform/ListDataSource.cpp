@@ -70,6 +70,8 @@ constexpr GetterRow Getters[] = {
     // Media lists.
     {"ListForm::PhotoGridView", &ListDataSource::GetMediaListItemData},
     {"ListForm::MediumDeviceList", &ListDataSource::GetMediumItemData},
+    {"ListForm::MediaContentList", &ListDataSource::GetMediaListItemData},
+    {"ListForm::BGMList", &ListDataSource::GetBgmListItemData},
 };
 
 }  // namespace

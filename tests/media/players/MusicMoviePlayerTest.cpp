@@ -75,12 +75,14 @@ protected:
         Step(200);
         return Kit::Cast<Player>(Player_.Get());
     }
+    // The list the player returns to: the stand-in, or the real music or
+    // movie list, which the players name as their previous screen.
     bool ListOpened()
     {
         for (const Opened& opened : OpenedForms)
             if (opened.Class == &MediaList::ClassOf())
                 return true;
-        return false;
+        return Find(WinIDs::WIN_ID_MusicListView) || Find(WinIDs::WIN_ID_MovieListView);
     }
     // The layer's navigation commands since the last Forget, as
     // "command mode argument".
