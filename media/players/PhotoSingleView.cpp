@@ -120,8 +120,13 @@ void PhotoSingleView::Close()
 {
     const bool wasOpen = IsOpen();
     MediaPlayerFullScreenTemplate::Close();
-    if (Banner)
+    if (Banner) {
         Banner->Close();
+        // The banner is a part of the viewer, not a form of its own parent,
+        // so its Close leaves its hiding time-out running; a running timer
+        // would keep the closed viewer alive.
+        Banner->SetTimeout(false);
+    }
     slideshowAnimator->OnSetState(Overlay::Player::StateStopped);
     OnSetIsSlideshow(false);
     if (IsDMR)
@@ -305,7 +310,10 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
                 show.Next();
             else
                 show.Prev();
-            ShowBanner(StepBannerMs);
+            // A step past the last picture has returned to the list: the
+            // closed viewer shows no banner and no help bar.
+            if (IsOpen())
+                ShowBanner(StepBannerMs);
             return this;
         case Core::KEY_INFO:
             if (!Banner)

@@ -189,6 +189,7 @@ TEST_F(PhotoViewerTest, OpensOnThePictureAndStepsUntilTheEndReturnsToTheList)
     }
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(ListOpenedWith(), 6) << "the list gets the picture's position + 1";
+    EXPECT_FALSE(viewer->Banner->IsTimeoutRunning()) << "the closed viewer's banner counts down nothing";
 }
 
 TEST_F(PhotoViewerTest, BackHandsTheListThePositionAndLeavesBackgroundMusicPlaying)
