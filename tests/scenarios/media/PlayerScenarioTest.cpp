@@ -50,4 +50,34 @@ TEST(PlayerScenario, ThePhotoViewerStepsRunsItsSlideShowAndReturnsToTheGrid)
     EXPECT_FALSE(Contains(after, "MediaPlayer::PhotoSingleView")) << after;
 }
 
+TEST(PlayerScenario, MusicAndMoviesPlayTheirFolderFullScreenAndReturnToTheirList)
+{
+    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
+                                         "open MediaPlayer::MediaDeviceSelectDialog 1\nwait 1500\nkey OK\nwait 1500\n"
+                                         "key OK\nwait 3000\nforms\nwait 20000\nforms\n"
+                                         "key EXIT\nwait 500\n"
+                                         "open MediaPlayer::MediaDeviceSelectDialog 3\nwait 1500\nkey OK\nwait 1500\n"
+                                         "key OK\nwait 1500\nforms\n"
+                                         "key PAUSE\nshot paused-a.png\nwait 2000\nshot paused-b.png\n"
+                                         "key PLAY\nwait 60000\nforms\nquit\n",
+                                     true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string music = FormsReport(run.Output, 0);
+    EXPECT_TRUE(Contains(music, "MediaPlayer::MusicFullScreenPlay winid 0x12000038 layer 0x1")) << run.Output;
+    // The three songs of the folder play once (repeat off), then the list.
+    const std::string afterMusic = FormsReport(run.Output, 1);
+    EXPECT_TRUE(Contains(afterMusic, "MediaPlayer::MusicListView")) << afterMusic;
+    EXPECT_FALSE(Contains(afterMusic, "MediaPlayer::MusicFullScreenPlay")) << afterMusic;
+    const std::string movie = FormsReport(run.Output, 2);
+    EXPECT_TRUE(Contains(movie, "MediaPlayer::MovieFullScreenPlay winid 0x12000035 layer 0x1")) << run.Output;
+    // Paused, the picture stands still.
+    ASSERT_NE(Pixel(run.Shots + "/paused-a.png", 480, 200), 0u) << run.Output;
+    EXPECT_TRUE(Changed(run.Shots + "/paused-a.png", run.Shots + "/paused-b.png").IsEmpty());
+    // The two clips play, the broken file is skipped, and ten seconds after
+    // the end the movie list is back.
+    const std::string afterMovie = FormsReport(run.Output, 3);
+    EXPECT_TRUE(Contains(afterMovie, "MediaPlayer::MovieListView")) << afterMovie;
+    EXPECT_FALSE(Contains(afterMovie, "MediaPlayer::MovieFullScreenPlay")) << afterMovie;
+}
+
 }  // namespace
