@@ -42,6 +42,7 @@
 #include "media/player/PhotoMultiView.h"
 #include "media/player/USBMediaPlayerMenu.h"
 #include "media/players/Registration.h"
+#include "media/setup/Registration.h"
 #include "menus/apps/ApplicationPages.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/picture/PicturePages.h"
@@ -265,6 +266,9 @@ void RegisterClassesByName()
     QuickMenu::RegisterQuickMenus();
     // The full-screen media players, which the media lists open by name.
     MediaPlayer::RegisterPlayers();
+    // The media renderer's and the media player's setup pages and the server
+    // information box, which the menus and the quick menu open by name.
+    MediaPlayer::RegisterSetupPages();
     // The music, movie and photo lists, which the device choice and the
     // photo grid open by name and the settings object re-sorts.
     Kit::RegisterClass(MediaPlayer::MovieListView::ClassOf());

@@ -137,6 +137,7 @@ constexpr int32_t OPTION_TYPE_MM_INTERVAL_TIME = static_cast<int32_t>(0x86000002
 constexpr int32_t OPTION_TYPE_PHOTO_REPEAT = static_cast<int32_t>(0x86000003u);
 constexpr int32_t OPTION_TYPE_MOVIE_REPEAT = static_cast<int32_t>(0x86000004u);
 constexpr int32_t OPTION_TYPE_MUSIC_REPEAT = static_cast<int32_t>(0x86000005u);
+constexpr int32_t OPTION_TYPE_MAX_VOLUME_SETUP = static_cast<int32_t>(0x86000008u);
 constexpr int32_t OPTION_TYPE_BGM_ONOFF = static_cast<int32_t>(0x8600000Au);
 constexpr int32_t OPTION_TYPE_PHOTO_BROWSE = static_cast<int32_t>(0x8600000Bu);
 constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);

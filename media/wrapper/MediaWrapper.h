@@ -181,9 +181,11 @@ public:
     void SetDmrEnable(bool flag);
     Media::DataItem* GetDmrMediaItem() { return DmrMediaItem; }
     void SetMaxDMCVolume(int32_t volume);
-    // Access control of the media controllers: nothing is kept here.
-    void SetDmcAccessControl(bool on) { (void)on; }
-    bool GetDmcAccessControl() { return false; }
+    // Access control of the media controllers. The layer takes no part in
+    // it; the switch is kept here until the program ends, so that the
+    // settings read back what the viewer chose.
+    void SetDmcAccessControl(bool on) { DmcAccessControl = on; }
+    bool GetDmcAccessControl() { return DmcAccessControl; }
     // Marks the controllers' list changed, so that it is fetched again.
     void ResetDmcAccessControl() override;
 
@@ -202,6 +204,7 @@ public:
     bool DorvInitialized = false;
     bool DmrEnabled = false;
     bool DlnaEnabled = false;
+    bool DmcAccessControl = false;
     int16_t BgmPlayMode = 5;
     int16_t MediaSortMode = 0;
     int16_t MediaFilter = 0;

@@ -304,7 +304,7 @@ void ThirdMenu::GoBack()
     }
 }
 
-void ThirdMenu::OpenChild(const Kit::Class* formClass, int32_t value, bool flag)
+void ThirdMenu::OpenChild(const Kit::Class* formClass, int32_t value, bool flag, const Kit::Class* next)
 {
     MenuSystem* menus = Menus();
     if (!menus || !formClass)
@@ -312,6 +312,7 @@ void ThirdMenu::OpenChild(const Kit::Class* formClass, int32_t value, bool flag)
     Kit::NoCollection holding;
     auto* state = Kit::New<SubSystem::State>(formClass);
     state->PrevState = &GetClass();
+    state->NextState = next;
     auto* box = Kit::New<RuziRiv::UserRefInt>(value, OriginTag());
     box->Flag = flag;
     state->Data = box;

@@ -97,8 +97,9 @@ protected:
     MenuSystem* Menus();
     // Opens `formClass` as the page's child: this page closes and remembers
     // its focused row, and the form gets a RuziRiv::UserRefInt of `value`
-    // (and `flag`) with the page's origin tag.
-    void OpenChild(const Kit::Class* formClass, int32_t value, bool flag = false);
+    // (and `flag`) with the page's origin tag; `next` (when given) is where
+    // the form goes on to.
+    void OpenChild(const Kit::Class* formClass, int32_t value, bool flag = false, const Kit::Class* next = nullptr);
     // The origin tag the page hands on: the quick menu's or the menus'.
     int32_t OriginTag();
 

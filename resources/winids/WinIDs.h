@@ -61,6 +61,9 @@ inline constexpr int32_t WIN_ID_WhiteBalance2PMenu = 0x1151211;
 inline constexpr int32_t WIN_ID_WhiteBalance10PMenu = 0x1151212;
 inline constexpr int32_t WIN_ID_HDMIInputModeMenu = 0x1154611;
 inline constexpr int32_t WIN_ID_DigitalCCMenu = 0x1155111;
+inline constexpr int32_t WIN_ID_MediaRenderSetupMenu = 0x1000131;
+inline constexpr int32_t WIN_ID_MediaControllerSetupMenu = 0x1001311;
+inline constexpr int32_t WIN_ID_MediaPlayerSetupMenu = 0x1015311;
 
 // Group 0x02: non-menu widgets and dialogs.
 inline constexpr int32_t WIN_ID_VolumeBar = 0x2000001;

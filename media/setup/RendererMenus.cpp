@@ -1,0 +1,271 @@
+#include "media/setup/RendererMenus.h"
+
+#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Wrapper.h"
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "menus/rows/SubMenuItem.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/system/MenuSystem.h"
+#include "menus/third/PageRows.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "resources/strings/Strings.h"
+#include "resources/winids/WinIDs.h"
+
+namespace MediaPlayer {
+
+namespace {
+
+using MenuSystem::PageRow;
+using MenuSystem::RowKind;
+
+constexpr PageRow ControllerSetupRows[] = {
+    {RowKind::Select, &Strings::SID_ACCESS_CONTROL, RuziRiv::OPTION_TYPE_DMC_ACCESS_CONTROL, nullptr},
+    {RowKind::Link, &Strings::SID_SELECT_MEDIA_CONTROLLER, 0, "MediaPlayer::SelectMediaControllerDialog"},
+};
+
+// "Input" and the OK or left/right label, then "Back".
+Kit::String MaxVolHelp(bool edit)
+{
+    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
+           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
+}
+
+int32_t MaxVolHelpMask(bool edit)
+{
+    return edit ? NonMenuSystem::HelpNum | NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn
+                : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
+}
+
+}  // namespace
+
+// ---- The maximum-volume number entry ---------------------------------------
+
+MaxVolNumInput::MaxVolNumInput()
+{
+    Value = DefaultVolume;
+}
+
+Kit::XObject* MaxVolNumInput::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code == Core::KEY_UP)
+        return this;
+    if (key && key->Down && key->Code == Core::KEY_DOWN) {
+        Kit::NoCollection holding;
+        Value = DefaultVolume;
+        DigitCount = 0;
+        RefreshButtons();
+        Kit::Signal(OnNumChanged, this);
+        return this;
+    }
+    return NumberInput::HandleEvent(event);
+}
+
+// ---- The maximum-volume row ------------------------------------------------
+
+MaxVolSeptupItem::MaxVolSeptupItem()
+{
+    Value = MaxVolNumInput::DefaultVolume;
+    NumberEdit->OnSetBounds({245, 0, 490, 25});
+    NumberEdit->OnSetVisible(false);
+    NumberEdit->OnSetEnabled(false);
+    NumberEdit->OnResetTimeout = Kit::SlotOf(this, &MaxVolSeptupItem::DoResetTimeout);
+    NumberEdit->OnNumChanged = Kit::SlotOf(this, &MaxVolSeptupItem::DoNumberChanged);
+    NumberEdit->OnCancelChange = Kit::SlotOf(this, &MaxVolSeptupItem::DoCancelChange);
+    Add(NumberEdit);
+    HelpString = MaxVolHelp(false);
+    HelpMask = MaxVolHelpMask(false);
+}
+
+Kit::XObject* MaxVolSeptupItem::HandleEvent(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (key && key->Down && key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
+        if (OnGetIsDisabled()) {
+            Kit::Signal(OnResetTimeout, this);
+            return this;
+        }
+        OnSetIsNumberEdit(true);
+        NumberEdit->DigitCount = 0;
+        NumberEdit->RefreshButtons();
+        NumberEdit->HandleEvent(key);
+        return this;
+    }
+    if (key && key->Down && key->Code == Core::KEY_OK)
+        return this;
+    return AdjustItemArrowSelect::HandleEvent(event);
+}
+
+void MaxVolSeptupItem::OnSetIsNumberEdit(bool edit)
+{
+    IsNumberEdit = edit;
+    NumberEdit->OnSetEnabled(edit);
+    NumberEdit->OnSetVisible(edit);
+    ValueText->OnSetVisible(!edit);
+    if (edit) {
+        DecreaseArrow->OnSetVisible(false);
+        IncreaseArrow->OnSetVisible(false);
+    } else {
+        RefreshArrow();
+    }
+    OnSetFocus(edit ? NumberEdit.Get() : nullptr);
+    HelpMask = MaxVolHelpMask(edit);
+    HelpString = MaxVolHelp(edit);
+    Kit::Signal(OnNumberEditChanged, this);
+}
+
+void MaxVolSeptupItem::DoNumberChanged(Kit::XObject*)
+{
+    OnSetIsNumberEdit(false);
+    const int32_t typed = NumberEdit->Value;
+    if (typed == Value)
+        return;
+    OnSetValue(typed);
+    WriteValue();
+}
+
+void MaxVolSeptupItem::DoCancelChange(Kit::XObject*)
+{
+    OnSetIsNumberEdit(false);
+}
+
+void MaxVolSeptupItem::DoResetTimeout(Kit::XObject*)
+{
+    Kit::Signal(OnResetTimeout, this);
+}
+
+void MaxVolSeptupItem::HandleFocus(bool focused)
+{
+    if (!focused && IsNumberEdit)
+        OnSetIsNumberEdit(false);
+    AdjustItemArrowSelect::HandleFocus(focused);
+}
+
+// ---- Media Renderer Setup --------------------------------------------------
+
+MediaRenderSetupMenu::MediaRenderSetupMenu()
+{
+    using MenuSystem::TargetClass;
+    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_INSTALLATION, 0,
+           TargetClass("MediaPlayer::MediaRendererOnOffDialog"))
+        ->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_Install);
+    AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_MEDIA_RENDERER,
+           RuziRiv::OPTION_TYPE_MEDIA_RENDERER)
+        ->OnValueChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::RenderEnable);
+    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_DEVICE_NAME_SETUP, 0,
+           TargetClass("MediaPlayer::DeviceNameSetupDialog"))
+        ->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_DeviceName);
+    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_MEDIA_CONTROLLER_SETUP, 0,
+           TargetClass("MediaPlayer::MediaControllerSetupMenu"));
+    AddRow(Kit::New<MaxVolSeptupItem>(), Strings::SID_MAX_VOL_SETUP, RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP)
+        ->OnNumberEditChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::DoNumberEditChange);
+    OnSetFocus(RowAt(Install));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_MediaRenderSetupMenu);
+    OnSetMenuLevel(4);
+    OnSetPrevState(TargetClass("MenuSystem::ClassicMediaMenu"));
+    SetCaption(Strings::SID_DMR_SETUP);
+}
+
+MenuSystem::SubMenuItem* MediaRenderSetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<MenuSystem::SubMenuItem>(GetCtrlAt(row));
+}
+
+void MediaRenderSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
+}
+
+void MediaRenderSetupMenu::RenderEnable(Kit::XObject*)
+{
+    const bool on = MainApp::Wrapper.Get()->OnGetMediaRenderer() == 1;
+    Media::Wrapper.Get()->SetEnableDlna(on ? Media::MediaWrapper::DORV_MEDIA_ENABLE_DMP |
+                                                 Media::MediaWrapper::DORV_MEDIA_ENABLE_DMR
+                                           : Media::MediaWrapper::DORV_MEDIA_ENABLE_DMP);
+}
+
+void MediaRenderSetupMenu::DoActivate_Install(Kit::XObject* sender)
+{
+    MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(true);
+    auto* row = Kit::Cast<MenuSystem::SubMenuItem>(sender);
+    if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !Menus())
+        return;
+    OpenChild(row->OnGetNextState(), row->OptionType);
+}
+
+void MediaRenderSetupMenu::DoActivate_DeviceName(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<MenuSystem::SubMenuItem>(sender);
+    if (!row || !row->OnGetNextState() || !Menus())
+        return;
+    OpenChild(row->OnGetNextState(), row->OptionType, false, &GetClass());
+}
+
+void MediaRenderSetupMenu::DoNumberEditChange(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<MaxVolSeptupItem>(sender);
+    if (row && row == RowAt(MaxVolume) && Menus())
+        Menus()->UpdateHelp(row->HelpMask, row->HelpString);
+}
+
+// ---- Media Controller Setup ------------------------------------------------
+
+MediaControllerSetupMenu::MediaControllerSetupMenu()
+{
+    for (const PageRow& row : ControllerSetupRows)
+        AddRow(MenuSystem::MakeRow(row.Kind), *row.Caption, row.Option, MenuSystem::TargetClass(row.Target));
+    Kit::Cast<MenuSystem::SubMenuItemValueSelect>(RowAt(AccessControl))->OnValueChanged =
+        Kit::SlotOf(this, &MediaControllerSetupMenu::RefreshGrayout);
+    OnSetFocus(RowAt(AccessControl));
+    OnSetItemsNum(RowCount);
+    OnSetWinID(WinIDs::WIN_ID_MediaControllerSetupMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(&MediaRenderSetupMenu::ClassOf());
+    SetCaption(Strings::SID_MEDIA_CONTROLLER_SETUP);
+}
+
+MenuSystem::SubMenuItem* MediaControllerSetupMenu::RowAt(Row row)
+{
+    return Kit::Cast<MenuSystem::SubMenuItem>(GetCtrlAt(row));
+}
+
+void MediaControllerSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    ThirdMenu::Initialize(parameter);
+    RefreshGrayout();
+}
+
+void MediaControllerSetupMenu::RefreshGrayout(Kit::XObject*)
+{
+    if (MenuSystem::SubMenuItem* row = RowAt(SelectController))
+        row->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetDMC_AccessControl() == 0);
+}
+
+void MediaControllerSetupMenu::DoActivate(Kit::XObject* sender)
+{
+    auto* row = Kit::Cast<MenuSystem::SubMenuItem>(sender);
+    if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !Menus())
+        return;
+    OpenChild(row->OnGetNextState(), row->OptionType, false, &GetClass());
+}
+
+// ---- The media player's setup ----------------------------------------------
+
+MediaPlayerSetupMenu::MediaPlayerSetupMenu()
+{
+    AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_USB_SD_AUTO_START,
+           RuziRiv::OPTION_TYPE_USB_AUTO_START);
+    OnSetFocus(GetCtrlAt(0));
+    OnSetItemsNum(1);
+    OnSetWinID(WinIDs::WIN_ID_MediaPlayerSetupMenu);
+    OnSetMenuLevel(5);
+    OnSetPrevState(MenuSystem::TargetClass("MenuSystem::AppMediaPlayerMenu"));
+    SetCaption(Strings::SID_MEDIA_PLAYER_SETUP);
+}
+
+}  // namespace MediaPlayer

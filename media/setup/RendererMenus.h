@@ -1,0 +1,102 @@
+#pragma once
+
+#include "facade/ruziriv/NumberInput.h"
+#include "menus/rows/AdjustItemArrow.h"
+#include "menus/third/ThirdMenu.h"
+
+#include <cstdint>
+
+namespace MediaPlayer {
+
+// The number entry of the controllers' maximum volume: up does nothing, down
+// gives the default volume back at once (as if 50 had been typed and
+// confirmed); the rest is the three-digit entry's.
+class MaxVolNumInput : public RuziRiv::NumberInput {
+    KIT_CLASS(MediaPlayer, MaxVolNumInput, RuziRiv::NumberInput)
+public:
+    static constexpr int32_t DefaultVolume = 50;
+
+    MaxVolNumInput();
+
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+};
+
+// The maximum controller volume as a menu row: left and right step it and
+// write it at once, a digit opens the number entry in place of the number and
+// arrows (OK applies the number typed, clamped to the row's range; BACK, or
+// the focus leaving the row, keeps the old value). OK itself does nothing.
+class MaxVolSeptupItem : public MenuSystem::AdjustItemArrowSelect {
+    KIT_CLASS(MediaPlayer, MaxVolSeptupItem, MenuSystem::AdjustItemArrowSelect)
+public:
+    MaxVolSeptupItem();
+
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+    void HandleFocus(bool focused) override;
+
+    bool OnGetIsNumberEdit() { return IsNumberEdit; }
+    // Shows the entry (edit) or the number and arrows, with the help of the
+    // mode, and signals OnNumberEditChanged.
+    void OnSetIsNumberEdit(bool edit);
+    Kit::SlotValue OnGetOnNumberEditChanged() { return OnNumberEditChanged.Value(); }
+    void OnSetOnNumberEditChanged(Kit::SlotValue slot) { OnNumberEditChanged = slot; }
+
+    void DoNumberChanged(Kit::XObject* sender);
+    void DoCancelChange(Kit::XObject* sender);
+    void DoResetTimeout(Kit::XObject* sender);
+
+    bool IsNumberEdit = false;
+    Kit::Ref<MaxVolNumInput> NumberEdit {this, Kit::New<MaxVolNumInput>()};
+    Kit::Slot OnNumberEditChanged {this};
+};
+
+// "Media Renderer Setup": the installation walk, the renderer switch, the
+// device name, the controllers' setup and their maximum volume. Opening it
+// ends any installation walk left midway.
+class MediaRenderSetupMenu : public MenuSystem::ThirdMenu {
+    KIT_CLASS(MediaPlayer, MediaRenderSetupMenu, MenuSystem::ThirdMenu)
+public:
+    enum Row { Install, Renderer, DeviceName, ControllerSetup, MaxVolume, RowCount };
+
+    MediaRenderSetupMenu();
+
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+
+    // Switches the home-network service to player and renderer, or to the
+    // player alone, as the renderer setting now says.
+    void RenderEnable(Kit::XObject* sender = nullptr);
+    // Starts the installation walk at the renderer question.
+    void DoActivate_Install(Kit::XObject* sender);
+    // Opens the device-name page, which comes back here.
+    void DoActivate_DeviceName(Kit::XObject* sender);
+    // The maximum-volume row's help follows its entry mode.
+    void DoNumberEditChange(Kit::XObject* sender);
+
+    MenuSystem::SubMenuItem* RowAt(Row row);
+};
+
+// "Media Controller Setup": access control, and the controller choice, which
+// is greyed while access control is off.
+class MediaControllerSetupMenu : public MenuSystem::ThirdMenu {
+    KIT_CLASS(MediaPlayer, MediaControllerSetupMenu, MenuSystem::ThirdMenu)
+public:
+    enum Row { AccessControl, SelectController, RowCount };
+
+    MediaControllerSetupMenu();
+
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    // The controller choice opens over this page and comes back to it.
+    void DoActivate(Kit::XObject* sender) override;
+    void RefreshGrayout(Kit::XObject* sender = nullptr);
+
+    MenuSystem::SubMenuItem* RowAt(Row row);
+};
+
+// The media player's "Setup": whether the player starts by itself when a USB
+// medium is plugged in.
+class MediaPlayerSetupMenu : public MenuSystem::ThirdMenu {
+    KIT_CLASS(MediaPlayer, MediaPlayerSetupMenu, MenuSystem::ThirdMenu)
+public:
+    MediaPlayerSetupMenu();
+};
+
+}  // namespace MediaPlayer
