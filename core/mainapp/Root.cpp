@@ -40,6 +40,7 @@
 #include "media/player/MediaListViews.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/player/PhotoMultiView.h"
+#include "media/player/SelectBGMusicDialog.h"
 #include "media/player/USBMediaPlayerMenu.h"
 #include "media/players/Registration.h"
 #include "media/setup/Registration.h"
@@ -274,6 +275,9 @@ void RegisterClassesByName()
     Kit::RegisterClass(MediaPlayer::MovieListView::ClassOf());
     Kit::RegisterClass(MediaPlayer::MusicListView::ClassOf());
     Kit::RegisterClass(MediaPlayer::PhotoListView::ClassOf());
+    // The music behind a slide show, which the quick menu's background-music
+    // menu opens by name.
+    Kit::RegisterClass(MediaPlayer::SelectBGMusicDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
     // The third-level sound pages.

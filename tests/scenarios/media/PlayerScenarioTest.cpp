@@ -80,4 +80,27 @@ TEST(PlayerScenario, MusicAndMoviesPlayTheirFolderFullScreenAndReturnToTheirList
     EXPECT_FALSE(Contains(afterMovie, "MediaPlayer::MovieFullScreenPlay")) << afterMovie;
 }
 
+TEST(PlayerScenario, TheQuickMenuChoosesTheSlideShowsMusicFromTheSameStick)
+{
+    // The photo viewer's quick menu: its fourth row is the background music,
+    // whose second row opens the music selection.
+    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
+                                         "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\nkey OK\nwait 2000\n"
+                                         "key RIGHT\nkey OK\nwait 1500\nkey OK\nwait 1000\n"
+                                         "key QUICK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 500\n"
+                                         "key DOWN\nkey OK\nwait 1500\nforms\n"
+                                         "key OK\nwait 1500\nkey DOWN\nkey OK\nwait 1000\nforms\nquit\n",
+                                     true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string choosing = FormsReport(run.Output, 0);
+    EXPECT_TRUE(Contains(choosing, "MediaPlayer::SelectBGMusicDialog winid 0x02000029")) << run.Output;
+    EXPECT_TRUE(Contains(choosing, "MediaPlayer::PhotoSingleView")) << choosing;
+    // A song of the Music folder chosen: back to the background-music menu
+    // over the viewer.
+    const std::string chosen = FormsReport(run.Output, 1);
+    EXPECT_TRUE(Contains(chosen, "QuickMenu::BgMusicMenu")) << chosen;
+    EXPECT_FALSE(Contains(chosen, "MediaPlayer::SelectBGMusicDialog")) << chosen;
+    EXPECT_TRUE(Contains(chosen, "MediaPlayer::PhotoSingleView")) << chosen;
+}
+
 }  // namespace
