@@ -17,7 +17,7 @@ public:
     void Refresh() override;
     void OnSetValue(int32_t value) override;
     // Shows the arrows that apply to the focus and the value.
-    void RefreshArrow();
+    virtual void RefreshArrow();
 
     Kit::Ref<Views::Image> DecreaseArrow {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Image> IncreaseArrow {this, Kit::New<Views::Image>()};
