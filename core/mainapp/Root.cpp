@@ -45,6 +45,7 @@
 #include "media/players/Registration.h"
 #include "media/setup/Registration.h"
 #include "menus/apps/ApplicationPages.h"
+#include "menus/carousel/CarouselMenus.h"
 #include "menus/classic/ClassicMenus.h"
 #include "menus/picture/PicturePages.h"
 #include "menus/setup/SetupPages.h"
@@ -280,6 +281,8 @@ void RegisterClassesByName()
     Kit::RegisterClass(MediaPlayer::SelectBGMusicDialog::ClassOf());
     // The menu forms, which the menu subsystem and its menus open by name.
     MenuSystem::RegisterClassicMenus();
+    // The carousel main menu and its secondary fans.
+    MenuSystem::RegisterCarouselMenus();
     // The third-level sound pages.
     MenuSystem::RegisterSoundPages();
     // The setup and TV-settings pages.

@@ -24,6 +24,7 @@ namespace MenuSystem {
 namespace {
 
 constexpr const char* MainMenuIndexKey = "MainMenuIndex";
+constexpr int32_t ScreenWidth = 960;
 // The window group of the media and record players.
 constexpr int32_t PlayerGroup = 0x12000000;
 // The colour-temperature filter with every channel on.
@@ -176,11 +177,13 @@ void MenuSystem::PlaceForm(Primitives::KeyRoutingForm* form)
 {
     Kit::Point origin {160, 0};
     auto* menu = Kit::Cast<SubSystem::MenuClass>(form);
-    if (menu && menu->OnGetMenuLevel() == 1)
+    const Kit::Rect bounds = form->OnGetBounds();
+    // A menu as wide as the screen (the carousel's fans) places its items
+    // in screen coordinates itself.
+    if (menu && (menu->OnGetMenuLevel() == 1 || bounds.Width() >= ScreenWidth))
         origin = {0, 0};
     else if (Kit::IsA(form, Kit::FindClass(OptionMenuClassName)))
         origin = {710, 95};
-    const Kit::Rect bounds = form->OnGetBounds();
     form->OnSetBounds(bounds.Offset(origin.X - bounds.Left, origin.Y - bounds.Top));
 }
 

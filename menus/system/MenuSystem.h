@@ -72,8 +72,9 @@ public:
     bool IsMenuOpen();
 
 protected:
-    // The main menu at (0, 0), the option pop-up at (710, 95), every other
-    // menu at (160, 0); the size is kept.
+    // The main menu and every menu as wide as the screen at (0, 0), the
+    // option pop-up at (710, 95), every other menu at (160, 0); the size is
+    // kept.
     void PlaceForm(Primitives::KeyRoutingForm* form) override;
 
 private:

@@ -27,5 +27,7 @@ inline constexpr Resources::FontStyle BannerBasicInfo {20, false};
 inline constexpr Resources::FontStyle BannerDescription {18, false};
 // The column titles of the rating grid.
 inline constexpr Resources::FontStyle SmallFont {18, false};
+// The captions of the carousel family's icons.
+inline constexpr Resources::FontStyle ExtraSmallFont {18, false};
 
 }  // namespace Fonts

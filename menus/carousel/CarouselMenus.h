@@ -1,0 +1,8 @@
+#pragma once
+
+namespace MenuSystem {
+
+// Registers the carousel family's menus by name.
+void RegisterCarouselMenus();
+
+}  // namespace MenuSystem
