@@ -95,6 +95,7 @@ MainMenuItem::MainMenuItem()
     OnSetIsDefault(true);
     Focused_Icon = &Bitmaps::L1NetworkMenuOn;
     IconImage->OnSetBounds({10, 67, 90, 147});
+    IconImage->OnSetFrameDelay(FrameDelay);
     IconImage->OnFinished = Kit::SlotOf(this, &MainMenuItem::StopAnimation);
     CaptionView->OnSetAlignV(Views::AlignBottom);
     OnSetText(OptionDatabase::TextOf(&Strings::SID_NETWORK));

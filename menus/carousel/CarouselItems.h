@@ -55,6 +55,8 @@ public:
     static constexpr int32_t TextMediumAlpha = 224;
     static constexpr int32_t TextFocusedAlpha = 255;
     static constexpr int32_t RestFrame = 15;
+    // The lit icon plays its sixteen frames in 0.8 s.
+    static constexpr int32_t FrameDelay = 50;
 
     MainMenuItem();
 
