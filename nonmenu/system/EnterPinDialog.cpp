@@ -192,6 +192,16 @@ Kit::XObject* EnterPinDialog::HandleEvent(Core::Event* event)
     case Core::KEY_RIGHT:
         ResetTimeout();
         return this;
+    case Core::KEY_BACK:
+        // The auto-tuning and game-timer prompts have no previous screen of
+        // their own: back brings the menus that hid for them back instead of
+        // leaving them hidden.
+        if (!OnGetPrevState() && (EnterPinType == EnterPinTypeAutoTuning || EnterPinType == EnterPinTypeGameTimer)) {
+            EnterPrevState();
+            ResetTimeout();
+            return this;
+        }
+        return ZornWidgetClass::HandleEvent(event);
     default:
         return ZornWidgetClass::HandleEvent(event);
     }

@@ -200,6 +200,42 @@ TEST_F(SecondaryMenuTest, EachIconOpensItsTargetOrNothingWhenGreyed)
     }
 }
 
+TEST_F(SecondaryMenuTest, BackFromWhatAnIconOpenedShowsTheCarouselAndGivesTheFanTheKeys)
+{
+    struct Case {
+        const char* Name;
+        int32_t CarouselItem;
+        int32_t Turns;
+        int32_t WinId;
+    };
+    // A page of level 3, a page of level 4 (back to its usual parent were
+    // it not opened from the fan) and the PIN prompt of another subsystem.
+    const Case cases[] = {
+        {"PICTURE", 1, 0, WinIDs::WIN_ID_PictureMenu},
+        {"Network Setup", 2, 1, WinIDs::WIN_ID_NetworkSetupMenu},
+        {"GameTimer", 5, 2, WinIDs::WIN_ID_PinEntry},
+    };
+    KitTest::RunTurn([] { Store().PutString("Password", "1234"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SecondaryMenu* fan = DropFan(c.CarouselItem, c.Turns);
+        ASSERT_NE(fan, nullptr);
+        Kit::Pin<SecondaryMenu> held(fan);
+        Hit(KEY_OK);
+        ASSERT_NE(Find(c.WinId), nullptr);
+        Hit(KEY_BACK);
+        EXPECT_EQ(Find(c.WinId), nullptr);
+        ASSERT_NE(Carousel(), nullptr);
+        EXPECT_TRUE(Carousel()->OnGetVisible());
+        EXPECT_TRUE(fan->OnGetVisible());
+        EXPECT_TRUE(fan->HasFocus()) << "the fan has the keys again";
+        EXPECT_EQ(FocusedItem(fan), c.Turns + 1);
+        Hit(KEY_DOWN);
+        EXPECT_EQ(Menus()->OnGetFocus(), Carousel()) << "and goes up again on DOWN";
+        CloseAll();
+    }
+}
+
 TEST_F(SecondaryMenuTest, WirelessInformationFollowsTheNetworkTypeWhenTheFanShowsAgain)
 {
     KitTest::RunTurn([] { Settings().OnSetNetworkType(0); });
