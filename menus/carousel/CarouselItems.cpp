@@ -1,5 +1,6 @@
 #include "menus/carousel/CarouselItems.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -8,7 +9,6 @@
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
-#include "facade/optiondb/OptionDataClass.h"
 
 namespace MenuSystem {
 

@@ -35,12 +35,12 @@ namespace {
 // The fan's icon places: the point every icon grows out of, the active arc
 // (one place beyond each end) and the resting arc above the carousel.
 const std::vector<ArcMenu::Place> StartPlaces {{451, 272, 46}, {451, 272, 52}, {451, 272, 58}, {451, 272, 58},
-                                              {451, 272, 58}, {451, 272, 52}, {451, 272, 46}};
+                                               {451, 272, 58}, {451, 272, 52}, {451, 272, 46}};
 const std::vector<ArcMenu::Place> MovePlaces {{17, 474, 46},  {103, 408, 46}, {203, 354, 52},
                                               {320, 319, 58}, {451, 303, 58}, {582, 319, 58},
                                               {705, 354, 52}, {811, 408, 46}, {897, 474, 46}};
 const std::vector<ArcMenu::Place> ShiftPlaces {{103, 369, 46}, {203, 315, 52}, {320, 280, 58}, {451, 272, 58},
-                                              {582, 280, 58}, {705, 315, 52}, {811, 369, 46}};
+                                               {582, 280, 58}, {705, 315, 52}, {811, 369, 46}};
 
 // The forms of other subsystems the fans open, registered by name.
 constexpr const char* EnterPinDialogName = "NonMenuSystem::EnterPinDialog";

@@ -92,9 +92,8 @@ Signs GearSign()
     Signs signs {Ring(50, 50, 17, 8)};
     for (int tooth = 0; tooth < 8; ++tooth) {
         const float angle = static_cast<float>(tooth) * kPi / 4.0f;
-        signs.push_back(
-            Segment({50 + 15 * std::cos(angle), 50 + 15 * std::sin(angle)},
-                    {50 + 24 * std::cos(angle), 50 + 24 * std::sin(angle)}, 8));
+        signs.push_back(Segment({50 + 15 * std::cos(angle), 50 + 15 * std::sin(angle)},
+                                {50 + 24 * std::cos(angle), 50 + 24 * std::sin(angle)}, 8));
     }
     return signs;
 }
@@ -164,8 +163,8 @@ Signs MoonSign()
 
 Signs PadSign()
 {
-    return {Difference(RoundedRect(22, 36, 78, 66, 14), RoundedRect(25, 39, 75, 63, 11)), Segment({33, 51}, {43, 51}, 4),
-            Segment({38, 46}, {38, 56}, 4), Circle(60, 48, 3.5f), Circle(67, 55, 3.5f)};
+    return {Difference(RoundedRect(22, 36, 78, 66, 14), RoundedRect(25, 39, 75, 63, 11)),
+            Segment({33, 51}, {43, 51}, 4), Segment({38, 46}, {38, 56}, 4), Circle(60, 48, 3.5f), Circle(67, 55, 3.5f)};
 }
 
 Signs NetTVSign()
@@ -176,8 +175,12 @@ Signs NetTVSign()
 
 Signs NodesSign()
 {
-    return {Circle(50, 30, 7), Circle(30, 68, 7), Circle(70, 68, 7), Segment({50, 30}, {30, 68}, 3),
-            Segment({50, 30}, {70, 68}, 3), Segment({30, 68}, {70, 68}, 3)};
+    return {Circle(50, 30, 7),
+            Circle(30, 68, 7),
+            Circle(70, 68, 7),
+            Segment({50, 30}, {30, 68}, 3),
+            Segment({50, 30}, {70, 68}, 3),
+            Segment({30, 68}, {70, 68}, 3)};
 }
 
 Signs InfoSign()

@@ -137,9 +137,9 @@ TEST_F(SecondaryMenuTest, EachIconOpensItsTargetOrNothingWhenGreyed)
         int32_t CarouselItem;
         int32_t Turns;
         void (*Before)();
-        int32_t WinId;             // where the target shows; 0: nothing opens
-        const char* Target;        // its class
-        int32_t Check;             // 1: a level-4 page, 2: row 7, 3: PIN type 7, 4: message 32
+        int32_t WinId;       // where the target shows; 0: nothing opens
+        const char* Target;  // its class
+        int32_t Check;       // 1: a level-4 page, 2: row 7, 3: PIN type 7, 4: message 32
     };
     const Case cases[] = {
         {"PICTURE", 1, 0, nullptr, WinIDs::WIN_ID_PictureMenu, "MenuSystem::PictureMenu", 0},
