@@ -70,6 +70,8 @@ constexpr GetterRow Getters[] = {
     // Media lists.
     {"ListForm::PhotoGridView", &ListDataSource::GetMediaListItemData},
     {"ListForm::MediumDeviceList", &ListDataSource::GetMediumItemData},
+    {"ListForm::MediaServerList", &ListDataSource::GetMediaServerItemData},
+    {"ListForm::MediaControllerList", &ListDataSource::GetMediaControllerItemData},
     {"ListForm::MediaContentList", &ListDataSource::GetMediaListItemData},
     {"ListForm::BGMList", &ListDataSource::GetBgmListItemData},
 };

@@ -86,6 +86,8 @@ public:
     // Media lists.
     Kit::XObject* GetMediaListItemData(int32_t index);
     Kit::XObject* GetMediumItemData(int32_t index);
+    Kit::XObject* GetMediaServerItemData(int32_t index);
+    Kit::XObject* GetMediaControllerItemData(int32_t index);
     Kit::XObject* GetBgmListItemData(int32_t index);
 
     int32_t Cursor = 0;

@@ -5,6 +5,7 @@
 #include "media/setup/DmsDeviceInfo.h"
 #include "media/setup/RendererDialogs.h"
 #include "media/setup/RendererMenus.h"
+#include "media/setup/SelectMediaControllerDialog.h"
 
 namespace MediaPlayer {
 
@@ -19,6 +20,7 @@ void RegisterSetupPages()
     Kit::RegisterClass(MaximumVolumeSetupDialog::ClassOf());
     Kit::RegisterClass(DeviceNameSetupDialog::ClassOf());
     Kit::RegisterClass(DmsDeviceInfo::ClassOf());
+    Kit::RegisterClass(SelectMediaControllerDialog::ClassOf());
 }
 
 }  // namespace MediaPlayer

@@ -10,6 +10,7 @@
 #include "media/setup/DmsDeviceInfo.h"
 #include "media/setup/RendererDialogs.h"
 #include "media/setup/RendererMenus.h"
+#include "media/setup/SelectMediaControllerDialog.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/keypad/KeyPad.h"
 
@@ -103,6 +104,47 @@ TEST_F(RendererWalkTest, TheWalkSkipsTheControllersWithAccessControlOffAndBackFi
     EXPECT_NE(OpenPageOf<MediaRenderSetupMenu>(), nullptr);
     EXPECT_FALSE(Settings().OnGetIsMediaRenderInstallation());
 }
+
+TEST_F(RendererWalkTest, YesToRegisteringOpensTheControllerChoice)
+{
+    StartWalk();
+    Hit(Core::KEY_OK);
+    Hit(Core::KEY_DOWN);
+    Hit(Core::KEY_OK);
+    Hit(Core::KEY_OK);
+    ASSERT_NE(Shown<SelectMediaControllerConfirmDialog>(), nullptr);
+    Hit(Core::KEY_OK);
+    ASSERT_NE(Shown<SelectMediaControllerDialog>(), nullptr);
+    // Done with no controllers goes on to the maximum volume; back from
+    // there finds the access-control question.
+    Hit(Core::KEY_RIGHT);
+    Hit(Core::KEY_OK);
+    ASSERT_NE(Shown<MaximumVolumeSetupDialog>(), nullptr);
+    Hit(Core::KEY_BACK);
+    EXPECT_NE(Shown<AccessControlSelectDialog>(), nullptr);
+}
+
+TEST_F(RendererWalkTest, TheControllerChoiceFromTheMenuReturnsToIt)
+{
+    Settings().OnSetDMC_AccessControl(1);
+    ASSERT_NE(OpenPage<MediaControllerSetupMenu>(Box(0, Constants::MSG_FROM_MENUSYSTEM)).Get(), nullptr);
+    Hit(Core::KEY_DOWN);
+    Hit(Core::KEY_OK);
+    SelectMediaControllerDialog* choice = Shown<SelectMediaControllerDialog>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(HelpBarShown() ? HelpBarShown()->OnGetHelpButtonMask() : 0u, 0x41A00u);
+    // Delete and update with no controllers change nothing.
+    Hit(Core::KEY_FUNC3);
+    Hit(Core::KEY_FUNC1);
+    EXPECT_EQ(Shown<SelectMediaControllerDialog>(), choice);
+    Hit(Core::KEY_RIGHT);
+    EXPECT_EQ(choice->OnGetFocus(), choice->DoneButton.Get());
+    Hit(Core::KEY_OK);
+    MediaControllerSetupMenu* menu = OpenPageOf<MediaControllerSetupMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetFocusedCtrl(), menu->RowAt(MediaControllerSetupMenu::SelectController));
+}
+
 
 TEST_F(RendererWalkTest, TheDeviceNameTakesOnlyNamesTheServiceCanTake)
 {

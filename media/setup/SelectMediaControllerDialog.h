@@ -1,0 +1,34 @@
+#pragma once
+
+#include "facade/ruziriv/Button.h"
+#include "kit/views/Text.h"
+#include "lists/media/MediaDeviceLists.h"
+#include "media/player/MediaPlayerDialogs.h"
+
+namespace MediaPlayer {
+
+// "Select Media Controller": the controllers the media service has seen, to
+// tick the ones allowed to drive the set. The red key fetches the list again,
+// the blue key deletes the focused controller; Done registers the ticked
+// controllers, unregisters the others and goes on.
+class SelectMediaControllerDialog : public MediaPlayerDialogTemplate {
+    KIT_CLASS(MediaPlayer, SelectMediaControllerDialog, MediaPlayerDialogTemplate)
+public:
+    SelectMediaControllerDialog();
+
+    // Fetches the list and sets where the page leads.
+    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+
+    void UpdateHelp(Kit::XObject* sender);
+    void DoDone(Kit::XObject* sender = nullptr);
+    // The list with the controllers as they are now.
+    void InitList();
+
+    Kit::Ref<Views::Text> NameHeading {this, Kit::New<Views::Text>()};
+    Kit::Ref<Views::Text> MacHeading {this, Kit::New<Views::Text>()};
+    Kit::Ref<ListForm::MediaControllerList> ControllerList {this, Kit::New<ListForm::MediaControllerList>()};
+    Kit::Ref<RuziRiv::Button> DoneButton {this, Kit::New<RuziRiv::Button>()};
+};
+
+}  // namespace MediaPlayer
