@@ -26,6 +26,10 @@ class RendererWalkTest : public MenuTest::PageFixture {
 protected:
     void TearDown() override
     {
+        // The settings object outlives the case: a walk left midway must not
+        // reach the next one.
+        Settings().OnSetIsMediaRenderInstallation(false);
+        Settings().OnSetDMC_AccessControl(0);
         CloseAll();
         Advance(500);
         MenuTest::PageFixture::TearDown();

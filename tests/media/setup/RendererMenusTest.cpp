@@ -22,6 +22,8 @@ protected:
     void TearDown() override
     {
         Menu = Kit::Pin<MediaRenderSetupMenu>();
+        Settings().OnSetIsMediaRenderInstallation(false);
+        Settings().OnSetDMC_AccessControl(0);
         CloseAll();
         Advance(500);
         MenuTest::PageFixture::TearDown();
