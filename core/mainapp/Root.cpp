@@ -44,6 +44,7 @@
 #include "media/player/USBMediaPlayerMenu.h"
 #include "media/players/Registration.h"
 #include "media/setup/Registration.h"
+#include "media/wallpaper/WallpaperMenus.h"
 #include "menus/apps/ApplicationPages.h"
 #include "menus/carousel/CarouselMenus.h"
 #include "menus/classic/ClassicMenus.h"
@@ -271,6 +272,9 @@ void RegisterClassesByName()
     // The media renderer's and the media player's setup pages and the server
     // information box, which the menus and the quick menu open by name.
     MediaPlayer::RegisterSetupPages();
+    // The wallpaper pages and the photo frame, which the preferences menu,
+    // the main menu and the photo grid open by name.
+    MediaPlayer::RegisterWallpaperForms();
     // The music, movie and photo lists, which the device choice and the
     // photo grid open by name and the settings object re-sorts.
     Kit::RegisterClass(MediaPlayer::MovieListView::ClassOf());

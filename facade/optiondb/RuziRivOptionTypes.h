@@ -131,12 +131,15 @@ constexpr int32_t OPTION_TYPE_CC_KEY = static_cast<int32_t>(0x85000011u);
 constexpr int32_t OPTION_TYPE_NO_SIGNAL_POWERDOWN = static_cast<int32_t>(0x85000012u);
 
 // Product module 6: the media player's browsing, repeat, background-music and
-// skip-time options (those the quick menu binds its rows to).
+// skip-time options (those the quick menu binds its rows to), the yes/no
+// choice of the media questions and the photo frame's auto power-off.
+constexpr int32_t OPTION_TYPE_SELECT_YESNO = static_cast<int32_t>(0x86000000u);
 constexpr int32_t OPTION_TYPE_MM_SORT = static_cast<int32_t>(0x86000001u);
 constexpr int32_t OPTION_TYPE_MM_INTERVAL_TIME = static_cast<int32_t>(0x86000002u);
 constexpr int32_t OPTION_TYPE_PHOTO_REPEAT = static_cast<int32_t>(0x86000003u);
 constexpr int32_t OPTION_TYPE_MOVIE_REPEAT = static_cast<int32_t>(0x86000004u);
 constexpr int32_t OPTION_TYPE_MUSIC_REPEAT = static_cast<int32_t>(0x86000005u);
+constexpr int32_t OPTION_TYPE_TV_AUTO_POWEROFF = static_cast<int32_t>(0x86000007u);
 constexpr int32_t OPTION_TYPE_MAX_VOLUME_SETUP = static_cast<int32_t>(0x86000008u);
 constexpr int32_t OPTION_TYPE_BGM_ONOFF = static_cast<int32_t>(0x8600000Au);
 constexpr int32_t OPTION_TYPE_PHOTO_BROWSE = static_cast<int32_t>(0x8600000Bu);

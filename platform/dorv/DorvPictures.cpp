@@ -310,12 +310,13 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
                 using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
                 if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo"))
                     setInfo(item, decoded ? 1 : 2, picture.Width, picture.Height);
-                auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
-                auto* init = Entry<KitObject(KitObject, KitObject)>("MediaPictureEvent__Initialize");
-                const KitClass* eventClass = ClassNamed("__vmt_MediaPictureEvent");
-                if (make && init && eventClass)
-                    Broadcast(init(make(eventClass), item));
             }
+            // Either way the picture is done: the screen that asked learns it.
+            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaPictureEvent__Initialize");
+            const KitClass* eventClass = ClassNamed("__vmt_MediaPictureEvent");
+            if (make && init && eventClass)
+                Broadcast(init(make(eventClass), item));
             if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
                 unlock(item);
         });

@@ -8,25 +8,10 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
 #include "media/data/Metadata.h"
+#include "media/wallpaper/WallpaperMenus.h"
 #include "resources/bitmaps/MediaPlayerBitmaps.h"
 
 #include <fstream>
-
-namespace MediaPlayer {
-
-// Stands for the wallpaper setup, which the grid opens by name once the
-// chosen photo is the wallpaper.
-class PhotoFrameSetup : public NonMenuSystem::WidgetClass {
-    KIT_CLASS(MediaPlayer, PhotoFrameSetup, NonMenuSystem::WidgetClass)
-public:
-    PhotoFrameSetup()
-    {
-        OnSetWinID(0x1200007F);
-        OnSetTimeOutValue(0);
-    }
-};
-
-}  // namespace MediaPlayer
 
 namespace {
 
@@ -216,17 +201,12 @@ TEST_F(PhotoGridTest, PhotoSelectCopiesTheChosenPhotoAsTheWallpaper)
     });
     EXPECT_NE(Grid(), nullptr);
 
-    const int32_t index = Focused()->Index;
     Press(Core::KEY_OK);
-    Advance(1000);
-    // The photo is the wallpaper now; the screen waits for the layer to say
-    // that the picture is done.
+    // The layer copies the photo, then says that the picture is done: the
+    // screen goes back to the wallpaper setup.
+    Advance(100);
     ASSERT_NE(Grid(), nullptr);
-    KitTest::RunTurn([&] {
-        auto* entry = Kit::Cast<Media::PictureDataItem>(Bridge().currentBrowseDataSource->GetItemAtAbsolute(index));
-        ASSERT_NE(entry, nullptr);
-        grid->HandleEvent(Kit::New<Media::PictureEvent>()->Initialize(entry));
-    });
+    Advance(900);
     EXPECT_EQ(Grid(), nullptr);
     EXPECT_NE(OpenFormOf<MediaPlayer::PhotoFrameSetup>(Root), nullptr);
     std::ifstream file(Kit::ResolvePath("/mnt/persistent/user_wallpaper.jpg"), std::ios::binary);

@@ -152,8 +152,10 @@ TEST_F(MediaPicturesTest, APictureIsDecodedIntoItsCanvasAndCanBecomeTheWallpaper
         canvas->Unlock();
     }
 
+    View->Dispatched.clear();
     Bridge->CopyUserWallpaper(IndexOf("01-red.png"), "ignored");
     Answer(200);
+    EXPECT_EQ(View->Dispatched, std::vector<std::string> {"Media::PictureEvent"}) << "the copy is reported done";
     std::ifstream file(Dir / "mnt/persistent/user_wallpaper.jpg", std::ios::binary);
     unsigned char head[3] = {};
     file.read(reinterpret_cast<char*>(head), 3);
