@@ -166,6 +166,20 @@ int32_t MediaServerList::GetItemsNum(Primitives::KeyRoutingParameter*)
     return media->GetMediaServerCount();
 }
 
+int32_t MediaServerList::RegisteredIndexOf(int32_t serverIndex)
+{
+    Media::MediaWrapper* media = Media::Wrapper.Get();
+    auto* server = media->MediaServers ? Kit::Cast<Media::DataItem>(media->MediaServers->GetItemAtAbsolute(serverIndex))
+                                       : nullptr;
+    if (!server)
+        return -1;
+    const int32_t count = media->GetRegisteredServerCount();
+    for (int32_t i = 0; i < count; ++i)
+        if (auto* entry = Kit::Cast<Media::DataItem>(media->GetRegisteredMeidaServer(i)); entry && entry->Uri == server->Uri)
+            return i;
+    return -1;
+}
+
 void MediaServerList::DoOnActivateOption(Kit::XObject*)
 {
     auto* row = Kit::Cast<MediaServerListItem>(OnGetFocus());
@@ -174,7 +188,9 @@ void MediaServerList::DoOnActivateOption(Kit::XObject*)
     Media::MediaWrapper* media = Media::Wrapper.Get();
     if (row->IsChecked) {
         row->OnSetIsChecked(false);
-        media->UnRegisterMediaServer(row->Index);
+        // The bridge numbers the registered servers apart from the servers
+        // found: the row's server is looked up among them by its address.
+        media->UnRegisterMediaServer(RegisteredIndexOf(row->Index));
     } else {
         row->OnSetIsChecked(true);
         media->RegisterMediaServer(row->Index);

@@ -56,6 +56,9 @@ public:
     // The servers found, taken again from the bridge.
     int32_t GetItemsNum(Primitives::KeyRoutingParameter* parameter) override;
     void DoOnActivateOption(Kit::XObject* sender = nullptr);
+    // Where the server found at `serverIndex` stands among the registered
+    // servers; -1 when it is not registered.
+    static int32_t RegisteredIndexOf(int32_t serverIndex);
 
     Kit::Ref<Forms::ImageIndicator> UpArrow {this, Kit::New<Forms::ImageIndicator>()};
     Kit::Ref<Forms::ImageIndicator> DownArrow {this, Kit::New<Forms::ImageIndicator>()};

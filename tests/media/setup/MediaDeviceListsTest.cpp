@@ -6,8 +6,12 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "lists/media/MediaDeviceLists.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "platform/sim/Tv.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -27,15 +31,26 @@ protected:
 
 TEST_F(MediaDeviceListsTest, OkRegistersAServerAndUnregistersItAgain)
 {
+    // A second server, so that the server's place among the servers found
+    // and among the registered ones differ.
+    Sim::Tv& tv = Sim::Tv::Instance();
+    std::vector<Sim::MediaServerInfo> servers;
+    {
+        std::lock_guard lock(tv.Lock());
+        servers = tv.MediaServers();
+        std::vector<Sim::MediaServerInfo> more = servers;
+        more.push_back({"Attic", "192.168.1.21", "dlna/HomeMediaServer"});
+        tv.SetMediaServers(more);
+    }
     KitTest::RunTurn([] {
         Bridge().SetEnableDlna(Media::MediaWrapper::DORV_MEDIA_ENABLE_DMP);
         Bridge().MediumList->OnSetChanged(true);
     });
     Kit::Pin<ListForm::MediaServerList> list = Build<ListForm::MediaServerList>();
-    EXPECT_EQ(list->OnGetItemNum(), 1);
-    auto* row = Kit::Cast<ListForm::MediaServerListItem>(list->GetPoolItem(0));
+    EXPECT_EQ(list->OnGetItemNum(), 2);
+    auto* row = Kit::Cast<ListForm::MediaServerListItem>(list->GetPoolItem(1));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->OnGetText(), Kit::String("HomeMediaServer"));
+    EXPECT_EQ(row->OnGetText(), Kit::String("Attic"));
     EXPECT_FALSE(row->IsChecked);
     EXPECT_EQ(row->WoLText->OnGetString(), Kit::String("Unknown"));
     KitTest::RunTurn([&] {
@@ -47,6 +62,8 @@ TEST_F(MediaDeviceListsTest, OkRegistersAServerAndUnregistersItAgain)
     KitTest::RunTurn([&] { list->DoOnActivateOption(); });
     EXPECT_FALSE(row->IsChecked);
     EXPECT_EQ(Bridge().GetRegisteredServerCount(), 0);
+    std::lock_guard lock(tv.Lock());
+    tv.SetMediaServers(servers);
 }
 
 TEST_F(MediaDeviceListsTest, OkTicksAndUnticksAControllerRowOnly)
