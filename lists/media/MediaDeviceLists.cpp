@@ -3,12 +3,12 @@
 #include "kit/views/Align.h"
 #include "media/wrapper/MediaWrapper.h"
 
-#include <algorithm>
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
+#include <algorithm>
 
 namespace ListForm {
 
@@ -169,13 +169,14 @@ int32_t MediaServerList::GetItemsNum(Primitives::KeyRoutingParameter*)
 int32_t MediaServerList::RegisteredIndexOf(int32_t serverIndex)
 {
     Media::MediaWrapper* media = Media::Wrapper.Get();
-    auto* server = media->MediaServers ? Kit::Cast<Media::DataItem>(media->MediaServers->GetItemAtAbsolute(serverIndex))
-                                       : nullptr;
+    auto* server =
+        media->MediaServers ? Kit::Cast<Media::DataItem>(media->MediaServers->GetItemAtAbsolute(serverIndex)) : nullptr;
     if (!server)
         return -1;
     const int32_t count = media->GetRegisteredServerCount();
     for (int32_t i = 0; i < count; ++i)
-        if (auto* entry = Kit::Cast<Media::DataItem>(media->GetRegisteredMeidaServer(i)); entry && entry->Uri == server->Uri)
+        if (auto* entry = Kit::Cast<Media::DataItem>(media->GetRegisteredMeidaServer(i));
+            entry && entry->Uri == server->Uri)
             return i;
     return -1;
 }

@@ -145,7 +145,7 @@ void DeviceNameSetupDialog::ShowSWK()
         return;
     Kit::NoCollection holding;
     OnSetVisible(false);
-    const int32_t origin = MenuTriggered         ? Constants::MSG_FROM_MENUSYSTEM
+    const int32_t origin = MenuTriggered        ? Constants::MSG_FROM_MENUSYSTEM
                            : QuickMenuTriggered ? Constants::MSG_FROM_QUICKMENU
                                                 : Constants::MSG_FROM_NONMENUSYSTEM;
     auto* box = Kit::New<RuziRiv::UserRefInt>(KeyboardLength, origin);
@@ -202,9 +202,9 @@ void DeviceNameSetupDialog::OnMsgTimeout(Kit::XObject*)
 void DeviceNameSetupDialog::HideSelf(bool hide)
 {
     OnSetVisible(true);
-    for (Core::View* view : std::initializer_list<Core::View*> {
-             NameLabel.Get(), NameButton.Get(), DoneButton.Get(), ResetButton.Get(), MessageText.Get(),
-             FrameImage.Get(), Background.Get(), CaptionText.Get(), Divider.Get()})
+    for (Core::View* view : std::initializer_list<Core::View*> {NameLabel.Get(), NameButton.Get(), DoneButton.Get(),
+                                                                ResetButton.Get(), MessageText.Get(), FrameImage.Get(),
+                                                                Background.Get(), CaptionText.Get(), Divider.Get()})
         view->OnSetVisible(!hide);
     if (!hide && MessageBar) {
         Kit::Pin<NonMenuSystem::DirectMessageBar> bar = MessageBar.Get();

@@ -56,8 +56,8 @@ RendererQuestionDialog::RendererQuestionDialog()
 }
 
 void RendererQuestionDialog::SetTexts(const Resources::StringConstant& caption,
-                                      const Resources::StringConstant& question,
-                                      const Resources::StringConstant& yes, const Resources::StringConstant& no)
+                                      const Resources::StringConstant& question, const Resources::StringConstant& yes,
+                                      const Resources::StringConstant& no)
 {
     OnSetCaption(Text(caption));
     OnSetWarningInfo(Text(question));
@@ -172,8 +172,7 @@ void AdjustArrowButton::Refresh()
     const int32_t leftTop = (size.Y - left.Y) / 2;
     DecreaseArrow->OnSetBounds({ArrowInset, leftTop, ArrowInset + left.X, leftTop + left.Y});
     const int32_t rightTop = (size.Y - right.Y) / 2;
-    IncreaseArrow->OnSetBounds(
-        {size.X - ArrowInset - right.X, rightTop, size.X - ArrowInset, rightTop + right.Y});
+    IncreaseArrow->OnSetBounds({size.X - ArrowInset - right.X, rightTop, size.X - ArrowInset, rightTop + right.Y});
     Caption->OnSetVisible(false);
     IconImage->OnSetVisible(false);
 }
@@ -188,7 +187,8 @@ MaximumVolumeSetupDialog::MaximumVolumeSetupDialog()
     MessageText->OnSetString(Text(Strings::SID_DMR_CONTROLLER_VOLUME_SETUP));
     VolumeButton->OnSetBounds(VolumeButtonBounds);
     VolumeButton->OptionType = RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP;
-    VolumeButton->HelpString = Text(Strings::SID_SELECT) + "," + RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
+    VolumeButton->HelpString =
+        Text(Strings::SID_SELECT) + "," + RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
     VolumeButton->HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn;
     VolumeButton->OnActivate = Kit::SlotOf(this, &MaximumVolumeSetupDialog::DoActivate);
     VolumeButton->OnFocus = Kit::SlotOf(this, &MaximumVolumeSetupDialog::DoButtonFocus);
@@ -201,7 +201,8 @@ void MaximumVolumeSetupDialog::Initialize(Primitives::KeyRoutingParameter* param
 {
     MediaPlayerConfirmDialogTemplate::Initialize(parameter);
     if (VolumeButton->OptionType != 0) {
-        const OptionDatabase::SliderOptionView view = OptionDatabase::OptionClient().ShowSlider(VolumeButton->OptionType);
+        const OptionDatabase::SliderOptionView view =
+            OptionDatabase::OptionClient().ShowSlider(VolumeButton->OptionType);
         if (view.Found) {
             VolumeButton->OnSetMax(view.Max);
             VolumeButton->OnSetMin(view.Min);

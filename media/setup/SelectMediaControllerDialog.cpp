@@ -72,7 +72,8 @@ SelectMediaControllerDialog::SelectMediaControllerDialog()
     DoneButton->Nonfocused_Bitmap = &Bitmaps::ChannelLockButtonNonfocus;
     DoneButton->Focused_Bitmap = &Bitmaps::ChannelLockButtonFocus;
     DoneButton->OnSetText(Text(Strings::SID_DONE));
-    DoneButton->HelpString = Labels({&Strings::SID_ENTER, &Strings::SID_PAGE, &Strings::SID_UPDATE, &Strings::SID_BACK});
+    DoneButton->HelpString =
+        Labels({&Strings::SID_ENTER, &Strings::SID_PAGE, &Strings::SID_UPDATE, &Strings::SID_BACK});
     DoneButton->HelpMask = DoneHelpMask;
     DoneButton->OnActivate = Kit::SlotOf(this, &SelectMediaControllerDialog::DoDone);
     DoneButton->OnFocus = Kit::SlotOf(this, &SelectMediaControllerDialog::UpdateHelp);

@@ -149,7 +149,6 @@ TEST_F(RendererWalkTest, TheControllerChoiceFromTheMenuReturnsToIt)
     EXPECT_EQ(menu->GetFocusedCtrl(), menu->RowAt(MediaControllerSetupMenu::SelectController));
 }
 
-
 TEST_F(RendererWalkTest, TheDeviceNameTakesOnlyNamesTheServiceCanTake)
 {
     const Kit::String name64 = Kit::String::FromChar(u'A', 64);
@@ -157,13 +156,8 @@ TEST_F(RendererWalkTest, TheDeviceNameTakesOnlyNamesTheServiceCanTake)
         Kit::String Typed;
         bool Taken;
     } cases[] = {
-        {name64, true},
-        {name64 + "B", false},
-        {"Living room ", false},
-        {"Living room", true},
-        {"", true},
-        {"Den#2", false},
-        {"Den~", false},
+        {name64, true}, {name64 + "B", false}, {"Living room ", false}, {"Living room", true},
+        {"", true},     {"Den#2", false},      {"Den~", false},
     };
     for (const auto& c : cases) {
         Kit::Pin<DeviceNameSetupDialog> dialog = OpenFromMenu<DeviceNameSetupDialog>();

@@ -14,8 +14,8 @@
 
 namespace {
 
-using MediaPlayer::MediaRenderSetupMenu;
 using MediaPlayer::MaxVolSeptupItem;
+using MediaPlayer::MediaRenderSetupMenu;
 
 class RendererMenusTest : public MenuTest::PageFixture {
 protected:

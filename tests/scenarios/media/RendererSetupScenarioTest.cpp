@@ -46,8 +46,7 @@ TEST(RendererSetupScenario, TheMaximumVolumeIsStoredAndTheRendererShowsAPushedPh
     // Before the renderer was switched on a push shows nothing.
     EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "PhotoSingleViewDMR")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::MediaRenderSetupMenu")) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::PhotoSingleViewDMR winid 0x12000033"))
-        << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::PhotoSingleViewDMR winid 0x12000033")) << run.Output;
     EXPECT_TRUE(Near(Pixel(run.Shots + "/pushed.png", 480, 270), 0xD02020));
 }
 
