@@ -1,0 +1,79 @@
+// The wallpaper in the running program, headless on a fresh set with the one
+// sample stick: Photo Select leads through the device choice (skipped for
+// the one stick) to the photo grid, whose OK copies the red photo as the
+// user's wallpaper (a JPEG file) and returns to the setup page; the auto
+// power-off is set to half an hour and Start shows the frame, which sends the
+// set to standby when the sixth five-minute period ends.
+
+#include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
+
+#include "kit/resources/PngReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Within a few steps of each channel of 0xRRGGBB (the picture went through
+// JPEG).
+bool Near(uint32_t rgb, uint32_t expected)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 12)
+            return false;
+    return true;
+}
+
+TEST(WallpaperScenario, APhotoBecomesTheWallpaperAndTheFrameTurnsTheSetOffAfterHalfAnHour)
+{
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "open MediaPlayer::PhotoFrameSetup\nwait 1000\n"
+                                                     "key OK\nwait 2000\n"  // Photo Select: the grid of the one stick
+                                                     "key OK\nwait 2000\n"  // into Photos
+                                                     "key RIGHT\nkey OK\nwait 2000\n"  // 01-red.png as the wallpaper
+                                                     "forms\n"
+                                                     "key UP\nkey RIGHT\n"  // Auto Power Off: "00:30"
+                                                     "key DOWN\nkey RIGHT\nkey OK\nwait 1000\n"  // Start
+                                                     "forms\nshot frame.png\n"
+                                                     "wait 1794000\nforms\n"  // a little before half an hour
+                                                     "wait 15000\nforms\nshot standby.png\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+
+    std::ifstream file(run.Root + "/mnt/persistent/user_wallpaper.jpg", std::ios::binary);
+    unsigned char head[3] = {};
+    file.read(reinterpret_cast<char*>(head), 3);
+    EXPECT_EQ(head[0], 0xFF);
+    EXPECT_EQ(head[1], 0xD8);
+    EXPECT_EQ(head[2], 0xFF);
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoFrameSetup")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "PhotoMultiView")) << run.Output;
+
+    const std::string frame = FormsReport(run.Output, 1);
+    EXPECT_TRUE(Contains(frame, "MediaPlayer::PhotoFrame winid 0x1200003A layer 0x1")) << frame;
+    EXPECT_FALSE(Contains(frame, "PhotoFrameSetup")) << frame;
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/frame.png", 480, 270), 0xD02020))
+        << std::hex << Pixel(run.Shots + "/frame.png", 480, 270);
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::PhotoFrame winid")) << "still on before 30 min";
+
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 3), "forms: 0 open")) << run.Output;
+    Resources::PngImage screen;
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/standby.png", screen));
+    EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(), [](uint32_t argb) {
+        return (argb & 0xFFFFFF) == 0;
+    })) << "the picture is off in standby";
+}
+
+}  // namespace
