@@ -18,6 +18,26 @@ int32_t ApproachEdge(int32_t current, int32_t target, int32_t factor)
 
 }  // namespace
 
+MenuEffect* MenuEffect::Make(int32_t period)
+{
+    auto* effect = Kit::New<MenuEffect>();
+    effect->OnSetBegin(0);
+    effect->OnSetPeriod(period);
+    effect->OnSetFactor(2);
+    return effect;
+}
+
+void MenuEffect::Aim(Core::View* view, int16_t mode, int32_t frames, Kit::Rect from, Kit::Rect to)
+{
+    Actor = Kit::LinkTo(view, &Core::View::OnGetBounds, &Core::View::OnSetBounds);
+    OnSetMode(mode);
+    OnSetNoOfFrames(frames);
+    OnSetStartValue(from);
+    OnSetEndValue(to);
+    OnTrigger = Kit::SlotValue {};
+    OnFinished = Kit::SlotValue {};
+}
+
 Kit::Rect MenuEffect::Approach(Kit::Rect current)
 {
     const Kit::Rect end = OnGetEndValue();

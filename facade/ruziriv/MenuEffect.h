@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "kit/core/View.h"
 #include "kit/effects/RectEffect.h"
 
 namespace RuziRiv {
@@ -23,6 +24,14 @@ namespace RuziRiv {
 class MenuEffect : public Effects::RectEffect {
     KIT_CLASS(RuziRiv, MenuEffect, Effects::RectEffect)
 public:
+    // A new effect of the menus' item motions: its first frame at once, one
+    // frame every `period` ms, approaching by halves.
+    static MenuEffect* Make(int32_t period);
+
+    // Points the effect at `view`'s bounds for a motion of `frames` frames in
+    // `mode` from `from` to `to`, with no slots left from an earlier motion.
+    void Aim(Core::View* view, int16_t mode, int32_t frames, Kit::Rect from, Kit::Rect to);
+
     bool NextFrame(int32_t frame) override;
 
 private:

@@ -130,11 +130,7 @@ void ArcMenu::PrepareArc()
             item->OnSetVisible(false);
     ItemEffects.Clear();
     for (int32_t position = 0; position <= FirstPositionIndex_ + PositionsNum_; ++position) {
-        auto* effect = Kit::New<RuziRiv::MenuEffect>();
-        effect->OnSetBegin(0);
-        effect->OnSetPeriod(EffectPeriod);
-        effect->OnSetFactor(2);
-        ItemEffects.Append(effect);
+        ItemEffects.Append(RuziRiv::MenuEffect::Make(EffectPeriod));
     }
     ConvertPositionArrays();
 }
@@ -146,18 +142,6 @@ void ArcMenu::KeepCurrentItemInRange()
     Kit::Trace(GetClass().Name, "remembered item", CurrentItemIndex_, "is outside 1 ..", OnGetItemsNum(),
                "- starting on item 1");
     CurrentItemIndex_ = 1;
-}
-
-void ArcMenu::Aim(RuziRiv::MenuEffect* effect, Core::View* view, int16_t mode, int32_t frames, Kit::Rect from,
-                  Kit::Rect to)
-{
-    effect->Actor = Kit::LinkTo(view, &Core::View::OnGetBounds, &Core::View::OnSetBounds);
-    effect->OnSetMode(mode);
-    effect->OnSetNoOfFrames(frames);
-    effect->OnSetStartValue(from);
-    effect->OnSetEndValue(to);
-    effect->OnTrigger = Kit::SlotValue {};
-    effect->OnFinished = Kit::SlotValue {};
 }
 
 void ArcMenu::ResizeItem(int32_t itemIndex, int32_t position)
@@ -214,7 +198,7 @@ void ArcMenu::DefineItemMoveEffect(int32_t itemIndex, int32_t position)
     const int32_t last = first + PositionsNum_ - 1;
     if (position == MiddlePosition())
         SetItemSizeByPos(item, MiddlePosition());
-    Aim(effect, item, 0, MoveFrames, ItemRect(MoveOrigin(position + 1)),
+    effect->Aim(item, 0, MoveFrames, ItemRect(MoveOrigin(position + 1)),
         ItemRect(MoveOrigin(MoveLeft_ ? position + 2 : position)));
 
     // The item entering over the far end: a ghost copy of the one leaving
@@ -240,7 +224,7 @@ void ArcMenu::DefineItemMoveEffect(int32_t itemIndex, int32_t position)
         entering->OnSetOpacity(0);
         entering->OnSetVisible(true);
         if (extra) {
-            Aim(extra, entering, 0, MoveFrames, from, to);
+            extra->Aim(entering, 0, MoveFrames, from, to);
             extra->OnTrigger = Kit::SlotOf(this, &ArcMenu::MoveTriggerSlot);
             extra->OnFinished = Kit::SlotOf(this, &ArcMenu::MoveEndSlot);
             extra->Restart();

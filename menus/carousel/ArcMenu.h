@@ -118,8 +118,6 @@ protected:
     void StopAnimations();
     // The menu subsystem that opened the menu, or null.
     MenuSystem* Menus();
-    // Clears an effect's slots and points it at a view's bounds.
-    void Aim(RuziRiv::MenuEffect* effect, Core::View* view, int16_t mode, int32_t frames, Kit::Rect from, Kit::Rect to);
     void ResizeItem(int32_t itemIndex, int32_t position);
 
     Kit::Ref<Forms::Ctrl> Spare {this};

@@ -158,7 +158,7 @@ void MainMenu::DefineItemShowEffect(int32_t itemIndex, int32_t position)
     item->OnSetBounds(ItemRect(StartOrigin(position)));
     item->OnSetOpacity(255);
     item->OnSetVisible(true);
-    Aim(effect, item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(MoveOrigin(position + 1)));
+    effect->Aim(item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(MoveOrigin(position + 1)));
     if (position == FirstPositionIndex_) {
         effect->OnTrigger = Kit::SlotOf(this, &MainMenu::CreateTriggerSlot);
         effect->Restart();
@@ -350,11 +350,11 @@ void MainMenu::DefineItemShiftEffect(int32_t itemIndex, int32_t position)
             item->OnSetImageSize(2);
         std::swap(from, to);
     }
-    Aim(effect, item, 0, ShiftFrames, from, to);
+    effect->Aim(item, 0, ShiftFrames, from, to);
     if (position == FirstPositionIndex_ + PositionsNum_ - 1) {
         effect->OnFinished = Kit::SlotOf(this, &MainMenu::EndMoveItemsPosSlot);
         if (RuziRiv::MenuEffect* line = EffectAt(FirstPositionIndex_ + PositionsNum_)) {
-            Aim(line, BgLine.Get(), 0, ShiftFrames, ShiftDown_ ? LineRaised : LineReturnStart,
+            line->Aim(BgLine.Get(), 0, ShiftFrames, ShiftDown_ ? LineRaised : LineReturnStart,
                 ShiftDown_ ? LineLowered : LineRaised);
             line->Restart();
         }

@@ -159,7 +159,7 @@ void SecondaryMenu::DefineItemShowEffect(int32_t itemIndex, int32_t position)
     item->OnSetBounds(ItemRect(StartOrigin(position)));
     item->OnSetOpacity(255);
     item->OnSetVisible(true);
-    Aim(effect, item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(ShiftOrigin(position)));
+    effect->Aim(item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(ShiftOrigin(position)));
     if (position == FirstPositionIndex_ + PositionsNum_ - 1)
         effect->OnFinished = Kit::SlotOf(this, &SecondaryMenu::CreateEndSlot);
     effect->Restart();
@@ -221,7 +221,7 @@ void SecondaryMenu::DefineItemShiftEffect(int32_t itemIndex, int32_t position)
             SetItemSizeByPos(item, position);
         std::swap(from, to);
     }
-    Aim(effect, item, 0, ShiftFrames, from, to);
+    effect->Aim(item, 0, ShiftFrames, from, to);
     if (position == FirstPositionIndex_ + PositionsNum_ - 1)
         effect->OnFinished = Kit::SlotOf(this, &SecondaryMenu::EndMoveItemsPosSlot);
     effect->Restart();

@@ -93,11 +93,7 @@ void ClassicWheelMenu::PrepareWheel()
             item->OnSetVisible(false);
     MoveEffects_.Clear();
     for (int32_t i = 0; i <= PlaceCount_; ++i) {
-        auto* effect = Kit::New<RuziRiv::MenuEffect>();
-        effect->OnSetBegin(0);
-        effect->OnSetPeriod(FramePeriod);
-        effect->OnSetFactor(2);
-        MoveEffects_.Append(effect);
+        MoveEffects_.Append(RuziRiv::MenuEffect::Make(FramePeriod));
     }
     for (int32_t place = 0; place < PlaceCount_; ++place)
         DefineItemBounds(PositionIndexToItemIndex(place), place);
@@ -109,11 +105,7 @@ void ClassicWheelMenu::ReplaceItems()
     if (Forms::Ctrl* ghost = Ghost.Get(); ghost && IndexOfChild(ghost) >= 0)
         RestackTop(ghost);
     while (MoveEffects_.Count() <= PlaceCount_) {
-        auto* effect = Kit::New<RuziRiv::MenuEffect>();
-        effect->OnSetBegin(0);
-        effect->OnSetPeriod(FramePeriod);
-        effect->OnSetFactor(2);
-        MoveEffects_.Append(effect);
+        MoveEffects_.Append(RuziRiv::MenuEffect::Make(FramePeriod));
     }
     for (int32_t place = 0; place < PlaceCount_; ++place)
         DefineItemBounds(PositionIndexToItemIndex(place), place);
@@ -159,11 +151,7 @@ void ClassicWheelMenu::DefineItemMoveEffect(int32_t itemIndex, int32_t place)
     RuziRiv::MenuEffect* effect = MoveEffects_.At(place);
     if (!item || !effect)
         return;
-    effect->Actor = Kit::LinkTo(static_cast<Core::View*>(item), &Core::View::OnGetBounds, &Core::View::OnSetBounds);
-    effect->OnSetMode(0);
-    effect->OnSetNoOfFrames(TurnFrames);
-    effect->OnSetStartValue(ItemRect(place + 1));
-    effect->OnSetEndValue(ItemRect(Direction_ ? place + 2 : place));
+    effect->Aim(item, 0, TurnFrames, ItemRect(place + 1), ItemRect(Direction_ ? place + 2 : place));
 
     // The item at the end that wraps: the ghost (every item on screen) or the
     // hidden item next in turn enters at the other end.
@@ -187,12 +175,7 @@ void ClassicWheelMenu::DefineItemMoveEffect(int32_t itemIndex, int32_t place)
             entering->OnSetBounds(ItemRect(from));
             entering->OnSetOpacity(0);
             entering->OnSetVisible(true);
-            spare->Actor =
-                Kit::LinkTo(static_cast<Core::View*>(entering), &Core::View::OnGetBounds, &Core::View::OnSetBounds);
-            spare->OnSetMode(0);
-            spare->OnSetNoOfFrames(TurnFrames);
-            spare->OnSetStartValue(ItemRect(from));
-            spare->OnSetEndValue(ItemRect(to));
+            spare->Aim(entering, 0, TurnFrames, ItemRect(from), ItemRect(to));
             spare->OnTrigger = Kit::SlotOf(this, &ClassicWheelMenu::MoveTriggerSlot);
             spare->OnFinished = Kit::SlotOf(this, &ClassicWheelMenu::MoveEndSlot);
             spare->OnSetEnabled(false);

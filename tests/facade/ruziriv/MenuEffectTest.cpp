@@ -129,4 +129,18 @@ TEST_F(MenuEffectTest, WithoutAnActorTheEffectEndsAtOnceMovingNothing)
     EXPECT_TRUE(View->Lefts.empty());
 }
 
+TEST_F(MenuEffectTest, AimingAgainLeavesNoSlotOfTheEarlierMotion)
+{
+    // The menus reuse an effect for the next motion: what the last motion
+    // wanted at its end must not run again.
+    Kit::Pin<Core::View> item = Kit::New<Core::View>();
+    Effect->OnTrigger = Kit::SlotOf(View.Get(), &Slider::Finished);
+    Effect->Aim(item.Get(), 0, 4, {0, 10, 50, 30}, {80, 10, 130, 30});
+    Effect->OnSetEnabled(true);
+    Clock.Advance(50 * 10);
+    EXPECT_FALSE(Effect->OnGetEnabled());
+    EXPECT_EQ(item->OnGetBounds(), (Kit::Rect {80, 10, 130, 30}));
+    EXPECT_EQ(View->Finishes, 0);
+}
+
 }  // namespace
