@@ -1,5 +1,6 @@
 #include "channels/guide/EPGChannelForm.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -10,11 +11,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 constexpr int32_t HeaderLineY = 28;
 constexpr int32_t HeaderTop = 4;
@@ -90,8 +86,8 @@ EPGChannelForm::EPGChannelForm()
     GuideForm::SetUpHeaderLine(this, RightHeaderLine, 373, 937);
     GuideForm::SetUpHeader(this, ChannelHeader, "Channel Name", 124);
     GuideForm::SetUpHeader(this, TitleHeader, "Program Title", 515);
-    GuideForm::SetUpHeader(this, DateHeader, Text(Strings::SID_DATE), 766);
-    GuideForm::SetUpHeader(this, TimeHeader, Text(Strings::Time), 836);
+    GuideForm::SetUpHeader(this, DateHeader, OptionDatabase::TextOf(&Strings::SID_DATE), 766);
+    GuideForm::SetUpHeader(this, TimeHeader, OptionDatabase::TextOf(&Strings::Time), 836);
     OnSetFocus(ChannelList);
 }
 

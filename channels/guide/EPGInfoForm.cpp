@@ -1,6 +1,7 @@
 #include "channels/guide/EPGInfoForm.h"
 
 #include "core/structures/ChannelData.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -16,11 +17,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 constexpr Graphics::Color White = 0xFFFFFFFF;
 // The title's colour, a warm yellow.
@@ -76,7 +72,7 @@ void Show(Views::Image* view, Resources::Bitmap* bitmap)
 // to it, any other text is separated from it by a space.
 void AppendRatingPart(Kit::String& text, const Kit::String& part)
 {
-    if (text == Text(Strings::SID_NONE))
+    if (text == OptionDatabase::TextOf(&Strings::SID_NONE))
         text = Kit::String();
     else if (!text.IsEmpty())
         text += " ";
@@ -169,11 +165,11 @@ EPGInfoForm::EPGInfoForm()
         Add(text);
     }
     HelpTexts[0]->OnSetString("Tuner Select");
-    HelpTexts[1]->OnSetString(Text(Strings::MainMenuRecord));
+    HelpTexts[1]->OnSetString(OptionDatabase::TextOf(&Strings::MainMenuRecord));
     // The constructor's labels of items 3 and 4; every Initialize of the
     // guide lays the line out again.
     HelpIcons[2]->OnSetBitmap(&Bitmaps::HelpBarRedBall);
-    HelpTexts[2]->OnSetString(Text(Strings::SID_DELETE));
+    HelpTexts[2]->OnSetString(OptionDatabase::TextOf(&Strings::SID_DELETE));
     HelpIcons[3]->OnSetBitmap(&Bitmaps::HelpBarGreenBall);
     HelpTexts[3]->OnSetString("Themes");
     OnSetThemeLayout(false);
@@ -191,13 +187,13 @@ void EPGInfoForm::OnSetThemeLayout(bool value)
 {
     ThemeLayout = value;
     const HelpItem* items = value ? ThemeHelp : ChannelHelp;
-    const Kit::String page = Text(Strings::SID_PAGE);
+    const Kit::String page = OptionDatabase::TextOf(&Strings::SID_PAGE);
     const Kit::String labels[HelpItems] = {
         "Tuner Select",
-        Text(Strings::MainMenuRecord),
+        OptionDatabase::TextOf(&Strings::MainMenuRecord),
         page + (value ? " Up/Dn" : " Up"),
         value ? Kit::String(IsTheme ? "Ch List" : "Theme") : page + " Dn",
-        Text(Strings::SID_EXIT),
+        OptionDatabase::TextOf(&Strings::SID_EXIT),
     };
     int32_t leftmost = 0;
     for (int32_t i = 0; i < HelpItems; ++i) {

@@ -9,6 +9,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -28,11 +29,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 RuziRiv::Wrapper& Settings()
 {
@@ -129,7 +125,7 @@ FullEPGDialog::FullEPGDialog()
     Add(SourceText);
     StyleBarText(VolumeText, "");
     VolumeText->OnSetBounds({550, 13, 581, 37});
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": ");
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": ");
     VolumeText->OnSetVisible(false);
     Add(VolumeText);
 
@@ -150,7 +146,7 @@ FullEPGDialog::FullEPGDialog()
     UpdateTimer->OnTrigger = Kit::SlotOf(this, &FullEPGDialog::UpdateEPGSlot);
 
     TunerButton->OnSetBounds({10, 11, 160, 38});
-    TunerButton->OnSetText(Text(Strings::DefaultSourceTuner1));
+    TunerButton->OnSetText(OptionDatabase::TextOf(&Strings::DefaultSourceTuner1));
     TunerButton->OnSetNextState(Kit::FindClass("NonMenuSystem::OptionDialog"));
     TunerButton->OptionType = static_cast<int32_t>(0x83000008u);
     TunerButton->Default_TextFont = Fonts::BannerBasicInfo;
@@ -216,7 +212,8 @@ void FullEPGDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (label.IsEmpty())
         label = settings.GetSourceName(source);
     const bool cable = settings.OnGetAntCableIn() == 1;
-    SourceText->OnSetString(label + " - " + Text(cable ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
+    SourceText->OnSetString(label + " - " +
+                            OptionDatabase::TextOf(cable ? &Strings::SID_CABLE_UPPERCASE : &Strings::SID_ANT));
     PlaceText(SourceText, SourcePopup->OnGetBounds().Left + PopupPadding);
     SetRight(SourcePopup, SourceText->OnGetBounds().Right + PopupPadding);
     const Kit::Rect channel = ChannelPopup->OnGetBounds();
@@ -347,7 +344,7 @@ void FullEPGDialog::UpdateEPGInfo(Kit::XObject*)
         InfoPanel->OnSetStartTime(program->Start);
         return;
     }
-    const Kit::String none = Text(Strings::SID_NO_INFORMATION_AVAILABLE);
+    const Kit::String none = OptionDatabase::TextOf(&Strings::SID_NO_INFORMATION_AVAILABLE);
     InfoPanel->OnSetTitle(none);
     InfoPanel->OnSetDescriptionText(none);
     InfoPanel->Duration = 0;
@@ -457,7 +454,7 @@ void FullEPGDialog::UpdateVolume(int32_t keyCode)
     else if (keyCode == Core::KEY_VOLUME_DOWN && volume > 0)
         --volume;
     settings.OnSetVolume(volume);
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
 }
 
 void FullEPGDialog::ClearVolume(Kit::XObject*)
@@ -475,7 +472,7 @@ void FullEPGDialog::ToggleMute()
         settings.OnSetMute(0);
         return;
     }
-    VolumeText->OnSetString(Text(Strings::SID_MUTE_FULL));
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MUTE_FULL));
     VolumeText->OnSetVisible(true);
     VolumeTimer->Restart();
     settings.OnSetMute(1);
@@ -535,8 +532,8 @@ void FullEPGDialog::TunerChangedSlot(Kit::XObject*)
     RuziRiv::Wrapper& settings = Settings();
     if (ChosenSource == settings.GetCurrentSource(0))
         return;
-    TunerButton->OnSetText(
-        Text(ChosenSource == settings.GetSourceId(0) ? Strings::DefaultSourceTuner1 : Strings::DefaultSourceTuner2));
+    TunerButton->OnSetText(OptionDatabase::TextOf(
+        ChosenSource == settings.GetSourceId(0) ? &Strings::DefaultSourceTuner1 : &Strings::DefaultSourceTuner2));
     ShowWaitingCircle(true);
     ReinitOnAcquire = true;
     settings.SetSource(0, ChosenSource);

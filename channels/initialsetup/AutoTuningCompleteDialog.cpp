@@ -2,6 +2,8 @@
 
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "core/mainapp/InitialSetup.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "resources/strings/Strings.h"
 
 namespace InitialSetup {
@@ -10,11 +12,6 @@ namespace {
 
 // The non-menu help bar's OK, Page and Return icons.
 constexpr int32_t HelpOkPageReturn = 0x40A00;
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void AutoTuningCompleteDialog::Initialize(Primitives::KeyRoutingParameter* param
     MainApp::InitialSetup* wizard = Wizard();
     if (wizard && OnGetParent() == wizard)
         wizard->UpdateHelp(HelpOkPageReturn,
-                           Text(Strings::SID_WATCH_TV) + "," + Text(Strings::SID_PAGE) + "," + Text(Strings::SID_BACK));
+                           RuziRiv::HelpLabels(Strings::SID_WATCH_TV, Strings::SID_PAGE, Strings::SID_BACK));
 }
 
 void AutoTuningCompleteDialog::Close()

@@ -2,7 +2,9 @@
 
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "core/mainapp/InitialSetup.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Button.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "resources/strings/Strings.h"
 
@@ -12,11 +14,6 @@ namespace {
 
 // The non-menu help bar's Left/Right, OK and Return icons.
 constexpr int32_t HelpSelectOkReturn = 0x40204;
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ void AutoTuningErrorDialog::SetHelp()
 {
     for (int32_t index : {PageLayouts::ScanErrorOk, PageLayouts::ScanErrorExit}) {
         auto* button = Kit::Cast<RuziRiv::Button>(ControlAt(index));
-        button->HelpString = Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
+        button->HelpString = RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK);
         button->HelpMask = HelpSelectOkReturn;
     }
 }

@@ -1,6 +1,7 @@
 #include "channels/parentallocks/ChannelLockEnterPin.h"
 
 #include "core/persistent/PersistentData.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/Group.h"
@@ -14,11 +15,6 @@
 namespace ParentalLocks {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 // The parental locks' state "off until the next standby".
 constexpr int32_t LocksOffUntilStandby = 1;
@@ -56,7 +52,8 @@ ChannelLockEnterPin::ChannelLockEnterPin()
     Message->OnSetColor(Colors::StandardTextColor);
     Message->OnSetAlignH(Views::AlignCenter);
     Message->OnSetAlignV(Views::AlignMiddle);
-    Message->OnSetString(Text(Strings::SID_CHANNEL_IS_LOCKED) + " " + Text(Strings::SID_ENTER_PIN_CODE));
+    Message->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL_IS_LOCKED) + " " +
+                         OptionDatabase::TextOf(&Strings::SID_ENTER_PIN_CODE));
     Add(Message);
 
     Entry->OnSetBounds({125, -4, 335, 106});

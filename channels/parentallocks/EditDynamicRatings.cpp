@@ -2,6 +2,7 @@
 
 #include "channels/parentallocks/EditRatingLimits.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -11,19 +12,10 @@
 
 namespace ParentalLocks {
 
-namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
-}  // namespace
-
 EditDynamicRatings::EditDynamicRatings()
 {
     OnSetBounds({0, 0, 648, 380});
-    OnSetCaption(Text(Strings::SID_EDIT_ALTERNATE_RATINGS));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_EDIT_ALTERNATE_RATINGS));
     OnSetPrevState(&EditRatingLimits::ClassOf());
     OnTimeOut = Kit::SlotValue {};
 
@@ -42,13 +34,13 @@ EditDynamicRatings::EditDynamicRatings()
     Grid->FocusMove = Kit::SlotOf(this, &EditDynamicRatings::DoFocusMove);
     Add(Grid);
     ResetButton->OnSetBounds({334, 346, 474, 374});
-    ResetButton->OnSetText(Text(Strings::SID_RESET));
+    ResetButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_RESET));
     ResetButton->HelpString = Kit::String();
     ResetButton->OnActivate = Kit::SlotOf(this, &EditDynamicRatings::DoReset);
     ResetButton->OnFocus = Kit::SlotOf(this, &EditDynamicRatings::UpdateRRTHelp);
     Add(ResetButton);
     DoneButton->OnSetBounds({174, 346, 314, 374});
-    DoneButton->OnSetText(Text(Strings::SID_DONE));
+    DoneButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_DONE));
     DoneButton->HelpString = Kit::String();
     DoneButton->OnActivate = Kit::SlotOf(this, &EditDynamicRatings::DoApplyRRT);
     DoneButton->OnFocus = Kit::SlotOf(this, &EditDynamicRatings::UpdateRRTHelp);

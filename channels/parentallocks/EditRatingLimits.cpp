@@ -4,6 +4,8 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -18,11 +20,6 @@ namespace {
 
 // The help bar's navigate, OK and back icons.
 constexpr int32_t RatingHelpMask = 0x40300;
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 }  // namespace
 
@@ -43,13 +40,13 @@ void ShowRatingHelpBar(NonMenuSystem::WidgetClass* dialog)
 {
     if (NonMenuSystem::NonMenuSystem* owner = dialog->OnGetNonMenuSystem())
         owner->UpdateHelp(RatingHelpMask,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK));
 }
 
 EditRatingLimits::EditRatingLimits()
 {
     OnSetBounds({0, 0, 517, 360});
-    OnSetCaption(Text(Strings::SID_EDIT_RATING_LIMITS));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_EDIT_RATING_LIMITS));
     OnTimeOut = Kit::SlotValue {};
 
     Panel->OnSetBounds({20, 39, 513, 287});

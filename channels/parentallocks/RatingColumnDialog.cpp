@@ -2,6 +2,7 @@
 
 #include "channels/ratingmodel/RatingRules.h"
 #include "core/structures/RatingCodes.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -11,11 +12,6 @@
 namespace ParentalLocks {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 constexpr int32_t CellLeft = 66;
 constexpr int32_t FirstCellTop = 56;
@@ -90,7 +86,7 @@ USMovieRatingsDialog::USMovieRatingsDialog()
         cell->MPAARating = code;
         cells.push_back(cell);
     }
-    Build({290, 380}, Text(Strings::SID_USA_MOVIE), cells, 86);
+    Build({290, 380}, OptionDatabase::TextOf(&Strings::SID_USA_MOVIE), cells, 86);
 }
 
 void USMovieRatingsDialog::ReloadRating()
@@ -135,13 +131,15 @@ void CanadianRatingsDialog::ApplyRating()
 CANEnglishRatingsDialog::CANEnglishRatingsDialog()
 {
     System = Ratings::CanadaEnglish;
-    BuildLevels({290, 380}, Text(Strings::SID_CAN_ENGLISH), {"C", "C8+", "G", "PG", "14+", "18+"}, 86);
+    BuildLevels({290, 380}, OptionDatabase::TextOf(&Strings::SID_CAN_ENGLISH), {"C", "C8+", "G", "PG", "14+", "18+"},
+                86);
 }
 
 CANFrenchRatingsDialog::CANFrenchRatingsDialog()
 {
     System = Ratings::CanadaFrench;
-    BuildLevels({290, 340}, Text(Strings::SID_CAN_FRENCH), {"G", "8 ans+", "13 ans+", "16 ans+", "18 ans+"}, 100);
+    BuildLevels({290, 340}, OptionDatabase::TextOf(&Strings::SID_CAN_FRENCH),
+                {"G", "8 ans+", "13 ans+", "16 ans+", "18 ans+"}, 100);
 }
 
 }  // namespace ParentalLocks

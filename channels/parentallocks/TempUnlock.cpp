@@ -1,6 +1,7 @@
 #include "channels/parentallocks/TempUnlock.h"
 
 #include "channels/parentallocks/ChannelLockEnterPin.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/colors/Colors.h"
@@ -11,11 +12,6 @@
 namespace ParentalLocks {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 void StyleText(Views::Text* text, Kit::Rect bounds, int32_t align, const Kit::String& string)
 {
@@ -32,24 +28,24 @@ void StyleText(Views::Text* text, Kit::Rect bounds, int32_t align, const Kit::St
 TempUnlock::TempUnlock()
 {
     OnSetBounds({0, 0, 430, 280});
-    OnSetCaption(Text(Strings::SID_CH_LOCKED));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_CH_LOCKED));
     OnSetWinID(WinIDs::WIN_ID_PinEntry);
     OnTimeOut = Kit::SlotValue {};
 
-    StyleText(Message, {0, 60, 430, 82}, Views::AlignCenter, Text(Strings::SID_TEMP_UNBLOCK));
+    StyleText(Message, {0, 60, 430, 82}, Views::AlignCenter, OptionDatabase::TextOf(&Strings::SID_TEMP_UNBLOCK));
     Add(Message);
     Entry->OnSetBounds({110, 70, 320, 180});
     Entry->OnResetTimeout = Kit::SlotOf(static_cast<KeyRoutingForm*>(this), &KeyRoutingForm::ResetTimeout);
     Add(Entry);
     CancelButton->OnSetBounds({30, 210, 150, 240});
-    CancelButton->OnSetText(Text(Strings::SID_CANCEL));
+    CancelButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_CANCEL));
     CancelButton->OnActivate = Kit::SlotOf(this, &TempUnlock::ButtonSlot);
     Add(CancelButton);
     DoneButton->OnSetBounds({276, 210, 396, 240});
-    DoneButton->OnSetText(Text(Strings::SID_DONE));
+    DoneButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_DONE));
     DoneButton->OnActivate = Kit::SlotOf(this, &TempUnlock::ButtonSlot);
     Add(DoneButton);
-    StyleText(ActiveText, {17, 0, 411, 30}, Views::AlignRight, Text(Strings::SID_ACTIVE));
+    StyleText(ActiveText, {17, 0, 411, 30}, Views::AlignRight, OptionDatabase::TextOf(&Strings::SID_ACTIVE));
     Add(ActiveText);
     OnSetFocus(Entry);
 }

@@ -2,6 +2,7 @@
 
 #include "channels/ratingmodel/RatingRules.h"
 #include "core/persistent/PersistentData.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -14,11 +15,6 @@ namespace ParentalLocks {
 namespace {
 
 using namespace Ratings;
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 // The matrix's columns (the label column holds the whole ratings) and rows.
 enum Column : int32_t { Whole, ColFV, ColD, ColL, ColS, ColV };
@@ -133,8 +129,8 @@ USARatings::USARatings()
     Add(Backdrop);
 
     NotRated->OnSetBounds({0, 218, 354, 246});
-    NotRated->OnSetText(Text(Strings::SID_NONE_RATING));
-    NotRated->HelpString = Text(Strings::RatingHelpNone);
+    NotRated->OnSetText(OptionDatabase::TextOf(&Strings::SID_NONE_RATING));
+    NotRated->HelpString = OptionDatabase::TextOf(&Strings::RatingHelpNone);
     NotRated->OnActivate = Kit::SlotOf(this, &USARatings::ToggleNoneRating);
     Add(NotRated);
 
@@ -145,11 +141,11 @@ USARatings::USARatings()
         cell->AgeRating = row.Age;
         cell->ContentRating = row.Content;
         cell->OnSetBounds(CellBounds(row.Row, row.Column));
-        cell->OnSetText(row.Caption ? Text(*row.Caption) : Kit::String());
+        cell->OnSetText(row.Caption ? OptionDatabase::TextOf(row.Caption) : Kit::String());
         // "TV-Y7" and "TV-MA" need the small face beside the box in 86 px.
         SetOneTextLook(cell, Fonts::SmallFont, Colors::StandardTextColor);
         cell->Focused_TextColor = Colors::Black;
-        cell->HelpString = Text(*row.Help);
+        cell->HelpString = OptionDatabase::TextOf(row.Help);
         cell->OnActivate = Kit::SlotOf(this, &USARatings::ToggleTVRating);
         TVCells.Set(i, cell);
         Add(cell);
@@ -163,7 +159,7 @@ USARatings::USARatings()
         text->OnSetAlignV(Views::AlignMiddle);
         text->OnSetAutoSize(true);
         text->OnSetBounds({header.X, 3, header.X + 1, 25});
-        text->OnSetString(header.Text ? Text(*header.Text) : Kit::String(header.Fixed));
+        text->OnSetString(header.Text ? OptionDatabase::TextOf(header.Text) : Kit::String(header.Fixed));
         Headers.Append(text);
         Add(text);
     }
@@ -183,8 +179,8 @@ USARatings::USARatings()
         cell->MPAARating = row.Code;
         const int32_t y = RowTop + i * RowStep;
         cell->OnSetBounds({MovieLeft, y, MovieRight, y + RowHeight});
-        cell->OnSetText(Text(*row.Caption));
-        cell->HelpString = Text(*row.Help);
+        cell->OnSetText(OptionDatabase::TextOf(row.Caption));
+        cell->HelpString = OptionDatabase::TextOf(row.Help);
         cell->OnActivate = Kit::SlotOf(this, &USARatings::ToggleMPAARating);
         MovieCells.Set(i, cell);
         Add(cell);
@@ -194,8 +190,8 @@ USARatings::USARatings()
         const ButtonRow& row = ButtonTable[i];
         auto* button = Kit::New<RuziRiv::Button>();
         button->OnSetBounds({ButtonLeft, row.Y, ButtonRight, row.Y + RowHeight});
-        button->OnSetText(Text(*row.Caption));
-        button->HelpString = row.Help ? Text(*row.Help) : Kit::String();
+        button->OnSetText(OptionDatabase::TextOf(row.Caption));
+        button->HelpString = row.Help ? OptionDatabase::TextOf(row.Help) : Kit::String();
         button->OnActivate = Kit::SlotOf(this, &USARatings::SelectButton);
         Buttons.Set(i, button);
         Add(button);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "channels/tuning/AutoTuningConfirmDialog.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -17,11 +18,6 @@ namespace Channels {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 constexpr int32_t HeadingWidth = 80;
 constexpr int32_t LineHeight = 22;
 
@@ -33,14 +29,14 @@ AutoTuningCompleteDialog::AutoTuningCompleteDialog()
     OnSetFrameWidth(0);
     OnSetWinID(WinIDs::WIN_ID_AutoTuningCompleteDialog);
     OnSetPrevState(&AutoTuningConfirmDialog::ClassOf());
-    OnSetCaption(Text(Strings::SID_AUTO_TUNING_ANT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNING_ANT));
     ChannelList->FocusMove = Kit::SlotOf(this, &AutoTuningCompleteDialog::ResetTimeout);
     ChannelList->OnExit = Kit::SlotOf(this, &AutoTuningCompleteDialog::ExitSlot);
-    ChannelHeading->OnSetString(Text(Strings::SID_CH_ABBREV));
-    RFChannelHeading->OnSetString(Text(Strings::SID_RF_CH));
-    FoundText->OnSetString(Text(Strings::SID_ANT_FOUND_PROGRAMMES));
-    TypeHeading->OnSetString(Text(Strings::SID_TYPE));
-    SkipHeading->OnSetString(Text(Strings::SID_SKIP));
+    ChannelHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_CH_ABBREV));
+    RFChannelHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_RF_CH));
+    FoundText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ANT_FOUND_PROGRAMMES));
+    TypeHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_TYPE));
+    SkipHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_SKIP));
     for (Views::Text* text :
          {ChannelHeading.Get(), RFChannelHeading.Get(), FoundText.Get(), TypeHeading.Get(), SkipHeading.Get()}) {
         text->OnSetFont(Fonts::MediumFont);
@@ -64,15 +60,17 @@ void AutoTuningCompleteDialog::Initialize(Primitives::KeyRoutingParameter* param
     ChannelsDialogClass::Initialize(parameter);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpPageUD | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_WATCH_TV) + "," + Text(Strings::SID_PAGE) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_WATCH_TV, Strings::SID_PAGE, Strings::SID_BACK));
     ChannelList->Initialize(nullptr);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     const bool cable = settings->OnGetAntCableIn() == 1;
     const Kit::String tuner = settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2";
-    OnSetCaption(Text(cable ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT) + tuner);
+    OnSetCaption(OptionDatabase::TextOf(cable ? &Strings::SID_AUTO_TUNING_CABLE : &Strings::SID_AUTO_TUNING_ANT) +
+                 tuner);
     const int32_t count = ChannelList->GetItemsCount();
-    FoundText->OnSetString(Text(cable ? Strings::SID_CABLE_FOUND_PROGRAMMES : Strings::SID_ANT_FOUND_PROGRAMMES) + " " +
-                           Kit::String(std::to_string(count).c_str()));
+    FoundText->OnSetString(
+        OptionDatabase::TextOf(cable ? &Strings::SID_CABLE_FOUND_PROGRAMMES : &Strings::SID_ANT_FOUND_PROGRAMMES) +
+        " " + Kit::String(std::to_string(count).c_str()));
 }
 
 Kit::XObject* AutoTuningCompleteDialog::HandleEvent(Core::Event* event)

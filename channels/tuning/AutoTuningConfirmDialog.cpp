@@ -1,20 +1,12 @@
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 
 #include "channels/tuning/AutoTuningDialog.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
 namespace Channels {
-
-namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
-}  // namespace
 
 AutoTuningConfirmDialog::AutoTuningConfirmDialog()
 {
@@ -31,9 +23,9 @@ AutoTuningConfirmDialog::AutoTuningConfirmDialog()
 void AutoTuningConfirmDialog::OnSetConfirmType(int32_t type)
 {
     ConfirmType = type;
-    OnSetCaption(Text(Strings::SID_AUTO_TUNING));
-    OnSetWarningInfo(Text(Strings::SID_AUTO_TUNE_WARNING));
-    OnSetYesButtonLabel(Text(Strings::SID_START_SCAN));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNING));
+    OnSetWarningInfo(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNE_WARNING));
+    OnSetYesButtonLabel(OptionDatabase::TextOf(&Strings::SID_START_SCAN));
 }
 
 }  // namespace Channels

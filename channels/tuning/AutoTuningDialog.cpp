@@ -9,6 +9,7 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/mainapp/InitialSetup.h"
 #include "core/structures/RefInt.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -19,11 +20,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 Kit::String Decimal(int64_t value)
 {
@@ -37,12 +33,12 @@ AutoTuningDialog::AutoTuningDialog()
     OnSetBounds({0, 0, 596, 210});
     OnSetFrameWidth(0);
     OnSetWinID(WinIDs::WIN_ID_AutoTuningDialog);
-    OnSetCaption(Text(Strings::SID_AUTO_TUNING_ANT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNING_ANT));
     OnTimeOut = Kit::SlotValue {};
-    ProgressLabel->OnSetString(Text(Strings::SID_PROGRESS));
-    FoundLabel->OnSetString(Text(Strings::SID_FOUND));
-    ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": ");
-    WaitingText->OnSetString(Text(Strings::SID_WAITING));
+    ProgressLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_PROGRESS));
+    FoundLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_FOUND));
+    ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": ");
+    WaitingText->OnSetString(OptionDatabase::TextOf(&Strings::SID_WAITING));
     WaitingText->OnSetFont(Fonts::MediumFont);
     WaitingText->OnSetAlignH(Views::AlignCenter);
     WaitingText->OnSetAlignV(Views::AlignMiddle);
@@ -74,7 +70,7 @@ void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ChannelsDialogClass::Initialize(parameter);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(::NonMenuSystem::HelpExit, Text(Strings::SID_STOP));
+        owner->UpdateHelp(::NonMenuSystem::HelpExit, OptionDatabase::TextOf(&Strings::SID_STOP));
     ShowWaiting(true);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     if (IsInitialSetup) {
@@ -100,8 +96,8 @@ void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 void AutoTuningDialog::SetScanCaption()
 {
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const Kit::String medium =
-        Text(settings->OnGetAntCableIn() == 1 ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT);
+    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
     OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
 }
 
@@ -154,7 +150,7 @@ void AutoTuningDialog::CountProgress(Core::Event* event)
         (SecondPass ? SecondFoundCount : FoundCount) += count;
     const int32_t found = SecondPass ? SecondFoundCount : FoundCount;
     FoundText->OnSetString(Decimal(static_cast<uint32_t>(found)));
-    ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": " + Decimal(progress->ScanChannel));
+    ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": " + Decimal(progress->ScanChannel));
     Rows().ShowPercent(progress->ScanWord2);
 }
 
@@ -205,8 +201,8 @@ void AutoTuningDialog::StartSecondPass()
     if (settings->OnGetAntCableIn() != Tuner2Medium)
         settings->OnSetAntCableIn(Tuner2Medium);
     settings->SetNewPicturePreset(1);
-    const Kit::String medium =
-        Text(settings->OnGetAntCableIn() == 1 ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT);
+    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
     OnSetCaption(medium + " - Tuner2");
     Kit::IdleSignal(Kit::SlotOf(this, &AutoTuningDialog::StartScanProgress), this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
@@ -20,11 +21,6 @@ constexpr int32_t HintGap = 5;
 // Two lines of the hint's font.
 constexpr int32_t HintHeight = 48;
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 }  // namespace
 
 void SetUpHeading(Views::Text* heading, const Kit::String& text)
@@ -39,9 +35,9 @@ void SetUpHeading(Views::Text* heading, const Kit::String& text)
 void SetUpAllClearButtons(RuziRiv::Button* all, RuziRiv::Button* clear)
 {
     all->OnSetBounds({60, 100, 130, 130});
-    all->OnSetText(Text(Strings::SID_ALL));
+    all->OnSetText(OptionDatabase::TextOf(&Strings::SID_ALL));
     clear->OnSetBounds({60, 140, 130, 170});
-    clear->OnSetText(Text(Strings::SID_CLEAR));
+    clear->OnSetText(OptionDatabase::TextOf(&Strings::SID_CLEAR));
     for (RuziRiv::Button* button : {all, clear}) {
         button->Nonfocused_Bitmap = &Bitmaps::ChannelLockButtonNonfocus;
         button->Focused_Bitmap = &Bitmaps::ChannelLockButtonFocus;

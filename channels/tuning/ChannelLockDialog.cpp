@@ -2,6 +2,8 @@
 
 #include "channels/tuning/ChannelEditLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -13,11 +15,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 constexpr int32_t ListLeft = 92;
 constexpr int32_t RowLeft = 112;
@@ -35,12 +32,12 @@ ChannelLockDialog::ChannelLockDialog()
     OnSetWinID(WinIDs::WIN_ID_ChannelOptionDialog);
     OnSetPrevState(Kit::FindClass("MenuSystem::ClassicLocksMenu"));
     OnSetIsShortcut(true);
-    OnSetCaption(Text(Strings::LocksMenuChannelLocks));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::LocksMenuChannelLocks));
     ChannelList->FocusMove = Kit::SlotOf(this, &ChannelLockDialog::ResetTimeout);
     ChannelList->OnExit = Kit::SlotOf(this, &ChannelLockDialog::ExitSlot);
-    ChannelEdit::SetUpHeading(ChannelHeading, Text(Strings::SID_CH_ABBREV));
+    ChannelEdit::SetUpHeading(ChannelHeading, OptionDatabase::TextOf(&Strings::SID_CH_ABBREV));
     ChannelHeading->OnSetBounds({20, 60, 78, 80});
-    ChannelEdit::SetUpHeading(LabelHeading, Text(Strings::SID_LABEL));
+    ChannelEdit::SetUpHeading(LabelHeading, OptionDatabase::TextOf(&Strings::SID_LABEL));
     LabelHeading->OnSetBounds({174, 60, 206, 80});
     ChannelEdit::SetUpAllClearButtons(AllButton, ClearButton);
     AllButton->OnActivate = Kit::SlotOf(this, &ChannelLockDialog::LockAllChannels);
@@ -81,7 +78,7 @@ void ChannelLockDialog::HandleFocus(bool focused)
     ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (focused && owner)
         owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK));
 }
 
 void ChannelLockDialog::Refresh()

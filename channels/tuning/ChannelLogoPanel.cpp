@@ -2,6 +2,8 @@
 
 #include "channels/tuning/ChannelEditLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
@@ -9,11 +11,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 // The hint keeps its spelling as the set has always shown it.
 constexpr const char* HintText = "Use Select keys to find the disired logo. Press OK to select or EXIT to cancel.";
@@ -47,7 +44,7 @@ void ChannelLogoPanel::Initialize(Primitives::KeyRoutingParameter* parameter)
     ZornWidgetClass::Initialize(parameter);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK));
     LogoGrid->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
 }
 

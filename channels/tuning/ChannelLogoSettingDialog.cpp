@@ -3,6 +3,8 @@
 #include "channels/tuning/ChannelEditLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/MessageIds.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -14,11 +16,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 constexpr const char* HintText = "To add station logo, highlight the channel and press OK to select.";
 // The list's rows begin 20 pixels into it; their columns: number, logo,
@@ -39,9 +36,9 @@ ChannelLogoSettingDialog::ChannelLogoSettingDialog()
     ChannelList->OnSetBounds({0, 70, 340, 274});
     ChannelList->FocusMove = Kit::SlotOf(this, &ChannelLogoSettingDialog::ResetTimeout);
     ChannelList->OnExit = Kit::SlotOf(this, &ChannelLogoSettingDialog::ExitSlot);
-    ChannelEdit::SetUpHeading(ChannelHeading, Text(Strings::SID_CH_ABBREV));
+    ChannelEdit::SetUpHeading(ChannelHeading, OptionDatabase::TextOf(&Strings::SID_CH_ABBREV));
     ChannelEdit::SetUpHeading(LogoHeading, "Logo");
-    ChannelEdit::SetUpHeading(LabelHeading, Text(Strings::SID_LABEL));
+    ChannelEdit::SetUpHeading(LabelHeading, OptionDatabase::TextOf(&Strings::SID_LABEL));
     ChannelEdit::SetUpHint(InfoIcon, Separator, Hint, HintText);
     Add(ChannelList);
     Add(ChannelHeading);
@@ -107,10 +104,10 @@ void ChannelLogoSettingDialog::ExitSlot(Kit::XObject*)
 void ChannelLogoSettingDialog::ShowHelp()
 {
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpRed |
-                              ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_DELETE) +
-                              "," + Text(Strings::SID_BACK));
+        owner->UpdateHelp(
+            ::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpRed |
+                ::NonMenuSystem::HelpReturn,
+            RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_DELETE, Strings::SID_BACK));
 }
 
 }  // namespace Channels

@@ -2,6 +2,8 @@
 
 #include "channels/tuning/ChannelEditLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -12,11 +14,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 // Where the rows of the list begin, and the widths of their columns.
 constexpr int32_t ListLeft = 92;
@@ -33,12 +30,12 @@ ChannelOptionDialog::ChannelOptionDialog()
     OnSetWinID(WinIDs::WIN_ID_ChannelOptionDialog);
     OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
     OnSetIsShortcut(true);
-    OnSetCaption(Text(Strings::SID_CHAN_OPTIONS));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_CHAN_OPTIONS));
     ChannelList->FocusMove = Kit::SlotOf(this, &ChannelOptionDialog::ResetTimeout);
     ChannelList->OnExit = Kit::SlotOf(this, &ChannelOptionDialog::ExitSlot);
-    ChannelEdit::SetUpHeading(ChannelHeading, Text(Strings::SID_CH_ABBREV));
-    ChannelEdit::SetUpHeading(TypeHeading, Text(Strings::SID_TYPE));
-    ChannelEdit::SetUpHeading(LabelHeading, Text(Strings::SID_LABEL));
+    ChannelEdit::SetUpHeading(ChannelHeading, OptionDatabase::TextOf(&Strings::SID_CH_ABBREV));
+    ChannelEdit::SetUpHeading(TypeHeading, OptionDatabase::TextOf(&Strings::SID_TYPE));
+    ChannelEdit::SetUpHeading(LabelHeading, OptionDatabase::TextOf(&Strings::SID_LABEL));
     ChannelEdit::SetUpAllClearButtons(AllButton, ClearButton);
     AllButton->OnActivate = Kit::SlotOf(this, &ChannelOptionDialog::EnableAllChannels);
     ClearButton->OnActivate = Kit::SlotOf(this, &ChannelOptionDialog::EnableAllChannels);
@@ -105,13 +102,13 @@ void ChannelOptionDialog::UpdateHelp()
     if (!owner)
         return;
     if (GetFocusedCtrl() == ChannelList.Get())
-        owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpRed |
-                              ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_SKIP) +
-                              "," + Text(Strings::SID_BACK));
+        owner->UpdateHelp(
+            ::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpRed |
+                ::NonMenuSystem::HelpReturn,
+            RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_SKIP, Strings::SID_BACK));
     else
         owner->UpdateHelp(::NonMenuSystem::HelpNavi | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK));
 }
 
 void ChannelOptionDialog::EnableAllChannels(Kit::XObject* sender)

@@ -5,6 +5,7 @@
 #include "channels/tuning/FullEPGScanErrorDialog.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -15,11 +16,6 @@
 namespace Channels {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 Kit::String Decimal(int64_t value)
 {
@@ -39,12 +35,12 @@ FullEPGScanDialog::FullEPGScanDialog()
     OnSetBounds({0, 0, 596, 210});
     OnSetFrameWidth(0);
     OnSetWinID(WinIDs::WIN_ID_AutoTuningDialog);
-    OnSetCaption(Text(Strings::SID_AUTO_TUNING_ANT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNING_ANT));
     OnTimeOut = Kit::SlotValue {};
-    ProgressLabel->OnSetString(Text(Strings::SID_PROGRESS));
+    ProgressLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_PROGRESS));
     ScannedLabel->OnSetString("Scanned");
-    ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": ");
-    WaitingText->OnSetString(Text(Strings::SID_WAITING));
+    ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": ");
+    WaitingText->OnSetString(OptionDatabase::TextOf(&Strings::SID_WAITING));
     WaitingText->OnSetFont(Fonts::MediumFont);
     WaitingText->OnSetAlignH(Views::AlignCenter);
     WaitingText->OnSetAlignV(Views::AlignMiddle);
@@ -76,11 +72,11 @@ void FullEPGScanDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ChannelsDialogClass::Initialize(parameter);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(::NonMenuSystem::HelpExit, Text(Strings::SID_STOP));
+        owner->UpdateHelp(::NonMenuSystem::HelpExit, OptionDatabase::TextOf(&Strings::SID_STOP));
     ShowWaiting(true);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const Kit::String medium =
-        Text(settings->OnGetAntCableIn() == 1 ? Strings::SID_AUTO_TUNING_CABLE : Strings::SID_AUTO_TUNING_ANT);
+    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
     OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
     Kit::IdleSignal(Kit::SlotOf(this, &FullEPGScanDialog::StartScanProgress), this);
 }
@@ -123,8 +119,8 @@ Kit::XObject* FullEPGScanDialog::HandleEvent(Core::Event* event)
         Total = total;
         CountText->OnSetString(Decimal(static_cast<uint32_t>(scanned)));
         if (Structures::VirtualChannel* channel = progress->Channel)
-            ChannelText->OnSetString(Text(Strings::SID_CHANNEL) + ": " + Decimal(channel->Major) + "-" +
-                                     Decimal(channel->Minor));
+            ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": " + Decimal(channel->Major) +
+                                     "-" + Decimal(channel->Minor));
         // A progress without a total leaves the bar and the percentage as
         // they were.
         if (total > 0)

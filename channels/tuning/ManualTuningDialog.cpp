@@ -2,7 +2,9 @@
 
 #include "channels/tuning/ScanChoice.h"
 #include "core/events/MiddlewareEvents.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -21,11 +23,6 @@ constexpr Graphics::Color LabelColor = 0xFFC8C8C8;
 // The main channel ring, the one channel up and down visit.
 constexpr int32_t ChannelRing = 0;
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 }  // namespace
 
 ManualTuningDialog::ManualTuningDialog()
@@ -35,17 +32,17 @@ ManualTuningDialog::ManualTuningDialog()
     OnSetWinID(WinIDs::WIN_ID_ManualTuningDialog);
     OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
     OnSetIsShortcut(true);
-    OnSetCaption(Text(Strings::SID_MANUAL_TUNING));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_MANUAL_TUNING));
 
     ChannelList->OnSetBounds({6, 150, 406, 275});
     ChannelList->FocusMove = Kit::SlotOf(this, &ManualTuningDialog::ResetTimeout);
     ChannelList->OnExit = Kit::SlotOf(this, &ManualTuningDialog::ExitSlot);
     ChannelHeading->OnSetBounds({150, 120, 171, 142});
-    ChannelHeading->OnSetString(Text(Strings::SID_CHANNEL));
+    ChannelHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL));
     NewHeading->OnSetBounds({42, 120, 72, 142});
-    NewHeading->OnSetString(Text(Strings::SID_NEW));
+    NewHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_NEW));
     TypeHeading->OnSetBounds({302, 120, 333, 142});
-    TypeHeading->OnSetString(Text(Strings::SID_TYPE));
+    TypeHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_TYPE));
     for (Views::Text* text : {ChannelHeading.Get(), NewHeading.Get(), TypeHeading.Get()}) {
         text->OnSetFont(Fonts::MediumFont);
         text->OnSetColor(Colors::DialogInfoTextColor);
@@ -57,7 +54,7 @@ ManualTuningDialog::ManualTuningDialog()
     // The counts run across the dialog, centred: in French they are longer
     // than the box the waiting text leaves them.
     CountsText->OnSetBounds({20, 92, 392, 114});
-    CountsText->OnSetString(Text(Strings::SID_NEW_PROGRAMMES_FOUND));
+    CountsText->OnSetString(OptionDatabase::TextOf(&Strings::SID_NEW_PROGRAMMES_FOUND));
     CountsText->OnSetFont(Fonts::MediumFont);
     CountsText->OnSetColor(Colors::DialogInfoTextColor);
     CountsText->OnSetAlignH(Views::AlignCenter);
@@ -71,14 +68,14 @@ ManualTuningDialog::ManualTuningDialog()
     EntryRow->OnIsChannelEditChanged = Kit::SlotOf(this, &ManualTuningDialog::DoChangeChannelEdit);
 
     Label->OnSetBounds({30, 60, 145, 82});
-    Label->OnSetString(Text(Strings::SID_CH_NUM));
+    Label->OnSetString(OptionDatabase::TextOf(&Strings::SID_CH_NUM));
     Label->OnSetFont(Fonts::MediumFont);
     Label->OnSetColor(LabelColor);
     Label->OnSetAlignH(Views::AlignLeft);
     Label->OnSetAlignV(Views::AlignMiddle);
     Label->OnSetAutoSize(true);
     WaitingText->OnSetBounds({110, 92, 269, 112});
-    WaitingText->OnSetString(Text(Strings::SID_WAITING));
+    WaitingText->OnSetString(OptionDatabase::TextOf(&Strings::SID_WAITING));
     WaitingText->OnSetFont(Fonts::MediumFont);
     WaitingText->OnSetColor(Colors::StandardTextColor);
     WaitingText->OnSetAlignH(Views::AlignCenter);
@@ -169,10 +166,10 @@ void ManualTuningDialog::DoChangeChannelEdit(Kit::XObject*)
         return;
     if (EntryRow->IsChannelEdit)
         owner->UpdateHelp(::NonMenuSystem::HelpNum | ::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_INPUT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_INPUT, Strings::SID_ENTER, Strings::SID_BACK));
     else
         owner->UpdateHelp(::NonMenuSystem::HelpNum | ::NonMenuSystem::HelpLR | ::NonMenuSystem::HelpReturn,
-                          Text(Strings::SID_INPUT) + "," + Text(Strings::SID_EDIT) + "," + Text(Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_INPUT, Strings::SID_EDIT, Strings::SID_BACK));
 }
 
 void ManualTuningDialog::ExitSlot(Kit::XObject*)
@@ -182,7 +179,8 @@ void ManualTuningDialog::ExitSlot(Kit::XObject*)
 
 void ManualTuningDialog::ShowCounts(int32_t found)
 {
-    CountsText->OnSetString(Kit::String::FromInt(found) + " " + Text(Strings::SID_NEW_PROGRAMMES_FOUND) + " " +
+    CountsText->OnSetString(Kit::String::FromInt(found) + " " +
+                            OptionDatabase::TextOf(&Strings::SID_NEW_PROGRAMMES_FOUND) + " " +
                             Kit::String::FromInt(OnGetTotalChannelsNum()));
 }
 

@@ -1,5 +1,7 @@
 #include "channels/tuning/ScanChoice.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/graphics/Color.h"
 #include "platform/velk/VelkSource.h"
@@ -13,11 +15,6 @@ namespace {
 
 constexpr Graphics::Color MessageColor = Graphics::MakeColor(0xC8, 0xC8, 0xC8);
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 }  // namespace
 
 ScanKinds ChosenScanKinds()
@@ -30,16 +27,16 @@ ScanKinds ChosenScanKinds()
 
 void SetUpNoSignalPage(Views::MultilineText* message, RuziRiv::Button* ok, RuziRiv::Button* exit)
 {
-    message->OnSetString(Text(Strings::SID_NO_CHANNELS_WARNING));
+    message->OnSetString(OptionDatabase::TextOf(&Strings::SID_NO_CHANNELS_WARNING));
     message->OnSetFont(Fonts::MediumFont);
     message->OnSetColor(MessageColor);
     message->OnSetAlignH(Views::AlignLeft);
     message->OnSetAlignV(Views::AlignMiddle);
     message->OnSetAutoSize(true);
     ok->OnSetBounds({146, 71, 256, 98});
-    ok->OnSetText(Text(Strings::SID_OK));
+    ok->OnSetText(OptionDatabase::TextOf(&Strings::SID_OK));
     exit->OnSetBounds({276, 71, 386, 98});
-    exit->OnSetText(Text(Strings::SID_EXIT));
+    exit->OnSetText(OptionDatabase::TextOf(&Strings::SID_EXIT));
     for (RuziRiv::Button* button : {ok, exit}) {
         button->Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
         button->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
@@ -48,7 +45,7 @@ void SetUpNoSignalPage(Views::MultilineText* message, RuziRiv::Button* ok, RuziR
 
 Kit::String SelectEnterBackLabels()
 {
-    return Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
+    return RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK);
 }
 
 void MoveBetweenButtons(Forms::Form* form, bool right, Forms::Ctrl* left, Forms::Ctrl* rightButton)

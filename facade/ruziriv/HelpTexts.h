@@ -14,11 +14,14 @@ namespace RuziRiv {
 // HelpReturn 0x40000), shown for the option rows and check boxes.
 inline constexpr int32_t kHelpOkReturn = 0x40200;
 
-// "<first>,<second>" in the current language: the labels a control hands the
-// help bar.
-inline Kit::String HelpLabels(const Resources::StringConstant& first, const Resources::StringConstant& second)
+// "<first>,<second>,…" in the current language: the labels a control or a
+// page hands the help bar, one for each of its help icons.
+template <class... More>
+Kit::String HelpLabels(const Resources::StringConstant& first, const More&... more)
 {
-    return Kit::String(first.Get(Kit::GetLanguage())) + "," + Kit::String(second.Get(Kit::GetLanguage()));
+    Kit::String labels(first.Get(Kit::GetLanguage()));
+    ((labels += ",", labels += Kit::String(more.Get(Kit::GetLanguage()))), ...);
+    return labels;
 }
 
 // The caption look of option rows and captioned check boxes: light grey

@@ -7,6 +7,8 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/USBMountedInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -25,11 +27,6 @@ namespace MediaPlayer {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 constexpr int32_t MediaSource = 22;
 // The menus' appearance requests: show yourself, take the focus.
 constexpr int32_t AppearanceVisible = 1;
@@ -44,7 +41,7 @@ constexpr std::string_view MediaMenus[] = {"MediaPlayer::USBMediaPlayerMenu", "M
 MediaDeviceSelectDialog::MediaDeviceSelectDialog()
 {
     OnSetBounds({0, 0, 560, 280});
-    OnSetCaption(Text(Strings::SID_SELECT_DEVICE));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_SELECT_DEVICE));
     DeviceList->OnSetOrigin({16, 56});
     DeviceList->FocusMove = Kit::SlotOf(this, &Primitives::KeyRoutingForm::ResetTimeout);
     Add(DeviceList);
@@ -121,8 +118,7 @@ void MediaDeviceSelectDialog::Initialize(Primitives::KeyRoutingParameter* parame
     }
     if (NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem())
         subsystem->UpdateHelp(NonMenuSystem::HelpOk | NonMenuSystem::HelpRed | NonMenuSystem::HelpReturn,
-                              Text(Strings::SID_ENTER) + "," + Text(Strings::SID_UPDATE) + "," +
-                                  Text(Strings::SID_BACK));
+                              RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_UPDATE, Strings::SID_BACK));
 }
 
 void MediaDeviceSelectDialog::Reload()

@@ -5,6 +5,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -26,11 +27,6 @@ namespace {
 Media::MediaWrapper& Bridge()
 {
     return *Media::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr Kit::Rect WarningBounds {230, 390, 790, 452};
@@ -96,7 +92,7 @@ MediaListViewTemplate::MediaListViewTemplate()
     for (Views::Rectangle* line : {ListHeadLine.Get(), PreviewHeadLine.Get(), HelpRule.Get(), LeftRule.Get()})
         Add(line);
     SetUpText(*DetailsCaption, {633, 54, 686, 78}, Fonts::EPGListFont);
-    DetailsCaption->OnSetString(Text(Strings::SID_DETAILS));
+    DetailsCaption->OnSetString(OptionDatabase::TextOf(&Strings::SID_DETAILS));
     DetailsCaption->OnSetAutoSize(true);
     Add(DetailsCaption);
 
@@ -116,12 +112,12 @@ MediaListViewTemplate::MediaListViewTemplate()
 
     SetUpText(*TitleText, {420, 110, 940, 130}, Fonts::MediumFont);
     TitleText->OnSetEllipsis(true);
-    TitleText->OnSetString(Text(Strings::SID_MEDIA_TITLE) + ": ");
+    TitleText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE) + ": ");
     TitleText->OnSetVisible(false);
     Add(TitleText);
     SetUpText(*ArtistText, {420, 140, 940, 160}, Fonts::MediumFont);
     ArtistText->OnSetEllipsis(true);
-    ArtistText->OnSetString(Text(Strings::SID_ARTIST) + ": ");
+    ArtistText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ARTIST) + ": ");
     ArtistText->OnSetVisible(false);
     Add(ArtistText);
 
@@ -166,7 +162,7 @@ MediaListViewTemplate::MediaListViewTemplate()
         SetUpText(*text, {item.TextLeft, HelpTextTop, item.TextLeft + 10, HelpTextBottom}, Fonts::BannerDescription);
         text->OnSetColor(Colors::DefaultTextColor);
         text->OnSetAutoSize(true);
-        text->OnSetString(Text(*item.Label) + item.Suffix);
+        text->OnSetString(OptionDatabase::TextOf(item.Label) + item.Suffix);
         Add(text);
     }
 
@@ -244,7 +240,7 @@ void MediaListViewTemplate::UpdateContentInfo()
         if (row->IsFolder) {
             HideMediaInfo();
         } else {
-            TitleText->OnSetString(Text(Strings::SID_MEDIA_TITLE) + ": " + row->OnGetText());
+            TitleText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE) + ": " + row->OnGetText());
             TitleText->OnSetVisible(true);
             CounterText->OnSetString(Kit::String::FromInt(row->Index + 1) + "/" +
                                      Kit::String::FromInt(ContentList->GetItemsCount()));
@@ -407,7 +403,7 @@ void MediaListViewTemplate::ShowPreviewWarnMsg(Kit::XObject*)
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(WarningBounds);
-    bar->OnSetMessageInfo(Text(Strings::SID_UNSUPPORTED_FILE));
+    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_UNSUPPORTED_FILE));
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnTimeOut = Kit::SlotOf(this, &MediaListViewTemplate::RemovePreviewWarnMsg);
     bar->OnSetParent(this);

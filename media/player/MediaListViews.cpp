@@ -6,6 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
@@ -32,11 +33,6 @@ Media::MediaWrapper& Bridge()
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr int32_t QuickMenuWinId = 0x5000000;
@@ -68,14 +64,14 @@ void SetUpResolution(Views::Text& text)
     text.OnSetColor(Colors::White);
     text.OnSetAlignH(Views::AlignRight);
     text.OnSetAlignV(Views::AlignMiddle);
-    text.OnSetString(Text(Strings::SID_RESOLUTION) + ": 640x480");
+    text.OnSetString(OptionDatabase::TextOf(&Strings::SID_RESOLUTION) + ": 640x480");
     text.OnSetVisible(false);
 }
 
 Kit::String ResolutionOf(Media::PictureMetadata& picture)
 {
-    return Text(Strings::SID_RESOLUTION) + ": " + Kit::String::FromInt(picture.PictureWidth) + " X " +
-           Kit::String::FromInt(picture.PictureHeight);
+    return OptionDatabase::TextOf(&Strings::SID_RESOLUTION) + ": " + Kit::String::FromInt(picture.PictureWidth) +
+           " X " + Kit::String::FromInt(picture.PictureHeight);
 }
 
 }  // namespace
@@ -255,9 +251,9 @@ MusicListView::MusicListView()
         Add(icon.View);
     }
     AlbumText->OnSetBounds({430, 184, 930, 204});
-    AlbumText->OnSetString(Text(Strings::SID_ALBUM) + ": ");
+    AlbumText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ALBUM) + ": ");
     GenreText->OnSetBounds({430, 216, 930, 236});
-    GenreText->OnSetString(Text(Strings::SID_GENRE) + ": ");
+    GenreText->OnSetString(OptionDatabase::TextOf(&Strings::SID_GENRE) + ": ");
     for (Views::Text* text : {AlbumText.Get(), GenreText.Get()}) {
         text->OnSetFont(Fonts::MediumFont);
         text->OnSetColor(Colors::White);
@@ -302,15 +298,15 @@ void MusicListView::UpdateMediaInfo()
         PreviewImage->OnSetVisible(true);
         return;
     }
-    const Kit::String artist = Text(Strings::SID_ARTIST) + ": ";
+    const Kit::String artist = OptionDatabase::TextOf(&Strings::SID_ARTIST) + ": ";
     if (!row->Item) {
         ArtistText->OnSetString(artist);
         PreviewImage->OnSetBitmap(&Bitmaps::MediaPlayerMusicMain);
         return;
     }
     Media::MediaItem* item = row->Item;
-    const Kit::String album = Text(Strings::SID_ALBUM) + ": ";
-    const Kit::String genre = Text(Strings::SID_GENRE) + ": ";
+    const Kit::String album = OptionDatabase::TextOf(&Strings::SID_ALBUM) + ": ";
+    const Kit::String genre = OptionDatabase::TextOf(&Strings::SID_GENRE) + ": ";
     if (auto* music = Kit::Cast<Media::MusicMetadata>(item->Metadata.Get())) {
         ArtistText->OnSetString(artist + music->Artist);
         AlbumText->OnSetString(album + music->Album);

@@ -4,6 +4,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
@@ -17,11 +18,6 @@
 namespace MediaPlayer {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 bool IsEscape(int32_t code)
 {
@@ -128,8 +124,8 @@ MediaPlayerConfirmDialog::MediaPlayerConfirmDialog()
     }
     YesButton->OnSetBounds({140, 130, 250, 157});
     NoButton->OnSetBounds({270, 130, 380, 157});
-    OnSetYesButtonLabel(Text(Strings::SID_YES));
-    OnSetNoButtonLabel(Text(Strings::SID_NO));
+    OnSetYesButtonLabel(OptionDatabase::TextOf(&Strings::SID_YES));
+    OnSetNoButtonLabel(OptionDatabase::TextOf(&Strings::SID_NO));
     OnSetFocus(NoButton);
 }
 
@@ -220,7 +216,7 @@ MediaPlayerOpenConfirmDialog::MediaPlayerOpenConfirmDialog()
     OnSetWinID(WinIDs::WIN_ID_OpenConfirmDialog);
     OnSetFrameWidth(0);
     OnSetHasCaption(false);
-    OnSetWarningInfo(Text(Strings::SID_USB_OPEN_MEDIA_PLAYER));
+    OnSetWarningInfo(OptionDatabase::TextOf(&Strings::SID_USB_OPEN_MEDIA_PLAYER));
 }
 
 void MediaPlayerOpenConfirmDialog::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -9,6 +9,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -43,11 +44,6 @@ RuziRiv::Wrapper& Settings()
 Media::MediaWrapper& Bridge()
 {
     return *Media::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr int32_t MediaSource = 22;
@@ -96,7 +92,7 @@ MediaPlayerTemplate::MediaPlayerTemplate()
     FolderIcon->OnSetVisible(false);
     Add(FolderIcon);
     SetUpText(*SortLabel, {650, 161, 822, 180}, true, false);
-    SortLabel->OnSetString(Text(Strings::SID_SORT) + ":");
+    SortLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_SORT) + ":");
     Add(SortLabel);
     SetUpText(*FolderPathText, {60, 160, 370, 180}, true, false);
     FolderPathText->OnSetEllipsis(true);
@@ -112,7 +108,7 @@ MediaPlayerTemplate::MediaPlayerTemplate()
     ClockTextView->OnSetString("30.05.2011, 09:30am");
     Add(ClockTextView);
     SetUpText(*VolumeText, {410, 13, 479, 37}, true, false);
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": ");
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": ");
     Add(VolumeText);
     SetUpText(*FileSizeTextView, {520, 280, 665, 304}, true, false);
     FileSizeTextView->OnSetString("File Size: 1,245KB");
@@ -164,8 +160,9 @@ Kit::String MediaPlayerTemplate::ClockText(int32_t weekDay, int32_t month, int32
 {
     const int32_t w = weekDay >= 0 && weekDay < 7 ? weekDay : 0;
     const int32_t m = month >= 0 && month < 12 ? month : 0;
-    return Text(*DayNames[static_cast<size_t>(w)]) + ", " + Text(*MonthNames[static_cast<size_t>(m)]) + " " +
-           Kit::String::FromInt(day) + ", " + ::Wrapper::GetTimeAMPM(hour, minute);
+    return OptionDatabase::TextOf(DayNames[static_cast<size_t>(w)]) + ", " +
+           OptionDatabase::TextOf(MonthNames[static_cast<size_t>(m)]) + " " + Kit::String::FromInt(day) + ", " +
+           ::Wrapper::GetTimeAMPM(hour, minute);
 }
 
 void MediaPlayerTemplate::Close()
@@ -227,14 +224,14 @@ void MediaPlayerTemplate::UpdateSortName(uint16_t sort)
 {
     Kit::String name;
     if (sort == SortNew)
-        name = Text(Strings::SID_NEW);
+        name = OptionDatabase::TextOf(&Strings::SID_NEW);
     else if (sort == SortOld)
-        name = Text(Strings::SID_DLNA_OLD);
+        name = OptionDatabase::TextOf(&Strings::SID_DLNA_OLD);
     else if (Bridge().GetCurMediumType() == Media::MediumDevice::TypeServer)
-        name = Text(Strings::SID_MEDIA_TITLE);
+        name = OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE);
     else
-        name = Text(Strings::SID_DLNA_CONTENT_FILE_NAME);
-    SortLabel->OnSetString(Text(Strings::SID_SORT) + ": " + name);
+        name = OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_FILE_NAME);
+    SortLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_SORT) + ": " + name);
     SortLabel->OnSetVisible(true);
 }
 
@@ -298,7 +295,7 @@ void MediaPlayerTemplate::UpdateVolume(int32_t key)
             --volume;
         settings.OnSetVolume(volume);
     }
-    VolumeText->OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
     VolumeText->OnSetVisible(true);
 }
 
@@ -317,7 +314,7 @@ void MediaPlayerTemplate::ToggleMute()
         settings.OnSetMute(0);
         return;
     }
-    VolumeText->OnSetString(Text(Strings::SID_MUTE_FULL));
+    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MUTE_FULL));
     VolumeText->OnSetVisible(true);
     VolumeTimer->Restart();
     settings.OnSetMute(1);
@@ -330,7 +327,7 @@ void MediaPlayerTemplate::ShowWarningMessage()
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(WarningBounds);
-    bar->OnSetMessageInfo(Text(Strings::SID_NO_APPLICABLE_MEDIA_FILES));
+    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_NO_APPLICABLE_MEDIA_FILES));
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnTimeOut = Kit::SlotOf(this, &MediaPlayerTemplate::RemoveWarningMessage);
     bar->OnSetParent(this);

@@ -6,6 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -30,11 +31,6 @@ namespace {
 Media::MediaWrapper& Bridge()
 {
     return *Media::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr std::string_view WallpaperSetupClass = "MediaPlayer::PhotoFrameSetup";
@@ -71,7 +67,7 @@ PhotoMultiView::PhotoMultiView()
     FileSizeTextView->OnSetString("File Size");
 
     SetUpText(*ResolutionText, {843, 482, 914, 506});
-    ResolutionText->OnSetString(Text(Strings::SID_UNKNOWN));
+    ResolutionText->OnSetString(OptionDatabase::TextOf(&Strings::SID_UNKNOWN));
     ResolutionText->OnSetAlignH(Views::AlignRight);
     ResolutionText->OnSetAutoSize(true);
     ResolutionText->OnSetVisible(false);
@@ -82,7 +78,7 @@ PhotoMultiView::PhotoMultiView()
     PhotoGrid->OnSetOrigin({20, 82});
     Add(PhotoGrid);
     SetUpText(*Caption, {100, 25, 229, 48});
-    Caption->OnSetString(Text(Strings::SID_PHOTO_SELECT));
+    Caption->OnSetString(OptionDatabase::TextOf(&Strings::SID_PHOTO_SELECT));
     Caption->OnSetAutoSize(true);
     Caption->OnSetVisible(false);
     Add(Caption);
@@ -173,7 +169,7 @@ void PhotoMultiView::UpdateMediaInfo()
         FileSizeTextView->OnSetVisible(false);
     } else {
         if (picture->PictureWidth > 0 && picture->PictureHeight > 0) {
-            ResolutionText->OnSetString(Text(Strings::SID_RESOLUTION) + ": " +
+            ResolutionText->OnSetString(OptionDatabase::TextOf(&Strings::SID_RESOLUTION) + ": " +
                                         Kit::String::FromInt(picture->PictureWidth) + " X " +
                                         Kit::String::FromInt(picture->PictureHeight));
             ResolutionText->OnSetVisible(true);
@@ -190,16 +186,16 @@ void PhotoMultiView::ShowHelpBar()
     NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
     if (!subsystem)
         return;
-    const Kit::String select = Text(Strings::SID_SELECT);
-    const Kit::String page = Text(Strings::SID_PAGE);
-    const Kit::String back = Text(Strings::SID_BACK);
+    const Kit::String select = OptionDatabase::TextOf(&Strings::SID_SELECT);
+    const Kit::String page = OptionDatabase::TextOf(&Strings::SID_PAGE);
+    const Kit::String back = OptionDatabase::TextOf(&Strings::SID_BACK);
     if (IsWallpaperSelect)
         subsystem->UpdateHelp(NonMenuSystem::HelpOk | NonMenuSystem::HelpPageUD | NonMenuSystem::HelpReturn,
                               select + "," + page + "," + back);
     else
         subsystem->UpdateHelp(NonMenuSystem::HelpOk | NonMenuSystem::HelpQuick | NonMenuSystem::HelpPageUD |
                                   NonMenuSystem::HelpReturn,
-                              select + "," + Text(Strings::SID_FEATURES) + "," + page + "," + back);
+                              select + "," + OptionDatabase::TextOf(&Strings::SID_FEATURES) + "," + page + "," + back);
 }
 
 void PhotoMultiView::LaunchFullScreenPlayer()

@@ -7,6 +7,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
@@ -90,9 +91,7 @@ void SelectBGMusicDialog::ShowHelp()
 {
     if (NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem())
         subsystem->UpdateHelp(NonMenuSystem::HelpOk | NonMenuSystem::HelpPageUD | NonMenuSystem::HelpReturn,
-                              OptionDatabase::TextOf(&Strings::SID_SELECT) + "," +
-                                  OptionDatabase::TextOf(&Strings::SID_PAGE) + "," +
-                                  OptionDatabase::TextOf(&Strings::SID_BACK));
+                              RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_PAGE, Strings::SID_BACK));
 }
 
 void SelectBGMusicDialog::OnSetShowWaiting(int32_t value)

@@ -1,6 +1,7 @@
 #include "media/player/USBMediaPlayerMenu.h"
 
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/graphics/Color.h"
@@ -15,11 +16,6 @@
 namespace MediaPlayer {
 
 namespace {
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
 
 // The rows: top edge, label and the media kind handed to the device choice.
 struct Row {
@@ -44,13 +40,13 @@ USBMediaPlayerMenu::USBMediaPlayerMenu()
 {
     OnSetBounds({0, 0, 300, 260});
     OnSetTimeOutValue(MenuTimeOut);
-    OnSetCaption(Text(Strings::SID_MEDIA_PLAYER));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_MEDIA_PLAYER));
     OnSetFrameWidth(0);
     RestackBack(Divider);
     for (const Row& row : RowTable) {
         auto* button = Kit::New<RuziRiv::Button>();
         button->OnSetBounds({RowLeft, row.Top, RowLeft + RowWidth, row.Top + RowHeight});
-        button->OnSetText(Text(*row.Label));
+        button->OnSetText(OptionDatabase::TextOf(row.Label));
         button->OnSetTextAlignH(Views::AlignLeft);
         button->OnSetTextGap(TextMargin);
         button->Nonfocused_Bitmap = nullptr;

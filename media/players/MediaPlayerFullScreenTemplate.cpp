@@ -9,6 +9,7 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
@@ -37,11 +38,6 @@ Media::MediaWrapper& Bridge()
     return *Media::Wrapper.Get();
 }
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 constexpr int32_t DmrStarted = 3;
 constexpr int32_t DmrStopRequested = 4;
 constexpr int32_t DmrStopped = 5;
@@ -60,7 +56,7 @@ void SetUp3DButton(RuziRiv::Button& button, Kit::Rect bounds, const Resources::S
     button.OnSetTextColor(Colors::BannerDescription);
     button.OnSetBackgroundColor(MediaPlayerBannerBackground);
     button.OnSetTextFont(Fonts::BannerDescription);
-    button.OnSetText(Text(caption));
+    button.OnSetText(OptionDatabase::TextOf(&caption));
 }
 
 bool IsThreeDSeries()
@@ -144,7 +140,7 @@ void MediaPlayerFullScreenTemplate::ShowPlaybackWarnMsg()
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(BarBounds);
-    bar->OnSetMessageInfo(Text(Strings::SID_UNSUPPORTED_FILE));
+    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_UNSUPPORTED_FILE));
     bar->OnTimeOut = Kit::SlotOf(this, &MediaPlayerFullScreenTemplate::WarningMsgTimeOutSlot);
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnSetParent(this);
@@ -173,7 +169,7 @@ void MediaPlayerFullScreenTemplate::ShowDmrStartMsg()
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(BarBounds);
-    bar->OnSetMessageInfo(Text(Strings::SID_DLNA_DMR_STARTING));
+    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_DLNA_DMR_STARTING));
     bar->OnTimeOut = Kit::SlotValue {};
     bar->OnSetTimeOutValue(0);
     bar->OnSetParent(this);
@@ -224,16 +220,16 @@ void MediaPlayerFullScreenTemplate::Show3DInfo(bool show)
     bool visible = true;
     switch (setup.State) {
     case RuziRiv::Setup3D::State2DAs3D:
-        Mode3DButton->OnSetText(Text(Strings::SID_2D_TO_3D));
+        Mode3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_2D_TO_3D));
         break;
     case RuziRiv::Setup3D::State3DAs2D:
-        Mode3DButton->OnSetText(Text(Strings::SID_3D_TO_2D));
+        Mode3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_3D_TO_2D));
         break;
     case RuziRiv::Setup3D::State3D:
-        Mode3DButton->OnSetText(Text(Strings::SID_3D));
+        Mode3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_3D));
         break;
     default:
-        Mode3DButton->OnSetText(Text(Strings::SID_2D));
+        Mode3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_2D));
         visible = false;
         break;
     }
@@ -243,14 +239,14 @@ void MediaPlayerFullScreenTemplate::Show3DInfo(bool show)
         return;
     switch (setup.Format) {
     case 3:
-        Format3DButton->OnSetText(Text(Strings::SID_TOP_AND_BOTTOM));
+        Format3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_TOP_AND_BOTTOM));
         break;
     case 2:
-        Format3DButton->OnSetText(Text(Strings::SID_SIDE_BY_SIDE));
+        Format3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_SIDE_BY_SIDE));
         break;
     case 5:
     case 6:
-        Format3DButton->OnSetText(Text(Strings::SID_FRAME_PACKING));
+        Format3DButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_FRAME_PACKING));
         break;
     default:
         Format3DButton->OnSetText(Kit::String());

@@ -5,6 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "media/data/MediaEvents.h"
@@ -29,11 +30,6 @@ RuziRiv::Wrapper& Settings()
 Media::MediaWrapper& Bridge()
 {
     return *Media::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr int16_t NotDecodable = 2;
@@ -77,7 +73,7 @@ void PhotoSingleView::Initialize(Primitives::KeyRoutingParameter* parameter)
     Media::MediaWrapper& bridge = Bridge();
     Media::SlideShowAnimator& show = *slideshowAnimator;
     show.OnSetRoot(bridge.Root.Get());
-    show.InvalidText->OnSetString(Text(Strings::SID_UNSUPPORTED_FILE));
+    show.InvalidText->OnSetString(OptionDatabase::TextOf(&Strings::SID_UNSUPPORTED_FILE));
     auto* selected = Kit::Cast<SelectedParam>(parameter ? parameter->Data.Get() : nullptr);
     if (!IsDMR && selected) {
         if (Kit::Pin<Media::MediaItem> item = bridge.GetMediaItem(selected->ItemIndex)) {
@@ -188,13 +184,16 @@ void PhotoSingleView::ShowHelpBar()
         return;
     const Kit::String comma = ",";
     if (IsDMR) {
-        owner->UpdateHelp(DmrHelpMask, Text(Strings::SID_ROTATE) + comma + Text(Strings::SID_FEATURES) + comma +
-                                           Text(Strings::SID_BACK));
+        owner->UpdateHelp(DmrHelpMask, OptionDatabase::TextOf(&Strings::SID_ROTATE) + comma +
+                                           OptionDatabase::TextOf(&Strings::SID_FEATURES) + comma +
+                                           OptionDatabase::TextOf(&Strings::SID_BACK));
         return;
     }
-    owner->UpdateHelp(HelpMask, Text(Strings::SID_PREV_NEXT) + comma + Text(Strings::SID_ROTATE) + comma +
-                                    Text(IsSlideshow ? Strings::SID_SINGLE_VIEW : Strings::SID_SLIDE_SHOW) + comma +
-                                    Text(Strings::SID_FEATURES) + comma + Text(Strings::SID_BACK));
+    owner->UpdateHelp(
+        HelpMask,
+        OptionDatabase::TextOf(&Strings::SID_PREV_NEXT) + comma + OptionDatabase::TextOf(&Strings::SID_ROTATE) + comma +
+            OptionDatabase::TextOf(IsSlideshow ? &Strings::SID_SINGLE_VIEW : &Strings::SID_SLIDE_SHOW) + comma +
+            OptionDatabase::TextOf(&Strings::SID_FEATURES) + comma + OptionDatabase::TextOf(&Strings::SID_BACK));
 }
 
 void PhotoSingleView::UpdateHelpBar(Kit::XObject*)

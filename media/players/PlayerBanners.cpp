@@ -3,6 +3,7 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
@@ -29,11 +30,6 @@ namespace {
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 void SetUpText(Views::Text& text, Kit::Rect bounds, Graphics::Color color)
@@ -188,8 +184,8 @@ void PhotoFullViewBanner::OnSetSlideshow(bool on)
 void PhotoFullViewBanner::UpdateResolution(int32_t width, int32_t height)
 {
     if (width > 0 && height > 0)
-        ResolutionText->OnSetString(Text(Strings::SID_RESOLUTION) + ": " + Kit::String::FromInt(width) + " X " +
-                                    Kit::String::FromInt(height));
+        ResolutionText->OnSetString(OptionDatabase::TextOf(&Strings::SID_RESOLUTION) + ": " +
+                                    Kit::String::FromInt(width) + " X " + Kit::String::FromInt(height));
     else
         ResolutionText->OnSetString(Kit::String());
 }
@@ -410,7 +406,7 @@ MusicFullViewBanner::MusicFullViewBanner()
         Kit::Rect Bounds;
         Kit::String Caption;
     } lines[] = {
-        {ArtistText, {47, 46, 383, 66}, Text(Strings::SID_DLNA_CONTENT_ARTIST) + ": "},
+        {ArtistText, {47, 46, 383, 66}, OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_ARTIST) + ": "},
         {AlbumText, {47, 78, 383, 98}, "Album: "},
         {GenreText, {47, 110, 383, 130}, "Genre: "},
     };
@@ -440,8 +436,8 @@ MusicFullViewBanner::MusicFullViewBanner()
 void MusicFullViewBanner::RefreshBannerInfo()
 {
     MovieMusicFullViewBanner::RefreshBannerInfo();
-    TitleText->OnSetString(Text(Strings::SID_DLNA_CONTENT_TITLE) + Text(Strings::SID_PSIP_TITLE_COMMA) +
-                           PlaybackInfo->Title);
+    TitleText->OnSetString(OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_TITLE) +
+                           OptionDatabase::TextOf(&Strings::SID_PSIP_TITLE_COMMA) + PlaybackInfo->Title);
 }
 
 void MusicFullViewBanner::UpdateMetadata(Media::MediaItem* item)
@@ -449,7 +445,7 @@ void MusicFullViewBanner::UpdateMetadata(Media::MediaItem* item)
     auto* music = item ? Kit::Cast<Media::MusicMetadata>(item->Metadata.Get()) : nullptr;
     if (!music)
         return;
-    ArtistText->OnSetString(Text(Strings::SID_DLNA_CONTENT_ARTIST) + ": " + music->Artist);
+    ArtistText->OnSetString(OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_ARTIST) + ": " + music->Artist);
     AlbumText->OnSetString(Kit::String("Album: ") + music->Album);
     GenreText->OnSetString(Kit::String("Genre: ") + music->Genre);
 }

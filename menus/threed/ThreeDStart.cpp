@@ -40,24 +40,6 @@ Setup3D& State3D()
     return *Settings().Setup3D.Get();
 }
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
-Kit::String Labels(std::initializer_list<const Resources::StringConstant*> labels)
-{
-    Kit::String joined;
-    bool first = true;
-    for (const Resources::StringConstant* label : labels) {
-        if (!first)
-            joined = joined + ",";
-        joined = joined + Text(*label);
-        first = false;
-    }
-    return joined;
-}
-
 void ShowHelp(NonMenuSystem::WidgetClass* widget, int32_t mask, const Kit::String& labels)
 {
     if (NonMenuSystem::NonMenuSystem* owner = widget->OnGetNonMenuSystem())
@@ -262,13 +244,13 @@ SelectMode::SelectMode()
 {
     OnSetWinID(WinIDs::WIN_ID_3D_Dialog);
     OnSetBounds({0, 0, ChooserSize.X, ChooserSize.Y});
-    OnSetCaption(Text(Strings::SID_3D_MODE_SELECT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_3D_MODE_SELECT));
     Message->OnSetBounds(MessageBox);
     Message->OnSetFont(Fonts::MediumFont);
     Message->OnSetColor(Colors::DefaultTextColor);
     Message->OnSetAlignH(Views::AlignCenter);
     Message->OnSetAlignV(Views::AlignMiddle);
-    Message->OnSetString(Text(Strings::SID_SELECT_DESIRED_SETTING_MSG));
+    Message->OnSetString(OptionDatabase::TextOf(&Strings::SID_SELECT_DESIRED_SETTING_MSG));
     Add(Message);
     OnExit = Kit::SlotOf(static_cast<NonMenuSystem::WidgetClass*>(this), &NonMenuSystem::WidgetClass::ClearAllSlot);
 }
@@ -276,7 +258,7 @@ SelectMode::SelectMode()
 ::Button::IconButton* SelectMode::AddButton(::Button::IconButton* button, const Resources::StringConstant& caption,
                                             Resources::Bitmap* icon, Resources::Bitmap* focusedIcon)
 {
-    button->OnSetText(Text(caption));
+    button->OnSetText(OptionDatabase::TextOf(&caption));
     button->Nonfocused_Icon = icon;
     button->Default_Icon = icon;
     button->Disabled_Icon = icon;
@@ -328,7 +310,8 @@ void SelectMode::FocusButton(int32_t index)
 void SelectMode::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     NonMenuSystem::BorderWidgetClass::Initialize(parameter);
-    ShowHelp(this, NonMenuSystem::HelpLR | NonMenuSystem::HelpExit, Labels({&Strings::SID_OK, &Strings::SID_EXIT}));
+    ShowHelp(this, NonMenuSystem::HelpLR | NonMenuSystem::HelpExit,
+             RuziRiv::HelpLabels(Strings::SID_OK, Strings::SID_EXIT));
 }
 
 Kit::XObject* SelectMode::HandleEvent(Core::Event* event)
@@ -414,7 +397,8 @@ void SelectMode_Button::SelectMode(Kit::XObject* sender)
 
 SelectMode_Flag::SelectMode_Flag()
 {
-    Message->OnSetString(Text(Strings::SID_3D_SIGNAL_DETECTED) + "\n" + Text(Strings::SID_SELECT_DESIRED_SETTING_MSG));
+    Message->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_SIGNAL_DETECTED) + "\n" +
+                         OptionDatabase::TextOf(&Strings::SID_SELECT_DESIRED_SETTING_MSG));
     for (auto* button :
          {AddButton(Kit::New<::Button::IconButton>(), Strings::SID_3D, &Bitmaps::Mode3D_3D, &Bitmaps::Mode3D_3D_Focus),
           AddButton(Kit::New<::Button::IconButton>(), Strings::SID_2D, &Bitmaps::Mode3D_2D, &Bitmaps::Mode3D_2D_Focus)})
@@ -457,7 +441,7 @@ void SelectMode_Flag::SelectMode(Kit::XObject* sender)
 
 SelectFormat::SelectFormat()
 {
-    OnSetCaption(Text(Strings::SID_3D_FORMAT_SELECT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_3D_FORMAT_SELECT));
     for (auto* button : {AddButton(Kit::New<IconButton>(), Strings::SID_SIDE_BY_SIDE, &Bitmaps::Format3D_SBS,
                                    &Bitmaps::Format3D_SBS_Focus),
                          AddButton(Kit::New<IconButton>(), Strings::SID_TOP_AND_BOTTOM, &Bitmaps::Format3D_TAB,
@@ -520,7 +504,7 @@ void SelectFormat::ExitSlot(Kit::XObject*)
 
 Select2DFormat::Select2DFormat()
 {
-    OnSetCaption(Text(Strings::SID_2D_FORMAT_SELECT));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_2D_FORMAT_SELECT));
     for (auto* button : {AddButton(Kit::New<IconButton>(), Strings::SID_NATIVE, &Bitmaps::Format3D_Native,
                                    &Bitmaps::Format3D_Native_Focus),
                          AddButton(Kit::New<IconButton>(), Strings::SID_SIDE_BY_SIDE, &Bitmaps::Format2D_SBS,
@@ -637,7 +621,7 @@ StartMessage::StartMessage()
     Warning->OnSetColor(Colors::DefaultTextColor);
     Warning->OnSetAlignH(Views::AlignLeft);
     Warning->OnSetAlignV(Views::AlignTop);
-    Warning->OnSetString(Text(Strings::SID_3D_WARNING));
+    Warning->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_WARNING));
     Add(Warning);
     WidgetOrigin = {30, 300};
     OnSetTimeOutValue(20000);
@@ -649,7 +633,7 @@ void StartMessage::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     NonMenuSystem::WidgetClass::Initialize(parameter);
     OnSetTimeOutValue(20000);
-    ShowHelp(this, NonMenuSystem::HelpOk, Text(Strings::SID_EXIT));
+    ShowHelp(this, NonMenuSystem::HelpOk, OptionDatabase::TextOf(&Strings::SID_EXIT));
 }
 
 Kit::XObject* StartMessage::HandleEvent(Core::Event* event)
@@ -675,14 +659,14 @@ ImportantInfoDialog::ImportantInfoDialog()
 {
     OnSetWinID(WinIDs::WIN_ID_3D_Dialog);
     OnSetBounds({0, 0, 760, 440});
-    OnSetCaption(Text(Strings::SID_3D_INFORMATION));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_3D_INFORMATION));
     Body->OnSetBounds({19, 40, 741, 370});
     Body->OnSetColor(Colors::DefaultBgColor);
     Add(Body);
     Page->OnSetBounds({30, 48, 706, 362});
     Page->OnSetFont(Fonts::MediumFont);
     Page->OnSetColor(Colors::DefaultTextColor);
-    Page->OnSetString(Text(Strings::SID_3D_INFORMATION_MSG));
+    Page->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_INFORMATION_MSG));
     Page->OnResetTimeout = Kit::SlotOf(this, &ImportantInfoDialog::ResetTimeout);
     Add(Page);
     PageScrollBar->OnSetBounds({712, 48, 732, 362});
@@ -695,10 +679,10 @@ ImportantInfoDialog::ImportantInfoDialog()
     ShowEveryTimeLabel->OnSetColor(Colors::DefaultTextColor);
     ShowEveryTimeLabel->OnSetAlignH(Views::AlignLeft);
     ShowEveryTimeLabel->OnSetAlignV(Views::AlignMiddle);
-    ShowEveryTimeLabel->OnSetString(Text(Strings::SID_DO_NOT_DISPLAY_AGAIN));
+    ShowEveryTimeLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_DO_NOT_DISPLAY_AGAIN));
     Add(ShowEveryTimeLabel);
     ShowEveryTime->OnSetBounds({510, 384, 720, 416});
-    ShowEveryTime->OnSetText(Text(Strings::SID_DO_NOT_DISPLAY_AGAIN));
+    ShowEveryTime->OnSetText(OptionDatabase::TextOf(&Strings::SID_DO_NOT_DISPLAY_AGAIN));
     RuziRiv::SetRowLook(ShowEveryTime);
     Add(ShowEveryTime);
     OnSetFocus(Page);
@@ -713,7 +697,7 @@ void ImportantInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     NonMenuSystem::BorderWidgetClass::Initialize(parameter);
     if (Settings().OnGetSeriesType() == 2)
-        Page->OnSetString(Text(Strings::SID_3D_INFORMATION_MSG_SERIES2));
+        Page->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_INFORMATION_MSG_SERIES2));
     ShowEveryTime->OnSetOptionType(RuziRiv::OPTION_TYPE_3D_IMPORTANT_INFO);
     OnTimeOut = Kit::SlotValue {};
     UpdateHelp();
@@ -724,9 +708,9 @@ void ImportantInfoDialog::UpdateHelp()
     using namespace NonMenuSystem;
     if (OnGetFocus() == ShowEveryTime.Get())
         ShowHelp(this, HelpReturn | HelpOk | HelpUp | HelpLR,
-                 Labels({&Strings::SID_SELECT, &Strings::SID_PAGE, &Strings::SID_ENTER, &Strings::SID_BACK}));
+                 RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_PAGE, Strings::SID_ENTER, Strings::SID_BACK));
     else
-        ShowHelp(this, HelpReturn | HelpUD, Labels({&Strings::SID_PAGE, &Strings::SID_BACK}));
+        ShowHelp(this, HelpReturn | HelpUD, RuziRiv::HelpLabels(Strings::SID_PAGE, Strings::SID_BACK));
 }
 
 Kit::XObject* ImportantInfoDialog::HandleEvent(Core::Event* event)

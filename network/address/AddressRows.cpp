@@ -1,6 +1,7 @@
 #include "network/address/AddressRows.h"
 
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "network/address/Address.h"
@@ -26,13 +27,13 @@ constexpr int32_t EditingHelpMask = NonMenuSystem::HelpNum | NonMenuSystem::Help
 
 Kit::String ShowingHelp()
 {
-    return TextOf(&Strings::SID_EDIT) + "," + TextOf(&Strings::SID_BACK);
+    return RuziRiv::HelpLabels(Strings::SID_EDIT, Strings::SID_BACK);
 }
 
 Kit::String EditingHelp()
 {
-    return TextOf(&Strings::SID_INPUT) + "," + TextOf(&Strings::SID_SELECT) + "," + TextOf(&Strings::SID_CLEAR) + "," +
-           TextOf(&Strings::SID_SAVE) + "," + TextOf(&Strings::SID_BACK);
+    return RuziRiv::HelpLabels(Strings::SID_INPUT, Strings::SID_SELECT, Strings::SID_CLEAR, Strings::SID_SAVE,
+                               Strings::SID_BACK);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -61,10 +62,10 @@ constexpr const Resources::StringConstant* SignalTexts[] = {
 
 // By the mode bits: 1 a, 2 b, 4 g, 8 n.
 constexpr const Resources::StringConstant* ModeTexts[] = {
-    &Strings::SID_NONE,        &Strings::SID_WIFI_11A,    &Strings::SID_WIFI_11B,       &Strings::SID_WIFI_11A_B,
-    &Strings::SID_WIFI_11G,    &Strings::SID_WIFI_11A_G,  &Strings::SID_WIFI_11B_G,     &Strings::SID_WIFI_11A_B_G,
-    &Strings::SID_WIFI_11N,    &Strings::SID_WIFI_11A_N,  &Strings::SID_UNSUPPORTED,    &Strings::SID_UNSUPPORTED,
-    &Strings::SID_WIFI_11G_N,  &Strings::SID_WIFI_11A_G_N, &Strings::SID_WIFI_11B_G_N, &Strings::SID_WIFI_11A_B_G_N,
+    &Strings::SID_NONE,       &Strings::SID_WIFI_11A,     &Strings::SID_WIFI_11B,     &Strings::SID_WIFI_11A_B,
+    &Strings::SID_WIFI_11G,   &Strings::SID_WIFI_11A_G,   &Strings::SID_WIFI_11B_G,   &Strings::SID_WIFI_11A_B_G,
+    &Strings::SID_WIFI_11N,   &Strings::SID_WIFI_11A_N,   &Strings::SID_UNSUPPORTED,  &Strings::SID_UNSUPPORTED,
+    &Strings::SID_WIFI_11G_N, &Strings::SID_WIFI_11A_G_N, &Strings::SID_WIFI_11B_G_N, &Strings::SID_WIFI_11A_B_G_N,
 };
 
 // The security methods 0 to 6 as the authentication and encryption options'
@@ -89,8 +90,8 @@ WirelessInformationMenu::WirelessInformationMenu()
         row->OnSetValueString(Kit::String());
     }
     RowAt(TVMacAddress)->OnSetText(TvMacCaption());
-    RowAt(Authentication)->RefValue = Kit::LinkTo(this, &WirelessInformationMenu::OnGetAuthentication,
-                                                  &WirelessInformationMenu::OnSetAuthentication);
+    RowAt(Authentication)->RefValue =
+        Kit::LinkTo(this, &WirelessInformationMenu::OnGetAuthentication, &WirelessInformationMenu::OnSetAuthentication);
     RowAt(Encryption)->RefValue =
         Kit::LinkTo(this, &WirelessInformationMenu::OnGetEncryption, &WirelessInformationMenu::OnSetEncryption);
     OnSetItemsNum(RowCount);
@@ -154,7 +155,7 @@ void WirelessInformationMenu::Initialize(Primitives::KeyRoutingParameter* parame
     OnSetFocus(nullptr);
     if (MenuSystem::MenuSystem* menus = Menus())
         menus->UpdateHelp(NonMenuSystem::HelpRed | NonMenuSystem::HelpReturn,
-                          TextOf(&Strings::SID_AP_SCAN) + "," + TextOf(&Strings::SID_BACK));
+                          RuziRiv::HelpLabels(Strings::SID_AP_SCAN, Strings::SID_BACK));
     for (int32_t row = 0; row < RowCount; ++row)
         ShowValue(static_cast<Row>(row), Kit::String());
 

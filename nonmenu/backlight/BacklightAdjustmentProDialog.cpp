@@ -38,11 +38,6 @@ RuziRiv::Wrapper& Settings()
     return *MainApp::Wrapper.Get();
 }
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 void SetUpText(Views::Text& view, Kit::Rect bounds, const Kit::String& text, int32_t align, Graphics::Color color)
 {
     view.OnSetBounds(bounds);
@@ -70,7 +65,7 @@ int32_t LevelY(int32_t level)
 
 BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
 {
-    OnSetCaption(Text(Strings::SID_BACKLIGHT_ADJ_PRO));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_BACKLIGHT_ADJ_PRO));
     ChartBackground->OnSetAutoSize(true);
     ChartBackground->OnSetBitmap(&Bitmaps::BacklightAdjustResultBg);
     ChartBackground->OnSetOrigin(ResultChartOrigin);
@@ -81,8 +76,8 @@ BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
     Curve->OnSetPointNum(PointCount);
     Curve->OnSetLinear(true);
     Add(Curve);
-    SetUpText(*AmbientLabel, {120, 240, 380, 262}, Text(Strings::SID_AMBIENT_LIGHT), Views::AlignCenter,
-              Colors::DialogInfoTextColor);
+    SetUpText(*AmbientLabel, {120, 240, 380, 262}, OptionDatabase::TextOf(&Strings::SID_AMBIENT_LIGHT),
+              Views::AlignCenter, Colors::DialogInfoTextColor);
     Add(AmbientLabel);
     AmbientBar->OnSetBounds({120, 267, 380, 287});
     AmbientBar->OnSetValue(50);
@@ -105,23 +100,23 @@ BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
         Sliders.Append(slider);
         Add(slider);
     }
-    SetUpButton(*CancelButton, {395, 148, 485, 178}, Text(Strings::SID_CANCEL));
+    SetUpButton(*CancelButton, {395, 148, 485, 178}, OptionDatabase::TextOf(&Strings::SID_CANCEL));
     CancelButton->OnActivate = Kit::SlotOf(this, &BacklightAdjustmentProDialog::CancelSlot);
     CancelButton->OnFocus = Kit::SlotOf(this, &BacklightAdjustmentProDialog::DoFocus);
     Add(CancelButton);
-    SetUpButton(*ResetButton, {395, 186, 485, 216}, Text(Strings::SID_RESET));
+    SetUpButton(*ResetButton, {395, 186, 485, 216}, OptionDatabase::TextOf(&Strings::SID_RESET));
     ResetButton->OnActivate = Kit::SlotOf(this, &BacklightAdjustmentProDialog::ResetSlot);
     ResetButton->OnFocus = Kit::SlotOf(this, &BacklightAdjustmentProDialog::DoFocus);
     Add(ResetButton);
     LastButton = CancelButton.Get();
     // The axis title takes the free space left of its box and the small font,
     // so that its words ("Niveau de contrôle") never break inside.
-    SetUpText(*AxisTitle, {10, 104, 104, 196}, Text(Strings::SID_CONTROL_LEVEL), Views::AlignRight,
+    SetUpText(*AxisTitle, {10, 104, 104, 196}, OptionDatabase::TextOf(&Strings::SID_CONTROL_LEVEL), Views::AlignRight,
               Colors::DialogInfoTextColor);
     AxisTitle->OnSetFont(Fonts::SmallFont);
     Add(AxisTitle);
-    SetUpText(*EditTitle, {160, 40, 320, 80}, Text(Strings::SID_BACKLIGHT_CONTROL_LEVEL), Views::AlignLeft,
-              Colors::StandardTextColor);
+    SetUpText(*EditTitle, {160, 40, 320, 80}, OptionDatabase::TextOf(&Strings::SID_BACKLIGHT_CONTROL_LEVEL),
+              Views::AlignLeft, Colors::StandardTextColor);
     EditTitle->OnSetAlignV(Views::AlignTop);
     Add(EditTitle);
     ValueBox->OnSetBounds({330, 45, 380, 75});

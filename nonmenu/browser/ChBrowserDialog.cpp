@@ -43,11 +43,6 @@ constexpr int32_t SourceDVI = 10;
 constexpr int32_t SourceUnlockedType1 = 7;
 constexpr int32_t SourceUnlockedType2 = 9;
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 bool IsFavorites(int32_t list)
 {
     return list == ListForm::CBListClass::Favorites1Strip || list == ListForm::CBListClass::Favorites2Strip ||
@@ -78,7 +73,7 @@ ChBrowserDialog::ChBrowserDialog()
     OnSetFrameWidth(0);
     OnSetWidgetOrigin({51, 407});
     OnSetWinID(WinIDs::WIN_ID_ChBrowserDialog);
-    OnSetCaption(Text(Strings::SID_FAVORITES_BROWSER));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_FAVORITES_BROWSER));
     SetUpText(ListName, {182, 10, 327, 34}, Colors::VarnellMenuTextFocused);
     SetUpText(SourceText, {386, 10, 415, 33}, Colors::White);
     SetUpText(ChannelNumber, NumberBounds, Colors::White);
@@ -191,12 +186,14 @@ void ChBrowserDialog::CreateCBList(Primitives::KeyRoutingParameter* parameter)
     }
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem()) {
         const Kit::String comma(",");
-        const Kit::String head = Text(Strings::SID_SELECT) + comma + Text(Strings::SID_TUNE) + comma;
+        const Kit::String head =
+            OptionDatabase::TextOf(&Strings::SID_SELECT) + comma + OptionDatabase::TextOf(&Strings::SID_TUNE) + comma;
         if (IsFavorites(CurrentList))
-            owner->UpdateHelp(FavoritesHelpMask, head + Text(Strings::SID_DELETE) + comma + Text(Strings::SID_ADD) +
-                                                     comma + Text(Strings::SID_EXIT));
+            owner->UpdateHelp(FavoritesHelpMask, head + OptionDatabase::TextOf(&Strings::SID_DELETE) + comma +
+                                                     OptionDatabase::TextOf(&Strings::SID_ADD) + comma +
+                                                     OptionDatabase::TextOf(&Strings::SID_EXIT));
         else
-            owner->UpdateHelp(HelpMask, head + Text(Strings::SID_EXIT));
+            owner->UpdateHelp(HelpMask, head + OptionDatabase::TextOf(&Strings::SID_EXIT));
     }
     // A damaged "CB_CurrentList", or no enabled strip, names no strip kind:
     // no strip opens rather than a class read from outside the table.
@@ -239,8 +236,8 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
     ChannelLogo->OnSetVisible(false);
     ChannelNumber->OnSetBounds(NumberBounds);
     if (Wrapper::Wrapper::IsTunerType(type)) {
-        SourceText->OnSetString(
-            Text(settings.OnGetAntCableIn() != 0 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT));
+        SourceText->OnSetString(OptionDatabase::TextOf(settings.OnGetAntCableIn() != 0 ? &Strings::SID_CABLE_UPPERCASE
+                                                                                       : &Strings::SID_ANT));
         Structures::VirtualChannel* channel = settings.GetCurrentChannel();
         Structures::ChannelData* record = channel ? settings.GetChannelInfo(channel->Major, channel->Minor) : nullptr;
         ChannelNumber->OnSetVisible(record != nullptr);

@@ -20,18 +20,13 @@ namespace NonMenuSystem {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 void StyleLabel(Views::Text& label, Kit::Rect bounds, const Resources::StringConstant& text)
 {
     label.OnSetBounds(bounds);
     label.OnSetFont(Fonts::EPGListFont);
     label.OnSetColor(Colors::DefaultTextColor);
     label.OnSetAlignV(Views::AlignMiddle);
-    label.OnSetString(Text(text));
+    label.OnSetString(OptionDatabase::TextOf(&text));
 }
 
 void StyleButton(RuziRiv::Button& button, Kit::Rect bounds)
@@ -57,7 +52,7 @@ DateTimeDialog::DateTimeDialog()
 {
     OnSetBounds({0, 0, 380, 310});
     OnSetFrameWidth(0);
-    OnSetCaption(Text(Strings::SettingsMenuDateTime));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SettingsMenuDateTime));
     IsShortcut = true;
     // The two headings reach to the next column and to the dialog's inner
     // edge, so that "Heure actuelle" and "Fecha de hoy" fit.
@@ -74,10 +69,12 @@ DateTimeDialog::DateTimeDialog()
     Add(DateButton);
     Add(TimeButton);
     ChannelBox->OnSetBounds({26, 136, 306, 163});
-    ChannelBox->OnSetText(Text(Strings::AutoUpdateTime) + " " + Text(Strings::SID_CHANNEL));
+    ChannelBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " " +
+                          OptionDatabase::TextOf(&Strings::SID_CHANNEL));
     ChannelBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNet);
     NetworkBox->OnSetBounds({26, 176, 306, 203});
-    NetworkBox->OnSetText(Text(Strings::AutoUpdateTime) + " NTP(" + Text(Strings::SID_NETWORK) + ")");
+    NetworkBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " NTP(" +
+                          OptionDatabase::TextOf(&Strings::SID_NETWORK) + ")");
     NetworkBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNTP);
     Add(ChannelBox);
     Add(NetworkBox);

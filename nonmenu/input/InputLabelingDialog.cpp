@@ -23,11 +23,6 @@ constexpr int32_t LabelHeadWidth = 156;
 constexpr int32_t SkipHeadWidth = 60;
 constexpr int32_t ListLeft = 11;
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 }  // namespace
 
 InputLabelingDialog::InputLabelingDialog()
@@ -35,7 +30,7 @@ InputLabelingDialog::InputLabelingDialog()
     OnSetFrameWidth(0);
     OnSetBounds({0, 0, Size.X, Size.Y});
     OnSetWinID(WinIDs::WIN_ID_InputLabelingDialog);
-    OnSetCaption(Text(Strings::InputMenuInputLabels));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::InputMenuInputLabels));
     OnSetIsShortcut(true);
     const Resources::StringConstant* heads[] = {&Strings::SID_INPUT, &Strings::SID_LABEL, &Strings::SID_SKIP};
     Views::Text* views[] = {InputHead, LabelHead, SkipHead};
@@ -44,7 +39,7 @@ InputLabelingDialog::InputLabelingDialog()
         views[n]->OnSetColor(Colors::DialogInfoTextColor);
         views[n]->OnSetAlignH(Views::AlignLeft);
         views[n]->OnSetAlignV(Views::AlignMiddle);
-        views[n]->OnSetString(Text(*heads[n]));
+        views[n]->OnSetString(OptionDatabase::TextOf(heads[n]));
         Add(views[n]);
     }
     List->FocusMove = Kit::SlotOf(this, &InputLabelingDialog::ResetTimeout);
@@ -59,8 +54,10 @@ void InputLabelingDialog::HandleFocus(bool focused)
     if (!focused || !OnGetNonMenuSystem())
         return;
     const Kit::String comma(",");
-    OnGetNonMenuSystem()->UpdateHelp(HelpMask, Text(Strings::SID_EDIT) + comma + Text(Strings::SID_SKIP) + comma +
-                                                   Text(Strings::SID_USER_INPUT) + comma + Text(Strings::SID_BACK));
+    OnGetNonMenuSystem()->UpdateHelp(HelpMask, OptionDatabase::TextOf(&Strings::SID_EDIT) + comma +
+                                                   OptionDatabase::TextOf(&Strings::SID_SKIP) + comma +
+                                                   OptionDatabase::TextOf(&Strings::SID_USER_INPUT) + comma +
+                                                   OptionDatabase::TextOf(&Strings::SID_BACK));
 }
 
 void InputLabelingDialog::Initialize(Primitives::KeyRoutingParameter* parameter)

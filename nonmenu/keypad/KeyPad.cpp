@@ -46,11 +46,6 @@ const std::array<const Resources::StringConstant*, 5> HelpLeading {
     &Strings::SID_CURSOR, &Strings::SID_INPUT, &Strings::SID_ENTER, &Strings::SID_DELETE, &Strings::SID_MODE};
 constexpr const char* AccentLabel = "âëí";
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 }  // namespace
 
 KeyPad::KeyPad()
@@ -196,10 +191,10 @@ void KeyPad::UpdateHelp(bool withAccents)
         return;
     Kit::String labels;
     for (const Resources::StringConstant* text : HelpLeading)
-        labels += Text(*text) + ",";
+        labels += OptionDatabase::TextOf(text) + ",";
     if (withAccents)
         labels += Kit::String(AccentLabel) + ",";
-    labels += Text(Strings::SID_DONE);
+    labels += OptionDatabase::TextOf(&Strings::SID_DONE);
     owner->UpdateHelp(withAccents ? HelpMaskWithAccents : HelpMask, labels);
 }
 

@@ -19,11 +19,6 @@ namespace NonMenuSystem {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 // The text rows of the page, top to bottom. The model and version rows get
 // their values when the page opens.
 struct TextRow {
@@ -73,19 +68,19 @@ SystemInfoDialog::SystemInfoDialog()
 {
     OnSetBounds({0, 0, 702, 463});
     OnSetWidgetOrigin({130, 39});
-    OnSetCaption(Text(Strings::SID_SYS_INFO));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_SYS_INFO));
     Body->OnSetBounds({19, 36, 685, 448});
     Body->OnSetColor(Colors::DefaultBgColor);
     Add(Body);
     SetUpText(IntroText, IntroBounds, Views::AlignLeft);
     IntroText->OnSetAlignV(Views::AlignTop);
-    IntroText->OnSetString(Text(Strings::SID_SYSINFO_LINE));
+    IntroText->OnSetString(OptionDatabase::TextOf(&Strings::SID_SYSINFO_LINE));
     Add(IntroText);
     for (const TextRow& row : TextRows) {
         Views::Text* view = (this->*row.View).Get();
         SetUpText(view, row.Bounds, row.AlignH);
         view->OnSetAutoSize(true);
-        view->OnSetString(Text(*row.String));
+        view->OnSetString(OptionDatabase::TextOf(row.String));
         Add(view);
     }
 }
@@ -114,11 +109,13 @@ void SystemInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     BorderWidgetClass::Initialize(parameter);
     CodeBuffer = Kit::String();
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(HelpMask, Text(Strings::SID_BACK));
+        owner->UpdateHelp(HelpMask, OptionDatabase::TextOf(&Strings::SID_BACK));
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const Kit::String separator(": ");
-    ModelText->OnSetString(Text(Strings::SID_MODEL_NAME) + separator + settings.GetModelInfo()->ModelName);
-    VersionText->OnSetString(Text(Strings::SID_SOFTWARE_VER) + separator + settings.GetFirmwareVersion());
+    ModelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MODEL_NAME) + separator +
+                           settings.GetModelInfo()->ModelName);
+    VersionText->OnSetString(OptionDatabase::TextOf(&Strings::SID_SOFTWARE_VER) + separator +
+                             settings.GetFirmwareVersion());
 }
 
 void SystemInfoDialog::ShowOrvelDCRMenu()

@@ -3,6 +3,7 @@
 #include "core/persistent/PersistentData.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -64,7 +65,7 @@ void ChangePinDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr))
         OnSetChangePinType(box->Value);
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(HelpNum | HelpReturn, TextOf(&Strings::SID_INPUT) + "," + TextOf(&Strings::SID_BACK));
+        owner->UpdateHelp(HelpNum | HelpReturn, RuziRiv::HelpLabels(Strings::SID_INPUT, Strings::SID_BACK));
 }
 
 void ChangePinDialog::Refresh()

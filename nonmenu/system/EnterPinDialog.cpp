@@ -8,6 +8,7 @@
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -126,7 +127,7 @@ void EnterPinDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     PinKey = threeD ? "PIN3D" : "Password";
 
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(HelpNum | HelpReturn, TextOf(&Strings::SID_INPUT) + "," + TextOf(&Strings::SID_BACK));
+        owner->UpdateHelp(HelpNum | HelpReturn, RuziRiv::HelpLabels(Strings::SID_INPUT, Strings::SID_BACK));
 }
 
 void EnterPinDialog::OnSetEnterPinType(int32_t type)

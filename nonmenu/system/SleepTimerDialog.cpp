@@ -33,11 +33,6 @@ constexpr std::array<Choice, SleepTimerDialog::ChoiceCount> ChoiceTable {{
 // The gap between the divider and the first choice.
 constexpr int32_t FirstChoiceGap = 14;
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return OptionDatabase::TextOf(&text);
-}
-
 }  // namespace
 
 SleepTimerDialog::SleepTimerDialog()
@@ -48,7 +43,7 @@ SleepTimerDialog::SleepTimerDialog()
     OnSetFrameWidth(0);
     OnSetWidgetOrigin({60, 60});
     OnSetWinID(WinIDs::WIN_ID_PictureSizeDialog);
-    OnSetCaption(Text(Strings::Sleep));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::Sleep));
     for (const Choice& choice : ChoiceTable) {
         auto* button = Kit::New<RuziRiv::Button>();
         button->OnSetBounds({0, 0, ButtonWidth, ButtonHeight});
@@ -56,7 +51,7 @@ SleepTimerDialog::SleepTimerDialog()
         button->Nonfocused_TextFont = Fonts::BannerBasicInfo;
         button->Focused_TextFont = Fonts::BannerBasicInfo;
         button->Disabled_TextFont = Fonts::BannerBasicInfo;
-        button->OnSetText(Text(*choice.Text));
+        button->OnSetText(OptionDatabase::TextOf(choice.Text));
         button->OnSetTag(choice.Minutes);
         button->OnActivate = Kit::SlotOf(this, &SleepTimerDialog::DoActivate);
         Choices.Append(button);
@@ -73,8 +68,8 @@ void SleepTimerDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         return;
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Left + RunningWidth, bounds.Bottom});
-    OnSetCaption(Text(Strings::Sleep) + ": " + Text(Strings::TVTurnOffIn) + Kit::String::FromInt(remaining) +
-                 Text(Strings::Minutes));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::Sleep) + ": " + OptionDatabase::TextOf(&Strings::TVTurnOffIn) +
+                 Kit::String::FromInt(remaining) + OptionDatabase::TextOf(&Strings::Minutes));
 }
 
 Kit::XObject* SleepTimerDialog::HandleEvent(Core::Event* event)

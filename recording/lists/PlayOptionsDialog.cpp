@@ -7,6 +7,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -22,11 +23,6 @@ namespace Record {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
-
 // Below the divider to the first button, and between the buttons.
 constexpr int32_t FirstGap = 14;
 constexpr int32_t ButtonGap = 4;
@@ -37,13 +33,13 @@ PlayOptionsDialog::PlayOptionsDialog()
 {
     OnSetLayer(128);
     OnTimeOut = Kit::SlotValue {};
-    OnSetCaption(Text(Strings::PlayOptions));
+    OnSetCaption(OptionDatabase::TextOf(&Strings::PlayOptions));
     OnSetBounds({0, 0, 370, 200});
     OnSetFrameWidth(0);
     ResumeButton->OnSetBounds({60, 90, 310, 118});
-    ResumeButton->OnSetText(Text(Strings::ResumeFromLastPosition));
+    ResumeButton->OnSetText(OptionDatabase::TextOf(&Strings::ResumeFromLastPosition));
     BeginningButton->OnSetBounds({60, 127, 310, 155});
-    BeginningButton->OnSetText(Text(Strings::PlayFromTheBeginning));
+    BeginningButton->OnSetText(OptionDatabase::TextOf(&Strings::PlayFromTheBeginning));
     for (RuziRiv::Button* button : {ResumeButton.Get(), BeginningButton.Get()}) {
         button->Focused_Bitmap = &Bitmaps::SelectButtonFocused;
         button->Nonfocused_TextFont = Fonts::EPGListFont;

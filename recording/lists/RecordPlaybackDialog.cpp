@@ -8,6 +8,7 @@
 #include "core/structures/RefInt.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -34,11 +35,6 @@ namespace {
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr int32_t RecordingsSource = 22;
@@ -222,7 +218,7 @@ RecordPlaybackDialog::RecordPlaybackDialog()
         left += icon->OnGetSize().X + HelpIconGap;
         if (!item.Label && !item.Fixed)
             continue;
-        Kit::String label = item.Label ? Text(*item.Label) : Kit::String();
+        Kit::String label = item.Label ? OptionDatabase::TextOf(item.Label) : Kit::String();
         if (item.Fixed)
             label += item.Fixed;
         Views::Text* text =
@@ -271,8 +267,9 @@ void RecordPlaybackDialog::Initialize(Primitives::KeyRoutingParameter* parameter
     if (Kit::Pin<Structures::LocalTime> now = settings.GetCurrentTime()) {
         const int32_t weekDay = now->WeekDay >= 0 && now->WeekDay < 7 ? now->WeekDay : 0;
         const int32_t month = now->Month >= 0 && now->Month < 12 ? now->Month : 0;
-        ClockText->OnSetString(Text(*DayNames[weekDay]) + ", " + Text(*MonthNames[month]) + " " +
-                               Kit::String::FromInt(now->Day) + ", " + ::Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(OptionDatabase::TextOf(DayNames[weekDay]) + ", " +
+                               OptionDatabase::TextOf(MonthNames[month]) + " " + Kit::String::FromInt(now->Day) + ", " +
+                               ::Wrapper::GetTimeAMPM(now->Hour, now->Minute));
         // The frame ends at 950; the text ends 10 pixels inside it and the
         // frame starts 10 pixels before the text.
         const int32_t width = ClockText->OnGetSize().X;
@@ -462,7 +459,7 @@ void RecordPlaybackDialog::ShowWarningMessage()
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(WarningBounds);
-    bar->OnSetMessageInfo(Text(Strings::SID_NO_APPLICABLE_MEDIA_FILES));
+    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_NO_APPLICABLE_MEDIA_FILES));
     bar->OnTimeOut = Kit::SlotOf(this, &RecordPlaybackDialog::WarningMessageTimeOutSlot);
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnSetParent(this);

@@ -1,5 +1,6 @@
 #include "recording/lists/RecordShowInfo.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -21,11 +22,6 @@ namespace {
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 Views::Text* SetUp(Views::Text* text, Kit::Rect bounds, Resources::FontStyle font, const Kit::String& placeholder)
@@ -79,7 +75,8 @@ RecordShowInfo::RecordShowInfo()
         icon->OnSetVisible(false);
         Add(icon);
     }
-    Add(SetUp(RatingTextView, {112, 210, 400, 233}, Fonts::EPGListFont, Text(Strings::SID_TV_RATING_TV_MA)));
+    Add(SetUp(RatingTextView, {112, 210, 400, 233}, Fonts::EPGListFont,
+              OptionDatabase::TextOf(&Strings::SID_TV_RATING_TV_MA)));
     RatingTextView->OnSetVisible(false);
     RecordShowInfo::Refresh();
 }
@@ -157,7 +154,7 @@ Kit::String RecordShowInfo::RatingText(int32_t rating)
     }
     const int32_t movie = settings.GetUsRatingIndex(rating & 0xF);
     if (movie >= FirstMovieRating && movie <= LastMovieRating) {
-        if (text == Text(Strings::SID_NONE))
+        if (text == OptionDatabase::TextOf(&Strings::SID_NONE))
             text = Kit::String();
         else if (!text.IsEmpty())
             text += " ";
@@ -174,9 +171,10 @@ void RecordShowInfo::UpdateBanner()
                                               ? recordings->Events[RecordIndex]
                                               : nullptr;
     if (record) {
-        PlaceHeader(Kit::String(record->TunerId == 0 ? "Tuner 1" : "Tuner 2") + " - " +
-                        Text(record->InputType == 1 ? Strings::SID_CABLE_UPPERCASE : Strings::SID_ANT),
-                    settings.GetChannelNumberStr(true, record->ChannelMajor, record->ChannelMinor), record->ShowText1);
+        PlaceHeader(
+            Kit::String(record->TunerId == 0 ? "Tuner 1" : "Tuner 2") + " - " +
+                OptionDatabase::TextOf(record->InputType == 1 ? &Strings::SID_CABLE_UPPERCASE : &Strings::SID_ANT),
+            settings.GetChannelNumberStr(true, record->ChannelMajor, record->ChannelMinor), record->ShowText1);
         OnSetTitle(record->Title);
         OnSetDescriptionText(record->ShowText2);
         Rating = record->ShowWord;

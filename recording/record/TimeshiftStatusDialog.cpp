@@ -3,6 +3,7 @@
 #include "core/events/EventAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
@@ -27,11 +28,6 @@ namespace {
 RuziRiv::Wrapper& Settings()
 {
     return *MainApp::Wrapper.Get();
-}
-
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
 }
 
 constexpr int32_t Layer = 0x20;
@@ -61,8 +57,8 @@ Kit::String ClockOf(Structures::LocalTime& now)
 {
     const int32_t weekDay = now.WeekDay >= 0 && now.WeekDay < 7 ? now.WeekDay : 0;
     const int32_t month = now.Month >= 0 && now.Month < 12 ? now.Month : 0;
-    return Text(*DayNames[weekDay]) + ", " + Text(*MonthNames[month]) + " " + Kit::String::FromInt(now.Day) + ", " +
-           ::Wrapper::GetTimeAMPM(now.Hour, now.Minute);
+    return OptionDatabase::TextOf(DayNames[weekDay]) + ", " + OptionDatabase::TextOf(MonthNames[month]) + " " +
+           Kit::String::FromInt(now.Day) + ", " + ::Wrapper::GetTimeAMPM(now.Hour, now.Minute);
 }
 
 Kit::String TimeOf(Structures::LocalTime* time)
