@@ -212,7 +212,7 @@ TEST_F(MainMenuTest, ARememberedItemBeyondTheFiveStartsOnTheFirst)
     }
 }
 
-TEST_F(MainMenuTest, WallpaperClosesTheFanAndIsRefusedUnderANetworkApplication)
+TEST_F(MainMenuTest, WallpaperOpensThePhotoFrameAndIsRefusedUnderANetworkApplication)
 {
     MenuSystem::MainMenu* menu = OpenCarousel(3);
     ASSERT_NE(menu, nullptr);
@@ -221,15 +221,21 @@ TEST_F(MainMenuTest, WallpaperClosesTheFanAndIsRefusedUnderANetworkApplication)
     ASSERT_EQ(FocusedItem(menu), 4);
     EXPECT_EQ(Fan(), nullptr) << "Wallpaper has no fan";
 
-    // The photo-frame show is not part of this program: nothing opens and
-    // the carousel stays.
+    // The carousel closes and hands the screen to the photo frame.
     Hit(KEY_OK);
-    EXPECT_EQ(Carousel(), menu);
+    EXPECT_EQ(Carousel(), nullptr);
+    EXPECT_NE(Find(WinIDs::WIN_ID_PhotoFrame), nullptr);
     EXPECT_EQ(MessageShown(), 0);
+    Hit(KEY_EXIT);
+    ASSERT_EQ(Find(WinIDs::WIN_ID_PhotoFrame), nullptr);
 
+    // In front of a network application the screen is only cleared.
+    menu = OpenCarousel(4);
+    ASSERT_NE(menu, nullptr);
     FrontApp(5, "netflix");
     Hit(KEY_OK);
     EXPECT_EQ(Carousel(), nullptr) << "the screen is cleared";
+    EXPECT_EQ(Find(WinIDs::WIN_ID_PhotoFrame), nullptr);
     EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeNotAvailable);
 }
 
