@@ -1,5 +1,9 @@
 #include "menus/carousel/ArcMenu.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "menus/carousel/CarouselItems.h"
 #include "menus/system/MenuSystem.h"
@@ -142,6 +146,53 @@ void ArcMenu::KeepCurrentItemInRange()
     Kit::Trace(GetClass().Name, "remembered item", CurrentItemIndex_, "is outside 1 ..", OnGetItemsNum(),
                "- starting on item 1");
     CurrentItemIndex_ = 1;
+}
+
+RuziRiv::MenuEffect* ArcMenu::AimShow(int32_t itemIndex, int32_t position, Kit::Rect to)
+{
+    Forms::Ctrl* item = ItemAt(itemIndex);
+    RuziRiv::MenuEffect* effect = EffectAt(position);
+    if (!item || !effect)
+        return nullptr;
+    SetItemSizeByPos(item, position);
+    item->OnSetBounds(ItemRect(StartOrigin(position)));
+    item->OnSetOpacity(255);
+    item->OnSetVisible(true);
+    effect->Aim(item, 1, ShowFrames, ItemRect(StartOrigin(position)), to);
+    return effect;
+}
+
+void ArcMenu::SizeByPlace(Forms::Ctrl* ctrl, int32_t position, std::initializer_list<int32_t> sizes)
+{
+    auto* item = Kit::Cast<ArcItem>(ctrl);
+    if (!item || position < 0 || position >= static_cast<int32_t>(sizes.size()))
+        return;
+    item->OnSetImageSize(sizes.begin()[position]);
+}
+
+void ArcMenu::Turn(bool left)
+{
+    if (OnGetAnimating())
+        return;
+    OnSetFocus(nullptr);
+    MoveLeft_ = left;
+    StartMove();
+    ResetTimeout();
+}
+
+void ArcMenu::SendLevelChange(bool down, int32_t level)
+{
+    Kit::NoCollection sending;
+    auto* data = Kit::New<RuziRiv::UserRefInt>(level);
+    data->Flag = down;
+    MainApp::MessageAgent.Get()->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, data, AppearanceCustom1), nullptr);
+}
+
+void ArcMenu::DoTimeout(Kit::XObject*)
+{
+    if (MenuSystem* menus = Menus())
+        menus->TearDownMenus();
 }
 
 void ArcMenu::ResizeItem(int32_t itemIndex, int32_t position)

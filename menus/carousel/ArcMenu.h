@@ -5,6 +5,7 @@
 #include "kit/runtime/Kit.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace MenuSystem {
@@ -37,6 +38,9 @@ public:
     static constexpr int32_t MoveFrames = 6;
     // The period of every effect of the family.
     static constexpr int32_t EffectPeriod = 50;
+    // MSG_CHANGE_APPEARANCE's Param of the level change between the carousel
+    // and its fan.
+    static constexpr int32_t AppearanceCustom1 = 10;
 
     // An icon place: the icon's top-left corner and its size.
     struct Place {
@@ -81,6 +85,8 @@ public:
     void DefineItemMoveEnd(int32_t itemIndex, int32_t position);
     // Focuses the control CurrentItemIndex - 1, when there is one.
     void ApplyCurrentItemIndex(Kit::XObject* sender = nullptr);
+    // A minute without keys closes every menu.
+    void DoTimeout(Kit::XObject* sender) override;
 
     // The control at a 0-based index, or null.
     Forms::Ctrl* ItemAt(int32_t index) { return GetCtrlAt(index); }
@@ -116,6 +122,20 @@ protected:
     void KeepCurrentItemInRange();
     // The effects of the positions and the extra one stop; Animating false.
     void StopAnimations();
+    // Left (true) or right: a running animation swallows the key; otherwise
+    // the focus leaves the items, the turn starts and the time-out counts
+    // again.
+    void Turn(bool left);
+    // Gives the item at `position` its size there and shows it opaque at its
+    // start place, with the position's effect aimed at it to grow towards
+    // `to`. Answers the effect, or null when the item or the effect is
+    // missing.
+    RuziRiv::MenuEffect* AimShow(int32_t itemIndex, int32_t position, Kit::Rect to);
+    // Sets the ImageSize of `sizes[position]` on an icon of the family;
+    // positions outside the table change nothing.
+    void SizeByPlace(Forms::Ctrl* item, int32_t position, std::initializer_list<int32_t> sizes);
+    // Sends the carousel family's level change to every form.
+    static void SendLevelChange(bool down, int32_t level);
     // The menu subsystem that opened the menu, or null.
     MenuSystem* Menus();
     void ResizeItem(int32_t itemIndex, int32_t position);

@@ -114,24 +114,7 @@ SecondaryMenu* MainMenu::OnGetOpenSecondaryMenu()
 
 void MainMenu::SetItemSizeByPos(Forms::Ctrl* ctrl, int32_t position)
 {
-    auto* item = Kit::Cast<MainMenuItem>(ctrl);
-    if (!item)
-        return;
-    switch (position) {
-    case 0:
-    case 4:
-        item->OnSetImageSize(0);
-        break;
-    case 1:
-    case 3:
-        item->OnSetImageSize(1);
-        break;
-    case 2:
-        item->OnSetImageSize(2);
-        break;
-    default:
-        break;
-    }
+    SizeByPlace(ctrl, position, {0, 1, 2, 1, 0});
 }
 
 void MainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -150,15 +133,9 @@ void MainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void MainMenu::DefineItemShowEffect(int32_t itemIndex, int32_t position)
 {
-    Forms::Ctrl* item = ItemAt(itemIndex);
-    RuziRiv::MenuEffect* effect = EffectAt(position);
-    if (!item || !effect)
+    RuziRiv::MenuEffect* effect = AimShow(itemIndex, position, ItemRect(MoveOrigin(position + 1)));
+    if (!effect)
         return;
-    SetItemSizeByPos(item, position);
-    item->OnSetBounds(ItemRect(StartOrigin(position)));
-    item->OnSetOpacity(255);
-    item->OnSetVisible(true);
-    effect->Aim(item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(MoveOrigin(position + 1)));
     if (position == FirstPositionIndex_) {
         effect->OnTrigger = Kit::SlotOf(this, &MainMenu::CreateTriggerSlot);
         effect->Restart();
@@ -208,12 +185,7 @@ Kit::XObject* MainMenu::HandleEvent(Core::Event* event)
         return this;
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        if (OnGetAnimating())
-            return this;
-        OnSetFocus(nullptr);
-        MoveLeft_ = key->Code == Core::KEY_LEFT;
-        StartMove();
-        ResetTimeout();
+        Turn(key->Code == Core::KEY_LEFT);
         return this;
     default:
         return nullptr;
@@ -268,11 +240,7 @@ void MainMenu::DoActivate(Kit::XObject* sender)
     // A level change while another animation runs would start a second one.
     if (!item || !item->OnGetNextState() || !Menus() || OnGetAnimating())
         return;
-    Kit::NoCollection sending;
-    auto* level = Kit::New<RuziRiv::UserRefInt>(2);
-    level->Flag = true;
-    MainApp::MessageAgent.Get()->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, level, AppearanceCustom1), nullptr);
+    SendLevelChange(true, 2);
 }
 
 void MainMenu::DoActivateWallpaper(Kit::XObject* sender)
@@ -404,12 +372,6 @@ void MainMenu::Close()
     for (int32_t i = 0; i < Items.Count(); ++i)
         if (!Items.At(i)->IsStopped())
             Items.At(i)->StopAnimation();
-}
-
-void MainMenu::DoTimeout(Kit::XObject*)
-{
-    if (MenuSystem* menus = Menus())
-        menus->TearDownMenus();
 }
 
 }  // namespace MenuSystem

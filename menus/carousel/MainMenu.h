@@ -27,7 +27,6 @@ class MainMenu : public ArcMenu {
 public:
     static constexpr int32_t ItemCount = 5;
     static constexpr int32_t WallpaperItem = 3;  // 0-based
-    static constexpr int32_t AppearanceCustom1 = 10;
     // The arc line raised, lowered and where its way back up starts.
     static constexpr Kit::Rect LineRaised {0, 384, 960, 453};
     static constexpr Kit::Rect LineLowered {0, 424, 960, 493};
@@ -41,7 +40,6 @@ public:
     void HandleMessage(Structures::Message* message) override;
     void DoActivate(Kit::XObject* sender) override;
     void DoFocus(Kit::XObject* sender) override;
-    void DoTimeout(Kit::XObject* sender) override;
     // The captions in the new menu language.
     void ReInit() override;
     void SetItemSizeByPos(Forms::Ctrl* item, int32_t position) override;

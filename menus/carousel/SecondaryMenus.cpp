@@ -112,26 +112,7 @@ void SecondaryMenu::ReInit()
 
 void SecondaryMenu::SetItemSizeByPos(Forms::Ctrl* ctrl, int32_t position)
 {
-    auto* item = Kit::Cast<SecondaryMenuItem>(ctrl);
-    if (!item)
-        return;
-    switch (position) {
-    case 0:
-    case 6:
-        item->OnSetImageSize(0);
-        break;
-    case 1:
-    case 5:
-        item->OnSetImageSize(1);
-        break;
-    case 2:
-    case 3:
-    case 4:
-        item->OnSetImageSize(2);
-        break;
-    default:
-        break;
-    }
+    SizeByPlace(ctrl, position, {0, 1, 2, 2, 2, 1, 0});
 }
 
 void SecondaryMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -151,15 +132,9 @@ void SecondaryMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void SecondaryMenu::DefineItemShowEffect(int32_t itemIndex, int32_t position)
 {
-    Forms::Ctrl* item = ItemAt(itemIndex);
-    RuziRiv::MenuEffect* effect = EffectAt(position);
-    if (!item || !effect)
+    RuziRiv::MenuEffect* effect = AimShow(itemIndex, position, ItemRect(ShiftOrigin(position)));
+    if (!effect)
         return;
-    SetItemSizeByPos(item, position);
-    item->OnSetBounds(ItemRect(StartOrigin(position)));
-    item->OnSetOpacity(255);
-    item->OnSetVisible(true);
-    effect->Aim(item, 1, ShowFrames, ItemRect(StartOrigin(position)), ItemRect(ShiftOrigin(position)));
     if (position == FirstPositionIndex_ + PositionsNum_ - 1)
         effect->OnFinished = Kit::SlotOf(this, &SecondaryMenu::CreateEndSlot);
     effect->Restart();
@@ -242,15 +217,6 @@ void SecondaryMenu::DefineItemShiftEnd(int32_t itemIndex, int32_t position)
         item->OnSetBounds(ItemRect(ShiftDown_ ? MoveOrigin(position + 1) : ShiftOrigin(position)));
 }
 
-void SecondaryMenu::SendLevelChange(bool down, int32_t level)
-{
-    Kit::NoCollection sending;
-    auto* data = Kit::New<RuziRiv::UserRefInt>(level);
-    data->Flag = down;
-    MainApp::MessageAgent.Get()->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, data, AppearanceCustom1), nullptr);
-}
-
 Kit::XObject* SecondaryMenu::HandleEvent(Core::Event* event)
 {
     auto* key = Kit::Cast<Core::KeyEvent>(event);
@@ -259,12 +225,7 @@ Kit::XObject* SecondaryMenu::HandleEvent(Core::Event* event)
     switch (key->Code) {
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        if (OnGetAnimating())
-            return this;
-        OnSetFocus(nullptr);
-        MoveLeft_ = key->Code == Core::KEY_LEFT;
-        StartMove();
-        ResetTimeout();
+        Turn(key->Code == Core::KEY_LEFT);
         return this;
     case Core::KEY_DOWN:
     case Core::KEY_BACK:
@@ -277,12 +238,6 @@ Kit::XObject* SecondaryMenu::HandleEvent(Core::Event* event)
     default:
         return nullptr;
     }
-}
-
-void SecondaryMenu::DoTimeout(Kit::XObject*)
-{
-    if (MenuSystem* menus = Menus())
-        menus->TearDownMenus();
 }
 
 Primitives::KeyRoutingForm* SecondaryMenu::OpenTarget(const Kit::Class* target, Kit::XObject* data)

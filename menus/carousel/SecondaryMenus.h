@@ -23,7 +23,6 @@ class SecondaryMenu : public ArcMenu {
 public:
     static constexpr int32_t AppearanceVisible = 1;
     static constexpr int32_t AppearanceInvisible = 2;
-    static constexpr int32_t AppearanceCustom1 = 10;
 
     SecondaryMenu();
 
@@ -32,7 +31,6 @@ public:
     void Close() override;
     void HandleMessage(Structures::Message* message) override;
     void DoActivate(Kit::XObject* sender) override;
-    void DoTimeout(Kit::XObject* sender) override;
     // The captions in the new menu language.
     void ReInit() override;
     void SetItemSizeByPos(Forms::Ctrl* item, int32_t position) override;
@@ -69,8 +67,6 @@ protected:
     // a third-level page of level 4 or more return straight to the carousel
     // family. Answers the opened form.
     Primitives::KeyRoutingForm* OpenTarget(const Kit::Class* target, Kit::XObject* data);
-    // Sends the carousel family's level change to every form.
-    static void SendLevelChange(bool down, int32_t level);
 
 private:
     bool GoingDown() { return ShiftDown_ && ShiftLevel_ == 2; }
