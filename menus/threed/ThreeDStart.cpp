@@ -228,13 +228,18 @@ void Start3DWizard::EnterNextState()
 
 IconButton::IconButton()
 {
-    Nonfocused_TextColor = kButtonText;
-    Focused_TextColor = kButtonText;
-    Default_TextColor = kButtonText;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::MediumFont;
-    Default_TextFont = Fonts::MediumFont;
-    Caption->OnSetAlignV(Views::AlignBottom);
+    ApplyLook(this);
+}
+
+void IconButton::ApplyLook(::Button::IconButton* button)
+{
+    button->Nonfocused_TextColor = kButtonText;
+    button->Focused_TextColor = kButtonText;
+    button->Default_TextColor = kButtonText;
+    button->Nonfocused_TextFont = Fonts::MediumFont;
+    button->Focused_TextFont = Fonts::MediumFont;
+    button->Default_TextFont = Fonts::MediumFont;
+    button->Caption->OnSetAlignV(Views::AlignBottom);
 }
 
 // ---------------------------------------------------------------------------
@@ -263,15 +268,7 @@ SelectMode::SelectMode()
     button->Default_Icon = icon;
     button->Disabled_Icon = icon;
     button->Focused_Icon = focusedIcon;
-    button->Caption->OnSetAlignV(Views::AlignBottom);
-    if (!Kit::Cast<IconButton>(button)) {
-        button->Nonfocused_TextColor = kButtonText;
-        button->Focused_TextColor = kButtonText;
-        button->Default_TextColor = kButtonText;
-        button->Nonfocused_TextFont = Fonts::MediumFont;
-        button->Focused_TextFont = Fonts::MediumFont;
-        button->Default_TextFont = Fonts::MediumFont;
-    }
+    IconButton::ApplyLook(button);
     Buttons_.push_back(button);
     Add(button);
     ArrangeButtons();

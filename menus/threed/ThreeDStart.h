@@ -57,6 +57,9 @@ class IconButton : public ::Button::IconButton {
     KIT_CLASS(ThreeD, IconButton, ::Button::IconButton)
 public:
     IconButton();
+
+    // The 3D buttons' caption look on any icon button.
+    static void ApplyLook(::Button::IconButton* button);
 };
 
 // The base of the choosers: a bordered dialog with a message and a row of
