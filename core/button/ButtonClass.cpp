@@ -1,6 +1,22 @@
 #include "core/button/ButtonClass.h"
 
+#include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
+
 namespace Button {
+
+Kit::XObject* ButtonClass::HandleValueRowKeys(Core::Event* event)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return nullptr;
+    if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+        if (!OnGetIsDisabled())
+            Kit::Signal(OnActivate, this);
+        return this;
+    }
+    return key->Code == Core::KEY_OK ? this : nullptr;
+}
 
 void ButtonClass::HandleFocus(bool focused)
 {

@@ -53,6 +53,12 @@ public:
     // in the focused state). Other values do nothing.
     virtual void RefreshCtrlState(uint16_t state);
 
+    // The keys of a row that shows a value changed elsewhere: left and right
+    // signal OnActivate unless the button is greyed (the form opens the
+    // value's dialog or bar) and OK does nothing. Answers this for those
+    // keys, pressed, and null for every other event.
+    Kit::XObject* HandleValueRowKeys(Core::Event* event);
+
     bool OnGetIsDefault() { return IsDefault_; }
     // As OnSetIsDisabled.
     void OnSetIsDefault(bool isDefault);

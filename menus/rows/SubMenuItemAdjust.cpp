@@ -41,16 +41,8 @@ SubMenuItemAdjust::SubMenuItemAdjust()
 
 Kit::XObject* SubMenuItemAdjust::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
-            if (!OnGetIsDisabled())
-                Kit::Signal(OnActivate, this);
-            return this;
-        }
-        if (key->Code == Core::KEY_OK)
-            return this;
-    }
+    if (Kit::XObject* handled = HandleValueRowKeys(event))
+        return handled;
     return SubMenuItem::HandleEvent(event);
 }
 

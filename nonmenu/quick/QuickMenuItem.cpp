@@ -56,6 +56,14 @@ Kit::XObject* QuickMenuItem::HandleEvent(Core::Event* event)
     return nullptr;
 }
 
+void QuickMenuItem::FollowCaptionLook(Views::Text* value)
+{
+    if (!(value->OnGetFont() == Caption->OnGetFont()))
+        value->OnSetFont(Caption->OnGetFont());
+    if (value->OnGetColor() != Caption->OnGetColor())
+        value->OnSetColor(Caption->OnGetColor());
+}
+
 void QuickMenuItem::Refresh()
 {
     IconButton::Refresh();

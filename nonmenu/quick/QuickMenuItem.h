@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/button/IconButton.h"
+#include "kit/views/Text.h"
 #include "kit/resources/StringTable.h"
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
 
     int32_t OnGetOptionType() { return OptionType; }
     void OnSetOptionType(int32_t id) { OptionType = id; }
+
+    // A value view shows itself in the caption's font and colour.
+    void FollowCaptionLook(Views::Text* value);
 
     // The number of values of the bound option, filled by the form.
     int32_t ValueCount = 0;

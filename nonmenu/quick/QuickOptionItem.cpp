@@ -47,16 +47,8 @@ void QuickOptionItem::OnSetValueString(Kit::String text)
 
 Kit::XObject* QuickOptionItem::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
-            if (!OnGetIsDisabled())
-                Kit::Signal(OnActivate, this);
-            return this;
-        }
-        if (key->Code == Core::KEY_OK)
-            return this;
-    }
+    if (Kit::XObject* handled = HandleValueRowKeys(event))
+        return handled;
     return QuickMenuItem::HandleEvent(event);
 }
 
@@ -86,10 +78,7 @@ void QuickOptionItem::Refresh()
     const Kit::Rect caption = Caption->OnGetBounds();
     Caption->OnSetBounds({caption.Left, caption.Top, CaptionRight, caption.Bottom});
     ValueText->OnSetBounds({CaptionRight, caption.Top, size.X, caption.Bottom});
-    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
-        ValueText->OnSetFont(Caption->OnGetFont());
-    if (ValueText->OnGetColor() != Caption->OnGetColor())
-        ValueText->OnSetColor(Caption->OnGetColor());
+    FollowCaptionLook(ValueText.Get());
     const Kit::Point left = LeftArrow->OnGetSize();
     const Kit::Point right = RightArrow->OnGetSize();
     const int32_t leftX = CaptionRight + LeftArrowGap;

@@ -32,16 +32,8 @@ QuickSliderItem::QuickSliderItem()
 
 Kit::XObject* QuickSliderItem::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
-            if (!OnGetIsDisabled())
-                Kit::Signal(OnActivate, this);
-            return this;
-        }
-        if (key->Code == Core::KEY_OK)
-            return this;
-    }
+    if (Kit::XObject* handled = HandleValueRowKeys(event))
+        return handled;
     return QuickMenuItem::HandleEvent(event);
 }
 
@@ -53,10 +45,7 @@ void QuickSliderItem::Refresh()
     // The number is right-aligned at x 194; its box reaches under the
     // caption's end so that a three-digit value in the focused font fits.
     ValueText->OnSetBounds({ValueLeft, caption.Top, ValueRight, caption.Bottom});
-    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
-        ValueText->OnSetFont(Caption->OnGetFont());
-    if (ValueText->OnGetColor() != Caption->OnGetColor())
-        ValueText->OnSetColor(Caption->OnGetColor());
+    FollowCaptionLook(ValueText.Get());
 }
 
 void QuickSliderItem::OnSetSliderMiddlePoint(bool value)
