@@ -18,6 +18,18 @@ Kit::XObject* ButtonClass::HandleValueRowKeys(Core::Event* event)
     return key->Code == Core::KEY_OK ? this : nullptr;
 }
 
+int32_t ButtonClass::ToggleStep(Core::Event* event, uint16_t increaseKey, uint16_t decreaseKey)
+{
+    auto* key = Kit::Cast<Core::KeyEvent>(event);
+    if (!key || !key->Down)
+        return 0;
+    if (decreaseKey != 0 && key->Code == decreaseKey)
+        return -1;
+    if (increaseKey != 0 && key->Code == increaseKey)
+        return 1;
+    return 0;
+}
+
 void ButtonClass::HandleFocus(bool focused)
 {
     KeyRoutingCtrl::HandleFocus(focused);

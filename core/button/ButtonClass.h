@@ -58,6 +58,10 @@ public:
     // value's dialog or bar) and OK does nothing. Answers this for those
     // keys, pressed, and null for every other event.
     Kit::XObject* HandleValueRowKeys(Core::Event* event);
+    // Which way a press of a row's toggle keys steps its value: 1 for
+    // `increaseKey`, -1 for `decreaseKey` (a key of 0 is none), 0 for every
+    // other event.
+    static int32_t ToggleStep(Core::Event* event, uint16_t increaseKey, uint16_t decreaseKey);
 
     bool OnGetIsDefault() { return IsDefault_; }
     // As OnSetIsDisabled.

@@ -133,6 +133,15 @@ bool OptionClient::ApplyItem(int32_t optionId, int32_t item)
     return true;
 }
 
+ListOptionView OptionClient::WriteNextItem(int32_t optionId, int32_t& item, bool increase, int32_t count)
+{
+    if (increase)
+        item = item >= count - 1 ? 0 : item + 1;
+    else
+        item = item <= 0 ? count - 1 : item - 1;
+    return WriteItem(optionId, item);
+}
+
 ListOptionView OptionClient::WriteItem(int32_t optionId, int32_t item)
 {
     ListOptionView view;

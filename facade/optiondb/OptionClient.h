@@ -63,6 +63,9 @@ public:
     // their own count of items use it; an item outside the list is written
     // as the record converts it.
     ListOptionView WriteItem(int32_t optionId, int32_t item);
+    // Steps `item` one up (increase) or down among `count` items, wrapping
+    // at both ends, and writes it as WriteItem does.
+    ListOptionView WriteNextItem(int32_t optionId, int32_t& item, bool increase, int32_t count);
     // Shows a slider option: Initialize, GetData, the courier's value, Val2Id.
     SliderOptionView ShowSlider(int32_t optionId);
     // Writes the setting of slider position `position` and reports the

@@ -12,18 +12,11 @@ SubMenuItemValueSelect::SubMenuItemValueSelect() : ToggleIncreaseKey(Core::KEY_R
 
 Kit::XObject* SubMenuItemValueSelect::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return SubMenuItemValue::HandleEvent(event);
-    bool increase = false;
-    if (ToggleDecreaseKey != 0 && key->Code == ToggleDecreaseKey)
-        increase = false;
-    else if (ToggleIncreaseKey != 0 && key->Code == ToggleIncreaseKey)
-        increase = true;
-    else
+    const int32_t step = ToggleStep(event, ToggleIncreaseKey, ToggleDecreaseKey);
+    if (step == 0)
         return SubMenuItemValue::HandleEvent(event);
     if (!OnGetIsDisabled())
-        ToggleOption(increase);
+        ToggleOption(step > 0);
     Kit::Signal(OnResetTimeout, this);
     return this;
 }
@@ -33,11 +26,8 @@ void SubMenuItemValueSelect::ToggleOption(bool increase)
     const int32_t count = ItemCount;
     if (count < 2)
         return;
-    if (increase)
-        CurrentIndex = CurrentIndex >= count - 1 ? 0 : CurrentIndex + 1;
-    else
-        CurrentIndex = CurrentIndex <= 0 ? count - 1 : CurrentIndex - 1;
-    const OptionDatabase::ListOptionView view = OptionDatabase::OptionClient().WriteItem(OptionType, CurrentIndex);
+    const OptionDatabase::ListOptionView view =
+        OptionDatabase::OptionClient().WriteNextItem(OptionType, CurrentIndex, increase, count);
     if (view.Found) {
         OnSetValue(view.Value);
         if (view.List)

@@ -91,18 +91,11 @@ void QuickOptionItem::Refresh()
 
 Kit::XObject* QuickOptionItemSelect::HandleEvent(Core::Event* event)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return QuickOptionItem::HandleEvent(event);
-    bool increase = false;
-    if (ToggleDecreaseKey != 0 && key->Code == ToggleDecreaseKey)
-        increase = false;
-    else if (ToggleIncreaseKey != 0 && key->Code == ToggleIncreaseKey)
-        increase = true;
-    else
+    const int32_t step = ToggleStep(event, ToggleIncreaseKey, ToggleDecreaseKey);
+    if (step == 0)
         return QuickOptionItem::HandleEvent(event);
     if (!OnGetIsDisabled())
-        ToggleOption(increase);
+        ToggleOption(step > 0);
     Kit::Signal(OnResetTimeout, this);
     return this;
 }
@@ -112,11 +105,8 @@ void QuickOptionItemSelect::ToggleOption(bool increase)
     // Without values there is no index to step to: stepping down would reach
     // -1, which the option's value table does not hold.
     if (ValueCount > 0) {
-        if (increase)
-            ValueIndex = ValueIndex + 1 > ValueCount - 1 ? 0 : ValueIndex + 1;
-        else
-            ValueIndex = ValueIndex < 1 ? ValueCount - 1 : ValueIndex - 1;
-        const OptionDatabase::ListOptionView view = OptionDatabase::OptionClient().WriteItem(OptionType, ValueIndex);
+        const OptionDatabase::ListOptionView view =
+            OptionDatabase::OptionClient().WriteNextItem(OptionType, ValueIndex, increase, ValueCount);
         if (view.Found) {
             OnSetValue(view.Value);
             if (view.List)
