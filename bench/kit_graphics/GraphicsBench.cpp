@@ -4,7 +4,8 @@
 //   whole screen of pixels as the yardstick, all in the same run;
 // - presenting (composing over the video and flipping) the whole screen or a row;
 // - 300 short strings through our glyph cache against DirectFB's own FreeType
-//   font provider, the measurement behind the choice of the text path.
+//   font provider, the measurement behind the choice of the text path;
+// - with pixman installed, the OSD scenes against pixman (PixmanBench.cpp).
 // Run with the working directory holding fonts/tt7268m_803.ttf (the build
 // directory).
 
@@ -105,15 +106,30 @@ Scene& TheScene()
     return *scene;
 }
 
+// A plain copy of a whole screen of pixels, the yardstick of a full redraw.
+double ScreenCopySeconds()
+{
+    static std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
+    static std::vector<std::uint32_t> to(960 * 540);
+    return Bench::Baseline("memcpy", [&] {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    });
+}
+
 void BM_FullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
     Surface osd(Kit::Display::Instance().Osd());
+    const double memcpy = ScreenCopySeconds();
+    Bench::LoopClock clock;
     for (auto _ : state) {
         Painter painter(osd);
         scene.Draw(painter);
         benchmark::DoNotOptimize(painter.Target().Pixels[0]);
     }
+    Bench::ReportRatio(state, "x_memcpy", clock, memcpy);
 }
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -193,13 +209,7 @@ void BM_NewVideoUnderMenu(benchmark::State& state)
         scene.Draw(painter);
     }
     display.Present({0, 0, 959, 539});
-    std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
-    std::vector<std::uint32_t> to(960 * 540);
-    const double memcpy = Bench::Baseline("memcpy", [&] {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    });
+    const double memcpy = ScreenCopySeconds();
     Bench::LoopClock clock;
     for (auto _ : state) {
         display.InvalidateVideo();
@@ -218,72 +228,113 @@ std::vector<std::u16string> ShortStrings()
     return strings;
 }
 
+// The 300 strings through IDirectFBFont, DirectFB's own FreeType font
+// provider that the glyph cache replaced: the 16-bit strings are converted to
+// UTF-8 for every call, as DirectFB takes nothing else.
+class DirectFBText {
+public:
+    DirectFBText()
+    {
+        TheScene();
+        Dfb_ = Kit::Display::Instance().Dfb();
+        Osd_ = Kit::Display::Instance().Osd();
+        char cwd[4096] = {};
+        if (!getcwd(cwd, sizeof(cwd)))
+            return;
+        const std::string path = std::string(cwd) + "/fonts/tt7268m_803.ttf";
+        DFBFontDescription description {};
+        description.flags = DFDESC_HEIGHT;
+        description.height = 20;
+        if (Dfb_->CreateFont(Dfb_, path.c_str(), &description, &Font_) != DFB_OK)
+            Font_ = nullptr;
+    }
+    DirectFBText(const DirectFBText&) = delete;
+    DirectFBText& operator=(const DirectFBText&) = delete;
+    ~DirectFBText()
+    {
+        if (Font_)
+            Font_->Release(Font_);
+    }
+
+    bool IsValid() const { return Font_ != nullptr; }
+
+    [[gnu::noinline]] void Draw(const std::vector<std::u16string>& strings)
+    {
+        Osd_->SetFont(Osd_, Font_);
+        Osd_->SetColor(Osd_, 0xFF, 0xFF, 0xFF, 0xFF);
+        Osd_->SetDrawingFlags(Osd_, DSDRAW_BLEND);
+        Osd_->SetBlittingFlags(Osd_, DSBLIT_BLEND_ALPHACHANNEL);
+        Osd_->Clear(Osd_, 0, 0, 0, 0);
+        for (int i = 0; i < 300; ++i) {
+            Utf8_.clear();
+            for (char16_t c : strings[static_cast<size_t>(i)]) {
+                if (c < 0x80) {
+                    Utf8_.push_back(static_cast<char>(c));
+                } else if (c < 0x800) {
+                    Utf8_.push_back(static_cast<char>(0xC0 | c >> 6));
+                    Utf8_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+                } else {
+                    Utf8_.push_back(static_cast<char>(0xE0 | c >> 12));
+                    Utf8_.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+                    Utf8_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+                }
+            }
+            Osd_->DrawString(Osd_, Utf8_.c_str(), static_cast<int>(Utf8_.size()), (i % 4) * 240, 20 + (i / 4) * 7,
+                             DSTF_LEFT);
+        }
+        // DirectFB queues drawing; wait until it is done.
+        Dfb_->WaitIdle(Dfb_);
+        Osd_->SetFont(Osd_, nullptr);
+        Osd_->SetBlittingFlags(Osd_, DSBLIT_NOFX);
+        Osd_->SetDrawingFlags(Osd_, DSDRAW_NOFX);
+    }
+
+private:
+    IDirectFB* Dfb_ = nullptr;
+    IDirectFBSurface* Osd_ = nullptr;
+    IDirectFBFont* Font_ = nullptr;
+    std::string Utf8_;
+};
+
+DirectFBText& TheDirectFBText()
+{
+    static DirectFBText* text = new DirectFBText();
+    return *text;
+}
+
+[[gnu::noinline]] void DrawWithGlyphCache(Surface& osd, const Font& font, const std::vector<std::u16string>& strings)
+{
+    Painter painter(osd);
+    painter.Clear(0);
+    for (int i = 0; i < 300; ++i)
+        painter.DrawText(font, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7}, 0xFFFFFFFF);
+}
+
+// Prints its time over DirectFB's font path measured in the same run (x_directfb).
 void BM_Text300GlyphCache(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    Surface osd(Kit::Display::Instance().Osd());
     const std::vector<std::u16string> strings = ShortStrings();
-    for (auto _ : state) {
-        Painter painter(osd);
-        painter.Clear(0);
-        for (int i = 0; i < 300; ++i)
-            painter.DrawText(*scene.Body, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7},
-                             0xFFFFFFFF);
-    }
+    double directfb = 0;
+    if (TheDirectFBText().IsValid())
+        directfb = Bench::Baseline("directfb text", [&] { TheDirectFBText().Draw(strings); });
+    Surface osd(Kit::Display::Instance().Osd());
+    Bench::LoopClock clock;
+    for (auto _ : state)
+        DrawWithGlyphCache(osd, *scene.Body, strings);
+    Bench::ReportRatio(state, "x_directfb", clock, directfb);
 }
 BENCHMARK(BM_Text300GlyphCache)->Unit(benchmark::kMicrosecond);
 
-// The same through IDirectFBFont: the 16-bit strings are converted to UTF-8
-// for every call, as DirectFB takes nothing else.
 void BM_Text300DirectFBFont(benchmark::State& state)
 {
-    TheScene();
-    IDirectFB* dfb = Kit::Display::Instance().Dfb();
-    IDirectFBSurface* osd = Kit::Display::Instance().Osd();
-    char cwd[4096] = {};
-    if (!getcwd(cwd, sizeof(cwd))) {
-        state.SkipWithError("no working directory");
-        return;
-    }
-    const std::string path = std::string(cwd) + "/fonts/tt7268m_803.ttf";
-    DFBFontDescription description {};
-    description.flags = DFDESC_HEIGHT;
-    description.height = 20;
-    IDirectFBFont* font = nullptr;
-    if (dfb->CreateFont(dfb, path.c_str(), &description, &font) != DFB_OK) {
+    if (!TheDirectFBText().IsValid()) {
         state.SkipWithError("DirectFB cannot open the font");
         return;
     }
-    osd->SetFont(osd, font);
-    osd->SetColor(osd, 0xFF, 0xFF, 0xFF, 0xFF);
-    osd->SetDrawingFlags(osd, DSDRAW_BLEND);
-    osd->SetBlittingFlags(osd, DSBLIT_BLEND_ALPHACHANNEL);
     const std::vector<std::u16string> strings = ShortStrings();
-    std::string utf8;
-    for (auto _ : state) {
-        osd->Clear(osd, 0, 0, 0, 0);
-        for (int i = 0; i < 300; ++i) {
-            utf8.clear();
-            for (char16_t c : strings[static_cast<size_t>(i)]) {
-                if (c < 0x80) {
-                    utf8.push_back(static_cast<char>(c));
-                } else if (c < 0x800) {
-                    utf8.push_back(static_cast<char>(0xC0 | c >> 6));
-                    utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                } else {
-                    utf8.push_back(static_cast<char>(0xE0 | c >> 12));
-                    utf8.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-                    utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                }
-            }
-            osd->DrawString(osd, utf8.c_str(), static_cast<int>(utf8.size()), (i % 4) * 240, 20 + (i / 4) * 7,
-                            DSTF_LEFT);
-        }
-        // DirectFB queues drawing; wait until it is done.
-        dfb->WaitIdle(dfb);
-    }
-    osd->SetFont(osd, nullptr);
-    font->Release(font);
+    for (auto _ : state)
+        TheDirectFBText().Draw(strings);
 }
 BENCHMARK(BM_Text300DirectFBFont)->Unit(benchmark::kMicrosecond);
 
