@@ -42,10 +42,11 @@ inline __m128i Lerp(__m128i d, __m128i source, __m128i a)
     const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
     const __m128i k255 = _mm_set1_epi16(255);
     const __m128i k128 = _mm_set1_epi16(128);
+    const __m128i k257 = _mm_set1_epi16(0x0101);
     auto half = [&](__m128i s16, __m128i d16, __m128i a16) {
         const __m128i t = _mm_add_epi16(
             _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16))), k128);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_mulhi_epu16(t, k257);
     };
     const __m128i low =
         half(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));

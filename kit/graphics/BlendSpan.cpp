@@ -130,78 +130,217 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
     int i = 0;
 #if defined(__SSE2__)
     const __m128i over = _mm_set1_epi32(static_cast<int>(effective));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Over opaque pixels every channel is (s * a + 128 + d * (255 - a)) * 257
+    // >> 16, the single-pixel rounding; the source's share is the same for
+    // every pixel, so it is made once (the alpha lane comes out 255).
+    const auto share = [a](std::uint32_t channel) { return static_cast<short>(channel * a + 128); };
+    const short b = share(srcRgb & 0xFF);
+    const short g = share(srcRgb >> 8 & 0xFF);
+    const short r = share(srcRgb >> 16 & 0xFF);
+    const short opaque = share(255);
+    const __m128i source = _mm_setr_epi16(b, g, r, opaque, b, g, r, opaque);
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i k257 = _mm_set1_epi16(0x0101);
+    const __m128i zero = _mm_setzero_si128();
+    const auto overOpaque = [&](__m128i d) {
+        const __m128i low =
+            _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse), source), k257);
+        const __m128i high =
+            _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse), source), k257);
+        return _mm_packus_epi16(low, high);
+    };
     __m128i runUnder = _mm_set1_epi32(static_cast<int>(dst[0]));
     __m128i runResult = _mm_set1_epi32(static_cast<int>(cache.Apply(dst[0], effective)));
-    for (; i + 4 <= count; i += 4) {
-        // Long runs go sixteen pixels at a time.
-        while (i + 16 <= count) {
-            const __m128i same = _mm_and_si128(
-                _mm_and_si128(_mm_cmpeq_epi32(Load(dst + i), runUnder), _mm_cmpeq_epi32(Load(dst + i + 4), runUnder)),
-                _mm_and_si128(_mm_cmpeq_epi32(Load(dst + i + 8), runUnder),
-                              _mm_cmpeq_epi32(Load(dst + i + 12), runUnder)));
-            if (!All(same))
-                break;
-            Store(dst + i, runResult);
-            Store(dst + i + 4, runResult);
-            Store(dst + i + 8, runResult);
-            Store(dst + i + 12, runResult);
-            i += 16;
-        }
-        if (i + 4 > count)
-            break;
+    const auto isOpaque = [alphaMask](__m128i pixels) {
+        return All(_mm_cmpeq_epi32(_mm_and_si128(pixels, alphaMask), alphaMask));
+    };
+    while (i + 4 <= count) {
         const __m128i d = Load(dst + i);
         if (All(_mm_cmpeq_epi32(d, runUnder))) {
             Store(dst + i, runResult);
+            i += 4;
+            // A run goes on sixteen pixels at a time while it lasts.
+            while (i + 16 <= count) {
+                const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(Load(dst + i), runUnder),
+                                                                 _mm_cmpeq_epi32(Load(dst + i + 4), runUnder)),
+                                                   _mm_and_si128(_mm_cmpeq_epi32(Load(dst + i + 8), runUnder),
+                                                                 _mm_cmpeq_epi32(Load(dst + i + 12), runUnder)));
+                if (!All(same))
+                    break;
+                Store(dst + i, runResult);
+                Store(dst + i + 4, runResult);
+                Store(dst + i + 8, runResult);
+                Store(dst + i + 12, runResult);
+                i += 16;
+            }
             continue;
         }
-        const __m128i composed = Over4(d, over, cache);
+        // Varied pixels: opaque ones (a picture under the colour) are mixed
+        // at once, eight at a time while they last; the others go through
+        // the four-pixel cases.
+        if (i + 8 <= count) {
+            const __m128i next = Load(dst + i + 4);
+            if (isOpaque(_mm_and_si128(d, next))) {
+                Store(dst + i, overOpaque(d));
+                const __m128i composed = overOpaque(next);
+                Store(dst + i + 4, composed);
+                runUnder = LastLane(next);
+                runResult = LastLane(composed);
+                i += 8;
+                continue;
+            }
+        }
+        const __m128i composed = isOpaque(d) ? overOpaque(d) : Over4(d, over, cache);
         Store(dst + i, composed);
         runUnder = LastLane(d);
         runResult = LastLane(composed);
+        i += 4;
     }
 #endif
     for (; i < count; ++i)
         dst[i] = cache.Apply(dst[i], effective);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+
+// One colour through coverage masks: the set-up made once per glyph and the
+// four-pixel step shared by every row.
+class Coverer {
+public:
+    Coverer(std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache)
+        : Rgb_(srcRgb & 0xFFFFFFu), Alpha_(alpha), Cache_(cache), Colour_(_mm_set1_epi32(static_cast<int>(Rgb_))),
+          Solid_(_mm_set1_epi32(static_cast<int>(Effective(srcRgb, 255)))),
+          ColourAlpha_(_mm_set1_epi32(static_cast<int>(alpha)))
+    {
+        // The colour's channels in 16-bit lanes, as Lerp reads a pixel.
+        const __m128i zero = _mm_setzero_si128();
+        Source16_ = _mm_unpacklo_epi8(Colour_, zero);
+    }
+
+    // Four pixels with their four coverage bytes (not all zero).
+    void Group(std::uint32_t* dst, std::uint32_t bytes)
+    {
+        if (Alpha_ == 255 && bytes == 0xFFFFFFFFu) {
+            Store(dst, Solid_);
+            return;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i d = Load(dst);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
+        if (Alpha_ != 255)
+            a = MulDiv255x4(a, ColourAlpha_);
+        const __m128i da = _mm_and_si128(d, opaque);
+        if (All(_mm_cmpeq_epi32(da, opaque))) {
+            // Over opaque pixels (text over a picture or an opaque panel).
+            Store(dst, OverOpaque(d, a));
+            return;
+        }
+        if (All(_mm_cmpeq_epi32(da, zero))) {
+            // Over transparent pixels the drawn ones are the colour itself.
+            const __m128i nothing = _mm_cmpeq_epi32(a, zero);
+            Store(dst, _mm_or_si128(_mm_and_si128(nothing, d),
+                                    _mm_andnot_si128(nothing, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_))));
+            return;
+        }
+        if (All(_mm_cmpeq_epi32(d, _mm_shuffle_epi32(d, 0)))) {
+            // Glyphs over one translucent background: the results by coverage.
+            Cache_.CoverOver(static_cast<std::uint32_t>(_mm_cvtsi128_si32(d)), Rgb_, Alpha_);
+            const int first = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes)));
+            const int second = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 8)));
+            const int third = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 16)));
+            Store(dst, _mm_setr_epi32(first, second, third,
+                                      static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 24)))));
+            return;
+        }
+        Store(dst, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_), Cache_));
+    }
+
+    // A row of `count` pixels; the last one to three go as a group of four
+    // padded with the row's last pixel and no coverage.
+    void Row(std::uint32_t* dst, const std::uint8_t* coverage, int count)
+    {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            std::uint32_t bytes = 0;
+            std::memcpy(&bytes, coverage + i, 4);
+            if (bytes != 0)
+                Group(dst + i, bytes);
+        }
+        const int left = count - i;
+        if (left <= 0)
+            return;
+        std::uint32_t bytes = 0;
+        std::memcpy(&bytes, coverage + i, static_cast<std::size_t>(left));
+        if (bytes == 0)
+            return;
+        std::uint32_t pixels[4];
+        for (int k = 0; k < 4; ++k)
+            pixels[k] = dst[i + std::min(k, left - 1)];
+        Group(pixels, bytes);
+        std::copy_n(pixels, left, dst + i);
+    }
+
+private:
+    // Lerp with the colour's channels made once: each channel becomes
+    // (s * a + d * (255 - a) + 128) * 257 >> 16, the single-pixel rounding.
+    __m128i OverOpaque(__m128i d, __m128i a) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i k255 = _mm_set1_epi16(255);
+        const __m128i k128 = _mm_set1_epi16(128);
+        const __m128i k257 = _mm_set1_epi16(0x0101);
+        const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const auto half = [&](__m128i d16, __m128i a16) {
+            const __m128i t = _mm_add_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(Source16_, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16))), k128);
+            return _mm_mulhi_epu16(t, k257);
+        };
+        const __m128i low = half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs));
+        return _mm_or_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    }
+
+    std::uint32_t Rgb_;
+    std::uint32_t Alpha_;
+    Cache& Cache_;
+    __m128i Colour_;
+    __m128i Solid_;
+    __m128i ColourAlpha_;
+    __m128i Source16_;
+};
+
+#endif
+
+}  // namespace
+
 void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std::uint32_t srcRgb, std::uint32_t alpha,
                Cache& cache)
 {
-    if (alpha == 0)
+    CoverRect(dst, 0, coverage, 0, count, 1, srcRgb, alpha, cache);
+}
+
+void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
+               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache)
+{
+    if (alpha == 0 || width <= 0)
         return;
-    int i = 0;
 #if defined(__SSE2__)
-    const __m128i rgb = _mm_set1_epi32(static_cast<int>(srcRgb & 0xFFFFFFu));
-    const __m128i colourAlpha = _mm_set1_epi32(static_cast<int>(alpha));
-    for (; i + 4 <= count; i += 4) {
-        std::uint32_t bytes = 0;
-        std::memcpy(&bytes, coverage + i, 4);
-        if (bytes == 0)
-            continue;
-        if (alpha == 255 && bytes == 0xFFFFFFFFu) {
-            Store(dst + i, _mm_set1_epi32(static_cast<int>(Effective(srcRgb, 255))));
-            continue;
-        }
-        // Glyphs over one background: the results by coverage.
-        const __m128i d = Load(dst + i);
-        if (All(_mm_cmpeq_epi32(d, _mm_shuffle_epi32(d, 0)))) {
-            cache.CoverOver(static_cast<std::uint32_t>(_mm_cvtsi128_si32(d)), srcRgb & 0xFFFFFFu, alpha);
-            const int first = static_cast<int>(cache.Covered(static_cast<std::uint8_t>(bytes)));
-            const int second = static_cast<int>(cache.Covered(static_cast<std::uint8_t>(bytes >> 8)));
-            const int third = static_cast<int>(cache.Covered(static_cast<std::uint8_t>(bytes >> 16)));
-            Store(dst + i, _mm_setr_epi32(first, second, third,
-                                          static_cast<int>(cache.Covered(static_cast<std::uint8_t>(bytes >> 24)))));
-            continue;
-        }
-        const __m128i zero = _mm_setzero_si128();
-        __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
-        if (alpha != 255)
-            a = MulDiv255x4(a, colourAlpha);
-        Store(dst + i, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), rgb), cache));
+    Coverer coverer(srcRgb, alpha, cache);
+    for (int y = 0; y < height; ++y)
+        coverer.Row(dst + static_cast<std::ptrdiff_t>(y) * stride,
+                    coverage + static_cast<std::ptrdiff_t>(y) * coverageStride, width);
+#else
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
+        const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(y) * coverageStride;
+        for (int i = 0; i < width; ++i)
+            row[i] = cache.Apply(row[i], Effective(srcRgb, alpha == 255 ? cover[i] : MulDiv255(cover[i], alpha)));
     }
 #endif
-    for (; i < count; ++i)
-        dst[i] = cache.Apply(dst[i], Effective(srcRgb, alpha == 255 ? coverage[i] : MulDiv255(coverage[i], alpha)));
 }
 
 }  // namespace Graphics::Blend

@@ -43,13 +43,18 @@ public:
         CoverUnder_ = under;
         CoverRgb_ = rgb;
         CoverAlpha_ = alpha;
-        Known_.fill(false);
+        // A new generation forgets every result at once; the stamps are
+        // cleared only when the count wraps.
+        if (++Generation_ == 0) {
+            Known_.fill(0);
+            Generation_ = 1;
+        }
     }
 
     std::uint32_t Covered(std::uint8_t coverage)
     {
-        if (!Known_[coverage]) {
-            Known_[coverage] = true;
+        if (Known_[coverage] != Generation_) {
+            Known_[coverage] = Generation_;
             Covered_[coverage] = CoverUnder_;
             Over(Covered_[coverage], CoverRgb_, CoverAlpha_ == 255 ? coverage : MulDiv255(coverage, CoverAlpha_));
         }
@@ -66,7 +71,10 @@ private:
     std::uint32_t CoverUnder_ = 0;
     std::uint32_t CoverRgb_ = 0;
     std::uint32_t CoverAlpha_ = 0;
-    std::array<bool, 256> Known_ {};
+    // Covered_[c] holds a result of the chosen colour when Known_[c] is the
+    // current generation (0 is never current).
+    std::uint32_t Generation_ = 1;
+    std::array<std::uint32_t, 256> Known_ {};
     std::array<std::uint32_t, 256> Covered_ {};
 };
 
@@ -82,5 +90,10 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
 // when alpha is 255.
 void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std::uint32_t srcRgb, std::uint32_t alpha,
                Cache& cache);
+
+// CoverSpan over the rows of a rectangle, as a glyph is drawn: `height` rows
+// of `width` pixels, `stride` pixels and `coverageStride` bytes apart.
+void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
+               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache);
 
 }  // namespace Graphics::Blend

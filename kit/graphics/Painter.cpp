@@ -468,11 +468,11 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
             const int left = penX + glyph.Left;
             const int top = baseY - glyph.Top;
             const Kit::Rect area = clip.Intersect({left, top, left + glyph.Width, top + glyph.Height});
-            for (int y = area.Top; y < area.Bottom; ++y) {
-                const std::uint8_t* coverage =
-                    glyph.Coverage.get() + static_cast<size_t>(y - top) * glyph.Width + (area.Left - left);
-                Blend::CoverSpan(Target_.Row(y) + area.Left, coverage, area.Width(), rgb, alpha, Cache_);
-            }
+            if (!area.IsEmpty())
+                Blend::CoverRect(Target_.Row(area.Top) + area.Left, Target_.Stride,
+                                 glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Width +
+                                     (area.Left - left),
+                                 glyph.Width, area.Width(), area.Height(), rgb, alpha, Cache_);
         }
         penX += glyph.Advance;
     }

@@ -109,4 +109,45 @@ TEST(BlendSpan, OverOpaquePixelsRoundsEveryChannelExactly)
     }
 }
 
+// A translucent layer or text over a picture: opaque pixels of every colour,
+// with runs of one colour and a few translucent pixels among them, so that
+// the wide path goes from runs to varied pixels and back inside and across
+// groups; every start alignment and length.
+TEST(BlendSpan, OverAPictureGivesTheSinglePixelWordsAtEveryAlignment)
+{
+    std::mt19937 random(87);
+    Pixels picture(300);
+    for (std::size_t i = 0; i < picture.size();) {
+        const std::uint32_t word = 0xFF000000u | (random() & 0xFFFFFFu);
+        const int run = random() % 3 == 0 ? 1 + static_cast<int>(random() % 40) : 1;
+        for (int k = 0; k < run && i < picture.size(); ++k)
+            picture[i++] = random() % 23 == 0 ? (random() % 255) << 24 | (word & 0xFFFFFFu) : word;
+    }
+    std::vector<std::uint8_t> coverage(picture.size());
+    for (std::uint8_t& value : coverage)
+        value = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 4 == 0 ? 255 : random() & 0xFF);
+    Blend::Cache cache;
+    for (std::uint32_t alpha : {1u, 128u, 254u, 255u}) {
+        const std::uint32_t colour = random() & 0xFFFFFFu;
+        for (int offset = 0; offset < 4; ++offset) {
+            for (int length : {1, 3, 4, 5, 7, 16, 19, 20, 21, 37, 64, 295}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "alpha " << alpha << ", offset " << offset << ", length " << length);
+                Pixels expected = picture;
+                Pixels actual = picture;
+                for (int i = offset; i < offset + length; ++i)
+                    Blend::Over(expected[i], colour, alpha);
+                Blend::OverColorSpan(actual.data() + offset, length, colour, alpha, cache);
+                ASSERT_EQ(actual, expected) << "OverColorSpan";
+
+                expected = actual = picture;
+                for (int i = offset; i < offset + length; ++i)
+                    Blend::Over(expected[i], colour, alpha == 255 ? coverage[i] : MulDiv255(coverage[i], alpha));
+                Blend::CoverSpan(actual.data() + offset, coverage.data() + offset, length, colour, alpha, cache);
+                ASSERT_EQ(actual, expected) << "CoverSpan";
+            }
+        }
+    }
+}
+
 }  // namespace
