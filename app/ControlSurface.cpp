@@ -10,6 +10,7 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/display/Display.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "kit/runtime/Object.h"
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
@@ -150,6 +151,27 @@ int32_t EntryTitled(Media::MediaWrapper* bridge, const std::string& title)
     return -1;
 }
 
+// The process's resident memory and its high-water mark (kB) from
+// /proc/self/status, and the kit objects alive after a collection: what a
+// long run watches for growth.
+void PrintMemory()
+{
+    Kit::ReclaimMemory();
+    long resident = 0;
+    long highWater = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), status)) {
+            std::sscanf(line, "VmRSS: %ld", &resident);
+            std::sscanf(line, "VmHWM: %ld", &highWater);
+        }
+        std::fclose(status);
+    }
+    std::printf("memory: resident %ld kB, high-water %ld kB, live objects %zu\n", resident, highWater,
+                Kit::LiveObjectCount());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 bool WakesTheSet(int platformCode, bool down)
@@ -226,6 +248,13 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintClippedTexts);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["memory"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintMemory);
         Hooks_.Settle();
         return true;
     };

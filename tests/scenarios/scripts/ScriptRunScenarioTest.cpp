@@ -1,8 +1,8 @@
 // Whole runs of the program that check how a key script's run ends and what
 // it prints: every thread stops at `quit` whatever the last line was, nothing
 // outlives the run, an over-long wait is refused, the key trace keeps PIN
-// digits secret, and the lists of key names and form classes the program
-// prints are what its script reader takes.
+// digits secret, the lists of key names and form classes the program prints
+// are what its script reader takes, and the memory line says what it holds.
 
 #include "support/PlaySetUpSet.h"
 
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -137,6 +138,29 @@ TEST(ScriptLists, AListedFormOpensAndAnUnknownOneIsReportedWithItsLine)
     ExpectCleanEnd(setup);
     EXPECT_NE(setup.Output.find("keyscript: line 2 not carried out: open NonMenuSystem::ColorPad"), std::string::npos)
         << setup.Output;
+}
+
+// `memory` prints the process's resident memory and the objects alive after
+// a collection: a long run watches them for growth.
+TEST(ScriptLists, TheMemoryLinePrintsResidentMemoryAndLiveObjects)
+{
+    const PlayedRun run = PlayOnSetUpSet("wait 1000\nmemory\nkey VOLUME_UP\nwait 5000\nmemory\nquit\n");
+    ExpectCleanEnd(run);
+    std::istringstream lines(run.Output);
+    int printed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        long resident = 0;
+        long highWater = 0;
+        unsigned long objects = 0;
+        if (std::sscanf(line.c_str(), "memory: resident %ld kB, high-water %ld kB, live objects %lu", &resident,
+                        &highWater, &objects) != 3)
+            continue;
+        ++printed;
+        EXPECT_GT(resident, 0) << line;
+        EXPECT_GE(highWater, resident) << line;
+        EXPECT_GT(objects, 0u) << line;
+    }
+    EXPECT_EQ(printed, 2) << run.Output;
 }
 
 }  // namespace
