@@ -1,18 +1,82 @@
 #!/usr/bin/env bash
-# Instructions from a key to the end of its loop turn, counted by callgrind:
-# for a key that draws nothing and for one that opens or closes a dialog.
-# Usage: bash bench/key_instructions.sh [BUILD_DIR]   (default build-release)
+# Instructions a key costs, counted by callgrind.
+# - The views benchmark: from a key to the end of its loop turn, for a key
+#   that draws nothing and for one that opens or closes a dialog.
+# - The whole program, headless on virtual time: 1000 EXIT keys on plain TV
+#   (a key that changes nothing on screen) and 1000 volume keys (the bar
+#   shown and stepped), each against the same run without them, per key, for
+#   the GUI thread and for the other threads (the middleware, the system
+#   manager, the key script that plays the keys and waits for the program to
+#   settle). The thread that reads the symbol tables for the crash handler
+#   is left out: it works once after the start, whatever the keys.
+# Usage: bash bench/key_instructions.sh [BUILD_DIR] [views|program]
+#   (default build-release, both)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build-release}" && pwd)"
-bench="$build/bench/kit_views/bench_kit_views"
-turns=1000  # kKeyTurns in ViewsBench.cpp
+which="${2:-both}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-cd "$build"  # the benchmark finds its font under the working directory
-for name in BM_KeyThatDrawsNothing BM_KeyThatOpensADialog; do
-  valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedKeyTurn*' \
-    --callgrind-out-file="$out/$name.out" "$bench" --benchmark_filter="^$name/" >/dev/null 2>"$out/$name.log"
-  total="$(sed -n 's/^summary: //p' "$out/$name.out")"
-  echo "$name: $((total / turns)) instructions per key"
-done
+
+if [ "$which" != program ]; then
+  bench="$build/bench/kit_views/bench_kit_views"
+  turns=1000  # kKeyTurns in ViewsBench.cpp
+  for name in BM_KeyThatDrawsNothing BM_KeyThatOpensADialog; do
+    (cd "$build" &&  # the benchmark finds its font under the working directory
+      valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedKeyTurn*' \
+        --callgrind-out-file="$out/$name.out" "$bench" --benchmark_filter="^$name/" >/dev/null 2>"$out/$name.log")
+    total="$(sed -n 's/^summary: //p' "$out/$name.out")"
+    echo "$name: $((total / turns)) instructions per key"
+  done
+fi
+[ "$which" = views ] && exit 0
+
+keys=1000
+# A new set starts in first-time setup: its first choices (language, time
+# zone, daylight saving, tuner, antenna, no scan), then the start-up banner's
+# six seconds, leave it on plain TV.
+setup_keys() {
+  printf '%s\n' "wait 1000" "key OK" "wait 500" "key DOWN" "key DOWN" "key OK" "wait 500" "key OK" "wait 500" \
+    "key OK" "wait 500" "key OK" "wait 500" "key EXIT" "wait 1000" "wait 8000"
+}
+# The warm-up pays for what a key does the first time (glyphs, forms, pages).
+warmup() {
+  setup_keys
+  for _ in $(seq 20); do echo "key EXIT"; done
+  for _ in $(seq 10); do echo "key VOLUME_UP"; echo "key VOLUME_DOWN"; done
+  echo "wait 10000"
+}
+{ warmup; echo "quit"; } >"$out/base.keys"
+{ warmup; for _ in $(seq "$keys"); do echo "key EXIT"; done; echo "quit"; } >"$out/exit.keys"
+{ warmup; for _ in $(seq $((keys / 2))); do echo "key VOLUME_UP"; echo "key VOLUME_DOWN"; done
+  echo "wait 10000"; echo "quit"; } >"$out/volume.keys"
+{ warmup; echo "wait 10000"; echo "quit"; } >"$out/volumebase.keys"
+
+# Runs the program on a script; prints "GUI OTHERS" instructions.
+count() {
+  local name="$1" root="$out/root-$1"
+  mkdir -p "$root" "$out/$name"
+  valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/$name/cg.%p" \
+    "$build/app/tvui" --headless --root "$root" --keys "$out/$name.keys" >"$out/$name.log" 2>&1
+  local gui=0 others=0 file total
+  for file in "$out/$name"/cg.*; do
+    total="$(sed -n 's/^summary: //p' "$file")"
+    [ -n "$total" ] || continue
+    if grep -q 'gui_task_entry' "$file"; then
+      gui=$((gui + total))
+    elif ! grep -q 'dl_iterate_phdr' "$file"; then
+      others=$((others + total))
+    fi
+  done
+  echo "$gui $others"
+}
+
+per_key() {
+  local label="$1" with="$2" without="$3"
+  read -r gui1 others1 <<<"$(count "$with")"
+  read -r gui0 others0 <<<"$(count "$without")"
+  local gui=$(((gui1 - gui0) / keys)) others=$(((others1 - others0) / keys))
+  echo "$label: $((gui + others)) instructions per key over the whole process (GUI thread $gui, other threads $others)"
+}
+per_key "program, EXIT on plain TV" exit base
+per_key "program, volume up and down" volume volumebase

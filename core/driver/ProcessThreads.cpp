@@ -55,8 +55,10 @@ bool WaitUnlessStopping(uint32_t ms)
 {
     ThreadCount& threads = Threads();
     auto& timeLine = Kit::TimeLine::Instance();
+    // Once the process ends, sleeps end at once: a thread would go round its
+    // loop without pause until it is told to stop, so it waits for that.
     if (timeLine.Virtual())
-        return !timeLine.Wait(timeLine.NowMs() + ms, [&threads] {
+        return !timeLine.Wait(timeLine.SleepsStopped() ? -1 : timeLine.NowMs() + ms, [&threads] {
             std::lock_guard lock(threads.Lock);
             return threads.Stopping;
         });

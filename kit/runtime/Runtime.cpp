@@ -1,9 +1,14 @@
 #include "kit/runtime/Runtime.h"
 
 #include <atomic>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+
+#include <limits.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include "kit/runtime/Internal.h"
 #include "kit/runtime/Object.h"
@@ -56,12 +61,20 @@ void TraceLine(std::string_view line)
 {
     // Trace lines carry names and labels from the middleware and from files:
     // their control bytes are shown, never sent to the console.
-    const std::string safe = ConsoleText(line);
+    if (!Sink() && line.size() < PIPE_BUF && IsConsoleSafe(line)) {
+        // A line with nothing to show otherwise goes out as it is, with its
+        // end, in one write (standard error is unbuffered).
+        iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {const_cast<char*>("\n"), 1}};
+        if (writev(STDERR_FILENO, parts, 2) >= 0)
+            return;
+    }
+    std::string safe = ConsoleText(line);
     if (Sink()) {
         Sink()(safe);
         return;
     }
-    std::fprintf(stderr, "%s\n", safe.c_str());
+    safe.push_back('\n');
+    std::fwrite(safe.data(), 1, safe.size(), stderr);
 }
 
 namespace Detail {
@@ -107,15 +120,15 @@ void TraceBuilder::Add(const Point& p)
 void TraceBuilder::AddSigned(int64_t value)
 {
     char text[24];
-    std::snprintf(text, sizeof text, "%" PRId64, value);
-    Add(std::string_view(text));
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    Add(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 void TraceBuilder::AddUnsigned(uint64_t value)
 {
     char text[24];
-    std::snprintf(text, sizeof text, "%" PRIu64, value);
-    Add(std::string_view(text));
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    Add(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 }  // namespace Detail

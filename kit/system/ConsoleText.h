@@ -10,5 +10,7 @@ namespace Kit {
 // (below 0x20, and 0x7F) becomes "\xNN", and a backslash "\\", so that such
 // text can neither break the line nor send terminal commands.
 std::string ConsoleText(std::string_view text);
+// Whether ConsoleText leaves the text as it is.
+bool IsConsoleSafe(std::string_view text);
 
 }  // namespace Kit

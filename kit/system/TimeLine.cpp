@@ -72,7 +72,7 @@ void TimeLine::Adopt(uint64_t participant)
     if (!participant)
         return;
     std::unique_lock lock(Lock_);
-    Changed_.wait(lock, [this, participant] { return Turn_ == participant || SleepsStopped(); });
+    Participants_[participant].Wake.wait(lock, [this, participant] { return Turn_ == participant || SleepsStopped(); });
 }
 
 void TimeLine::Leave()
@@ -115,7 +115,7 @@ void TimeLine::PassTurnLocked()
         if (goes) {
             Turn_ = id;
             participant.Now = State::Running;
-            Changed_.notify_all();
+            participant.Wake.notify_one();
             return;
         }
     }
@@ -166,7 +166,7 @@ bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
     if (Turn_ == id)
         Turn_ = 0;
     PassTurnLocked();
-    Changed_.wait(lock, [this, id] { return Turn_ == id || SleepsStopped(); });
+    me->Wake.wait(lock, [this, id] { return Turn_ == id || SleepsStopped(); });
     me = Current();
     me->Ready = nullptr;
     me->Deadline = -1;
@@ -184,16 +184,27 @@ bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
     return std::exchange(me->WasReady, false);
 }
 
-bool TimeLine::WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs,
-                             const std::function<bool()>& ready)
+bool TimeLine::WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs, const std::function<bool()>& ready)
 {
+    ++Alongside_;
+    bool wasReady = false;
     for (;;) {
         Changed_.wait(lock);
-        if (ready && ready())
-            return true;
+        if (ready && ready()) {
+            wasReady = true;
+            break;
+        }
         if (deadlineMs >= 0 && (deadlineMs <= VirtualNow_.load() || SleepsStopped()))
-            return false;
+            break;
     }
+    --Alongside_;
+    return wasReady;
+}
+
+void TimeLine::NotifyChangedLocked()
+{
+    if (!Virtual() || Alongside_ > 0)
+        Changed_.notify_all();
 }
 
 void TimeLine::Sleep(int64_t ms)
@@ -207,6 +218,8 @@ void TimeLine::StopSleeps()
     SleepsStopped_.store(true, std::memory_order_release);
     // On virtual time the participants stop taking turns: every one of them
     // wakes, a wait with a deadline ends, and each goes on as on wall time.
+    for (auto& [id, participant] : Participants_)
+        participant.Wake.notify_all();
     Changed_.notify_all();
 }
 
@@ -220,7 +233,7 @@ void TimeLine::Notify()
     std::lock_guard lock(Lock_);
     if (Virtual())
         PassTurnLocked();
-    Changed_.notify_all();
+    NotifyChangedLocked();
 }
 
 bool TimeLine::SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs)
@@ -256,14 +269,14 @@ bool TimeLine::Advance(int64_t ms, int wallTimeoutMs)
                 next = &participant;
         if (!next || next->Deadline > target) {
             VirtualNow_ = target;
-            Changed_.notify_all();
+            NotifyChangedLocked();
             return true;
         }
         if (next->Deadline > VirtualNow_.load())
             VirtualNow_ = next->Deadline;
         next->Granted = true;
         PassTurnLocked();
-        Changed_.notify_all();  // waiters outside the run whose deadline came
+        NotifyChangedLocked();  // waiters outside the run whose deadline came
     }
 }
 

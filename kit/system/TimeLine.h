@@ -83,6 +83,9 @@ private:
         const std::function<bool()>* Ready = nullptr;
         bool Granted = false;   // its deadline has come
         bool WasReady = false;  // its `Ready` answered true
+        // Woken when it gets the turn (or sleeps stop), so that passing the
+        // turn wakes one thread, not every participant.
+        std::condition_variable Wake;
     };
     Participant* Current();
     // Hands the turn to the first participant that can go on, if nobody has it.
@@ -90,6 +93,9 @@ private:
     bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
     // Waits outside the turns, for `ready` or the deadline (virtual time).
     bool WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs, const std::function<bool()>& ready);
+    // Wakes the threads that wait on Changed_: on wall time every waiter,
+    // on virtual time those outside the turns (if any).
+    void NotifyChangedLocked();
 
     std::atomic<bool> Virtual_ {false};
     std::atomic<bool> SleepsStopped_ {false};
@@ -100,7 +106,8 @@ private:
     // run under it. Whoever holds such a lock must not call into the time
     // line (Enlist, Forget, Wait, Notify, StopSleeps).
     mutable std::mutex Lock_;
-    std::condition_variable Changed_;               // participants wait on it
+    std::condition_variable Changed_;               // waits on wall time and outside the turns
+    int Alongside_ = 0;                             // threads waiting outside the turns
     std::condition_variable Settled_;               // the driver waits on it
     std::map<uint64_t, Participant> Participants_;  // in the order they joined
     uint64_t NextId_ = 1;

@@ -35,6 +35,7 @@ struct OsSemaphoreObject {
     std::mutex Lock;
     std::condition_variable Given;
     int32_t Count = 0;
+    int32_t Waiting = 0;  // takers waiting on the virtual time line
 };
 
 extern "C" {
@@ -184,6 +185,17 @@ int32_t OS_SemTakeTrack(OS_SemHandle semaphore, int32_t timeoutMs, const char* f
         return call.Return(OS_SEM_ERROR);
     auto& timeLine = Kit::TimeLine::Instance();
     if (timeLine.Virtual()) {
+        // A free semaphore is taken at once, as the time line's wait would
+        // take it; only a taker that has to wait goes through the time line,
+        // counted so that a give knows whether anyone must hear of it.
+        {
+            std::lock_guard lock(semaphore->Lock);
+            if (semaphore->Count > 0) {
+                --semaphore->Count;
+                return call.Return(OS_SEM_OK);
+            }
+            ++semaphore->Waiting;
+        }
         const bool taken = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs, [semaphore] {
             std::lock_guard lock(semaphore->Lock);
             if (semaphore->Count <= 0)
@@ -191,6 +203,10 @@ int32_t OS_SemTakeTrack(OS_SemHandle semaphore, int32_t timeoutMs, const char* f
             --semaphore->Count;
             return true;
         });
+        {
+            std::lock_guard lock(semaphore->Lock);
+            --semaphore->Waiting;
+        }
         return call.Return(taken ? OS_SEM_OK : OS_SEM_TIMEOUT);
     }
     std::unique_lock lock(semaphore->Lock);
@@ -210,12 +226,17 @@ int32_t OS_SemGive(OS_SemHandle semaphore)
         return call.Return(OS_SEM_OK);
     if (!semaphore)
         return call.Return(OS_SEM_ERROR);
+    bool waiting = false;
     {
         std::lock_guard lock(semaphore->Lock);
         ++semaphore->Count;
+        waiting = semaphore->Waiting > 0;
     }
     semaphore->Given.notify_one();
-    Kit::TimeLine::Instance().Notify();
+    // On virtual time only a taker waiting on the time line needs to hear it
+    // (on wall time nobody waits there).
+    if (waiting)
+        Kit::TimeLine::Instance().Notify();
     return call.Return(OS_SEM_OK);
 }
 

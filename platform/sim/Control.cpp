@@ -55,12 +55,14 @@ void Control::SetResult(std::string_view call, int32_t result, int times)
 {
     std::lock_guard lock(Lock_);
     Results_[std::string(call)] = {result, times};
+    UpdateProgrammedLocked();
 }
 
 void Control::SetOut(std::string_view call, size_t index, std::vector<uint8_t> bytes, int times)
 {
     std::lock_guard lock(Lock_);
     Outs_[{std::string(call), index}] = {std::move(bytes), times};
+    UpdateProgrammedLocked();
 }
 
 void Control::ClearProgram(std::string_view call)
@@ -69,14 +71,18 @@ void Control::ClearProgram(std::string_view call)
     if (call.empty()) {
         Results_.clear();
         Outs_.clear();
+        UpdateProgrammedLocked();
         return;
     }
     Results_.erase(std::string(call));
     std::erase_if(Outs_, [&](const auto& entry) { return entry.first.first == call; });
+    UpdateProgrammedLocked();
 }
 
 bool Control::TakeResult(const char* call, int32_t& result)
 {
+    if (!Programmed_.load(std::memory_order_acquire))
+        return false;
     std::lock_guard lock(Lock_);
     if (Results_.empty())
         return false;
@@ -86,11 +92,14 @@ bool Control::TakeResult(const char* call, int32_t& result)
     result = found->second.Result;
     if (found->second.Times > 0 && --found->second.Times == 0)
         Results_.erase(found);
+    UpdateProgrammedLocked();
     return true;
 }
 
 void Control::ApplyOut(const char* call, size_t index, void* target, size_t capacity)
 {
+    if (!Programmed_.load(std::memory_order_acquire))
+        return;
     std::lock_guard lock(Lock_);
     if (Outs_.empty())
         return;
@@ -103,6 +112,7 @@ void Control::ApplyOut(const char* call, size_t index, void* target, size_t capa
         std::memcpy(target, found->second.Bytes.data(), size);
     if (found->second.Times > 0 && --found->second.Times == 0)
         Outs_.erase(found);
+    UpdateProgrammedLocked();
 }
 
 void Control::AddHeldThread(std::string name, std::function<void()> entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,7 +51,12 @@ private:
         int Times = 0;
     };
 
+    // Whether anything is programmed at all: the program's every platform
+    // call asks, and answers without the lock while nothing is.
+    void UpdateProgrammedLocked() { Programmed_.store(!Results_.empty() || !Outs_.empty(), std::memory_order_release); }
+
     mutable std::mutex Lock_;
+    std::atomic<bool> Programmed_ {false};
     bool TestMode_ = false;
     bool LogKernel_ = false;
     bool HoldThreads_ = false;

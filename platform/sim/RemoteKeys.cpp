@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <unordered_map>
 
 namespace Sim {
 
@@ -76,10 +77,16 @@ int PlatformCodeForName(std::string_view name)
         upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     if (upper.rfind("KEY_", 0) == 0)
         upper.erase(0, 4);
-    for (const auto& button : RemoteButtons())
-        if (upper == button.Name)
-            return button.PlatformCode;
-    return -1;
+    // Looked up by name in a table made once: a long script names a key on
+    // nearly every line.
+    static const std::unordered_map<std::string, int> codes = [] {
+        std::unordered_map<std::string, int> table;
+        for (const auto& button : RemoteButtons())
+            table.emplace(button.Name, button.PlatformCode);
+        return table;
+    }();
+    const auto found = codes.find(upper);
+    return found == codes.end() ? -1 : found->second;
 }
 
 int PlatformCodeForKeyboard(DFBInputDeviceKeySymbol symbol)
