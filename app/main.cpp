@@ -15,6 +15,7 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
+#include "kit/system/StartTrace.h"
 #include "kit/system/TimeLine.h"
 #include "kit/views/TextFit.h"
 #include "platform/db/CrashRecord.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    Kit::StartPhaseDone("main");
     const std::string resources = FindResourceDirectory();
     if (resources.empty()) {
         std::fprintf(stderr,
@@ -213,6 +215,7 @@ int main(int argc, char** argv)
                                                       : Kit::Display::Mode::Auto;
     if (!display.Open(mode))
         return 1;
+    Kit::StartPhaseDone("directfb");
     // A headless run says which texts do not fit their boxes, once each.
     if (mode == Kit::Display::Mode::Headless)
         Views::SetClippedTextReporter([](const std::string& line) { std::printf("%s\n", line.c_str()); });

@@ -4,6 +4,7 @@
 
 #include "core/driver/KeyTable.h"
 #include "core/driver/ProcessThreads.h"
+#include "core/driver/backtrace.h"
 #include "core/driver/main_vemba.h"
 #include "core/events/EventIntake.h"
 #include "core/events/EventTranslation.h"
@@ -19,6 +20,7 @@
 #include "kit/runtime/Kit.h"
 #include "kit/runtime/RuntimeReset.h"
 #include "kit/system/Paths.h"
+#include "kit/system/StartTrace.h"
 #include "kit/system/TimeLine.h"
 #include "platform/chip/Bkni.h"
 #include "platform/narb/Narb.h"
@@ -240,6 +242,7 @@ void SetUp()
     // executable is), never in whatever folder the program was started from.
     const std::string font = Kit::ResourceDirectory() + "/" + FontFile;
     GenRegisterFont(font.c_str());
+    Kit::StartPhaseDone("fonts");
 
     Step(4);
     auto* root = Kit::New<Root>();
@@ -248,6 +251,7 @@ void SetUp()
     Events::SetFactoryCommandProcessor(&FactoryCommandProcess);
     Kit::Lock(root);
     root->Initialize(kScreenWidth, kScreenHeight);
+    Kit::StartPhaseDone("settings and subsystems");
 
     Step(5);
     g_display = DisplayState {};
@@ -262,6 +266,7 @@ void SetUp()
     plix_dbg_init();
     StartProcessThread<MonitorTask>("app_monitor_task", 20);
     g_ewRunning = 1;
+    Kit::StartPhaseDone("threads");
     Step(7);
 }
 
@@ -424,8 +429,10 @@ void UpdateRoot(Root* root)
         if (IDirectFBSurface* osd = display.Osd()) {
             osd->Clear(osd, 0, 0, 0, 0);
             display.Present(DFBRegion {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+            Kit::StartPhaseDone("first frame");
         }
         VELK_RenderClient(0, 2);
+        zorn_tavik_start_up_done();
     }
     if (g_display.Mutex)
         BKNI_AcquireMutex(g_display.Mutex);

@@ -13,11 +13,16 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace MainApp {
@@ -107,6 +112,17 @@ struct PreparedObject {
 constexpr int kMaxObjects = 64;
 PreparedObject g_objects[kMaxObjects];
 int g_objectCount = 0;
+// The symbol tables are read on a thread of their own: 0 not started, 1
+// waiting or being read, 2 read (g_objects is then complete and never
+// changes), 3 given up (the process ended first).
+std::atomic<int> g_preparation {0};
+// The reader waits for the start-up to be done (at most kReadDelay) so that
+// the first screen does not wait for it, and gives up when the process ends.
+constexpr std::chrono::milliseconds kReadDelay {300};
+std::mutex g_readLock;
+std::condition_variable g_readChanged;
+bool g_readNow = false;
+bool g_readCancelled = false;
 
 constexpr int kMaxRegions = 512;
 CrashRegion g_regions[kMaxRegions];
@@ -202,6 +218,8 @@ int PrepareOne(dl_phdr_info* info, size_t, void*)
 
 const PreparedObject* ObjectFor(const char* path)
 {
+    if (g_preparation.load(std::memory_order_acquire) != 2)
+        return nullptr;
     for (int i = 0; i < g_objectCount; ++i)
         if (strcmp(g_objects[i].Path, path) == 0)
             return &g_objects[i];
@@ -590,9 +608,35 @@ char* demangle(bfd* abfd, const char* name)
 
 void zorn_tavik_arm_backtrace(void)
 {
-    if (g_objectCount == 0) {
-        bfd_init();
-        dl_iterate_phdr(PrepareOne, nullptr);
+    // Reading the symbol tables takes long (tens of milliseconds and
+    // megabytes for the program's own table), so the start-up does not wait
+    // for it: a thread reads them once the first screen is up (or after a
+    // moment), a crash meanwhile waits for them, and the process's end waits
+    // for the thread.
+    int expected = 0;
+    if (g_preparation.compare_exchange_strong(expected, 1)) {
+        static std::thread* reader = new std::thread([] {
+            {
+                std::unique_lock lock(g_readLock);
+                g_readChanged.wait_for(lock, kReadDelay, [] { return g_readNow || g_readCancelled; });
+                if (g_readCancelled) {
+                    g_preparation.store(3, std::memory_order_release);
+                    return;
+                }
+            }
+            bfd_init();
+            dl_iterate_phdr(PrepareOne, nullptr);
+            g_preparation.store(2, std::memory_order_release);
+        });
+        std::atexit([] {
+            {
+                std::lock_guard lock(g_readLock);
+                g_readCancelled = true;
+            }
+            g_readChanged.notify_all();
+            if (reader->joinable())
+                reader->join();
+        });
     }
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
@@ -602,9 +646,24 @@ void zorn_tavik_arm_backtrace(void)
         sigaction(signal, &action, nullptr);
 }
 
+void zorn_tavik_start_up_done(void)
+{
+    {
+        std::lock_guard lock(g_readLock);
+        g_readNow = true;
+    }
+    g_readChanged.notify_all();
+}
+
 void zorn_tavik_handle_exception(int signal, siginfo_t* info, void* context)
 {
     const pid_t tid = static_cast<pid_t>(syscall(SYS_gettid));
+    // The symbol tables may not be read yet (a crash right after the start):
+    // wait for them a while; without them the walk prints addresses.
+    for (int waited = 0; waited < 500 && g_preparation.load(std::memory_order_acquire) == 1; ++waited) {
+        timespec pause {0, 10000000};
+        nanosleep(&pause, nullptr);
+    }
     char threadName[17] = {};
     if (prctl(PR_GET_NAME, threadName, 0, 0, 0) != 0)
         strcpy(threadName, "unknown");

@@ -5,8 +5,10 @@
 // crashing thread, records the crash and resets the chip.
 //
 // Everything that allocates (reading the symbol tables of the program and its
-// libraries with libbfd) happens when the handler is armed; the handler itself
-// calls only async-signal-safe functions.
+// libraries with libbfd) is done by a thread started when the handler is
+// armed, once the start-up is done (or 300 ms later); the handler itself calls
+// only async-signal-safe functions (a crash before the tables are read waits
+// for them, at most five seconds).
 
 #include <csignal>
 #include <cstddef>
@@ -17,6 +19,8 @@ struct bfd_symbol;
 extern "C" {
 // Installs the handler for SIGSEGV, SIGQUIT, SIGABRT, SIGILL and SIGBUS.
 void zorn_tavik_arm_backtrace(void);
+// The first screen is up: the symbol tables are read now.
+void zorn_tavik_start_up_done(void);
 // Never returns: reports, records, resets, then ends the process by the signal.
 void zorn_tavik_handle_exception(int signal, siginfo_t* info, void* context);
 // Sort order of symbols for address lookup (as objdump sorts them).

@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's start-up in phases, for measuring how soon the first screen
+// appears: with TVUI_TRACE_START=1 in the environment, each phase's end is
+// printed to standard error as "start: PHASE NS RSS_KB", NS the wall clock
+// (CLOCK_REALTIME) in nanoseconds, so that whoever started the process can
+// count from its own clock, and RSS_KB the resident high-water mark so far.
+// Without the variable nothing is printed.
+
+namespace Kit {
+
+void StartPhaseDone(const char* phase);
+
+}  // namespace Kit
