@@ -118,18 +118,32 @@ double ScreenCopySeconds()
     });
 }
 
+// Prints its time over a copy of a whole screen of pixels (x_memcpy), the
+// two taking turns in every iteration.
 void BM_FullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
     Surface osd(Kit::Display::Instance().Osd());
-    const double memcpy = ScreenCopySeconds();
-    Bench::LoopClock clock;
+    std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
+    std::vector<std::uint32_t> to(960 * 540);
+    double ours = 0;
+    double copies = 0;
     for (auto _ : state) {
-        Painter painter(osd);
-        scene.Draw(painter);
-        benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+        const double start = Bench::ThreadSeconds();
+        {
+            Painter painter(osd);
+            scene.Draw(painter);
+            benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+        }
+        const double middle = Bench::ThreadSeconds();
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        ours += middle - start;
+        copies += Bench::ThreadSeconds() - middle;
     }
-    Bench::ReportRatio(state, "x_memcpy", clock, memcpy);
+    if (copies > 0)
+        state.counters["x_memcpy"] = ours / copies;
 }
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -310,19 +324,32 @@ DirectFBText& TheDirectFBText()
         painter.DrawText(font, strings[static_cast<size_t>(i)], {(i % 4) * 240, 20 + (i / 4) * 7}, 0xFFFFFFFF);
 }
 
-// Prints its time over DirectFB's font path measured in the same run (x_directfb).
+// Prints its time over DirectFB's font path (x_directfb), the two taking
+// turns in every iteration, each timed on this thread's CPU clock, so that a
+// machine whose load changes weighs on both alike.
 void BM_Text300GlyphCache(benchmark::State& state)
 {
     Scene& scene = TheScene();
     const std::vector<std::u16string> strings = ShortStrings();
-    double directfb = 0;
-    if (TheDirectFBText().IsValid())
-        directfb = Bench::Baseline("directfb text", [&] { TheDirectFBText().Draw(strings); });
+    DirectFBText& directfb = TheDirectFBText();
     Surface osd(Kit::Display::Instance().Osd());
-    Bench::LoopClock clock;
-    for (auto _ : state)
+    double ours = 0;
+    double theirs = 0;
+    for (auto _ : state) {
+        const double start = Bench::ThreadSeconds();
         DrawWithGlyphCache(osd, *scene.Body, strings);
-    Bench::ReportRatio(state, "x_directfb", clock, directfb);
+        const double middle = Bench::ThreadSeconds();
+        if (directfb.IsValid())
+            directfb.Draw(strings);
+        ours += middle - start;
+        theirs += Bench::ThreadSeconds() - middle;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["us_ours"] = ours / iterations * 1e6;
+    if (theirs > 0) {
+        state.counters["us_directfb"] = theirs / iterations * 1e6;
+        state.counters["x_directfb"] = ours / theirs;
+    }
 }
 BENCHMARK(BM_Text300GlyphCache)->Unit(benchmark::kMicrosecond);
 

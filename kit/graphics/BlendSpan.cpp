@@ -179,9 +179,10 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
         // Varied pixels: opaque ones (a picture under the colour) are mixed
         // at once, eight at a time while they last; the others go through
         // the four-pixel cases.
-        if (i + 8 <= count) {
+        const bool opaque = isOpaque(d);
+        if (opaque && i + 8 <= count) {
             const __m128i next = Load(dst + i + 4);
-            if (isOpaque(_mm_and_si128(d, next))) {
+            if (isOpaque(next)) {
                 Store(dst + i, overOpaque(d));
                 const __m128i composed = overOpaque(next);
                 Store(dst + i + 4, composed);
@@ -191,7 +192,7 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
                 continue;
             }
         }
-        const __m128i composed = isOpaque(d) ? overOpaque(d) : Over4(d, over, cache);
+        const __m128i composed = opaque ? overOpaque(d) : Over4(d, over, cache);
         Store(dst + i, composed);
         runUnder = LastLane(d);
         runResult = LastLane(composed);
@@ -228,26 +229,25 @@ public:
             return;
         }
         const __m128i zero = _mm_setzero_si128();
-        const __m128i d = Load(dst);
         const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
-        if (Alpha_ != 255)
-            a = MulDiv255x4(a, ColourAlpha_);
+        const __m128i d = Load(dst);
         const __m128i da = _mm_and_si128(d, opaque);
         if (All(_mm_cmpeq_epi32(da, opaque))) {
             // Over opaque pixels (text over a picture or an opaque panel).
-            Store(dst, OverOpaque(d, a));
+            Store(dst, OverOpaque(d, Coverage(bytes)));
             return;
         }
         if (All(_mm_cmpeq_epi32(da, zero))) {
             // Over transparent pixels the drawn ones are the colour itself.
+            const __m128i a = Coverage(bytes);
             const __m128i nothing = _mm_cmpeq_epi32(a, zero);
             Store(dst, _mm_or_si128(_mm_and_si128(nothing, d),
                                     _mm_andnot_si128(nothing, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_))));
             return;
         }
         if (All(_mm_cmpeq_epi32(d, _mm_shuffle_epi32(d, 0)))) {
-            // Glyphs over one translucent background: the results by coverage.
+            // Glyphs over one translucent background (a panel): the results
+            // by coverage.
             Cache_.CoverOver(static_cast<std::uint32_t>(_mm_cvtsi128_si32(d)), Rgb_, Alpha_);
             const int first = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes)));
             const int second = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 8)));
@@ -256,11 +256,13 @@ public:
                                       static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 24)))));
             return;
         }
+        const __m128i a = Coverage(bytes);
         Store(dst, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_), Cache_));
     }
 
-    // A row of `count` pixels; the last one to three go as a group of four
-    // padded with the row's last pixel and no coverage.
+    // A row of `count` pixels, four at a time; the last one to three (a
+    // glyph's right edge, mostly over one background) one by one through the
+    // cache, those without coverage skipped.
     void Row(std::uint32_t* dst, const std::uint8_t* coverage, int count)
     {
         int i = 0;
@@ -270,21 +272,21 @@ public:
             if (bytes != 0)
                 Group(dst + i, bytes);
         }
-        const int left = count - i;
-        if (left <= 0)
-            return;
-        std::uint32_t bytes = 0;
-        std::memcpy(&bytes, coverage + i, static_cast<std::size_t>(left));
-        if (bytes == 0)
-            return;
-        std::uint32_t pixels[4];
-        for (int k = 0; k < 4; ++k)
-            pixels[k] = dst[i + std::min(k, left - 1)];
-        Group(pixels, bytes);
-        std::copy_n(pixels, left, dst + i);
+        for (; i < count; ++i)
+            if (coverage[i])
+                dst[i] =
+                    Cache_.Apply(dst[i], Effective(Rgb_, Alpha_ == 255 ? coverage[i] : MulDiv255(coverage[i], Alpha_)));
     }
 
 private:
+    // The alpha each of the four pixels is drawn with, in 32-bit lanes.
+    __m128i Coverage(std::uint32_t bytes) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
+        return Alpha_ == 255 ? a : MulDiv255x4(a, ColourAlpha_);
+    }
+
     // Lerp with the colour's channels made once: each channel becomes
     // (s * a + d * (255 - a) + 128) * 257 >> 16, the single-pixel rounding.
     __m128i OverOpaque(__m128i d, __m128i a) const
