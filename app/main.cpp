@@ -80,10 +80,15 @@ std::string FindResourceDirectory()
 }
 
 // Ends the run the way the system manager does. The GUI loop notices it on
-// its next turn; it is kept awake meanwhile so that it does not sit out an
-// idle wait first.
+// its next turn; on wall time it is kept awake meanwhile so that it does not
+// sit out an idle wait first (on virtual time the stop ends every wait with a
+// deadline at once, and extra turns would only cost).
 void EndRun(Kit::Display& display)
 {
+    if (Kit::TimeLine::Instance().Virtual()) {
+        Sim::Quit();
+        return;
+    }
     std::atomic<bool> done {false};
     std::thread waker([&] {
         while (!done) {

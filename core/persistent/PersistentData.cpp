@@ -43,6 +43,28 @@ bool PersistentData::GetBool(const Kit::String& key)
     return store_.GetBool(Ansi(key));
 }
 
+namespace {
+
+bool IsAscii(const char* text)
+{
+    for (; *text; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int32_t PersistentData::GetInteger(const char* key)
+{
+    return key && IsAscii(key) ? store_.GetInteger(std::string_view(key)) : GetInteger(Kit::String(key));
+}
+
+bool PersistentData::GetBool(const char* key)
+{
+    return key && IsAscii(key) ? store_.GetBool(std::string_view(key)) : GetBool(Kit::String(key));
+}
+
 bool PersistentData::IsStringExist(const Kit::String& key)
 {
     return store_.IsStringExist(Ansi(key));

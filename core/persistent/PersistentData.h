@@ -42,6 +42,10 @@ public:
     Kit::String GetString(const Kit::String& key);
     int32_t GetInteger(const Kit::String& key);
     bool GetBool(const Kit::String& key);
+    // The same for a key written in the code (ASCII is looked up as it is,
+    // without making a string of it; the settings are read on every key).
+    int32_t GetInteger(const char* key);
+    bool GetBool(const char* key);
     bool IsStringExist(const Kit::String& key);
     Kit::String GetStringItem(const Kit::String& key, int32_t n);
 

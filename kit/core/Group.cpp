@@ -137,18 +137,31 @@ Kit::XObject* Group::DispatchFrom(View* start, View* last, Event* event)
         return nullptr;
     Kit::NoCollection guard;
     // The path is fixed before anybody sees the event, so a handler that
-    // closes a form does not change who comes next.
-    std::vector<View*> path;
+    // closes a form does not change who comes next. Focus paths are short:
+    // they are kept on the stack unless one is deeper than it holds.
+    constexpr std::size_t kShortPath = 16;
+    View* shortPath[kShortPath];
+    std::vector<View*> longPath;
+    std::size_t length = 0;
     View* leaf = start;
     while (Group* group = Kit::Cast<Group>(leaf)) {
         if (!group->Focus_)
             break;
         leaf = group->Focus_;
     }
-    for (View* view = leaf; view; view = view == last ? nullptr : view->OnGetOwner())
-        path.push_back(view);
-    for (View* view : path)
-        if (Kit::XObject* handler = view->HandleEvent(event))
+    for (View* view = leaf; view; view = view == last ? nullptr : view->OnGetOwner()) {
+        if (length < kShortPath) {
+            shortPath[length] = view;
+        } else {
+            if (longPath.empty())
+                longPath.assign(shortPath, shortPath + kShortPath);
+            longPath.push_back(view);
+        }
+        ++length;
+    }
+    View* const* path = length <= kShortPath ? shortPath : longPath.data();
+    for (std::size_t i = 0; i < length; ++i)
+        if (Kit::XObject* handler = path[i]->HandleEvent(event))
             return handler;
     return nullptr;
 }

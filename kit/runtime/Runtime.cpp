@@ -79,6 +79,27 @@ void TraceLine(std::string_view line)
 
 namespace Detail {
 
+namespace {
+
+thread_local std::string t_traceLine;
+thread_local bool t_traceLineInUse = false;
+
+}  // namespace
+
+TraceBuilder::TraceBuilder() : Borrowed_(!t_traceLineInUse), Line_(Borrowed_ ? t_traceLine : Own_)
+{
+    if (Borrowed_) {
+        t_traceLineInUse = true;
+        Line_.clear();
+    }
+}
+
+TraceBuilder::~TraceBuilder()
+{
+    if (Borrowed_)
+        t_traceLineInUse = false;
+}
+
 void TraceBuilder::Add(std::string_view text)
 {
     if (!Line_.empty() && Line_.back() != ' ')

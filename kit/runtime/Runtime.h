@@ -32,6 +32,13 @@ namespace Detail {
 // already ends in a space). Objects print as their class name.
 class TraceBuilder {
 public:
+    // Builds in a buffer the thread keeps from line to line (a line built
+    // while another is, from a trace sink, has one of its own).
+    TraceBuilder();
+    TraceBuilder(const TraceBuilder&) = delete;
+    TraceBuilder& operator=(const TraceBuilder&) = delete;
+    ~TraceBuilder();
+
     void Add(std::string_view text);
     void Add(const char* text) { Add(std::string_view(text ? text : "null")); }
     void Add(const std::string& text) { Add(std::string_view(text)); }
@@ -57,7 +64,9 @@ public:
 private:
     void AddSigned(int64_t value);
     void AddUnsigned(uint64_t value);
-    std::string Line_;
+    std::string Own_;
+    bool Borrowed_ = false;
+    std::string& Line_;
 };
 }  // namespace Detail
 

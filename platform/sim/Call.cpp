@@ -9,6 +9,9 @@ namespace Sim {
 
 namespace Detail {
 
+std::atomic<bool> TestModeOn {false};
+std::atomic<bool> AnythingProgrammed {false};
+
 void Append(std::string& line, int64_t value)
 {
     line += std::to_string(value);
@@ -87,7 +90,8 @@ bool Call::Run()
 {
     if (!Checked_) {
         Checked_ = true;
-        Programmed_ = Control::Instance().TakeResult(Name_, Result_);
+        Programmed_ = Detail::AnythingProgrammed.load(std::memory_order_acquire) &&
+                      Control::Instance().TakeResult(Name_, Result_);
     }
     return !Programmed_;
 }
@@ -95,7 +99,7 @@ bool Call::Run()
 void Call::OutBytes(void* target, size_t capacity)
 {
     const size_t index = OutIndex_++;
-    if (!target)
+    if (!target || !Detail::AnythingProgrammed.load(std::memory_order_acquire))
         return;
     Control::Instance().ApplyOut(Name_, index, target, capacity);
 }

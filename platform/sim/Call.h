@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,11 @@ struct Text {
 };
 
 namespace Detail {
+// Mirrors of the control's switches that every call reads first, so that a
+// call in a normal run (no test mode, nothing programmed) costs two loads.
+extern std::atomic<bool> TestModeOn;
+extern std::atomic<bool> AnythingProgrammed;
+
 void Append(std::string& line, int64_t value);
 void Append(std::string& line, uint64_t value);
 void Append(std::string& line, double value);
@@ -67,7 +73,7 @@ public:
     template <class... A>
     Call(const char* name, const A&... args) : Name_(name)
     {
-        if (!Logging(name))
+        if (!Detail::TestModeOn.load(std::memory_order_relaxed) || !Logging(name))
             return;
         std::string line(name);
         line += '(';

@@ -1,5 +1,7 @@
 #include "platform/sim/Control.h"
 
+#include "platform/sim/Call.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,6 +22,17 @@ Control& Control::Instance()
     // Never destroyed: platform threads may still run while the process exits.
     static Control* control = new Control;
     return *control;
+}
+
+void Control::SetTestMode(bool on)
+{
+    TestMode_ = on;
+    Detail::TestModeOn.store(on, std::memory_order_relaxed);
+}
+
+void Control::UpdateProgrammedLocked()
+{
+    Detail::AnythingProgrammed.store(!Results_.empty() || !Outs_.empty(), std::memory_order_release);
 }
 
 bool Control::ShouldLog(const char* name) const
@@ -81,7 +94,7 @@ void Control::ClearProgram(std::string_view call)
 
 bool Control::TakeResult(const char* call, int32_t& result)
 {
-    if (!Programmed_.load(std::memory_order_acquire))
+    if (!Detail::AnythingProgrammed.load(std::memory_order_acquire))
         return false;
     std::lock_guard lock(Lock_);
     if (Results_.empty())
@@ -98,7 +111,7 @@ bool Control::TakeResult(const char* call, int32_t& result)
 
 void Control::ApplyOut(const char* call, size_t index, void* target, size_t capacity)
 {
-    if (!Programmed_.load(std::memory_order_acquire))
+    if (!Detail::AnythingProgrammed.load(std::memory_order_acquire))
         return;
     std::lock_guard lock(Lock_);
     if (Outs_.empty())

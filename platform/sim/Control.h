@@ -18,7 +18,7 @@ public:
     static Control& Instance();
 
     bool TestMode() const { return TestMode_; }
-    void SetTestMode(bool on) { TestMode_ = on; }
+    void SetTestMode(bool on);
 
     bool ShouldLog(const char* name) const;
     void AddLogLine(std::string line);
@@ -53,10 +53,9 @@ private:
 
     // Whether anything is programmed at all: the program's every platform
     // call asks, and answers without the lock while nothing is.
-    void UpdateProgrammedLocked() { Programmed_.store(!Results_.empty() || !Outs_.empty(), std::memory_order_release); }
+    void UpdateProgrammedLocked();
 
     mutable std::mutex Lock_;
-    std::atomic<bool> Programmed_ {false};
     bool TestMode_ = false;
     bool LogKernel_ = false;
     bool HoldThreads_ = false;

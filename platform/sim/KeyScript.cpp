@@ -4,6 +4,8 @@
 #include "kit/system/TimeLine.h"
 #include "platform/sim/RemoteKeys.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -61,12 +63,18 @@ void KeyScript::Parse(const std::string& text)
     int number = 0;
     while (std::getline(input, raw)) {
         ++number;
-        std::istringstream words(raw);
         Line line;
         line.Number = number;
-        std::string word;
-        while (words >> word)
-            line.Words.push_back(word);
+        // Words are split at white space, as a stream reads them (a stream
+        // per line would cost more than the rest of the line's run).
+        const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+        for (auto at = raw.begin(); at != raw.end();) {
+            at = std::find_if_not(at, raw.end(), space);
+            const auto end = std::find_if(at, raw.end(), space);
+            if (at != end)
+                line.Words.emplace_back(at, end);
+            at = end;
+        }
         if (line.Words.empty() || line.Words.front().front() == '#')
             continue;
         Lines_.push_back(std::move(line));

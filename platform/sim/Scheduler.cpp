@@ -230,7 +230,10 @@ void Scheduler::VirtualWorkerLoop()
                 due = Jobs_.begin()->first;
             generation = Generation_;
         }
-        timeLine.Wait(due, [this, generation] {
+        // Once the process ends, sleeps end at once and time stands still: the
+        // worker waits for the list to change or the stop instead of going
+        // round without pause.
+        timeLine.Wait(timeLine.SleepsStopped() ? -1 : due, [this, generation] {
             std::lock_guard lock(Lock_);
             return Stopping_ || Generation_ != generation;
         });
