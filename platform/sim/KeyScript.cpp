@@ -5,7 +5,6 @@
 #include "platform/sim/RemoteKeys.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -65,9 +64,11 @@ void KeyScript::Parse(const std::string& text)
         ++number;
         Line line;
         line.Number = number;
-        // Words are split at white space, as a stream reads them (a stream
-        // per line would cost more than the rest of the line's run).
-        const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+        line.Words.reserve(4);
+        // Words are split at white space (the characters a stream skips in
+        // the "C" locale), as a stream reads them; a stream per line would
+        // cost more than the rest of the line's run.
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
         for (auto at = raw.begin(); at != raw.end();) {
             at = std::find_if_not(at, raw.end(), space);
             const auto end = std::find_if(at, raw.end(), space);

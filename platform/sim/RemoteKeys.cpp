@@ -1,7 +1,6 @@
 #include "platform/sim/RemoteKeys.h"
 
-#include <cctype>
-#include <string>
+#include <cstddef>
 #include <unordered_map>
 
 namespace Sim {
@@ -72,20 +71,26 @@ const std::vector<RemoteButton>& RemoteButtons()
 
 int PlatformCodeForName(std::string_view name)
 {
-    std::string upper;
-    for (char c : name)
-        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    if (upper.rfind("KEY_", 0) == 0)
-        upper.erase(0, 4);
-    // Looked up by name in a table made once: a long script names a key on
-    // nearly every line.
-    static const std::unordered_map<std::string, int> codes = [] {
-        std::unordered_map<std::string, int> table;
+    // A long script names a key on nearly every line, so the name is
+    // upper-cased into a small buffer (no name is that long) and looked up in
+    // a table made once, without building a string for it.
+    char upper[32];
+    if (name.size() > sizeof upper)
+        return -1;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    std::string_view key(upper, name.size());
+    if (key.starts_with("KEY_"))
+        key.remove_prefix(4);
+    static const std::unordered_map<std::string_view, int> codes = [] {
+        std::unordered_map<std::string_view, int> table;
         for (const auto& button : RemoteButtons())
             table.emplace(button.Name, button.PlatformCode);
         return table;
     }();
-    const auto found = codes.find(upper);
+    const auto found = codes.find(key);
     return found == codes.end() ? -1 : found->second;
 }
 

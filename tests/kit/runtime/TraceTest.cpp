@@ -34,4 +34,23 @@ TEST(ConsoleLines, ControlBytesAreShownNotSent)
     EXPECT_EQ(lines[0], "Device name TV\\x1B]0;owned\\x07");
 }
 
+// The check runs eight bytes at a time: every byte value, at every place of
+// a line long enough for two words and a tail, on either side of bytes that
+// are safe, including bytes just above and below the unsafe ones.
+TEST(ConsoleLines, EveryUnsafeByteIsFoundWhereverItStands)
+{
+    for (int value = 0; value < 256; ++value) {
+        const bool safe = value >= 0x20 && value != 0x7F && value != '\\';
+        for (const char filler : {'a', '\x21', '\x7E', '\x80', '\xFF', '['}) {
+            for (std::size_t place = 0; place < 19; ++place) {
+                std::string line(19, filler);
+                line[place] = static_cast<char>(value);
+                ASSERT_EQ(Kit::IsConsoleSafe(line), safe) << "byte " << value << " at " << place;
+                ASSERT_EQ(Kit::ConsoleText(line) == line, safe) << "byte " << value << " at " << place;
+            }
+        }
+    }
+    EXPECT_TRUE(Kit::IsConsoleSafe(""));
+}
+
 }  // namespace
