@@ -46,4 +46,11 @@ bool MoveFocus(Forms::Form* dialog, int32_t code, Forms::Ctrl* list, RuziRiv::Bu
 // The height of a heading row.
 inline constexpr int32_t HeadingHeight = 22;
 
+// The options and lock dialogs: where their list and its rows begin, and
+// the "All" and "Clear" buttons' left edge and the gap between them.
+inline constexpr int32_t ListLeft = 92;
+inline constexpr int32_t RowLeft = 112;
+inline constexpr int32_t ButtonLeft = 25;
+inline constexpr int32_t ButtonGap = 5;
+
 }  // namespace Channels::ChannelEdit

@@ -16,10 +16,10 @@ namespace Channels {
 
 namespace {
 
-constexpr int32_t ListLeft = 92;
-constexpr int32_t RowLeft = 112;
-constexpr int32_t ButtonLeft = 25;
-constexpr int32_t ButtonGap = 5;
+using ChannelEdit::ButtonGap;
+using ChannelEdit::ButtonLeft;
+using ChannelEdit::ListLeft;
+using ChannelEdit::RowLeft;
 // The lock column of the rows: from 217 to 250 of a row.
 constexpr int32_t LockColumnCentre = 233;
 

@@ -13,15 +13,10 @@
 
 namespace Channels {
 
-namespace {
-
-// Where the rows of the list begin, and the widths of their columns.
-constexpr int32_t ListLeft = 92;
-constexpr int32_t RowLeft = 112;
-constexpr int32_t ButtonLeft = 25;
-constexpr int32_t ButtonGap = 5;
-
-}  // namespace
+using ChannelEdit::ButtonGap;
+using ChannelEdit::ButtonLeft;
+using ChannelEdit::ListLeft;
+using ChannelEdit::RowLeft;
 
 ChannelOptionDialog::ChannelOptionDialog()
 {

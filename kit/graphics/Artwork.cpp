@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Graphics::Artwork {
 
@@ -187,6 +188,20 @@ Resources::Bitmap::Generator Dot(Color color)
     return EachFrame([=](Painter& painter, float w, float h) {
         Fill(painter, Whole(w, h), color, Circle(w / 2, h / 2, std::min(w, h) / 2));
     });
+}
+
+Kit::Rect FrameArea(const Resources::Bitmap& bitmap)
+{
+    const Kit::Point size = bitmap.FrameSize();
+    return {0, 0, size.X, size.Y};
+}
+
+Resources::Bitmap::Generator FilledShape(Shape shape, Color color)
+{
+    return [shape = std::move(shape), color](Resources::Bitmap& bitmap) {
+        Painter painter(bitmap.Pixels());
+        Fill(painter, FrameArea(bitmap), color, shape);
+    };
 }
 
 }  // namespace Graphics::Artwork

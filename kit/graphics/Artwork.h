@@ -38,6 +38,9 @@ Shape Difference(Shape outer, Shape inner);
 // Composites the shape's coverage of every pixel in `area` with `color`.
 void Fill(Painter& painter, const Kit::Rect& area, Color color, const Shape& shape);
 
+// The first frame of a bitmap, in the bitmap's pixel coordinates.
+Kit::Rect FrameArea(const Resources::Bitmap& bitmap);
+
 enum class Direction { Up, Down, Left, Right };
 
 // Generators of ready-made bitmaps (Resources::Bitmap::Generator), each drawing
@@ -55,6 +58,8 @@ Resources::Bitmap::Generator Arrow(Direction direction, Color color, int margin 
 Resources::Bitmap::Generator CheckMark(Color color);
 // A filled circle touching the frame's edges.
 Resources::Bitmap::Generator Dot(Color color);
+// The shape, in frame coordinates, filled with `color` in the first frame.
+Resources::Bitmap::Generator FilledShape(Shape shape, Color color);
 
 }  // namespace Artwork
 

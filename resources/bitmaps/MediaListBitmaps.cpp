@@ -16,26 +16,12 @@ constexpr Graphics::Color kAccent = MakeColor(0x28, 0xBC, 0xF9);
 constexpr Graphics::Color kFolder = MakeColor(0xF2, 0xC1, 0x4E);
 constexpr Graphics::Color kPlate = MakeColor(0x20, 0x28, 0x3A);
 
-Kit::Rect Area(const Resources::Bitmap& bitmap)
-{
-    const Kit::Point size = bitmap.FrameSize();
-    return {0, 0, size.X, size.Y};
-}
-
-Resources::Bitmap::Generator Draw(Shape shape, Graphics::Color color)
-{
-    return [shape, color](Resources::Bitmap& bitmap) {
-        Graphics::Painter painter(bitmap.Pixels());
-        Fill(painter, Area(bitmap), color, shape);
-    };
-}
-
 // A mark on a dark plate filling the bitmap.
 Resources::Bitmap::Generator OnPlate(Shape mark, Graphics::Color color)
 {
     return [mark, color](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
-        const Kit::Rect area = Area(bitmap);
+        const Kit::Rect area = FrameArea(bitmap);
         Fill(painter, area, kPlate, RoundedRect(0, 0, float(area.Right), float(area.Bottom), 6));
         Fill(painter, area, color, mark);
     };
@@ -88,10 +74,11 @@ Shape Tag()
 
 }  // namespace
 
-Resources::Bitmap MediaPlayerMovieTitle {"MediaPlayerMovieTitle", 200, 50, 1,
-                                         Draw(Union(Film(8, 10, 46, 32), RoundedRect(64, 23, 190, 27, 2)), kAccent)};
+Resources::Bitmap MediaPlayerMovieTitle {
+    "MediaPlayerMovieTitle", 200, 50, 1,
+    FilledShape(Union(Film(8, 10, 46, 32), RoundedRect(64, 23, 190, 27, 2)), kAccent)};
 Resources::Bitmap MediaPlayerMusicTitle {"MediaPlayerMusicTitle", 223, 48, 1,
-                                         Draw(Union(Note(8, 4, 40), RoundedRect(64, 22, 212, 26, 2)), kAccent)};
+                                         FilledShape(Union(Note(8, 4, 40), RoundedRect(64, 22, 212, 26, 2)), kAccent)};
 
 Resources::Bitmap MediaPlayerMusicMain {"MediaPlayerMusicMain", 256, 144, 1, OnPlate(Note(88, 32, 80), kAccent)};
 Resources::Bitmap MediaPlayerMovieMain {"MediaPlayerMovieMain", 400, 225, 1, OnPlate(Film(100, 62, 200, 100), kInk)};
@@ -102,9 +89,9 @@ Resources::Bitmap MediaPlayerMusicFolder {"MediaPlayerMusicFolder", 200, 150, 1,
 Resources::Bitmap MediaPlayerPhotoFolder {"MediaPlayerPhotoFolder", 200, 150, 1,
                                           OnPlate(Union(Folder(40, 30, 120, 90), Circle(150, 95, 16)), kFolder)};
 
-Resources::Bitmap MediaPlayerTitleIcon {"MediaPlayerTitleIcon", 28, 28, 1, Draw(Note(2, 2, 24), kAccent)};
-Resources::Bitmap MediaPlayerArtistIcon {"MediaPlayerArtistIcon", 28, 28, 1, Draw(Person(), kAccent)};
-Resources::Bitmap MediaPlayerAlbumIcon {"MediaPlayerAlbumIcon", 28, 28, 1, Draw(Disc(), kAccent)};
-Resources::Bitmap MediaPlayerGenreIcon {"MediaPlayerGenreIcon", 28, 28, 1, Draw(Tag(), kAccent)};
+Resources::Bitmap MediaPlayerTitleIcon {"MediaPlayerTitleIcon", 28, 28, 1, FilledShape(Note(2, 2, 24), kAccent)};
+Resources::Bitmap MediaPlayerArtistIcon {"MediaPlayerArtistIcon", 28, 28, 1, FilledShape(Person(), kAccent)};
+Resources::Bitmap MediaPlayerAlbumIcon {"MediaPlayerAlbumIcon", 28, 28, 1, FilledShape(Disc(), kAccent)};
+Resources::Bitmap MediaPlayerGenreIcon {"MediaPlayerGenreIcon", 28, 28, 1, FilledShape(Tag(), kAccent)};
 
 }  // namespace Bitmaps

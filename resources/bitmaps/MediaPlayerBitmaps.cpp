@@ -18,20 +18,6 @@ constexpr Graphics::Color kPlate = MakeColor(0x2A, 0x33, 0x48);
 constexpr Graphics::Color kGrey = MakeColor(0x8A, 0x8E, 0x98);
 constexpr Graphics::Color kRed = MakeColor(0xE0, 0x40, 0x40);
 
-Kit::Rect Area(const Resources::Bitmap& bitmap)
-{
-    const Kit::Point size = bitmap.FrameSize();
-    return {0, 0, size.X, size.Y};
-}
-
-Resources::Bitmap::Generator Draw(Shape shape, Graphics::Color color)
-{
-    return [shape, color](Resources::Bitmap& bitmap) {
-        Graphics::Painter painter(bitmap.Pixels());
-        Fill(painter, Area(bitmap), color, shape);
-    };
-}
-
 // A folder with its tab, filling a box of w x h from (x, y).
 Shape Folder(float x, float y, float w, float h)
 {
@@ -54,7 +40,7 @@ Shape Landscape(float x, float y, float w, float h)
 void Gradient(Resources::Bitmap& bitmap)
 {
     Graphics::Painter painter(bitmap.Pixels());
-    const Kit::Rect area = Area(bitmap);
+    const Kit::Rect area = FrameArea(bitmap);
     for (int y = area.Top; y < area.Bottom; ++y) {
         const int t = area.Bottom > 1 ? 255 * y / (area.Bottom - 1) : 0;
         auto mix = [t](int a, int b) { return static_cast<uint8_t>(a + (b - a) * t / 255); };
@@ -69,7 +55,7 @@ Resources::Bitmap::Generator Placeholder(Shape mark, Graphics::Color color)
 {
     return [mark, color](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
-        const Kit::Rect area = Area(bitmap);
+        const Kit::Rect area = FrameArea(bitmap);
         Fill(painter, area, kPlate, RoundedRect(0, 0, float(area.Right), float(area.Bottom), 4));
         Fill(painter, area, color, mark);
     };
@@ -86,12 +72,12 @@ Shape Broken()
 Resources::Bitmap MediaPlayerPhotoBackground {"MediaPlayerPhotoBackground", 960, 540, 1, Gradient};
 Resources::Bitmap MediaPlayerPhotoTitle {
     "MediaPlayerPhotoTitle", 200, 50, 1,
-    Draw(Union(Landscape(8, 8, 46, 36), RoundedRect(64, 23, 190, 27, 2)), kAccent)};
+    FilledShape(Union(Landscape(8, 8, 46, 36), RoundedRect(64, 23, 190, 27, 2)), kAccent)};
 
 Resources::Bitmap MediaPlayerListFolderWhite {"MediaPlayerListFolderWhite", 26, 20, 1,
-                                              Draw(Folder(1, 1, 24, 18), kInk)};
+                                              FilledShape(Folder(1, 1, 24, 18), kInk)};
 Resources::Bitmap MediaPlayerListFolderBlue {"MediaPlayerListFolderBlue", 20, 18, 1,
-                                             Draw(Folder(1, 2, 18, 14), kAccent)};
+                                             FilledShape(Folder(1, 2, 18, 14), kAccent)};
 
 Resources::Bitmap MediaPlayerThumbnailFolder {"MediaPlayerThumbnailFolder", 80, 60, 1,
                                               Placeholder(Folder(18, 12, 44, 36), kFolder)};

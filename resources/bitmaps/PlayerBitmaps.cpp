@@ -17,20 +17,6 @@ constexpr Graphics::Color kRed = MakeColor(0xE0, 0x28, 0x28);
 constexpr Graphics::Color kGrey = MakeColor(0x70, 0x70, 0x78);
 constexpr Graphics::Color kPanel = MakeColor(0x14, 0x18, 0x24, 0xE8);
 
-Kit::Rect Area(const Resources::Bitmap& bitmap)
-{
-    const Kit::Point size = bitmap.FrameSize();
-    return {0, 0, size.X, size.Y};
-}
-
-Resources::Bitmap::Generator Draw(Shape shape, Graphics::Color color)
-{
-    return [shape, color](Resources::Bitmap& bitmap) {
-        Graphics::Painter painter(bitmap.Pixels());
-        Fill(painter, Area(bitmap), color, shape);
-    };
-}
-
 // Two triangles pointing the same way, as on a player's wind keys.
 Shape Wind(bool forward)
 {
@@ -56,7 +42,7 @@ constexpr Kit::Rect VideoWindow {465, 86, 865, 311};
 void Gradient(Resources::Bitmap& bitmap)
 {
     Graphics::Painter painter(bitmap.Pixels());
-    const Kit::Rect area = Area(bitmap);
+    const Kit::Rect area = FrameArea(bitmap);
     for (int y = area.Top; y < area.Bottom; ++y) {
         const int t = area.Bottom > 1 ? 255 * y / (area.Bottom - 1) : 0;
         auto mix = [t](int a, int b) { return static_cast<uint8_t>(a + (b - a) * t / 255); };
@@ -76,22 +62,22 @@ Shape TitleMark()
 
 }  // namespace
 
-Resources::Bitmap MediaStop {"MediaStop", 60, 60, 1, Draw(RoundedRect(18, 18, 42, 42, 3), kInk)};
+Resources::Bitmap MediaStop {"MediaStop", 60, 60, 1, FilledShape(RoundedRect(18, 18, 42, 42, 3), kInk)};
 Resources::Bitmap MediaPause {"MediaPause", 60, 60, 1,
-                              Draw(Union(RoundedRect(18, 16, 26, 44, 2), RoundedRect(34, 16, 42, 44, 2)), kInk)};
-Resources::Bitmap MediaPlay {"MediaPlay", 60, 60, 1, Draw(Polygon({{20, 14}, {46, 30}, {20, 46}}), kInk)};
-Resources::Bitmap MediaForward {"MediaForward", 60, 60, 1, Draw(Wind(true), kInk)};
-Resources::Bitmap MediaBackward {"MediaBackward", 60, 60, 1, Draw(Wind(false), kInk)};
+                              FilledShape(Union(RoundedRect(18, 16, 26, 44, 2), RoundedRect(34, 16, 42, 44, 2)), kInk)};
+Resources::Bitmap MediaPlay {"MediaPlay", 60, 60, 1, FilledShape(Polygon({{20, 14}, {46, 30}, {20, 46}}), kInk)};
+Resources::Bitmap MediaForward {"MediaForward", 60, 60, 1, FilledShape(Wind(true), kInk)};
+Resources::Bitmap MediaBackward {"MediaBackward", 60, 60, 1, FilledShape(Wind(false), kInk)};
 
-Resources::Bitmap MediaRepeatAll {"MediaRepeatAll", 22, 20, 1, Draw(Loop(false), kAccent)};
-Resources::Bitmap MediaRepeatOne {"MediaRepeatOne", 22, 20, 1, Draw(Loop(true), kAccent)};
-Resources::Bitmap MediaRepeatOff {"MediaRepeatOff", 22, 20, 1, Draw(Loop(false), kGrey)};
+Resources::Bitmap MediaRepeatAll {"MediaRepeatAll", 22, 20, 1, FilledShape(Loop(false), kAccent)};
+Resources::Bitmap MediaRepeatOne {"MediaRepeatOne", 22, 20, 1, FilledShape(Loop(true), kAccent)};
+Resources::Bitmap MediaRepeatOff {"MediaRepeatOff", 22, 20, 1, FilledShape(Loop(false), kGrey)};
 
 Resources::Bitmap MediaPopUpFrame {"MediaPopUpFrame", 60, 60, 1, Panel(10, kPanel, kAccent, 1)};
 Resources::Bitmap MovieBackground {"MovieBackground", 960, 540, 1, Gradient};
 
 Resources::Bitmap VideoBorderFrame {"VideoBorderFrame", 30, 30, 1, RingFrame(6, 2, kGrey)};
 
-Resources::Bitmap RecordTitle {"RecordTitle", 200, 50, 1, Draw(TitleMark(), kRed)};
+Resources::Bitmap RecordTitle {"RecordTitle", 200, 50, 1, FilledShape(TitleMark(), kRed)};
 
 }  // namespace Bitmaps

@@ -20,18 +20,12 @@ constexpr Graphics::Color kInk = MakeColor(0xF0, 0xF0, 0xF0);
 constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kFocus = Style::FocusFill;
 
-Kit::Rect Area(const Resources::Bitmap& bitmap)
-{
-    const Kit::Point size = bitmap.FrameSize();
-    return {0, 0, size.X, size.Y};
-}
-
 // A cross of two strokes.
 Resources::Bitmap::Generator Cross(Graphics::Color color)
 {
     return [color](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
-        const Kit::Rect area = Area(bitmap);
+        const Kit::Rect area = FrameArea(bitmap);
         Fill(painter, area, color, Segment({4, 4}, {16, 16}, 3));
         Fill(painter, area, color, Segment({16, 4}, {4, 16}, 3));
     };
@@ -42,7 +36,7 @@ Resources::Bitmap::Generator Square(Graphics::Color color)
 {
     return [color](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
-        Fill(painter, Area(bitmap), color, RoundedRect(4, 4, 16, 16, 2));
+        Fill(painter, FrameArea(bitmap), color, RoundedRect(4, 4, 16, 16, 2));
     };
 }
 
