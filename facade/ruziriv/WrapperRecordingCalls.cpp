@@ -9,6 +9,7 @@
 #include "platform/velk/VelkRecording.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -333,6 +334,20 @@ int32_t WrapperRecordingCalls::EnablePowerOffInRecording()
 int32_t WrapperRecordingCalls::GetUSBPopupMsgEnabled()
 {
     return static_cast<int8_t>(VELK_GetUSBPopupMsgEnabled());
+}
+
+Kit::String WrapperRecordingCalls::FileSizeText(uint32_t word)
+{
+    // Unit 3 never comes for a real size; it reads as the next unit up.
+    static constexpr std::array<const char*, 4> Units {"Byte", "KB", "MB", "GB"};
+    const Kit::String digits = Kit::String::FromInt(static_cast<int32_t>(word & 0x3FFFFFFFu));
+    Kit::String grouped;
+    for (int32_t i = 0; i < digits.Length(); ++i) {
+        if (i > 0 && (digits.Length() - i) % 3 == 0)
+            grouped += ",";
+        grouped = grouped + digits.CharAt(i);
+    }
+    return Kit::String("File Size: ") + grouped + Units[word >> 30];
 }
 
 }  // namespace RuziRiv

@@ -54,6 +54,9 @@ public:
     // The size packed as a unit in bits 30 and 31 (0 bytes, 1 KiB, 2 MiB) and
     // the count in bits 0 to 29; 0 for an empty or refused name or a failure.
     uint32_t GetFileSize(const Kit::String& url);
+    // "File Size: " and a GetFileSize word: the count with thousands
+    // separated by "," and the unit ("Byte", "KB", "MB").
+    static Kit::String FileSizeText(uint32_t word);
     bool IsUSBDiskMounted();
     USBDiskStatus* GetUSBDiskStatus();
     int32_t USBDiskFormat();

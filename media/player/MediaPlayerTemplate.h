@@ -104,9 +104,6 @@ public:
     // a negative value is ignored.
     void OnSetShowWaiting(int32_t value);
 
-    // The text of a file size word: the unit in the top two bits, the amount
-    // below, grouped by three digits.
-    static Kit::String FileSizeText(uint32_t word);
     // The clock line for a time: "Mon, Jan 5, 09:30AM".
     static Kit::String ClockText(int32_t weekDay, int32_t month, int32_t day, int32_t hour, int32_t minute);
 

@@ -47,20 +47,6 @@ constexpr std::array<int32_t, 6> HelpKeepingForms {
 
 }  // namespace
 
-Kit::String FileSizeText(uint32_t word)
-{
-    // Unit 3 does not come for a real size; it reads as the next unit up.
-    static constexpr std::array<const char*, 4> Units {"Byte", "KB", "MB", "GB"};
-    const Kit::String digits = Kit::String::FromInt(word & 0x3FFFFFFFu);
-    Kit::String grouped;
-    for (int32_t i = 0; i < digits.Length(); ++i) {
-        if (i > 0 && (digits.Length() - i) % 3 == 0)
-            grouped += ",";
-        grouped = grouped + digits.CharAt(i);
-    }
-    return Kit::String("File Size: ") + grouped + Units[word >> 30];
-}
-
 // ---- The template ------------------------------------------------------------
 
 MediaPlayerBannerTemplate::MediaPlayerBannerTemplate()
@@ -106,7 +92,7 @@ void MediaPlayerBannerTemplate::ChangeTimeOut(int32_t ms)
 
 void MediaPlayerBannerTemplate::ShowFileSize(const Kit::String& path)
 {
-    FileSizeText->OnSetString(MediaPlayer::FileSizeText(Settings().GetFileSize(path)));
+    FileSizeText->OnSetString(RuziRiv::Wrapper::FileSizeText(Settings().GetFileSize(path)));
 }
 
 void MediaPlayerBannerTemplate::GetPlaybackInfo()

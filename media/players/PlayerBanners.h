@@ -16,11 +16,6 @@ class MediaItem;
 
 namespace MediaPlayer {
 
-// "File Size: " and the amount of a size word (the top two bits the unit:
-// 0 Byte, 1 KB, 2 MB; the low 30 bits the amount) grouped by threes with
-// commas, then the unit: "File Size: 1,234,567Byte".
-Kit::String FileSizeText(uint32_t word);
-
 // The common base of the players' information banners: title, item counter,
 // repeat icon and file size over the mini-guide frame. The player creates it,
 // parents it to itself and opens it; the banner takes no keys. Its time-out

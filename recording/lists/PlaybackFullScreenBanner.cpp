@@ -99,7 +99,7 @@ void PlaybackFullScreenBanner::StatusCheckSlot(Kit::XObject*)
 
 void PlaybackFullScreenBanner::ShowFileSize(const Kit::String& path)
 {
-    FileSizeText->OnSetString(Playback::FileSizeText(MainApp::Wrapper.Get()->GetFileSize(path)));
+    FileSizeText->OnSetString(RuziRiv::Wrapper::FileSizeText(MainApp::Wrapper.Get()->GetFileSize(path)));
 }
 
 void PlaybackFullScreenBanner::ChangeTimeOut(int32_t ms)

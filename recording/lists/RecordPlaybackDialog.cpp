@@ -386,7 +386,7 @@ void RecordPlaybackDialog::UpdateContentInfo(Kit::XObject*)
 
 void RecordPlaybackDialog::ShowFileSize(const Kit::String& path)
 {
-    FileSizeText->OnSetString(Playback::FileSizeText(Settings().GetFileSize(path)));
+    FileSizeText->OnSetString(RuziRiv::Wrapper::FileSizeText(Settings().GetFileSize(path)));
 }
 
 void RecordPlaybackDialog::StatusCheckSlot(Kit::XObject*)

@@ -23,20 +23,6 @@ Kit::String PlayTimeFormat(int32_t seconds)
            ":" + Kit::String::FromInt(seconds % 60, 2, u'0');
 }
 
-Kit::String FileSizeText(uint32_t word)
-{
-    // Unit 3 never comes for a real size; it reads as the next unit up.
-    static constexpr std::array<const char*, 4> Units {"Byte", "KB", "MB", "GB"};
-    const Kit::String digits = Kit::String::FromInt(word & 0x3FFFFFFFu);
-    Kit::String grouped;
-    for (int32_t i = 0; i < digits.Length(); ++i) {
-        if (i > 0 && (digits.Length() - i) % 3 == 0)
-            grouped += ",";
-        grouped = grouped + digits.CharAt(i);
-    }
-    return Kit::String("File Size: ") + grouped + Units[word >> 30];
-}
-
 Kit::String RateText(int32_t state, int32_t rate)
 {
     if (rate < 2 || rate > 9)

@@ -29,9 +29,6 @@ inline constexpr int32_t StatusBeginning = 6;
 Kit::String UsbPath(const Kit::String& device);
 // hh:mm:ss, each part with at least two digits.
 Kit::String PlayTimeFormat(int32_t seconds);
-// "File Size: " and the size word of the settings object: the amount (low
-// 30 bits) with thousands separated by "," and the unit of the top two bits.
-Kit::String FileSizeText(uint32_t word);
 // The speed text of a rate step in a play state: "x" and the factor while
 // winding, "x1/" and the divisor in slow motion; empty (hidden) for a rate
 // outside 2 to 9 or another state.

@@ -30,7 +30,7 @@ TEST(MediaBrowseTexts, FileSizesAreGroupedByThousands)
         {0, "File Size: 0Byte"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MediaPlayerTemplate::FileSizeText(c.Word).ToUtf8(), c.Text) << c.Word;
+        EXPECT_EQ(RuziRiv::Wrapper::FileSizeText(c.Word).ToUtf8(), c.Text) << c.Word;
 }
 
 TEST(MediaBrowseTexts, TheClockNamesDayMonthAndTwelveHourTime)

@@ -165,7 +165,7 @@ TEST_F(PhotoViewerTest, OpensOnThePictureAndStepsUntilTheEndReturnsToTheList)
     EXPECT_EQ(viewer->Banner->CounterText->OnGetString(), Kit::String("1/5"));
     // The banner's file size is the picture's own: its metadata were asked
     // for by its place in the folder, not in the playlist.
-    const Kit::String size = MediaPlayer::FileSizeText(Settings().GetFileSize(Bridge().GetMediaItem(1)->Uri));
+    const Kit::String size = RuziRiv::Wrapper::FileSizeText(Settings().GetFileSize(Bridge().GetMediaItem(1)->Uri));
     EXPECT_EQ(viewer->Banner->FileSizeText->OnGetString(), size);
     EXPECT_EQ(viewer->Banner->ResolutionText->OnGetString(), Kit::String("Resolution: 640 X 480"));
 
@@ -458,7 +458,7 @@ TEST(PlayerBannerTexts, FileSizesAreGroupedByThrees)
         {2u << 30 | 12, "File Size: 12MB"},
     };
     for (const auto& s : sizes)
-        EXPECT_EQ(MediaPlayer::FileSizeText(s.Word).ToUtf8(), s.Text);
+        EXPECT_EQ(RuziRiv::Wrapper::FileSizeText(s.Word).ToUtf8(), s.Text);
 }
 
 }  // namespace

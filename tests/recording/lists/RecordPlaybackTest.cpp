@@ -44,7 +44,7 @@ TEST(RecordPlaybackTexts, TimesSizesAndSpeeds)
         {0, "File Size: 0Byte"},
     };
     for (const auto& size : sizes)
-        EXPECT_EQ(Playback::FileSizeText(size.word).ToUtf8(), size.text) << size.word;
+        EXPECT_EQ(RuziRiv::Wrapper::FileSizeText(size.word).ToUtf8(), size.text) << size.word;
 
     // Fast forward pressed again and again from normal play: x2 up to x256,
     // then back to rate 1 with the speed hidden.
