@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "kit/graphics/Color.h"
@@ -11,11 +13,17 @@ namespace Graphics {
 
 class Painter;
 
-// Procedural artwork: the kit's bitmaps are drawn at start-up from simple
-// shapes (rounded panels, frames, arrows, marks) instead of being shipped as
-// pictures. A shape is a test "is this point inside?" in pixel coordinates
-// (pixel (x, y) covers x..x+1, y..y+1); filling samples every pixel 4 x 4
-// times, which gives smooth edges at any size.
+// Procedural artwork: the kit's bitmaps are drawn from simple shapes (rounded
+// panels, frames, arrows, marks) instead of being shipped as pictures. A shape
+// answers "is this point inside?" in pixel coordinates (pixel (x, y) covers
+// x..x+1, y..y+1); filling samples a pixel 4 x 4 times, which gives smooth
+// edges at any size.
+//
+// Sampling every pixel sixteen times through nested shapes is slow, so a
+// shape also knows the area it can reach and can tell of a whole block of
+// pixels that it lies entirely inside or entirely outside it: Fill samples
+// only the pixels an edge crosses and gives every other pixel the coverage
+// its sixteen samples would have given.
 namespace Artwork {
 
 struct PointF {
@@ -23,7 +31,50 @@ struct PointF {
     float Y = 0;
 };
 
-using Shape = std::function<bool(float x, float y)>;
+// A closed box in pixel coordinates.
+struct BoxF {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+};
+
+// What a box of pixels is to a shape.
+enum class Cover { Outside, Inside, Edge };
+
+class Shape {
+public:
+    // The parts a shape is made of (see Artwork.cpp).
+    class Node {
+    public:
+        virtual ~Node() = default;
+        virtual bool Contains(float x, float y) const = 0;
+        // Outside or Inside only when every point of `box` is; Edge whenever
+        // in doubt.
+        virtual Cover Classify(const BoxF& box) const = 0;
+        // A box that holds every point of the shape.
+        virtual BoxF Extent() const = 0;
+    };
+
+    Shape() = default;
+    explicit Shape(std::shared_ptr<const Node> node) : Node_(std::move(node)) {}
+    // Any test "is (x, y) inside?": it reaches everywhere and is sampled
+    // wherever it is filled.
+    template <class Test>
+    requires std::is_invocable_r_v<bool, const Test&, float, float> &&
+        (!std::is_same_v<std::remove_cvref_t<Test>, Shape>)Shape(Test test)
+        : Shape(Wrap(std::function<bool(float, float)>(std::move(test))))
+    {}
+
+    bool operator()(float x, float y) const { return Node_ && Node_->Contains(x, y); }
+    Cover Classify(const BoxF& box) const { return Node_ ? Node_->Classify(box) : Cover::Outside; }
+    BoxF Extent() const { return Node_ ? Node_->Extent() : BoxF {}; }
+
+private:
+    static Shape Wrap(std::function<bool(float, float)> test);
+
+    std::shared_ptr<const Node> Node_;
+};
 
 Shape RoundedRect(float left, float top, float right, float bottom, float radius);
 Shape Circle(float centerX, float centerY, float radius);
@@ -34,6 +85,11 @@ Shape Polygon(std::vector<PointF> points);
 Shape Union(Shape first, Shape second);
 // The points of `outer` that are not in `inner`.
 Shape Difference(Shape outer, Shape inner);
+// The shape moved and resized: a point q is inside when the point
+// pivot + (q - at) * numerator / denominator of `shape` is (both factors
+// above 0), so `pivot` of the shape lands on `at`, the shape scaled by
+// denominator / numerator.
+Shape Scaled(Shape shape, PointF pivot, PointF at, float numerator, float denominator);
 
 // Composites the shape's coverage of every pixel in `area` with `color`.
 void Fill(Painter& painter, const Kit::Rect& area, Color color, const Shape& shape);

@@ -36,9 +36,7 @@ struct DiscLook {
 // (cx, cy).
 Shape Placed(const Shape& shape, float cx, float cy, float size)
 {
-    return [shape, cx, cy, size](float x, float y) {
-        return shape(50.0f + (x - cx) * 100.0f / size, 50.0f + (y - cy) * 100.0f / size);
-    };
+    return Scaled(shape, {50.0f, 50.0f}, {cx, cy}, 100.0f, size);
 }
 
 // Draws one disc per frame, centred in the frame.

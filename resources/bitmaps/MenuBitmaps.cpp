@@ -36,11 +36,9 @@ using Signs = std::vector<Shape>;
 
 // A shape scaled by `scale` around the icon's centre and moved down by `dy`
 // (the top of the frame in the strip).
-Shape Scaled(Shape shape, float scale, float dy)
+Shape AtScale(Shape shape, float scale, float dy)
 {
-    return [shape = std::move(shape), scale, dy](float x, float y) {
-        return shape(kCx + (x - kCx) / scale, kCy + (y - dy - kCy) / scale);
-    };
+    return Graphics::Artwork::Scaled(std::move(shape), {kCx, kCy}, {kCx, kCy + dy}, 1.0f, scale);
 }
 
 // Eight frames of a tile with its signs: lit tiles grow from 80 % to full
@@ -55,11 +53,11 @@ Resources::Bitmap::Generator Tile(Signs signs, bool lit, Graphics::Color signCol
             const float dy = static_cast<float>(area.Top);
             const float scale = lit ? 0.8f + 0.2f * static_cast<float>(frame) / (kIconFrames - 1) : 0.86f;
             Fill(painter, area, lit ? kTileEdgeLit : kTileEdgeDim,
-                 Scaled(RoundedRect(6, 2, kIconWidth - 6, kIconHeight - 2, 10), scale, dy));
+                 AtScale(RoundedRect(6, 2, kIconWidth - 6, kIconHeight - 2, 10), scale, dy));
             Fill(painter, area, lit ? kTileLit : kTileDim,
-                 Scaled(RoundedRect(8.5f, 4.5f, kIconWidth - 8.5f, kIconHeight - 4.5f, 8), scale, dy));
+                 AtScale(RoundedRect(8.5f, 4.5f, kIconWidth - 8.5f, kIconHeight - 4.5f, 8), scale, dy));
             for (const Shape& shape : signs)
-                Fill(painter, area, sign, Scaled(shape, scale, dy));
+                Fill(painter, area, sign, AtScale(shape, scale, dy));
         }
     };
 }
