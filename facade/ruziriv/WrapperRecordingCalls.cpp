@@ -274,9 +274,10 @@ uint32_t WrapperRecordingCalls::GetFileSize(const Kit::String& url)
         return 0;
     uint32_t size[2] = {0, 0};  // low word, high word
     const int32_t result = VELK_Get_File_Size(path.Get(), size);
-    if (result > 0)
-        return static_cast<uint32_t>(result) << 30;  // the unit field alone, as the middleware means it
-    if (result < 0)
+    // A failed call has no size: its code moved into the unit bits would read
+    // as "0MB" (argument) or "0Byte" (not found) of a file that holds
+    // megabytes.
+    if (result != 0)
         return 0;
     return PackFileSize(size[0], size[1]);
 }

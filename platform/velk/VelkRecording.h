@@ -124,7 +124,8 @@ int32_t VELK_Record_Playback_Update_TitleName(const char* path, int32_t id, cons
 
 // Files on the USB disk (paths below the mount point).
 int32_t VELK_Delete_File(const char* path);
-// Size of a file as two words {low, high}.
+// Size of a file of any removable medium (below /mnt/removable) as two
+// words {low, high}.
 int32_t VELK_Get_File_Size(const char* path, uint32_t* size);
 
 // The USB disk used for recording: mounted flag, mount point (a

@@ -46,6 +46,19 @@ bool EmptyUsbDisk()
     return ok && !error;
 }
 
+// Every removable medium, the recording disk and the sticks beside it, is
+// mounted under this folder: the size of a file can be asked of any of them,
+// as the media screens do for the photos, songs and films they list.
+constexpr const char* kRemovableMedia = "/mnt/removable";
+
+bool OnRemovableMedium(const std::string& path, std::string& resolved)
+{
+    if (path.empty() || path[0] != '/')
+        return false;
+    resolved = Kit::ResolvePath(path);
+    return Kit::IsWithin(Kit::ResolvePath(kRemovableMedia), resolved);
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,7 +82,7 @@ int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
     if (call.Run()) {
         std::string resolved;
         struct stat info {};
-        if (!path || !size || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
+        if (!path || !size || !OnRemovableMedium(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
             result = VELK_ERROR_ARGUMENT;
         else if (stat(resolved.c_str(), &info) != 0)
             result = VELK_ERROR_NOT_FOUND;

@@ -209,7 +209,8 @@ TEST_F(RecordingOperationsTest, FileSizeIsPackedByUnit)
         {0, 0x40000000, 1, 0x80000000 + 5120},  // 5 GiB
         {0, 0, 0x40000, 0x80000000},            // 2^50 bytes: the count is cut to 30 bits
         {-1, 512, 0, 0},
-        {2, 512, 0, 0x80000000},  // a positive result is the unit alone
+        {2, 512, 0, 0},  // a failure has no size, whatever its code
+        {4, 512, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Result << " " << c.Low << " " << c.High);

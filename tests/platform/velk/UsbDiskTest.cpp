@@ -102,4 +102,32 @@ TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALi
     }
 }
 
+TEST_F(PlatformUsbDiskTest, FileSizesAreAnsweredOnEveryRemovableMediumAndNowhereElse)
+{
+    const fs::path stick = Kit::ResolvePath("/mnt/removable/usbb");
+    fs::create_directories(stick / "Photos");
+    std::ofstream(stick / "Photos" / "big.jpg") << std::string(3 * 1024 * 1024 + 5, 'x');
+    fs::create_directories(Disk);
+    std::ofstream(Disk / "rec0001.mpg") << std::string(512, 'x');
+    const struct {
+        const char* Path;
+        int32_t Result;
+        uint32_t Low;
+    } cases[] = {
+        {"/mnt/removable/usbb/Photos/big.jpg", VELK_OK, 3 * 1024 * 1024 + 5},
+        {"/mnt/removable/usba/rec0001.mpg", VELK_OK, 512},
+        {"/mnt/removable/usbb/Photos/none.jpg", VELK_ERROR_NOT_FOUND, 0},
+        {"/mnt/removable/../outside/file.txt", VELK_ERROR_ARGUMENT, 0},
+        {"/mnt/nvram/APP_NVRAM.dat", VELK_ERROR_ARGUMENT, 0},
+        {"mnt/removable/usbb/Photos/big.jpg", VELK_ERROR_ARGUMENT, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        uint32_t size[2] = {0, 0};
+        EXPECT_EQ(VELK_Get_File_Size(c.Path, size), c.Result);
+        EXPECT_EQ(size[0], c.Low);
+        EXPECT_EQ(size[1], 0u);
+    }
+}
+
 }  // namespace
