@@ -135,6 +135,15 @@ thread_local int t_guiSemaphoreDepth = 0;
 // service layer's): the GUI loop's wait for an event ends for them.
 std::atomic<int> t_layerWaiting {0};
 
+// True while the screen has something drawn that is not shown yet: the
+// first screen after start-up, before the loop has updated once. The loop
+// does not wait for an event then, or a new set would show its first screen
+// only after the idle wait of a second.
+bool FramePending()
+{
+    return !g_display.FirstFrameDone && rootObject.load() != nullptr;
+}
+
 bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
 {
     auto& timeLine = Kit::TimeLine::Instance();
@@ -142,7 +151,7 @@ bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
     int64_t deadline = timeoutMs < 0 ? -1 : now + timeoutMs;
     if (const auto due = Kit::NextTimerDue())
         deadline = deadline < 0 ? *due : std::min(deadline, *due);
-    if (KitIsSignalPending())
+    if (KitIsSignalPending() || FramePending())
         deadline = now;
     // A media-layer thread that waits for the GUI semaphore ends the wait as
     // an event would, so that the section ends and the semaphore is free.
@@ -167,7 +176,7 @@ void ReportOsdState()
 void WaitAndHandleEvent()
 {
     Root* root = rootObject;
-    const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending();
+    const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending() || FramePending();
     const LoopWait wait = ChooseLoopWait(busy, KitIsTimerEnabled());
     if (!wait.IdlePass) {
         const int32_t seen = lastNotified.load();
@@ -383,9 +392,16 @@ int ReleaseDorvGuiSem(void)
     }
     // The GUI thread lets a waiting media-layer thread have the semaphore
     // before it takes it again for its next section.
-    if (Kit::IsGuiThread() && MainApp::t_layerWaiting.load() > 0)
-        Kit::TimeLine::Instance().Wait(-1, [] { return MainApp::t_layerWaiting.load() == 0; });
-    usleep(1);
+    // Another thread gets a moment to take the semaphore before this one
+    // comes back for it. The GUI thread has just waited for any such thread
+    // above; sleeping there as well would only wake the idle loop three more
+    // times a turn.
+    if (Kit::IsGuiThread()) {
+        if (MainApp::t_layerWaiting.load() > 0)
+            Kit::TimeLine::Instance().Wait(-1, [] { return MainApp::t_layerWaiting.load() == 0; });
+    } else {
+        usleep(1);
+    }
     return 1;
 }
 
@@ -424,12 +440,15 @@ void DispatchEvent(Core::Event* event)
 void UpdateRoot(Root* root)
 {
     auto& display = Kit::Display::Instance();
+    // The first screen is shown at the end of this update: the cleared OSD
+    // and whatever the root draws on it.
+    bool firstFrame = false;
     if (!g_display.FirstFrameDone) {
         g_display.FirstFrameDone = true;
         if (IDirectFBSurface* osd = display.Osd()) {
             osd->Clear(osd, 0, 0, 0, 0);
             display.Present(DFBRegion {0, 0, kScreenWidth - 1, kScreenHeight - 1});
-            Kit::StartPhaseDone("first frame");
+            firstFrame = true;
         }
         VELK_RenderClient(0, 2);
         zorn_tavik_start_up_done();
@@ -464,6 +483,8 @@ void UpdateRoot(Root* root)
     }
     // The simulated video plane under the display may have changed.
     display.RefreshVideo();
+    if (firstFrame)
+        Kit::StartPhaseDone("first frame");
 }
 
 void gui_task_entry(void*)
