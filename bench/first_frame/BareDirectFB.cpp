@@ -52,6 +52,7 @@ int main()
     DirectFBSetOption("no-sighandler", nullptr);
     DirectFBSetOption("disable-module", "gl");
     DirectFBSetOption("disable-module", "gles2");
+    DirectFBSetOption("memcpy", "libc");
     IDirectFB* dfb = nullptr;
     if (DirectFBCreate(&dfb) != DFB_OK)
         return 1;

@@ -129,6 +129,11 @@ bool Display::Open(Mode mode)
     DirectFBSetOption("no-sighandler", nullptr);
     DirectFBSetOption("disable-module", "gl");
     DirectFBSetOption("disable-module", "gles2");
+    // DirectFB times its copy routines at start-up and keeps the quickest of
+    // that moment, so on a busy machine two runs may copy every frame
+    // differently; the C library's memcpy is the quickest here and makes
+    // every run the same (and the start-up shorter).
+    DirectFBSetOption("memcpy", "libc");
     if (!Check(DirectFBCreate(&Dfb_), "DirectFBCreate")) {
         Dfb_ = nullptr;
         return false;
