@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# How soon the first screen appears: the program started headless on a set
-# (a root an earlier run made) with TVUI_TRACE_START=1, its start-up phases (DirectFB, fonts, settings
-# and subsystems, threads) and its first presented frame counted from the
-# moment it was started, beside a bare DirectFB program's first frame
-# (bench/first_frame/BareDirectFB.cpp) started the same way; medians of RUNS
-# runs each, taken in turns, and the resident high-water mark at that frame.
+# How soon the first screen appears, on a fresh set (no settings file: the
+# first page of first-time setup) and on a set past first-time setup (a root
+# an earlier run took through it): the program started headless with
+# TVUI_TRACE_START=1, its start-up phases (DirectFB, fonts, settings and
+# subsystems, threads) and its first presented frame (the first update of
+# the screen, with what the root drew) counted from the moment it was
+# started, beside a bare DirectFB program's first frame
+# (bench/first_frame/BareDirectFB.cpp, the same DirectFB options) started the
+# same way; medians of RUNS runs each, the three taken in turns, and the
+# resident high-water mark at that frame.
 # Usage: bash bench/first_frame.sh [BUILD_DIR] [RUNS]   (default build-release, 7)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,12 +29,20 @@ measure() {
     awk -F'|' -v start="$start" '{ printf "%s|%.1f|%s\n", $1, ($2 - start) / 1e6, $3 }' >>"$file"
 }
 
-# The set as it usually starts: its settings file and its USB disk made by
-# an earlier run (a new root makes the disk's recordings first).
-"$build/app/tvui" --headless --root "$out/root" --keys "$out/quit.keys" >/dev/null 2>&1
+# The set past first-time setup: its first choices (language, time zone,
+# daylight saving, tuner, antenna, no scan), then the start-up banner's six
+# seconds, as bench/key_instructions.sh plays them; its settings file and
+# USB disk stay for the runs.
+printf '%s\n' "wait 1000" "key OK" "wait 500" "key DOWN" "key DOWN" "key OK" "wait 500" "key OK" "wait 500" \
+  "key OK" "wait 500" "key OK" "wait 500" "key EXIT" "wait 1000" "wait 8000" "quit" >"$out/setup.keys"
+"$build/app/tvui" --headless --root "$out/setup" --keys "$out/setup.keys" >/dev/null 2>&1
+grep -q '^\[SetupStep\]<9>' "$out/setup/mnt/nvram/APP_NVRAM.dat" 2>/dev/null ||
+  echo "first_frame: warning: the set did not finish first-time setup" >&2
 for run in $(seq "$runs"); do
-  measure "$out/tvui" "$build/app/tvui" --headless --root "$out/root" --keys "$out/quit.keys"
-  measure "$out/bare" "$build/bench/first_frame/bare_directfb"
+  rm -rf "$out/fresh"
+  measure "$out/fresh.txt" "$build/app/tvui" --headless --root "$out/fresh" --keys "$out/quit.keys"
+  measure "$out/setup.txt" "$build/app/tvui" --headless --root "$out/setup" --keys "$out/quit.keys"
+  measure "$out/bare.txt" "$build/bench/first_frame/bare_directfb"
 done
 
 # The median of each phase's milliseconds and high-water marks, in the
@@ -42,11 +54,17 @@ medians() {
     echo "$phase|$(awk -F'|' -v p="$phase" '$1 == p { print $2 }' "$1" | median)|$(awk -F'|' -v p="$phase" '$1 == p { print $3 }' "$1" | median)"
   done
 }
-medians "$out/tvui" >"$out/tvui.med"
-medians "$out/bare" >"$out/bare.med"
+for set in fresh setup bare; do
+  medians "$out/$set.txt" >"$out/$set.med"
+done
+first() { awk -F'|' '$1 == "first frame" { print $2 }' "$1"; }
 echo "first frame: medians of $runs runs, milliseconds from start"
-awk -F'|' '{ printf "  tvui %-26s %7.1f ms  high-water %6d kB\n", $1, $2, $3 }' "$out/tvui.med"
-awk -F'|' '{ printf "  bare DirectFB %-17s %7.1f ms  high-water %6d kB\n", $1, $2, $3 }' "$out/bare.med"
-tvui="$(awk -F'|' '$1 == "first frame" { print $2 }' "$out/tvui.med")"
-bare="$(awk -F'|' '$1 == "first frame" { print $2 }' "$out/bare.med")"
-awk -v a="$tvui" -v b="$bare" 'BEGIN { if (b > 0) printf "  x_bare_directfb=%.2f\n", a / b }'
+for set in fresh setup; do
+  label="fresh set"
+  [ "$set" = setup ] && label="set past setup"
+  awk -F'|' -v label="$label" '{ printf "  tvui, %s: %-24s %7.1f ms  high-water %6d kB\n", label, $1, $2, $3 }' "$out/$set.med"
+done
+awk -F'|' '{ printf "  bare DirectFB: %-24s %7.1f ms  high-water %6d kB\n", $1, $2, $3 }' "$out/bare.med"
+bare="$(first "$out/bare.med")"
+awk -v a="$(first "$out/fresh.med")" -v b="$bare" 'BEGIN { if (b > 0) printf "  fresh set x_bare_directfb=%.2f\n", a / b }'
+awk -v a="$(first "$out/setup.med")" -v b="$bare" 'BEGIN { if (b > 0) printf "  set past setup x_bare_directfb=%.2f\n", a / b }'

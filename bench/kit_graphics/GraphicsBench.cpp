@@ -119,15 +119,22 @@ double ScreenCopySeconds()
 }
 
 // Prints its time over a copy of a whole screen of pixels (x_memcpy), the
-// two taking turns in every iteration.
+// yardstick of a full redraw, measured the same way: the two take turns in
+// every iteration, each timed on this thread's CPU clock, so each starts
+// with the caches as the other left them (the copy's 4 MB of source and
+// target pass through the caches between two redraws, the redraw's OSD,
+// bitmaps and glyphs between two copies) and a machine whose load changes
+// weighs on both alike. The ratio is of the medians of the iterations
+// (us_ours, us_memcpy), which a few iterations slowed by other processes
+// do not move.
 void BM_FullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();
     Surface osd(Kit::Display::Instance().Osd());
     std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
     std::vector<std::uint32_t> to(960 * 540);
-    double ours = 0;
-    double copies = 0;
+    std::vector<double> ours;
+    std::vector<double> copies;
     for (auto _ : state) {
         const double start = Bench::ThreadSeconds();
         {
@@ -139,11 +146,15 @@ void BM_FullScreenRedraw(benchmark::State& state)
         std::memcpy(to.data(), from.data(), from.size() * 4);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-        ours += middle - start;
-        copies += Bench::ThreadSeconds() - middle;
+        ours.push_back(middle - start);
+        copies.push_back(Bench::ThreadSeconds() - middle);
     }
-    if (copies > 0)
-        state.counters["x_memcpy"] = ours / copies;
+    const double ourMedian = Bench::Median(ours);
+    const double copyMedian = Bench::Median(copies);
+    state.counters["us_ours"] = ourMedian * 1e6;
+    state.counters["us_memcpy"] = copyMedian * 1e6;
+    if (copyMedian > 0)
+        state.counters["x_memcpy"] = ourMedian / copyMedian;
 }
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 // same work on the same 960 x 540 ARGB pixels in the same run:
 // - the cleared scene: an opaque clear, a translucent full-screen layer, four
 //   opaque rectangles and 24 lines of text as coverage masks;
-// - the same over a varied opaque picture (a photo or a video frame) drawn
+// - the same over a varied opaque picture (a photo or a video frame) copied
 //   first instead of the clear, where no run of one colour lies under the
 //   layer.
 // Each benchmark prints both times (us_ours, us_pixman), their ratio
@@ -162,7 +162,9 @@ struct Scene {
     [[gnu::noinline]] void DrawTheirs(bool varied)
     {
         if (varied) {
-            pixman_image_composite32(PIXMAN_OP_OVER, PictureImage, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+            // The picture is opaque: pixman copies it (SRC), as the painter
+            // does with an opaque bitmap.
+            pixman_image_composite32(PIXMAN_OP_SRC, PictureImage, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
         } else {
             const pixman_box32_t all {0, 0, kWidth, kHeight};
             pixman_image_fill_boxes(PIXMAN_OP_SRC, Target, &Premultiplied(kClearArgb), 1, &all);

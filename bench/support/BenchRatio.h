@@ -41,6 +41,20 @@ private:
     double Start_;
 };
 
+// The middle value of some timings (the mean of the two middle ones for an
+// even count); 0 for none.
+inline double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    const std::size_t half = samples.size() / 2;
+    std::nth_element(samples.begin(), samples.begin() + half, samples.end());
+    const double upper = samples[half];
+    if (samples.size() % 2)
+        return upper;
+    return (*std::max_element(samples.begin(), samples.begin() + half) + upper) / 2;
+}
+
 // The median of `runs` timings of `work` (each repeated until it takes at
 // least a millisecond), in seconds per call; measured once per name and
 // process.
