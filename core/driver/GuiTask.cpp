@@ -495,9 +495,11 @@ void gui_task_entry(void*)
     // g_ewRunning, ends the loop.
     while (g_ewRunning && !g_terminateRequested) {
         Step(8);
+        Kit::TurnBegins();
         if (!RunSection(ReportOsdState) || !RunSection(WaitAndHandleEvent) || !RunSection(RunTimersSignalsAndUpdate))
             continue;
         display.EndTurn();
+        Kit::TurnEnds();
     }
     TearDown();
 }
