@@ -10,8 +10,37 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Graphics {
+
+namespace {
+
+// Sets every pixel of `target` (inside the buffer) to `argb`.
+void StoreRect(const Resources::PixelBuffer& buffer, const Kit::Rect& target, std::uint32_t argb)
+{
+    if (target.IsEmpty())
+        return;
+    // A word of four equal bytes (transparent black, as every update clears
+    // to, or opaque white) is set by the C library's memset, which stores in
+    // the widest words the processor has; whole rows of the target are one
+    // block.
+    if (argb == (argb & 0xFFu) * 0x01010101u) {
+        const auto byte = static_cast<int>(argb & 0xFFu);
+        if (target.Left == 0 && target.Right == buffer.Width && buffer.Stride == buffer.Width) {
+            std::memset(buffer.Row(target.Top), byte,
+                        static_cast<std::size_t>(target.Height()) * static_cast<std::size_t>(buffer.Width) * 4);
+            return;
+        }
+        for (int y = target.Top; y < target.Bottom; ++y)
+            std::memset(buffer.Row(y) + target.Left, byte, static_cast<std::size_t>(target.Width()) * 4);
+        return;
+    }
+    for (int y = target.Top; y < target.Bottom; ++y)
+        std::fill(buffer.Row(y) + target.Left, buffer.Row(y) + target.Right, argb);
+}
+
+}  // namespace
 
 Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
 {
@@ -76,10 +105,7 @@ void Painter::Clear(Color color)
 
 void Painter::CopyRect(const Kit::Rect& area, Color color)
 {
-    const Kit::Rect target = ToTarget(area);
-    const std::uint32_t argb = ToArgb(color);
-    for (int y = target.Top; y < target.Bottom; ++y)
-        std::fill(Target_.Row(y) + target.Left, Target_.Row(y) + target.Right, argb);
+    StoreRect(Target_, ToTarget(area), ToArgb(color));
 }
 
 void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
@@ -88,8 +114,7 @@ void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint3
         return;
     const std::uint32_t rgb = argb & 0xFFFFFFu;
     if (alpha == 255) {
-        for (int y = target.Top; y < target.Bottom; ++y)
-            std::fill(Target_.Row(y) + target.Left, Target_.Row(y) + target.Right, 0xFF000000u | rgb);
+        StoreRect(Target_, target, 0xFF000000u | rgb);
         return;
     }
     for (int y = target.Top; y < target.Bottom; ++y)

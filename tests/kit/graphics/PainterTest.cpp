@@ -250,4 +250,42 @@ TEST(PainterTest, TranslucentBordersAndLinesCoverEachPixelOnce)
     EXPECT_EQ(linePixels, 10);
 }
 
+// Copies and opaque fills set exactly their rectangle, whether the colour is
+// one byte four times (set as bytes) or not, in whole rows or in part of a
+// wider buffer.
+TEST(PainterTest, CopiesAndOpaqueFillsSetExactlyTheirArea)
+{
+    constexpr int kWidth = 12;
+    constexpr int kStride = 16;
+    constexpr int kHeight = 6;
+    const struct {
+        const char* Name;
+        int Width;  // of the buffer; the stride stays kStride unless it is kStride
+        Kit::Rect Area;
+        std::uint32_t Argb;
+        bool Opaque;  // FillRect with an opaque colour instead of CopyRect
+    } cases[] = {
+        {"transparent, whole rows", kStride, {0, 1, kStride, 4}, 0x00000000u, false},
+        {"transparent, part of rows", kWidth, {3, 2, 9, 5}, 0x00000000u, false},
+        {"white, whole rows", kStride, {-2, -1, 40, 3}, 0xFFFFFFFFu, true},
+        {"white, part of rows", kWidth, {0, 0, kWidth, kHeight}, 0xFFFFFFFFu, false},
+        {"a colour, part of rows", kWidth, {1, 1, 5, 6}, 0x80402010u, false},
+        {"an opaque colour", kStride, {2, 0, 7, 2}, 0xFF402010u, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::uint32_t> pixels(kStride * kHeight, 0x12345678u);
+        Painter painter(Resources::PixelBuffer {pixels.data(), c.Width, kHeight, kStride});
+        if (c.Opaque)
+            painter.FillRect(c.Area, FromArgb(c.Argb));
+        else
+            painter.CopyRect(c.Area, FromArgb(c.Argb));
+        const Kit::Rect inside = c.Area.Intersect({0, 0, c.Width, kHeight});
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kStride; ++x)
+                EXPECT_EQ(pixels[y * kStride + x], inside.Contains(Kit::Point {x, y}) ? c.Argb : 0x12345678u)
+                    << x << "," << y;
+    }
+}
+
 }  // namespace
