@@ -29,12 +29,11 @@ measure() {
     awk -F'|' -v start="$start" '{ printf "%s|%.1f|%s\n", $1, ($2 - start) / 1e6, $3 }' >>"$file"
 }
 
-# The set past first-time setup: its first choices (language, time zone,
-# daylight saving, tuner, antenna, no scan), then the start-up banner's six
-# seconds, as bench/key_instructions.sh plays them; its settings file and
-# USB disk stay for the runs.
-printf '%s\n' "wait 1000" "key OK" "wait 500" "key DOWN" "key DOWN" "key OK" "wait 500" "key OK" "wait 500" \
-  "key OK" "wait 500" "key OK" "wait 500" "key EXIT" "wait 1000" "wait 8000" "quit" >"$out/setup.keys"
+# The set past first-time setup: taken through it once (setup_keys); its
+# settings file and USB disk stay for the runs.
+# shellcheck source=support/setup_keys.sh
+source "$here/bench/support/setup_keys.sh"
+{ setup_keys; echo quit; } >"$out/setup.keys"
 "$build/app/tvui" --headless --root "$out/setup" --keys "$out/setup.keys" >/dev/null 2>&1
 grep -q '^\[SetupStep\]<9>' "$out/setup/mnt/nvram/APP_NVRAM.dat" 2>/dev/null ||
   echo "first_frame: warning: the set did not finish first-time setup" >&2

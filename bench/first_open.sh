@@ -14,10 +14,9 @@ runs="${2:-5}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-# First-time setup's first choices and the start-up banner's six seconds, as
-# bench/key_instructions.sh plays them.
-printf '%s\n' "wait 1000" "key OK" "wait 500" "key DOWN" "key DOWN" "key OK" "wait 500" "key OK" "wait 500" \
-  "key OK" "wait 500" "key OK" "wait 500" "key EXIT" "wait 1000" "wait 8000" "quit" >"$out/setup.keys"
+# shellcheck source=support/setup_keys.sh
+source "$here/bench/support/setup_keys.sh"
+{ setup_keys; echo quit; } >"$out/setup.keys"
 "$build/app/tvui" --headless --root "$out/setup" --keys "$out/setup.keys" >/dev/null 2>&1
 
 screens=("main menu|key MENU;wait 1500"

@@ -32,13 +32,9 @@ fi
 [ "$which" = views ] && exit 0
 
 keys=1000
-# A new set starts in first-time setup: its first choices (language, time
-# zone, daylight saving, tuner, antenna, no scan), then the start-up banner's
-# six seconds, leave it on plain TV.
-setup_keys() {
-  printf '%s\n' "wait 1000" "key OK" "wait 500" "key DOWN" "key DOWN" "key OK" "wait 500" "key OK" "wait 500" \
-    "key OK" "wait 500" "key OK" "wait 500" "key EXIT" "wait 1000" "wait 8000"
-}
+# A new set starts in first-time setup; setup_keys leaves it on plain TV.
+# shellcheck source=support/setup_keys.sh
+source "$here/bench/support/setup_keys.sh"
 # The warm-up pays for what a key does the first time (glyphs, forms, pages).
 warmup() {
   setup_keys
