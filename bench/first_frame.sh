@@ -35,7 +35,7 @@ measure() {
 source "$here/bench/support/setup_keys.sh"
 { setup_keys; echo quit; } >"$out/setup.keys"
 "$build/app/tvui" --headless --root "$out/setup" --keys "$out/setup.keys" >/dev/null 2>&1
-grep -q '^\[SetupStep\]<9>' "$out/setup/mnt/nvram/APP_NVRAM.dat" 2>/dev/null ||
+grep -q '^\[SetupStep\]=<9>' "$out/setup/mnt/nvram/APP_NVRAM.dat" 2>/dev/null ||
   echo "first_frame: warning: the set did not finish first-time setup" >&2
 for run in $(seq "$runs"); do
   rm -rf "$out/fresh"

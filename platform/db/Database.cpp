@@ -120,10 +120,16 @@ void Database::Close()
 
 bool Database::CreateTables()
 {
+    // One transaction for the whole schema: a new database waits for the
+    // disk once, not once a table.
+    if (sqlite3_exec(Handle_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
     for (const char* sql : kSchema)
-        if (sqlite3_exec(Handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(Handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
-    return true;
+        }
+    return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool Database::Transaction(const std::function<bool()>& work)
@@ -131,13 +137,16 @@ bool Database::Transaction(const std::function<bool()>& work)
     std::lock_guard lock(Lock_);
     if (!Open())
         return false;
-    if (sqlite3_exec(Handle_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // Inside another transaction the work is a savepoint of it: undone alone
+    // when it fails, written with the outer one when it succeeds.
+    const bool nested = sqlite3_get_autocommit(Handle_) == 0;
+    if (sqlite3_exec(Handle_, nested ? "SAVEPOINT work" : "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     if (!work()) {
-        sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(Handle_, nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(Handle_, nested ? "RELEASE work" : "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 int64_t Database::LastInsertId() const

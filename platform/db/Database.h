@@ -53,7 +53,8 @@ public:
         int Index_ = 0;
     };
 
-    // Runs `work` inside one transaction; rolled back when it returns false.
+    // Runs `work` inside one transaction (a savepoint of the one already
+    // open, when there is one); rolled back when it returns false.
     bool Transaction(const std::function<bool()>& work);
     int64_t LastInsertId() const;
     int Changes() const;

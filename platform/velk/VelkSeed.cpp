@@ -147,18 +147,23 @@ void PlugInUsbDisk()
         return;
     const int64_t now = Tv().LocalSeconds();
     const int64_t today = now - ((now % kDay) + kDay) % kDay;
-    int number = 0;
-    for (std::string line; std::getline(file, line);) {
-        ++number;
-        const auto words = Sim::DataWords(line);
-        if (words.empty() || words[0][0] == '#')
-            continue;
-        const bool ok = words[0] == "recording"  ? SeedRecording(words, today)
-                        : words[0] == "schedule" ? SeedSchedule(words, today)
-                                                 : false;
-        if (!ok)
-            std::fprintf(stderr, "sim: %s line %d not understood\n", path.c_str(), number);
-    }
+    // One transaction for the whole file: one each would wait for the disk
+    // to sync two dozen times while the new set starts.
+    Database().Transaction([&] {
+        int number = 0;
+        for (std::string line; std::getline(file, line);) {
+            ++number;
+            const auto words = Sim::DataWords(line);
+            if (words.empty() || words[0][0] == '#')
+                continue;
+            const bool ok = words[0] == "recording"  ? SeedRecording(words, today)
+                            : words[0] == "schedule" ? SeedSchedule(words, today)
+                                                     : false;
+            if (!ok)
+                std::fprintf(stderr, "sim: %s line %d not understood\n", path.c_str(), number);
+        }
+        return true;
+    });
 }
 
 }  // namespace Velk

@@ -157,4 +157,37 @@ TEST_F(PlatformScheduleDatabaseTest, GuideGivesTheShowOnAirAndPagesForward)
     EXPECT_STREQ(program.Theme, "Movie");
 }
 
+TEST_F(PlatformScheduleDatabaseTest, ATransactionInsideAnotherIsUndoneAloneOrKeptWithIt)
+{
+    auto& database = Sim::Database::Instance();
+    const struct {
+        const char* Name;
+        bool InnerSucceeds;
+        bool OuterSucceeds;
+        int TimersKept;
+    } cases[] = {
+        {"both succeed", true, true, 2},
+        {"the inner one fails", false, true, 1},
+        {"the outer one fails after the inner one", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(database.Transaction(
+            [] { return Sim::Database::Statement(Sim::Database::Instance(), "DELETE FROM scheduled").Execute(); }));
+        const bool outer = database.Transaction([&] {
+            EXPECT_EQ(DB_Insert_Scheduled_Data(Record(1), 0, 0, "KABC-HD", "Outer", ""), DB_OK);
+            const bool inner = database.Transaction([&] {
+                EXPECT_EQ(DB_Insert_Scheduled_Data(Record(2), 0, 0, "KABC-HD", "Inner", ""), DB_OK);
+                return c.InnerSucceeds;
+            });
+            EXPECT_EQ(inner, c.InnerSucceeds);
+            return c.OuterSucceeds;
+        });
+        EXPECT_EQ(outer, c.OuterSucceeds);
+        Sim::Database::Statement count(database, "SELECT COUNT(*) FROM scheduled");
+        ASSERT_TRUE(count.Next());
+        EXPECT_EQ(count.Int(0), c.TimersKept);
+    }
+}
+
 }  // namespace
