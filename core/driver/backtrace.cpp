@@ -195,25 +195,49 @@ void Prepare(const char* given, unsigned long bias)
     object.Leading = bfd_get_symbol_leading_char(file);
 }
 
-int PrepareOne(dl_phdr_info* info, size_t, void*)
+// The objects to read, as dl_iterate_phdr lists them: the loader holds its
+// lock while it calls back, and every other thread that loads a library,
+// starts a thread or unwinds an exception waits for it, so reading the
+// tables (tens of milliseconds each) comes after the listing.
+struct ListedObject {
+    char Path[PATH_MAX];
+    unsigned long Bias;
+};
+ListedObject g_listed[kMaxObjects];
+int g_listedCount = 0;
+
+int ListOne(dl_phdr_info* info, size_t, void*)
 {
     bool executable = false;
     for (int i = 0; i < info->dlpi_phnum; ++i)
         if (info->dlpi_phdr[i].p_type == PT_LOAD && (info->dlpi_phdr[i].p_flags & PF_X))
             executable = true;
-    if (!executable)
+    if (!executable || g_listedCount >= kMaxObjects)
         return 0;
+    ListedObject& listed = g_listed[g_listedCount];
     if (info->dlpi_name && info->dlpi_name[0] == '/') {
-        Prepare(info->dlpi_name, info->dlpi_addr);
+        if (strlen(info->dlpi_name) >= sizeof(listed.Path))
+            return 0;
+        strcpy(listed.Path, info->dlpi_name);
     } else if (!info->dlpi_name || !info->dlpi_name[0]) {
-        char self[256];
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
-        if (n > 0) {
-            self[n] = '\0';
-            Prepare(self, info->dlpi_addr);
-        }
+        const ssize_t n = readlink("/proc/self/exe", listed.Path, sizeof(listed.Path) - 1);
+        if (n <= 0)
+            return 0;
+        listed.Path[n] = '\0';
+    } else {
+        return 0;
     }
+    listed.Bias = info->dlpi_addr;
+    ++g_listedCount;
     return 0;
+}
+
+// Reads the symbol tables of every object of the process.
+void PrepareAll()
+{
+    dl_iterate_phdr(ListOne, nullptr);
+    for (int i = 0; i < g_listedCount; ++i)
+        Prepare(g_listed[i].Path, g_listed[i].Bias);
 }
 
 const PreparedObject* ObjectFor(const char* path)
@@ -625,7 +649,7 @@ void zorn_tavik_arm_backtrace(void)
                 }
             }
             bfd_init();
-            dl_iterate_phdr(PrepareOne, nullptr);
+            PrepareAll();
             g_preparation.store(2, std::memory_order_release);
         });
         std::atexit([] {
