@@ -3,9 +3,10 @@
 # first page of first-time setup) and on a set past first-time setup (a root
 # an earlier run took through it): the program started headless with
 # TVUI_TRACE_START=1, its start-up phases (DirectFB, fonts, settings and
-# subsystems, threads) and its first presented frame (the first update of
-# the screen, with what the root drew) counted from the moment it was
-# started, beside a bare DirectFB program's first frame
+# subsystems, threads, the first frame: the cleared screen) and its first
+# screen (the first update that showed what the root drew: the setup page,
+# the start-up banner) counted from the moment it was started, beside a bare
+# DirectFB program's first frame
 # (bench/first_frame/BareDirectFB.cpp, the same DirectFB options) started the
 # same way; medians of RUNS runs each, the three taken in turns, and the
 # resident high-water mark at that frame.
@@ -56,14 +57,14 @@ medians() {
 for set in fresh setup bare; do
   medians "$out/$set.txt" >"$out/$set.med"
 done
-first() { awk -F'|' '$1 == "first frame" { print $2 }' "$1"; }
-echo "first frame: medians of $runs runs, milliseconds from start"
+first() { awk -F'|' -v phase="$2" '$1 == phase { print $2 }' "$1"; }
+echo "first screen: medians of $runs runs, milliseconds from start"
 for set in fresh setup; do
   label="fresh set"
   [ "$set" = setup ] && label="set past setup"
   awk -F'|' -v label="$label" '{ printf "  tvui, %s: %-24s %7.1f ms  high-water %6d kB\n", label, $1, $2, $3 }' "$out/$set.med"
 done
 awk -F'|' '{ printf "  bare DirectFB: %-24s %7.1f ms  high-water %6d kB\n", $1, $2, $3 }' "$out/bare.med"
-bare="$(first "$out/bare.med")"
-awk -v a="$(first "$out/fresh.med")" -v b="$bare" 'BEGIN { if (b > 0) printf "  fresh set x_bare_directfb=%.2f\n", a / b }'
-awk -v a="$(first "$out/setup.med")" -v b="$bare" 'BEGIN { if (b > 0) printf "  set past setup x_bare_directfb=%.2f\n", a / b }'
+bare="$(first "$out/bare.med" "first frame")"
+awk -v a="$(first "$out/fresh.med" "first screen")" -v b="$bare" 'BEGIN { if (b > 0) printf "  fresh set x_bare_directfb=%.2f\n", a / b }'
+awk -v a="$(first "$out/setup.med" "first screen")" -v b="$bare" 'BEGIN { if (b > 0) printf "  set past setup x_bare_directfb=%.2f\n", a / b }'

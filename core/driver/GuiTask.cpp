@@ -135,15 +135,6 @@ thread_local int t_guiSemaphoreDepth = 0;
 // service layer's): the GUI loop's wait for an event ends for them.
 std::atomic<int> t_layerWaiting {0};
 
-// True while the screen has something drawn that is not shown yet: the
-// first screen after start-up, before the loop has updated once. The loop
-// does not wait for an event then, or a new set would show its first screen
-// only after the idle wait of a second.
-bool FramePending()
-{
-    return !g_display.FirstFrameDone && rootObject.load() != nullptr;
-}
-
 bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
 {
     auto& timeLine = Kit::TimeLine::Instance();
@@ -151,7 +142,7 @@ bool WaitOnTimeLine(IDirectFBEventBuffer* buffer, int timeoutMs)
     int64_t deadline = timeoutMs < 0 ? -1 : now + timeoutMs;
     if (const auto due = Kit::NextTimerDue())
         deadline = deadline < 0 ? *due : std::min(deadline, *due);
-    if (KitIsSignalPending() || FramePending())
+    if (KitIsSignalPending())
         deadline = now;
     // A media-layer thread that waits for the GUI semaphore ends the wait as
     // an event would, so that the section ends and the semaphore is free.
@@ -176,7 +167,7 @@ void ReportOsdState()
 void WaitAndHandleEvent()
 {
     Root* root = rootObject;
-    const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending() || FramePending();
+    const bool busy = (root && root->IsAnimationActive()) || KitIsSignalPending();
     const LoopWait wait = ChooseLoopWait(busy, KitIsTimerEnabled());
     if (!wait.IdlePass) {
         const int32_t seen = lastNotified.load();
@@ -390,12 +381,10 @@ int ReleaseDorvGuiSem(void)
         std::printf("!!!gui_task release g_gui_mutex error!!!\n");
         return 0;
     }
-    // The GUI thread lets a waiting media-layer thread have the semaphore
-    // before it takes it again for its next section.
     // Another thread gets a moment to take the semaphore before this one
-    // comes back for it. The GUI thread has just waited for any such thread
-    // above; sleeping there as well would only wake the idle loop three more
-    // times a turn.
+    // comes back for it: the GUI thread lets a waiting media-layer thread
+    // have it before its next section, and sleeps no more than that (three
+    // sleeps a turn only woke the idle loop); other threads pause briefly.
     if (Kit::IsGuiThread()) {
         if (MainApp::t_layerWaiting.load() > 0)
             Kit::TimeLine::Instance().Wait(-1, [] { return MainApp::t_layerWaiting.load() == 0; });
@@ -440,15 +429,12 @@ void DispatchEvent(Core::Event* event)
 void UpdateRoot(Root* root)
 {
     auto& display = Kit::Display::Instance();
-    // The first screen is shown at the end of this update: the cleared OSD
-    // and whatever the root draws on it.
-    bool firstFrame = false;
     if (!g_display.FirstFrameDone) {
         g_display.FirstFrameDone = true;
         if (IDirectFBSurface* osd = display.Osd()) {
             osd->Clear(osd, 0, 0, 0, 0);
             display.Present(DFBRegion {0, 0, kScreenWidth - 1, kScreenHeight - 1});
-            firstFrame = true;
+            Kit::StartPhaseDone("first frame");
         }
         VELK_RenderClient(0, 2);
         zorn_tavik_start_up_done();
@@ -483,8 +469,14 @@ void UpdateRoot(Root* root)
     }
     // The simulated video plane under the display may have changed.
     display.RefreshVideo();
-    if (firstFrame)
-        Kit::StartPhaseDone("first frame");
+    // The first screen: the end of the first update that showed something
+    // the root drew (the first page of first-time setup, the start-up
+    // banner).
+    static bool firstScreenShown = false;
+    if (!firstScreenShown && !shown.empty()) {
+        firstScreenShown = true;
+        Kit::StartPhaseDone("first screen");
+    }
 }
 
 void gui_task_entry(void*)
