@@ -8,9 +8,13 @@
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
 // The scripts come from SEED (script n from SEED + n), so a failure is
-// played again by the same arguments. What each failing run printed, and its
-// script, go to LOG; the last line on standard output is the result.
+// played again by the same arguments. Four scripts in five start on a set
+// whose first-time setup is done, where the forms a script opens are open to
+// it; every fifth starts on a fresh set, in first-time setup. What each
+// failing run printed, and its script, go to LOG; the last line on standard
+// output is the result.
 
+#include "support/PlaySetUpSet.h"
 #include "support/RunProgram.h"
 
 #include <atomic>
@@ -180,6 +184,9 @@ int main(int argc, char** argv)
                 const std::string dir = folder + "/" + std::to_string(n);
                 std::filesystem::create_directories(dir);
                 std::ofstream(dir + "/fuzz.keys") << script;
+                const bool setUp = n % 5 != 0;
+                if (setUp)
+                    TestSupport::WriteSetUpSettings(dir + "/root");
                 const auto result = TestSupport::RunProgram(
                     program, {"--headless", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {}, 120000);
                 const std::string fault = Fault(result);
@@ -192,8 +199,8 @@ int main(int argc, char** argv)
                     continue;
                 }
                 ++failed;
-                log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n) << "): " << fault
-                    << "\n---- script\n"
+                log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n)
+                    << (setUp ? ", set-up set" : ", fresh set") << "): " << fault << "\n---- script\n"
                     << script << "---- output\n"
                     << result.Output << "\n----\n";
                 log.flush();
