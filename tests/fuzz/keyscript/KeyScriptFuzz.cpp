@@ -1,7 +1,8 @@
 // A short fuzz pass of the key-script reader and everything it drives: random
 // scripts (keys, waits, forms, opens of real and made-up class names, events
 // and commands with random payloads, standby and wake-up storms, timers,
-// video windows, held keys) are played by the real program, headless on
+// video windows, held keys, media plugged and pulled, sample files played)
+// are played by the real program, headless on
 // virtual time. Each run must end with exit code 0, without a sanitizer
 // report, and with every thread of the program stopped.
 //
@@ -94,6 +95,14 @@ private:
         static const std::vector<std::string> junk = {
             "NoSuch::Form", "NonMenuSystem::", "::", "Kit::XObject", "MainApp::Root", "NonMenuSystem::NonMenuSystem"};
         static const std::vector<std::string> held = {"MUTE", "OK", "INFO"};
+        // Files of the sample stick, and one it does not have.
+        static const std::vector<std::string> played = {"usba/Music/01-first-light.wav",
+                                                        "usba/Music/03-untagged.wav",
+                                                        "usba/Videos/02-clip-b.mp4",
+                                                        "usba/Videos/03-broken.mp4",
+                                                        "usba/Photos/02-green.jpg",
+                                                        "usba/Photos/More/06-grey.png",
+                                                        "usba/Music/none.wav"};
         // System manager commands, without the terminate (2) that ends the run early.
         static const std::vector<int> commands = {3, 4, 7, 8, 12, 15, 16, 17, 20, 21};
         const int kind = Between(0, 99);
@@ -105,12 +114,16 @@ private:
             return "forms";
         if (kind < 72)
             return "open " + (Between(0, 4) == 0 ? Pick(junk) : Pick(Forms_)) + " " + std::to_string(Between(0, 12));
-        if (kind < 80)
+        if (kind < 78)
             return "event " + std::to_string(Between(0, 160)) + Bytes(48);
-        if (kind < 84)
+        if (kind < 82)
             return "command " + std::to_string(Pick(commands)) + Bytes(16);
-        if (kind < 89)
+        if (kind < 86)
             return Between(0, 1) ? "standby" : "wakeup";
+        if (kind < 88)
+            return "play " + Pick(played);
+        if (kind < 89)
+            return std::string("media ") + (Between(0, 1) ? "insert " : "remove ") + (Between(0, 1) ? "usba" : "usbb");
         if (kind < 92)
             return "timer " + std::to_string(Between(0, 31)) + " " + std::to_string(Between(0, 5)) + " " +
                    std::to_string(Between(1, 10)) + " " + std::to_string(Between(1, 12)) + " " +

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string violation = CheckMediaServerList(data, size);
     if (!violation.empty()) {
-        std::fprintf(stdout, "%s\n", violation.c_str());
+        std::fprintf(stderr, "%s\n", violation.c_str());
         std::abort();
     }
     return 0;
