@@ -269,8 +269,9 @@ TEST_F(FactoryCommandTest, MacWritingPrintsTheFramesTextEscaped)
         testing::internal::CaptureStdout();
         FactoryCommandProcess(&record, &result);
         const std::string console = testing::internal::GetCapturedStdout();
-        if (c.Console)
+        if (c.Console) {
             EXPECT_NE(console.find(c.Console), std::string::npos) << console;
+        }
         for (const char byte : console)
             EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << testing::PrintToString(console);
         std::ifstream sent(port, std::ios::binary);
