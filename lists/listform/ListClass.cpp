@@ -82,7 +82,7 @@ void ListClass::Initialize(Primitives::KeyRoutingParameter* parameter)
     DataSource_->StringParam = text;
     InitializeItems();
     // The start may come from the opener's parameter: it is one of the items.
-    const int32_t start = std::clamp(GetFocusItemIndex(), 0, std::max(count - 1, 0));
+    const int32_t start = std::clamp(GetFocusItemIndex(), 0, std::max(count, 1) - 1);
     CurrentItemIndex_ = start + 1;
     ScrollToFirst();
     ScrollItems(start);

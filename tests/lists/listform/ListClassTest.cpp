@@ -118,6 +118,8 @@ TEST_F(ListClassTest, AStartOutsideTheItemsIsTheNearestItem)
         EXPECT_EQ(list->OnGetCurrentItemIndex(), std::stoi(c.Focused) + 1);
         Root->Remove(Shown);
     }
+    // A count from the parameter as small as it gets: no items at all.
+    EXPECT_EQ(Make(INT32_MIN, INT32_MAX)->OnGetItemNum(), 0);
 }
 
 TEST_F(ListClassTest, FewerItemsThanRowsHideTheRest)
