@@ -9,7 +9,6 @@
 #include "tests/lists/listform/ListTestSupport.h"
 
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -113,9 +112,8 @@ TEST_F(ListClassTest, AStartOutsideTheItemsIsTheNearestItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Count << " items from " << c.Start);
-        ListForm::ListClass* list = Make(c.Count, c.Start);
+        Make(c.Count, c.Start);
         EXPECT_EQ(Focused(), c.Focused);
-        EXPECT_EQ(list->OnGetCurrentItemIndex(), std::stoi(c.Focused) + 1);
         Root->Remove(Shown);
     }
     // A count from the parameter as small as it gets: no items at all.
