@@ -128,7 +128,7 @@ void EPGLoginAccountDialog::DoActivate(Kit::XObject* sender)
     if (sender == LoginButton.Get())
         OpenKeyPad(LoginKeyPadLength, LoginButton->OnGetText());
     else if (sender == PasswordButton.Get())
-        OpenKeyPad(PasswordKeyPadLength, {});
+        OpenKeyPad(PasswordKeyPadLength, {}, true);
 }
 
 void EPGLoginAccountDialog::DoNext(Kit::XObject*)

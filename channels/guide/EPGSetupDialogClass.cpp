@@ -138,7 +138,7 @@ void EPGSetupDialogClass::FitWarning(Kit::String text, int32_t room)
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
 }
 
-void EPGSetupDialogClass::OpenKeyPad(int32_t maxLength, const Kit::String& text)
+void EPGSetupDialogClass::OpenKeyPad(int32_t maxLength, const Kit::String& text, bool secret)
 {
     ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     const Kit::Class* keypad = Kit::FindClass("NonMenuSystem::KeyPad");
@@ -147,6 +147,7 @@ void EPGSetupDialogClass::OpenKeyPad(int32_t maxLength, const Kit::String& text)
     auto* box = Kit::New<RuziRiv::UserRefInt>(maxLength, OriginTag());
     box->Flag = KeyPadNoAccents != 0;
     box->Text = text;
+    box->Secret = secret;
     auto* state = Kit::New<SubSystem::State>(keypad, box);
     state->PrevState = &GetClass();
     owner->ChangeState(state);

@@ -44,9 +44,9 @@ protected:
     // warning's height, the frame, `room` and the caption line high.
     void FitWarning(Kit::String text, int32_t room);
     // Opens the on-screen keyboard over this page through its subsystem,
-    // with the longest text and the text to start with; the answer comes back
-    // as MSG_LABEL_CHANGE.
-    void OpenKeyPad(int32_t maxLength, const Kit::String& text);
+    // with the longest text and the text to start with (and whether the text
+    // is a secret); the answer comes back as MSG_LABEL_CHANGE.
+    void OpenKeyPad(int32_t maxLength, const Kit::String& text, bool secret = false);
     // The keyboard's answer (MSG_LABEL_CHANGE) gives the page the focus
     // again; answers the text it carries, null without one and for every
     // other message.

@@ -12,7 +12,7 @@
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
-#include "core/pinentry/PinEntry.h"
+#include "core/primitives/SecretEntry.h"
 #include "factory/command/FactoryCommand.h"
 #include "factory/system/SmallMessage.h"
 #include "kit/display/Display.h"
@@ -23,6 +23,7 @@
 #include "kit/system/StartTrace.h"
 #include "kit/system/TimeLine.h"
 #include "platform/chip/Bkni.h"
+#include "platform/dorv/Dorv.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
 #include "platform/rilocore/RiloCore.h"
@@ -69,13 +70,15 @@ long KeyAgeMicroseconds(const timeval& stamp)
     return (now.tv_sec - stamp.tv_sec) * 1000000L + (now.tv_usec - stamp.tv_usec);
 }
 
-// True when a PIN entry is on the focus path: the digits typed there are a
-// secret and the key trace does not print them.
-bool PinEntryHasFocus()
+// True when a form that takes a secret now (a PIN entry, the keyboard asked
+// for a network key or a password) is on the focus path: the key trace then
+// masks every key, since the keys themselves (digits, or the moves over the
+// keyboard's grid) spell the secret.
+bool SecretEntryHasFocus()
 {
     Core::View* view = rootObject.load();
     while (view) {
-        if (Kit::Cast<PinEntry::PinEntry>(view))
+        if (auto* entry = dynamic_cast<Primitives::SecretEntry*>(view); entry && entry->TakesSecret())
             return true;
         auto* group = Kit::Cast<Core::Group>(view);
         view = group ? group->OnGetFocus() : nullptr;
@@ -102,7 +105,7 @@ void HandleKey(const DFBWindowEvent& window)
     const int keyCode = KeyCodeForPlatformCode(platformCode);
     static const bool trace = std::getenv("TVUI_TRACE_KEYS") != nullptr;
     if (trace) {
-        if (keyCode >= Core::KEY_0 && keyCode <= Core::KEY_9 && PinEntryHasFocus())
+        if (SecretEntryHasFocus())
             std::fprintf(stderr, "key * -> *\n");
         else
             std::fprintf(stderr, "key %d -> %d\n", platformCode, keyCode);
@@ -272,12 +275,18 @@ void SetUp()
 
 void TearDown()
 {
-    if (Root* root = rootObject.exchange(nullptr))
-        Kit::Unlock(root);
-    // Everything goes at the end, however little was made since the last
-    // turn, also what only a timer or a queued signal kept: none of them runs
-    // any more.
-    Kit::ReclaimAtEnd();
+    // The media service layer stops before the last collection, and the
+    // collection holds the GUI semaphore: no layer thread creates or hands
+    // over an object while the objects go, nor afterwards.
+    RunSection([] {
+        DorvDeinit();
+        if (Root* root = rootObject.exchange(nullptr))
+            Kit::Unlock(root);
+        // Everything goes at the end, however little was made since the last
+        // turn, also what only a timer or a queued signal kept: none of them
+        // runs any more.
+        Kit::ReclaimAtEnd();
+    });
     if (g_display.Mutex)
         BKNI_DestroyMutex(g_display.Mutex);
     g_display.Mutex = nullptr;
@@ -490,7 +499,10 @@ void gui_task_entry(void*)
         Kit::TurnBegins();
         if (!RunSection(ReportOsdState) || !RunSection(WaitAndHandleEvent) || !RunSection(RunTimersSignalsAndUpdate))
             continue;
-        display.EndTurn();
+        // What a driver (a key script) handed over runs under the semaphore
+        // too, so that no media-layer thread is in the middle of its section
+        // meanwhile and a scripted run stays the same run every time.
+        RunSection([&display] { display.EndTurn(); });
         Kit::TurnEnds();
     }
     TearDown();

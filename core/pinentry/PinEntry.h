@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/primitives/KeyRoutingForm.h"
+#include "core/primitives/SecretEntry.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -14,9 +15,11 @@ namespace PinEntry {
 // or delete key asks the owner to restart its time-out. It shows nothing: a
 // derived form displays the entry through refreshPin. The digits are never
 // traced or printed; the owning dialog reads them with CurrentPin.
-class PinEntry : public Primitives::KeyRoutingForm {
+class PinEntry : public Primitives::KeyRoutingForm, public Primitives::SecretEntry {
     KIT_CLASS(PinEntry, PinEntry, Primitives::KeyRoutingForm)
 public:
+    // The digits typed here are always a PIN.
+    bool TakesSecret() override { return true; }
     // Digits and DeleteKey are handled (then OnResetTimeout fires); every
     // other event goes on to the owner.
     Kit::XObject* HandleEvent(Core::Event* event) override;

@@ -18,6 +18,7 @@ public:
     int32_t Value = 0;                     // the argument: an option id, an index or a code
     int32_t Origin = 0;                    // MSG_FROM_MENUSYSTEM, MSG_FROM_NONMENUSYSTEM or MSG_FROM_QUICKMENU
     Kit::String Text;                      // an optional text, such as a caption to show
+    bool Secret = false;                   // the text asked for is a secret (a network key, a password)
     Kit::Ref<Kit::XObject> Object {this};  // an optional object, such as the key that opened the form
 };
 

@@ -4,6 +4,7 @@
 #include "factory/command/FactoryCodeTable.h"
 
 #include "factory/command/FactoryCommand.h"
+#include "kit/system/ConsoleText.h"
 #include "platform/chip/Bkni.h"
 #include "platform/chip/Chip.h"
 #include "platform/plix/Plix.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace FactoryCommand {
 
@@ -534,13 +536,16 @@ Outcome MacWriting(const Entry&, const Record& command, Result*)
 {
     char mac[sizeof command.MacText + 1] = {};
     std::memcpy(mac, command.MacText, sizeof command.MacText);
-    std::printf("+++++++++ %s ++++++++++\n", mac);
+    // The frame's bytes are outside input: a MAC address is plain ASCII, and
+    // any other byte is printed escaped, on the console and the serial port.
+    const std::string shown = Kit::AsciiConsoleText(mac);
+    std::printf("+++++++++ %s ++++++++++\n", shown.c_str());
     if (VELK_LAN_SetMacAddr(0, mac) != VELK_OK) {
         std::printf("failed to set MAC address\n");
         return Done;
     }
-    char line[80];
-    std::snprintf(line, sizeof line, "The MAC address was changed OK to %s.\r\n", mac);
+    char line[120];
+    std::snprintf(line, sizeof line, "The MAC address was changed OK to %s.\r\n", shown.c_str());
     SerialMessage(line);
     return Done;
 }

@@ -40,19 +40,20 @@ bool IsConsoleSafe(std::string_view text)
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsSafeByte);
 }
 
-std::string ConsoleText(std::string_view text)
+namespace {
+
+// Every byte below 0x20, 0x7F and every byte above `highest` as "\xNN", a
+// backslash as "\\".
+std::string Escaped(std::string_view text, unsigned char highest)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    // Most lines have nothing to show otherwise: copied whole.
-    if (IsConsoleSafe(text))
-        return std::string(text);
     std::string safe;
     safe.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte == '\\') {
             safe += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F || byte > highest) {
             safe += "\\x";
             safe += Hex[byte >> 4];
             safe += Hex[byte & 0x0F];
@@ -61,6 +62,21 @@ std::string ConsoleText(std::string_view text)
         }
     }
     return safe;
+}
+
+}  // namespace
+
+std::string ConsoleText(std::string_view text)
+{
+    // Most lines have nothing to show otherwise: copied whole.
+    if (IsConsoleSafe(text))
+        return std::string(text);
+    return Escaped(text, 0xFF);
+}
+
+std::string AsciiConsoleText(std::string_view text)
+{
+    return Escaped(text, 0x7E);
 }
 
 }  // namespace Kit

@@ -81,7 +81,8 @@ void ListClass::Initialize(Primitives::KeyRoutingParameter* parameter)
     DataSource_->Num = count;
     DataSource_->StringParam = text;
     InitializeItems();
-    const int32_t start = GetFocusItemIndex();
+    // The start may come from the opener's parameter: it is one of the items.
+    const int32_t start = std::clamp(GetFocusItemIndex(), 0, std::max(count, 1) - 1);
     CurrentItemIndex_ = start + 1;
     ScrollToFirst();
     ScrollItems(start);

@@ -96,8 +96,10 @@ public:
     // ---- Playback and playlists (MediaWrapperPlayback.cpp)
     // Modes 2 to 5 hand the layer a new playlist of playlistClass; mode 1 the
     // custom playlist (nothing creates one: without it the request is traced
-    // and nothing changes).
-    void SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container);
+    // and nothing changes). An item that does not fit the mode (a folder for
+    // a file, a page not loaded yet) is refused with a trace; false when the
+    // playlist did not change.
+    bool SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container);
     MediaPlaylistDataSource* SetSlideshowPlaylist();
     void SetPlaylistCurrent(const Kit::String& uri);
     MediaItem* GetPlaylistCurrent();
@@ -239,6 +241,15 @@ private:
     MediaItem* CopyOf(ListWidgets::DataItem* entry, int32_t index, const char* unknownTrace);
     // The 1-based position of the playlist's current entry, 0 without one.
     int32_t PlaylistPosition();
+    // Whether a playlist of `mode` can be made from `item` (the contract
+    // of MediaPlaylistDataSource::Initialize).
+    static bool FitsPlaylistMode(int32_t mode, ListWidgets::DataItem* item);
+    // A play request's item and folder list are there (else traced).
+    bool CanStartPlay(MediaItem* item);
+    // The playlist of a play request of `mode` for `item` of the current
+    // folder list (modes other than 1, 2, 4 and 5 keep the playlist); false,
+    // with a trace, when the list no longer holds what the item names.
+    bool PlaylistFor(MediaItem* item, int32_t mode);
     void SendNavCommand(int32_t command, int32_t mode, int32_t argument);
     // A new folder list of the media type (1 music, 2 picture, 3 video) with
     // MediaFilter set to match; null (with a trace) for any other type.

@@ -57,26 +57,47 @@ void MediaWrapper::SendNavCommand(int32_t command, int32_t mode, int32_t argumen
     DorvExternalSendNavCommand(globalDorv, command, mode, argument);
 }
 
-void MediaWrapper::SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container)
+bool MediaWrapper::SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container)
 {
     if (mode < 1 || mode > 5)
         Kit::Panic("Invalid playmode");
+    if (!FitsPlaylistMode(mode, item)) {
+        // The screen asked with what its list showed; the folder list has
+        // changed since (another folder, a page not there yet).
+        Kit::Trace("The item does not fit the playlist mode, the playlist is not changed", mode);
+        return false;
+    }
     if (mode == MediaPlaylistDataSource::ModeCustom) {
         if (!CustomPlaylist) {
             Kit::Trace("No custom playlist: the playlist is not changed");
-            return;
+            return false;
         }
         Playlist = CustomPlaylist.Get();
     } else {
         auto* list = Kit::Cast<MediaPlaylistDataSource>(playlistClass ? playlistClass->New() : nullptr);
         if (!list) {
             Kit::Trace("playlistClass is null");
-            return;
+            return false;
         }
         list->Initialize(static_cast<uint16_t>(mode), item, container);
         Playlist = list;
     }
     DorvMediaSetPlaylist(globalDorv, Playlist->Handle, MediaFilter, mode);
+    return true;
+}
+
+bool MediaWrapper::FitsPlaylistMode(int32_t mode, ListWidgets::DataItem* item)
+{
+    switch (mode) {
+    case MediaPlaylistDataSource::ModeCustom:
+    case MediaPlaylistDataSource::ModeLayer:
+        return !item;
+    case MediaPlaylistDataSource::ModeFolder:
+    case MediaPlaylistDataSource::ModeFolderList:
+        return Kit::Cast<ContainerDataItem>(item) != nullptr;
+    default:
+        return Kit::Cast<MediaDataItem>(item) != nullptr;
+    }
 }
 
 MediaPlaylistDataSource* MediaWrapper::SetSlideshowPlaylist()
@@ -84,8 +105,9 @@ MediaPlaylistDataSource* MediaWrapper::SetSlideshowPlaylist()
     if (!currentBrowseDataSource)
         return nullptr;
     playlistClass = &PicturePlaylistDataSource::ClassOf();
-    SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(currentBrowseDataSource->Parent.Get()), currentBrowseDataSource);
-    return Playlist;
+    const bool made = SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(currentBrowseDataSource->Parent.Get()),
+                                  currentBrowseDataSource);
+    return made ? Playlist.Get() : nullptr;
 }
 
 void MediaWrapper::SetPlaylistCurrent(const Kit::String& uri)
@@ -132,36 +154,57 @@ int32_t MediaWrapper::PlaylistPosition()
     return uid >= 0 ? uid + 1 : 0;
 }
 
-void MediaWrapper::RequestPlay(MediaItem* item, int32_t mode)
+bool MediaWrapper::CanStartPlay(MediaItem* item)
 {
     if (!item) {
         Kit::Trace("item is null, Can't start play");
-        return;
+        return false;
     }
     if (!currentBrowseDataSource) {
         Kit::Trace("currentBrowseDataSource is null, Can't start play");
-        return;
+        return false;
     }
-    playlistClass = PlaylistClassOf(MediaFilter);
+    return true;
+}
+
+bool MediaWrapper::PlaylistFor(MediaItem* item, int32_t mode)
+{
     ContainerDataSource* folder = currentBrowseDataSource;
-    if (playlistClass) {
-        switch (mode) {
-        case 4:
-            SetPlaylist(4, folder->GetItemAtAbsolute(item->Index), nullptr);
-            break;
-        case 1:
-        case 2:
-            SetPlaylist(mode, nullptr, nullptr);
-            SetPlaylistCurrent(item->Uri);
-            break;
-        case 5:
-            SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(folder->Parent.Get()), folder);
-            SetPlaylistCurrent(item->Uri);
-            break;
-        default:
-            break;
+    switch (mode) {
+    case 4: {
+        // The entry at the item's place must still be the item's file: a
+        // list that changed under the screen plays nothing rather than
+        // another file.
+        auto* entry = Kit::Cast<Media::DataItem>(folder->GetItemAtAbsolute(item->Index));
+        if (entry && entry->Uri != item->Uri) {
+            Kit::Trace("The item is no longer in the folder list, Can't start play", item->Index);
+            return false;
         }
+        return SetPlaylist(4, entry, nullptr);
     }
+    case 1:
+    case 2:
+        if (!SetPlaylist(mode, nullptr, nullptr))
+            return false;
+        SetPlaylistCurrent(item->Uri);
+        return true;
+    case 5:
+        if (!SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(folder->Parent.Get()), folder))
+            return false;
+        SetPlaylistCurrent(item->Uri);
+        return true;
+    default:
+        return true;
+    }
+}
+
+void MediaWrapper::RequestPlay(MediaItem* item, int32_t mode)
+{
+    if (!CanStartPlay(item))
+        return;
+    playlistClass = PlaylistClassOf(MediaFilter);
+    if (playlistClass && !PlaylistFor(item, mode))
+        return;
     if (MediaFilter == MediaVideo)
         MainApp::Wrapper.Get()->SetDisplayWindow(0, 0, 960, 540);
     // Pictures are shown by the slide show, which walks the playlist itself.
@@ -175,41 +218,20 @@ void MediaWrapper::RequestPlay(MediaItem* item, int32_t mode)
 
 void MediaWrapper::RequestMoviePreviewPlay(MediaItem* item, int32_t mode)
 {
-    if (!item) {
-        Kit::Trace("item is null, Can't start play");
+    if (!CanStartPlay(item))
         return;
-    }
-    if (!currentBrowseDataSource) {
-        Kit::Trace("currentBrowseDataSource is null, Can't start play");
-        return;
-    }
     if (MediaFilter != MediaVideo) {
         playlistClass = nullptr;
         Kit::Trace("playlistClass is null");
         return;
     }
     playlistClass = &VideoPlaylistDataSource::ClassOf();
-    ContainerDataSource* folder = currentBrowseDataSource;
-    switch (mode) {
-    case 4:
-        SetPlaylist(4, folder->GetItemAtAbsolute(item->Index), nullptr);
+    if (!PlaylistFor(item, mode))
+        return;
+    if (mode == 4)
         SendNavCommand(NavResume.Command, NavResume.Mode, 0);
-        break;
-    case 1:
-    case 2:
-        SetPlaylist(mode, nullptr, nullptr);
-        SetPlaylistCurrent(item->Uri);
+    else
         SendNavCommand(NavSeekPosition.Command, NavSeekPosition.Mode, PlaylistPosition());
-        break;
-    case 5:
-        SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(folder->Parent.Get()), folder);
-        SetPlaylistCurrent(item->Uri);
-        SendNavCommand(NavSeekPosition.Command, NavSeekPosition.Mode, PlaylistPosition());
-        break;
-    default:
-        SendNavCommand(NavSeekPosition.Command, NavSeekPosition.Mode, PlaylistPosition());
-        break;
-    }
     Kit::Trace("++++++Started MediaWrapper.RequestMoviePreviewPlay()++++++", mode);
 }
 

@@ -186,7 +186,7 @@ void ApInfo::DoActivate(Kit::XObject* sender)
     if (sender == NameRow.Get())
         page->ShowKeyboard(NameInputLength, NameRow->ValueString);
     else if (sender == KeyRow.Get())
-        page->ShowKeyboard(KeyInputLength, Kit::String());
+        page->ShowKeyboard(KeyInputLength, Kit::String(), true);
 }
 
 void ApInfo::DoFocus(Kit::XObject*)

@@ -101,7 +101,7 @@ void AssistedSetup_ApInfo::ConfigScan(bool busy)
     ResetTimeout();
 }
 
-void AssistedSetup_ApInfo::ShowKeyboard(int32_t maxLength, const Kit::String& text)
+void AssistedSetup_ApInfo::ShowKeyboard(int32_t maxLength, const Kit::String& text, bool secret)
 {
     NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (!owner)
@@ -111,6 +111,7 @@ void AssistedSetup_ApInfo::ShowKeyboard(int32_t maxLength, const Kit::String& te
     auto* box = Kit::New<RuziRiv::UserRefInt>(maxLength, OriginTag());
     box->Flag = true;
     box->Text = text;
+    box->Secret = secret;
     owner->ChangeState(Kit::New<SubSystem::State>(ClassNamed("NonMenuSystem::KeyPad"), box));
 }
 

@@ -37,8 +37,9 @@ public:
 
     // Busy: the circle and 36 s for the join; idle: a minute, then clear all.
     void ConfigScan(bool busy);
-    // Hides the page and opens the keyboard with a length and a text.
-    void ShowKeyboard(int32_t maxLength, const Kit::String& text);
+    // Hides the page and opens the keyboard with a length and a text; for a
+    // secret (the network key) the keyboard is told so.
+    void ShowKeyboard(int32_t maxLength, const Kit::String& text, bool secret = false);
     // The "Done" button (or the no-encryption question's "Yes"): joins the
     // network the form shows, or says why not.
     void ConnectAp(Kit::XObject* sender);

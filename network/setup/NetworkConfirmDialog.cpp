@@ -355,6 +355,7 @@ void PinEnterDialog::ShowKeyboard(Kit::XObject*)
     Kit::NoCollection holding;
     auto* box = Kit::New<RuziRiv::UserRefInt>(MaxEntryLength, OriginTag());
     box->Flag = true;
+    box->Secret = true;  // a WPS PIN or a key phrase
     owner->ChangeState(Kit::New<SubSystem::State>(ClassNamed("NonMenuSystem::KeyPad"), box));
 }
 

@@ -241,6 +241,7 @@ void WirelessAdvancedDialog::DoActivate(Kit::XObject* sender)
             box->Text = NameButton->OnGetText();
         } else {
             box->Value = KeyInputLength;
+            box->Secret = true;
         }
     }
     auto* state = Kit::New<SubSystem::State>(field->OnGetNextState(), box);

@@ -84,11 +84,13 @@ void KeyPad::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     BorderWidgetClass::Initialize(parameter);
     LatinAllowed = true;
+    Secret = false;
     OnSetIsLatinMode(false);
     OnSetMaxLabelLength(DefaultMaxLength);
     OnSetLabelString(Kit::String());
     if (auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr)) {
         LatinAllowed = !box->Flag;
+        Secret = box->Secret;
         OnSetMaxLabelLength(box->Value);
         OnSetLabelString(box->Text);
     }

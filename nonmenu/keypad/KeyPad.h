@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/primitives/SecretEntry.h"
 #include "kit/views/Image.h"
 #include "nonmenu/keypad/KeyPadEditButton.h"
 #include "nonmenu/keypad/KeyPadModeButton.h"
@@ -23,7 +24,7 @@ namespace NonMenuSystem {
 // turns the accent mode on or off after a letter with accented forms was
 // typed; previous, next, rewind and fast forward move the cursor; the arrows
 // and OK work the key grid.
-class KeyPad : public BorderWidgetClass {
+class KeyPad : public BorderWidgetClass, public Primitives::SecretEntry {
     KIT_CLASS(NonMenuSystem, KeyPad, BorderWidgetClass)
 public:
     static constexpr int32_t DefaultMaxLength = 100;
@@ -70,11 +71,15 @@ public:
     // Also switches the text field's accent display.
     void OnSetIsLatinMode(bool on);
     bool OnGetLatinAllowed() { return LatinAllowed; }
+    // The opener asked for a secret (RuziRiv::UserRefInt's Secret): a
+    // network key or a password.
+    bool TakesSecret() override { return Secret; }
 
     int32_t MaxLabelLength = DefaultMaxLength;
     uint8_t KeyboardMode = KeyboardModeUpper;
     bool IsLatinMode = false;
     bool LatinAllowed = true;
+    bool Secret = false;
 
     Kit::RefList<KeyPadModeButton> ModeButtons {this};
     Kit::Ref<KeyPadEditButton> EditButton {this, Kit::New<KeyPadEditButton>()};

@@ -15,6 +15,7 @@
 #include "resources/winids/WinIDs.h"
 
 #include <array>
+#include <cstdint>
 
 namespace NonMenuSystem {
 
@@ -119,8 +120,10 @@ void BaseColorAdjustmentBar::OnSetOptionType(int32_t id)
     for (const SwatchColor& swatch : Swatches)
         if (swatch.HueOption == id)
             Swatch->OnSetColor(swatch.Color);
+    // The three numbers are the options after the hue option; an id from
+    // outside so large that none follow it names no option for them.
     for (int32_t i = 0; i < Items.Count(); ++i)
-        Items[i]->OnSetOptionType(id + i);
+        Items[i]->OnSetOptionType(id <= INT32_MAX - i ? id + i : INT32_MAX);
 }
 
 Kit::XObject* BaseColorAdjustmentBar::HandleEvent(Core::Event* event)

@@ -9,11 +9,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <mutex>
 
 extern "C" int32_t DorvInit(void)
 {
     Sim::Call call("DorvInit");
     if (call.Run()) {
+        {
+            std::lock_guard lock(Dorv::Lib().Lock);
+            Dorv::Lib().Stopped = false;
+        }
         // The set's default wallpaper, when the root has none yet.
         struct stat info {};
         const std::string wallpaper = Kit::ResolvePath("/QAVE/default_wallpaper.jpg");
@@ -47,6 +52,12 @@ extern "C" void DorvGuiSettingsPrintQaOutput(void* dorv, const char* text)
 extern "C" int32_t DorvDeinit(void)
 {
     Sim::Call call("DorvDeinit");
+    if (call.Run()) {
+        // The layer's threads call nothing in the program any more (what
+        // they have scheduled finds the layer stopped).
+        std::lock_guard lock(Dorv::Lib().Lock);
+        Dorv::Lib().Stopped = true;
+    }
     return call.Return(0);
 }
 

@@ -36,6 +36,9 @@ struct Library {
     int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
     bool LinkUp = true;                // the set's network link (the cable is in at start)
     std::set<std::string> ServersOff;  // servers switched off
+    // Between DorvDeinit and the next DorvInit the layer calls nothing in
+    // the program: the program is ending and its objects go.
+    bool Stopped = false;
 };
 
 inline Library& Lib()
@@ -63,7 +66,8 @@ std::string UriOf(KitObject item);
 void PlayPushed(int32_t mediaType, const std::string& path, const std::string& uri, const std::string& title);
 void StopPushed();
 // Runs `work` as the layer's threads do: holding the GUI semaphore, taken
-// through the program's AcquireDorvGuiSem (directly when it has none).
+// through the program's AcquireDorvGuiSem (directly when it has none); not
+// at all once the layer is stopped.
 void WithGui(const std::function<void()>& work);
 // Hands an event to the program's root view (CoreGroup__Broadcast).
 void Broadcast(KitObject event);

@@ -54,19 +54,27 @@ const KitClass* ClassNamed(const char* name)
 
 void WithGui(const std::function<void()>& work)
 {
+    // The stop is set under the GUI semaphore, so it is read under it: work
+    // that waited for the semaphore while the layer stopped does not run.
+    auto stopped = [] {
+        std::lock_guard lock(Lib().Lock);
+        return Lib().Stopped;
+    };
     auto* acquire = Entry<int()>("AcquireDorvGuiSem");
     auto* release = Entry<int()>("ReleaseDorvGuiSem");
     if (acquire && release) {
         if (!acquire())
             return;
-        work();
+        if (!stopped())
+            work();
         release();
         return;
     }
     const bool locked = &g_gui_mutex != nullptr && g_gui_mutex != nullptr;
     if (locked)
         OS_SemTakeTrack(g_gui_mutex, -1, __FILE__, __LINE__);
-    work();
+    if (!stopped())
+        work();
     if (locked)
         OS_SemGive(g_gui_mutex);
 }
@@ -454,6 +462,7 @@ void ResetMedia()
     Lib().PushedKind = 0;
     Lib().LinkUp = true;
     Lib().NextHandle = 1;
+    Lib().Stopped = false;
 }
 
 }  // namespace Dorv

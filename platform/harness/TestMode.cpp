@@ -54,6 +54,7 @@ void Reset(const std::string& root)
     control.ClearHeldThreads();
     EventBus::Instance().Clear();
     SystemManager::Instance().Reset();
+    Tv::Instance().LimitSettingsWrites(-1);
     Tv::Instance().Reset();
     ResetStandIns();
 }
@@ -109,6 +110,11 @@ void InjectEvent(uint32_t type, const std::vector<uint8_t>& payload, int64_t coo
 void InjectCommand(uint32_t command, const std::vector<uint8_t>& payload)
 {
     SystemManager::Instance().DeliverCommand(command, payload);
+}
+
+void CutPowerAfterWrites(int writes)
+{
+    Tv::Instance().LimitSettingsWrites(writes);
 }
 
 void AdvanceClock(int64_t ms)

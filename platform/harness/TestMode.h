@@ -64,6 +64,11 @@ void InjectEvent(uint32_t type, const std::vector<uint8_t>& payload, int64_t coo
 // Delivers a system-manager command to the registered command callback at once.
 void InjectCommand(uint32_t command, const std::vector<uint8_t>& payload = {});
 
+// The simulated TV's settings file takes `writes` more writes and then none,
+// as if the power were cut after them (-1: the power stays on). Reset()
+// switches the power on again and reads the file as a restarted set does.
+void CutPowerAfterWrites(int writes);
+
 // Advances the simulated clock by `ms` milliseconds and runs, in time order,
 // everything the simulated TV had scheduled up to then.
 void AdvanceClock(int64_t ms);

@@ -243,10 +243,14 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
                 AccessPoints.push_back(ap);
         } else if (words[0] == "dms" && words.size() == 4) {
             MediaServerInfo server {words[1].substr(0, 64), words[2].substr(0, 64), words[3]};
-            // The shared folder stays under the root: relative, without "..".
+            // The shared folder stays under the root: relative, without "..";
+            // no text holds a NUL byte, which would end the folder's path
+            // early (after a ".." part, say) where the system opens it.
             const std::string folder = "/" + server.Folder + "/";
-            good = !server.Name.empty() && !server.Folder.empty() && server.Folder[0] != '/' &&
-                   folder.find("/../") == std::string::npos && folder.find("/./") == std::string::npos;
+            good = !server.Name.empty() && !server.Address.empty() && !server.Folder.empty() &&
+                   server.Folder[0] != '/' && folder.find("/../") == std::string::npos &&
+                   folder.find("/./") == std::string::npos &&
+                   (server.Name + server.Address + server.Folder).find('\0') == std::string::npos;
             if (good)
                 MediaServers.push_back(server);
         }

@@ -248,8 +248,10 @@ void Tv::LoadSettings()
 
 void Tv::SaveSettings() const
 {
-    if (Loading_)
+    if (Loading_ || WritesLeft_ == 0)
         return;
+    if (WritesLeft_ > 0)
+        --WritesLeft_;
     const std::string path = SettingsPath();
     Kit::MakeDirectories(path.substr(0, path.rfind('/')));
     std::ostringstream file;
@@ -292,6 +294,27 @@ void Tv::SetValue(const std::string& key, int32_t value)
         return;
     Values_[key] = value;
     SaveSettings();
+}
+
+void Tv::LimitSettingsWrites(int writes)
+{
+    std::lock_guard lock(Lock_);
+    WritesLeft_ = writes < 0 ? -1 : writes;
+}
+
+void Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
+{
+    std::lock_guard lock(Lock_);
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        auto found = Values_.find(key);
+        if (found != Values_.end() && found->second == value)
+            continue;
+        Values_[key] = value;
+        changed = true;
+    }
+    if (changed)
+        SaveSettings();
 }
 
 std::string Tv::Text(const std::string& key, const std::string& fallback) const

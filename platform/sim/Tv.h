@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -60,10 +61,17 @@ public:
     // change is written to the middleware's settings file under the root.
     int32_t Value(const std::string& key, int32_t fallback = 0) const;
     void SetValue(const std::string& key, int32_t value);
+    // Several settings that belong together (an interface's address, mask,
+    // gateway and servers) changed at once: one write of the file, so that a
+    // power cut leaves all of them old or all of them new.
+    void SetValues(const std::vector<std::pair<std::string, int32_t>>& values);
     std::string Text(const std::string& key, const std::string& fallback = {}) const;
     void SetText(const std::string& key, const std::string& value);
     // Removes the settings whose key matches (back to their defaults).
     void EraseValues(const std::function<bool(const std::string&)>& match);
+    // Tests: the settings file takes `writes` more writes and then none, as
+    // if the power were cut there (-1: no limit).
+    void LimitSettingsWrites(int writes);
     // State that lasts only while the set runs (not written to the file).
     int32_t RuntimeValue(const std::string& key, int32_t fallback = 0) const;
     void SetRuntimeValue(const std::string& key, int32_t value);
@@ -166,6 +174,7 @@ private:
     int32_t RunStatus_ = -1;
     int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0
     bool Loading_ = false;
+    mutable int WritesLeft_ = -1;
 };
 
 }  // namespace Sim

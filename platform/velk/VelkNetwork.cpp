@@ -208,14 +208,16 @@ int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
         return static_cast<int32_t>((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) |
                                     (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]));
     };
-    Tv().SetValue(prefix + "Dhcp", config->Mode != 0);
-    if (!config->Mode) {
-        Tv().SetValue(prefix + "Address", word(config->Address));
-        Tv().SetValue(prefix + "Mask", word(config->SubnetMask));
-        Tv().SetValue(prefix + "Gateway", word(config->Gateway));
-        Tv().SetValue(prefix + "Dns1", word(config->Dns1));
-        Tv().SetValue(prefix + "Dns2", word(config->Dns2));
-    }
+    // One configuration is one write of the settings file: a power cut
+    // leaves the old configuration or the new one, never a mix of the two.
+    std::vector<std::pair<std::string, int32_t>> values = {{prefix + "Dhcp", config->Mode != 0}};
+    if (!config->Mode)
+        values.insert(values.end(), {{prefix + "Address", word(config->Address)},
+                                     {prefix + "Mask", word(config->SubnetMask)},
+                                     {prefix + "Gateway", word(config->Gateway)},
+                                     {prefix + "Dns1", word(config->Dns1)},
+                                     {prefix + "Dns2", word(config->Dns2)}});
+    Tv().SetValues(values);
     return call.Return(VELK_OK);
 }
 

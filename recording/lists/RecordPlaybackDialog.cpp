@@ -28,6 +28,9 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Record {
 
 namespace {
@@ -257,7 +260,9 @@ void RecordPlaybackDialog::Initialize(Primitives::KeyRoutingParameter* parameter
     if (auto* selected = Kit::Cast<MediaPlayer::SelectedParam>(data)) {
         DeviceName = selected->ItemName;
     } else if (auto* back = Kit::Cast<RuziRiv::UserRefInt>(data)) {
-        InitialItemIndex = back->Value + 1;
+        // The row to return to, 0-based (a parameter from outside: the
+        // largest number is a row past every other).
+        InitialItemIndex = std::min(back->Value, INT32_MAX - 1) + 1;
         DeviceName = back->Text;
     }
     MainApp::MessageAgent.Get()->Register(this);

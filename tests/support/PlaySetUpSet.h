@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,30 @@ struct SettingsText {
     std::string Value;
 };
 
+// Writes the settings file of a set whose first-time setup is done (with the
+// `keys` and `texts` given) under `root`, as the set keeps it, so that a run
+// there starts in normal viewing. The root directory is the process's: one
+// writer at a time.
+inline void WriteSetUpSettings(const std::string& root, const std::vector<SettingsKey>& keys = {},
+                               const std::vector<SettingsText>& texts = {})
+{
+    static std::mutex writing;
+    std::lock_guard lock(writing);
+    const std::string previous = Kit::RootDirectory();
+    Kit::SetRootDirectory(root);
+    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+    {
+        PersistentData::Store store;
+        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+        store.PutInteger("SetupStep", 9);
+        for (const SettingsKey& key : keys)
+            store.PutInteger(key.Key.c_str(), key.Value);
+        for (const SettingsText& text : texts)
+            store.PutString(text.Key, text.Value);
+    }
+    Kit::SetRootDirectory(previous);
+}
+
 // Plays a key script headless on a fresh set. With `setUp`, the settings file
 // holds "first-time setup done" (and the `keys` and `texts` given), so the
 // set starts in normal viewing; without, the set starts in first-time setup
@@ -50,21 +75,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
     const std::string dir = run.Folder->Path();
     run.Root = dir + "/root";
     run.Shots = dir + "/out";
-    if (setUp) {
-        const std::string previous = Kit::RootDirectory();
-        Kit::SetRootDirectory(run.Root);
-        Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
-        {
-            PersistentData::Store store;
-            store.Initialize("/mnt/nvram/APP_NVRAM.dat");
-            store.PutInteger("SetupStep", 9);
-            for (const SettingsKey& key : keys)
-                store.PutInteger(key.Key.c_str(), key.Value);
-            for (const SettingsText& text : texts)
-                store.PutString(text.Key, text.Value);
-        }
-        Kit::SetRootDirectory(previous);
-    }
+    if (setUp)
+        WriteSetUpSettings(run.Root, keys, texts);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
     const ProgramResult result =

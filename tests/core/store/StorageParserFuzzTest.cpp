@@ -1,6 +1,7 @@
 // The fuzzer's check of the settings file parser, run over a fixed set of
 // generated and mutated inputs so that every build exercises it.
 
+#include "fuzz/MutatedInputs.h"
 #include "fuzz/store/StorageParserCheck.h"
 
 #include <gtest/gtest.h>
@@ -25,54 +26,11 @@ const std::vector<std::string> Seeds = {
 // Bytes that matter to the format, given extra weight.
 const std::string Special = std::string("[]=<>\n\r\0", 9);
 
-char RandomByte(std::mt19937& random)
-{
-    if (random() % 2)
-        return Special[random() % Special.size()];
-    return static_cast<char>(random() % 256);
-}
-
-std::string Mutate(std::string input, std::mt19937& random)
-{
-    const int edits = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < edits; ++i) {
-        const size_t at = input.empty() ? 0 : random() % (input.size() + 1);
-        switch (random() % 5) {
-        case 0:
-            input.insert(at, 1, RandomByte(random));
-            break;
-        case 1:
-            if (at < input.size())
-                input[at] = RandomByte(random);
-            break;
-        case 2:
-            input.erase(at, random() % 16);
-            break;
-        case 3:
-            input.insert(at, input.substr(random() % (input.size() + 1), random() % 64));
-            break;
-        default:
-            input.resize(at);
-            break;
-        }
-    }
-    return input;
-}
-
 TEST(StorageParserFuzz, GeneratedAndMutatedInputs)
 {
     std::mt19937 random(20240601);
     std::vector<std::string> inputs = Seeds;
-    for (int i = 0; i < 3000; ++i) {
-        if (i % 3 == 0) {
-            std::string bytes(random() % 1500, '\0');
-            for (char& byte : bytes)
-                byte = RandomByte(random);
-            inputs.push_back(bytes);
-        } else {
-            inputs.push_back(Mutate(inputs[random() % inputs.size()], random));
-        }
-    }
+    FuzzInputs::AddMutatedInputs(inputs, Special, 3000, random);
     // Files at and around the size limit.
     for (size_t size : {63998u, 64000u, 64001u, 70000u}) {
         std::string bytes;

@@ -7,9 +7,11 @@
 
 #include "PlatformTestFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,46 @@ TEST_F(FactoryCommandTest, SpeedTestJudgesTheMeasuredSpeed)
     Sim::TestMode::SetResult("PLIX_PlatformMiscs_GetSpeedTestInfo", PLIX_ERROR);
     EXPECT_EQ(Text(Run(0x40EE7F81), 8, 256), "DLNA:NG(Connection)");
     EXPECT_EQ(Sim::TestMode::CallLog("CHIP_Set_http_timeout").back(), "CHIP_Set_http_timeout(30)");
+}
+
+// The MAC text of a frame is outside input: the console line and the serial
+// port get it escaped, whatever bytes the frame carries.
+TEST_F(FactoryCommandTest, MacWritingPrintsTheFramesTextEscaped)
+{
+    struct Case {
+        std::string Mac;  // the frame's 20 bytes (NUL-padded)
+        const char* Console;
+        const char* Serial;  // nullptr: the address is refused, nothing is sent
+    };
+    const Case cases[] = {
+        {"00:1a:2b:3c:4d:5e", "+++++++++ 00:1a:2b:3c:4d:5e ++++++++++\n",
+         "The MAC address was changed OK to 00:1a:2b:3c:4d:5e.\r\n"},
+        {"\x1b[2J\x1b]0;x\x07", "+++++++++ \\x1B[2J\\x1B]0;x\\x07 ++++++++++\n", nullptr},
+        {"11:22\nfake line\r", "+++++++++ 11:22\\x0Afake line\\x0D ++++++++++\n", nullptr},
+        {"\xff\xfe\x9b\\ab", "+++++++++ \\xFF\\xFE\\x9B\\\\ab ++++++++++\n", nullptr},
+        {std::string(20, '\x7f'), nullptr, nullptr},
+    };
+    const auto port = Root / "dev" / "ttyS0";
+    std::filesystem::create_directories(port.parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Mac));
+        std::ofstream(port, std::ios::trunc).close();
+        FactoryCommandRecord record {};
+        record.Code = 0x40EA41BE;
+        std::memcpy(record.MacText, c.Mac.data(), std::min(c.Mac.size(), sizeof record.MacText));
+        FactoryCommandResult result {};
+        testing::internal::CaptureStdout();
+        FactoryCommandProcess(&record, &result);
+        const std::string console = testing::internal::GetCapturedStdout();
+        if (c.Console) {
+            EXPECT_NE(console.find(c.Console), std::string::npos) << console;
+        }
+        for (const char byte : console)
+            EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << testing::PrintToString(console);
+        std::ifstream sent(port, std::ios::binary);
+        const std::string serial((std::istreambuf_iterator<char>(sent)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(serial, c.Serial ? c.Serial : "");
+    }
 }
 
 class WirelessTest : public FactoryCommandTest {

@@ -1,16 +1,21 @@
 // A short fuzz pass of the key-script reader and everything it drives: random
 // scripts (keys, waits, forms, opens of real and made-up class names, events
 // and commands with random payloads, standby and wake-up storms, timers,
-// video windows, held keys) are played by the real program, headless on
+// video windows, held keys, media plugged and pulled, sample files played)
+// are played by the real program, headless on
 // virtual time. Each run must end with exit code 0, without a sanitizer
 // report, and with every thread of the program stopped.
 //
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
 // The scripts come from SEED (script n from SEED + n), so a failure is
-// played again by the same arguments. What each failing run printed, and its
-// script, go to LOG; the last line on standard output is the result.
+// played again by the same arguments. Four scripts in five start on a set
+// whose first-time setup is done, where the forms a script opens are open to
+// it; every fifth starts on a fresh set, in first-time setup. What each
+// failing run printed, and its script, go to LOG; the last line on standard
+// output is the result.
 
+#include "support/PlaySetUpSet.h"
 #include "support/RunProgram.h"
 
 #include <atomic>
@@ -90,6 +95,14 @@ private:
         static const std::vector<std::string> junk = {
             "NoSuch::Form", "NonMenuSystem::", "::", "Kit::XObject", "MainApp::Root", "NonMenuSystem::NonMenuSystem"};
         static const std::vector<std::string> held = {"MUTE", "OK", "INFO"};
+        // Files of the sample stick, and one it does not have.
+        static const std::vector<std::string> played = {"usba/Music/01-first-light.wav",
+                                                        "usba/Music/03-untagged.wav",
+                                                        "usba/Videos/02-clip-b.mp4",
+                                                        "usba/Videos/03-broken.mp4",
+                                                        "usba/Photos/02-green.jpg",
+                                                        "usba/Photos/More/06-grey.png",
+                                                        "usba/Music/none.wav"};
         // System manager commands, without the terminate (2) that ends the run early.
         static const std::vector<int> commands = {3, 4, 7, 8, 12, 15, 16, 17, 20, 21};
         const int kind = Between(0, 99);
@@ -101,12 +114,16 @@ private:
             return "forms";
         if (kind < 72)
             return "open " + (Between(0, 4) == 0 ? Pick(junk) : Pick(Forms_)) + " " + std::to_string(Between(0, 12));
-        if (kind < 80)
+        if (kind < 78)
             return "event " + std::to_string(Between(0, 160)) + Bytes(48);
-        if (kind < 84)
+        if (kind < 82)
             return "command " + std::to_string(Pick(commands)) + Bytes(16);
-        if (kind < 89)
+        if (kind < 86)
             return Between(0, 1) ? "standby" : "wakeup";
+        if (kind < 88)
+            return "play " + Pick(played);
+        if (kind < 89)
+            return std::string("media ") + (Between(0, 1) ? "insert " : "remove ") + (Between(0, 1) ? "usba" : "usbb");
         if (kind < 92)
             return "timer " + std::to_string(Between(0, 31)) + " " + std::to_string(Between(0, 5)) + " " +
                    std::to_string(Between(1, 10)) + " " + std::to_string(Between(1, 12)) + " " +
@@ -180,6 +197,9 @@ int main(int argc, char** argv)
                 const std::string dir = folder + "/" + std::to_string(n);
                 std::filesystem::create_directories(dir);
                 std::ofstream(dir + "/fuzz.keys") << script;
+                const bool setUp = n % 5 != 0;
+                if (setUp)
+                    TestSupport::WriteSetUpSettings(dir + "/root");
                 const auto result = TestSupport::RunProgram(
                     program, {"--headless", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {}, 120000);
                 const std::string fault = Fault(result);
@@ -192,8 +212,8 @@ int main(int argc, char** argv)
                     continue;
                 }
                 ++failed;
-                log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n) << "): " << fault
-                    << "\n---- script\n"
+                log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n)
+                    << (setUp ? ", set-up set" : ", fresh set") << "): " << fault << "\n---- script\n"
                     << script << "---- output\n"
                     << result.Output << "\n----\n";
                 log.flush();

@@ -8,6 +8,8 @@
 #include "kit/core/KeyCodes.h"
 #include "tests/lists/listform/ListTestSupport.h"
 
+#include <cstdint>
+
 namespace {
 
 int FetchesShown = 0;
@@ -94,6 +96,28 @@ TEST_F(ListClassTest, WrapAroundAtEitherEndOnlyWhenSet)
         EXPECT_EQ(Cursor(), wrap ? 7 : 6);
         Root->Remove(Shown);
     }
+}
+
+// The start comes from the opener's parameter: one outside the items is the
+// nearest item.
+TEST_F(ListClassTest, AStartOutsideTheItemsIsTheNearestItem)
+{
+    struct Case {
+        int32_t Count;
+        int32_t Start;
+        const char* Focused;
+    };
+    const Case cases[] = {
+        {8, INT32_MAX, "7"}, {8, 8, "7"}, {8, -1, "0"}, {8, INT32_MIN, "0"}, {3, INT32_MAX, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Count << " items from " << c.Start);
+        Make(c.Count, c.Start);
+        EXPECT_EQ(Focused(), c.Focused);
+        Root->Remove(Shown);
+    }
+    // A count from the parameter as small as it gets: no items at all.
+    EXPECT_EQ(Make(INT32_MIN, INT32_MAX)->OnGetItemNum(), 0);
 }
 
 TEST_F(ListClassTest, FewerItemsThanRowsHideTheRest)

@@ -149,6 +149,58 @@ TEST_F(MediaPlaybackTest, APlaylistsRulesStopTheProgram)
     EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaSetPlaylist"), 0u);
 }
 
+// A screen asks with the entry its list showed; when the folder list has
+// changed since, the request is refused with a line: nothing plays (least of
+// all another file), the playlist stays, and the program goes on.
+TEST_F(MediaPlaybackTest, APlayRequestTheFolderListNoLongerHoldsIsRefused)
+{
+    struct Case {
+        const char* Name;
+        int32_t Type;        // of the folder the item comes from
+        const char* Folder;  // that folder
+        int32_t Index;       // the item's entry there
+        int32_t NowType;     // the folder list when the request comes
+        const char* NowIn;   // nullptr: the medium's top
+        int32_t Mode;
+    };
+    const Case cases[] = {
+        {"a folder stands there now", 1, "Music", 0, 1, nullptr, 4},
+        {"another file stands there now", 1, "Music", 1, 3, "Videos", 4},
+        {"the list is shorter now", 1, "Music", 2, 3, nullptr, 4},
+        {"a preview of a folder", 3, "Videos", 0, 3, nullptr, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenFolder(c.Type, c.Folder);
+        Kit::Pin<Media::MediaItem> item = Bridge->GetMediaItem(c.Index);
+        ASSERT_NE(item.Get(), nullptr);
+        Bridge->RequestBrowseMedium(0, c.NowType);
+        Answer();
+        if (c.NowIn)
+            OpenFolder(c.NowType, c.NowIn);
+        Bridge->RequestPlay(Bridge->GetMediaItem(0), 4);  // a playlist that stays
+        Answer();
+        Sim::TestMode::ClearCallLog();
+        Traces.clear();
+        Media::MediaPlaylistDataSource* before = Bridge->Playlist.Get();
+
+        if (c.Type == 3)
+            Bridge->RequestMoviePreviewPlay(item, c.Mode);
+        else
+            Bridge->RequestPlay(item, c.Mode);
+        EXPECT_TRUE(Commands().empty());
+        EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaSetPlaylist"), 0u);
+        EXPECT_EQ(Bridge->Playlist.Get(), before);
+        EXPECT_TRUE(Traced("Can't start play") || Traced("the playlist is not changed"))
+            << testing::PrintToString(Traces);
+    }
+    // The bridge's own playlist call refuses what does not fit its mode too.
+    OpenFolder(1, "Music");
+    EXPECT_FALSE(Bridge->SetPlaylist(4, Kit::New<Media::ContainerDataItem>(), nullptr));
+    EXPECT_FALSE(Bridge->SetPlaylist(5, Kit::New<Media::MusicDataItem>(), nullptr));
+    EXPECT_FALSE(Bridge->SetPlaylist(2, Kit::New<Media::MusicDataItem>(), nullptr));
+}
+
 TEST_F(MediaPlaybackTest, TheLayerPlaysTheFolderSecondBySecond)
 {
     OpenFolder(1, "Music");

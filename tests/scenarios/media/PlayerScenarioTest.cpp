@@ -103,4 +103,21 @@ TEST(PlayerScenario, TheQuickMenuChoosesTheSlideShowsMusicFromTheSameStick)
     EXPECT_TRUE(Contains(chosen, "MediaPlayer::PhotoSingleView")) << chosen;
 }
 
+// A script's play lines go from folder to folder and from one kind of file to
+// another, each asking the layer for its file as a browse list does: every
+// request is taken or refused with a line, and the run ends cleanly.
+TEST(PlayerScenario, PlayLinesAcrossFoldersAndKindsEndCleanly)
+{
+    std::string script = StartUpSettled;
+    for (int round = 0; round < 2; ++round)
+        for (const char* file :
+             {"usba/Music/03-untagged.wav", "usba/Photos/More/06-grey.png", "usba/Videos/02-clip-b.mp4",
+              "usba/Music/01-first-light.wav", "usba/Photos/05-broken.jpg", "usba/Videos/03-broken.mp4"})
+            script += std::string("play ") + file + "\n";
+    const PlayedRun run = PlayScript(script + "forms\nquit\n", true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
+    EXPECT_FALSE(Contains(run.Output, "runtime error")) << run.Output;
+}
+
 }  // namespace

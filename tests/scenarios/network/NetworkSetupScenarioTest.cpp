@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -46,6 +47,32 @@ TEST(WirelessSetupScenario, TheWEPNetworkIsJoinedWithItsKeyAndTheKeyIsNeverPrint
     EXPECT_NE(FormsReport(run.Output, 0).find("Network::AssistedSetup_ApConnected winid 0x02000027"), std::string::npos)
         << run.Output;
     EXPECT_EQ(run.Output.find("12345"), std::string::npos) << "the key phrase reached the output";
+}
+
+// With the key trace on, every key taken while the keyboard is open for a
+// network key or the guide account's password is printed masked: the digits
+// and the moves over the keyboard's grid spell the secret. Keys before and
+// after are printed as they are.
+TEST(WirelessSetupScenario, TheKeyTraceMasksEveryKeyOfANetworkKeyAndAPassword)
+{
+    const std::string typing = "key 1\nkey 2\nkey RIGHT\nkey OK\nkey FUNC3\nwait 200\n";
+    setenv("TVUI_TRACE_KEYS", "1", 1);
+    const PlayedRun run = PlayScript(ChooseNetwork(3) + "key OK\nwait 200\nforms\n" + typing +
+                                         "key EXIT\nwait 500\nopen Channels::EPGLoginAccountDialog\nkey DOWN\n"
+                                         "key OK\nwait 200\nforms\n" +
+                                         typing + "key EXIT\nwait 500\nkey 8\nquit\n",
+                                     false);
+    unsetenv("TVUI_TRACE_KEYS");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    for (int which : {0, 1})
+        EXPECT_NE(FormsReport(run.Output, which).find("NonMenuSystem::KeyPad"), std::string::npos) << run.Output;
+    for (const char* shown : {"key 10 -> ", "key 11 -> ", "key 31 -> "})  // 1, 2, RIGHT
+        EXPECT_EQ(run.Output.find(shown), std::string::npos) << shown << "\n" << run.Output;
+    size_t masked = 0;
+    for (size_t at = run.Output.find("key * -> *"); at != std::string::npos; at = run.Output.find("key * -> *", at + 1))
+        ++masked;
+    EXPECT_EQ(masked, 10u) << run.Output;
+    EXPECT_NE(run.Output.find("key 17 -> 18"), std::string::npos) << run.Output;  // the 8, with no keyboard open
 }
 
 // The waiting circle's corner of the screen differs from a quiet screen.

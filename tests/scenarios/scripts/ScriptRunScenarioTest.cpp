@@ -58,9 +58,9 @@ TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
     EXPECT_NE(run.Output.find("forms: "), std::string::npos) << run.Output;
 }
 
-// With the key trace on, the digits typed into a PIN entry are shown as '*';
-// digits elsewhere, and the PIN entry's other keys, are shown as they are.
-TEST(ScriptRunEnd, TheKeyTraceMasksTheDigitsOfAPinEntry)
+// With the key trace on, every key a PIN entry takes is shown as '*' (its
+// digits, and its other keys too); digits elsewhere are shown as they are.
+TEST(ScriptRunEnd, TheKeyTraceMasksTheKeysOfAPinEntry)
 {
     setenv("TVUI_TRACE_KEYS", "1", 1);
     const PlayedRun run =
@@ -76,8 +76,8 @@ TEST(ScriptRunEnd, TheKeyTraceMasksTheDigitsOfAPinEntry)
     size_t masked = 0;
     for (size_t at = run.Output.find("key * -> *"); at != std::string::npos; at = run.Output.find("key * -> *", at + 1))
         ++masked;
-    EXPECT_EQ(masked, 3u) << run.Output;
-    EXPECT_NE(run.Output.find("key 25 -> "), std::string::npos) << run.Output;    // EXIT
+    EXPECT_EQ(masked, 4u) << run.Output;                                          // 3, 9, 4 and EXIT
+    EXPECT_EQ(run.Output.find("key 25 -> "), std::string::npos) << run.Output;    // EXIT
     EXPECT_NE(run.Output.find("key 17 -> 18"), std::string::npos) << run.Output;  // the 8, after the dialog
 }
 
