@@ -66,8 +66,8 @@ public:
         std::lock_guard lock(Lock_);
         for (const auto& decoded : Pictures_)
             if (decoded->Path == path && decoded->Modified == stamp.Modified && decoded->Size == stamp.Size &&
-                (boxWidth == 0 || (decoded->BoxWidth == boxWidth && decoded->BoxHeight == boxHeight &&
-                                   decoded->Enlarge == enlarge)))
+                (boxWidth == 0 ||
+                 (decoded->BoxWidth == boxWidth && decoded->BoxHeight == boxHeight && decoded->Enlarge == enlarge)))
                 return decoded;
         return nullptr;
     }
@@ -285,8 +285,10 @@ PictureFacts ReadPictureFacts(const std::string& path, int thumbWidth, int thumb
     PictureFacts facts;
     if (TypeOfFile(path) != 2)
         return facts;
-    // A picture decoded moments ago (the viewer's) holds all of it.
-    if (auto decoded = Recent().Find(path, 0, 0, false); decoded && decoded->Ok) {
+    // A picture decoded moments ago (the viewer's) holds all of it, when it
+    // is no smaller than the thumbnail.
+    if (auto decoded = Recent().Find(path, 0, 0, false);
+        decoded && decoded->Ok && (decoded->Fitted.Width >= thumbWidth || decoded->Fitted.Height >= thumbHeight)) {
         facts.Read = true;
         facts.Info = decoded->Info;
         if (thumbWidth > 0 && thumbHeight > 0) {
@@ -350,13 +352,14 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
     const std::string path = PathOf(item);
     if (path.empty())
         return call.Return(-1);
-    // A picture for display is decoded at the size of the canvas it goes to.
+    // A picture for display is decoded at the size of the canvas it goes to
+    // (the screen's without one).
     int width = WallpaperWidth;
     int height = WallpaperHeight;
     if (mode == 0) {
         auto* canvasOf = Entry<KitObject(KitObject)>("MediaPictureDataItem__GetPicture");
         if (!canvasOf || !CanvasSize(canvasOf(item), width, height))
-            width = height = 0;
+            width = 960, height = 540;
     }
     lockObject(item);
     // The decoder answers 200 ms later, from its own thread: neither the GUI
@@ -372,11 +375,9 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
                 WithGui([&] { AnswerPicture(item); });
                 return;
             }
-            std::shared_ptr<const Decoded> decoded;
-            if (width > 0)
-                decoded = Recent().Decode(path, width, height, true);
+            const std::shared_ptr<const Decoded> decoded = Recent().Decode(path, width, height, true);
             WithGui([&] {
-                const bool ok = decoded && decoded->Ok;
+                const bool ok = decoded->Ok;
                 auto* canvasOf = Entry<KitObject(KitObject)>("MediaPictureDataItem__GetPicture");
                 if (ok && canvasOf)
                     DrawInto(canvasOf(item), decoded->Fitted);

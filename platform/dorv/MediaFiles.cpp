@@ -52,18 +52,28 @@ MediaTags TagsOf(const TagLib::FileRef& ref)
     MediaTags tags;
     if (ref.isNull())
         return tags;
-    if (const TagLib::Tag* tag = ref.tag()) {
-        tags.Title = Utf8(tag->title());
-        tags.Artist = Utf8(tag->artist());
-        tags.Album = Utf8(tag->album());
-        tags.Genre = Utf8(tag->genre());
-        tags.Track = Number(tag->track());
-        tags.Year = Number(tag->year());
-    }
-    // A WAV file's INFO list names the track ITRK as often as IPRT.
-    if (auto* wav = dynamic_cast<TagLib::RIFF::WAV::File*>(ref.file()); wav && tags.Track.empty())
-        if (TagLib::RIFF::Info::Tag* info = wav->InfoTag())
-            tags.Track = Utf8(info->fieldText("ITRK"));
+    // What one tag leaves empty, the next may say: a WAV file's ID3 tag
+    // first, then its INFO list (which names the track ITRK as often as IPRT).
+    auto fill = [&tags](const TagLib::Tag* tag) {
+        auto take = [](std::string& field, const std::string& value) {
+            if (field.empty())
+                field = value;
+        };
+        take(tags.Title, Utf8(tag->title()));
+        take(tags.Artist, Utf8(tag->artist()));
+        take(tags.Album, Utf8(tag->album()));
+        take(tags.Genre, Utf8(tag->genre()));
+        take(tags.Track, Number(tag->track()));
+        take(tags.Year, Number(tag->year()));
+    };
+    if (const TagLib::Tag* tag = ref.tag())
+        fill(tag);
+    if (auto* wav = dynamic_cast<TagLib::RIFF::WAV::File*>(ref.file()))
+        if (TagLib::RIFF::Info::Tag* info = wav->InfoTag()) {
+            fill(info);
+            if (tags.Track.empty())
+                tags.Track = Utf8(info->fieldText("ITRK"));
+        }
     if (const TagLib::AudioProperties* audio = ref.audioProperties())
         tags.DurationMs = std::max(0, audio->lengthInMilliseconds());
     return tags;
@@ -86,8 +96,8 @@ int64_t Milliseconds(uint64_t duration, uint32_t scale)
 {
     if (scale == 0)
         return 0;
-    const uint64_t ms = duration <= std::numeric_limits<uint64_t>::max() / 1000 ? duration * 1000 / scale
-                                                                                 : duration / scale * 1000;
+    const uint64_t ms =
+        duration <= std::numeric_limits<uint64_t>::max() / 1000 ? duration * 1000 / scale : duration / scale * 1000;
     return ms > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(ms);
 }
 

@@ -124,13 +124,27 @@ void TurnUpright(Picture& picture, int orientation)
         for (int x = 0; x < turned.Width; ++x) {
             int sx = x, sy = y;
             switch (orientation) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x, sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y, sy = x; break;
-            case 6: sx = y, sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y, sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y, sy = x; break;
+            case 2:
+                sx = w - 1 - x;
+                break;
+            case 3:
+                sx = w - 1 - x, sy = h - 1 - y;
+                break;
+            case 4:
+                sy = h - 1 - y;
+                break;
+            case 5:
+                sx = y, sy = x;
+                break;
+            case 6:
+                sx = y, sy = h - 1 - x;
+                break;
+            case 7:
+                sx = w - 1 - y, sy = h - 1 - x;
+                break;
+            case 8:
+                sx = w - 1 - y, sy = x;
+                break;
             }
             turned.Argb[static_cast<size_t>(y) * turned.Width + x] = picture.Argb[static_cast<size_t>(sy) * w + sx];
         }
@@ -159,6 +173,8 @@ void SetShownSize(PictureInfo& info, int storedWidth, int storedHeight)
 
 // Everything a decode holds lives here, made before libjpeg is called: an
 // error leaves libjpeg by a long jump, which runs no destructor on its way.
+// The steps that call libjpeg (and libpng, below) are kept out of line, so
+// that no object of theirs lives in the frame that calls setjmp.
 struct JpegReader {
     jpeg_error_mgr Manager {};  // first: libjpeg hands it back as `err`
     std::jmp_buf Jump;
@@ -220,7 +236,7 @@ boolean ReadApp1(j_decompress_ptr info)
     return TRUE;
 }
 
-bool JpegHeader(JpegReader& reader, PictureInfo& info)
+[[gnu::noinline]] bool JpegHeader(JpegReader& reader, PictureInfo& info)
 {
     jpeg_decompress_struct& cinfo = reader.Info;
     jpeg_set_marker_processor(&cinfo, JPEG_APP0 + 1, ReadApp1);
@@ -231,8 +247,8 @@ bool JpegHeader(JpegReader& reader, PictureInfo& info)
     return true;
 }
 
-bool JpegPixels(JpegReader& reader, int boxWidth, int boxHeight, bool enlarge, const PictureInfo& info,
-                Picture& fitted)
+[[gnu::noinline]] bool JpegPixels(JpegReader& reader, int boxWidth, int boxHeight, bool enlarge,
+                                  const PictureInfo& info, Picture& fitted)
 {
     jpeg_decompress_struct& cinfo = reader.Info;
     TargetSize(info, boxWidth, boxHeight, enlarge, fitted);
@@ -296,8 +312,7 @@ bool ReadJpeg(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int 
     if (setjmp(reader->Jump) == 0) {
         jpeg_create_decompress(&reader->Info);
         jpeg_stdio_src(&reader->Info, file);
-        ok = JpegHeader(*reader, info) &&
-             (!fitted || JpegPixels(*reader, boxWidth, boxHeight, enlarge, info, *fitted));
+        ok = JpegHeader(*reader, info) && (!fitted || JpegPixels(*reader, boxWidth, boxHeight, enlarge, info, *fitted));
     }
     jpeg_destroy_decompress(&reader->Info);
     return ok;
@@ -325,7 +340,7 @@ struct PngReader {
     ~PngReader() { png_destroy_read_struct(&Png, &Info, nullptr); }
 };
 
-bool PngHeader(png_structp png, png_infop pngInfo, PictureInfo& info)
+[[gnu::noinline]] bool PngHeader(png_structp png, png_infop pngInfo, PictureInfo& info)
 {
     png_read_info(png, pngInfo);
     const png_uint_32 width = png_get_image_width(png, pngInfo);
@@ -346,8 +361,8 @@ bool PngHeader(png_structp png, png_infop pngInfo, PictureInfo& info)
     return true;
 }
 
-bool PngPixels(PngReader& reader, int boxWidth, int boxHeight, bool enlarge, const PictureInfo& info,
-               Picture& fitted)
+[[gnu::noinline]] bool PngPixels(PngReader& reader, int boxWidth, int boxHeight, bool enlarge, const PictureInfo& info,
+                                 Picture& fitted)
 {
     png_structp png = reader.Png;
     png_infop pngInfo = reader.Info;
@@ -452,9 +467,14 @@ bool Read(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxH
         return false;
     bool ok = false;
     switch (FormatOf(file)) {
-    case Format::Jpeg: ok = ReadJpeg(file, info, fitted, boxWidth, boxHeight, enlarge); break;
-    case Format::Png: ok = ReadPngFile(file, info, fitted, boxWidth, boxHeight, enlarge); break;
-    case Format::None: break;
+    case Format::Jpeg:
+        ok = ReadJpeg(file, info, fitted, boxWidth, boxHeight, enlarge);
+        break;
+    case Format::Png:
+        ok = ReadPngFile(file, info, fitted, boxWidth, boxHeight, enlarge);
+        break;
+    case Format::None:
+        break;
     }
     if (!ok) {
         info = {};
