@@ -16,7 +16,6 @@
 #include "support/MediaSamples.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,24 +38,37 @@ double CpuSeconds(int who)
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Prints the resident high-water mark in kB that `work` adds, run in a child
-// process of its own.
-void PrintPeakKb(const std::function<void()>& work)
+// Prints the resident high-water mark in kB that decoding `files` into a
+// `width` x `height` box adds, measured in a fresh run of this program (a
+// forked child would start from this process's own high-water mark).
+void PrintPeakKb(const std::vector<std::string>& files, int width, int height)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        rusage before {};
-        getrusage(RUSAGE_SELF, &before);
-        work();
-        rusage after {};
-        getrusage(RUSAGE_SELF, &after);
-        // The child's own growth: exit codes are too small to carry it.
-        std::printf("%ld\n", after.ru_maxrss - before.ru_maxrss);
-        std::fflush(stdout);
-        _exit(0);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return;
+    std::string command = std::string("'") + self + "' --peak " + std::to_string(width) + " " + std::to_string(height);
+    for (const std::string& file : files)
+        command += " '" + file + "'";
+    std::fflush(stdout);
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "bench: %s failed\n", command.c_str());
+}
+
+// The --peak run: decodes the files and prints what that added to the
+// high-water mark.
+int Peak(int argc, char** argv)
+{
+    rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    for (int i = 4; i < argc; ++i) {
+        Dorv::PictureInfo info;
+        Dorv::Picture fitted;
+        Dorv::DecodeFitted(argv[i], std::atoi(argv[2]), std::atoi(argv[3]), true, info, fitted);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("%ld\n", after.ru_maxrss - before.ru_maxrss);
+    return 0;
 }
 
 // CPU seconds of a command, run by the shell.
@@ -83,6 +94,8 @@ void Thumbnails(const std::vector<std::string>& files)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::string(argv[1]) == "--peak")
+        return Peak(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     const fs::path folder = fs::temp_directory_path() / ("tvui-bench-pictures-" + std::to_string(getpid()));
     fs::create_directories(folder);
@@ -139,14 +152,10 @@ int main(int argc, char** argv)
     std::printf("grid page of %zu thumbnails (shows %zu kB), peak kB added: ", page.size(),
                 page.size() * 112 * 84 * 4 / 1024);
     std::fflush(stdout);
-    PrintPeakKb([&] { Thumbnails(page); });
+    PrintPeakKb(page, 112, 84);
     std::printf("viewer at 960 x 540 (shows %d kB), peak kB added: ", 960 * 540 * 4 / 1024);
     std::fflush(stdout);
-    PrintPeakKb([&] {
-        Dorv::PictureInfo info;
-        Dorv::Picture fitted;
-        Dorv::DecodeFitted(photos.front(), 960, 540, true, info, fitted);
-    });
+    PrintPeakKb({photos.front()}, 960, 540);
 
     struct Large {
         const char* Name;
@@ -163,7 +172,7 @@ int main(int argc, char** argv)
         picture.Content = {};
         std::printf("40 Mpx thumbnail, %s: peak kB added (goal < 65536): ", picture.Name);
         std::fflush(stdout);
-        PrintPeakKb([&] { Thumbnails({path}); });
+        PrintPeakKb({path}, 112, 84);
     }
     std::error_code error;
     fs::remove_all(folder, error);

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +48,9 @@ void Entry(Bytes& tiff, uint16_t tag, uint16_t type, uint32_t count, uint32_t va
 
 Bytes Exif(const Bytes& tiff)
 {
-    Bytes block = {'E', 'x', 'i', 'f', 0, 0};
-    block.insert(block.end(), tiff.begin(), tiff.end());
+    Bytes block(6 + tiff.size());
+    std::memcpy(block.data(), "Exif\0", 6);
+    std::copy(tiff.begin(), tiff.end(), block.begin() + 6);
     return block;
 }
 
