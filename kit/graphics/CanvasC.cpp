@@ -21,3 +21,14 @@ void KitCanvasUnlock(KitObject object)
     if (auto* canvas = Kit::Cast<Graphics::Canvas>(Kit::FromC(object)))
         canvas->Unlock();
 }
+
+int32_t KitCanvasGetSize(KitObject object, int32_t* width, int32_t* height)
+{
+    auto* canvas = Kit::Cast<Graphics::Canvas>(Kit::FromC(object));
+    const Kit::Point size = canvas ? canvas->Size() : Kit::Point {0, 0};
+    if (width)
+        *width = size.X;
+    if (height)
+        *height = size.Y;
+    return canvas ? 0 : -1;
+}

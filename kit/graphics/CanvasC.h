@@ -25,6 +25,9 @@ typedef struct KitPixels {
  * no canvas or has no pixels. KitCanvasUnlock marks the content changed. */
 int32_t KitCanvasLock(KitObject canvas, KitPixels* pixels);
 void KitCanvasUnlock(KitObject canvas);
+/* The canvas's size without touching its pixels (a decoder asks it before it
+ * decodes elsewhere): 0, or -1 (sizes 0) when the object is no canvas. */
+int32_t KitCanvasGetSize(KitObject canvas, int32_t* width, int32_t* height);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/runtime/KitC.h"
+#include "platform/dorv/PictureFiles.h"
 #include "platform/dorv/ProgramEntries.h"
 
 #include <cstdint>
@@ -91,22 +92,29 @@ std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
 
 // ---- Pictures (DorvPictures.cpp)
 
-// A decoded picture: ARGB words (0xAARRGGBB), row after row.
-struct Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Argb;
-};
+// The size of a program canvas (a Graphics::Canvas); false without one.
+bool CanvasSize(KitObject canvas, int& width, int& height);
 
-// Decodes a PNG or JPEG file; false for a damaged file, another format, or a
-// picture over 16384 pixels a side or 40 million pixels.
-bool DecodePicture(const std::string& path, Picture& picture);
-// Answers the entry's thumbnail (a canvas of the program's thumbnail size)
-// with the picture file fitted in it, or none (state 2) when it cannot be
-// decoded. Called holding the GUI semaphore.
-void MakeThumb(KitObject item, const std::string& path);
-// Writes the set's own default wallpaper (a JPEG) to `path`.
-void WriteDefaultWallpaper(const std::string& path);
+// What a picture entry's metadata needs of its file: the header (size, EXIF
+// texts) and, when `thumbWidth` x `thumbHeight` is positive, the thumbnail at
+// that size, made from a picture decoded moments ago where there is one, else
+// by one decode of the file. Read off the GUI thread.
+struct PictureFacts {
+    bool Read = false;  // the header could be read
+    PictureInfo Info;
+    bool Thumbnail = false;  // `Thumb` holds the thumbnail
+    Picture Thumb;
+};
+PictureFacts ReadPictureFacts(const std::string& path, int thumbWidth, int thumbHeight);
+// Gives the entry its thumbnail from the facts: a new canvas of the program's
+// thumbnail size, or none (state 2) when the picture cannot be decoded.
+// Called holding the GUI semaphore.
+void AnswerThumb(KitObject item, const PictureFacts& facts);
+// Writes the set's own default wallpaper (a JPEG) to `path`; false (and a
+// line saying so) when it cannot be written.
+bool WriteDefaultWallpaper(const std::string& path);
+// Forgets the pictures decoded moments ago.
+void ForgetDecodedPictures();
 
 // ---- Objects (callers hold Lib().Lock)
 

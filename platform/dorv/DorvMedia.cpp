@@ -9,6 +9,7 @@
 #include "platform/sim/Call.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
+#include "platform/sim/Worker.h"
 
 #include <sys/stat.h>
 
@@ -453,6 +454,7 @@ bool PushStop()
 void ResetMedia()
 {
     ResetPlayback();
+    ForgetDecodedPictures();
     std::lock_guard lock(Lib().Lock);
     Lib().Objects.clear();
     Lib().Lists.clear();
@@ -710,82 +712,120 @@ extern "C" int32_t DorvMediaDeleteObject(void* dorv, int32_t object)
     return call.Return(0);
 }
 
+namespace Dorv {
+
+namespace {
+
+// What a metadata request reads of its file.
+struct MetadataFacts {
+    PictureFacts Picture;
+    MediaTags Tags;
+};
+
+bool IsA(KitObject object, const char* className)
+{
+    auto* isA = Entry<KitObject(KitObject, const KitClass*)>("KitCastObject");
+    return object && isA && isA(object, ClassNamed(className));
+}
+
+// Under the GUI semaphore: fills the entry's metadata from what was read and
+// tells the program.
+void AnswerMetadata(KitObject item, const std::string& title, const MetadataFacts& facts, bool thumbnail)
+{
+    auto* create = Entry<KitObject(KitObject)>("MediaMediaDataItem_CreateMetadata");
+    KitObject metadata = create ? create(item) : nullptr;
+    KitString text = NewText(title);
+    using PictureInit = KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, int32_t);
+    using MusicInit = KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, KitString, int32_t);
+    if (IsA(metadata, "__vmt_MediaPictureMetadata")) {
+        const PictureTags& tags = facts.Picture.Info.Tags;
+        KitString artist = NewText(tags.Artist);
+        KitString make = NewText(tags.Make);
+        KitString model = NewText(tags.Model);
+        KitString taken = NewText(tags.Taken);
+        if (auto* init = Entry<PictureInit>("MediaPictureMetadata_Initialize"))
+            init(metadata, text, artist, make, model, taken, 0);
+        for (KitString held : {artist, make, model, taken})
+            Release(held);
+        // The picture's size, and its thumbnail.
+        using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
+        if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo"); setInfo && facts.Picture.Read)
+            setInfo(item, 0, facts.Picture.Info.Width, facts.Picture.Info.Height);
+        if (thumbnail)
+            AnswerThumb(item, facts.Picture);
+    } else if (IsA(metadata, "__vmt_MediaMusicMetadata")) {
+        // The file's tags; its name when it has no title.
+        const MediaTags& tags = facts.Tags;
+        KitString name = tags.Title.empty() ? nullptr : NewText(tags.Title);
+        KitString artist = NewText(tags.Artist);
+        KitString album = NewText(tags.Album);
+        KitString track = NewText(tags.Track);
+        KitString year = NewText(tags.Year);
+        KitString genre = NewText(tags.Genre);
+        if (auto* init = Entry<MusicInit>("MediaMusicMetadata_Initialize"))
+            init(metadata, name ? name : text, artist, album, track, year, genre,
+                 static_cast<int32_t>(tags.DurationMs / 1000));
+        for (KitString held : {name, artist, album, track, year, genre})
+            Release(held);
+    } else if (IsA(metadata, "__vmt_MediaVideoMetadata")) {
+        if (auto* init = Entry<KitObject(KitObject, KitString)>("MediaVideoMetadata_Initialize"))
+            init(metadata, text);
+    }
+    Release(text);
+    auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+    auto* init = Entry<KitObject(KitObject, KitObject)>("MediaMetadataEvent__Initialize");
+    const KitClass* eventClass = ClassNamed("__vmt_MediaMetadataEvent");
+    if (make && init && eventClass)
+        Broadcast(init(make(eventClass), item));
+    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+        unlock(item);
+}
+
+}  // namespace
+
+}  // namespace Dorv
+
 extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
 {
     Sim::Call call("DorvMediaRequestMetadata", dorv, item);
     auto* lockObject = Entry<void(KitObject)>("KitLockObject");
     if (!call.Run() || !item || !lockObject)
         return call.Return(0);
+    std::string title;
+    std::string path;
     {
         // Only entries of the layer's own objects are answered.
         std::lock_guard lock(Lib().Lock);
-        if (!ObjectOf(Lib(), item))
+        const Object* object = ObjectOf(Lib(), item);
+        if (!object)
             return call.Return(-1);
+        title = object->Title;
+        path = object->Path;
+    }
+    // A photo without a thumbnail gets one at the program's thumbnail size,
+    // learnt from a canvas the program makes for it (and drops again until
+    // the picture is decoded). One that has its thumbnail is not decoded.
+    const bool picture = IsA(item, "__vmt_MediaPictureDataItem");
+    int thumbWidth = 0;
+    int thumbHeight = 0;
+    auto* thumbOf = Entry<KitObject(KitObject)>("MediaDataItem__OnGetThumb");
+    auto* create = Entry<KitObject(KitObject)>("MediaDataItem_CreateThumb");
+    auto* destroy = Entry<void(KitObject, int32_t)>("MediaDataItem_DestroyThumb");
+    const bool thumbnail = picture && thumbOf && create && destroy && !thumbOf(item);
+    if (thumbnail) {
+        CanvasSize(create(item), thumbWidth, thumbHeight);
+        destroy(item, 0);
     }
     lockObject(item);
-    // Metadata 50 ms later: the title, from the file name.
-    Sim::Scheduler::Instance().After(50, [item] {
-        WithGui([&] {
-            std::string title;
-            std::string path;
-            {
-                std::lock_guard lock(Lib().Lock);
-                if (const Object* object = ObjectOf(Lib(), item)) {
-                    title = object->Title;
-                    path = object->Path;
-                }
-            }
-            auto* create = Entry<KitObject(KitObject)>("MediaMediaDataItem_CreateMetadata");
-            KitObject metadata = create ? create(item) : nullptr;
-            KitString text = NewText(title);
-            using PictureInit = KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, int32_t);
-            using MusicInit =
-                KitObject(KitObject, KitString, KitString, KitString, KitString, KitString, KitString, int32_t);
-            auto* isA = Entry<KitObject(KitObject, const KitClass*)>("KitCastObject");
-            if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaPictureMetadata"))) {
-                const PictureTags tags = ReadExif(path);
-                KitString artist = NewText(tags.Artist);
-                KitString make = NewText(tags.Make);
-                KitString model = NewText(tags.Model);
-                KitString taken = NewText(tags.Taken);
-                if (auto* init = Entry<PictureInit>("MediaPictureMetadata_Initialize"))
-                    init(metadata, text, artist, make, model, taken, 0);
-                for (KitString held : {artist, make, model, taken})
-                    Release(held);
-                // The picture's size, and its thumbnail.
-                Picture picture;
-                using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
-                if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo");
-                    setInfo && DecodePicture(path, picture))
-                    setInfo(item, 0, picture.Width, picture.Height);
-                MakeThumb(item, path);
-            } else if (metadata && isA && isA(metadata, ClassNamed("__vmt_MediaMusicMetadata"))) {
-                // The file's tags; its name when it has no title.
-                const MusicTags tags = ReadWavTags(path);
-                KitString name = tags.Title.empty() ? nullptr : NewText(tags.Title);
-                KitString artist = NewText(tags.Artist);
-                KitString album = NewText(tags.Album);
-                KitString track = NewText(tags.Track);
-                KitString year = NewText(tags.Year);
-                KitString genre = NewText(tags.Genre);
-                if (auto* init = Entry<MusicInit>("MediaMusicMetadata_Initialize"))
-                    init(metadata, name ? name : text, artist, album, track, year, genre,
-                         static_cast<int32_t>(DurationMs(path) / 1000));
-                for (KitString held : {name, artist, album, track, year, genre})
-                    Release(held);
-            } else if (metadata) {
-                if (auto* init = Entry<KitObject(KitObject, KitString)>("MediaVideoMetadata_Initialize");
-                    init && isA && isA(metadata, ClassNamed("__vmt_MediaVideoMetadata")))
-                    init(metadata, text);
-            }
-            Release(text);
-            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
-            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaMetadataEvent__Initialize");
-            const KitClass* eventClass = ClassNamed("__vmt_MediaMetadataEvent");
-            if (make && init && eventClass)
-                Broadcast(init(make(eventClass), item));
-            if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-                unlock(item);
+    // Metadata 50 ms later, read on the decoder's thread.
+    Sim::Scheduler::Instance().After(50, [item, title, path, picture, thumbnail, thumbWidth, thumbHeight] {
+        Sim::Worker::Decoder().Run([=] {
+            MetadataFacts facts;
+            if (picture)
+                facts.Picture = ReadPictureFacts(path, thumbWidth, thumbHeight);
+            else
+                facts.Tags = ReadMediaTags(path);
+            WithGui([&] { AnswerMetadata(item, title, facts, thumbnail); });
         });
     });
     return call.Return(0);

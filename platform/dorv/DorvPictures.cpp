@@ -1,5 +1,6 @@
 // Pictures of the simulated media layer: PNG and JPEG files decoded for real
-// (damaged or too large files are refused, never a crash), fitted into the
+// at the size they are shown (PictureFiles.h; damaged or too large files are
+// refused, never a crash) on the decoder's own thread, fitted into the
 // program's canvases through the kit's canvas entry, thumbnails, the picture
 // requests of the photo screens, rotation, and the user's wallpaper kept as a
 // JPEG file.
@@ -8,20 +9,24 @@
 #include "platform/dorv/DorvLibrary.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Scheduler.h"
+#include "platform/sim/Worker.h"
 
 #include "kit/graphics/CanvasC.h"
-#include "kit/resources/PngReader.h"
 #include "kit/system/Paths.h"
 
+#include <fcntl.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,109 +34,100 @@ namespace Dorv {
 
 namespace {
 
-constexpr int MaxSide = 16384;
-constexpr int64_t MaxPixels = 40000000;
 constexpr const char* UserWallpaper = "/mnt/persistent/user_wallpaper.jpg";
+// The user's wallpaper is kept at most at full-HD size.
+constexpr int WallpaperWidth = 1920;
+constexpr int WallpaperHeight = 1080;
 constexpr uint32_t Black = 0xFF000000u;
 
-struct JpegError {
-    jpeg_error_mgr Manager;
-    std::jmp_buf Jump;
-    bool Damaged = false;
+// ---- Pictures decoded moments ago
+
+// The last few pictures decoded, each at the size it was asked for: the
+// viewer's picture serves the metadata that follows it (its size, texts and
+// thumbnail), a rotation back to upright and the same photo asked again, so
+// that one view decodes a photo once. A changed file is decoded anew.
+struct Decoded {
+    std::string Path;
+    int64_t Modified = 0;
+    int64_t Size = 0;
+    int BoxWidth = 0;
+    int BoxHeight = 0;
+    bool Enlarge = false;
+    bool Ok = false;
+    PictureInfo Info;
+    Picture Fitted;
 };
 
-void OnJpegError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->Jump, 1);
-}
-
-// A warning (data cut short, a bad marker) means the picture is damaged.
-void OnJpegMessage(j_common_ptr info, int level)
-{
-    if (level < 0)
-        reinterpret_cast<JpegError*>(info->err)->Damaged = true;
-}
-
-bool DecodeJpegData(jpeg_decompress_struct& cinfo, JpegError& error, Picture& picture, std::vector<uint8_t>& row)
-{
-    if (setjmp(error.Jump))
-        return false;
-    jpeg_read_header(&cinfo, TRUE);
-    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxSide ||
-        cinfo.image_height > MaxSide || int64_t {cinfo.image_width} * cinfo.image_height > MaxPixels)
-        return false;
-    jpeg_start_decompress(&cinfo);
-    picture.Width = static_cast<int>(cinfo.output_width);
-    picture.Height = static_cast<int>(cinfo.output_height);
-    picture.Argb.assign(static_cast<size_t>(picture.Width) * picture.Height, Black);
-    row.resize(static_cast<size_t>(cinfo.output_width) * cinfo.output_components);
-    // Adobe writes CMYK inverted.
-    const bool inverted = cinfo.saw_Adobe_marker;
-    while (cinfo.output_scanline < cinfo.output_height) {
-        const int y = static_cast<int>(cinfo.output_scanline);
-        JSAMPROW line = row.data();
-        if (jpeg_read_scanlines(&cinfo, &line, 1) != 1)
-            return false;
-        uint32_t* out = &picture.Argb[static_cast<size_t>(y) * picture.Width];
-        for (int x = 0; x < picture.Width; ++x) {
-            uint32_t r, g, b;
-            if (cmyk) {
-                const uint8_t* p = &row[static_cast<size_t>(x) * 4];
-                auto channel = [&](uint8_t c) {
-                    return inverted ? uint32_t {c} * p[3] / 255 : (255u - c) * (255u - p[3]) / 255;
-                };
-                r = channel(p[0]), g = channel(p[1]), b = channel(p[2]);
-            } else {
-                const uint8_t* p = &row[static_cast<size_t>(x) * 3];
-                r = p[0], g = p[1], b = p[2];
-            }
-            out[x] = Black | r << 16 | g << 8 | b;
-        }
+class RecentPictures {
+public:
+    std::shared_ptr<const Decoded> Find(const std::string& path, int boxWidth, int boxHeight, bool enlarge)
+    {
+        const Stamp stamp = StampOf(path);
+        std::lock_guard lock(Lock_);
+        for (const auto& decoded : Pictures_)
+            if (decoded->Path == path && decoded->Modified == stamp.Modified && decoded->Size == stamp.Size &&
+                (boxWidth == 0 ||
+                 (decoded->BoxWidth == boxWidth && decoded->BoxHeight == boxHeight && decoded->Enlarge == enlarge)))
+                return decoded;
+        return nullptr;
     }
-    jpeg_finish_decompress(&cinfo);
-    return !error.Damaged;
-}
 
-bool DecodeJpeg(const std::string& path, Picture& picture)
+    std::shared_ptr<const Decoded> Decode(const std::string& path, int boxWidth, int boxHeight, bool enlarge)
+    {
+        if (auto found = Find(path, boxWidth, boxHeight, enlarge))
+            return found;
+        auto decoded = std::make_shared<Decoded>();
+        const Stamp stamp = StampOf(path);
+        decoded->Path = path;
+        decoded->Modified = stamp.Modified;
+        decoded->Size = stamp.Size;
+        decoded->BoxWidth = boxWidth;
+        decoded->BoxHeight = boxHeight;
+        decoded->Enlarge = enlarge;
+        decoded->Ok = DecodeFitted(path, boxWidth, boxHeight, enlarge, decoded->Info, decoded->Fitted);
+        std::lock_guard lock(Lock_);
+        Pictures_.push_front(decoded);
+        if (Pictures_.size() > Kept)
+            Pictures_.pop_back();
+        return decoded;
+    }
+
+    void Clear()
+    {
+        std::lock_guard lock(Lock_);
+        Pictures_.clear();
+    }
+
+private:
+    // The picture on screen, the next one of a slide show and one more.
+    static constexpr size_t Kept = 3;
+    struct Stamp {
+        int64_t Modified = -1;
+        int64_t Size = -1;
+    };
+    static Stamp StampOf(const std::string& path)
+    {
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0)
+            return {};
+        return {static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                static_cast<int64_t>(info.st_size)};
+    }
+
+    std::mutex Lock_;
+    std::deque<std::shared_ptr<const Decoded>> Pictures_;
+};
+
+RecentPictures& Recent()
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    jpeg_decompress_struct cinfo {};
-    JpegError error {};
-    cinfo.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = OnJpegError;
-    error.Manager.emit_message = OnJpegMessage;
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
-    std::vector<uint8_t> row;
-    const bool ok = DecodeJpegData(cinfo, error, picture, row);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(file);
-    return ok;
+    static auto* recent = new RecentPictures;
+    return *recent;
 }
 
-bool IsJpeg(const std::string& path)
-{
-    unsigned char head[3] = {};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(head), 3);
-    return head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
-}
+// ---- Canvases
 
-// The picture scaled to fit `width` x `height` (never larger than the
-// picture when `enlarge` is off), keeping its proportions.
-void FitSize(int pictureWidth, int pictureHeight, int width, int height, bool enlarge, int& fitWidth, int& fitHeight)
-{
-    double scale = std::min(static_cast<double>(width) / pictureWidth, static_cast<double>(height) / pictureHeight);
-    if (!enlarge)
-        scale = std::min(scale, 1.0);
-    fitWidth = std::max(1, static_cast<int>(pictureWidth * scale + 0.5));
-    fitHeight = std::max(1, static_cast<int>(pictureHeight * scale + 0.5));
-}
-
-// Draws the picture into the canvas, scaled to fit and centred on black.
+// Draws the picture into the canvas, fitted and centred on black; a picture
+// already at its fitted size is copied as it is.
 void DrawFitted(const Picture& picture, const KitPixels& canvas)
 {
     for (int y = 0; y < canvas.Height; ++y)
@@ -156,63 +152,95 @@ bool DrawInto(KitObject canvas, const Picture& picture)
     auto* lock = Entry<int32_t(KitObject, KitPixels*)>("KitCanvasLock");
     auto* unlock = Entry<void(KitObject)>("KitCanvasUnlock");
     KitPixels pixels {};
-    if (!canvas || !lock || !unlock || lock(canvas, &pixels) != 0)
+    if (!canvas || picture.Width <= 0 || !lock || !unlock || lock(canvas, &pixels) != 0)
         return false;
     DrawFitted(picture, pixels);
     unlock(canvas);
     return true;
 }
 
-bool WriteJpeg(const std::string& path, const Picture& picture)
+// ---- Writing JPEG files
+
+struct JpegWriter {
+    jpeg_error_mgr Manager {};  // first: libjpeg hands it back as `err`
+    std::jmp_buf Jump;
+    jpeg_compress_struct Info {};
+    std::vector<uint8_t> Row;
+};
+
+void OnWriteError(j_common_ptr info)
 {
-    int width = 0;
-    int height = 0;
-    FitSize(picture.Width, picture.Height, 1920, 1080, false, width, height);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr error {};
-    cinfo.err = jpeg_std_error(&error);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* in = &picture.Argb[static_cast<size_t>(int64_t {y} * picture.Height / height) * picture.Width];
-        for (int x = 0; x < width; ++x) {
-            const uint32_t argb = in[static_cast<int64_t>(x) * picture.Width / width];
-            row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(argb >> 16);
-            row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(argb >> 8);
-            row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(argb);
-        }
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&cinfo, &line, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    const bool written = std::fflush(file) == 0;
-    return std::fclose(file) == 0 && written;
+    std::longjmp(reinterpret_cast<JpegWriter*>(info->err)->Jump, 1);
 }
 
-// The user's wallpaper from a picture: written beside the file, then put in
-// its place, so a half-written wallpaper is never seen.
-bool StoreWallpaper(const Picture& picture)
+// Writes the picture as it is; false when any write fails (a full disk), the
+// file then being incomplete. libjpeg's own error handler would end the
+// process: this one returns.
+bool WriteJpegTo(FILE* file, const Picture& picture)
 {
-    const std::string target = Kit::ResolvePath(UserWallpaper);
+    auto writer = std::make_unique<JpegWriter>();
+    writer->Info.err = jpeg_std_error(&writer->Manager);
+    writer->Manager.error_exit = OnWriteError;
+    writer->Row.resize(static_cast<size_t>(picture.Width) * 3);
+    volatile bool ok = false;
+    if (setjmp(writer->Jump) == 0) {
+        jpeg_compress_struct& cinfo = writer->Info;
+        jpeg_create_compress(&cinfo);
+        jpeg_stdio_dest(&cinfo, file);
+        cinfo.image_width = static_cast<JDIMENSION>(picture.Width);
+        cinfo.image_height = static_cast<JDIMENSION>(picture.Height);
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_quality(&cinfo, 90, TRUE);
+        jpeg_start_compress(&cinfo, TRUE);
+        for (int y = 0; y < picture.Height; ++y) {
+            const uint32_t* in = &picture.Argb[static_cast<size_t>(y) * picture.Width];
+            for (int x = 0; x < picture.Width; ++x) {
+                writer->Row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(in[x] >> 16);
+                writer->Row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(in[x] >> 8);
+                writer->Row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(in[x]);
+            }
+            JSAMPROW line = writer->Row.data();
+            jpeg_write_scanlines(&cinfo, &line, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        ok = true;
+    }
+    jpeg_destroy_compress(&writer->Info);
+    return ok;
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    const int folder = open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+// A picture file written beside its place, synced, then put in its place and
+// the folder synced, so that neither a full disk nor a power cut leaves a
+// half-written picture under the name. A file that cannot be written is
+// removed and a line says so.
+bool StorePicture(const std::string& target, const Picture& picture)
+{
     Kit::MakeDirectories(target.substr(0, target.rfind('/')));
     const std::string temporary = target + ".new";
-    if (!WriteJpeg(temporary, picture) || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    bool ok = file && WriteJpegTo(file, picture);
+    ok = file && std::fflush(file) == 0 && fsync(fileno(file)) == 0 && ok;
+    const int error = errno;
+    if (file && std::fclose(file) != 0)
+        ok = false;
+    if (ok && std::rename(temporary.c_str(), target.c_str()) == 0) {
+        SyncFolderOf(target);
+        return true;
     }
-    return true;
+    unlink(temporary.c_str());
+    std::fprintf(stderr, "dorv: could not write %s (%s)\n", target.c_str(), std::strerror(error ? error : EIO));
+    return false;
 }
 
 // The file of a picture entry: the layer's own object, or for an entry the
@@ -228,42 +256,70 @@ std::string PathOf(KitObject item)
     return RemovablePathOf(UriOf(item));
 }
 
-}  // namespace
-
-bool DecodePicture(const std::string& path, Picture& picture)
+// Tells the program a picture request is done (either way).
+void AnswerPicture(KitObject item)
 {
-    picture = {};
-    if (IsJpeg(path))
-        return DecodeJpeg(path, picture);
-    Resources::PngImage png;
-    if (!Resources::ReadPng(path, png))
-        return false;
-    picture.Width = png.Width;
-    picture.Height = png.Height;
-    picture.Argb = std::move(png.Argb);
-    return true;
+    auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+    auto* init = Entry<KitObject(KitObject, KitObject)>("MediaPictureEvent__Initialize");
+    const KitClass* eventClass = ClassNamed("__vmt_MediaPictureEvent");
+    if (make && init && eventClass)
+        Broadcast(init(make(eventClass), item));
+    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+        unlock(item);
 }
 
-void MakeThumb(KitObject item, const std::string& path)
+}  // namespace
+
+bool CanvasSize(KitObject canvas, int& width, int& height)
 {
-    Picture picture;
-    const bool decoded = TypeOfFile(path) == 2 && DecodePicture(path, picture);
+    auto* size = Entry<int32_t(KitObject, int32_t*, int32_t*)>("KitCanvasGetSize");
+    int32_t w = 0, h = 0;
+    const bool ok = canvas && size && size(canvas, &w, &h) == 0 && w > 0 && h > 0;
+    width = ok ? w : 0;
+    height = ok ? h : 0;
+    return ok;
+}
+
+PictureFacts ReadPictureFacts(const std::string& path, int thumbWidth, int thumbHeight)
+{
+    PictureFacts facts;
+    if (TypeOfFile(path) != 2)
+        return facts;
+    // A picture decoded moments ago (the viewer's) holds all of it, when it
+    // is no smaller than the thumbnail.
+    if (auto decoded = Recent().Find(path, 0, 0, false);
+        decoded && decoded->Ok && (decoded->Fitted.Width >= thumbWidth || decoded->Fitted.Height >= thumbHeight)) {
+        facts.Read = true;
+        facts.Info = decoded->Info;
+        if (thumbWidth > 0 && thumbHeight > 0) {
+            facts.Thumb = FitPicture(decoded->Fitted, thumbWidth, thumbHeight, true);
+            facts.Thumbnail = facts.Thumb.Width > 0;
+        }
+        return facts;
+    }
+    if (thumbWidth <= 0 || thumbHeight <= 0) {
+        facts.Read = ReadPictureInfo(path, facts.Info);
+        return facts;
+    }
+    facts.Thumbnail = DecodeFitted(path, thumbWidth, thumbHeight, true, facts.Info, facts.Thumb);
+    facts.Read = facts.Thumbnail || ReadPictureInfo(path, facts.Info);
+    return facts;
+}
+
+void AnswerThumb(KitObject item, const PictureFacts& facts)
+{
     auto* create = Entry<KitObject(KitObject)>("MediaDataItem_CreateThumb");
     auto* setState = Entry<void(KitObject, int32_t)>("MediaDataItem_OnSetThumbState");
     auto* destroy = Entry<void(KitObject, int32_t)>("MediaDataItem_DestroyThumb");
     if (!create || !setState || !destroy)
         return;
-    if (!decoded) {
-        destroy(item, 2);
-        return;
-    }
-    if (DrawInto(create(item), picture))
+    if (facts.Thumbnail && DrawInto(create(item), facts.Thumb))
         setState(item, 1);
     else
         destroy(item, 2);
 }
 
-void WriteDefaultWallpaper(const std::string& path)
+bool WriteDefaultWallpaper(const std::string& path)
 {
     // A quiet blue gradient of our own.
     Picture picture;
@@ -275,10 +331,12 @@ void WriteDefaultWallpaper(const std::string& path)
             picture.Argb[static_cast<size_t>(y) * picture.Width + x] =
                 Black | static_cast<uint32_t>(0x10 + y / 12) << 16 | static_cast<uint32_t>(0x30 + y / 6) << 8 |
                 static_cast<uint32_t>(0x60 + (x + y) / 12);
-    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
-    const std::string temporary = path + ".new";
-    if (!WriteJpeg(temporary, picture) || std::rename(temporary.c_str(), path.c_str()) != 0)
-        unlink(temporary.c_str());
+    return StorePicture(path, picture);
+}
+
+void ForgetDecodedPictures()
+{
+    Recent().Clear();
 }
 
 }  // namespace Dorv
@@ -294,31 +352,40 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
     const std::string path = PathOf(item);
     if (path.empty())
         return call.Return(-1);
+    // A picture for display is decoded at the size of the canvas it goes to
+    // (the screen's without one).
+    int width = WallpaperWidth;
+    int height = WallpaperHeight;
+    if (mode == 0) {
+        auto* canvasOf = Entry<KitObject(KitObject)>("MediaPictureDataItem__GetPicture");
+        if (!canvasOf || !CanvasSize(canvasOf(item), width, height))
+            width = 960, height = 540;
+    }
     lockObject(item);
-    // The decoder thread answers 200 ms later.
-    Sim::Scheduler::Instance().After(200, [item, mode, path] {
-        Picture picture;
-        const bool decoded = DecodePicture(path, picture);
-        WithGui([&] {
+    // The decoder answers 200 ms later, from its own thread: neither the GUI
+    // nor the middleware's events wait for a large picture.
+    Sim::Scheduler::Instance().After(200, [item, mode, path, width, height] {
+        Sim::Worker::Decoder().Run([item, mode, path, width, height] {
             if (mode == 1) {
-                if (!decoded || !StoreWallpaper(picture))
+                PictureInfo info;
+                Picture picture;
+                if (!DecodeFitted(path, width, height, false, info, picture) ||
+                    !StorePicture(Kit::ResolvePath(UserWallpaper), picture))
                     std::fprintf(stderr, "dorv: no wallpaper from %s\n", path.c_str());
-            } else {
+                WithGui([&] { AnswerPicture(item); });
+                return;
+            }
+            const std::shared_ptr<const Decoded> decoded = Recent().Decode(path, width, height, true);
+            WithGui([&] {
+                const bool ok = decoded->Ok;
                 auto* canvasOf = Entry<KitObject(KitObject)>("MediaPictureDataItem__GetPicture");
-                if (decoded && canvasOf)
-                    DrawInto(canvasOf(item), picture);
+                if (ok && canvasOf)
+                    DrawInto(canvasOf(item), decoded->Fitted);
                 using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
                 if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo"))
-                    setInfo(item, decoded ? 1 : 2, picture.Width, picture.Height);
-            }
-            // Either way the picture is done: the screen that asked learns it.
-            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
-            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaPictureEvent__Initialize");
-            const KitClass* eventClass = ClassNamed("__vmt_MediaPictureEvent");
-            if (make && init && eventClass)
-                Broadcast(init(make(eventClass), item));
-            if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-                unlock(item);
+                    setInfo(item, ok ? 1 : 2, ok ? decoded->Info.Width : 0, ok ? decoded->Info.Height : 0);
+                AnswerPicture(item);
+            });
         });
     });
     return call.Return(0);
@@ -329,15 +396,18 @@ extern "C" int32_t DorvGuiDecodeImage(void* dorv, KitObject canvas, const char* 
     Sim::Call call("DorvGuiDecodeImage", dorv, canvas, Sim::Text {file, 256});
     if (!call.Run())
         return call.Return(0);
-    Picture picture;
+    int canvasWidth = 0, canvasHeight = 0;
     // The program's paths are under the set's root.
-    if (!file || !DecodePicture(Kit::ResolvePath(file), picture))
+    std::shared_ptr<const Decoded> decoded;
+    if (file && CanvasSize(canvas, canvasWidth, canvasHeight))
+        decoded = Recent().Decode(Kit::ResolvePath(file), canvasWidth, canvasHeight, true);
+    if (!decoded || !decoded->Ok)
         return call.Return(-1);
-    DrawInto(canvas, picture);
+    DrawInto(canvas, decoded->Fitted);
     if (width)
-        *width = picture.Width;
+        *width = decoded->Info.Width;
     if (height)
-        *height = picture.Height;
+        *height = decoded->Info.Height;
     call.Out(width);
     call.Out(height);
     return call.Return(0);
@@ -365,7 +435,7 @@ extern "C" int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* wid
                     turned.Argb[static_cast<size_t>(ty) * turned.Width + tx] =
                         pixels.Pixels[static_cast<ptrdiff_t>(y) * pixels.Stride + x];
                 }
-            DrawFitted(turned, pixels);
+            DrawFitted(FitPicture(turned, pixels.Width, pixels.Height, true), pixels);
             unlock(canvas);
         }
         if (angle == 90 || angle == 270)

@@ -1,38 +1,39 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-// What the simulated media layer reads from media files itself: the playing
-// time of a WAV or MP4 file, the texts a WAV file's LIST INFO chunk carries
-// and a JPEG file's EXIF texts. Nothing here decodes sound or pictures.
+// What the simulated media layer reads from music and video files itself:
+// their tags and playing time, through TagLib (WAV, MP3, MP4 and M4A, FLAC,
+// Ogg). Nothing here decodes sound or pictures (PictureFiles.h reads photos).
 namespace Dorv {
 
-// Milliseconds of playing time; 0 when the file's length cannot be read
-// (another format, a damaged file).
-int64_t DurationMs(const std::string& path);
-
-struct MusicTags {
+struct MediaTags {
     std::string Title;
     std::string Artist;
     std::string Album;
     std::string Genre;
     std::string Track;
     std::string Year;
+    int64_t DurationMs = 0;  // 0 when the playing time cannot be read
 };
 
-// The INAM, IART, IPRD, IGNR, ITRK and ICRD texts of a WAV file (empty when absent).
-MusicTags ReadWavTags(const std::string& path);
+// The tags and playing time of a file (empty texts when absent; none of a
+// file of another format or a damaged one).
+MediaTags ReadMediaTags(const std::string& path);
+// The same of a file's bytes (the format is told by its content).
+MediaTags ReadMediaTags(const uint8_t* data, size_t size);
 
-struct PictureTags {
-    std::string Artist;
-    std::string Make;
-    std::string Model;
-    std::string Taken;  // "yyyy-mm-ddThh:mm:ss", or empty
-};
+// Milliseconds of playing time; 0 when the file's length cannot be read
+// (another format, a damaged file).
+int64_t DurationMs(const std::string& path);
 
-// The EXIF texts of a JPEG file's first directory (and the date it was taken
-// from its EXIF directory when the first has none); empty when absent.
-PictureTags ReadExif(const std::string& path);
+// The playing time an MP4 file's movie header (moov / mvhd) gives, for a
+// video without a sound track, which TagLib does not time. Every box is
+// bounded by what remains of its parent; one that does not fit ends the walk
+// with 0 (unknown).
+int64_t Mp4MovieDurationMs(const uint8_t* data, size_t size);
+int64_t Mp4MovieDurationMs(const std::string& path);
 
 }  // namespace Dorv

@@ -6,6 +6,7 @@
 #include "platform/sim/ServicePort.h"
 #include "platform/sim/SystemManager.h"
 #include "platform/sim/Tv.h"
+#include "platform/sim/Worker.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -125,6 +126,7 @@ bool InjectKey(int platformCode, bool down)
 void Shutdown()
 {
     Scheduler::Instance().Stop();
+    Worker::Decoder().Stop();
     ServicePort::Stop();
 }
 

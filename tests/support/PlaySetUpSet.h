@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -66,9 +67,11 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
 // Plays a key script headless on a fresh set. With `setUp`, the settings file
 // holds "first-time setup done" (and the `keys` and `texts` given), so the
 // set starts in normal viewing; without, the set starts in first-time setup
-// as a new set does. Links with the product library.
+// as a new set does. `prepare`, when given, puts what the run needs into its
+// root folder first (a stick of its own, say). Links with the product library.
 inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
-                            const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {})
+                            const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {},
+                            const std::function<void(const std::string& root)>& prepare = nullptr)
 {
     PlayedRun run;
     run.Folder = std::make_shared<TempFolder>(prefix);
@@ -77,6 +80,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
     run.Shots = dir + "/out";
     if (setUp)
         WriteSetUpSettings(run.Root, keys, texts);
+    if (prepare)
+        prepare(run.Root);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
     const ProgramResult result =

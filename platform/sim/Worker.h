@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Sim {
+
+// A thread of the simulated platform that runs long jobs one after another,
+// apart from the middleware's event thread (the scheduler's), as the real
+// platform's picture decoder has a thread of its own: a picture that takes a
+// second to decode holds up neither the GUI nor the middleware's events.
+// On virtual time the thread takes part in the run's time line, so a scripted
+// run stays the same run. While the scheduler runs in manual (test) mode a
+// job runs at once on the caller's thread.
+class Worker {
+public:
+    // The picture decoder's thread.
+    static Worker& Decoder();
+
+    // Runs `job` after the jobs handed over before it.
+    void Run(std::function<void()> job);
+    // Waits for the job that runs to end and stops the thread; jobs not
+    // started are dropped. The next Run starts the thread again.
+    void Stop();
+
+private:
+    explicit Worker(const char* name) : Name_(name) {}
+    void Loop();
+
+    const char* Name_;
+    std::mutex StartLock_;  // keeps two starts (and a stop) apart
+    std::mutex Lock_;       // the queue; taken under the time line's lock
+    std::deque<std::function<void()>> Jobs_;
+    bool Stopping_ = false;
+    std::thread Thread_;
+};
+
+}  // namespace Sim

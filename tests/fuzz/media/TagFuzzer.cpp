@@ -1,0 +1,29 @@
+// libFuzzer entry for the media layer's tag reader: any bytes as a music or
+// video file (TagLib tells the format by the content) and as an MP4 for the
+// movie header walk. A playing time is never negative.
+
+#include "fuzz/media/MediaFuzzSeeds.h"
+
+#include "platform/dorv/MediaFiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    std::vector<TestSupport::Bytes> seeds = SampleFiles(1);
+    for (TestSupport::Bytes& video : SampleFiles(3))
+        seeds.push_back(std::move(video));
+    WriteSeeds(*argc, *argv, seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Dorv::MediaTags tags = Dorv::ReadMediaTags(data, size);
+    if (tags.DurationMs < 0 || Dorv::Mp4MovieDurationMs(data, size) < 0 || tags.Title.size() > 255) {
+        std::fprintf(stderr, "a playing time below zero or a title too long\n");
+        std::abort();
+    }
+    return 0;
+}

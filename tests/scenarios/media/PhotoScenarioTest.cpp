@@ -1,0 +1,81 @@
+// Photos in the running program headless, on a stick of larger JPEGs: keys
+// pressed while the grid's thumbnails decode arrive in order (the viewer
+// opens on the third photo), the viewer shows the photo upright as its EXIF
+// orientation says, the slide show goes on in the folder's order, and back
+// in the grid every cell shows its photo's thumbnail.
+
+#include "support/MediaSamples.h"
+#include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace TestSupport;
+
+constexpr uint32_t Red = 0xD02020;
+constexpr uint32_t Blue = 0x2040C0;
+
+struct Photo {
+    const char* Name;
+    uint32_t Top;  // the colour of the upper half as shown (the lower too but for d.jpg)
+    uint32_t Bottom;
+};
+// d.jpg is stored 2000 x 1500, red left and blue right, and to be turned a
+// quarter clockwise: upright it is red above blue.
+const Photo Photos[] = {{"a.jpg", 0x20A040, 0x20A040}, {"b.jpg", 0xC0C020, 0xC0C020}, {"c.jpg", 0xA020A0, 0xA020A0},
+                        {"d.jpg", Red, Blue},          {"e.jpg", 0x20C0C0, 0x20C0C0}, {"f.jpg", 0xE08020, 0xE08020}};
+
+bool Near(uint32_t actual, uint32_t expected)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 16)
+            return false;
+    return true;
+}
+
+TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
+{
+    const auto stick = [](const std::string& root) {
+        const std::string folder = root + "/mnt/removable/usba/Big";
+        std::filesystem::create_directories(folder);
+        for (const Photo& photo : Photos) {
+            const bool turned = photo.Top != photo.Bottom;
+            ASSERT_TRUE(WriteFile(folder + "/" + photo.Name,
+                                  JpegPicture(2000, 1500, photo.Top, photo.Bottom, turned ? ExifBlock(6) : Bytes {})));
+        }
+    };
+    const PlayedRun run = PlayScript(
+        std::string(StartUpSettled) + "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
+                                      // Into the folder and on to its third photo while the thumbnails decode.
+                                      "key OK\nwait 300\nkey RIGHT\nkey RIGHT\nkey OK\nwait 1500\nforms\nshot c.png\n"
+                                      // The slide show: d after one interval (5 s), then e.
+                                      "key OK\nwait 5500\nshot d.png\nwait 5500\nshot e.png\n"
+                                      "key BACK\nwait 3000\nforms\nshot grid.png\nquit\n",
+        true, "tvui-photos-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("MediaPlayer::PhotoSingleView"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 1).find("MediaPlayer::PhotoMultiView"), std::string::npos) << run.Output;
+    for (const char* shot : {"c", "d", "e"}) {
+        SCOPED_TRACE(shot);
+        const Photo& photo = Photos[shot[0] - 'a'];
+        const std::string file = run.Shots + "/" + shot + ".png";
+        EXPECT_TRUE(Near(Pixel(file, 480, 200), photo.Top)) << std::hex << Pixel(file, 480, 200);
+        EXPECT_TRUE(Near(Pixel(file, 480, 340), photo.Bottom)) << std::hex << Pixel(file, 480, 340);
+    }
+    // The grid's cells of the first row, 126 pixels apart.
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(Photos[i].Name);
+        const int x = 100 + 126 * i;
+        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 115), Photos[i].Top))
+            << std::hex << Pixel(run.Shots + "/grid.png", x, 115);
+        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 145), Photos[i].Bottom));
+    }
+}
+
+}  // namespace
