@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 // The product's folders; the kit and the platform stand-ins below them name
 // no product class.
-const char* const ProductFolders[] = {"app",    "core",      "facade", "lists",   "nonmenu", "menus",
+const char* const ProductFolders[] = {"app",      "core",      "facade", "lists",   "nonmenu", "menus",
                                       "channels", "recording", "media",  "network", "factory", "resources"};
 
 // Files whose class names are compared with the name of a class in hand and
@@ -208,9 +208,8 @@ TEST_F(ClassNamesTest, EveryClassNameInTheSourcesIsRegistered)
         if (name.LineText.find("AutoObject") != std::string::npos)
             continue;
         if (const ComparedNames* compared = ComparedIn(name.File)) {
-            EXPECT_TRUE(declared.count(name.Text))
-                << name.File << ":" << name.Line << ": \"" << name.Text << "\" names no class (" << compared->Why
-                << ")";
+            EXPECT_TRUE(declared.count(name.Text)) << name.File << ":" << name.Line << ": \"" << name.Text
+                                                   << "\" names no class (" << compared->Why << ")";
             continue;
         }
         EXPECT_NE(Kit::FindClass(name.Text), nullptr)
@@ -232,8 +231,8 @@ TEST_F(ClassNamesTest, TheDataFilesOpenRegisteredClasses)
         for (size_t n = 0; n < lines.size(); ++n)
             for (std::sregex_iterator it(lines[n].begin(), lines[n].end(), open), end; it != end; ++it, ++opened)
                 EXPECT_NE(Kit::FindClass((*it)[1].str()), nullptr)
-                    << fs::relative(entry.path(), Root).generic_string() << ":" << n + 1 << ": open "
-                    << (*it)[1].str() << " reaches no registered class";
+                    << fs::relative(entry.path(), Root).generic_string() << ":" << n + 1 << ": open " << (*it)[1].str()
+                    << " reaches no registered class";
     }
     EXPECT_GT(opened, 0);
 }
