@@ -62,9 +62,8 @@ void PrintOpenForms()
 // The form classes registered by name, which `open` reaches.
 void PrintFormClasses()
 {
-    for (const Kit::Class* cls : Kit::RegisteredClasses())
-        if (cls->IsA(Primitives::KeyRoutingForm::ClassOf()))
-            std::printf("class: %s\n", cls->Name);
+    for (const Kit::Class* form : MainApp::FormClassesByName())
+        std::printf("class: %s\n", form->Name);
 }
 
 // The number of text views on screen whose text does not fit, each named on
@@ -265,11 +264,17 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!value)
             return false;
         // Found and opened, or reported: a form the set does not open now
-        // (during first-time setup, say) is a line not carried out.
+        // (during first-time setup, say) is a line not carried out. A form
+        // that opens and at once hands over to the next (a device choice
+        // with one device) was opened: it is looked for right after the
+        // request and again once the program has settled.
         auto outcome = std::make_shared<std::atomic<int>>(0);  // 1 opened, 2 no such class, 3 nothing opened
         display.RunOnGuiThread([name = args[0], number = *value, outcome] {
             if (!OpenForm(name, number))
                 *outcome = 2;
+            else if (const Kit::Class* formClass = Kit::FindClass(name);
+                     formClass && ShowsViewOf(rootObject.load(), *formClass))
+                *outcome = 1;
         });
         Hooks_.Settle();
         display.RunOnGuiThread([name = args[0], outcome] {

@@ -10,9 +10,7 @@
 #include "core/driver/main_vemba.h"
 #include "core/events/ProcessState.h"
 #include "core/mainapp/Root.h"
-#include "core/primitives/KeyRoutingForm.h"
 #include "kit/display/Display.h"
-#include "kit/runtime/ClassRegistry.h"
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
 #include "kit/system/StartTrace.h"
@@ -138,9 +136,8 @@ void ListForms()
 {
     MainApp::RegisterClassesByName();
     std::vector<std::string> names;
-    for (const Kit::Class* registered : Kit::RegisteredClasses())
-        if (registered->IsA(Primitives::KeyRoutingForm::ClassOf()))
-            names.emplace_back(registered->Name);
+    for (const Kit::Class* form : MainApp::FormClassesByName())
+        names.emplace_back(form->Name);
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
         std::printf("%s\n", name.c_str());

@@ -17,8 +17,8 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
-#include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/datetime/MonthNames.h"
+#include "nonmenu/options/OptionDialog.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -147,7 +147,7 @@ FullEPGDialog::FullEPGDialog()
 
     TunerButton->OnSetBounds({10, 11, 160, 38});
     TunerButton->OnSetText(OptionDatabase::TextOf(&Strings::DefaultSourceTuner1));
-    TunerButton->OnSetNextState(Kit::FindClass("NonMenuSystem::OptionDialog"));
+    TunerButton->OnSetNextState(&NonMenuSystem::OptionDialog::ClassOf());
     TunerButton->OptionType = static_cast<int32_t>(0x83000008u);
     TunerButton->Default_TextFont = Fonts::BannerBasicInfo;
     TunerButton->Nonfocused_TextFont = Fonts::BannerBasicInfo;

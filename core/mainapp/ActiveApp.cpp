@@ -110,14 +110,8 @@ void CloseSubSystem(Kit::Ref<System>& field)
 
 }  // namespace
 
-void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
+void FillNonMenuFormClasses()
 {
-    Kit::NoCollection holding;
-    KeyRoutingGroup::Initialize(parameter);
-    if (Core::Group* parent = OnGetParent())
-        OnSetBounds({0, 0, parent->OnGetBounds().Width(), parent->OnGetBounds().Height()});
-
-    // The classes the non-menu system reaches but cannot name.
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MenuSystem, &::MenuSystem::MenuSystem::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::OrvelDCRMenu, &::MenuSystem::OrvelDCRMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::BaseColorAdjustmentMenu,
@@ -132,6 +126,7 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDMenu, &::ThreeD::ThreeDMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::Start3DWizard, &::ThreeD::Start3DWizard::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDDisplayMode, &::ThreeD::DisplayMode::ClassOf());
+    ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDSelectModeFlag, &::ThreeD::SelectMode_Flag::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDPinMenu, &::ThreeD::ThreeDPinMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::ThreeDSafetyMenu, &::ThreeD::ThreeDSafetyMenu::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MainAppRoot, &MainApp::Root::ClassOf());
@@ -193,6 +188,16 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MovieFullScreenPlayDMR,
                                   &::MediaPlayer::MovieFullScreenPlayDMR::ClassOf());
     ::NonMenuSystem::SetFormClass(::NonMenuSystem::Form::MovieListView, &::MediaPlayer::MovieListView::ClassOf());
+}
+
+void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
+{
+    Kit::NoCollection holding;
+    KeyRoutingGroup::Initialize(parameter);
+    if (Core::Group* parent = OnGetParent())
+        OnSetBounds({0, 0, parent->OnGetBounds().Width(), parent->OnGetBounds().Height()});
+
+    FillNonMenuFormClasses();
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());

@@ -10,6 +10,10 @@
 
 namespace MainApp {
 
+// Fills the non-menu system's table of the classes it reaches but cannot name
+// (nonmenu/system/FormClasses.h). ActiveApp::Initialize calls it.
+void FillNonMenuFormClasses();
+
 // The group of normal TV operation (after first-time setup). It holds the
 // three UI subsystems - non-menu, menu and factory - routes keys and status
 // events to them by their routing strings (the first subsystem that takes an

@@ -11,6 +11,7 @@
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
 #include "channels/parentallocks/RatingColumnDialog.h"
+#include "channels/parentallocks/TempUnlock.h"
 #include "channels/parentallocks/USTVRatingsDialog.h"
 #include "channels/tuning/AutoTuningCompleteDialog.h"
 #include "channels/tuning/AutoTuningConfirmDialog.h"
@@ -26,13 +27,9 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "factory/system/AdjustmentMenu.h"
-#include "factory/system/DetectLightSensor.h"
 #include "factory/system/LargeMessage.h"
-#include "factory/system/ModeIndicator.h"
 #include "factory/system/SmallMessage.h"
-#include "factory/system/StatusCheck.h"
-#include "factory/system/ValueDisplay.h"
+#include "factory/system/WidgetClass.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
@@ -84,7 +81,6 @@
 #include "recording/lists/PlayOptionsDialog.h"
 #include "recording/lists/RecordPlaybackDialog.h"
 #include "recording/lists/RecordPlaybackFullScreenDialog.h"
-#include "recording/lists/RecordShowInfo.h"
 #include "recording/lists/RecordedShowsDialog.h"
 #include "recording/lists/ScheduledRecordDialog.h"
 #include "recording/record/EPGRecordTimerDialog.h"
@@ -186,6 +182,9 @@ void RegisterClassesByName()
     // ratings they lead to.
     Kit::RegisterClass(ParentalLocks::EditRatingLimits::ClassOf());
     Kit::RegisterClass(ParentalLocks::EditDynamicRatings::ClassOf());
+    // The temporary unlock, which the channel warning's mute key opens
+    // through the non-menu form table; by name for the key script's open.
+    Kit::RegisterClass(ParentalLocks::TempUnlock::ClassOf());
     // The channel dialogs whose lists open the keyboard or the logo picker
     // over them, and the logo picker; the manual scan and the channel locks,
     // which the channel, setup and lock menus open by name.
@@ -217,15 +216,11 @@ void RegisterClassesByName()
     Kit::RegisterClass(NonMenuSystem::ColorPad::ClassOf());
     Kit::RegisterClass(NonMenuSystem::BaseColorAdjustmentBar::ClassOf());
     Kit::RegisterClass(NonMenuSystem::BacklightAdjustmentProDialog::ClassOf());
-    // The factory pages, and the forms of other subsystems that the service
-    // remote's results and raw codes open by name.
+    // The factory's message pages, which the service remote's results name,
+    // and the forms of other subsystems that its results and raw codes open
+    // by name.
     Kit::RegisterClass(FactorySystem::SmallMessage::ClassOf());
     Kit::RegisterClass(FactorySystem::LargeMessage::ClassOf());
-    Kit::RegisterClass(FactorySystem::ModeIndicator::ClassOf());
-    Kit::RegisterClass(FactorySystem::ValueDisplay::ClassOf());
-    Kit::RegisterClass(FactorySystem::DetectLightSensor::ClassOf());
-    Kit::RegisterClass(FactorySystem::AdjustmentMenu::ClassOf());
-    Kit::RegisterClass(FactorySystem::StatusCheck::ClassOf());
     Kit::RegisterClass(NonMenuSystem::CommonVolumeBar::ClassOf());
     Kit::RegisterClass(NonMenuSystem::CommonMuteBar::ClassOf());
     Kit::RegisterClass(NonMenuSystem::ToggleOptionOverlay::ClassOf());
@@ -245,7 +240,6 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::RecordPlaybackDialog::ClassOf());
     Kit::RegisterClass(Record::RecordPlaybackFullScreenDialog::ClassOf());
     Kit::RegisterClass(Record::PlayOptionsDialog::ClassOf());
-    Kit::RegisterClass(Record::RecordShowInfo::ClassOf());
     // The timeshift banner and the USB disk tools, which the record and
     // quick menus open by name and which lead to each other by name.
     Kit::RegisterClass(Record::TimeshiftStatusDialog::ClassOf());
@@ -308,6 +302,16 @@ void RegisterClassesByName()
     // The wireless setup and information menus, which the networking menus,
     // the quick menu and the wireless pages that return to them open by name.
     Network::RegisterWirelessMenus();
+}
+
+std::vector<const Kit::Class*> FormClassesByName()
+{
+    std::vector<const Kit::Class*> forms;
+    for (const Kit::Class* registered : Kit::RegisteredClasses())
+        if (registered->IsA(Primitives::KeyRoutingForm::ClassOf()) &&
+            !registered->IsA(FactorySystem::WidgetClass::ClassOf()))
+            forms.push_back(registered);
+    return forms;
 }
 
 void Root::Initialize(int width, int height)

@@ -12,6 +12,7 @@
 #include "media/wrapper/MediaWrapper.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace MainApp {
 
@@ -20,6 +21,11 @@ namespace MainApp {
 // open by name, and so the forms a key script's `open` reaches. Root::Initialize
 // calls it; `tvui --list-forms` calls it alone to list them.
 void RegisterClassesByName();
+// The registered classes that a key script's `open` opens: the key-routing
+// forms, except the factory's pages, which the factory subsystem opens only
+// for the service remote's commands (the two message pages are registered
+// because the factory's results name them).
+std::vector<const Kit::Class*> FormClassesByName();
 
 // The root of the GUI (960 x 540). It holds the shared service objects, loads
 // the settings file (or writes its defaults), connects the settings object

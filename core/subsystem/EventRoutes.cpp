@@ -49,7 +49,7 @@ constexpr KeyRange KeyRoutes[] = {
 };
 
 // Status events that the non-menu system shows.
-const std::array<const Kit::Class*, 9> NonMenuEvents = {
+const std::array<const Kit::Class*, 10> NonMenuEvents = {
     &Events::StatusEvent::ClassOf(),
     &Events::DMRStatusEvent::ClassOf(),
     &Events::CEC_EVENT_SOURCE_DETECTED::ClassOf(),
@@ -59,6 +59,7 @@ const std::array<const Kit::Class*, 9> NonMenuEvents = {
     &Events::TimerStandbyEvent::ClassOf(),
     &Events::TimerRecordWarningEvent::ClassOf(),
     &Events::RecordPlaybackStatusEvent::ClassOf(),
+    &Events::VELK_EVENT_REPORT_3DMODE::ClassOf(),
 };
 
 // Added at start-up by the composition root.

@@ -18,7 +18,9 @@
 #include "media/player/PhotoMultiView.h"
 #include "media/player/USBMediaPlayerMenu.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/strings/Strings.h"
 
 #include <string_view>
@@ -40,7 +42,10 @@ constexpr std::string_view MediaMenus[] = {"MediaPlayer::USBMediaPlayerMenu", "M
 
 MediaDeviceSelectDialog::MediaDeviceSelectDialog()
 {
+    // A frame of width 0 takes 68 pixels off both ways (492 x 212), as for
+    // the other media dialogs: the size given is the framed size.
     OnSetBounds({0, 0, 560, 280});
+    OnSetFrameWidth(0);
     OnSetCaption(OptionDatabase::TextOf(&Strings::SID_SELECT_DEVICE));
     DeviceList->OnSetOrigin({16, 56});
     DeviceList->FocusMove = Kit::SlotOf(this, &Primitives::KeyRoutingForm::ResetTimeout);
@@ -195,7 +200,7 @@ void MediaDeviceSelectDialog::ReturnPrevState(Kit::XObject*)
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, AppearanceVisible),
                     nullptr);
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, AppearanceFocus),
-                    Kit::FindClass("MenuSystem::MenuSystem"));
+                    NonMenuSystem::FormClass(NonMenuSystem::Form::MenuSystem));
 }
 
 void MediaDeviceSelectDialog::ShowNoDevice(Kit::XObject*)
@@ -205,7 +210,7 @@ void MediaDeviceSelectDialog::ShowNoDevice(Kit::XObject*)
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeNoMediaDevice),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 Kit::XObject* MediaDeviceSelectDialog::HandleEvent(Core::Event* event)

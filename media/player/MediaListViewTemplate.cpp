@@ -8,10 +8,10 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
-#include "kit/runtime/ClassRegistry.h"
 #include "kit/views/Align.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/DirectMessageBar.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/MediaListBitmaps.h"
 #include "resources/bitmaps/MediaPlayerBitmaps.h"
@@ -290,7 +290,7 @@ Resources::Bitmap* MediaListViewTemplate::StateBitmap(uint16_t status)
 void MediaListViewTemplate::ClearWaitingCircle()
 {
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_SHOW_WAITING_CIRCLE, nullptr, 0),
-                                          Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+                                          &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void MediaListViewTemplate::OnSetNavStatus(uint16_t status)

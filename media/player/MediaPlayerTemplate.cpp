@@ -21,6 +21,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/bitmaps/MediaPlayerBitmaps.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -337,7 +338,7 @@ void MediaPlayerTemplate::OnSetShowWaiting(int32_t value)
     ShowWaiting = value;
     MainApp::MessageAgent.Get()->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_WAITING_CIRCLE, nullptr, value),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void MediaPlayerTemplate::DoItemActivate(ListForm::MediaListItem* row)
@@ -444,7 +445,7 @@ void MediaPlayerTemplate::ExitByDeviceRemoved()
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 Kit::XObject* MediaPlayerTemplate::HandleEvent(Core::Event* event)

@@ -16,6 +16,7 @@
 #include "media/players/PhotoSingleView.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/bitmaps/MediaPlayerBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -101,7 +102,7 @@ void SelectBGMusicDialog::OnSetShowWaiting(int32_t value)
     ShowWaiting = value;
     MainApp::MessageAgent.Get()->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_WAITING_CIRCLE, nullptr, value),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void SelectBGMusicDialog::UpdateList()
@@ -193,7 +194,7 @@ void SelectBGMusicDialog::ExitByDeviceRemoved(Core::Event* cause)
     OnSetShowWaiting(0);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
     // The photo viewer underneath shows the same medium: it takes its own
     // way out, instead of staying on screen over a medium that is gone.
     if (cause)

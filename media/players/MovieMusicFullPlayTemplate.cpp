@@ -144,6 +144,12 @@ void MovieMusicFullPlayTemplate::ShowBanner(int32_t ms)
     Banner->ChangeTimeOut(ms);
 }
 
+void MovieMusicFullPlayTemplate::HideBanner()
+{
+    if (Banner)
+        Banner->OnSetVisible(false);
+}
+
 void MovieMusicFullPlayTemplate::Exit3DMode()
 {
     MediaPlayerFullScreenTemplate::Exit3DMode();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/ruziriv/MediaPlayerView.h"
 #include "kit/runtime/Timer.h"
 #include "media/players/MediaPlayerFullScreenTemplate.h"
 #include "media/players/PlayerBanners.h"
@@ -14,7 +15,7 @@ namespace MediaPlayer {
 // speeds, stop), seeks in growing steps while paused, keeps the banner in
 // line with the service's status and shows "Unsupported File" shortly after
 // a refusal.
-class MovieMusicFullPlayTemplate : public MediaPlayerFullScreenTemplate {
+class MovieMusicFullPlayTemplate : public MediaPlayerFullScreenTemplate, public RuziRiv::MediaPlayerView {
     KIT_CLASS(MediaPlayer, MovieMusicFullPlayTemplate, MediaPlayerFullScreenTemplate)
 public:
     static constexpr int32_t SeekPeriodMs = 200;
@@ -33,6 +34,8 @@ public:
     // Two seconds after a Previous key the next one restarts again.
     void KeyPressTimerSlot(Kit::XObject* sender = nullptr) override;
     void Exit3DMode() override;
+    // The quick menu opened a form over the player: the banner goes.
+    void HideBanner() override;
 
     void ShowWarningMsg(Kit::XObject* sender = nullptr);
     // The seek target on the banner's progress bar and time.

@@ -131,6 +131,18 @@ void PhotoSingleView::Close()
         UpdateHelpBar();
 }
 
+void PhotoSingleView::HideBanner()
+{
+    if (Banner)
+        Banner->OnSetVisible(false);
+}
+
+void PhotoSingleView::ShowMusicPlaying(bool playing)
+{
+    if (Banner)
+        Banner->OnSetIsBGM(playing);
+}
+
 bool PhotoSingleView::BannerVisible()
 {
     return Banner && Banner->OnGetVisible();

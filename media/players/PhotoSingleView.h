@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/ruziriv/MediaIntervalView.h"
+#include "facade/ruziriv/MediaPlayerView.h"
 #include "media/data/Pictures.h"
 #include "media/players/MediaPlayerFullScreenTemplate.h"
 #include "media/players/PlayerBanners.h"
@@ -15,7 +16,9 @@ namespace MediaPlayer {
 // (with the chosen background music), under the photo banner and a help
 // line. At the forward end of a folder without repeat it returns to the
 // list: at once in single view, after one more interval in the slide show.
-class PhotoSingleView : public MediaPlayerFullScreenTemplate, public RuziRiv::MediaIntervalView {
+class PhotoSingleView : public MediaPlayerFullScreenTemplate,
+                        public RuziRiv::MediaIntervalView,
+                        public RuziRiv::MediaPlayerView {
     KIT_CLASS(MediaPlayer, PhotoSingleView, MediaPlayerFullScreenTemplate)
 public:
     static constexpr int32_t HelpMask = 0x40624;
@@ -48,6 +51,10 @@ public:
     // The interval index of the settings object (0..6: 3 to 90 s).
     int32_t GetIntervalSetting();
     void ApplyIntervalChange() override;
+    // The quick menu opened a form over the viewer: the banner goes.
+    void HideBanner() override;
+    // The banner's music icon shows whether the background music plays.
+    void ShowMusicPlaying(bool playing) override;
 
     bool PictureShown = false;
     bool IsSlideshow = false;

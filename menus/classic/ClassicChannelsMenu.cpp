@@ -2,6 +2,7 @@
 
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 #include "channels/tuning/ChannelOptionDialog.h"
+#include "channels/tuning/FullEPGScanConfirmDialog.h"
 #include "channels/tuning/ManualTuningDialog.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
@@ -43,7 +44,7 @@ const std::array<RowEntry, 13> ChannelRows {{
      {nullptr, AutoTuningConfirmName},
      NonMenuSystem::EnterPinTypeAutoTuning},
     {&Strings::ChannelsMenuFindChannel, nullptr, Dialog, {&Channels::ManualTuningDialog::ClassOf}, 0},
-    {nullptr, "Full EPG Scan", Dialog, {nullptr, "Channels::FullEPGScanConfirmDialog"}, 0},
+    {nullptr, "Full EPG Scan", Dialog, {&Channels::FullEPGScanConfirmDialog::ClassOf}, 0},
     {nullptr, "EPG Setup", Dialog, {nullptr, "Channels::EPGLoginAccountDialog"}, 0},
     {nullptr, "EPG Data Service", Value, None, RuziRiv::OPTION_TYPE_EPG_SERVICE},
     {nullptr, "EPG Tuning Mode", Value, None, RuziRiv::OPTION_TYPE_EPG_TUNING_MODE},

@@ -11,7 +11,6 @@ void RegisterThreeDPages()
     Kit::RegisterClass(ThreeDMenu::ClassOf());
     Kit::RegisterClass(ThreeDPinMenu::ClassOf());
     Kit::RegisterClass(ThreeDSafetyMenu::ClassOf());
-    Kit::RegisterClass(Start3DWizard::ClassOf());
     Kit::RegisterClass(SelectMode_Button::ClassOf());
     Kit::RegisterClass(SelectMode_Flag::ClassOf());
     Kit::RegisterClass(SelectFormat::ClassOf());

@@ -18,7 +18,9 @@ namespace {
 
 using OptionDatabase::TextOf;
 
-constexpr int32_t ItemWidth = 110;
+// The one button's width. Named apart from the inherited ItemWidth, which a
+// name looked up inside the class would find first.
+constexpr int32_t StatusButtonWidth = 110;
 // The test's outcomes of the name lookup and the time service.
 constexpr int32_t Failed = 0;
 constexpr int32_t Passed = 1;
@@ -40,7 +42,7 @@ void SetUpLabel(Views::Text* label, const char* text, Kit::Rect bounds)
 NetworkStatusDialog::NetworkStatusDialog()
 {
     OnSetBounds({0, 0, 450, 330});
-    OnSetItemWidth(ItemWidth);
+    OnSetItemWidth(StatusButtonWidth);
     OnSetYesButtonLabel(TextOf(&Strings::SID_CANCEL));
     OkButton->OnActivate = Kit::SlotOf(this, &NetworkStatusDialog::DoActivate);
 }

@@ -61,7 +61,7 @@ WirelessAdvancedDialog::WirelessAdvancedDialog()
     for (Views::Text* label :
          {ModeLabel.Get(), AuthenticationLabel.Get(), EncryptionLabel.Get(), NameLabel.Get(), KeyLabel.Get()})
         Add(label);
-    const Kit::Class* optionDialog = ClassNamed("NonMenuSystem::OptionDialog");
+    const Kit::Class* optionDialog = &NonMenuSystem::OptionDialog::ClassOf();
     const Kit::Class* keyPad = ClassNamed("NonMenuSystem::KeyPad");
     struct Field {
         OptionButton* Button;

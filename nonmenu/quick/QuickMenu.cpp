@@ -5,6 +5,7 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/MediaPlayerView.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -58,6 +59,21 @@ constexpr std::array<MediaScreen, 12> MediaScreens {{
     {WinIDs::WIN_ID_PhotoFrame, QuickType_Photo_Frame},
     {WinIDs::WIN_ID_RecordPlaybackFullscreenDialog, QuickType_Record_Playback_Play},
     {WinIDs::WIN_ID_RecordPlaybackDialog, QuickType_Record_Playback_List},
+}};
+
+struct MediaPlayerScreen {
+    int32_t WinId;
+    const char* ClassName;
+};
+// The full-screen media players whose banner goes when a row opens a form
+// over them, in the order they are looked for.
+constexpr std::array<MediaPlayerScreen, 6> MediaPlayers {{
+    {WinIDs::WIN_ID_PhotoSingleView, "MediaPlayer::PhotoSingleView"},
+    {WinIDs::WIN_ID_PhotoSingleViewDMR, "MediaPlayer::PhotoSingleViewDMR"},
+    {WinIDs::WIN_ID_MoviePlayer, "MediaPlayer::MovieFullScreenPlay"},
+    {WinIDs::WIN_ID_MoviePlayerDMR, "MediaPlayer::MovieFullScreenPlayDMR"},
+    {WinIDs::WIN_ID_MusicPlayer, "MediaPlayer::MusicFullScreenPlay"},
+    {WinIDs::WIN_ID_MusicPlayerDMR, "MediaPlayer::MusicFullScreenPlayDMR"},
 }};
 
 // The streaming applications whose playback gets the movie rows.
@@ -328,6 +344,21 @@ void QuickMenu::Refresh()
         const Kit::Point size = ctrl->OnGetSize();
         ctrl->OnSetBounds({15, 48 + i * size.Y, 15 + size.X, 48 + (i + 1) * size.Y});
     }
+}
+
+void QuickMenu::DoActivate(Kit::XObject* sender)
+{
+    if (!Opens(sender))
+        return;
+    QuickMenuClass::DoActivate(sender);
+    if (!MainApp::WidgetManager.Get()->HasWidgetInGroup(WinIDs::WIN_ID_MediaPlayer))
+        return;
+    for (const MediaPlayerScreen& screen : MediaPlayers)
+        if (Primitives::KeyRoutingForm* player = OpenFormOf(screen.WinId, screen.ClassName)) {
+            if (auto* view = dynamic_cast<RuziRiv::MediaPlayerView*>(player))
+                view->HideBanner();
+            return;
+        }
 }
 
 void QuickMenu::Close()

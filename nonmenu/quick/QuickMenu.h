@@ -33,6 +33,9 @@ public:
     void Refresh() override;
     // Closes and remembers the focused row for this quick type.
     void Close() override;
+    // Opens the row's form as every quick form does; over a full-screen
+    // media player, the player's banner then goes.
+    void DoActivate(Kit::XObject* sender) override;
 
     // Sets QuickType from the screen and the application in front.
     void GetQuickType();

@@ -4,8 +4,10 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"
 
@@ -40,11 +42,17 @@ Kit::XObject* QuickMenuClass::HandleEvent(Core::Event* event)
     }
 }
 
-void QuickMenuClass::DoActivate(Kit::XObject* sender)
+bool QuickMenuClass::Opens(Kit::XObject* sender)
 {
     auto* row = Kit::Cast<QuickMenuItem>(sender);
-    if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !OnGetNonMenuSystem())
+    return row && row->OnGetNextState() && !row->OnGetIsDisabled() && OnGetNonMenuSystem();
+}
+
+void QuickMenuClass::DoActivate(Kit::XObject* sender)
+{
+    if (!Opens(sender))
         return;
+    auto* row = Kit::Cast<QuickMenuItem>(sender);
     ReplaceWith(this, row->OnGetNextState(), row->OptionType);
 }
 
@@ -57,6 +65,12 @@ void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Cl
     form->Close();
     if (owner)
         owner->ChangeState(state);
+}
+
+Primitives::KeyRoutingForm* QuickMenuClass::OpenFormOf(int32_t winId, const char* className)
+{
+    Primitives::KeyRoutingForm* form = MainApp::WidgetManager.Get()->FindForm(winId);
+    return Kit::IsExactly(form, Kit::FindClass(className)) ? form : nullptr;
 }
 
 void QuickMenuClass::LoadSettings()

@@ -34,10 +34,18 @@ public:
     // quick menu's origin tag and the form's class to return to.
     static void ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Class* next, int32_t value);
 
+    // The registered form with window id `winId` when it is exactly of the
+    // class registered as `className` (a media screen, which this area
+    // cannot name); otherwise null.
+    static Primitives::KeyRoutingForm* OpenFormOf(int32_t winId, const char* className);
+
     // The number of rows of the form.
     int32_t ItemCount = 0;
 
 protected:
+    // True when activating `sender` opens a form: a row with a NextState,
+    // not greyed, on a form that knows its subsystem.
+    bool Opens(Kit::XObject* sender);
     // Adds a row whose OnActivate is DoActivate (when it has a target) and
     // whose OnResetTimeout restarts this form's time-out; counts it.
     void AddRow(Forms::Ctrl* row);

@@ -1,17 +1,23 @@
 #include "nonmenu/quick/QuickSubMenus.h"
 
+#include "core/events/MediaEvents.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/MediaPlayerView.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "media/data/MediaEvents.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/quick/QuickMenu.h"
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
@@ -126,6 +132,21 @@ void QuickSubMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     LoadSettings();
 }
 
+Kit::XObject* QuickSubMenu::HandleEvent(Core::Event* event)
+{
+    if (PassesViewerEvents && (Kit::Cast<Media::PictureEvent>(event) || Kit::Cast<Events::StatusEvent>(event)))
+        if (Primitives::KeyRoutingForm* viewer = OpenPhotoViewer()) {
+            viewer->HandleEvent(event);
+            return this;
+        }
+    return QuickMenuClass::HandleEvent(event);
+}
+
+Primitives::KeyRoutingForm* QuickSubMenu::OpenPhotoViewer()
+{
+    return OpenFormOf(WinIDs::WIN_ID_PhotoSingleView, "MediaPlayer::PhotoSingleView");
+}
+
 PictureMenu::PictureMenu()
 {
     Build(Strings::SID_PIC_SETTINGS, {0, 0, 434, 352}, {10, 246}, PictureRows);
@@ -138,6 +159,7 @@ AudioMenu::AudioMenu()
 
 ScaleWindowMenu::ScaleWindowMenu()
 {
+    PassesViewerEvents = true;
     OnSetWinID(WinIDs::WIN_ID_BGM_SETUP_MENU);
     Build(Strings::InputMenuPCSettings, {0, 0, 434, 268}, {10, 330}, ScaleWindowRows);
     for (Forms::Ctrl* ctrl = GetFirstCtrl(); ctrl; ctrl = GetNextCtrl(ctrl))
@@ -156,10 +178,18 @@ void ScaleWindowMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         }
 }
 
-void ScaleWindowMenu::DoValueChanged(Kit::XObject*) {}
+void ScaleWindowMenu::DoValueChanged(Kit::XObject*)
+{
+    // The list places the picture in its preview box on this message.
+    Primitives::KeyRoutingForm* list = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_MovieListView);
+    const Kit::Class* listClass = NonMenuSystem::FormClass(NonMenuSystem::Form::MovieListView);
+    if (list && Kit::IsExactly(list, listClass))
+        list->HandleMessage(Kit::New<Structures::Message>(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW));
+}
 
 BgMusicMenu::BgMusicMenu()
 {
+    PassesViewerEvents = true;
     OnSetWinID(WinIDs::WIN_ID_BGM_SETUP_MENU);
     Build(Strings::SID_BACKGROUND_MUSIC, {0, 0, 434, 188}, {10, 410}, BgMusicRows);
     Forms::Ctrl* music = GetFirstCtrl();
@@ -183,6 +213,8 @@ void BgMusicMenu::BgmChange(Kit::XObject*)
         media->RequestBgmStop();
         media->BgmReset();
     }
+    if (auto* viewer = dynamic_cast<RuziRiv::MediaPlayerView*>(OpenPhotoViewer()))
+        viewer->ShowMusicPlaying(media->BgmPlaying);
 }
 
 }  // namespace QuickMenu

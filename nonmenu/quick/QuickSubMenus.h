@@ -34,8 +34,18 @@ public:
 
     // The widget's Initialize, then the rows show their options.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    // Over the photo viewer, a sub-menu that lets the slide show run on
+    // hands the viewer its picture and status events; keys as every quick
+    // form.
+    Kit::XObject* HandleEvent(Core::Event* event) override;
+
+    // The open photo viewer (exactly of its class), or null.
+    static Primitives::KeyRoutingForm* OpenPhotoViewer();
 
 protected:
+    // Set by the sub-menus that open over a running slide show.
+    bool PassesViewerEvents = false;
+
     // Sizes and places the form (its bottom at y 530 like the quick menu's),
     // shows the caption and builds the rows of `rows`.
     void Build(const Resources::StringConstant& caption, Kit::Rect bounds, Kit::Point origin,
@@ -65,9 +75,8 @@ public:
 
     // Over a media list screen the frame takes the media look.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    // After each slider step. The movie list's preview window would be placed
-    // again here; the media player's screens are not part of this program
-    // yet, so there is none to follow.
+    // After each slider step: over the movie list, the picture goes back
+    // into the list's preview box with the new scale.
     void DoValueChanged(Kit::XObject* sender);
 };
 
@@ -79,7 +88,7 @@ public:
 
     // After the switch row wrote the setting: on, it starts the chosen music
     // when a slide show runs; off, it stops the music and forgets the
-    // playlist.
+    // playlist. The photo viewer's music icon follows.
     void BgmChange(Kit::XObject* sender);
 };
 

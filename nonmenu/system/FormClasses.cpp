@@ -37,6 +37,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Form::Count)> Names {
     "Update::UpdatingDialog",
     "ThreeD::Start3DWizard",
     "ThreeD::DisplayMode",
+    "ThreeD::SelectMode_Flag",
     "ThreeD::ThreeDMenu",
     "ParentalLocks::TempUnlock",
     "MenuSystem::SetupMenu",

@@ -45,6 +45,8 @@ enum class Form : int32_t {
     UpdatingDialog,
     Start3DWizard,
     ThreeDDisplayMode,
+    // What a detected 3D signal opens.
+    ThreeDSelectModeFlag,
     ThreeDMenu,
     TempUnlock,
     SetupMenu,

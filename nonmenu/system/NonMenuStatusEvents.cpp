@@ -12,6 +12,8 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Setup3D.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
@@ -83,6 +85,13 @@ constexpr int32_t SourceTypeExternal = 9;
 constexpr uint8_t FanPowerDown = 1;
 constexpr uint8_t FanCaution = 1;
 constexpr int32_t StandbyForcePowerDown = 7;
+// The viewer's "3D Auto Start" choice for a 3D signal: ask, or go to 3D
+// (after the "3D video has been detected." notice); 2D keeps the picture
+// flat without a word.
+constexpr int32_t AutoStart3DOff = 0;
+constexpr int32_t AutoStart3DOn = 1;
+// The middleware's main window, whose picture the viewer sees.
+constexpr int32_t MainWindow = 0;
 
 RuziRiv::Wrapper& Settings()
 {
@@ -122,6 +131,10 @@ bool NonMenuSystem::HandleStatusEvent(Core::Event* event)
             settings.RequestTVResources();
         settings.HdmiCec->SetHdmiCecAddr(cec->Source, cec->Detected);
         settings.SetSource(0, cec->Source);
+        return true;
+    }
+    if (auto* report = Kit::Cast<Events::VELK_EVENT_REPORT_3DMODE>(event)) {
+        Handle3DEvent(report);
         return true;
     }
     if (auto* fan = Kit::Cast<Events::VELK_EVENT_FAN_ERROR>(event)) {
@@ -266,6 +279,34 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
         status = MapIsEmpty;
     if (status == NotInStream || status == MapIsEmpty)
         settings.DisplayNoChannel();
+}
+
+void NonMenuSystem::Handle3DEvent(Events::VELK_EVENT_REPORT_3DMODE* report)
+{
+    if (!report || report->Window != MainWindow)
+        return;
+    RuziRiv::Wrapper& settings = Settings();
+    RuziRiv::Setup3D& setup = *settings.Setup3D.Get();
+    setup.RefreshState();
+    // Only a 3D signal that the panel does not show as 3D yet asks for a
+    // choice, and only once: a 3D step already on screen carries on.
+    if (!RuziRiv::Setup3D::Is3DMode(setup.Format) || !RuziRiv::Setup3D::IsFormatSupported(setup.Format) ||
+        RuziRiv::Setup3D::Is3DDisplay(setup.State) || FindOpen(WinIDs::WIN_ID_3D_Dialog))
+        return;
+    Kit::NoCollection holding;
+    switch (settings.OnGetThreeDAutoStart()) {
+    case AutoStart3DOff:
+        ClearAll();
+        ChangeState(Kit::New<SubSystem::State>(FormClass(Form::ThreeDSelectModeFlag),
+                                               Kit::New<RuziRiv::UserRefInt>(0, Constants::MSG_FROM_NONMENUSYSTEM)));
+        break;
+    case AutoStart3DOn:
+        ClearAll();
+        ShowMessage(DirectMsgType3DDetected);
+        break;
+    default:
+        break;
+    }
 }
 
 void NonMenuSystem::HandleUBNEvent(Core::Event* event)

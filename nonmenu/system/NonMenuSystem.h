@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 
+namespace Events {
+class VELK_EVENT_REPORT_3DMODE;
+}
+
 namespace Core {
 class KeyEvent;
 }
@@ -96,6 +100,11 @@ public:
     // banner at its first offering and its notice from the second on, a lock
     // asks for the PIN.
     void HandleSignalEvent(Core::Event* event);
+    // A 3D mode report of the main window: a 3D signal the panel does not
+    // show as 3D yet opens the mode chooser ("3D Auto Start" off) or the
+    // "3D video has been detected." notice that leads into 3D (on); with
+    // "2D" the picture stays flat.
+    void Handle3DEvent(Events::VELK_EVENT_REPORT_3DMODE* report);
     // A software-update notice: the matching question; an inserted update
     // medium's path is kept under "USBUpdate".
     void HandleUBNEvent(Core::Event* event);

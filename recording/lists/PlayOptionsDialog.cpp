@@ -14,6 +14,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "recording/playback/PlaybackTexts.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/fonts/Fonts.h"
@@ -134,7 +135,7 @@ void PlayOptionsDialog::ExitByDeviceRemoved()
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 Kit::XObject* PlayOptionsDialog::HandleEvent(Core::Event* event)

@@ -18,6 +18,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "recording/lists/RecordShowInfo.h"
 #include "recording/lists/VolumeNotice.h"
 #include "recording/playback/PlaybackTexts.h"
@@ -336,7 +337,7 @@ void RecordPlaybackDialog::OnSetShowWaiting(int32_t value)
     if (value < 0)
         return;
     auto* message = Kit::New<Structures::Message>(Constants::MSG_SHOW_WAITING_CIRCLE, nullptr, value);
-    MainApp::MessageAgent.Get()->Dispatch(message, Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+    MainApp::MessageAgent.Get()->Dispatch(message, &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void RecordPlaybackDialog::OnSetPlayState(int32_t value)
@@ -493,7 +494,7 @@ void RecordPlaybackDialog::ExitByDeviceRemoved()
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void RecordPlaybackDialog::ToggleInfoPane()

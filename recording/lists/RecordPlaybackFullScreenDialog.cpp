@@ -11,8 +11,8 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
-#include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "recording/playback/PlaybackTexts.h"
 #include "resources/winids/WinIDs.h"
 
@@ -159,7 +159,7 @@ void RecordPlaybackFullScreenDialog::ExitByDeviceRemoved()
     agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
     agent->Dispatch(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        Kit::FindClass("NonMenuSystem::NonMenuSystem"));
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 void RecordPlaybackFullScreenDialog::EnterPrevState()

@@ -91,6 +91,22 @@ TEST_F(MediaBrowseTest, BackClimbsFoldersThenReturnsToTheOpenerOfTheOneDevice)
     EXPECT_NE(Settings().GetCurrentSource(0), 22);
 }
 
+TEST_F(MediaBrowseTest, BackFromTheDeviceChoiceHandsTheFocusToTheMenusAlone)
+{
+    std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usbb"));
+    KitTest::RunTurn([] { Bridge().MediumList->OnSetChanged(true); });
+    Kit::Pin<MenuListener> listener = Kit::New<MenuListener>();
+    KitTest::RunTurn([&] { MainApp::MessageAgent.Get()->Register(listener.Get()); });
+    // Opened by a menu (no media menu before it), with two sticks to choose.
+    OpenDevices(MediaPlayer::MediaDeviceSelectDialog::KindPhoto);
+    ASSERT_NE(DeviceDialog(), nullptr);
+    Press(Core::KEY_BACK);
+    EXPECT_EQ(DeviceDialog(), nullptr);
+    // Every receiver shows itself again; only the menu system takes the focus.
+    EXPECT_EQ(listener->Heard, (std::vector<int32_t> {1}));
+    KitTest::RunTurn([&] { MainApp::MessageAgent.Get()->UnRegister(listener.Get()); });
+}
+
 TEST_F(MediaBrowseTest, ThePulledStickClosesTheGridAnotherOneDoesNot)
 {
     OpenGrid();

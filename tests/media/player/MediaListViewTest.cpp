@@ -1,11 +1,14 @@
 // The music, movie and photo lists: rows and pages, the resting preview,
 // metadata one row at a time, the transport keys with the stepwise seek, the
 // previous key's two-second rule, the "Unsupported File" bar, the movie's
-// video window and switching between the photo list and the grid.
+// video window (kept by the quick menu's scale window too) and switching
+// between the photo list and the grid.
 
 #include "tests/media/player/MediaPlayerTestSupport.h"
 
 #include "media/player/MediaListViews.h"
+#include "nonmenu/quick/QuickMenuItem.h"
+#include "nonmenu/quick/QuickSubMenus.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
 
 #include <algorithm>
@@ -279,6 +282,31 @@ TEST_F(MediaListViewTest, TheMovieListPutsTheVideoWindowBack)
     const std::vector<std::string> windows = Sim::TestMode::CallLog("VELK_SetDisplayWindow");
     ASSERT_FALSE(windows.empty());
     EXPECT_NE(windows.back().find("0, 0, 960, 540"), std::string::npos) << windows.back();
+}
+
+TEST_F(MediaListViewTest, EachScaleWindowStepOverTheMovieListPlacesItsPreviewAgain)
+{
+    MediaPlayer::MovieListView* movies = OpenList<MediaPlayer::MovieListView>(WinIDs::WIN_ID_MovieListView);
+    ASSERT_NE(movies, nullptr);
+    SourceType(9);
+    // The quick menu's "Scale Window" row, then two H-Position steps.
+    Press(Core::KEY_QUICK);
+    auto* quick = Kit::Cast<Forms::Form>(Find(WinIDs::WIN_ID_QuickMenu));
+    ASSERT_NE(quick, nullptr);
+    for (int rows = 0;
+         rows < 10 && quick->GetFocusedCtrl() &&
+         Kit::Cast<::QuickMenu::QuickMenuItem>(quick->GetFocusedCtrl())->OnGetText().ToUtf8() != "Scale Window";
+         ++rows)
+        Press(Core::KEY_DOWN);
+    Press(Core::KEY_OK);
+    ASSERT_NE(Kit::Cast<::QuickMenu::ScaleWindowMenu>(NonMenu()->OnGetFocus()), nullptr);
+    Forget();
+    Press(Core::KEY_RIGHT);
+    Press(Core::KEY_RIGHT);
+    const Kit::Rect box = movies->VideoPreview;
+    const std::string preview = std::to_string(box.Left) + ", " + std::to_string(box.Top) + ", " +
+                                std::to_string(box.Width()) + ", " + std::to_string(box.Height());
+    EXPECT_EQ(Count(Sim::TestMode::CallLog("VELK_SetDisplayWindow"), preview), 2);
 }
 
 TEST_F(MediaListViewTest, TheBrowseModeSwitchesBetweenPhotoListAndGrid)

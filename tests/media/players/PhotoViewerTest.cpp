@@ -1,6 +1,7 @@
 // The photo viewer in the running set: opened from the photo folder of the
 // sample stick through the non-menu system, its keys, its slide show on the
-// virtual clock, its banner, the ways out and the renderer twin.
+// virtual clock, its banner, the ways out, the quick menu's forms over it and
+// the renderer twin.
 
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
@@ -12,6 +13,8 @@
 #include "media/players/PhotoSingleView.h"
 #include "media/players/Registration.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "nonmenu/quick/QuickMenuItem.h"
+#include "nonmenu/quick/QuickSubMenus.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/sim/SampleMedia.h"
 #include "platform/velk/VelkPicture.h"
@@ -323,6 +326,47 @@ TEST_F(PhotoViewerTest, TheBannerHidesButFollowsTheShow)
     Step(300);
     EXPECT_FALSE(viewer->Banner->OnGetVisible());
     EXPECT_EQ(viewer->Banner->CounterText->OnGetString(), Kit::String("3/5"));
+}
+
+TEST_F(PhotoViewerTest, AQuickFormOverTheViewerHidesItsBannerAndKeepsItInformed)
+{
+    PhotoSingleView* viewer = Open(1);
+    ASSERT_NE(viewer, nullptr);
+    SourceType(9);
+    Settings().OnSetBackgroundMusicOnOff(1);
+    Bridge().BgmPlaying = true;
+    viewer->Banner->OnSetIsBGM(true);
+    Key(Core::KEY_RIGHT);
+    Step(300);
+    ASSERT_TRUE(viewer->Banner->OnGetVisible());
+
+    // The quick menu's "Background Music" row opens its menu over the viewer.
+    Key(Core::KEY_QUICK);
+    auto* quick = Kit::Cast<Forms::Form>(Find(WinIDs::WIN_ID_QuickMenu));
+    ASSERT_NE(quick, nullptr);
+    for (int rows = 0;
+         rows < 10 && quick->GetFocusedCtrl() &&
+         Kit::Cast<::QuickMenu::QuickMenuItem>(quick->GetFocusedCtrl())->OnGetText().ToUtf8() != "Background Music";
+         ++rows)
+        Key(Core::KEY_DOWN);
+    Key(Core::KEY_OK);
+    ASSERT_NE(Kit::Cast<::QuickMenu::BgMusicMenu>(NonMenu()->OnGetFocus()), nullptr);
+    EXPECT_FALSE(viewer->Banner->OnGetVisible());
+
+    // Music off: it stops, and the banner's music icon goes out.
+    Key(Core::KEY_RIGHT);
+    EXPECT_EQ(Settings().OnGetBackgroundMusicOnOff(), 0);
+    EXPECT_FALSE(viewer->Banner->IsBGM);
+
+    // The media layer's reports reach the viewer under the menu: its stick
+    // is pulled out, and it leaves.
+    auto* removed = Kit::New<Events::StatusEvent>();
+    removed->Initialize(18, 5, 0, 242, 0);
+    Kit::Pin<Events::StatusEvent> held = removed;
+    Dispatch(removed);
+    Step(100);
+    EXPECT_EQ(Viewer(), nullptr);
+    EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeDeviceRemoved);
 }
 
 TEST_F(PhotoViewerTest, ThreeDCaptionsOnlyOnThreeDSeries)

@@ -1,7 +1,8 @@
-// The way into 3D: the step machine between the widgets (where each step
-// leads from the chooser, the message bar, the important information, the
-// PIN and the format chooser), the choosers' keys and what they set, and the
-// important information's keys as the wizard or the 3D setup page opened it.
+// The way into 3D: what a detected 3D signal opens, the step machine between
+// the widgets (where each step leads from the chooser, the message bar, the
+// important information, the PIN and the format chooser), the choosers' keys
+// and what they set, and the important information's keys as the wizard or
+// the 3D setup page opened it.
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
@@ -238,6 +239,52 @@ TEST_F(Start3DWizardTest, TheDetectedSignalChooserTreatsLeavingAsChoosingTwoD)
               &Bitmaps::Mode3D_2D);
     Advance(6200);
     EXPECT_EQ(Shown(), "-") << "the banner closes after 6 s";
+}
+
+TEST_F(Start3DWizardTest, ADetectedThreeDSignalOpensWhatTheAutoStartAsksFor)
+{
+    struct Case {
+        const char* Name;
+        int32_t AutoStart;
+        int32_t Input, Mode, Display;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"3D signal, auto start off", 0, 2, 1, 1, "ThreeD::SelectMode_Flag"},
+        {"3D signal, auto start 3D", 1, 3, 1, 1, "message " + std::to_string(NonMenuSystem::DirectMsgType3DDetected)},
+        {"3D signal, auto start 2D", 2, 2, 1, 1, "-"},
+        {"2D signal", 0, 1, 1, 1, "-"},
+        {"shown in 3D already", 0, 2, 2, 2, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KitTest::RunTurn([&] { Settings().OnSetThreeDAutoStart(c.AutoStart); });
+        VideoStatus(c.Input, c.Mode, c.Display);
+        auto* report = Kit::New<Events::VELK_EVENT_REPORT_3DMODE>();
+        Kit::Pin<Events::VELK_EVENT_REPORT_3DMODE> held = report;
+        Dispatch(report);
+        Advance(100);
+        EXPECT_EQ(Shown(), c.Shown);
+        CloseAll();
+    }
+    // The notice leads into 3D: the wizard goes on to its next step.
+    KitTest::RunTurn([] { Settings().OnSetThreeDAutoStart(1); });
+    VideoStatus(3, 1, 1);
+    auto* report = Kit::New<Events::VELK_EVENT_REPORT_3DMODE>();
+    Kit::Pin<Events::VELK_EVENT_REPORT_3DMODE> held = report;
+    Dispatch(report);
+    Advance(2500);
+    EXPECT_EQ(Shown().rfind("ThreeD::", 0), 0u) << Shown();
+    // Another window's report changes nothing.
+    CloseAll();
+    KitTest::RunTurn([] { Settings().OnSetThreeDAutoStart(0); });
+    VideoStatus(2, 1, 1);
+    auto* other = Kit::New<Events::VELK_EVENT_REPORT_3DMODE>();
+    other->Window = 1;
+    Kit::Pin<Events::VELK_EVENT_REPORT_3DMODE> heldOther = other;
+    Dispatch(other);
+    Advance(100);
+    EXPECT_EQ(Shown(), "-");
 }
 
 TEST_F(Start3DWizardTest, TheImportantInformationKeysDependOnWhoOpenedIt)

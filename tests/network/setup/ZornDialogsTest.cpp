@@ -5,14 +5,14 @@
 
 #include "tests/network/setup/NetworkPagesSupport.h"
 
-#include "kit/runtime/ClassRegistry.h"
+#include "core/mainapp/Root.h"
+#include "core/widgetmanager/Layers.h"
 #include "network/setup/AssistedSetup_ApInfo.h"
 #include "network/setup/NetworkConfirmDialog.h"
 #include "network/setup/NetworkStatusDialog.h"
 #include "network/setup/SetupErrorPages.h"
 #include "network/setup/WirelessAdvancedDialog.h"
 #include "network/setup/WirelessScanDialog.h"
-#include "nonmenu/keypad/KeyPad.h"
 #include "nonmenu/options/OptionDialog.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,9 @@ protected:
     void SetUp() override
     {
         PagesFixture::SetUp();
-        Kit::RegisterClass(NonMenuSystem::KeyPad::ClassOf());
-        Kit::RegisterClass(NonMenuSystem::OptionDialog::ClassOf());
+        // The pages find the keyboard and the option list by name, as the
+        // program registers them.
+        MainApp::RegisterClassesByName();
     }
     void TearDown() override
     {
@@ -68,6 +69,15 @@ TEST_F(ZornDialogsTest, TheStatusPageTakesACompletedJoinOnly)
     Kit::Pin<Events::WlanConnectCompleteEvent> held2 = failed;
     EXPECT_NE(Dispatch(failed), page);
     EXPECT_TRUE(page->IsOpen());
+}
+
+TEST_F(ZornDialogsTest, TheStatusPageHasItsOwnNarrowButtonCentred)
+{
+    auto* page = Open<Network::NetworkStatusDialog>();
+    ASSERT_NE(page, nullptr);
+    const Kit::Rect button = page->OkButton->OnGetBounds();
+    EXPECT_EQ(button.Width(), 110);
+    EXPECT_EQ(button.Left, (page->OnGetSize().X - 110) / 2);
 }
 
 TEST_F(ZornDialogsTest, TheConnectionTestTurnsResultsIntoItsLines)
@@ -303,6 +313,26 @@ TEST_F(AdvancedDialogTest, TheModeDecidesTheSecuritySent)
         EXPECT_EQ(dialog->AuthenticationButton->OnGetEnabled(), c.Mode == 2);
         CloseAll();
     }
+}
+
+TEST_F(AdvancedDialogTest, TheChoicesOpenTheOptionListAndTakeItsAnswer)
+{
+    KitTest::RunTurn([&] { Settings()->OnSetConnectMode(1); });
+    auto* dialog = Open<Network::WirelessAdvancedDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->OnGetFocus(), dialog->ModeButton.Get());
+    const std::string before = dialog->ModeButton->OnGetText().ToUtf8();
+    Press(Core::KEY_OK);
+    auto* list = Kit::Cast<NonMenuSystem::OptionDialog>(NonMenu()->OnGetFocus());
+    ASSERT_NE(list, nullptr) << "OK on Connecting Mode opens the option list";
+    EXPECT_EQ(list->OnGetLayer(), Layers::LAYER_H);
+    EXPECT_TRUE(dialog->IsOpen());
+    // The next mode (Manual) is taken, and the dialog shows it.
+    Press(Core::KEY_DOWN);
+    Press(Core::KEY_OK);
+    EXPECT_EQ(Settings()->OnGetConnectMode(), Network::WirelessAdvancedDialog::ModeManual);
+    EXPECT_NE(dialog->ModeButton->OnGetText().ToUtf8(), before);
+    EXPECT_TRUE(dialog->AuthenticationButton->OnGetEnabled());
 }
 
 TEST_F(AdvancedDialogTest, ManualWithoutEncryptionTurnsTheKeyOff)

@@ -4,11 +4,14 @@
 
 #include "tests/nonmenu/quick/QuickTestSupport.h"
 
+#include "core/mainapp/Root.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "nonmenu/quick/QuickSubMenus.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -251,6 +254,43 @@ TEST_F(QuickMenuTest, ARowOpensItsFormAndBackReturnsToTheRow)
     ASSERT_NE(OpenMenu(), nullptr);
     Press(KEY_QUICK);
     EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+TEST_F(QuickMenuTest, TheRecordingRowsOpenTheRecordingDialogs)
+{
+    // The rows name the recording dialogs, registered by the program.
+    MainApp::RegisterClassesByName();
+    struct Case {
+        int32_t Live;
+        const char* Row;
+        const char* Opens;
+    };
+    const Case cases[] = {
+        {0, "USB Disk Status", "Record::USBDiskStatusDialog"},
+        {2, "Timeshift Status", "Record::TimeshiftStatusDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        SourceType(1);
+        LiveState(c.Live);
+        UsbDisk(true);
+        Menu* menu = Quick();
+        ASSERT_NE(menu, nullptr);
+        const std::vector<std::string> rows = Captions(menu);
+        const auto row = std::find(rows.begin(), rows.end(), c.Row);
+        ASSERT_NE(row, rows.end());
+        // Down from the row the menu opened on (the one last left), round
+        // the end.
+        const auto count = static_cast<int32_t>(rows.size());
+        for (int32_t n = (static_cast<int32_t>(row - rows.begin()) - FocusedRow(menu) + count) % count; n > 0; --n)
+            Press(KEY_DOWN);
+        Press(KEY_OK);
+        EXPECT_EQ(OpenMenu(), nullptr);
+        Core::View* opened = NonMenu()->OnGetFocus();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_STREQ(opened->GetClass().Name, c.Opens);
+        CloseAll();
+    }
 }
 
 TEST_F(QuickMenuTest, OptionRowsChangeTheirSettingInPlace)
