@@ -16,6 +16,8 @@
 #include "kit/system/TimeLine.h"
 #include "kit/views/TextFit.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "menus/rows/SubMenuItemValue.h"
+#include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
@@ -78,6 +80,44 @@ void PrintClippedTexts()
     std::printf("textfit: %d clipped\n", static_cast<int>(count));
     for (const std::string& line : lines)
         std::printf("textfit: %s\n", line.c_str());
+}
+
+// The value rows on screen (menu and quick-menu rows that show their
+// option's value), top of the stacking order last: the count, then one line
+// each with the row's caption and the value it shows.
+void CollectValueRows(Core::Group* group, Kit::Rect clip, Kit::Point offset, std::vector<std::string>& lines)
+{
+    for (int32_t index = 0; index < group->ChildCount(); ++index) {
+        Core::View* view = group->ChildAt(index);
+        if (!view || !view->OnGetVisible() || view->OnGetOpacity() == 0)
+            continue;
+        const Kit::Rect bounds = view->OnGetBounds().Offset(offset);
+        const Kit::Rect visible = view->GetExtent().Offset(offset).Intersect(clip);
+        if (visible.IsEmpty())
+            continue;
+        Views::Text* value = nullptr;
+        if (auto* row = Kit::Cast<MenuSystem::SubMenuItemValue>(view))
+            value = row->ValueText;
+        else if (auto* quick = Kit::Cast<QuickMenu::QuickOptionItem>(view))
+            value = quick->ValueText;
+        if (value) {
+            const std::string shown = value->OnGetVisible() ? value->OnGetString().ToUtf8() : std::string();
+            lines.push_back(Kit::ConsoleText(Kit::Cast<::Button::ButtonClass>(view)->OnGetText().ToUtf8()) + " = " +
+                            Kit::ConsoleText(shown));
+        } else if (auto* inner = Kit::Cast<Core::Group>(view)) {
+            CollectValueRows(inner, visible, {bounds.Left, bounds.Top}, lines);
+        }
+    }
+}
+
+void PrintValueRows()
+{
+    std::vector<std::string> lines;
+    if (Core::Group* root = rootObject.load(); root && root->OnGetVisible())
+        CollectValueRows(root, root->OnGetBounds(), {root->OnGetBounds().Left, root->OnGetBounds().Top}, lines);
+    std::printf("values: %d rows\n", static_cast<int>(lines.size()));
+    for (const std::string& line : lines)
+        std::printf("value: %s\n", line.c_str());
 }
 
 // Opens a form of a class registered by name as a menu opens it: a
@@ -248,6 +288,13 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintClippedTexts);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["values"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintValueRows);
         Hooks_.Settle();
         return true;
     };
