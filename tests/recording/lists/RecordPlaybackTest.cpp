@@ -13,6 +13,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "recording/lists/PlayOptionsDialog.h"
 #include "recording/lists/RecordPlaybackDialog.h"
 #include "recording/lists/RecordPlaybackFullScreenDialog.h"
