@@ -116,8 +116,9 @@ TEST_F(DiskToolsTest, TheBannerShowsTheProgrammesRatingTheTunersStateAndItsWindo
         auto* banner = OpenForm<Record::TimeshiftStatusDialog>();
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->RatingText->OnGetVisible(), c.RatingText != nullptr);
-        if (c.RatingText)
+        if (c.RatingText) {
             EXPECT_EQ(banner->RatingText->OnGetString().ToUtf8(), c.RatingText);
+        }
         EXPECT_TRUE(banner->RecordIcon->OnGetVisible());
         EXPECT_EQ(banner->RecordIcon->OnGetBitmap(), c.StateIcon);
         // A new set buffers 30 minutes: the bar spans them.

@@ -84,9 +84,10 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
             const std::string caption = row.substr(0, split);
             const std::string value = row.substr(split + 3);
             shown[caption] = value;
-            if (value.empty())
+            if (value.empty()) {
                 EXPECT_TRUE(emptyByDesign.count(pages[i] + " " + caption))
                     << pages[i] << ": \"" << caption << "\" shows no value";
+            }
         }
     }
     EXPECT_GT(rows, 200u);
