@@ -16,6 +16,11 @@
 #include "kit/system/TimeLine.h"
 #include "kit/views/TextFit.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "menus/classic/ClassicSubMenuItem.h"
+#include "menus/rows/SubMenuItemAdjust.h"
+#include "menus/rows/SubMenuItemValue.h"
+#include "nonmenu/quick/QuickOptionItem.h"
+#include "nonmenu/quick/QuickSliderItem.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
@@ -77,6 +82,48 @@ void PrintClippedTexts()
     std::printf("textfit: %d clipped\n", static_cast<int>(count));
     for (const std::string& line : lines)
         std::printf("textfit: %s\n", line.c_str());
+}
+
+// The value rows of the forms on screen: menu and quick-menu rows that show
+// their option's value (a list value, or a slider's number), also those a
+// page has scrolled out of its window. One line each: the row's caption and
+// the value it shows, in the stacking order.
+void CollectValueRows(Core::Group* group, std::vector<std::string>& lines)
+{
+    for (int32_t index = 0; index < group->ChildCount(); ++index) {
+        Core::View* view = group->ChildAt(index);
+        if (!view || !view->OnGetVisible() || view->OnGetOpacity() == 0)
+            continue;
+        Views::Text* value = nullptr;
+        if (auto* row = Kit::Cast<MenuSystem::SubMenuItemValue>(view))
+            value = row->ValueText;
+        else if (auto* adjust = Kit::Cast<MenuSystem::SubMenuItemAdjust>(view))
+            value = adjust->ValueText;
+        else if (auto* classic = Kit::Cast<MenuSystem::ClassicSubMenuItem>(view);
+                 classic && (classic->OnGetIsItemValue() || classic->OnGetIsSlider()))
+            value = classic->ValueText;
+        else if (auto* quick = Kit::Cast<QuickMenu::QuickOptionItem>(view))
+            value = quick->ValueText;
+        else if (auto* slider = Kit::Cast<QuickMenu::QuickSliderItem>(view))
+            value = slider->ValueText;
+        if (value) {
+            const std::string shown = value->OnGetVisible() ? value->OnGetString().ToUtf8() : std::string();
+            lines.push_back(Kit::ConsoleText(Kit::Cast<::Button::ButtonClass>(view)->OnGetText().ToUtf8()) + " = " +
+                            Kit::ConsoleText(shown));
+        } else if (auto* inner = Kit::Cast<Core::Group>(view)) {
+            CollectValueRows(inner, lines);
+        }
+    }
+}
+
+void PrintValueRows()
+{
+    std::vector<std::string> lines;
+    if (Core::Group* root = rootObject.load(); root && root->OnGetVisible())
+        CollectValueRows(root, lines);
+    std::printf("values: %d rows\n", static_cast<int>(lines.size()));
+    for (const std::string& line : lines)
+        std::printf("value: %s\n", line.c_str());
 }
 
 // Opens a form of a class registered by name as a menu opens it: a
@@ -247,6 +294,13 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintClippedTexts);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["values"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintValueRows);
         Hooks_.Settle();
         return true;
     };

@@ -212,6 +212,10 @@ bool Store::loadFile(const std::string& fileName)
 
 int32_t Store::putTempString(std::string_view key, std::string_view value)
 {
+    // An empty PIN means no PIN: the hash of the one set before goes, or the
+    // PIN the viewer cleared would still be asked for.
+    if (value.empty() && IsSecretKey(key))
+        return IsStringExist(key) ? UDSM_Remove(context_, key) : UDSM_OK;
     if (value.empty())
         return UDSM_OK;
     if (!IsSecretKey(key))

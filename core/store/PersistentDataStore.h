@@ -63,7 +63,8 @@ std::basic_string_view<Char> TextItem(std::basic_string_view<Char> text, int32_t
 // The parental and 3D PINs ("Password", "PIN3D") are never kept in clear: a
 // put stores a salted slow hash of the value, GetString returns that hash, and
 // a typed PIN is checked with VerifySecret. An empty or absent value still
-// means that no PIN is set.
+// means that no PIN is set: putting an empty PIN removes the one set before
+// (any other key keeps its value when an empty one is put).
 class Store {
 public:
     using DefaultDataHook = std::function<void(Store& store)>;

@@ -27,6 +27,8 @@ ScheduledRecordData* NewEntry(const DbScheduledShow& show)
     entry->ShowText2 = ::Wrapper::TextOfField(show.Description);
     entry->ShowValue = show.Volume;
     entry->ShowFlag = show.Active != 0;
+    entry->ShowWord = show.RatingCode;
+    entry->HasCaptions = show.Captions != 0;
     entry->RecordType = show.RecordType;
     entry->Status = show.Status;
     entry->TimerId = show.TimerId;

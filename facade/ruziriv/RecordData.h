@@ -38,6 +38,9 @@ public:
     int32_t Status = 0;
     // The tuner's input: 1 cable, else antenna.
     int32_t InputType = 0;
+    // The show carries closed captions (the guide said so when it was
+    // scheduled or recorded).
+    bool HasCaptions = false;
 };
 
 // One entry of the recording schedule.

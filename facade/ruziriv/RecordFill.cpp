@@ -69,6 +69,7 @@ void FromRecordedShow(RecordData& record, const VelkRecordedShow& show)
     record.ShowValue = show.Position;
     record.ShowFlag = show.Watched != 0;
     record.ShowWord = show.RatingCode;
+    record.HasCaptions = show.Captions != 0;
     record.Status = show.Status;
     record.InputType = show.MapId;
     record.Title = ::Wrapper::TextOfField(show.Title);

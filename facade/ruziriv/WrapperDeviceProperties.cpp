@@ -363,9 +363,9 @@ void Wrapper::OnSetTuner2RecordAll(int32_t value)
 
 int32_t Wrapper::OnGetTimeshiftDuration()
 {
-    uint8_t minutes = 0;
-    VELK_Get_Timeshift_Interval(&minutes);
-    TimeshiftDuration = minutes;
+    uint8_t code = 0;
+    VELK_Get_Timeshift_Interval(&code);
+    TimeshiftDuration = code;
     return TimeshiftDuration;
 }
 

@@ -27,6 +27,20 @@ namespace {
 // 128-byte buffers.
 using RegisterText = ::Wrapper::AnsiText<128>;
 
+// The channel-browser lists shown, one bit per list. A store that has lost
+// the key (an older or a damaged file that was otherwise read) shows the lists
+// of a new set, not none.
+constexpr const char* CBListMaskKey = "CBListMask";
+uint32_t CBListMask(::PersistentData::PersistentData& store)
+{
+    if (store.IsStringExist(CBListMaskKey))
+        return static_cast<uint32_t>(store.GetInteger(CBListMaskKey));
+    for (const PersistentKey& key : PersistentKeys)
+        if (std::string_view(key.Key) == CBListMaskKey)
+            return static_cast<uint32_t>(key.First.Value);
+    return 0;
+}
+
 // The register-table codes and the three-letter code of a menu language.
 struct LanguageCodes {
     const char* TwoLetters;
@@ -103,7 +117,7 @@ bool Wrapper::IsCBListEnabled(int32_t list)
 {
     if (!PersistentData || list < 0 || list > 31)
         return false;
-    return (static_cast<uint32_t>(PersistentData->GetInteger("CBListMask")) >> list & 1u) != 0;
+    return (CBListMask(*PersistentData) >> list & 1u) != 0;
 }
 
 void Wrapper::SetCBListStatus(int32_t list, bool enabled)
@@ -111,8 +125,8 @@ void Wrapper::SetCBListStatus(int32_t list, bool enabled)
     if (!PersistentData || list < 0 || list > 31)
         return;
     const uint32_t bit = 1u << list;
-    const uint32_t mask = static_cast<uint32_t>(PersistentData->GetInteger("CBListMask"));
-    PersistentData->PutInteger("CBListMask", static_cast<int32_t>(enabled ? mask | bit : mask & ~bit));
+    const uint32_t mask = CBListMask(*PersistentData);
+    PersistentData->PutInteger(CBListMaskKey, static_cast<int32_t>(enabled ? mask | bit : mask & ~bit));
 }
 
 // ---- Media player settings -----------------------------------------------------------

@@ -28,6 +28,12 @@ struct CodeIndex {
     const char* Name;
 };
 
+// The label indexes of the TV ratings (0 None to 6 TV-MA), the movie ratings
+// after them (up to 14 not rated), and the Canadian levels shown (0 to 10).
+constexpr int32_t LastTvRatingIndex = 6;
+constexpr int32_t LastMovieRatingIndex = 14;
+constexpr int32_t LastCanadianRatingIndex = 10;
+
 // The codes with an index of their own, and their symbolic names.
 constexpr CodeIndex UsExactCodes[] = {
     {1, 13, "MOVIE_NA"}, {2, 7, "MOVIE_G"},     {3, 8, "MOVIE_PG"},     {4, 9, "MOVIE_PG13"},
@@ -175,6 +181,42 @@ int32_t WrapperRatings::GetCanRatingIndex(int32_t code)
 Kit::String WrapperRatings::GetCanRatingName(int32_t)
 {
     return Kit::String("");
+}
+
+Kit::String WrapperRatings::RatingText(int32_t us, int32_t canadian)
+{
+    Kit::String text;
+    if (us == 0 && canadian == 0)
+        return text;
+    // A later part follows the TV part after a blank, or replaces it when it
+    // only says there is no TV rating.
+    const Kit::String none = GetUsRatingName(0);
+    auto append = [&text, &none](const Kit::String& part) {
+        if (text == none)
+            text = Kit::String();
+        else if (!text.IsEmpty())
+            text += " ";
+        text += part;
+    };
+    const int32_t tv = GetUsRatingIndex(us & ~0xF);
+    if (tv >= 0 && tv <= LastTvRatingIndex)
+        text = GetUsRatingName(tv);
+    if (GetUsTVContent(us, "FV")) {
+        text += "-FV";
+    } else {
+        for (const char* letter : {"D", "L", "S", "V"})
+            if (GetUsTVContent(us, letter))
+                text += Kit::String("-") + letter;
+    }
+    const int32_t movie = GetUsRatingIndex(us & 0xF);
+    if (movie > LastTvRatingIndex && movie <= LastMovieRatingIndex)
+        append(GetUsRatingName(movie));
+    if (canadian != 0) {
+        const int32_t index = GetCanRatingIndex(canadian);
+        if (index >= 0 && index <= LastCanadianRatingIndex)
+            append(GetCanRatingName(index));
+    }
+    return text;
 }
 
 Kit::String WrapperRatings::GetUsRatingText(int32_t code)

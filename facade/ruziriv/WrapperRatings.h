@@ -30,6 +30,12 @@ public:
     // English and French exempt ratings; -1 for an unknown code.
     int32_t GetCanRatingIndex(int32_t code);
     Kit::String GetCanRatingName(int32_t index);
+    // What a programme's rating words read on screen: the TV rating's name
+    // with its content letters ("TV-14-L-V"; fantasy violence alone as
+    // "-FV"), then the movie rating and the Canadian rating, each after a
+    // blank (a TV part that reads "None" gives way to them). Empty when both
+    // words are 0.
+    Kit::String RatingText(int32_t us, int32_t canadian = 0);
     // Symbolic names of the codes, for traces.
     Kit::String GetUsRatingText(int32_t code);
     Kit::String GetCanRatingText(int32_t code);

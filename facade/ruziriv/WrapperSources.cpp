@@ -11,7 +11,6 @@
 #include "platform/chip/Chip.h"
 #include "platform/velk/Velk.h"
 
-#include <bit>
 #include <string>
 
 namespace RuziRiv {
@@ -361,9 +360,10 @@ bool Wrapper::IsAudioSelectedSource(int32_t source)
 
 int32_t Wrapper::GetCBListsNum()
 {
-    if (!PersistentData)
-        return 0;
-    return std::popcount(static_cast<uint32_t>(PersistentData->GetInteger("CBListMask")) & 0xFFu);
+    int32_t shown = 0;
+    for (int32_t list = 0; list < 8; ++list)
+        shown += IsCBListEnabled(list) ? 1 : 0;
+    return shown;
 }
 
 void Wrapper::AddSourceToRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel)

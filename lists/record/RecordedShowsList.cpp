@@ -296,7 +296,7 @@ Kit::XObject* ListDataSource::GetRecordedShowItemData(int32_t index)
     courier->Rating = show->ShowWord;
     courier->RecordId = show->RecordId;
     courier->HasGuideInfo = show->ShowFlag;
-    courier->HasCaptions = false;
+    courier->HasCaptions = show->HasCaptions;
     courier->FileName = ShownFileName(show->FilePath, StringParam);
     return courier;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 namespace Sim {
 
@@ -31,8 +32,34 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS recorded (id INTEGER PRIMARY KEY AUTOINCREMENT, major INTEGER NOT NULL, "
     "minor INTEGER NOT NULL, tuner INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL, "
     "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
-    "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0)",
+    "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
+    "captions INTEGER NOT NULL DEFAULT 0)",
 };
+
+// Columns added to a table after databases with that table were written:
+// such a database gets them, with their default, when it is opened.
+struct AddedColumn {
+    const char* Table;
+    const char* Column;
+    const char* Definition;
+};
+constexpr AddedColumn kAddedColumns[] = {
+    {"recorded", "captions", "INTEGER NOT NULL DEFAULT 0"},
+};
+
+bool HasColumn(sqlite3* handle, const std::string& table, const std::string& column)
+{
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "PRAGMA table_info(" + table + ")";
+    bool found = false;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        while (!found && sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* name = sqlite3_column_text(statement, 1);
+            found = name && column == reinterpret_cast<const char*>(name);
+        }
+    sqlite3_finalize(statement);
+    return found;
+}
 
 }  // namespace
 
@@ -129,6 +156,16 @@ bool Database::CreateTables()
             sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
+    for (const AddedColumn& added : kAddedColumns) {
+        if (HasColumn(Handle_, added.Table, added.Column))
+            continue;
+        const std::string sql =
+            std::string("ALTER TABLE ") + added.Table + " ADD COLUMN " + added.Column + " " + added.Definition;
+        if (sqlite3_exec(Handle_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
     return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

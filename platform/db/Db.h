@@ -91,6 +91,10 @@ typedef struct DbScheduledShow {
     uint8_t MapId;
     int32_t ScheduleFlag;  // 1
     char Title[256];
+    // The guide's programme at the entry's start: whether it carries closed
+    // captions, and its US rating word (0 none).
+    int8_t Captions;
+    int32_t RatingCode;
 } DbScheduledShow;
 
 // Removes the one-off entries that start before `now`.

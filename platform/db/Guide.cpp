@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <strings.h>
 #include <tuple>
 
@@ -140,6 +141,24 @@ std::vector<int32_t> ByTheme(const std::string& theme, int32_t from)
     for (const auto& program : found)
         ids.push_back(program.Id);
     return ids;
+}
+
+ShowFacts FactsAt(int32_t major, int32_t minor, int64_t localSeconds)
+{
+    ShowFacts facts;
+    Tv& tv = Tv::Instance();
+    std::lock_guard lock(tv.Lock());
+    ShowInfo show;
+    int64_t start = 0;
+    if (!tv.ShowAt(major, minor, localSeconds, show, start))
+        return facts;
+    facts.Found = true;
+    facts.Title = show.Title;
+    facts.Description = show.Description;
+    facts.Rating = UsRatingCode(show);
+    const auto* channel = tv.FindChannel(major, minor);
+    facts.Captions = channel && channel->Captions;
+    return facts;
 }
 
 void Fill(const GuideProgram& program, DbProgramInfo& info)

@@ -28,6 +28,19 @@ bool ById(int32_t id, GuideProgram& program);
 std::vector<int32_t> ByTheme(const std::string& theme, int32_t from);
 void Fill(const GuideProgram& program, DbProgramInfo& info);
 
+// What the guide says of the show on a channel at a moment (the set's local
+// seconds, any day), as a recording and a schedule entry keep it: its title
+// and description, its US rating word (0 none) and whether it carries
+// captions (as its channel does).
+struct ShowFacts {
+    bool Found = false;
+    std::string Title;
+    std::string Description;
+    int32_t Rating = 0;
+    bool Captions = false;
+};
+ShowFacts FactsAt(int32_t major, int32_t minor, int64_t localSeconds);
+
 }  // namespace Guide
 
 }  // namespace Sim

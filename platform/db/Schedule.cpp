@@ -54,6 +54,9 @@ void ReadShow(const Sim::Database::Statement& row, DbScheduledShow& show)
     show.MapId = static_cast<uint8_t>(row.Int(15));
     show.ScheduleFlag = 1;
     CopyText(show.Title, sizeof show.Title, row.Text(16));
+    const Sim::Guide::ShowFacts facts = Sim::Guide::FactsAt(show.ChannelMajor, show.ChannelMinor, show.Start);
+    show.Captions = facts.Captions ? 1 : 0;
+    show.RatingCode = facts.Rating;
 }
 
 // Runs a query for one show; DB_NOT_FOUND without a row.

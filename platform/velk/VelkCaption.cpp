@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 using Velk::Tv;
@@ -74,6 +75,18 @@ int32_t CurrentRatingLevel(int32_t window)
     return Tv().RatingLevelOnAir(window);
 }
 
+// The digital caption style a new set starts with, by property id: the
+// values the style's reset writes (window justification, window colour and
+// opacity, font size and style, edge colour and type, font colour and
+// opacity, background colour and opacity), so that every style option shows
+// one of its values. The colours are "Auto", a value outside the RGB range.
+int32_t AdvancedCaptionDefault(int32_t id)
+{
+    constexpr int32_t Auto = static_cast<int32_t>(0xFF000000u);
+    constexpr int32_t Defaults[] = {4, Auto, 4, 3, 7, Auto, 6, Auto, 4, Auto, 4};
+    return id >= 0 && id < static_cast<int32_t>(std::size(Defaults)) ? Defaults[id] : 1;
+}
+
 // A change of a lock re-evaluates what is shown.
 void LocksChanged()
 {
@@ -84,7 +97,7 @@ void LocksChanged()
 
 VELK_PLAIN_SETTING(CaptionDecodeMode, "CaptionDecodeMode", 1, int32_t)
 VELK_INDEX_SETTING(BasicCaptionProperty, "CaptionBasic", 0, int32_t)
-VELK_INDEX_SETTING(AdvancedCaptionProperty, "CaptionAdvanced", 1, int32_t)
+VELK_INDEX_SETTING(AdvancedCaptionProperty, "CaptionAdvanced", AdvancedCaptionDefault(index), int32_t)
 VELK_PLAIN_SETTING(PreferredBasicCaptionService, "CaptionBasicService", 1, int32_t)
 VELK_PLAIN_SETTING(PreferredAdvancedCaptionService, "CaptionAdvancedService", 1, int32_t)
 VELK_PLAIN_SETTING(FrontPanelLockState, "FrontPanelLock", 0, int8_t)

@@ -3,6 +3,7 @@
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/Guide.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
@@ -125,6 +126,11 @@ std::string IndexFile(const std::string& recording)
     return recording.size() > 3 ? recording.substr(0, recording.size() - 3) + "nav" : recording;
 }
 
+std::string RatingColumn(int32_t rating)
+{
+    return rating != 0 ? std::to_string(rating) : std::string();
+}
+
 // Starts a recording on a tuner; the status code of the outcome.
 int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, int64_t timerEnd,
                        const std::string& title)
@@ -160,17 +166,25 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
         static_cast<uint64_t>(space.f_bavail) * space.f_frsize < 600ull * 1024 * 1024)
         return 5;
     const int64_t start = Tv().LocalSeconds();
+    const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, start);
     std::string showTitle = title;
-    if (showTitle.empty()) {
-        Sim::ShowInfo show;
-        int64_t showStart = 0;
-        showTitle = Tv().ShowAt(major, minor, start, show, showStart) ? show.Title : station;
-    }
+    if (showTitle.empty())
+        showTitle = show.Found ? show.Title : station;
     Sim::Database::Statement insert(Database(),
                                     "INSERT INTO recorded (major, minor, tuner, start, stop, duration, station, "
-                                    "title, description, rating, path, status) VALUES (?, ?, ?, ?, ?, 0, ?, ?, '', "
-                                    "'', '', 1)");
-    if (!insert.Bind(major).Bind(minor).Bind(tuner).Bind(start).Bind(start).Bind(station).Bind(showTitle).Execute())
+                                    "title, description, rating, captions, path, status) VALUES (?, ?, ?, ?, ?, 0, "
+                                    "?, ?, ?, ?, ?, '', 1)");
+    if (!insert.Bind(major)
+             .Bind(minor)
+             .Bind(tuner)
+             .Bind(start)
+             .Bind(start)
+             .Bind(station)
+             .Bind(showTitle)
+             .Bind(show.Description)
+             .Bind(RatingColumn(show.Rating))
+             .Bind(show.Captions ? 1 : 0)
+             .Execute())
         return 12;
     const int64_t id = Database().LastInsertId();
     const std::string relative = RecordingFile(id);
@@ -258,11 +272,14 @@ void FillShow(Sim::Database::Statement& row, VelkRecordedShow& show)
     show.Position = static_cast<int32_t>(row.Int(12));
     show.Watched = show.Position > 0;
     show.ScheduleFlag = 1;
+    // A rating that is not a number (an empty one among them) is none.
+    show.RatingCode = static_cast<int32_t>(std::strtol(row.Text(13).c_str(), nullptr, 10));
+    show.Captions = row.Int(14) != 0 ? 1 : 0;
 }
 
 constexpr const char* kRecordedColumns =
-    "SELECT id, major, minor, tuner, start, stop, duration, station, title, description, path, status, position "
-    "FROM recorded ";
+    "SELECT id, major, minor, tuner, start, stop, duration, station, title, description, path, status, position, "
+    "rating, captions FROM recorded ";
 
 int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, int32_t sort)
 {

@@ -94,6 +94,9 @@ void PostPlaybackStatus(int32_t value);
 std::string RecordingFile(int64_t id);
 std::string IndexFile(const std::string& recording);
 
+// The recordings table keeps a rating word as decimal text; none is empty.
+std::string RatingColumn(int32_t rating);
+
 // Starts a recording on a tuner, for a timer (-1 none) until `timerEnd`;
 // the status code of the outcome.
 int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, int64_t timerEnd,

@@ -57,9 +57,10 @@ int32_t Timeshift_KeyProc(int32_t keyCode);
 int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t* position, int32_t* buffered,
                                        int32_t* reserved, uint8_t* buffering, int32_t* word1, int32_t* word2,
                                        int32_t* state, int32_t* rate);
-// Minutes of timeshift buffer.
-int32_t VELK_Set_Timeshift_Interval(uint8_t minutes);
-int32_t VELK_Get_Timeshift_Interval(uint8_t* minutes);
+// Length of the timeshift buffer, as a code: 0 5 minutes, 1 30 minutes (a
+// new set), 2 one hour, 3 two hours, 4 four hours.
+int32_t VELK_Set_Timeshift_Interval(uint8_t code);
+int32_t VELK_Get_Timeshift_Interval(uint8_t* code);
 
 // A recorded show, in the order of the library's outputs.
 typedef struct VelkRecordedShow {
@@ -76,7 +77,8 @@ typedef struct VelkRecordedShow {
     char Description[256];
     int32_t Position;  // seconds watched
     int8_t Watched;
-    int32_t RatingCode;
+    int8_t Captions;     // 1 when the show carries closed captions
+    int32_t RatingCode;  // the show's US rating word, 0 none
     int32_t RecordType;
     int32_t Status;  // 1 recording, 19 complete, 12 failed
     int32_t RecordId;

@@ -2,6 +2,7 @@
 
 #include "kit/system/Paths.h"
 #include "platform/db/Db.h"
+#include "platform/db/Guide.h"
 #include "platform/sim/LineUp.h"
 #include "platform/sim/SampleMedia.h"
 #include "platform/sim/Simulation.h"
@@ -40,10 +41,12 @@ bool SeedRecording(const std::vector<std::string>& w, int64_t today)
         !Sim::DataNumber(w[5], minor))
         return false;
     const int64_t start = today - daysAgo * kDay + minute * 60;
+    // The rating and captions of the show the guide had on air then.
+    const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, start);
     Sim::Database::Statement insert(Database(),
                                     "INSERT INTO recorded (major, minor, tuner, start, stop, duration, station, "
-                                    "title, description, rating, path, status) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, "
-                                    "'', '', 19)");
+                                    "title, description, rating, captions, path, status) VALUES (?, ?, 0, ?, ?, ?, "
+                                    "?, ?, ?, ?, ?, '', 19)");
     if (!insert.Bind(major)
              .Bind(minor)
              .Bind(start)
@@ -52,6 +55,8 @@ bool SeedRecording(const std::vector<std::string>& w, int64_t today)
              .Bind(StationOf(major, minor))
              .Bind(w[6])
              .Bind(w[7])
+             .Bind(RatingColumn(show.Rating))
+             .Bind(show.Captions ? 1 : 0)
              .Execute())
         return false;
     const int64_t id = Database().LastInsertId();

@@ -10,8 +10,10 @@ using Velk::ValidWindow;
 
 VELK_PLAIN_SETTING(Volume, "Volume", 20, int32_t)
 VELK_PLAIN_SETTING(Balance, "Balance", 0, int32_t)
-VELK_PLAIN_SETTING(Bass, "Bass", 0, int32_t)
-VELK_PLAIN_SETTING(Treble, "Treble", 0, int32_t)
+// Bass and treble count from 0 to 100, their middle 50 flat: the menus show
+// them 50 lower.
+VELK_PLAIN_SETTING(Bass, "Bass", 50, int32_t)
+VELK_PLAIN_SETTING(Treble, "Treble", 50, int32_t)
 VELK_PLAIN_SETTING(Speaker, "Speaker", 1, int8_t)
 VELK_PLAIN_SETTING(MuteExtOutput, "MuteExtOutput", 0, int8_t)
 VELK_PLAIN_SETTING(SpdifFormat, "SpdifFormat", 0, int32_t)

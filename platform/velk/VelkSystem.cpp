@@ -40,6 +40,8 @@ int32_t OemDefault(int32_t id)
         return 1;  // LEDs on
     case 0x67:
         return 1;  // remote control reception on
+    case 0x6B:
+        return 2;  // HDMI output 1080p
     default:
         return 0;
     }

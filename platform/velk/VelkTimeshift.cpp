@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -31,12 +32,27 @@ using namespace Velk;
 
 namespace {
 
+// The buffer length setting: a code for 5, 30, 60, 120 or 240 minutes; a new
+// set holds 30 minutes.
+constexpr const char* IntervalKey = "TimeshiftInterval";
+constexpr int32_t DefaultInterval = 1;
+constexpr int64_t IntervalMinutes[] = {5, 30, 60, 120, 240};
+
+// How long the buffer is; a code outside the table holds the new set's 30
+// minutes.
+int64_t BufferLimitMs()
+{
+    const int32_t code = Tv().Value(IntervalKey, DefaultInterval);
+    const int32_t known = code >= 0 && code < static_cast<int32_t>(std::size(IntervalMinutes)) ? code : DefaultInterval;
+    return IntervalMinutes[known] * 60000;
+}
+
 // What the timeshift buffer holds: from its start up to its length.
 int64_t BufferedMs(const TunerState& state)
 {
     if (!state.Timeshift)
         return 0;
-    return std::min<int64_t>(Now() - state.StartMs, Tv().Value("TimeshiftMinutes", 30) * 60000ll);
+    return std::min<int64_t>(Now() - state.StartMs, BufferLimitMs());
 }
 
 // The play position now, within what the buffer holds.
@@ -159,7 +175,7 @@ int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t*
         } else {
             TunerState& ts = Recorder().Tuners[tuner];
             MoveTimeshift(ts);
-            const int64_t limit = Tv().Value("TimeshiftMinutes", 30) * 60000ll;
+            const int64_t limit = BufferLimitMs();
             const int64_t held = BufferedMs(ts);
             *running = ts.Timeshift;
             *position = static_cast<int32_t>(ts.Timeshift ? ts.PositionMs / 1000 : 0);
@@ -184,20 +200,20 @@ int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t*
     return call.Return(result);
 }
 
-int32_t VELK_Set_Timeshift_Interval(uint8_t minutes)
+int32_t VELK_Set_Timeshift_Interval(uint8_t code)
 {
-    Sim::Call call("VELK_Set_Timeshift_Interval", minutes);
+    Sim::Call call("VELK_Set_Timeshift_Interval", code);
     if (call.Run())
-        Tv().SetValue("TimeshiftMinutes", minutes);
+        Tv().SetValue(IntervalKey, code);
     return call.Return(VELK_OK);
 }
 
-int32_t VELK_Get_Timeshift_Interval(uint8_t* minutes)
+int32_t VELK_Get_Timeshift_Interval(uint8_t* code)
 {
-    Sim::Call call("VELK_Get_Timeshift_Interval", minutes);
-    if (call.Run() && minutes)
-        *minutes = static_cast<uint8_t>(Tv().Value("TimeshiftMinutes", 30));
-    call.Out(minutes);
-    return call.Return(minutes ? VELK_OK : VELK_ERROR_ARGUMENT);
+    Sim::Call call("VELK_Get_Timeshift_Interval", code);
+    if (call.Run() && code)
+        *code = static_cast<uint8_t>(Tv().Value(IntervalKey, DefaultInterval));
+    call.Out(code);
+    return call.Return(code ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
 }

@@ -6,7 +6,6 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -16,7 +15,6 @@
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
-#include "resources/winids/WinIDs.h"
 
 #include <vector>
 
@@ -246,20 +244,8 @@ void ConflictTimerDialog::DoneSlot(Kit::XObject* sender)
             ShowMessageOver(message);
         return;
     }
-    Kit::String title = NoTitle;
-    Kit::String description = NoTitle;
-    if (RecordSourceType == RecordSourceStart) {
-        if (Structures::EventInfo* programme = settings.DB_GetCurrentProgramInfo()) {
-            title = programme->Title;
-            description = programme->Description;
-        }
-    } else if (RecordSourceType == RecordSourceGuide) {
-        // The guide timer dialog underneath carries the focused programme's
-        // title as its caption.
-        auto* owner = Kit::Cast<NonMenuSystem::ZornWidgetClass>(Owner.Get());
-        if (owner && MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_FullEPGDialog))
-            title = owner->Caption;
-    }
+    Kit::String title, description;
+    ScheduleTexts(RecordSourceType, title, description);
     if (!StoreSchedule(IsUpdate, OldTimer, title, description, Constants::MSG_UPDATE_ALL_SCHEDULES))
         return;
     if (RecordSourceType == RecordSourceStart) {

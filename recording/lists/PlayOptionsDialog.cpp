@@ -131,11 +131,7 @@ void PlayOptionsDialog::ExitByDeviceRemoved()
 {
     Close();
     MainApp::Wrapper.Get()->SetLastSource();
-    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
-    agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
-    agent->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        &NonMenuSystem::NonMenuSystem::ClassOf());
+    Playback::AnnounceDeviceRemoved();
 }
 
 Kit::XObject* PlayOptionsDialog::HandleEvent(Core::Event* event)
@@ -143,6 +139,10 @@ Kit::XObject* PlayOptionsDialog::HandleEvent(Core::Event* event)
     if (auto* status = Kit::Cast<Events::RecordPlaybackStatusEvent>(event)) {
         if (status->Status != 0)
             ExitByDeviceRemoved();
+        return this;
+    }
+    if (Playback::DiskRemoved(event, DeviceName)) {
+        ExitByDeviceRemoved();
         return this;
     }
     if (Kit::IsExactly<Events::VELK_EVENT_STANDBY>(event)) {

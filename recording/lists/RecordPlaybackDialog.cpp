@@ -490,11 +490,7 @@ void RecordPlaybackDialog::ExitByDeviceRemoved()
 {
     StopAndRestore();
     Close();
-    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
-    agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
-    agent->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        &NonMenuSystem::NonMenuSystem::ClassOf());
+    Playback::AnnounceDeviceRemoved();
 }
 
 void RecordPlaybackDialog::ToggleInfoPane()
@@ -588,6 +584,10 @@ Kit::XObject* RecordPlaybackDialog::HandleEvent(Core::Event* event)
         }
         return this;
     }
+    if (Playback::DiskRemoved(event, DeviceName)) {
+        ExitByDeviceRemoved();
+        return this;
+    }
     if (Kit::IsExactly<Events::VELK_EVENT_STANDBY>(event)) {
         settings.RecordPlaybackStop(0);
         return WidgetClass::HandleEvent(event);
@@ -614,6 +614,10 @@ Kit::XObject* RecordPlaybackDialog::HandleEvent(Core::Event* event)
         UpdateProgramTitle();
         break;
     case Core::KEY_FUNC4:
+        // The whole UI goes. A clear-all spares the bottom layer this list
+        // stands on, so the list closes itself first (which ends the preview
+        // and gives the viewer's input back).
+        Close();
         ClearAll();
         return this;
     case Core::KEY_PREVIOUS:

@@ -155,11 +155,7 @@ void RecordPlaybackFullScreenDialog::ExitByDeviceRemoved()
 {
     StopAndRestore();
     Close();
-    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
-    agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
-    agent->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
-        &NonMenuSystem::NonMenuSystem::ClassOf());
+    Playback::AnnounceDeviceRemoved();
 }
 
 void RecordPlaybackFullScreenDialog::EnterPrevState()
@@ -194,6 +190,10 @@ Kit::XObject* RecordPlaybackFullScreenDialog::HandleEvent(Core::Event* event)
             PlayCurrent(0);
             ShowBanner(BannerMs);
         }
+        return this;
+    }
+    if (Playback::DiskRemoved(event, DeviceName)) {
+        ExitByDeviceRemoved();
         return this;
     }
     if (Kit::IsExactly<Events::VELK_EVENT_STANDBY>(event)) {

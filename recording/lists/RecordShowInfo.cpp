@@ -34,11 +34,6 @@ Views::Text* SetUp(Views::Text* text, Kit::Rect bounds, Resources::FontStyle fon
     return text;
 }
 
-// The content letters of a TV rating, in the order they are shown.
-constexpr const char* ContentLetters[] = {"D", "L", "S", "V"};
-constexpr int32_t FirstMovieRating = 7;
-constexpr int32_t LastMovieRating = 14;
-
 }  // namespace
 
 RecordShowInfo::RecordShowInfo()
@@ -140,27 +135,7 @@ void RecordShowInfo::OnSetStartTime(Structures::LocalTime* time)
 
 Kit::String RecordShowInfo::RatingText(int32_t rating)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    Kit::String text;
-    const int32_t tv = settings.GetUsRatingIndex(rating & ~0xF);
-    if (tv < FirstMovieRating)
-        text = settings.GetUsRatingName(tv);
-    if (settings.GetUsTVContent(rating, "FV")) {
-        text += "-FV";
-    } else {
-        for (const char* letter : ContentLetters)
-            if (settings.GetUsTVContent(rating, letter))
-                text += Kit::String("-") + letter;
-    }
-    const int32_t movie = settings.GetUsRatingIndex(rating & 0xF);
-    if (movie >= FirstMovieRating && movie <= LastMovieRating) {
-        if (text == OptionDatabase::TextOf(&Strings::SID_NONE))
-            text = Kit::String();
-        else if (!text.IsEmpty())
-            text += " ";
-        text += settings.GetUsRatingName(movie);
-    }
-    return text;
+    return Settings().RatingText(rating);
 }
 
 void RecordShowInfo::UpdateBanner()
@@ -178,8 +153,7 @@ void RecordShowInfo::UpdateBanner()
         OnSetTitle(record->Title);
         OnSetDescriptionText(record->ShowText2);
         Rating = record->ShowWord;
-        // The recording database keeps no caption flag: the icon stays hidden.
-        HasClosedCaption = false;
+        HasClosedCaption = record->HasCaptions;
         Duration = record->Duration / 60;
         OnSetStartTime(record->StartTime);
     }

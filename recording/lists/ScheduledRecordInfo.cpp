@@ -33,7 +33,7 @@ void ScheduledRecordInfo::ShowEntry(int32_t index)
         OnSetTitle(entry->Title);
         OnSetDescriptionText(entry->ShowText2);
         Rating = entry->ShowWord;
-        HasClosedCaption = false;
+        HasClosedCaption = entry->HasCaptions;
         // The schedule keeps seconds; the pane counts minutes.
         Duration = entry->Duration / 60;
         OnSetStartTime(entry->StartTime);

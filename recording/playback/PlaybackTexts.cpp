@@ -1,5 +1,13 @@
 #include "recording/playback/PlaybackTexts.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/events/MediaEvents.h"
+#include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "kit/runtime/ClassRegistry.h"
+#include "media/wrapper/MediaWrapper.h"
+#include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuSystem.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
 
 #include <array>
@@ -13,6 +21,35 @@ Kit::String UsbPath(const Kit::String& device)
         if (device.Find(Kit::String(disk)) >= 0)
             return Kit::String("/mnt/removable/") + disk;
     return "/mnt/removable/usba";
+}
+
+bool DiskRemoved(Core::Event* event, const Kit::String& device)
+{
+    auto* status = Kit::Cast<Events::StatusEvent>(event);
+    constexpr int32_t RemovableMedium = 18;
+    constexpr int32_t Removed = 5;
+    if (!status || status->Code != RemovableMedium || status->SubCode0 != Removed)
+        return false;
+    const Kit::String removed = Media::MediaWrapper::ConvertRemovableCode(status->SubCode2);
+    if (removed.IsEmpty())
+        return false;
+    // The recordings list opens no medium of the media player: its disk is
+    // the one its device names.
+    if (UsbPath(device) == Kit::String("/mnt/removable/") + removed)
+        return true;
+    Media::MediaWrapper* media = Media::Wrapper.Get();
+    Media::MediumDevice* medium = media ? media->GetCurMedium() : nullptr;
+    return medium && medium->Type == Media::MediumDevice::TypeUsb && medium->Uri.Find(removed) >= 0;
+}
+
+void AnnounceDeviceRemoved()
+{
+    Kit::NoCollection holding;
+    Agent::MessageAgent* agent = MainApp::MessageAgent.Get();
+    agent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
+    agent->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, nullptr, NonMenuSystem::DirectMsgTypeDeviceRemoved),
+        &NonMenuSystem::NonMenuSystem::ClassOf());
 }
 
 Kit::String PlayTimeFormat(int32_t seconds)

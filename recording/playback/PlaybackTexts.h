@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace Core {
+class Event;
+}
+
 // What the players of recorded shows write and show alike: the disk path of
 // a device, times, file sizes, the speed text and the state and repeat icons.
 namespace Record::Playback {
@@ -40,6 +44,15 @@ Resources::Bitmap* RepeatBitmap(int32_t mode);
 // A wind key pressed in `state` at `rate`: winding the same way steps the
 // rate up (back to 1 after 9), otherwise winding starts at rate 2.
 void Wind(int32_t windState, int32_t& state, int32_t& rate);
+// Whether `event` tells that the disk of the recordings of `device` went
+// away: a media status event of a removed removable device (code 18, first
+// sub-code 5) naming either the disk the recordings are on or the device of
+// the media player's current USB medium.
+bool DiskRemoved(Core::Event* event, const Kit::String& device);
+// Leaving a recordings screen whose disk went away: everything on screen is
+// cleared and the message bar says "Device is removed".
+void AnnounceDeviceRemoved();
+
 // The index file that goes with a recording: the name with its three-letter
 // extension replaced by "nav"; empty when the name has no such extension.
 Kit::String CompanionFile(const Kit::String& path);

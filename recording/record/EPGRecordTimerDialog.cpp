@@ -8,7 +8,6 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/options/OptionDialog.h"
@@ -271,25 +270,6 @@ void EPGRecordTimerDialog::SetTimerActive(Kit::XObject*)
     ResetTimeout();
 }
 
-void EPGRecordTimerDialog::ProgrammeTexts(Kit::String& title, Kit::String& description)
-{
-    title = NoTitle;
-    description = NoTitle;
-    if (RecordSourceType == RecordSourceStart) {
-        if (Structures::EventInfo* programme = Settings().DB_GetCurrentProgramInfo()) {
-            title = programme->Title;
-            description = programme->Description;
-        }
-        return;
-    }
-    auto* guide =
-        dynamic_cast<FocusedProgrammeTexts*>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_FullEPGDialog));
-    if (guide) {
-        title = guide->GetFocusedProgramTitle();
-        description = guide->GetFocusedProgramSubtitle();
-    }
-}
-
 void EPGRecordTimerDialog::DoneSlot(Kit::XObject*)
 {
     Kit::NoCollection holding;
@@ -313,7 +293,7 @@ void EPGRecordTimerDialog::DoneSlot(Kit::XObject*)
         return;
     }
     Kit::String title, description;
-    ProgrammeTexts(title, description);
+    ScheduleTexts(RecordSourceType, title, description);
     // A new timer whose schedule entry cannot be made is reset: nothing is
     // recorded that the schedule does not know.
     if (!StoreSchedule(IsUpdate, OldTimer, title, description, Constants::MSG_UPDATE_RECORD_TYPE))

@@ -107,7 +107,6 @@ public:
 
 private:
     // The programme's texts for a new timer's schedule entry.
-    void ProgrammeTexts(Kit::String& title, Kit::String& description);
 };
 
 }  // namespace Record

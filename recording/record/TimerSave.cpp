@@ -6,17 +6,39 @@
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/TimerRules.h"
+#include "resources/winids/WinIDs.h"
 
 namespace Record {
 
 Kit::String Text(const Resources::StringConstant& text)
 {
     return Kit::String(text.Get(Kit::GetLanguage()));
+}
+
+void ScheduleTexts(int32_t sourceType, Kit::String& title, Kit::String& description)
+{
+    title = NoTitle;
+    description = NoTitle;
+    if (sourceType == RecordSourceStart) {
+        if (Structures::EventInfo* programme = MainApp::Wrapper.Get()->DB_GetCurrentProgramInfo()) {
+            title = programme->Title;
+            description = programme->Description;
+        }
+    } else if (sourceType == RecordSourceGuide) {
+        auto* guide =
+            dynamic_cast<FocusedProgrammeTexts*>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_FullEPGDialog));
+        if (guide) {
+            title = guide->GetFocusedProgramTitle();
+            description = guide->GetFocusedProgramSubtitle();
+        }
+    }
 }
 
 int32_t RefusalMessage(int32_t result, int32_t overlapType)

@@ -23,6 +23,12 @@ inline constexpr const char* NoTitle = "---";
 // start time; `overlapType` for an overlap (39); 0 for any other result.
 int32_t RefusalMessage(int32_t result, int32_t overlapType = 0);
 
+// The title and description a new timer's schedule entry gets from its
+// record source type: the programme on air for a record-now timer (3), the
+// guide's focused programme and its subtitle for a guide timer (2) while the
+// guide is open, NoTitle for both otherwise.
+void ScheduleTexts(int32_t sourceType, Kit::String& title, Kit::String& description);
+
 // After the middleware stored the buffered timer: a new timer gets its
 // schedule entry and its id is checked out of the free pool; an edited one
 // updates its entry from `before`. A new timer whose entry cannot be made is

@@ -36,6 +36,9 @@ constexpr Kit::Rect BarBounds {160, 96, 630, 108};
 // The marker stands this far right of the played part's end.
 constexpr int32_t MarkerLead = 12;
 constexpr int32_t WindowSeconds[] = {300, 1800, 3600, 7200, 14400};
+// What the tuner does besides showing live TV.
+constexpr int32_t LiveTimeshifting = 2;
+constexpr int32_t LiveRecording = 3;
 
 const Resources::StringConstant* const DayNames[7] = {&Strings::Sun, &Strings::Mon, &Strings::Tue, &Strings::Wed,
                                                       &Strings::Thu, &Strings::Fri, &Strings::Sat};
@@ -131,7 +134,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Add(Place(ResolutionText.Get(), {278, 5, 327, 28}));
     CCIcon->OnSetBitmap(&Bitmaps::BannerCC);
     Add(Place(CCIcon.Get(), {319, 1, 351, 33}));
-    RecordIcon->OnSetBitmap(&Bitmaps::RecordFlag);
+    RecordIcon->OnSetBitmap(&Bitmaps::BannerRecord);
     Add(Place(RecordIcon.Get(), {358, 6, 412, 27}));
     Style(RatingText, Fonts::EPGListFont0, Kit::String(), Views::AlignLeft);
     Add(Place(RatingText.Get(), {421, 5, 540, 28}));
@@ -301,10 +304,23 @@ void TimeshiftStatusDialog::LoadSettings()
     }
     if (Kit::Pin<RuziRiv::CurrentChannelInfo> channel = settings.GetCurrentChannelDetailInfo())
         CCIcon->OnSetVisible(channel->Captions != 0);
-    const int32_t live = settings.GetLiveTVState(settings.GetCurrentTunerId());
-    if (live == 3 || live == 2) {
-        RecordIcon->OnSetBitmap(&Bitmaps::RecordFlag);
+    // The rating of the programme on air, as the mini guide shows it.
+    if (Kit::Pin<Structures::EventInfo> rating = settings.GetCurrentRatingInfo()) {
+        const Kit::String text = settings.RatingText(rating->UsRating, rating->CaRating);
+        RatingText->OnSetString(text);
+        RatingText->OnSetVisible(!text.IsEmpty());
+    }
+    switch (settings.GetLiveTVState(settings.GetCurrentTunerId())) {
+    case LiveRecording:
+        RecordIcon->OnSetBitmap(&Bitmaps::BannerRecord);
         RecordIcon->OnSetVisible(true);
+        break;
+    case LiveTimeshifting:
+        RecordIcon->OnSetBitmap(&Bitmaps::BannerTimeshift);
+        RecordIcon->OnSetVisible(true);
+        break;
+    default:
+        break;
     }
 }
 

@@ -307,6 +307,18 @@ TEST_F(PersistentDataStoreTest, PinsAreStoredHashed)
     EXPECT_THAT(dump, HasSubstr("Item 4, key = PIN3D, value = (hidden)\n"));
     EXPECT_THAT(dump, HasSubstr("Totally 4 items are printed\n"));
     EXPECT_THAT(dump, Not(HasSubstr("argon2")));
+
+    // An empty PIN clears the one set; any other key keeps its value.
+    ASSERT_EQ(restarted.PutString("Password", ""), 0);
+    EXPECT_FALSE(restarted.IsStringExist("Password"));
+    EXPECT_TRUE(restarted.VerifySecret("Password", ""));
+    EXPECT_FALSE(restarted.VerifySecret("Password", "1234"));
+    ASSERT_EQ(restarted.PutString("Language", ""), 0);
+    EXPECT_EQ(restarted.GetString("Language"), "0");
+    Store again;
+    Start(again);
+    EXPECT_FALSE(again.IsStringExist("Password"));
+    EXPECT_TRUE(again.VerifySecret("PIN3D", "5678"));
 }
 
 TEST_F(PersistentDataStoreTest, AClearPinFromAnOlderFileIsAcceptedOnceAndHashed)

@@ -80,6 +80,15 @@ TEST_F(PersistentKeyPropertiesTest, ListBitsShareOneMaskKey)
         EXPECT_FALSE(Settings->IsCBListEnabled(list)) << list;
     }
     EXPECT_EQ(Store->GetInteger("CBListMask"), 125);
+
+    // A file that lost the key shows the lists of a new set; a change writes
+    // the whole mask again.
+    Store->RemoveString("CBListMask");
+    EXPECT_EQ(Settings->OnGetHistoryList(), 1);
+    EXPECT_EQ(Settings->OnGetKELSALinkList(), 0);
+    EXPECT_EQ(Settings->GetCBListsNum(), 6);
+    Settings->OnSetKELSALinkList(1);
+    EXPECT_EQ(Store->GetInteger("CBListMask"), 127);
 }
 
 TEST_F(PersistentKeyPropertiesTest, MediaSettersTellEveryScreenOnceTheKeyIsWritten)

@@ -44,6 +44,9 @@ TEST_F(RecordedShowsList, TheLatestThreeAndThenAllAgain)
     // The focused show, handed to the owner.
     EXPECT_EQ(all->List->ProgramTitle.ToUtf8(), "KABC-HD");
     EXPECT_EQ(all->List->ProgramDuration, 600);
+    // 7-1 carries captions: its guide information shows the caption icon.
+    EXPECT_TRUE(all->List->ProgramHasCaptions);
+    EXPECT_TRUE(all->GuideInfo->CCIcon->OnGetVisible());
 }
 
 TEST_F(RecordedShowsList, RowsOfACourier)

@@ -9,13 +9,42 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "recording/lists/ConflictTimerDialog.h"
+#include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/record/TimerRules.h"
+#include "resources/winids/WinIDs.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace RecordListTest;
+
+}  // namespace
+
+namespace RecordListTest {
+
+// The programme guide as a guide timer reads it: the focused programme's
+// title and subtitle.
+class GuideStub : public NonMenuSystem::WidgetClass, public Record::FocusedProgrammeTexts {
+    KIT_CLASS(RecordListTest, GuideStub, NonMenuSystem::WidgetClass)
+public:
+    GuideStub()
+    {
+        OnSetWinID(WinIDs::WIN_ID_FullEPGDialog);
+        OnSetLayer(64);
+        OnSetTimeOutValue(0);
+    }
+    Kit::String GetFocusedProgramTitle() override { return "Evening News"; }
+    Kit::String GetFocusedProgramSubtitle() override { return "Headlines and weather"; }
+};
+
+}  // namespace RecordListTest
+
+namespace {
 
 class ConflictTimerDialogTest : public RecordListFixture {
 protected:
@@ -185,6 +214,37 @@ TEST_F(ConflictTimerDialogTest, NoMoreConflictsAreTakenThanThereAreTimers)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Settings().ConflictTimerList->GetNumEvents(), RuziRiv::ConflictTimerInfo::Capacity);
     EXPECT_EQ(dialog->List->OnGetDataSource()->Num, 32);
+}
+
+TEST_F(ConflictTimerDialogTest, ModifyOverAGuideTimerStoresTheGuidesTitleAndSubtitle)
+{
+    Busy(1);
+    Kit::Pin<Primitives::KeyRoutingForm> guide = ChangeState(Kit::New<SubSystem::State>(&GuideStub::ClassOf()));
+    ASSERT_NE(guide.Get(), nullptr);
+    KitTest::RunTurn([] { ASSERT_GE(Settings().GetFirstAvailableTimerId(), 0); });
+    Kit::Pin<Record::EPGRecordTimerDialog> timer = OpenForm<Record::EPGRecordTimerDialog>(Record::RecordSourceGuide);
+    ASSERT_NE(timer.Get(), nullptr);
+    KitTest::RunTurn([&] {
+        Settings().OnSetTimerSource(0);
+        Settings().OnSetTimerChannel(Wrapper::UniteChannelNum(7, 1));
+        Settings().OnSetTimerTimesType(Record::TimesTypeOnce);
+        timer->OnSetIsShortcut(false);
+        timer->StartTime = FromNow(60);
+        timer->Duration = 3600;
+        timer->OnSetCaption("Evening News");
+        timer->ApplySourceType();
+        timer->DoneSlot();
+    });
+    KitTest::RunTurn();
+    Conflict = Kit::Cast<Record::ConflictTimerDialog>(NonMenu()->OnGetFocus());
+    ASSERT_NE(Conflict.Get(), nullptr);
+    EXPECT_EQ(Conflict->RecordSourceType, Record::RecordSourceGuide);
+    Sim::TestMode::ClearCallLog();
+    PressKey(Core::KEY_OK);
+    const std::vector<std::string> inserts = Sim::TestMode::CallLog("DB_Insert_Scheduled_Data");
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_NE(inserts[0].find("\"Evening News\""), std::string::npos) << inserts[0];
+    EXPECT_NE(inserts[0].find("\"Headlines and weather\""), std::string::npos) << inserts[0];
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "tests/lists/record/RecordListTestSupport.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/events/MediaEvents.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/system/NonMenuConstants.h"
 #include "recording/lists/PlayOptionsDialog.h"
 #include "recording/lists/RecordPlaybackDialog.h"
 #include "recording/lists/RecordPlaybackFullScreenDialog.h"
@@ -141,6 +143,16 @@ protected:
                                std::stoi(line.substr(third + 1, close - third - 1)));
         }
         return plays;
+    }
+    // The media layer telling that removable device `code` (242 usba, 243
+    // usbb) went away.
+    void Removed(int32_t code)
+    {
+        Kit::Pin<Events::StatusEvent> event = Kit::New<Events::StatusEvent>();
+        event->Code = 18;
+        event->SubCode0 = 5;
+        event->SubCode2 = code;
+        Dispatch(event);
     }
     void Status(int32_t value, uint8_t device = 0)
     {
@@ -359,6 +371,108 @@ TEST_F(RecordPlaybackTest, ClosedFromOutsideOrByARemovedDeviceTheListAndThePlaye
         EXPECT_EQ(Player(), nullptr);
         EXPECT_EQ(Sim::TestMode::CallCount("VELK_Record_Playback_Stop"), 1u);
         EXPECT_EQ(Settings().GetCurrentSource(0), viewing);
+    }
+}
+
+TEST_F(RecordPlaybackTest, PullingTheDiskEndsEveryRecordingsScreenWithItsMessage)
+{
+    Record(2);
+    const int32_t viewing = Settings().GetCurrentSource(0);
+    // The first recording gets a resume point, so that OK on it offers the
+    // play options.
+    OpenList();
+    Press(Core::KEY_OK);
+    Sim::TestMode::AdvanceClock(90 * 1000);
+    Press(Core::KEY_BACK);
+    ASSERT_GT(Settings().RecordPlaybackList->Events[0]->LastPosition, 0);
+    CloseAll();
+
+    enum Screen { ListScreen, PlayerScreen, OptionsScreen };
+    const struct {
+        const char* Name;
+        Screen Shown;
+        int32_t Row;
+        size_t Stops;  // playback stopped on leaving
+    } cases[] = {
+        {"the list", ListScreen, 1, 1},
+        {"the full-screen player", PlayerScreen, 1, 1},
+        {"the play options", OptionsScreen, 0, 0},
+    };
+    auto open = [&](Screen screen) -> Primitives::KeyRoutingForm* {
+        switch (screen) {
+        case ListScreen:
+            return List();
+        case PlayerScreen:
+            return Player();
+        default:
+            return Options();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenList(c.Row);
+        if (c.Shown != ListScreen)
+            Press(Core::KEY_OK);
+        ASSERT_NE(open(c.Shown), nullptr);
+        // Another disk going away leaves the screen alone.
+        Removed(243);
+        EXPECT_NE(open(c.Shown), nullptr);
+        Forget();
+        Removed(242);
+        EXPECT_EQ(List(), nullptr);
+        EXPECT_EQ(Player(), nullptr);
+        EXPECT_EQ(Options(), nullptr);
+        EXPECT_EQ(Sim::TestMode::CallCount("VELK_Record_Playback_Stop"), c.Stops);
+        EXPECT_EQ(Settings().GetCurrentSource(0), viewing);
+        EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeDeviceRemoved);
+        CloseAll();
+    }
+}
+
+TEST_F(RecordPlaybackTest, TheFourthFunctionKeyClearsTheListAndGivesTheViewerTheInputBack)
+{
+    Record(2);
+    const int32_t viewing = Settings().GetCurrentSource(0);
+    OpenList();
+    ASSERT_EQ(Settings().GetCurrentSource(0), 22);
+    Press(Core::KEY_FUNC4);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_TRUE(MainApp::WidgetManager.Get()->Empty());
+    EXPECT_EQ(Settings().GetCurrentSource(0), viewing);
+}
+
+TEST_F(RecordPlaybackTest, TheInfoPaneShowsTheCaptionsAndRatingOfTheRecordedShow)
+{
+    // 7-2 shows "Healthy Living" (TV-G) all day without captions; 7-1 has
+    // captions.
+    for (int32_t minor : {2, 1}) {
+        ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, minor, 0, 5), 0);
+        Sim::TestMode::AdvanceClock(10 * 60 * 1000);
+        ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+    }
+    const struct {
+        int32_t Minor;
+        bool Captions;
+        const char* Rating;  // null: whatever 7-1 had on air
+    } cases[] = {{2, false, "TV-G"}, {1, true, nullptr}};
+    ASSERT_NE(OpenList(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Minor);
+        int32_t row = 0;
+        while (row < 2 && Settings().RecordPlaybackList->Events[row]->ChannelMinor != c.Minor)
+            ++row;
+        ASSERT_LT(row, 2);
+        CloseAll();
+        Record::RecordPlaybackDialog* list = OpenList(row);
+        ASSERT_NE(list, nullptr);
+        Press(Core::KEY_INFO);
+        Record::RecordShowInfo* pane = list->InfoPane;
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->CCIcon->OnGetVisible(), c.Captions);
+        if (c.Rating) {
+            EXPECT_TRUE(pane->RatingTextView->OnGetVisible());
+            EXPECT_EQ(pane->RatingTextView->OnGetString().ToUtf8(), c.Rating);
+        }
     }
 }
 

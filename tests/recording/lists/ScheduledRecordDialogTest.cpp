@@ -186,6 +186,35 @@ TEST_F(ScheduledRecordDialogTest, InfoAndHistoryPanesReplaceEachOther)
     EXPECT_TRUE(dialog->IsOpen());
 }
 
+TEST_F(ScheduledRecordDialogTest, TheInfoPaneShowsTheCaptionsAndRatingOfTheProgramme)
+{
+    // 7-2 shows "Healthy Living" (TV-G) all day without captions; 7-1 has
+    // captions.
+    Schedule(3, 3600, 1800, Record::TimesTypeOnce, Record::RecordSourceTimer, 7, 2, "Healthy Living");
+    Schedule(5, 2 * 3600, 1800, Record::TimesTypeOnce, Record::RecordSourceTimer, 7, 1, "On 7-1");
+    auto* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        bool Captions;
+        const char* Rating;  // null: whatever 7-1 has on air then
+    } rows[] = {{false, "TV-G"}, {true, nullptr}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Captions);
+        if (row.Captions)
+            Press(Core::KEY_DOWN);
+        Press(Core::KEY_INFO);
+        auto* info = Kit::Cast<Record::ScheduledRecordInfo>(dialog->InfoPane.Get());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->CCIcon->OnGetVisible(), row.Captions);
+        if (row.Rating) {
+            EXPECT_TRUE(info->RatingTextView->OnGetVisible());
+            EXPECT_EQ(info->RatingTextView->OnGetString().ToUtf8(), row.Rating);
+        }
+        Press(Core::KEY_INFO);
+        EXPECT_EQ(dialog->InfoPane.Get(), nullptr);
+    }
+}
+
 TEST_F(ScheduledRecordDialogTest, TheQuickListClosesSixSecondsAfterItsLastMove)
 {
     Record(3);

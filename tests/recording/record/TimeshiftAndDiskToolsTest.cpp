@@ -8,6 +8,9 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "recording/record/RecordStatusDialog.h"
 #include "recording/record/TimeshiftStatusDialog.h"
+#include "resources/bitmaps/BannerBitmaps.h"
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -85,6 +88,45 @@ TEST_F(DiskToolsTest, TheTrickKeysGoToTheMiddlewaresTimeshiftKeys)
     // The last key winds forward from rewinding: x2 again.
     EXPECT_EQ(banner->PlayState, 3);
     EXPECT_EQ(banner->RateText->OnGetString().ToUtf8(), "x2");
+}
+
+TEST_F(DiskToolsTest, TheBannerShowsTheProgrammesRatingTheTunersStateAndItsWindow)
+{
+    constexpr int32_t TvPgWithLanguage = 0x30000000 | 1 << 20;
+    const struct {
+        const char* Name;
+        bool Recording;
+        int32_t Rating;
+        const char* RatingText;  // null: hidden
+        Resources::Bitmap* StateIcon;
+    } cases[] = {
+        {"timeshifting", false, TvPgWithLanguage, "TV-PG-L", &Bitmaps::BannerTimeshift},
+        {"recording, no rating", true, 0, nullptr, &Bitmaps::BannerRecord},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(c.Recording ? VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5) : VELK_TIMESHIFT_START_USER(), 0);
+        // The rating words the middleware reports for the programme on air.
+        VelkChannelRatingBlock block {};
+        block.UsRating = c.Rating;
+        std::vector<uint8_t> bytes(sizeof block);
+        std::memcpy(bytes.data(), &block, sizeof block);
+        Sim::TestMode::SetOut("VELK_GetCurrentChannelRatingInfo", 0, bytes);
+
+        auto* banner = OpenForm<Record::TimeshiftStatusDialog>();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->RatingText->OnGetVisible(), c.RatingText != nullptr);
+        if (c.RatingText) {
+            EXPECT_EQ(banner->RatingText->OnGetString().ToUtf8(), c.RatingText);
+        }
+        EXPECT_TRUE(banner->RecordIcon->OnGetVisible());
+        EXPECT_EQ(banner->RecordIcon->OnGetBitmap(), c.StateIcon);
+        // A new set buffers 30 minutes: the bar spans them.
+        EXPECT_EQ(banner->WindowLength, 1800);
+        EXPECT_NE(banner->WindowStartText->OnGetString().ToUtf8(), banner->WindowEndText->OnGetString().ToUtf8());
+        CloseAll();
+        ASSERT_EQ(c.Recording ? VELK_RECORDING_STOP(0) : VELK_TIMESHIFT_STOP_USER(), 0);
+    }
 }
 
 TEST_F(DiskToolsTest, TheDiskStatusShowsTheLastSpeedTest)

@@ -43,8 +43,8 @@ TEST(QuickMenuScenario, TheQuickKeyOpensTheMenuAndItsRowsChangeSettings)
     EXPECT_NE(FormsReport(audio.Output, 0).find("QuickMenu::AudioMenu"), std::string::npos) << audio.Output;
 
     // Each run changed its own setting only.
-    EXPECT_FALSE(SettingsValue(timeshift, "TimeshiftMinutes").empty()) << TvSettings(timeshift);
-    EXPECT_NE(SettingsValue(timeshift, "TimeshiftMinutes"), SettingsValue(audio, "TimeshiftMinutes"));
+    EXPECT_FALSE(SettingsValue(timeshift, "TimeshiftInterval").empty()) << TvSettings(timeshift);
+    EXPECT_NE(SettingsValue(timeshift, "TimeshiftInterval"), SettingsValue(audio, "TimeshiftInterval"));
     EXPECT_FALSE(SettingsValue(audio, "Treble").empty()) << TvSettings(audio);
     EXPECT_NE(SettingsValue(audio, "Treble"), SettingsValue(timeshift, "Treble"));
 }

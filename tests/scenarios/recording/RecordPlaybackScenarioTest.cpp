@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,42 @@ TEST(RecordPlaybackScenario, TheListPreviewsPlaysFullScreenAndDeletes)
         EXPECT_EQ(recordings.count(std::filesystem::path(file).stem().string()), 1u) << file;
     // Exit put the viewer's channel back on the whole screen.
     EXPECT_NE(TvSettings(run).find("window 0 0 2 1 "), std::string::npos) << TvSettings(run);
+}
+
+// The "picture:" lines of a run, in order.
+std::vector<std::string> Pictures(const std::string& output)
+{
+    std::vector<std::string> pictures;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("picture: ", 0) == 0)
+            pictures.push_back(line);
+    return pictures;
+}
+
+TEST(RecordPlaybackScenario, TheYellowKeyAndAPulledDiskEndTheRecordingsOnTheViewersChannel)
+{
+    // The yellow key opens the recordings of the one disk and, in the list,
+    // clears everything; then the disk is pulled while a recording plays full
+    // screen.
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                         "picture\nkey FUNC4\nwait 2000\nforms\npicture\nkey FUNC4\nwait 1000\n"
+                                         "forms\npicture\nkey FUNC4\nwait 2000\nkey OK\nwait 1000\nforms\n"
+                                         "media remove usba\nwait 1000\nforms\npicture\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    const std::vector<std::string> pictures = Pictures(run.Output);
+    ASSERT_EQ(pictures.size(), 4u) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Record::RecordPlaybackDialog"), std::string::npos) << run.Output;
+    EXPECT_NE(pictures[1], pictures[0]) << "the list previews a recording";
+    EXPECT_EQ(FormsReport(run.Output, 1).find("Record::"), std::string::npos) << run.Output;
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_NE(FormsReport(run.Output, 2).find("Record::RecordPlaybackFullScreenDialog"), std::string::npos)
+        << run.Output;
+    const std::string pulled = FormsReport(run.Output, 3);
+    EXPECT_EQ(pulled.find("Record::"), std::string::npos) << pulled;
+    EXPECT_NE(pulled.find("NonMenuSystem::DirectMessageBar"), std::string::npos) << pulled;
+    EXPECT_EQ(pictures[3], pictures[0]);
 }
 
 }  // namespace
