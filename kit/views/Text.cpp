@@ -109,11 +109,11 @@ void Text::NoteDrawn()
 {
     if (ReportedClipped_ || !ClippedTextReporterSet())
         return;
-    const TextFit fit = GetFit();
-    if (!fit.Clipped())
+    const TextCheck check = CheckText(this);
+    if (!check.Clipped())
         return;
     ReportedClipped_ = true;
-    ReportClippedText(this, fit);
+    ReportClippedText(this, check);
 }
 
 Kit::Rect Text::GetTextArea()

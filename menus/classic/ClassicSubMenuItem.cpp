@@ -167,7 +167,7 @@ void ClassicSubMenuItem::RefreshCtrlState(uint16_t state)
     IconButton::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused) {
         if (OnGetIsDisabled() || !IsEnabled_)
-            OnSetTextColor(Colors::FocusDisableTextColor);
+            OnSetTextColor(Colors::FocusGreyedTextColor);
     } else if (!IsEnabled_) {
         OnSetTextColor(NotEnabledColor);
     }

@@ -65,7 +65,7 @@ void SubMenuItem::RefreshCtrlState(uint16_t state)
 {
     IconButton::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
-        OnSetTextColor(Colors::FocusDisableTextColor);
+        OnSetTextColor(Colors::FocusGreyedTextColor);
 }
 
 Kit::XObject* SubMenuItem::GetData(Kit::XObject* data)
