@@ -100,7 +100,7 @@ EPGInfoForm::EPGInfoForm()
     TitleLabel->OnSetColor(TitleColor);
     TitleLabel->OnSetAlignV(Views::AlignMiddle);
     TitleLabel->OnSetEllipsis(true);
-    TitleLabel->OnSetBounds({9, 37, 559, 57});
+    TitleLabel->OnSetBounds({9, 35, 559, 59});
     TitleLabel->OnSetString("Program Title");
     Add(TitleLabel);
 

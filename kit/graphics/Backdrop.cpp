@@ -50,8 +50,7 @@ void LayOverForms(const Resources::PixelBuffer& target, const Resources::PixelBu
             // layer's colour instead, as far as the layer is solid (moving
             // the blend towards the layer's colour by `hide` moves exactly
             // that share); the coverage stays what both give together.
-            const std::uint32_t hide =
-                a >= SolidAlpha ? 255 : (a - FaintAlpha) * 255 / (SolidAlpha - FaintAlpha);
+            const std::uint32_t hide = a >= SolidAlpha ? 255 : (a - FaintAlpha) * 255 / (SolidAlpha - FaintAlpha);
             to[x] = (to[x] & 0xFF000000u) | (Blend::Lerp(to[x], source & 0xFFFFFFu, hide) & 0xFFFFFFu);
         }
     }

@@ -5,6 +5,7 @@
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
 #include "kit/graphics/TextLayout.h"
+#include "kit/runtime/Runtime.h"
 #include "kit/views/TextFit.h"
 
 namespace Views {
@@ -107,7 +108,9 @@ TextFit Text::GetFit()
 
 void Text::NoteDrawn()
 {
-    if (ReportedClipped_ || !ClippedTextReporterSet())
+    // A text moving or fading past others while an animation runs is not
+    // clipped: it is checked once the screen is at rest.
+    if (ReportedClipped_ || !ClippedTextReporterSet() || Kit::IsAnimationActive())
         return;
     const TextCheck check = CheckText(this);
     if (!check.Clipped())

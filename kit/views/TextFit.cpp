@@ -60,7 +60,9 @@ bool IsForm(Core::View* view)
 
 // Where a group's children lie on the screen: the screen position of its
 // (0, 0), the area its owners and itself leave them, and the opacity they
-// are drawn with.
+// are drawn with. The screen's own edge does not count: a form slides in
+// across it, and one left outside the screen is a fault of its place, not of
+// its texts.
 struct Placement {
     Kit::Point Origin;
     Kit::Rect Clip;
@@ -75,7 +77,8 @@ Placement PlacementOf(Core::Group* group)
     Placement place {{0, 0}, {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2}, 255};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Kit::Rect bounds = (*it)->OnGetBounds().Offset(place.Origin);
-        place.Clip = place.Clip.Intersect(bounds);
+        if (it != chain.rbegin())
+            place.Clip = place.Clip.Intersect(bounds);
         place.Origin = bounds.Origin();
         place.Opacity = Graphics::MulDiv255(place.Opacity, static_cast<uint32_t>((*it)->OnGetOpacity()));
     }
@@ -204,7 +207,8 @@ TextCheck CheckText(Text* view)
             return Cut(ClipKind::Height, height, bounds.Height());
     }
 
-    // What its owners leave of it.
+    // What its owners leave of it (a wrapped text is a page that its owner
+    // may scroll: it counts only for what it covers).
     Core::Group* owner = view->OnGetOwner();
     if (!owner)
         return {};
@@ -214,9 +218,10 @@ TextCheck CheckText(Text* view)
     if (visible.IsEmpty() || ink.IsEmpty())
         return {};
     const Kit::Rect shown = ink.Intersect(visible);
-    if (ink.Top < visible.Top || ink.Bottom > visible.Bottom)
+    const bool wrapped = Kit::Cast<MultilineText>(view) != nullptr;
+    if (!wrapped && (ink.Top < visible.Top || ink.Bottom > visible.Bottom))
         return Cut(ClipKind::Height, ink.Height(), shown.Height());
-    if (ink.Left < visible.Left || ink.Right > visible.Right)
+    if (!wrapped && (ink.Left < visible.Left || ink.Right > visible.Right))
         return Cut(ClipKind::Width, ink.Width(), shown.Width());
 
     // What is drawn over it.

@@ -155,6 +155,8 @@ void InputItem::OnSetSourceType(int32_t type)
     SourceImage->OnSetBitmap(icon);
     if (!SourceImage->OnGetBitmap())
         SourceImage->OnSetBounds({IconLeft, 0, IconLeft, 0});
+    // The name begins after the icon, which may have changed its size.
+    PostRefresh();
 }
 
 }  // namespace ListForm

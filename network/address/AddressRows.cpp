@@ -54,7 +54,7 @@ SubMenuItemNetworkAddress::SubMenuItemNetworkAddress()
         Add(spinner);
     }
     Dots->OnSetBounds({307, 3, 457, 25});
-    Dots->OnSetFont(Fonts::MediumFont);
+    Dots->OnSetFont(Fonts::SmallFont);
     Dots->OnSetAlignH(Views::AlignLeft);
     Dots->OnSetColor(DotsColor);
     Dots->OnSetString(".           .           .");

@@ -34,7 +34,8 @@ public:
 class NetworkSetupDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(Network, NetworkSetupDialog, NonMenuSystem::ZornWidgetClass)
 public:
-    static constexpr Kit::Point ErrorOrigin {115, 61};
+    // Below the DHCP row, over the addresses it is about.
+    static constexpr Kit::Point ErrorOrigin {115, 76};
 
     NetworkSetupDialog();
 

@@ -133,7 +133,7 @@ RecordPlaybackDialog::RecordPlaybackDialog()
     PlaybackList->OnFocusChanged = Kit::SlotOf(this, &RecordPlaybackDialog::UpdateContentInfo);
     Add(PlaybackList);
 
-    CounterText->OnSetBounds({242, 505, 360, 520});
+    CounterText->OnSetBounds({242, 500, 360, 524});
     CounterText->OnSetFont(Fonts::EPGListFont);
     CounterText->OnSetColor(Colors::DefaultTextColor);
     CounterText->OnSetAlignH(Views::AlignRight);

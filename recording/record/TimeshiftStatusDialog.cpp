@@ -119,7 +119,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
 
     Add(Place(InputIcon.Get(), {6, 5, 37, 28}));
     Style(ChannelNumber, Fonts::EPGListFont, "222-222", Views::AlignLeft);
-    Add(Place(ChannelNumber.Get(), {11, 6, 150, 29}));
+    Add(Place(ChannelNumber.Get(), {11, 5, 150, 29}));
     DolbyIcon->OnSetBitmap(&Bitmaps::BannerDolbyDigital);
     Add(Place(DolbyIcon.Get(), {159, 7, 189, 27}));
     AudioIcon->OnSetBitmap(&Bitmaps::BannerStereo);
@@ -136,7 +136,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Style(RatingText, Fonts::EPGListFont0, Kit::String(), Views::AlignLeft);
     Add(Place(RatingText.Get(), {421, 5, 540, 28}));
     Style(ClockText, Fonts::EPGListFont, Kit::String(), Views::AlignRight);
-    Add(Place(ClockText.Get(), {500, 6, 707, 29}));
+    Add(Place(ClockText.Get(), {500, 5, 707, 29}));
     TopLine->OnSetColor(Colors::DefaultTextColor);
     Add(Place(TopLine.Get(), {4, 32, 716, 33}));
     ChannelLogo->OnSetFrameNumber(2);
@@ -174,7 +174,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Add(Place(PositionText.Get(), {251, 108, 340, 130}));
     Style(RateText, Fonts::EPGListFont, "x2", Views::AlignCenter);
     RateText->OnSetVisible(false);
-    Add(Place(RateText.Get(), {76, 134, 126, 156}));
+    Add(Place(RateText.Get(), {76, 133, 126, 157}));
     HideAllInfo();
 
     StatusTimer->OnSetBegin(StatusPeriodMs);

@@ -214,12 +214,14 @@ TEST_F(SubMenuItemTest, AGreyedSliderRowKeepsTheArrowsFromItsBarAndLooksGrey)
     EXPECT_EQ(Settings().OnGetBalance(), 10);
     EXPECT_EQ(row->Slider->OnGetBgImageBitmap(), &Bitmaps::GraySliderBgFrame);
     EXPECT_EQ(row->Slider->OnGetIndicatorImageBitmap(), &Bitmaps::GraySliderIndicator);
-    EXPECT_EQ(row->ValueText->OnGetBounds(), (Kit::Rect {245, 3, 288, 25}));
+    // The number's box is the row's height, which holds the face's ascent
+    // and descent.
+    EXPECT_EQ(row->ValueText->OnGetBounds(), (Kit::Rect {245, 0, 288, 25}));
     EXPECT_EQ(row->Slider->OnGetBounds(), (Kit::Rect {293, 3, 479, 23}));
 
     auto* numberOnly = page->RowAt<AdjustItemSlider>(RowKindsPage::NumberOnly);
     EXPECT_FALSE(numberOnly->Slider->OnGetVisible());
-    EXPECT_EQ(numberOnly->ValueText->OnGetBounds(), (Kit::Rect {245, 3, 490, 25}));
+    EXPECT_EQ(numberOnly->ValueText->OnGetBounds(), (Kit::Rect {245, 0, 490, 25}));
     EXPECT_EQ(numberOnly->ValueText->OnGetAlignH(), Views::AlignCenter);
 }
 
