@@ -226,7 +226,7 @@ TextCheck CheckText(Text* view)
 
     // What is drawn over it.
     Checking = true;
-    Core::View* cover = CoverOf(view, place, ink);
+    Core::View* cover = shown.IsEmpty() ? nullptr : CoverOf(view, place, shown);
     Checking = false;
     if (cover)
         return {ClipKind::Covered, 0, 0, cover};

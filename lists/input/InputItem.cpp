@@ -13,7 +13,7 @@ namespace ListForm {
 namespace {
 
 constexpr int32_t IconLeft = 8;
-constexpr int32_t NameGap = 2;
+constexpr int32_t NameGap = 6;
 constexpr int32_t LabelGap = 8;
 constexpr int32_t CecMarkFromRight = 48;
 constexpr int32_t ArrowFromRight = 20;

@@ -83,7 +83,7 @@ struct Heading {
 };
 constexpr Heading HeadingTable[] = {
     {&Strings::SID_HUE, 136}, {&Strings::SID_SATURATION, 253}, {&Strings::SID_BRIGHTNESS, 370}};
-constexpr int32_t HeadingTop = 40;
+constexpr int32_t HeadingTop = 39;
 // The small face, whose ascent and descent (21 px) fit the headings' line.
 constexpr Kit::Point HeadingSize {115, 21};
 

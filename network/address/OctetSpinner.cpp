@@ -104,10 +104,11 @@ NumberSpinner::NumberSpinner()
     Focused_TextColor = RowTextColor;
     Disabled_TextColor = RowDisabledTextColor;
     Focused_BackgroundColor = RowFocusedBackground;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Default_TextFont = Fonts::MediumFont;
-    Disabled_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::MediumFont;
+    // The small face: its ascent and descent fit the number's 22-px box.
+    Nonfocused_TextFont = Fonts::SmallFont;
+    Default_TextFont = Fonts::SmallFont;
+    Disabled_TextFont = Fonts::SmallFont;
+    Focused_TextFont = Fonts::SmallFont;
 }
 
 Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)

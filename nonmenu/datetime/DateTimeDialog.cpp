@@ -52,7 +52,7 @@ DateTimeDialog::DateTimeDialog()
 {
     // Wide enough for the automatic-update rows in every menu language
     // ("Actualización automática de la hora NTP(Red)").
-    OnSetBounds({0, 0, 440, 310});
+    OnSetBounds({0, 0, 480, 310});
     OnSetFrameWidth(0);
     OnSetCaption(OptionDatabase::TextOf(&Strings::SettingsMenuDateTime));
     IsShortcut = true;
@@ -70,11 +70,11 @@ DateTimeDialog::DateTimeDialog()
     TimeButton->OnActivate = Kit::SlotOf(this, &DateTimeDialog::DoActivate);
     Add(DateButton);
     Add(TimeButton);
-    ChannelBox->OnSetBounds({26, 136, 414, 163});
+    ChannelBox->OnSetBounds({26, 136, 454, 163});
     ChannelBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " " +
                           OptionDatabase::TextOf(&Strings::SID_CHANNEL));
     ChannelBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNet);
-    NetworkBox->OnSetBounds({26, 176, 414, 203});
+    NetworkBox->OnSetBounds({26, 176, 454, 203});
     NetworkBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " NTP(" +
                           OptionDatabase::TextOf(&Strings::SID_NETWORK) + ")");
     NetworkBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNTP);

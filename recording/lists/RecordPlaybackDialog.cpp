@@ -155,7 +155,7 @@ RecordPlaybackDialog::RecordPlaybackDialog()
     VolumeText->OnSetAlignV(Views::AlignMiddle);
     VolumeText->OnSetVisible(false);
     Add(VolumeText);
-    FileNameText->OnSetBounds({390, 55, 940, 75});
+    FileNameText->OnSetBounds({390, 53, 940, 77});
     FileNameText->OnSetFont(Fonts::MediumFont);
     FileNameText->OnSetColor(Colors::White);
     FileNameText->OnSetAlignV(Views::AlignMiddle);

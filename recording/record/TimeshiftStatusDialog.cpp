@@ -143,13 +143,13 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Add(Place(ChannelLogo.Get(), {13, 37, 49, 64}));
     Style(StationName, Fonts::EPGListFont, "ABC", Views::AlignLeft);
     StationName->OnSetEllipsis(true);
-    Add(Place(StationName.Get(), {14, 40, 150, 63}));
+    Add(Place(StationName.Get(), {14, 39, 150, 63}));
     Style(ProgramTitle, Fonts::EPGListFont, "Program Title", Views::AlignLeft);
     ProgramTitle->OnSetEllipsis(true);
-    Add(Place(ProgramTitle.Get(), {160, 40, 288, 63}));
+    Add(Place(ProgramTitle.Get(), {160, 39, 288, 63}));
     Style(ProgramTime, Fonts::EPGListFont, "09:30am - 10:00am", Views::AlignRight);
     ProgramTime->OnSetVisible(false);
-    Add(Place(ProgramTime.Get(), {500, 40, 713, 63}));
+    Add(Place(ProgramTime.Get(), {500, 39, 713, 63}));
     PlayPanel->OnSetBitmap(&Bitmaps::MediaPopUpFrame);
     Add(Place(PlayPanel.Get(), {70, 70, 660, 130}));
     StateIcon->OnSetBitmap(&Bitmaps::MediaPlay);
