@@ -76,9 +76,10 @@ void PrintFormClasses()
 void PrintClippedTexts()
 {
     std::vector<std::string> lines;
-    const int32_t count = Views::CountClippedTexts(rootObject.load(), [&lines](Views::Text* text, Views::TextFit fit) {
-        lines.push_back(Views::DescribeClippedText(text, fit));
-    });
+    const int32_t count =
+        Views::CountClippedTexts(rootObject.load(), [&lines](Views::Text* text, const Views::TextCheck& check) {
+            lines.push_back(Views::DescribeClippedText(text, check));
+        });
     std::printf("textfit: %d clipped\n", static_cast<int>(count));
     for (const std::string& line : lines)
         std::printf("textfit: %s\n", line.c_str());

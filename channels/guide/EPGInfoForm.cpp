@@ -51,6 +51,8 @@ constexpr int32_t HelpIconSize = 28;
 // another language pushes the items after it to the right.
 constexpr int32_t HelpGap = 6;
 constexpr int32_t IconToText = 35;
+// The least margin between the help line and the panel's sides.
+constexpr int32_t HelpEdge = 4;
 
 const HelpItem ChannelHelp[EPGInfoForm::HelpItems] = {
     {&Bitmaps::HelpBarTV, 20, 55},         {&Bitmaps::HelpBarRecord, 152, 187}, {&Bitmaps::HelpBarPageUp, 254, 291},
@@ -100,7 +102,7 @@ EPGInfoForm::EPGInfoForm()
     TitleLabel->OnSetColor(TitleColor);
     TitleLabel->OnSetAlignV(Views::AlignMiddle);
     TitleLabel->OnSetEllipsis(true);
-    TitleLabel->OnSetBounds({9, 37, 559, 57});
+    TitleLabel->OnSetBounds({9, 35, 559, 59});
     TitleLabel->OnSetString("Program Title");
     Add(TitleLabel);
 
@@ -205,6 +207,15 @@ void EPGInfoForm::OnSetThemeLayout(bool value)
         text->OnSetString(labels[i]);
         text->OnSetBounds({items[i].TextX + shift, HelpTop, items[i].TextX + shift + 1, HelpBottom});
         leftmost = text->OnGetBounds().Right + HelpGap;
+    }
+    // A line pushed past the panel's right edge moves left into the margin
+    // before its first icon.
+    const int32_t overflow = HelpTexts[HelpItems - 1]->OnGetBounds().Right - (OnGetSize().X - HelpEdge);
+    const int32_t back =
+        OnGetSize().X > 0 ? std::clamp(overflow, 0, std::max(0, HelpIcons[0]->OnGetBounds().Left - HelpEdge)) : 0;
+    for (int32_t i = 0; back > 0 && i < HelpItems; ++i) {
+        HelpIcons[i]->OnSetOrigin({HelpIcons[i]->OnGetBounds().Left - back, HelpTop});
+        HelpTexts[i]->MoveView({-back, 0});
     }
 }
 

@@ -44,13 +44,13 @@ ProgramForm::ProgramForm()
     ProgramList->FocusMove = Kit::SlotOf(this, &ProgramForm::FocusMove);
     ProgramList->OnProgramChanged = Kit::SlotOf(this, &ProgramForm::UpdateEPGInfo);
     Add(ProgramList);
-    StyleText(ChannelNumberText, {11, 6, 77, 29}, "222-222");
+    StyleText(ChannelNumberText, {11, 5, 77, 29}, "222-222");
     ChannelNumberText->OnSetAutoSize(true);
     Add(ChannelNumberText);
-    StyleText(ChannelNameText, {80, 6, 108, 29}, "ABC");
+    StyleText(ChannelNameText, {80, 5, 108, 29}, "ABC");
     ChannelNameText->OnSetAutoSize(true);
     Add(ChannelNameText);
-    StyleText(ClockText, {586, 6, 749, 29}, "30.05.2011, 09:30am");
+    StyleText(ClockText, {586, 5, 749, 29}, "30.05.2011, 09:30am");
     ClockText->OnSetAlignH(Views::AlignRight);
     Add(ClockText);
     VerticalLine->OnSetColor(Colors::InputListDefaultTextColor);
@@ -84,7 +84,7 @@ ProgramForm::ProgramForm()
     AudioIcon->OnSetAutoSize(true);
     AudioIcon->OnSetOrigin({244, 4});
     Add(AudioIcon);
-    StyleText(ResolutionText, {322, 5, 371, 28}, "1080p");
+    StyleText(ResolutionText, {322, 4, 371, 28}, "1080p");
     Add(ResolutionText);
     ResolutionIcon->OnSetAutoSize(true);
     ResolutionIcon->OnSetOrigin({316, 5});

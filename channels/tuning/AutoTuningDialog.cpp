@@ -42,7 +42,7 @@ AutoTuningDialog::AutoTuningDialog()
     WaitingText->OnSetFont(Fonts::MediumFont);
     WaitingText->OnSetAlignH(Views::AlignCenter);
     WaitingText->OnSetAlignV(Views::AlignMiddle);
-    WaitingText->OnSetBounds({211, 102, 368, 122});
+    WaitingText->OnSetBounds({211, 100, 368, 124});
     Rows().SetUp();
     ProgressRow->OnSetVisible(false);
     ChannelRow->OnSetVisible(false);

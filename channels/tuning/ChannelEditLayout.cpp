@@ -26,7 +26,9 @@ constexpr int32_t HintHeight = 48;
 void SetUpHeading(Views::Text* heading, const Kit::String& text)
 {
     heading->OnSetString(text);
-    heading->OnSetFont(Fonts::MediumFont);
+    // Column headings take the small face, whose ascent and descent fit
+    // their 22-px line.
+    heading->OnSetFont(Fonts::SmallFont);
     heading->OnSetColor(Colors::DialogInfoTextColor);
     heading->OnSetAlignH(Views::AlignLeft);
     heading->OnSetAlignV(Views::AlignMiddle);

@@ -44,7 +44,7 @@ ManualTuningDialog::ManualTuningDialog()
     TypeHeading->OnSetBounds({302, 120, 333, 142});
     TypeHeading->OnSetString(OptionDatabase::TextOf(&Strings::SID_TYPE));
     for (Views::Text* text : {ChannelHeading.Get(), NewHeading.Get(), TypeHeading.Get()}) {
-        text->OnSetFont(Fonts::MediumFont);
+        text->OnSetFont(Fonts::SmallFont);
         text->OnSetColor(Colors::DialogInfoTextColor);
         text->OnSetAlignH(Views::AlignLeft);
         text->OnSetAlignV(Views::AlignMiddle);
@@ -53,7 +53,7 @@ ManualTuningDialog::ManualTuningDialog()
 
     // The counts run across the dialog, centred: in French they are longer
     // than the box the waiting text leaves them.
-    CountsText->OnSetBounds({20, 92, 392, 114});
+    CountsText->OnSetBounds({20, 90, 392, 114});
     CountsText->OnSetString(OptionDatabase::TextOf(&Strings::SID_NEW_PROGRAMMES_FOUND));
     CountsText->OnSetFont(Fonts::MediumFont);
     CountsText->OnSetColor(Colors::DialogInfoTextColor);
@@ -67,14 +67,14 @@ ManualTuningDialog::ManualTuningDialog()
     EntryRow->OnValueChanged = Kit::SlotOf(this, &ManualTuningDialog::PhysicalChannelChanged);
     EntryRow->OnIsChannelEditChanged = Kit::SlotOf(this, &ManualTuningDialog::DoChangeChannelEdit);
 
-    Label->OnSetBounds({30, 60, 145, 82});
+    Label->OnSetBounds({30, 60, 145, 84});
     Label->OnSetString(OptionDatabase::TextOf(&Strings::SID_CH_NUM));
     Label->OnSetFont(Fonts::MediumFont);
     Label->OnSetColor(LabelColor);
     Label->OnSetAlignH(Views::AlignLeft);
     Label->OnSetAlignV(Views::AlignMiddle);
     Label->OnSetAutoSize(true);
-    WaitingText->OnSetBounds({110, 92, 269, 112});
+    WaitingText->OnSetBounds({110, 90, 269, 114});
     WaitingText->OnSetString(OptionDatabase::TextOf(&Strings::SID_WAITING));
     WaitingText->OnSetFont(Fonts::MediumFont);
     WaitingText->OnSetColor(Colors::StandardTextColor);

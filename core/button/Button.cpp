@@ -88,11 +88,13 @@ void Button::OnSetBackgroundBitmap(Resources::Bitmap* bitmap)
         return;
     }
     // Every frame bitmap is stretched to the button as a nine-part frame, so
-    // that a button of any size shows its whole frame in every state.
-    if (bitmap == BgFrame->OnGetBitmap())
-        BgImage->OnSetBitmap(bitmap);
-    else
-        BgFrame->OnSetBitmap(bitmap);
+    // that a button of any size shows its whole frame in every state. The
+    // frame alone shows it: a copy left in the image view, which is drawn
+    // above the frame, would hide the look of every later state (a greyed
+    // row, whose greyed and plain looks share one bitmap, would never show
+    // its focused look again).
+    BgImage->OnSetBitmap(nullptr);
+    BgFrame->OnSetBitmap(bitmap);
 }
 
 void Button::RefreshCtrlState(uint16_t state)

@@ -12,9 +12,10 @@ namespace Button {
 
 // The concrete button: a nine-part background frame, a plain background
 // image, a background colour and the caption, back to front, laid out over the
-// whole control by Refresh. A background bitmap whose frames measure multiples
-// of 3 both ways is drawn as a nine-part frame (the colour then fills only its
-// inner part); any other bitmap as a plain image. With UseBgImageFrame the
+// whole control by Refresh. The background bitmap of the state is drawn as a
+// nine-part frame stretched to the button (the colour then fills only its
+// inner part); the image view holds no background of its own, so each state
+// shows its own bitmap and nothing else. With UseBgImageFrame the
 // frame shows the frame number of the state, a four-frame bitmap holding the
 // looks focused, non-focused, disabled, default.
 class Button : public ButtonClass {

@@ -7,6 +7,8 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/forms/ScrollBar.h"
+#include "kit/graphics/Backdrop.h"
+#include "kit/graphics/Painter.h"
 
 namespace Forms {
 
@@ -234,6 +236,31 @@ Kit::XObject* Form::HandleEvent(Core::Event* event)
         break;
     }
     return moved ? this : nullptr;
+}
+
+void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
+{
+    bool inForm = false;
+    for (Core::View* owner = OnGetOwner(); owner && !inForm; owner = owner->OnGetOwner())
+        inForm = Kit::Cast<Form>(owner) != nullptr;
+    const Kit::Point origin = painter.Origin();
+    const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
+    if (inForm || area.IsEmpty() || Graphics::IsClear(painter.Target().Sub(area))) {
+        Ctrl::Draw(painter, clip, offset, opacity);
+        return;
+    }
+    // Over other forms: drawn alone on clear pixels, then laid over them.
+    // Only the outermost forms get here, one at a time, so one buffer serves.
+    thread_local std::vector<uint32_t> pixels;
+    pixels.assign(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
+    const Resources::PixelBuffer layer {pixels.data(), area.Width(), area.Height(), area.Width()};
+    {
+        Graphics::Painter alone(layer);
+        alone.Translate(origin.X - area.Left, origin.Y - area.Top);
+        alone.ClipTo(clip);
+        Ctrl::Draw(alone, clip, offset, opacity);
+    }
+    Graphics::LayOverForms(painter.Target().Sub(area), layer);
 }
 
 }  // namespace Forms

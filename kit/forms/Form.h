@@ -26,6 +26,10 @@ enum class Direction { Up, Down, Left, Right };
 //
 // The base HandleEvent moves the focus with the arrow keys (up, down, left,
 // right pressed) and reports the key handled when the focus moved.
+//
+// A form that lies in no other form is drawn over the forms beneath it by the
+// backdrop rule (kit/graphics/Backdrop.h): its solid body hides them, so a
+// dialog opened over another form shows none of that form's text through it.
 class Form : public Ctrl {
     KIT_CLASS(Forms, Form, Ctrl)
 public:
@@ -70,6 +74,7 @@ public:
     virtual void updateScrollBars() {}
 
     Kit::XObject* HandleEvent(Core::Event* event) override;
+    void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 
 private:
     bool Select(Ctrl* ctrl);

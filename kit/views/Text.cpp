@@ -5,6 +5,7 @@
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
 #include "kit/graphics/TextLayout.h"
+#include "kit/runtime/Runtime.h"
 #include "kit/views/TextFit.h"
 
 namespace Views {
@@ -107,13 +108,15 @@ TextFit Text::GetFit()
 
 void Text::NoteDrawn()
 {
-    if (ReportedClipped_ || !ClippedTextReporterSet())
+    // A text moving or fading past others while an animation runs is not
+    // clipped: it is checked once the screen is at rest.
+    if (ReportedClipped_ || !ClippedTextReporterSet() || Kit::IsAnimationActive())
         return;
-    const TextFit fit = GetFit();
-    if (!fit.Clipped())
+    const TextCheck check = CheckText(this);
+    if (!check.Clipped())
         return;
     ReportedClipped_ = true;
-    ReportClippedText(this, fit);
+    ReportClippedText(this, check);
 }
 
 Kit::Rect Text::GetTextArea()

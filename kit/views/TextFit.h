@@ -10,26 +10,62 @@ namespace Core {
 class Group;
 }
 
-// The overflow check of the text views: a text that does not fit its view is
-// reported once, when it is first drawn, to a reporter the program sets
-// (headless runs print the line), and the views on screen can be counted.
+// The overflow check of the text views: a text that does not show whole where
+// it stands is reported once, when it is first drawn, to a reporter the
+// program sets (headless runs print the line), and the views on screen can be
+// counted.
 namespace Views {
+
+// Why a text does not show whole.
+enum class ClipKind {
+    None,
+    // Wider than its box (it ends in the ellipsis), a word broken inside a
+    // wrapped text, or a line cut at the side by an owner.
+    Width,
+    // Its box, or an owner, is shorter than the face's ascent plus descent (a
+    // wrapped text: than its lines), so the tops of capitals or the
+    // descenders are cut.
+    Height,
+    // A view of its form drawn after it lies over some of its glyphs.
+    Covered,
+};
+
+// What the check found for one text view.
+struct TextCheck {
+    ClipKind Kind = ClipKind::None;
+    // Width and Height: the pixels the text needs and those it has.
+    int32_t Needs = 0;
+    int32_t Has = 0;
+    // Covered: the first view drawn over the glyphs.
+    Core::View* Cover = nullptr;
+    bool Clipped() const { return Kind != ClipKind::None; }
+};
+
+// Checks a text view where it stands: its own fit (Text::GetFit), the height
+// of its line against its box, what its owners' bounds leave of it, and the
+// views of its form (the outermost Forms::Form it lies in; the whole tree
+// when it lies in none) drawn after it: one that puts an at least half opaque
+// pixel on an at least half covered pixel of a glyph covers it. GUI thread
+// only; a check made while another is drawing finds nothing.
+TextCheck CheckText(Text* view);
 
 // Sets where clipped texts are reported (an empty function: nowhere, the
 // default). GUI thread only.
 void SetClippedTextReporter(std::function<void(const std::string& line)> reporter);
 bool ClippedTextReporterSet();
 
-// Hands the reporter the line for `view`:
-//   text clipped: <owner class> "<text>" needs W px, has B px
+// Hands the reporter the line for `view`, one of
+//   text clipped: <owner class> "<text>" width: needs W px, has B px
+//   text clipped: <owner class> "<text>" height: needs H px, has B px
+//   text clipped: <owner class> "<text>" covered by <owner class> (<view class>)
 // The owner class is that of the nearest owner that is not one of the kit's
 // own building blocks, so that the line names the screen or control.
-void ReportClippedText(Text* view, TextFit fit);
-std::string DescribeClippedText(Text* view, TextFit fit);
+void ReportClippedText(Text* view, const TextCheck& check);
+std::string DescribeClippedText(Text* view, const TextCheck& check);
 
 // The text views that would be drawn under `root` (visible themselves and
-// in every owner, meeting their owners' bounds) whose text is clipped; with
+// in every owner, meeting their owners' bounds) that do not show whole; with
 // `report`, each is handed to `report`.
-int32_t CountClippedTexts(Core::Group* root, const std::function<void(Text*, TextFit)>& report = {});
+int32_t CountClippedTexts(Core::Group* root, const std::function<void(Text*, const TextCheck&)>& report = {});
 
 }  // namespace Views

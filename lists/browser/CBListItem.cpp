@@ -37,8 +37,12 @@ CBListItem::CBListItem()
     Nonfocused_BackgroundColor = TileColor;
     Focused_BackgroundColor = TileColor;
     OnSetTextAlignH(Views::AlignLeft);
+    // Two lines in a 40-px tile: the small face's ascent and descent (21 px)
+    // fit each half, the second starting where the first's glyphs end.
+    Focused_TextFont = Nonfocused_TextFont = Default_TextFont = Disabled_TextFont = Fonts::SmallFont;
+    OnSetTextFont(Fonts::SmallFont);
     SourceImage->OnSetAutoSize(true);
-    Label->OnSetFont(Fonts::MediumFont);
+    Label->OnSetFont(Fonts::SmallFont);
     Label->OnSetColor(Colors::Black);
     Label->OnSetAlignH(Views::AlignLeft);
     Label->OnSetAlignV(Views::AlignMiddle);
@@ -76,8 +80,8 @@ void CBListItem::Refresh()
     const Kit::Point size = OnGetSize();
     SourceImage->OnSetOrigin(IconAt);
     const int32_t captionLeft = SourceImage->OnGetBitmap() ? SourceImage->OnGetBounds().Right + CaptionGap : CaptionGap;
-    Caption->OnSetBounds({captionLeft, 0, size.X, size.Y / 2});
-    Label->OnSetBounds({LabelLeft, Caption->OnGetBounds().Bottom, size.X, size.Y});
+    Caption->OnSetBounds({captionLeft, 0, size.X, size.Y / 2 + 1});
+    Label->OnSetBounds({LabelLeft, size.Y / 2 - 1, size.X, size.Y});
     if (!(Label->OnGetFont() == Caption->OnGetFont()))
         Label->OnSetFont(Caption->OnGetFont());
     if (Label->OnGetColor() != Caption->OnGetColor())

@@ -6,6 +6,7 @@
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
 namespace ListForm {
@@ -23,6 +24,9 @@ ChannelItem::ChannelItem()
 {
     OnSetBounds({0, 0, RowWidth, RowHeight});
     Focused_Bitmap = &Bitmaps::ChannelListButtonFocus;
+    // The small face: its ascent and descent fit the 22-px row.
+    Focused_TextFont = Nonfocused_TextFont = Default_TextFont = Disabled_TextFont = Fonts::SmallFont;
+    OnSetTextFont(Fonts::SmallFont);
     IconImage->OnSetVisible(false);
     Caption->OnSetAutoSize(false);
     PlaceSeparator(this, FirstSeparator, 79, 81);

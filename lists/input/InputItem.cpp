@@ -13,7 +13,7 @@ namespace ListForm {
 namespace {
 
 constexpr int32_t IconLeft = 8;
-constexpr int32_t NameGap = 2;
+constexpr int32_t NameGap = 6;
 constexpr int32_t LabelGap = 8;
 constexpr int32_t CecMarkFromRight = 48;
 constexpr int32_t ArrowFromRight = 20;
@@ -155,6 +155,8 @@ void InputItem::OnSetSourceType(int32_t type)
     SourceImage->OnSetBitmap(icon);
     if (!SourceImage->OnGetBitmap())
         SourceImage->OnSetBounds({IconLeft, 0, IconLeft, 0});
+    // The name begins after the icon, which may have changed its size.
+    PostRefresh();
 }
 
 }  // namespace ListForm

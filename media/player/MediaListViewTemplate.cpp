@@ -110,12 +110,12 @@ MediaListViewTemplate::MediaListViewTemplate()
     PreviewBorder->OnSetWidth(2);
     Add(PreviewBorder);
 
-    SetUpText(*TitleText, {420, 110, 940, 130}, Fonts::MediumFont);
+    SetUpText(*TitleText, {420, 108, 940, 132}, Fonts::MediumFont);
     TitleText->OnSetEllipsis(true);
     TitleText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE) + ": ");
     TitleText->OnSetVisible(false);
     Add(TitleText);
-    SetUpText(*ArtistText, {420, 140, 940, 160}, Fonts::MediumFont);
+    SetUpText(*ArtistText, {420, 138, 940, 162}, Fonts::MediumFont);
     ArtistText->OnSetEllipsis(true);
     ArtistText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ARTIST) + ": ");
     ArtistText->OnSetVisible(false);

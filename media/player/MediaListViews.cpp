@@ -91,8 +91,8 @@ MovieListView::MovieListView()
     PreviewRect->OnSetVisible(false);
     PreviewImage->OnSetBounds(VideoPreview);
     PreviewImage->OnSetBitmap(&Bitmaps::MediaPlayerMovieMain);
-    TitleText->OnSetBounds({392, 55, 942, 75});
-    ArtistText->OnSetBounds({330, 440, 910, 460});
+    TitleText->OnSetBounds({392, 53, 942, 77});
+    ArtistText->OnSetBounds({330, 438, 910, 462});
     ArtistText->OnSetString({});
     ArtistText->OnSetVisible(false);
     FileSizeTextView->OnSetBounds({390, 330, 535, 354});
@@ -222,12 +222,13 @@ MusicListView::MusicListView()
     PreviewRect->OnSetVisible(false);
     PreviewImage->OnSetBounds({10, 324, 376, 530});
     PreviewImage->OnSetAutoSize(true);
-    TitleText->OnSetBounds({430, 120, 930, 140});
-    ArtistText->OnSetBounds({430, 152, 930, 172});
+    // Each line as high as the face's ascent and descent, centred on its icon.
+    TitleText->OnSetBounds({430, 117, 930, 141});
+    ArtistText->OnSetBounds({430, 149, 930, 173});
     FileSizeTextView->OnSetBounds({390, 330, 535, 354});
     // Beside the file size rather than over it.
     SortLabel->OnSetBounds({620, 330, 656, 354});
-    CounterText->OnSetBounds({820, 330, 940, 350});
+    CounterText->OnSetBounds({820, 330, 940, 354});
     CounterText->OnSetAlignH(Views::AlignRight);
     RestackBack(PlayBarFrame);
     RestackBack(BackgroundImage);
@@ -250,9 +251,9 @@ MusicListView::MusicListView()
         icon.View->OnSetVisible(false);
         Add(icon.View);
     }
-    AlbumText->OnSetBounds({430, 184, 930, 204});
+    AlbumText->OnSetBounds({430, 181, 930, 205});
     AlbumText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ALBUM) + ": ");
-    GenreText->OnSetBounds({430, 216, 930, 236});
+    GenreText->OnSetBounds({430, 213, 930, 237});
     GenreText->OnSetString(OptionDatabase::TextOf(&Strings::SID_GENRE) + ": ");
     for (Views::Text* text : {AlbumText.Get(), GenreText.Get()}) {
         text->OnSetFont(Fonts::MediumFont);
@@ -362,8 +363,8 @@ PhotoListView::PhotoListView()
     PreviewRect->OnSetVisible(false);
     PreviewImage->OnSetBounds(VideoPreview);
     PreviewImage->OnSetBitmap(&Bitmaps::MediaPlayerMovieMain);
-    TitleText->OnSetBounds({392, 55, 942, 75});
-    ArtistText->OnSetBounds({330, 440, 910, 460});
+    TitleText->OnSetBounds({392, 53, 942, 77});
+    ArtistText->OnSetBounds({330, 438, 910, 462});
     ArtistText->OnSetString({});
     ArtistText->OnSetVisible(false);
     FileSizeTextView->OnSetBounds({390, 330, 535, 354});

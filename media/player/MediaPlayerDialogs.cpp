@@ -15,6 +15,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
+
 namespace MediaPlayer {
 
 namespace {
@@ -216,6 +218,10 @@ MediaPlayerOpenConfirmDialog::MediaPlayerOpenConfirmDialog()
     OnSetWinID(WinIDs::WIN_ID_OpenConfirmDialog);
     OnSetFrameWidth(0);
     OnSetHasCaption(false);
+    // Tall enough for the question on three lines above the buttons, as
+    // French and Spanish wrap it.
+    const Kit::Rect bounds = OnGetBounds();
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + std::max<int32_t>(bounds.Height(), 160)});
     OnSetWarningInfo(OptionDatabase::TextOf(&Strings::SID_USB_OPEN_MEDIA_PLAYER));
 }
 

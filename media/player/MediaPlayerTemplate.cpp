@@ -98,7 +98,7 @@ MediaPlayerTemplate::MediaPlayerTemplate()
     SetUpText(*FolderPathText, {60, 160, 370, 180}, true, false);
     FolderPathText->OnSetEllipsis(true);
     Add(FolderPathText);
-    SetUpText(*CounterText, {795, 481, 913, 496}, false, true);
+    SetUpText(*CounterText, {795, 476, 913, 500}, false, true);
     CounterText->OnSetAlignH(Views::AlignRight);
     Add(CounterText);
     ClockFrame->OnSetBounds({760, 10, 950, 40});

@@ -59,7 +59,7 @@ SelectBGMusicDialog::SelectBGMusicDialog()
     FolderIcon->OnSetBitmap(&Bitmaps::MediaPlayerListFolderWhite);
     FolderIcon->OnSetAutoSize(true);
     Add(FolderIcon);
-    PathText->OnSetBounds({44, 46, 364, 66});
+    PathText->OnSetBounds({44, 44, 364, 68});
     PathText->OnSetFont(Fonts::EPGListFont);
     PathText->OnSetColor(Colors::White);
     PathText->OnSetAutoSize(false);

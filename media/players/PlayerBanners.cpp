@@ -35,7 +35,9 @@ RuziRiv::Wrapper& Settings()
 void SetUpText(Views::Text& text, Kit::Rect bounds, Graphics::Color color)
 {
     text.OnSetBounds(bounds);
-    text.OnSetFont(Fonts::MediumFont);
+    // The banners' lines are 21 to 23 px high: the small face's ascent and
+    // descent fit them.
+    text.OnSetFont(Fonts::SmallFont);
     text.OnSetColor(color);
 }
 
@@ -392,9 +394,9 @@ MusicFullViewBanner::MusicFullViewBanner()
         Kit::Rect Bounds;
         Kit::String Caption;
     } lines[] = {
-        {ArtistText, {47, 46, 383, 66}, OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_ARTIST) + ": "},
-        {AlbumText, {47, 78, 383, 98}, "Album: "},
-        {GenreText, {47, 110, 383, 130}, "Genre: "},
+        {ArtistText, {47, 46, 383, 67}, OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_ARTIST) + ": "},
+        {AlbumText, {47, 78, 383, 99}, "Album: "},
+        {GenreText, {47, 110, 383, 131}, "Genre: "},
     };
     for (const auto& line : lines) {
         SetUpText(*line.Line, line.Bounds, Colors::TitleTextColor);

@@ -64,6 +64,7 @@ bool Busy(int32_t state)
     return state == 2 || state == 3;
 }
 
+// A help label's box is as high as its face's ascent and descent (24 px).
 void StyleLabel(Views::Text& label, Kit::Rect bounds, const char* text)
 {
     label.OnSetBounds(bounds);
@@ -135,9 +136,9 @@ ClassicMainMenu::ClassicMainMenu()
     // Fixed texts: the same in every menu language.
     // "Change" is wider than 78 pixels in the menu font: the label runs on to
     // just before the return icon.
-    StyleLabel(*ChangeLabel, {260, 480, 370, 500}, "Change");
-    StyleLabel(*BackLabel, {430, 480, 530, 500}, "Back");
-    StyleLabel(*ExitLabel, {610, 480, 710, 500}, "Exit");
+    StyleLabel(*ChangeLabel, {260, 478, 370, 502}, "Change");
+    StyleLabel(*BackLabel, {430, 478, 530, 502}, "Back");
+    StyleLabel(*ExitLabel, {610, 478, 710, 502}, "Exit");
     Add(ChangeLabel);
     Add(BackLabel);
     Add(ExitLabel);

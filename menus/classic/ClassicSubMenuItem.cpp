@@ -1,5 +1,6 @@
 #include "menus/classic/ClassicSubMenuItem.h"
 
+#include "core/button/CaptionFont.h"
 #include "facade/optiondb/OptionClient.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr Graphics::Color CaptionColor = Graphics::MakeColor(255, 255, 255);
 constexpr Graphics::Color FocusedColor = Graphics::MakeColor(40, 188, 249);
 constexpr Graphics::Color NotEnabledColor = Graphics::MakeColor(88, 88, 88);
-constexpr Kit::Rect ValueTextPlace {439, 25, 539, 45};
+constexpr Kit::Rect ValueTextPlace {439, 22, 539, 48};
 constexpr int32_t SliderLeft = 246;
 constexpr int32_t SliderWidth = 180;
 constexpr Kit::Point SwatchSize {60, 30};
@@ -114,12 +115,7 @@ void ClassicSubMenuItem::OnSetTextFont(Resources::FontStyle font)
     const int32_t left = OnGetTextAlignH() == Views::AlignLeft ? CaptionGap_ : 0;
     const int32_t room = CaptionRight() - left;
     const Kit::String text = OnGetText();
-    for (; font.Size > SmallestCaption; font.Size -= 2) {
-        const Graphics::Font* face = Graphics::FontEngine::Instance().Get(font);
-        if (!face || face->TextWidth(text.View()) <= room)
-            break;
-    }
-    IconButton::OnSetTextFont(font);
+    IconButton::OnSetTextFont(::Button::CaptionFontToFit(font, text.View(), room, SmallestCaption));
 }
 
 void ClassicSubMenuItem::OnSetText(Kit::String text)
@@ -167,7 +163,7 @@ void ClassicSubMenuItem::RefreshCtrlState(uint16_t state)
     IconButton::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused) {
         if (OnGetIsDisabled() || !IsEnabled_)
-            OnSetTextColor(Colors::FocusDisableTextColor);
+            OnSetTextColor(Colors::FocusGreyedTextColor);
     } else if (!IsEnabled_) {
         OnSetTextColor(NotEnabledColor);
     }

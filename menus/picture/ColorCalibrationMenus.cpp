@@ -83,8 +83,9 @@ struct Heading {
 };
 constexpr Heading HeadingTable[] = {
     {&Strings::SID_HUE, 136}, {&Strings::SID_SATURATION, 253}, {&Strings::SID_BRIGHTNESS, 370}};
-constexpr int32_t HeadingTop = 40;
-constexpr Kit::Point HeadingSize {115, 20};
+constexpr int32_t HeadingTop = 39;
+// The small face, whose ascent and descent (21 px) fit the headings' line.
+constexpr Kit::Point HeadingSize {115, 21};
 
 }  // namespace
 
@@ -182,7 +183,7 @@ BaseColorAdjustmentMenu::BaseColorAdjustmentMenu()
     OnSetItemInterval(BaseColorRowGap);
     for (const Heading& heading : HeadingTable) {
         auto* text = Kit::New<Views::Text>();
-        text->OnSetFont(Fonts::MediumFont);
+        text->OnSetFont(Fonts::SmallFont);
         text->OnSetColor(Colors::StandardTextColor);
         text->OnSetAlignH(Views::AlignCenter);
         text->OnSetAlignV(Views::AlignMiddle);

@@ -15,7 +15,7 @@ namespace {
 constexpr Kit::Point SwatchOrigin {7, 2};
 constexpr int32_t SeparatorWidth = 2;
 constexpr int32_t CaptionGap = 7;
-constexpr int32_t TextTop = 3;
+constexpr int32_t TextTop = 0;
 constexpr Kit::Point ArrowOrigin {475, 0};
 
 }  // namespace

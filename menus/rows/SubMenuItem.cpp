@@ -13,7 +13,9 @@ namespace MenuSystem {
 
 namespace {
 
-constexpr int32_t CaptionTop = 3;
+// The caption's box is the row's height, so that the face's ascent and
+// descent both fit inside the row.
+constexpr int32_t CaptionTop = 0;
 constexpr int32_t CaptionIndent = 7;
 
 }  // namespace
@@ -65,7 +67,7 @@ void SubMenuItem::RefreshCtrlState(uint16_t state)
 {
     IconButton::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
-        OnSetTextColor(Colors::FocusDisableTextColor);
+        OnSetTextColor(Colors::FocusGreyedTextColor);
 }
 
 Kit::XObject* SubMenuItem::GetData(Kit::XObject* data)

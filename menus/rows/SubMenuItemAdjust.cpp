@@ -1,5 +1,6 @@
 #include "menus/rows/SubMenuItemAdjust.h"
 
+#include "core/button/CaptionFont.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -12,8 +13,13 @@ namespace MenuSystem {
 
 namespace {
 
-// The value text's top, level with the caption's.
-constexpr int32_t ValueTop = 3;
+// The value text's top, level with the caption's: the row's whole height,
+// which holds the face's ascent and descent.
+constexpr int32_t ValueTop = 0;
+// The gap a caption keeps before the value's half, and the smallest font a
+// long caption (in French or Spanish, say) takes to keep it.
+constexpr int32_t CaptionGap = 8;
+constexpr int32_t SmallestCaption = 16;
 
 }  // namespace
 
@@ -89,10 +95,15 @@ void SubMenuItemAdjust::Refresh()
     SubMenuItem::Refresh();
     const Kit::Point size = OnGetSize();
     const Kit::Rect caption = Caption->OnGetBounds();
+    const Resources::FontStyle font = OnGetTextFont();
+    const Resources::FontStyle fitted =
+        ::Button::CaptionFontToFit(font, OnGetText().View(), size.X / 2 - caption.Left - CaptionGap, SmallestCaption);
+    if (!(Caption->OnGetFont() == fitted))
+        Caption->OnSetFont(fitted);
     Caption->OnSetBounds({caption.Left, caption.Top, size.X / 2, caption.Bottom});
     ValueText->OnSetBounds({size.X / 2, ValueTop, size.X, size.Y});
-    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
-        ValueText->OnSetFont(Caption->OnGetFont());
+    if (!(ValueText->OnGetFont() == font))
+        ValueText->OnSetFont(font);
     if (ValueText->OnGetColor() != Caption->OnGetColor())
         ValueText->OnSetColor(Caption->OnGetColor());
 }

@@ -1,5 +1,6 @@
 #include "menus/rows/SubMenuItemValue.h"
 
+#include "core/button/CaptionFont.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -9,11 +10,18 @@
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
+#include <algorithm>
+
 namespace MenuSystem {
 
 namespace {
 
 constexpr int32_t ArrowInset = 7;
+// Room kept for the value and its arrows when a long caption widens its part,
+// the gap between the two, and the smallest font a caption takes.
+constexpr int32_t ValueRoom = 170;
+constexpr int32_t CaptionGap = 8;
+constexpr int32_t SmallestCaption = 16;
 
 }  // namespace
 
@@ -92,17 +100,30 @@ void SubMenuItemValue::Refresh()
     SubMenuItem::Refresh();
     const Kit::Point size = OnGetSize();
     const Kit::Rect caption = Caption->OnGetBounds();
-    Caption->OnSetBounds({caption.Left, caption.Top, size.X / 2, caption.Bottom});
-    ValueText->OnSetBounds({size.X / 2, caption.Top, size.X, caption.Top + caption.Height()});
+    // The caption takes the left half; a longer one (in French or Spanish,
+    // say) moves the value's part right, as far as the value's room allows,
+    // and then takes a smaller font, so that it never runs into the value or
+    // its arrows.
+    const Resources::FontStyle font = OnGetTextFont();
+    const Graphics::Font* face = Graphics::FontEngine::Instance().Get(font);
+    const Kit::String text = OnGetText();
+    const int32_t needs = caption.Left + (face ? face->TextWidth(text.View()) : 0) + CaptionGap;
+    const int32_t split = std::clamp(needs, size.X / 2, std::max(size.X / 2, size.X - ValueRoom));
+    const Resources::FontStyle fitted =
+        ::Button::CaptionFontToFit(font, text.View(), split - caption.Left - CaptionGap, SmallestCaption);
+    if (!(Caption->OnGetFont() == fitted))
+        Caption->OnSetFont(fitted);
+    Caption->OnSetBounds({caption.Left, caption.Top, split, caption.Bottom});
+    ValueText->OnSetBounds({split, caption.Top, size.X, caption.Top + caption.Height()});
     const Kit::Point left = LeftArrow->OnGetSize();
     const Kit::Point right = RightArrow->OnGetSize();
-    const int32_t leftX = size.X / 2 + ArrowInset;
+    const int32_t leftX = split + ArrowInset;
     const int32_t leftTop = (size.Y - left.Y) / 2;
     LeftArrow->OnSetBounds({leftX, leftTop, leftX + left.X, leftTop + left.Y});
     const int32_t rightTop = (size.Y - right.Y) / 2;
     RightArrow->OnSetBounds({size.X - right.X - ArrowInset, rightTop, size.X - ArrowInset, rightTop + right.Y});
-    if (!(ValueText->OnGetFont() == Caption->OnGetFont()))
-        ValueText->OnSetFont(Caption->OnGetFont());
+    if (!(ValueText->OnGetFont() == font))
+        ValueText->OnSetFont(font);
     if (ValueText->OnGetColor() != Caption->OnGetColor())
         ValueText->OnSetColor(Caption->OnGetColor());
 }

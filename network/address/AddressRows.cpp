@@ -53,7 +53,9 @@ SubMenuItemNetworkAddress::SubMenuItemNetworkAddress()
         spinner->OnValueBack = Kit::SlotOf(this, &SubMenuItemNetworkAddress::DoBack);
         Add(spinner);
     }
-    Dots->OnSetBounds({307, 3, 457, 25});
+    // The row's whole height, which holds the medium face's ascent and
+    // descent; the spaces of that face put the dots between the numbers.
+    Dots->OnSetBounds({307, 1, 457, 25});
     Dots->OnSetFont(Fonts::MediumFont);
     Dots->OnSetAlignH(Views::AlignLeft);
     Dots->OnSetColor(DotsColor);

@@ -86,7 +86,7 @@ NetworkSetupDialog::NetworkSetupDialog()
     };
     for (const Label& label : labels) {
         label.View->OnSetBounds(label.Bounds);
-        label.View->OnSetFont(Fonts::MediumFont);
+        label.View->OnSetFont(Fonts::SmallFont);
         label.View->OnSetColor(Colors::StandardTextColor);
         label.View->OnSetAlignH(Views::AlignLeft);
         label.View->OnSetAlignV(Views::AlignMiddle);

@@ -34,7 +34,9 @@ public:
 class NetworkSetupDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(Network, NetworkSetupDialog, NonMenuSystem::ZornWidgetClass)
 public:
-    static constexpr Kit::Point ErrorOrigin {115, 61};
+    // In the free space below the OK button, so that it hides none of the
+    // dialog's texts.
+    static constexpr Kit::Point ErrorOrigin {115, 310};
 
     NetworkSetupDialog();
 

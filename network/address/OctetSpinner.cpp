@@ -76,10 +76,11 @@ ZornNumberSpinner::ZornNumberSpinner()
     Default_TextColor = Colors::StandardTextColor;
     Disabled_TextColor = Colors::StandardTextColor;
     Focused_TextColor = Colors::StandardTextColor;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Default_TextFont = Fonts::MediumFont;
-    Disabled_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::EPGListFont;
+    // The small face: its ascent and descent fit the 22-px octet boxes.
+    Nonfocused_TextFont = Fonts::SmallFont;
+    Default_TextFont = Fonts::SmallFont;
+    Disabled_TextFont = Fonts::SmallFont;
+    Focused_TextFont = Fonts::SmallFont;
 }
 
 Kit::XObject* ZornNumberSpinner::HandleEvent(Core::Event* event)
@@ -103,10 +104,11 @@ NumberSpinner::NumberSpinner()
     Focused_TextColor = RowTextColor;
     Disabled_TextColor = RowDisabledTextColor;
     Focused_BackgroundColor = RowFocusedBackground;
-    Nonfocused_TextFont = Fonts::MediumFont;
-    Default_TextFont = Fonts::MediumFont;
-    Disabled_TextFont = Fonts::MediumFont;
-    Focused_TextFont = Fonts::MediumFont;
+    // The small face: its ascent and descent fit the number's 22-px box.
+    Nonfocused_TextFont = Fonts::SmallFont;
+    Default_TextFont = Fonts::SmallFont;
+    Disabled_TextFont = Fonts::SmallFont;
+    Focused_TextFont = Fonts::SmallFont;
 }
 
 Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)

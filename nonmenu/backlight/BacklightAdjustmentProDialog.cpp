@@ -41,7 +41,9 @@ RuziRiv::Wrapper& Settings()
 void SetUpText(Views::Text& view, Kit::Rect bounds, const Kit::String& text, int32_t align, Graphics::Color color)
 {
     view.OnSetBounds(bounds);
-    view.OnSetFont(Fonts::MediumFont);
+    // The small face: its ascent and descent fit the 21- and 22-px lines of
+    // the chart's labels.
+    view.OnSetFont(Fonts::SmallFont);
     view.OnSetString(text);
     view.OnSetAlignH(align);
     view.OnSetAlignV(Views::AlignMiddle);

@@ -50,7 +50,9 @@ Kit::String DateText(int32_t month, int32_t day, int32_t year)
 
 DateTimeDialog::DateTimeDialog()
 {
-    OnSetBounds({0, 0, 380, 310});
+    // Wide enough for the automatic-update rows in every menu language
+    // ("Actualización automática de la hora NTP(Red)").
+    OnSetBounds({0, 0, 480, 310});
     OnSetFrameWidth(0);
     OnSetCaption(OptionDatabase::TextOf(&Strings::SettingsMenuDateTime));
     IsShortcut = true;
@@ -68,11 +70,11 @@ DateTimeDialog::DateTimeDialog()
     TimeButton->OnActivate = Kit::SlotOf(this, &DateTimeDialog::DoActivate);
     Add(DateButton);
     Add(TimeButton);
-    ChannelBox->OnSetBounds({26, 136, 306, 163});
+    ChannelBox->OnSetBounds({26, 136, 454, 163});
     ChannelBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " " +
                           OptionDatabase::TextOf(&Strings::SID_CHANNEL));
     ChannelBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNet);
-    NetworkBox->OnSetBounds({26, 176, 306, 203});
+    NetworkBox->OnSetBounds({26, 176, 454, 203});
     NetworkBox->OnSetText(OptionDatabase::TextOf(&Strings::AutoUpdateTime) + " NTP(" +
                           OptionDatabase::TextOf(&Strings::SID_NETWORK) + ")");
     NetworkBox->OnActivate = Kit::SlotOf(this, &DateTimeDialog::SetAutoUpdateNTP);

@@ -42,9 +42,9 @@ struct Heading {
     Kit::Rect Bounds;
 };
 constexpr std::array<Heading, 3> Headings {{
-    {&Strings::SID_HUE, {200, 13, 300, 35}},
-    {&Strings::SID_SATURATION, {310, 13, 410, 35}},
-    {&Strings::SID_BRIGHTNESS, {420, 13, 520, 35}},
+    {&Strings::SID_HUE, {200, 11, 300, 35}},
+    {&Strings::SID_SATURATION, {310, 11, 410, 35}},
+    {&Strings::SID_BRIGHTNESS, {420, 11, 520, 35}},
 }};
 constexpr std::array<Kit::Rect, 3> ItemBounds {{{200, 35, 300, 72}, {310, 35, 410, 72}, {420, 35, 520, 72}}};
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int32_t BadgeLeft = 11;
 constexpr int32_t CaptionLeft = 10;
+constexpr int32_t BadgeGap = 6;
 
 }  // namespace
 
@@ -54,8 +55,10 @@ void PictureSizeItem::Refresh()
     const Kit::Point badge = Badge->OnGetSize();
     const int32_t top = (size.Y - badge.Y) / 2;
     Badge->OnSetBounds({BadgeLeft, top, BadgeLeft + badge.X, top + badge.Y});
+    // The caption begins after the colour badge, so the badge never hides
+    // its first letters.
     Kit::Rect caption = Caption->OnGetBounds();
-    caption.Left = CaptionLeft;
+    caption.Left = Badge->OnGetBitmap() && badge.X > 0 ? BadgeLeft + badge.X + BadgeGap : CaptionLeft;
     Caption->OnSetBounds(caption);
 }
 

@@ -19,7 +19,7 @@ namespace NonMenuSystem {
 namespace {
 
 constexpr int32_t CaptionLeft = 8;
-constexpr int32_t CaptionTop = 3;
+constexpr int32_t CaptionTop = 0;
 
 // The courier's text when the record's courier is a list option's.
 const OptionDatabase::OptionCourier* ListCourier(OptionDatabase::OptionDataClass* record)

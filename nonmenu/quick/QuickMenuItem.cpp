@@ -13,7 +13,9 @@ namespace {
 constexpr Graphics::Color NonfocusedColor = 0xFFC8C8C8;
 constexpr Graphics::Color FocusedColor = 0xFFF9BC28;
 constexpr Graphics::Color DisabledColor = 0xFF787878;
-constexpr Kit::Point CaptionAt {15, 3};
+// The caption's box runs the row's whole height, which holds the face's
+// ascent and descent.
+constexpr Kit::Point CaptionAt {15, 0};
 
 }  // namespace
 

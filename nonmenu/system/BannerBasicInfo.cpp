@@ -65,14 +65,16 @@ struct TextRow {
     bool Grows;
     bool Visible;
 };
+// Every box is as high as its face's ascent and descent; the rating takes
+// the free width of its line, so that a long rating ("TV-14-D-L") shows whole.
 const TextRow TextRows[] = {
-    {&BannerBasicInfo::SourceText, {46, 7, 75, 30}, Fonts::BannerBasicInfo, Colors::BannerBasicColor1, true, true},
+    {&BannerBasicInfo::SourceText, {46, 6, 75, 30}, Fonts::BannerBasicInfo, Colors::BannerBasicColor1, true, true},
     // The channel name takes the free width of the panel right of the number
     // (its own 39-px box holds no name) and the panel's smaller large font.
-    {&BannerBasicInfo::ChannelName, {144, 32, 246, 62}, Fonts::LargeFont, Colors::BannerBasicColor1, false, false},
-    {&BannerBasicInfo::ChannelNumber, {54, 32, 140, 62}, Fonts::ExtraLargeFont, Colors::White, false, false},
-    {&BannerBasicInfo::RatingText, {191, 95, 239, 118}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
-    {&BannerBasicInfo::TimingText, {48, 66, 97, 89}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
+    {&BannerBasicInfo::ChannelName, {144, 31, 246, 62}, Fonts::LargeFont, Colors::BannerBasicColor1, false, false},
+    {&BannerBasicInfo::ChannelNumber, {54, 28, 140, 64}, Fonts::ExtraLargeFont, Colors::White, false, false},
+    {&BannerBasicInfo::RatingText, {104, 94, 246, 118}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
+    {&BannerBasicInfo::TimingText, {48, 65, 97, 89}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
 };
 
 Kit::Rect BoundsOf(Kit::Ref<Views::Image> BannerBasicInfo::*view)

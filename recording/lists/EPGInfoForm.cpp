@@ -16,8 +16,8 @@ namespace {
 // Where the block differs from the pane: its size, frame, texts and icons.
 constexpr Kit::Rect Size {0, 0, 940, 196};
 // The time span is wider than the pane's: "07:00PM - 10:00PM" needs 160 px.
-constexpr Kit::Rect TimeSpan {756, 7, 926, 27};
-constexpr Kit::Rect TitleBox {9, 37, 920, 57};
+constexpr Kit::Rect TimeSpan {756, 5, 926, 29};
+constexpr Kit::Rect TitleBox {9, 35, 920, 59};
 constexpr Kit::Rect DescriptionBox {20, 60, 920, 146};
 constexpr int32_t TopLineY = 32;
 constexpr int32_t BottomLineY = 158;

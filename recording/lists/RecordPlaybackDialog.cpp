@@ -137,7 +137,7 @@ RecordPlaybackDialog::RecordPlaybackDialog()
     PlaybackList->OnFocusChanged = Kit::SlotOf(this, &RecordPlaybackDialog::UpdateContentInfo);
     Add(PlaybackList);
 
-    CounterText->OnSetBounds({242, 505, 360, 520});
+    CounterText->OnSetBounds({242, 500, 360, 524});
     CounterText->OnSetFont(Fonts::EPGListFont);
     CounterText->OnSetColor(Colors::DefaultTextColor);
     CounterText->OnSetAlignH(Views::AlignRight);
@@ -159,7 +159,7 @@ RecordPlaybackDialog::RecordPlaybackDialog()
     VolumeText->OnSetAlignV(Views::AlignMiddle);
     VolumeText->OnSetVisible(false);
     Add(VolumeText);
-    FileNameText->OnSetBounds({390, 55, 940, 75});
+    FileNameText->OnSetBounds({390, 53, 940, 77});
     FileNameText->OnSetFont(Fonts::MediumFont);
     FileNameText->OnSetColor(Colors::White);
     FileNameText->OnSetAlignV(Views::AlignMiddle);

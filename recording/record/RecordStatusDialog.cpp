@@ -187,8 +187,9 @@ USBDiskStatusDialog::USBDiskStatusDialog()
         const int32_t top = 66 + 40 * i;
         auto* label = Kit::New<Views::Text>();
         auto* value = Kit::New<Views::Text>();
-        label->OnSetBounds({36, top, 222, top + 22});
-        value->OnSetBounds({226, top, OnGetSize().X - 10, top + 22});
+        // Each line as high as the face's ascent and descent.
+        label->OnSetBounds({36, top - 1, 222, top + 23});
+        value->OnSetBounds({226, top - 1, OnGetSize().X - 10, top + 23});
         label->OnSetString(Kit::String(Names[i]));
         value->OnSetString("---");
         for (Views::Text* text : {label, value}) {

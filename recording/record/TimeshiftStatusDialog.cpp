@@ -122,7 +122,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
 
     Add(Place(InputIcon.Get(), {6, 5, 37, 28}));
     Style(ChannelNumber, Fonts::EPGListFont, "222-222", Views::AlignLeft);
-    Add(Place(ChannelNumber.Get(), {11, 6, 150, 29}));
+    Add(Place(ChannelNumber.Get(), {11, 5, 150, 29}));
     DolbyIcon->OnSetBitmap(&Bitmaps::BannerDolbyDigital);
     Add(Place(DolbyIcon.Get(), {159, 7, 189, 27}));
     AudioIcon->OnSetBitmap(&Bitmaps::BannerStereo);
@@ -139,20 +139,20 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Style(RatingText, Fonts::EPGListFont0, Kit::String(), Views::AlignLeft);
     Add(Place(RatingText.Get(), {421, 5, 540, 28}));
     Style(ClockText, Fonts::EPGListFont, Kit::String(), Views::AlignRight);
-    Add(Place(ClockText.Get(), {500, 6, 707, 29}));
+    Add(Place(ClockText.Get(), {500, 5, 707, 29}));
     TopLine->OnSetColor(Colors::DefaultTextColor);
     Add(Place(TopLine.Get(), {4, 32, 716, 33}));
     ChannelLogo->OnSetFrameNumber(2);
     Add(Place(ChannelLogo.Get(), {13, 37, 49, 64}));
     Style(StationName, Fonts::EPGListFont, "ABC", Views::AlignLeft);
     StationName->OnSetEllipsis(true);
-    Add(Place(StationName.Get(), {14, 40, 150, 63}));
+    Add(Place(StationName.Get(), {14, 39, 150, 63}));
     Style(ProgramTitle, Fonts::EPGListFont, "Program Title", Views::AlignLeft);
     ProgramTitle->OnSetEllipsis(true);
-    Add(Place(ProgramTitle.Get(), {160, 40, 288, 63}));
+    Add(Place(ProgramTitle.Get(), {160, 39, 288, 63}));
     Style(ProgramTime, Fonts::EPGListFont, "09:30am - 10:00am", Views::AlignRight);
     ProgramTime->OnSetVisible(false);
-    Add(Place(ProgramTime.Get(), {500, 40, 713, 63}));
+    Add(Place(ProgramTime.Get(), {500, 39, 713, 63}));
     PlayPanel->OnSetBitmap(&Bitmaps::MediaPopUpFrame);
     Add(Place(PlayPanel.Get(), {70, 70, 660, 130}));
     StateIcon->OnSetBitmap(&Bitmaps::MediaPlay);
@@ -177,7 +177,7 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Add(Place(PositionText.Get(), {251, 108, 340, 130}));
     Style(RateText, Fonts::EPGListFont, "x2", Views::AlignCenter);
     RateText->OnSetVisible(false);
-    Add(Place(RateText.Get(), {76, 134, 126, 156}));
+    Add(Place(RateText.Get(), {76, 133, 126, 157}));
     HideAllInfo();
 
     StatusTimer->OnSetBegin(StatusPeriodMs);

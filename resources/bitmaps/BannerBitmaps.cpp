@@ -270,9 +270,11 @@ Resources::Bitmap BannerCC {"BannerCC", 32, 32, 1, Badge("CC", kInk)};
 Resources::Bitmap BannerRecord {"BannerRecord", 54, 21, 1, Badge("REC", kRecordRed)};
 Resources::Bitmap BannerTimeshift {"BannerTimeshift", 54, 21, 1, Badge("TS", kBlue)};
 
-Resources::Bitmap Banner480 {"Banner480", 56, 32, 1, Badge("480", kInk)};
-Resources::Bitmap Banner720 {"Banner720", 56, 32, 1, Badge("720", kBlue)};
-Resources::Bitmap Banner1080 {"Banner1080", 56, 32, 1, Badge("1080", kBlue)};
+// The broadcast resolutions fit the 47 pixels the guide's panel, the mini
+// guide and the timeshift banner leave before their caption badge.
+Resources::Bitmap Banner480 {"Banner480", 46, 32, 1, Badge("480", kInk)};
+Resources::Bitmap Banner720 {"Banner720", 46, 32, 1, Badge("720", kBlue)};
+Resources::Bitmap Banner1080 {"Banner1080", 46, 32, 1, Badge("1080", kBlue)};
 Resources::Bitmap BannerVGA {"BannerVGA", 56, 32, 1, Badge("VGA", kInk)};
 Resources::Bitmap BannerSVGA {"BannerSVGA", 56, 32, 1, Badge("SVGA", kInk)};
 Resources::Bitmap BannerXGA {"BannerXGA", 56, 32, 1, Badge("XGA", kInk)};

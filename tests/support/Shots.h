@@ -41,4 +41,20 @@ inline Kit::Rect Changed(const std::string& first, const std::string& second, Ki
     return box.Left < box.Right ? box : Kit::Rect {};
 }
 
+// The number of pixels inside `within` in which two screenshots differ; -1
+// when they cannot be compared.
+inline int DifferingPixels(const std::string& first, const std::string& second, Kit::Rect within)
+{
+    Resources::PngImage a, b;
+    if (!Resources::ReadPng(first, a) || !Resources::ReadPng(second, b) || a.Width != b.Width || a.Height != b.Height)
+        return -1;
+    within = within.Intersect({0, 0, a.Width, a.Height});
+    int count = 0;
+    for (int y = within.Top; y < within.Bottom; ++y)
+        for (int x = within.Left; x < within.Right; ++x)
+            count +=
+                a.Argb[static_cast<std::size_t>(y * a.Width + x)] != b.Argb[static_cast<std::size_t>(y * a.Width + x)];
+    return count;
+}
+
 }  // namespace TestSupport

@@ -241,8 +241,14 @@ TEST_F(ButtonTest, BackgroundBitmapsAreStretchedToTheButtonAsFrames)
 
     First->OnSetBackgroundBitmap(&NinePart);
     EXPECT_EQ(First->BgFrame->OnGetBitmap(), &NinePart);
+    // Setting the frame's own bitmap again (a greyed row's look and its plain
+    // look share one) leaves nothing above the frame, so the next state's
+    // bitmap shows.
     First->OnSetBackgroundBitmap(&NinePart);
-    EXPECT_EQ(First->BgImage->OnGetBitmap(), &NinePart) << "the frame's own bitmap goes to the image";
+    EXPECT_EQ(First->BgImage->OnGetBitmap(), nullptr);
+    First->OnSetBackgroundBitmap(&Odd);
+    EXPECT_EQ(First->BgFrame->OnGetBitmap(), &Odd);
+    EXPECT_EQ(First->BgImage->OnGetBitmap(), nullptr);
 
     First->OnSetBackgroundBitmap(nullptr);
     EXPECT_EQ(First->BgImage->OnGetBitmap(), nullptr);

@@ -12,6 +12,7 @@
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/TextLayout.h"
 #include "kit/views/MultilineText.h"
+#include "kit/views/Rectangle.h"
 #include "kit/views/TextFit.h"
 #include "tests/kit/views/ViewsTestSupport.h"
 
@@ -164,11 +165,76 @@ TEST_F(TextFitViews, AClippedTextIsReportedOnceWhenFirstDrawnNamingItsScreensCla
     EXPECT_TRUE(Reported.empty());  // nothing until drawn
     Screen.Redraw();
     ASSERT_EQ(Reported.size(), 1u);
-    EXPECT_EQ(Reported[0], "text clipped: ViewsTest::Caption \"Current Time\" needs " +
+    EXPECT_EQ(Reported[0], "text clipped: ViewsTest::Caption \"Current Time\" width: needs " +
                                std::to_string(Width("Current Time")) + " px, has 40 px");
     text->OnSetString("Current Date");
     Screen.Redraw();
     EXPECT_EQ(Reported.size(), 1u);
+}
+
+TEST_F(TextFitViews, ALineNeedsTheFacesHeightAndNoViewDrawnOverItsGlyphs)
+{
+    // A row of a screen holds "Samples" at (10, 0), left-aligned and
+    // vertically centred, and at most one rectangle; sizes follow the face.
+    const int height = Font->Height();
+    const int width = Width("Samples");
+    struct Case {
+        const char* Name;
+        int Top, Bottom;       // the text's box in the row
+        int RowHeight;         // the row clips it
+        Kit::Rect Block;       // an opaque rectangle (none when empty)
+        bool BlockFirst;       // drawn before the text instead of after
+        Views::ClipKind Kind;  // what the check finds
+        int Needs, Has;        // for width and height
+    };
+    const Case cases[] = {
+        {"fits", 0, height, height, {}, false, Views::ClipKind::None, 0, 0},
+        {"a box too short for the face", 0, height - 2, height, {}, false, Views::ClipKind::Height, height, height - 2},
+        {"descenders below the row", 3, 3 + height, height, {}, false, Views::ClipKind::Height, height, height - 3},
+        {"a sibling drawn over it", 0, height, height, {8, 0, 14, height}, false, Views::ClipKind::Covered, 0, 0},
+        {"a sibling beside it",
+         0,
+         height,
+         height,
+         {10 + width + 2, 0, 300, height},
+         false,
+         Views::ClipKind::None,
+         0,
+         0},
+        {"a sibling under it", 0, height, height, {8, 0, 14, height}, true, Views::ClipKind::None, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* row = Kit::New<Caption>();
+        row->OnSetBounds({100, 100, 500, 100 + c.RowHeight});
+        Screen.Root->Add(row);
+        Views::Rectangle* block = nullptr;
+        auto addBlock = [&] {
+            block = Kit::New<Views::Rectangle>();
+            block->OnSetColor(0xFF203040);
+            block->OnSetBounds(c.Block);
+            row->Add(block);
+        };
+        if (!c.Block.IsEmpty() && c.BlockFirst)
+            addBlock();
+        Views::Text* text = Make<Views::Text>("Samples", {10, c.Top, 300, c.Bottom}, row);
+        text->OnSetAlignV(Views::AlignMiddle);
+        if (!c.Block.IsEmpty() && !c.BlockFirst)
+            addBlock();
+        const Views::TextCheck check = Views::CheckText(text);
+        EXPECT_EQ(check.Kind, c.Kind);
+        if (c.Kind == Views::ClipKind::Height) {
+            EXPECT_EQ(check.Needs, c.Needs);
+            EXPECT_EQ(check.Has, c.Has);
+        }
+        if (c.Kind == Views::ClipKind::Covered) {
+            EXPECT_EQ(check.Cover, block);
+            EXPECT_EQ(Views::DescribeClippedText(text, check),
+                      "text clipped: ViewsTest::Caption \"Samples\" covered by ViewsTest::Caption (Views::Rectangle)");
+        }
+        EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Kind == Views::ClipKind::None ? 0 : 1);
+        Screen.Root->Remove(row);
+    }
 }
 
 TEST_F(TextFitViews, OnlyClippedTextsOnScreenAreCounted)
@@ -182,9 +248,10 @@ TEST_F(TextFitViews, OnlyClippedTextsOnScreenAreCounted)
     Make<Views::Text>("Daylight Saving", {0, 80, 20, 110})->OnSetOpacity(0);
     Make<Views::Text>("OK", {0, 120, 100, 150});  // fits
     std::vector<std::string> named;
-    EXPECT_EQ(Views::CountClippedTexts(
-                  Screen.Root.Get(),
-                  [&named](Views::Text* text, Views::TextFit) { named.push_back(text->OnGetString().ToUtf8()); }),
+    EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get(),
+                                       [&named](Views::Text* text, const Views::TextCheck&) {
+                                           named.push_back(text->OnGetString().ToUtf8());
+                                       }),
               1);
     EXPECT_EQ(named, std::vector<std::string> {"Today's Date"});
     panel->OnSetVisible(false);

@@ -120,7 +120,9 @@ TEST_F(BaseColorAdjustmentMenuTest, TheTableKeepsItsHeightAndTheBarReturnsToItsR
     EXPECT_FALSE(page->UpArrow->OnGetVisible());
     EXPECT_FALSE(page->DownArrow->OnGetVisible());
     EXPECT_EQ(page->RowAt(BaseColorAdjustmentMenu::Reset)->OnGetBounds().Top, 60 + 6 * 27);
-    EXPECT_EQ(page->Headings[1]->OnGetBounds(), (Kit::Rect {253, 40, 368, 60}));
+    // The heading's line holds the small face's ascent and descent above
+    // the first row.
+    EXPECT_EQ(page->Headings[1]->OnGetBounds(), (Kit::Rect {253, 39, 368, 60}));
     EXPECT_TRUE(page->Headings[1]->OnGetVisible());
 
     Hit(KEY_RIGHT);

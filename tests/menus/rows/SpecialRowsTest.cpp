@@ -202,7 +202,7 @@ TEST_F(BaseColorAdjustItemTest, TheNumbersCarryTheirSignAndRightOpensTheBarWithT
     EXPECT_TRUE(row->RightArrow->OnGetVisible());
     EXPECT_EQ(row->HelpMask, 0x40010);
     EXPECT_EQ(row->Caption->OnGetBounds().Left, 34);
-    EXPECT_EQ(row->SaturationText->OnGetBounds(), (Kit::Rect {235, 3, 350, 25}));
+    EXPECT_EQ(row->SaturationText->OnGetBounds(), (Kit::Rect {235, 0, 350, 25}));
 
     Hit(KEY_OK);
     EXPECT_TRUE(PagesOpened.empty()) << "OK is the page's and does nothing";

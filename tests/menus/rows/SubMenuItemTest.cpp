@@ -11,8 +11,12 @@
 #include "menus/rows/VolumeSetItem.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/ThirdMenuBitmaps.h"
+#include "resources/colors/Colors.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,26 @@ using OptionDatabase::OPTION_TYPE_BALANCE;
 using OptionDatabase::OPTION_TYPE_DYNAMIC_VOLUME;
 using OptionDatabase::OPTION_TYPE_MTS;
 constexpr int32_t OPTION_TYPE_VOLUME = 0x02000004;
+
+// The colour of a focused value row's bar (0xAABBGGRR).
+constexpr Graphics::Color FocusedBar = 0xFF8C5617;
+
+// The contrast ratio of two colours (0xAABBGGRR), 1 to 21, from their
+// relative luminance.
+double Contrast(Graphics::Color a, Graphics::Color b)
+{
+    auto luminance = [](Graphics::Color color) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int channel = 0; channel < 3; ++channel) {
+            const double c = ((color >> (8 * channel)) & 0xFF) / 255.0;
+            sum += weights[channel] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // One row of every kind, in this order.
 class RowKindsPage : public ThirdMenu {
@@ -97,7 +121,10 @@ TEST_F(SubMenuItemTest, AGreyedSelectRowKeepsItsValueButRestartsTheTimeOut)
     const int32_t before = Settings().OnGetDynamicVolume();
     EXPECT_FALSE(row->LeftArrow->OnGetVisible());
     EXPECT_FALSE(row->RightArrow->OnGetVisible());
-    EXPECT_EQ(row->Caption->OnGetColor(), 0xFF6A5740u) << "dimmed caption on the focused look";
+    // The caption is dimmed on the focused look, yet reads on its bar.
+    const Graphics::Color caption = row->Caption->OnGetColor();
+    EXPECT_NE(caption, Colors::HighlightTextColor);
+    EXPECT_GE(Contrast(caption, FocusedBar), 3.0) << std::hex << caption;
     Advance(50000);
     Hit(KEY_RIGHT);
     Hit(KEY_LEFT);
@@ -187,12 +214,14 @@ TEST_F(SubMenuItemTest, AGreyedSliderRowKeepsTheArrowsFromItsBarAndLooksGrey)
     EXPECT_EQ(Settings().OnGetBalance(), 10);
     EXPECT_EQ(row->Slider->OnGetBgImageBitmap(), &Bitmaps::GraySliderBgFrame);
     EXPECT_EQ(row->Slider->OnGetIndicatorImageBitmap(), &Bitmaps::GraySliderIndicator);
-    EXPECT_EQ(row->ValueText->OnGetBounds(), (Kit::Rect {245, 3, 288, 25}));
+    // The number's box is the row's height, which holds the face's ascent
+    // and descent.
+    EXPECT_EQ(row->ValueText->OnGetBounds(), (Kit::Rect {245, 0, 288, 25}));
     EXPECT_EQ(row->Slider->OnGetBounds(), (Kit::Rect {293, 3, 479, 23}));
 
     auto* numberOnly = page->RowAt<AdjustItemSlider>(RowKindsPage::NumberOnly);
     EXPECT_FALSE(numberOnly->Slider->OnGetVisible());
-    EXPECT_EQ(numberOnly->ValueText->OnGetBounds(), (Kit::Rect {245, 3, 490, 25}));
+    EXPECT_EQ(numberOnly->ValueText->OnGetBounds(), (Kit::Rect {245, 0, 490, 25}));
     EXPECT_EQ(numberOnly->ValueText->OnGetAlignH(), Views::AlignCenter);
 }
 

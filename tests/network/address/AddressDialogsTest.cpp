@@ -222,7 +222,8 @@ TEST_F(AddressDialogTest, EachAddressIsCheckedByItsKind)
         AddressErrorInfo* box = ErrorBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->OnGetCaption().ToUtf8(), c.Error);
-        EXPECT_EQ(box->OnGetBounds(), (Kit::Rect {115, 61, 385, 121}));
+        // Below the OK button, where it hides none of the dialog's texts.
+        EXPECT_EQ(box->OnGetBounds(), (Kit::Rect {115, 310, 385, 370}));
         Press(Core::KEY_OK);
         EXPECT_EQ(ErrorBox(), nullptr);
         EXPECT_EQ(dialog->AddressButton(c.Type)->OnGetText(), Network::DottedAddress(before));

@@ -1,5 +1,6 @@
-// Every screen, in every menu language, shows its texts whole and stays on
-// the screen: the real program opens each form class registered by name and
+// Every screen, in every menu language, shows its texts whole (neither too
+// wide nor too high for their boxes, nor covered by another view of their
+// form) and stays on the screen: the real program opens each form class registered by name and
 // each screen that keys reach (data/atlas.tsv, the atlas's list), and its
 // headless report of clipped texts and its open forms are checked.
 
@@ -115,10 +116,13 @@ TEST(TextFitEveryScreen, TextsFitAndFormsStayOnTheScreenInEveryLanguage)
                   screens.size())
             << run.Output;
 
+        // Both the texts reported as they were first drawn and those on each
+        // screen at rest.
         std::set<std::string> clipped;
-        for (const std::string& line : LinesStartingWith(run.Output, "text clipped: "))
-            if (!IsAllowed("text clipped: " + line))
-                clipped.insert(line);
+        for (const char* prefix : {"text clipped: ", "textfit: text clipped: "})
+            for (const std::string& line : LinesStartingWith(run.Output, prefix))
+                if (!IsAllowed("text clipped: " + line))
+                    clipped.insert(line);
         std::string report;
         for (const std::string& line : clipped)
             report += "  " + line + "\n";
