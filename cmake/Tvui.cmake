@@ -11,45 +11,161 @@ function(tvui_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
-# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL] [THREADS]): one
-# GoogleTest program whose cases CTest lists one by one. Links the product by
-# default. GC_STRESS runs the whole program once more with the collector running
-# after every dispatched event (TVUI_GC_STRESS=1). SERIAL runs each case alone
-# (for tests that start whole programs). THREADS labels the cases "threads":
-# they run the program's threads together, and the ThreadSanitizer stage of
-# scripts/test runs them.
+# tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL] [THREADS]
+#           [RUNS_PROGRAM] [EXPORTS]): the tests of one area of the tree.
+#
+# The files are compiled as one object library <name> (in batches, see
+# TVUI_UNITY), so target_include_directories and the like take <name>. The
+# object libraries of a folder of tests/ that link the same libraries share one
+# test program, tests_<folder>[_<variant>], made by tvui_test_programs() at the
+# end of tests/CMakeLists.txt: a hundred-odd programs would each be linked and
+# loaded again for nothing.
+#
+# CTest runs <name> as one test: the program with a filter that selects the
+# suites of <name>'s files, so a test starts one process and not one per case.
+# RUNS_PROGRAM marks tests that start the built program: they need it built,
+# and each of their cases is a test of its own so that they spread over the
+# cores. LIBS replaces the product (the default) as what the files link.
+# GC_STRESS runs <name> once more with the collector running after every
+# dispatched event (TVUI_GC_STRESS=1). SERIAL runs it alone. THREADS labels it
+# "threads": it runs the program's threads together, and the ThreadSanitizer
+# stage of scripts/test builds and runs exactly these (target threads_tests).
+# EXPORTS puts the names the closed libraries bind to (app/ExportedSymbols.txt)
+# into the program's dynamic symbol table, as in the program.
+#
+# Every run writes its results as XML under <build>/test-results, which
+# scripts/test adds up case by case.
 function(tvui_test name)
-  cmake_parse_arguments(T "GC_STRESS;SERIAL;THREADS" "" "LIBS" ${ARGN})
-  set(serial FALSE)
-  if(T_SERIAL)
-    set(serial TRUE)
+  cmake_parse_arguments(T "GC_STRESS;SERIAL;THREADS;RUNS_PROGRAM;EXPORTS" "" "LIBS" ${ARGN})
+  set(libs ${T_LIBS})
+  list(REMOVE_ITEM libs test_support tvproduct)
+  set(product FALSE)
+  if(NOT T_LIBS OR "tvproduct" IN_LIST T_LIBS)
+    set(product TRUE)
   endif()
+  add_library(${name} OBJECT ${T_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TVUI_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  if(product)
+    target_link_libraries(${name} PUBLIC tvproduct)
+  endif()
+  target_link_libraries(${name} PUBLIC ${libs} test_support GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(product AND NOT name STREQUAL tests_pch)
+    target_precompile_headers(${name} REUSE_FROM tests_pch)
+  endif()
+
+  # The program: one per folder of tests/ and set of libraries and flags.
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" program "tests_${relative}")
+  foreach(lib ${libs})
+    string(APPEND program "_${lib}")
+  endforeach()
+  foreach(flag THREADS SERIAL EXPORTS)
+    if(T_${flag})
+      string(TOLOWER "${program}_${flag}" program)
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY TVUI_TEST_PROGRAMS ${program})
+  set_property(GLOBAL APPEND PROPERTY TVUI_TEST_PARTS_${program} ${name})
+  if(T_EXPORTS)
+    set_property(GLOBAL PROPERTY TVUI_TEST_EXPORTS_${program} TRUE)
+  endif()
+  if(T_RUNS_PROGRAM)
+    set_property(GLOBAL PROPERTY TVUI_TEST_RUNS_PROGRAM_${program} TRUE)
+  endif()
+  if(NOT product)
+    target_link_libraries(${name} PUBLIC Threads::Threads)
+  endif()
+
+  # The suites of the files, for the filter that selects them in the program.
+  set(suites "")
+  foreach(file ${T_UNPARSED_ARGUMENTS})
+    get_filename_component(path ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(STRINGS ${path} lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)\\([ \t]*[A-Za-z0-9_]+")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*[A-Z_]+\\([ \t]*([A-Za-z0-9_]+).*" "\\1" suite "${line}")
+      list(APPEND suites ${suite})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  if(NOT suites)
+    message(FATAL_ERROR "${name}: no test found in its files")
+  endif()
+  set(filter "")
+  foreach(suite ${suites})
+    # A parameterised suite's cases are named Prefix/Suite.Case/N.
+    string(APPEND filter "${suite}.*:*/${suite}.*:")
+  endforeach()
+
+  set(results ${PROJECT_BINARY_DIR}/test-results)
+  set(environment "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}")
   set(labels "")
   if(T_THREADS)
     set(labels threads)
   endif()
-  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  if(NOT T_LIBS)
-    set(T_LIBS tvproduct)
+  if(T_RUNS_PROGRAM)
+    # Registered when the program exists (tvui_test_programs).
+    set_property(GLOBAL APPEND PROPERTY TVUI_TEST_DISCOVER_${program} "${name}|${filter}|${labels}|${T_SERIAL}")
+  else()
+    add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter} --gtest_output=xml:${results}/${name}.xml)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                                            LABELS "${labels}" RUN_SERIAL ${T_SERIAL})
   endif()
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    # gtest_discover_tests splits PROPERTIES as one flat list, so each
-    # property gets exactly one value: a second ENVIRONMENT entry would be
-    # read as a property name and swallow RUN_SERIAL.
-    PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "TVUI_BINARY_DIR=set:${PROJECT_BINARY_DIR}"
-               RUN_SERIAL ${serial}
-               LABELS "${labels}"
-    DISCOVERY_TIMEOUT 60)
   if(T_GC_STRESS)
-    add_test(NAME ${name}_gc_stress COMMAND ${name})
-    set_tests_properties(${name}_gc_stress PROPERTIES
-      ENVIRONMENT "TVUI_GC_STRESS=1;TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}"
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    add_test(NAME ${name}_gc_stress COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${name}_gc_stress PROPERTIES ENVIRONMENT "TVUI_GC_STRESS=1;${environment}"
+                                                      WORKING_DIRECTORY ${PROJECT_BINARY_DIR} LABELS "gc_stress")
   endif()
+endfunction()
+
+# tvui_test_programs(): makes the test programs that tvui_test() collected.
+function(tvui_test_programs)
+  get_property(programs GLOBAL PROPERTY TVUI_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES programs)
+  add_custom_target(threads_tests)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/app/ExportedSymbols.txt exported REGEX "^[A-Za-z_]")
+  list(REMOVE_ITEM exported glXChooseFBConfig)
+  foreach(program ${programs})
+    get_property(parts GLOBAL PROPERTY TVUI_TEST_PARTS_${program})
+    get_property(exports GLOBAL PROPERTY TVUI_TEST_EXPORTS_${program})
+    get_property(runs_program GLOBAL PROPERTY TVUI_TEST_RUNS_PROGRAM_${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE ${parts} GTest::gtest_main)
+    if(exports)
+      set_target_properties(${program} PROPERTIES ENABLE_EXPORTS ON)
+      foreach(symbol ${exported})
+        target_link_options(${program} PRIVATE -Wl,--undefined=${symbol})
+      endforeach()
+    endif()
+    if(runs_program)
+      add_dependencies(${program} tvui)
+    endif()
+    if(program MATCHES "_threads")
+      add_dependencies(threads_tests ${program} tvui)
+    endif()
+    get_property(discover GLOBAL PROPERTY TVUI_TEST_DISCOVER_${program})
+    foreach(entry ${discover})
+      string(REPLACE "|" ";" entry "${entry}")
+      list(GET entry 0 name)
+      list(GET entry 1 filter)
+      list(GET entry 2 labels)
+      list(GET entry 3 serial)
+      if(NOT serial)
+        set(serial FALSE)
+      endif()
+      gtest_discover_tests(${program}
+        TEST_FILTER "${filter}"
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+        XML_OUTPUT_DIR ${PROJECT_BINARY_DIR}/test-results
+        # gtest_discover_tests splits PROPERTIES as one flat list, so each
+        # property gets exactly one value.
+        PROPERTIES ENVIRONMENT "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                   ENVIRONMENT_MODIFICATION "TVUI_BINARY_DIR=set:${PROJECT_BINARY_DIR}"
+                   RUN_SERIAL ${serial}
+                   LABELS "${labels}"
+        DISCOVERY_TIMEOUT 60)
+    endforeach()
+  endforeach()
 endfunction()
 
 # tvui_bench(<name> <files...> [LIBS <libs...>]): one Google Benchmark program.

@@ -58,6 +58,8 @@ const std::vector<RemoteButton>& RemoteButtons()
         {"INPUT", 8, DIKS_SMALL_S, "s"},
         {"FREEZE", 39, DIKS_SMALL_F, "f"},
         {"3D", 49, DIKS_SMALL_D, "d"},
+        {"SLEEP", 46, DIKS_SMALL_N, "n"},
+        {"CHANNEL_BROWSER", 91, DIKS_SMALL_B, "b"},
         {"PANEL_POWER", 255, DIKS_F5, "F5"},
         {"PANEL_VOL_UP", 256, DIKS_F6, "F6"},
         {"PANEL_VOL_DOWN", 257, DIKS_F7, "F7"},
