@@ -96,6 +96,12 @@ inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& pr
     return PlayScript(script, true, prefix);
 }
 
+// True when `text` (a run's output, a report, a file) holds `part`.
+inline bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 // The whole text of a file of the run's root; empty when it is missing.
 inline std::string FileText(const PlayedRun& run, const std::string& path)
 {
@@ -109,6 +115,18 @@ inline std::string FileText(const PlayedRun& run, const std::string& path)
 inline std::string TvSettings(const PlayedRun& run)
 {
     return FileText(run, "/mnt/persistent/velk/settings.dat");
+}
+
+// The line of the simulated TV's settings file that holds `key`
+// ("value KEY …"); empty when there is none.
+inline std::string SettingLine(const PlayedRun& run, const std::string& key)
+{
+    std::istringstream file(TvSettings(run));
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("value " + key + " ", 0) == 0)
+            return line;
+    return {};
 }
 
 // A set in normal viewing shows the banner of its start-up tune for six

@@ -4,11 +4,22 @@
 #include "kit/runtime/Geometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace TestSupport {
+
+// True when each of red, green and blue of a pixel (0xRRGGBB) lies within
+// `tolerance` of the colour expected, as scaled and blended pictures do.
+inline bool Near(uint32_t actual, uint32_t expected, int tolerance)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
 
 // The colour of a screenshot's pixel, without its alpha (0xRRGGBB); 0 when
 // the shot cannot be read or the pixel lies outside it.

@@ -14,8 +14,8 @@
 namespace {
 
 // Counts the change reports.
-class Counter : public Kit::XObject {
-    KIT_CLASS(SpinnerTest, Counter, Kit::XObject)
+class SpinCounter : public Kit::XObject {
+    KIT_CLASS(SpinnerTest, SpinCounter, Kit::XObject)
 public:
     void Count(Kit::XObject*) { ++Changes; }
     int Changes = 0;
@@ -28,7 +28,7 @@ protected:
         if (Control)
             Root->Remove(Control);
         Control = Kit::Pin<Button::Button>();
-        Changes = Kit::Pin<Counter>();
+        Changes = Kit::Pin<SpinCounter>();
         ScreenTest::Fixture::TearDown();
     }
     template <class T>
@@ -37,7 +37,7 @@ protected:
         Control = control;
         Root->Add(control);
         Root->OnSetFocus(control);
-        Changes = Kit::New<Counter>();
+        Changes = Kit::New<SpinCounter>();
         return control;
     }
     // Presses the keys; answers the captions after each.
@@ -52,7 +52,7 @@ protected:
     }
 
     Kit::Pin<Button::Button> Control;
-    Kit::Pin<Counter> Changes;
+    Kit::Pin<SpinCounter> Changes;
 };
 
 Button::NumberSpinner* MakeNumberSpinner(int32_t minimum, int32_t maximum, int32_t current)
@@ -123,7 +123,7 @@ TEST_F(SpinnerTest, ANumberLeftBelowTheRangeBecomesTheDefaultAfterThreeSeconds)
 {
     auto* spinner = Focus(MakeNumberSpinner(1, 31, 5));
     spinner->DefaultValue = 1;
-    spinner->OnValueChange = Kit::SlotOf(Changes.Get(), &Counter::Count);
+    spinner->OnValueChange = Kit::SlotOf(Changes.Get(), &SpinCounter::Count);
     EXPECT_EQ(Keys({Core::KEY_0}), (std::vector<std::string> {"00"}));
     Clock.Advance(Button::NumberSpinner::DigitEntryMs - 1);
     Turn();
@@ -146,7 +146,7 @@ TEST_F(SpinnerTest, ANumberLeftBelowTheRangeBecomesTheDefaultAfterThreeSeconds)
 TEST_F(SpinnerTest, StepsStopOrWrapAtTheEndsAndAlwaysReport)
 {
     auto* spinner = Focus(MakeNumberSpinner(0, 59, 58));
-    spinner->OnValueChange = Kit::SlotOf(Changes.Get(), &Counter::Count);
+    spinner->OnValueChange = Kit::SlotOf(Changes.Get(), &SpinCounter::Count);
     EXPECT_EQ(Keys({Core::KEY_UP, Core::KEY_UP, Core::KEY_DOWN}), (std::vector<std::string> {"59", "59", "58"}));
     EXPECT_EQ(Changes->Changes, 3);
     spinner->WrapAround = true;
@@ -199,7 +199,7 @@ TEST_F(SpinnerTest, TheTextFieldShowsItsCursorWhileThereIsRoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto* field = Focus(Kit::New<Button::TextEdit>());
-        field->TextChanged = Kit::SlotOf(Changes.Get(), &Counter::Count);
+        field->TextChanged = Kit::SlotOf(Changes.Get(), &SpinCounter::Count);
         field->EditModeEnabled = true;
         field->SupportDot = c.Dot;
         field->OnSetTextString(c.Start);

@@ -15,8 +15,8 @@
 namespace {
 
 // A row that shows the number of its item (-1: empty).
-class Row : public Primitives::KeyRoutingCtrl {
-    KIT_CLASS(ListTest, Row, Primitives::KeyRoutingCtrl)
+class ListRow : public Primitives::KeyRoutingCtrl {
+    KIT_CLASS(ListTest, ListRow, Primitives::KeyRoutingCtrl)
 public:
     Kit::XObject* GetData(Kit::XObject*) override { return Item; }
     Kit::XObject* SetData(Kit::XObject* data) override
@@ -74,7 +74,7 @@ protected:
         Form->Cursor = cursor;
         Form->OnSetItemsPerRow(perRow);
         for (int32_t i = 0; i < rows; ++i)
-            Form->Add(Kit::New<Row>());
+            Form->Add(Kit::New<ListRow>());
         if (focus >= 0)
             Form->OnSetFocus(Form->GetWindow()[static_cast<size_t>(focus)]);
         Turn();  // the posted reload
@@ -83,7 +83,7 @@ protected:
     {
         std::vector<int32_t> shown;
         for (Forms::Ctrl* ctrl : Form->GetWindow())
-            shown.push_back(static_cast<Row*>(ctrl)->Shown());
+            shown.push_back(static_cast<ListRow*>(ctrl)->Shown());
         return shown;
     }
     static std::vector<int32_t> Range(int32_t first, int32_t count)

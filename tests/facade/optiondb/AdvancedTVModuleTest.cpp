@@ -10,7 +10,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& AdvancedTVRows()
 {
     static const std::vector<RecordRow> rows = {
         {0x04000000, "Enable HDMI-CEC Control", 2, Bind<&W::OnGetEnableKELSA, &W::OnSetEnableKELSA>, OffOn, Indices(2)},
@@ -68,7 +68,7 @@ TEST_F(AdvancedTVModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
     OpenStore();
     EXPECT_EQ(Database->AdvancedTV->Options.Count(), AdvancedTVModule::OptionCount);
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(AdvancedTVRows());
 }
 
 TEST_F(AdvancedTVModuleTest, AnUnsupportedSecuritySettingIsShownButNeverSteppedTo)

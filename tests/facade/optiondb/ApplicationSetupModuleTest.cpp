@@ -15,7 +15,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& ApplicationSetupRows()
 {
     static const std::vector<RecordRow> rows = {
         // Index 0 reads the physical channel the tuner is on; indexes 3 and 12
@@ -134,7 +134,7 @@ TEST_F(ApplicationSetupModuleTest, EveryIndexHasItsRecordAndNoneBeyond)
 
 TEST_F(ApplicationSetupModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(ApplicationSetupRows());
 }
 
 TEST_F(ApplicationSetupModuleTest, TimerDelaysShowHoursAndMinutes)

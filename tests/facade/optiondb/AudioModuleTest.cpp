@@ -9,7 +9,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& AudioRows()
 {
     static const std::vector<RecordRow> rows = {
         {0x02000000, "MTS", 3, Bind<&W::OnGetMTS, &W::OnSetMTS>, {"Mono", "Stereo", "SAP"}, Indices(3)},
@@ -78,7 +78,7 @@ TEST_F(AudioModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
     OpenStore();
     EXPECT_EQ(Database->Audio->Options.Count(), AudioModule::OptionCount);
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(AudioRows());
 }
 
 TEST_F(AudioModuleTest, OffsetSlidersShowTheSettingAroundTheirCentre)

@@ -14,7 +14,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& CustomAudioRows()
 {
     static const std::vector<RecordRow> rows = {
         // The mute setting reads back as 0 or 1; no client looks this list up.
@@ -58,7 +58,7 @@ TEST_F(CustomAudioModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting
     OpenStore();
     Tune(3, 0);  // an analogue channel
     EXPECT_EQ(Database->CustomAudio->Options.Count(), RuziRiv::CustomAudioModule::OptionCount);
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(CustomAudioRows());
 }
 
 TEST_F(CustomAudioModuleTest, TheAudioSelectionListsWhatTheReceptionOffers)

@@ -13,7 +13,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& CustomPictureRows()
 {
     static const std::vector<RecordRow> rows = {
         // Product module 1.
@@ -154,7 +154,7 @@ TEST_F(CustomPictureModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetti
     ShowSignal(OptionDatabaseTest::HdmiSourceType, 1920, 1080, false);
     EXPECT_EQ(Database->CustomPicture1->Options.Count(), RuziRiv::CustomPictureModule1::OptionCount);
     EXPECT_EQ(Database->CustomPicture2->Options.Count(), RuziRiv::CustomPictureModule2::OptionCount);
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(CustomPictureRows());
 }
 
 TEST_F(CustomPictureModuleTest, ThePictureModeListLeavesOutTheLightSensorMode)

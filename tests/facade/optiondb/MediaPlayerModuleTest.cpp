@@ -13,7 +13,7 @@ using W = RuziRiv::Wrapper;
 const std::vector<std::string> Repeats = {"Off", "All", "1"};
 const std::vector<std::string> Skips = {"20 Seconds", "30 Seconds", "60 Seconds", "120 Seconds"};
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& MediaPlayerRows()
 {
     static const std::vector<RecordRow> rows = {
         {0x86000000, "", 2, nullptr, {"Yes", "No"}, Indices(2)},
@@ -90,7 +90,7 @@ TEST_F(MediaPlayerModuleTest, EveryIndexHasItsRecordAndNoneBeyond)
 
 TEST_F(MediaPlayerModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(MediaPlayerRows());
 }
 
 // A stored value shows its item; a value the list does not offer shows

@@ -17,7 +17,7 @@ const std::vector<int32_t> CaptionColourValues = {
     static_cast<int32_t>(0xFF000000u), 0x000000, 0xABABAB, 0x00AB00, 0x0000AB, 0xAB0000, 0x00ABAB, 0xABAB00, 0xAB00AB};
 const std::vector<std::string> Opacities = {"Solid", "Flashing", "Translucent", "Transparent", "Auto"};
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& TableRows()
 {
     static const std::vector<RecordRow> rows = {
         // Picture module.
@@ -193,14 +193,14 @@ TEST_F(ModuleTableTest, EveryIndexOfBothModulesHasItsRecord)
     for (uint32_t module : {0x01000000u, 0x03000000u})
         for (uint32_t index = 0; index < 0x20; ++index)
             found += Record(static_cast<int32_t>(module | index)) != nullptr;
-    EXPECT_EQ(found, Rows().size());
+    EXPECT_EQ(found, TableRows().size());
 }
 
 TEST_F(ModuleTableTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
     OpenStore();
     ShowSourceOfType(OptionDatabaseTest::HdmiSourceType);
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(TableRows());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int32_t AntennaSourceType = 1;
 
 const std::vector<std::string> Timers = {"Off", "30 minutes", "60 minutes", "90 minutes", "120 minutes"};
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& Preferences1Rows()
 {
     static const std::vector<RecordRow> rows = {
         {0x84000000,
@@ -110,7 +110,7 @@ TEST_F(PreferencesModule1Test, EveryIndexHasItsRecordAndNoneBeyond)
 
 TEST_F(PreferencesModule1Test, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(Preferences1Rows());
 }
 
 // Off the tuner the lists of channels are hidden and a current list among

@@ -14,7 +14,7 @@ using namespace OptionDatabase;
 using namespace OptionDatabaseTest;
 using W = RuziRiv::Wrapper;
 
-const std::vector<RecordRow>& Rows()
+const std::vector<RecordRow>& Preferences2Rows()
 {
     static const std::vector<RecordRow> rows = {
         {0x85000000,
@@ -126,7 +126,7 @@ TEST_F(PreferencesModule2Test, EveryIndexHasItsRecordAndNoneBeyond)
 
 TEST_F(PreferencesModule2Test, EveryRecordRoundTripsFromItsItemsThroughItsSetting)
 {
-    ExpectRoundTrips(Rows());
+    ExpectRoundTrips(Preferences2Rows());
 }
 
 TEST_F(PreferencesModule2Test, TheRearAudioConnectorNamesThePCInputOrTavrinHD2)

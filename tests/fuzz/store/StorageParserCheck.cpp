@@ -18,7 +18,7 @@ Context NewContext()
     return Context(StorageInit(), StorageDone);
 }
 
-Entries EntriesOf(StorageContext* context)
+Entries ParsedEntriesOf(StorageContext* context)
 {
     Entries entries;
     const char* key = nullptr;
@@ -62,7 +62,7 @@ std::string CheckStorageParser(const uint8_t* data, size_t size)
     if (StorageLoadBytes(loaded.get(), reinterpret_cast<const unsigned char*>(file.data()), file.size()) != UDSM_OK)
         return "a file with a valid trailer did not load";
 
-    const Entries entries = EntriesOf(loaded.get());
+    const Entries entries = ParsedEntriesOf(loaded.get());
     std::set<std::string> keys;
     for (const auto& [k, v] : entries) {
         if (!IsStorableKey(k) || !IsStorableValue(v) || k.size() + v.size() + StorageLineOverhead > StorageMaxLineSize)
@@ -80,7 +80,7 @@ std::string CheckStorageParser(const uint8_t* data, size_t size)
     Context reloaded = NewContext();
     if (StorageLoadBytes(reloaded.get(), reinterpret_cast<const unsigned char*>(saved.data()), saved.size()) != UDSM_OK)
         return "a saved file did not load";
-    if (EntriesOf(reloaded.get()) != entries)
+    if (ParsedEntriesOf(reloaded.get()) != entries)
         return "a saved file loaded back different entries";
     return {};
 }

@@ -48,14 +48,14 @@ TEST_F(KitSignalTest, PostedSignalsRunAfterTheEventInOrderAndARepostMovesToTheEn
 
 // A handler that posts slots: what it posts runs in the next pass, never in
 // the pass that is running, even a slot that was waiting in this pass.
-class Poster : public Kit::XObject {
-    KIT_CLASS(Test, Poster, Kit::XObject)
+class SignalPoster : public Kit::XObject {
+    KIT_CLASS(Test, SignalPoster, Kit::XObject)
 public:
     void Fire(Kit::XObject*)
     {
         ++Fired;
         if (!Stop)
-            Kit::PostSignal(Kit::SlotOf(this, &Poster::Fire), this);
+            Kit::PostSignal(Kit::SlotOf(this, &SignalPoster::Fire), this);
         Kit::PostSignal(Also, this);
     }
     int Fired = 0;
@@ -65,9 +65,9 @@ public:
 
 TEST_F(KitSignalTest, SignalsPostedWhileProcessingWaitForTheNextPass)
 {
-    Kit::Pin<Poster> poster = Kit::New<Poster>();
+    Kit::Pin<SignalPoster> poster = Kit::New<SignalPoster>();
     poster->Also = SlotOf(2);
-    Kit::PostSignal(Kit::SlotOf(poster.Get(), &Poster::Fire), nullptr);
+    Kit::PostSignal(Kit::SlotOf(poster.Get(), &SignalPoster::Fire), nullptr);
     Kit::PostSignal(SlotOf(2), P(1));  // waiting; Fire re-posts it behind this pass
     Kit::PostSignal(SlotOf(3), P(1));
     Kit::ProcessSignals();

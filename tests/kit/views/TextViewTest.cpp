@@ -12,16 +12,16 @@ using namespace ViewsTest;
 
 namespace {
 
-constexpr Resources::FontStyle Body {18, false};
+constexpr Resources::FontStyle BodyStyle {18, false};
 
 struct TextViews : ::testing::Test {
-    void SetUp() override { Font = &GraphicsTest::UiFont(Body.Size, Body.Bold); }
+    void SetUp() override { Font = &GraphicsTest::UiFont(BodyStyle.Size, BodyStyle.Bold); }
 
     template <class T>
     T* Make(const char* text, Kit::Rect bounds)
     {
         T* view = Kit::New<T>();
-        view->OnSetFont(Body);
+        view->OnSetFont(BodyStyle);
         view->OnSetColor(0xFFFFFFFF);
         view->OnSetString(text);
         view->OnSetBounds(bounds);

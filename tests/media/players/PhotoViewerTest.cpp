@@ -26,9 +26,9 @@ namespace {
 using namespace NonMenuTest;
 using MediaPlayer::PhotoSingleView;
 
-constexpr uint32_t Red = 0xD02020;
-constexpr uint32_t Green = 0x20A040;
-constexpr uint32_t Blue = 0x2040C0;
+constexpr uint32_t PhotoRed = 0xD02020;
+constexpr uint32_t PhotoGreen = 0x20A040;
+constexpr uint32_t PhotoBlue = 0x2040C0;
 constexpr int32_t MediaSource = 22;
 
 // The list the viewer was opened from.
@@ -164,7 +164,7 @@ TEST_F(PhotoViewerTest, OpensOnThePictureAndStepsUntilTheEndReturnsToTheList)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->OnGetLayer(), 1);
     EXPECT_EQ(Settings().GetCurrentSource(0), MediaSource);
-    EXPECT_TRUE(Near(OnScreen(viewer), Red));
+    EXPECT_TRUE(Near(OnScreen(viewer), PhotoRed));
     EXPECT_EQ(viewer->Banner->CounterText->OnGetString(), Kit::String("1/5"));
     // The banner's file size is the picture's own: its metadata were asked
     // for by its place in the folder, not in the playlist.
@@ -174,7 +174,7 @@ TEST_F(PhotoViewerTest, OpensOnThePictureAndStepsUntilTheEndReturnsToTheList)
 
     Key(Core::KEY_RIGHT);
     Step(300);
-    EXPECT_TRUE(Near(OnScreen(viewer), Green));
+    EXPECT_TRUE(Near(OnScreen(viewer), PhotoGreen));
     EXPECT_TRUE(viewer->Banner->OnGetVisible());
     EXPECT_EQ(viewer->Banner->CounterText->OnGetString(), Kit::String("2/5"));
     // Left on the first picture keeps it and the viewer.
@@ -182,7 +182,7 @@ TEST_F(PhotoViewerTest, OpensOnThePictureAndStepsUntilTheEndReturnsToTheList)
     Step(300);
     Key(Core::KEY_LEFT);
     Step(300);
-    EXPECT_TRUE(Near(OnScreen(viewer), Red));
+    EXPECT_TRUE(Near(OnScreen(viewer), PhotoRed));
     ASSERT_EQ(Viewer(), viewer);
 
     // Right on the last picture (repeat off) returns to the list on it.
@@ -437,7 +437,7 @@ TEST_F(PhotoViewerTest, TheRendererTwinWaitsThreeSecondsAfterAStop)
     EXPECT_TRUE(Settings().OnGetIsInDmrPlay());
     ASSERT_NE(viewer->DmrStartMessage.Get(), nullptr);
     Step(300);
-    EXPECT_TRUE(Near(OnScreen(viewer), Green));
+    EXPECT_TRUE(Near(OnScreen(viewer), PhotoGreen));
     EXPECT_EQ(viewer->DmrStartMessage.Get(), nullptr) << "the first picture takes the start bar away";
     EXPECT_EQ(Sim::TestMode::CallLog("updateDMRState"), (std::vector<std::string> {"updateDMRState(2)"}));
     EXPECT_FALSE(viewer->Banner->CounterText->OnGetVisible()) << "no counter in renderer play";
@@ -446,7 +446,7 @@ TEST_F(PhotoViewerTest, TheRendererTwinWaitsThreeSecondsAfterAStop)
     for (int32_t key : {Core::KEY_OK, Core::KEY_RIGHT, Core::KEY_LEFT})
         Key(key);
     Step(300);
-    EXPECT_TRUE(Near(OnScreen(viewer), Green));
+    EXPECT_TRUE(Near(OnScreen(viewer), PhotoGreen));
     EXPECT_FALSE(viewer->IsSlideshow);
 
     auto push = [&](int32_t kind, int32_t state) {

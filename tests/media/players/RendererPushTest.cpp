@@ -13,11 +13,11 @@ using namespace MediaWrapperTest;
 
 namespace {
 
-class RendererPushTest : public Fixture {
+class RendererPushTest : public MediaWrapperTest::Fixture {
 public:
     void SetUp() override
     {
-        Fixture::SetUp();
+        MediaWrapperTest::Fixture::SetUp();
         ASSERT_TRUE(Sim::WriteSampleMedia(Medium("usba")));
         View->Events.Clear();
     }

@@ -22,7 +22,7 @@ namespace {
 using namespace Core;
 using namespace MenuSystem;
 
-class MenuPagesFixture : public SubMenuTest::Fixture {
+class RecordNetworkPagesFixture : public SubMenuTest::Fixture {
 protected:
     void TearDown() override
     {
@@ -45,9 +45,9 @@ protected:
     }
 };
 
-using ClassicRecordMenuTest = MenuPagesFixture;
-using ClassicNetworkingMenuTest = MenuPagesFixture;
-using ClassicScreenSaverMenuTest = MenuPagesFixture;
+using ClassicRecordMenuTest = RecordNetworkPagesFixture;
+using ClassicNetworkingMenuTest = RecordNetworkPagesFixture;
+using ClassicScreenSaverMenuTest = RecordNetworkPagesFixture;
 
 TEST_F(ClassicRecordMenuTest, TheRowsFollowTheSourceTimeshiftAndRecordings)
 {

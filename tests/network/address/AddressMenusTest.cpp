@@ -18,7 +18,7 @@ namespace {
 using Network::AddressSetupMenu;
 using Network::SubMenuItemNetworkAddress;
 
-constexpr uint32_t Ip(int a, int b, int c, int d)
+constexpr uint32_t MenuIp(int a, int b, int c, int d)
 {
     return (uint32_t(a) << 24) | (uint32_t(b) << 16) | (uint32_t(c) << 8) | uint32_t(d);
 }
@@ -111,7 +111,7 @@ TEST_F(AddressMenusTest, TheRowEditsOneOctetAtATimeAndSavesThroughItsMenu)
     EXPECT_FALSE(row->Highlight->OnGetVisible());
     EXPECT_EQ(HelpMask(), ShowingMask);
     EXPECT_EQ(Shown(row), "192.168.1.9");
-    EXPECT_EQ(Stored(Network::IPAddressType), Ip(192, 168, 1, 9));
+    EXPECT_EQ(Stored(Network::IPAddressType), MenuIp(192, 168, 1, 9));
 }
 
 TEST_F(AddressMenusTest, BackRestoresATypedOctetFirstAndLeavesSecond)
@@ -133,7 +133,7 @@ TEST_F(AddressMenusTest, BackRestoresATypedOctetFirstAndLeavesSecond)
     Hit(Core::KEY_BACK);
     EXPECT_EQ(row->AddrIndex, -1);
     EXPECT_TRUE(page->IsOpen()) << "the first back out of editing does not leave the page";
-    EXPECT_EQ(Stored(Network::SubnetMaskType), Ip(255, 255, 255, 0));
+    EXPECT_EQ(Stored(Network::SubnetMaskType), MenuIp(255, 255, 255, 0));
 
     // Up does not leave a row being edited; losing the focus stops editing
     // and the typed digits stay until the page loads again.
@@ -145,7 +145,7 @@ TEST_F(AddressMenusTest, BackRestoresATypedOctetFirstAndLeavesSecond)
     EXPECT_EQ(row->AddrIndex, -1);
     EXPECT_EQ(row->Spinner(0)->OnGetText().ToUtf8(), "7");
     EXPECT_FALSE(row->Highlight->OnGetVisible());
-    EXPECT_EQ(Stored(Network::SubnetMaskType), Ip(255, 255, 255, 0));
+    EXPECT_EQ(Stored(Network::SubnetMaskType), MenuIp(255, 255, 255, 0));
 }
 
 TEST_F(AddressMenusTest, DhcpGreysTheAddressRowsOfBothPages)
@@ -214,7 +214,7 @@ TEST_F(AddressMenusTest, ARefusedMaskIsReportedAndTheStoredOneComesBackOnItsRow)
     EXPECT_EQ(box->OnGetCaption().ToUtf8(), "Invalid subnet mask");
     EXPECT_EQ(box->OnGetBounds(), (Kit::Rect {115, 61, 385, 121}));
     EXPECT_EQ(page->ErrorItem.Get(), row);
-    EXPECT_EQ(Stored(Network::SubnetMaskType), Ip(255, 255, 255, 0));
+    EXPECT_EQ(Stored(Network::SubnetMaskType), MenuIp(255, 255, 255, 0));
     // The rows keep their places under the box.
     EXPECT_EQ(page->GetCtrlAt(3), page->AddressRow(Network::GatewayType));
 
@@ -238,7 +238,7 @@ TEST_F(AddressMenusTest, TheDnsPageStoresEveryAddress)
     }
     Hit(Core::KEY_OK);
     EXPECT_EQ(Stored(Network::DNS1Type), 0u);
-    EXPECT_EQ(Stored(Network::DNS2Type), Ip(8, 8, 8, 8));
+    EXPECT_EQ(Stored(Network::DNS2Type), MenuIp(8, 8, 8, 8));
     EXPECT_EQ(page->OnGetFocus(), page->AddressRow(Network::DNS1Type));
 }
 

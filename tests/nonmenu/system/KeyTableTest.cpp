@@ -31,7 +31,7 @@ const Kit::Class* StubOf(Form form)
 
 enum class Shows { Form, Message, Confirmation, ChannelEntry, Banner, Nothing };
 
-struct Case {
+struct KeyCase {
     const char* Name;
     int32_t Code;
     Shows What;
@@ -57,7 +57,7 @@ TEST_F(KeyTableTest, EachKeyOpensItsScreenWithItsValue)
 {
     const int32_t digitalTuner = 12;
     const int32_t hdmi = 5;
-    const Case cases[] = {
+    const KeyCase cases[] = {
         {"PICTURE_MODE", KEY_PICTURE_MODE, Shows::Form, Form::OptionDialogWithCaption,
          RuziRiv::OPTION_TYPE_PICTURE_MODE},
         {"CC", KEY_CLOSED_CAPTION, Shows::Form, Form::OptionDialogWithCaption,
@@ -95,7 +95,7 @@ TEST_F(KeyTableTest, EachKeyOpensItsScreenWithItsValue)
         {"104 clears all", 104, Shows::Nothing},
         {"3D key: not handled", KEY_3D, Shows::Nothing},
     };
-    for (const Case& c : cases) {
+    for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.Name);
         SourceType(c.SourceType);
         LiveState(c.Live);

@@ -36,11 +36,6 @@ PlayedRun PlayAfterSetupWithoutScan(const std::string& script)
     return run;
 }
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(ChannelEdit, ManualScanOptionsAndLogoWriteTheSetsChannels)
 {
     const PlayedRun run = PlayAfterSetupWithoutScan("open Channels::ManualTuningDialog\nwait 300\nforms\n"

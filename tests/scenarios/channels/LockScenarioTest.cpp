@@ -16,11 +16,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // Plays a script on a set-up set whose simulated TV starts with the parental
 // locks on and channel 2-2 locked.
 PlayedRun PlayLocked(const std::string& script)

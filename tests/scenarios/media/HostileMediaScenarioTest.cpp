@@ -19,11 +19,6 @@ namespace {
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 void ExpectNoSanitizerReport(const PlayedRun& run)
 {
     for (const char* sign : {"Sanitizer", "runtime error:"})

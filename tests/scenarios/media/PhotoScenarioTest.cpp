@@ -31,14 +31,6 @@ struct Photo {
 const Photo Photos[] = {{"a.jpg", 0x20A040, 0x20A040}, {"b.jpg", 0xC0C020, 0xC0C020}, {"c.jpg", 0xA020A0, 0xA020A0},
                         {"d.jpg", Red, Blue},          {"e.jpg", 0x20C0C0, 0x20C0C0}, {"f.jpg", 0xE08020, 0xE08020}};
 
-bool Near(uint32_t actual, uint32_t expected)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 16)
-            return false;
-    return true;
-}
-
 TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
 {
     const auto stick = [](const std::string& root) {
@@ -65,16 +57,16 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
         SCOPED_TRACE(shot);
         const Photo& photo = Photos[shot[0] - 'a'];
         const std::string file = run.Shots + "/" + shot + ".png";
-        EXPECT_TRUE(Near(Pixel(file, 480, 200), photo.Top)) << std::hex << Pixel(file, 480, 200);
-        EXPECT_TRUE(Near(Pixel(file, 480, 340), photo.Bottom)) << std::hex << Pixel(file, 480, 340);
+        EXPECT_TRUE(Near(Pixel(file, 480, 200), photo.Top, 16)) << std::hex << Pixel(file, 480, 200);
+        EXPECT_TRUE(Near(Pixel(file, 480, 340), photo.Bottom, 16)) << std::hex << Pixel(file, 480, 340);
     }
     // The grid's cells of the first row, 126 pixels apart.
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(Photos[i].Name);
         const int x = 100 + 126 * i;
-        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 115), Photos[i].Top))
+        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 115), Photos[i].Top, 16))
             << std::hex << Pixel(run.Shots + "/grid.png", x, 115);
-        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 145), Photos[i].Bottom));
+        EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 145), Photos[i].Bottom, 16));
     }
 }
 

@@ -15,20 +15,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// Near a colour (the green picture is a JPEG).
-bool Near(uint32_t actual, uint32_t expected)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 8)
-            return false;
-    return true;
-}
-
 TEST(PlayerScenario, ThePhotoViewerStepsRunsItsSlideShowAndReturnsToTheGrid)
 {
     const PlayedRun run = PlayScript(std::string(StartUpSettled) +
@@ -41,10 +27,10 @@ TEST(PlayerScenario, ThePhotoViewerStepsRunsItsSlideShowAndReturnsToTheGrid)
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView winid 0x12000032 layer 0x1"))
         << run.Output;
-    EXPECT_TRUE(Near(Pixel(run.Shots + "/red.png", 480, 270), 0xD02020));
-    EXPECT_TRUE(Near(Pixel(run.Shots + "/green.png", 480, 270), 0x20A040));
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/red.png", 480, 270), 0xD02020, 8));
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/green.png", 480, 270), 0x20A040, 8));
     // One interval of 5 s (MM_IntervalTime 1 on a fresh set).
-    EXPECT_TRUE(Near(Pixel(run.Shots + "/blue.png", 480, 270), 0x2040C0));
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/blue.png", 480, 270), 0x2040C0, 8));
     const std::string after = FormsReport(run.Output, 1);
     EXPECT_TRUE(Contains(after, "MediaPlayer::PhotoMultiView")) << after;
     EXPECT_FALSE(Contains(after, "MediaPlayer::PhotoSingleView")) << after;

@@ -16,19 +16,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-bool Near(uint32_t actual, uint32_t expected)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 8)
-            return false;
-    return true;
-}
-
 TEST(RendererSetupScenario, TheMaximumVolumeIsStoredAndTheRendererShowsAPushedPhoto)
 {
     const PlayedRun run = PlayScript(std::string(StartUpSettled) +
@@ -47,7 +34,7 @@ TEST(RendererSetupScenario, TheMaximumVolumeIsStoredAndTheRendererShowsAPushedPh
     EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "PhotoSingleViewDMR")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::MediaRenderSetupMenu")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::PhotoSingleViewDMR winid 0x12000033")) << run.Output;
-    EXPECT_TRUE(Near(Pixel(run.Shots + "/pushed.png", 480, 270), 0xD02020));
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/pushed.png", 480, 270), 0xD02020, 8));
 }
 
 }  // namespace

@@ -22,21 +22,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// Within a few steps of each channel of 0xRRGGBB (the picture went through
-// JPEG).
-bool Near(uint32_t rgb, uint32_t expected)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 12)
-            return false;
-    return true;
-}
-
 TEST(WallpaperScenario, APhotoBecomesTheWallpaperAndTheFrameTurnsTheSetOffAfterHalfAnHour)
 {
     const PlayedRun run =
@@ -64,7 +49,7 @@ TEST(WallpaperScenario, APhotoBecomesTheWallpaperAndTheFrameTurnsTheSetOffAfterH
     const std::string frame = FormsReport(run.Output, 1);
     EXPECT_TRUE(Contains(frame, "MediaPlayer::PhotoFrame winid 0x1200003A layer 0x1")) << frame;
     EXPECT_FALSE(Contains(frame, "PhotoFrameSetup")) << frame;
-    EXPECT_TRUE(Near(Pixel(run.Shots + "/frame.png", 480, 270), 0xD02020))
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/frame.png", 480, 270), 0xD02020, 12))
         << std::hex << Pixel(run.Shots + "/frame.png", 480, 270);
     EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::PhotoFrame winid")) << "still on before 30 min";
 

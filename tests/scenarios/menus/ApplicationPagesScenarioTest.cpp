@@ -14,11 +14,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(ApplicationPagesScenario, NoSignalAndOnTimerPagesWriteTheSettingsFile)
 {
     const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +

@@ -13,11 +13,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(LocksScenario, TheFirstPinOpensTheLocksAndIsAskedForFromThenOn)
 {
     const std::string toLocks = "key MENU\nwait 800\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"

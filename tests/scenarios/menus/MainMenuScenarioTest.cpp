@@ -13,11 +13,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 std::string AppSettings(const PlayedRun& run)
 {
     return FileText(run, "/mnt/nvram/APP_NVRAM.dat");

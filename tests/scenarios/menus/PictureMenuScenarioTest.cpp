@@ -14,22 +14,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// The "value KEY N" line of the set's settings file; empty when missing.
-std::string SettingLine(const PlayedRun& run, const std::string& key)
-{
-    std::istringstream file(TvSettings(run));
-    std::string line;
-    while (std::getline(file, line))
-        if (line.rfind("value " + key + " ", 0) == 0)
-            return line;
-    return {};
-}
-
 TEST(PictureMenuScenario, TheRGBFilterChangesThePictureAndBackRestoresEveryChannel)
 {
     const std::string open =

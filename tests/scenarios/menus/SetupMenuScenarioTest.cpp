@@ -13,11 +13,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(SetupMenuScenario, TheSetupPagesChangeTheSetAndOpenTheirHiddenAndNextScreens)
 {
     // A set taken through first-time setup, whose settings file holds its

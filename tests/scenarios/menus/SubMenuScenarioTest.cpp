@@ -15,11 +15,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // The "value KEY ..." lines of the simulated TV's settings file whose key
 // starts with `prefix`.
 std::string ValueLines(const PlayedRun& run, const std::string& prefix)

@@ -15,17 +15,6 @@ namespace {
 
 using namespace TestSupport;
 
-// The "value KEY N" line of the simulated set's settings file, or empty.
-std::string SettingLine(const PlayedRun& run, const std::string& key)
-{
-    std::istringstream file(TvSettings(run));
-    std::string line;
-    while (std::getline(file, line))
-        if (line.rfind("value " + key + " ", 0) == 0)
-            return line;
-    return {};
-}
-
 // Four octets typed box by box into the open entry dialog, then OK.
 std::string TypeAddress(const char* first, const char* second, const char* third, const char* fourth)
 {

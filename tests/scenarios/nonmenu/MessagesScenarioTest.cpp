@@ -18,11 +18,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(MessagesAndQuestions, TheNotAvailableKeyShowsItsBarAtTheBottomForTwoSeconds)
 {
     const PlayedRun run =

@@ -16,11 +16,6 @@ namespace {
 
 using namespace TestSupport;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // The value the settings file keeps under `key`.
 std::string StoredText(const PlayedRun& run, const std::string& key)
 {

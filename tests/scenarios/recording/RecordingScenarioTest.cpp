@@ -1,10 +1,8 @@
 // The simulated set's recorder and picture in a whole run, played on the
 // program's virtual time: what ends up on the disk and on the screen.
 
-#include "support/RunProgram.h"
-#include "support/TempFolder.h"
+#include "support/PlaySetUpSet.h"
 
-#include "core/store/PersistentDataStore.h"
 #include "kit/resources/PngReader.h"
 #include "kit/system/Paths.h"
 
@@ -20,36 +18,13 @@ namespace {
 
 using namespace TestSupport;
 
-struct PlayedRun {
-    std::string Root;
-    std::string Shots;
-    std::string Output;
-    std::shared_ptr<TestSupport::TempFolder> Folder;  // removed with the last copy of the run
-};
-
 // Plays `script` on a set in normal viewing with an empty USB disk.
-PlayedRun Play(const std::string& script)
+PlayedRun PlayOnEmptyDisk(const std::string& script)
 {
-    auto folder = std::make_shared<TestSupport::TempFolder>("tvui-recording-");
-    const std::string& dir = folder->Path();
-    PlayedRun run {dir + "/root", dir + "/out", {}, folder};
-    const std::string previous = Kit::RootDirectory();
-    Kit::SetRootDirectory(run.Root);
-    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
-    Kit::MakeDirectories(Kit::ResolvePath("/mnt/removable/usba"));
-    {
-        PersistentData::Store store;
-        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
-        store.PutInteger("SetupStep", 9);
-    }
-    Kit::SetRootDirectory(previous);
-    const std::string path = dir + "/play.keys";
-    std::ofstream(path) << script;
-    const auto result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
-    EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_EQ(result.Output.find("not carried out"), std::string::npos) << result.Output;
-    run.Output = result.Output;
+    PlayedRun run = PlayScript(script, true, "tvui-recording-", {}, {},
+                               [](const std::string& root) { Kit::MakeDirectories(root + "/mnt/removable/usba"); });
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
     return run;
 }
 
@@ -78,7 +53,7 @@ std::vector<std::pair<std::string, int>> Recordings(const std::string& root)
 TEST(RecordingScenario, ATimerRecordsItsShowOnce)
 {
     // Timer 9: 7-1 in a minute, for five minutes; the run goes on well past it.
-    const PlayedRun run = Play("wait 1000\ntimer 9 1 5 7 1\nwait 600000\nquit\n");
+    const PlayedRun run = PlayOnEmptyDisk("wait 1000\ntimer 9 1 5 7 1\nwait 600000\nquit\n");
     EXPECT_EQ(Recordings(run.Root), (std::vector<std::pair<std::string, int>> {{"7-1", 19}})) << run.Output;
     EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.mpg"));
     EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.nav"));
@@ -87,7 +62,7 @@ TEST(RecordingScenario, ATimerRecordsItsShowOnce)
 TEST(RecordingScenario, ThePictureFollowsTheVideoWindow)
 {
     const PlayedRun run =
-        Play("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
+        PlayOnEmptyDisk("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
     Resources::PngImage full, window;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/full.png", full));
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/window.png", window));
