@@ -71,7 +71,8 @@ void ListClass::OnSetBounds(Kit::Rect bounds)
 void ListClass::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     KeyRoutingForm::Initialize(parameter);
-    const int32_t count = GetItemsNum(parameter);
+    // A negative count (from the opener's parameter, say) is no items at all.
+    const int32_t count = std::max(GetItemsNum(parameter), 0);
     const Kit::String text = GetStringParam();
     OnSetItemNum(std::min(MaxItemNum, count));
     if (!DataSource_)
