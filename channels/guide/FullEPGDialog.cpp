@@ -12,6 +12,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Event.h"
@@ -30,10 +31,7 @@ namespace Channels {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // Key codes the guide handles besides the arrows and OK.
 constexpr int KeyTheme = Core::KEY_FUNC2;

@@ -1,6 +1,7 @@
 #include "channels/ratingmodel/RatingRules.h"
 
 #include "channels/ratingmodel/TVRatingItem.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 
 #include <vector>
@@ -9,10 +10,7 @@ namespace ParentalLocks {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // Every rating write of the panels passes this as the middleware's fourth
 // argument.

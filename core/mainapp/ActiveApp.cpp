@@ -16,6 +16,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
@@ -63,10 +64,7 @@ namespace {
 // The service kind of a channel that carries sound but no picture.
 constexpr int32_t AudioOnlyService = 2;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 RuziRiv::EventAgent& Agent()
 {

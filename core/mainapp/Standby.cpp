@@ -11,6 +11,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
@@ -26,19 +27,16 @@ constexpr const char* SetupStepKey = "SetupStep";
 constexpr int32_t SetupDoneStep = 9;
 constexpr int32_t SetupFirstStep = 1;
 
-RuziRiv::Wrapper* Settings()
-{
-    return MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 bool TunersInLiveTV()
 {
-    return Settings()->GetLiveTVState(0) == 1 && Settings()->GetLiveTVState(1) == 1;
+    return Settings().GetLiveTVState(0) == 1 && Settings().GetLiveTVState(1) == 1;
 }
 
 void PictureInPictureOff()
 {
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     if (settings->GetPIPState() != 0)
         settings->SetPIP(0);
 }
@@ -131,7 +129,7 @@ void Standby::wakeup(int32_t reason)
     }
     case WakeupReasonForceOn:
         Kit::Trace("**** wake up reason force on");
-        Settings()->OnSetTVForceOn(true);
+        Settings().OnSetTVForceOn(true);
         break;
     case WakeupReasonDevice:
         Kit::Trace("**** wake up reason device");
@@ -140,7 +138,7 @@ void Standby::wakeup(int32_t reason)
         Kit::Trace("**** wake up reason aging mode");
         ClearAllMessage();
         MainApp::WidgetManager.Get()->CloseLayers(-1);
-        Settings()->OnSetTVAgingMode(1);
+        Settings().OnSetTVAgingMode(1);
         break;
     default:
         Kit::Trace("**** Unknown reason to wakeup");
@@ -207,9 +205,9 @@ void Standby::standby(int32_t reason)
         Kit::Trace("**** unknown reason to standby");
         break;
     }
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     settings->StopQuelpixThread();
-    Settings()->EnterAppCriticalSection(false);
+    Settings().EnterAppCriticalSection(false);
     settings->FactoryMode = Kit::String();
     ClearApp();
     settings->Standby(0, 0);
@@ -236,9 +234,9 @@ void Standby::EnterNormalTVState(Kit::XObject*)
     if (InitialSetup) {
         InitialSetup->Close();
         InitialSetup = nullptr;
-        Settings()->NotifySetupStatus(2);
+        Settings().NotifySetupStatus(2);
     } else {
-        Settings()->NotifySetupStatus(0);
+        Settings().NotifySetupStatus(0);
     }
 
     auto* app = Kit::New<MainApp::ActiveApp>();
@@ -249,7 +247,7 @@ void Standby::EnterNormalTVState(Kit::XObject*)
 
     // The media service layer starts with the home-network mode the settings
     // ask for; DLNA is then switched as stored.
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     Media::MediaWrapper* media = Media::Wrapper.Get();
     const bool renderer = media->IsDmrConfiged() && settings->OnGetMediaRenderer() == 1;
     const bool access = settings->OnGetDMC_AccessControl() == 1;
@@ -261,14 +259,14 @@ void Standby::EnterNormalTVState(Kit::XObject*)
 void Standby::EnterInitialSetupState()
 {
     Kit::NoCollection holding;
-    Settings()->NotifySetupStatus(1);
+    Settings().NotifySetupStatus(1);
     auto* setup = Kit::New<MainApp::InitialSetup>();
     InitialSetup = setup;
     setup->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
     setup->OnCompleteSetup = Kit::SlotOf(this, &Standby::EnterNormalTVState);
     setup->Open();
     OnSetFocus(setup);
-    Settings()->DisplayNoChannel();
+    Settings().DisplayNoChannel();
 }
 
 void Standby::ResetFactory()
@@ -295,7 +293,7 @@ void Standby::ResetFactory()
 void Standby::DoResetFactory(Kit::XObject*)
 {
     PictureInPictureOff();
-    Settings()->ResetAll();
+    Settings().ResetAll();
     MainApp::PersistentData.Get()->PutInteger(SetupStepKey, SetupFirstStep);
     if (ResetMessageBar) {
         ResetMessageBar->Close();
@@ -308,7 +306,7 @@ void Standby::RestartInitialSetup()
 {
     Kit::Trace("Restart InitialSetup");
     ClearApp();
-    Settings()->EnterAppCriticalSection(false);
+    Settings().EnterAppCriticalSection(false);
     PictureInPictureOff();
     MainApp::PersistentData.Get()->PutInteger(SetupStepKey, SetupFirstStep);
     wakeup(WakeupReasonPower);

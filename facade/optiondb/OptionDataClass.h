@@ -80,5 +80,9 @@ public:
 
 // A text constant in the current menu language.
 Kit::String TextOf(const Resources::StringConstant* text);
+inline Kit::String TextOf(const Resources::StringConstant& text)
+{
+    return TextOf(&text);
+}
 
 }  // namespace OptionDatabase

@@ -12,6 +12,7 @@
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "factory/command/AccessCode.h"
 #include "factory/command/FactoryCommand.h"
@@ -80,10 +81,7 @@ bool IsInputCode(int32_t code)
     return (code >= 0x40BF20 && code <= 0x40BF25) || (code >= 0x40BF39 && code <= 0x40BF3D);
 }
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 bool IsOpen(int32_t winId)
 {

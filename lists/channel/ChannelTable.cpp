@@ -1,5 +1,7 @@
 #include "lists/channel/ChannelTable.h"
 
+#include "facade/ruziriv/Settings.h"
+
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/OptionList.h"
 
@@ -11,16 +13,13 @@ namespace {
 constexpr int32_t DigitalOnlyTuning = 2;
 constexpr int32_t Antenna = 0;
 
-RuziRiv::Wrapper* Settings()
-{
-    return MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 }  // namespace
 
 RuziRiv::ChannelListData* Ensure()
 {
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     if (!settings->OnGetChannelList())
         settings->OnSetChannelList(Kit::New<RuziRiv::ChannelListData>(settings));
     return settings->OnGetChannelList();
@@ -28,13 +27,13 @@ RuziRiv::ChannelListData* Ensure()
 
 RuziRiv::ChannelListData* Existing()
 {
-    return Settings()->OnGetChannelList();
+    return Settings().OnGetChannelList();
 }
 
 int32_t LoadMaster()
 {
     RuziRiv::ChannelListData* table = Ensure();
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     table->LoadMasterChannelTable(settings->OnGetChannelTuningMode() == DigitalOnlyTuning &&
                                   settings->OnGetAntCableIn() == Antenna);
     return table->GetNumChannels();
@@ -62,7 +61,7 @@ int32_t ShownMinor(const RuziRiv::ChannelData& record)
 
 Kit::String NumberText(bool isDigital, int32_t major, int32_t minor)
 {
-    return Settings()->GetChannelNumberStr(isDigital, major, minor);
+    return Settings().GetChannelNumberStr(isDigital, major, minor);
 }
 
 void TuneTo(int32_t index)
@@ -70,7 +69,7 @@ void TuneTo(int32_t index)
     RuziRiv::ChannelData* record = Record(index);
     if (!record)
         return;
-    RuziRiv::Wrapper* settings = Settings();
+    RuziRiv::Wrapper* settings = &Settings();
     Structures::VirtualChannel* current = settings->GetCurrentChannel();
     if (current && current->Major == record->Major && current->Minor == record->Minor)
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "facade/ruziriv/ChannelListData.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -17,10 +18,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr Kit::Rect LogoPlace {16, 3, 52, 30};
 constexpr int32_t NumberRight = 134;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
@@ -11,10 +12,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t TitleRight = 365;
 constexpr int32_t GapAfterTitle = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "facade/ruziriv/DB_EPGThemeInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "recording/record/EPGRecordTimerDialog.h"
@@ -14,10 +15,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t NameLeft = 80;
 constexpr int32_t NameRight = 220;

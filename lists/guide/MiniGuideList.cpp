@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/guide/EPGProgramList.h"
@@ -13,10 +14,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t TimeLeft = 12;
 constexpr int32_t TitleLeft = 100;

@@ -5,6 +5,7 @@
 #include "core/subsystem/State.h"
 #include "facade/listform/InputCouriers.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -19,10 +20,7 @@ namespace {
 // The live-TV state of a recording tuner.
 constexpr int32_t LiveStateRecording = 3;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 bool IsHdmiType(int32_t type)
 {

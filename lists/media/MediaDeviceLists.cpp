@@ -1,5 +1,7 @@
 #include "lists/media/MediaDeviceLists.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "kit/views/Align.h"
 #include "media/wrapper/MediaWrapper.h"
 
@@ -14,10 +16,7 @@ namespace ListForm {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 // The look the media rows share: white medium text, the left-aligned
 // caption cut with an ellipsis, no icon.
@@ -71,7 +70,7 @@ MediaServerListItem::MediaServerListItem()
     CheckImage->OnSetAutoSize(true);
     SetColumnLook(MacText);
     SetColumnLook(WoLText);
-    WoLText->OnSetString(Text(Strings::SID_UNKNOWN));
+    WoLText->OnSetString(TextOf(Strings::SID_UNKNOWN));
     Add(CheckImage);
     Add(MacText);
     Add(WoLText);
@@ -119,7 +118,7 @@ void MediaServerListItem::OnSetIsChecked(bool value)
 void MediaServerListItem::OnSetIsSupportWoL(uint16_t value)
 {
     IsSupportWoL = value;
-    WoLText->OnSetString(Text(value == 1 ? Strings::SID_SUPPORT : Strings::SID_UNKNOWN));
+    WoLText->OnSetString(TextOf(value == 1 ? Strings::SID_SUPPORT : Strings::SID_UNKNOWN));
 }
 
 // ---- Server list -----------------------------------------------------------

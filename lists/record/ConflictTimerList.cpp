@@ -2,6 +2,7 @@
 
 #include "core/structures/ChannelData.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/guide/EPGChannelList.h"
@@ -14,10 +15,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 }  // namespace
 

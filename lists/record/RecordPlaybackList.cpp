@@ -5,6 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -20,10 +21,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // How many rows of `itemClass` fit into the list's height.
 int32_t RowsThatFit(ListClass& list)

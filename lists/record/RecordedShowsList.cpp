@@ -3,6 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordedInfo.h"
 #include "facade/ruziriv/QueryRecords.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -22,10 +23,7 @@ namespace {
 constexpr int32_t StatusStop = 3;
 constexpr int32_t StatusComplete = 19;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Kit::String NoInformation()
 {

@@ -6,6 +6,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_ScheduledInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -27,10 +28,7 @@ namespace ListForm {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Kit::String NoInformation()
 {

@@ -8,6 +8,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
 #include "media/data/Metadata.h"
@@ -30,10 +31,7 @@ Media::MediaWrapper& Bridge()
     return *Media::Wrapper.Get();
 }
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t QuickMenuWinId = 0x5000000;
 constexpr Kit::Rect FullScreen {0, 0, 960, 540};

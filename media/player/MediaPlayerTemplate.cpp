@@ -11,6 +11,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -37,10 +38,7 @@ const Kit::Class* MediaPlayerTemplate::SavedReturnClass = nullptr;
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Media::MediaWrapper& Bridge()
 {

@@ -11,6 +11,7 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -28,10 +29,7 @@ namespace MediaPlayer {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Media::MediaWrapper& Bridge()
 {

@@ -5,6 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -13,10 +14,7 @@ namespace MediaPlayer {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Media::MediaWrapper& Bridge()
 {

@@ -2,6 +2,7 @@
 
 #include "core/events/MediaEvents.h"
 #include "facade/ruziriv/QueryRecords.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -17,10 +18,7 @@ namespace MediaPlayer {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Media::MediaWrapper& Bridge()
 {

@@ -6,6 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "media/data/MediaEvents.h"
@@ -22,10 +23,7 @@ namespace MediaPlayer {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Media::MediaWrapper& Bridge()
 {

@@ -5,6 +5,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
 #include "media/data/MediaItem.h"
@@ -27,10 +28,7 @@ namespace MediaPlayer {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 void SetUpText(Views::Text& text, Kit::Rect bounds, Graphics::Color color)
 {

@@ -1,5 +1,7 @@
 #include "media/setup/DeviceNameSetupDialog.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
@@ -22,10 +24,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 constexpr Kit::Point DialogSize {480, 200};
 constexpr Kit::Rect MessageBounds {20, 42, 460, 98};
@@ -42,16 +41,16 @@ constexpr char16_t Refused[] = u"#$@[\\]^`{}~";
 DeviceNameSetupDialog::DeviceNameSetupDialog()
 {
     OnSetBounds({0, 0, DialogSize.X, DialogSize.Y});
-    OnSetCaption(Text(Strings::SID_DEVICE_NAME_SETUP));
+    OnSetCaption(TextOf(Strings::SID_DEVICE_NAME_SETUP));
     MessageText->OnSetBounds(MessageBounds);
-    MessageText->OnSetString(Text(Strings::SID_ENTER_DEVICE_NAME));
+    MessageText->OnSetString(TextOf(Strings::SID_ENTER_DEVICE_NAME));
 
     NameLabel->OnSetBounds({20, 104, 113, 126});
     NameLabel->OnSetFont(Fonts::MediumFont);
     NameLabel->OnSetColor(LabelColor);
     NameLabel->OnSetAlignV(Views::AlignMiddle);
     NameLabel->OnSetAutoSize(true);
-    NameLabel->OnSetString(Text(Strings::SID_DEVICE_NAME_COLON));
+    NameLabel->OnSetString(TextOf(Strings::SID_DEVICE_NAME_COLON));
     Add(NameLabel);
 
     struct Look {
@@ -71,13 +70,13 @@ DeviceNameSetupDialog::DeviceNameSetupDialog()
         look.Button->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
         look.Button->Nonfocused_TextColor = Colors::White;
         look.Button->Focused_TextColor = Colors::White;
-        look.Button->HelpString = Text(*look.HelpLabel) + "," + Text(Strings::SID_BACK);
+        look.Button->HelpString = TextOf(*look.HelpLabel) + "," + TextOf(Strings::SID_BACK);
         look.Button->HelpMask = HelpEnter;
         look.Button->OnFocus = Kit::SlotOf(this, &DeviceNameSetupDialog::ButtonFocus);
         Add(look.Button);
     }
-    DoneButton->OnSetText(Text(Strings::SID_DONE));
-    ResetButton->OnSetText(Text(Strings::SID_RESET));
+    DoneButton->OnSetText(TextOf(Strings::SID_DONE));
+    ResetButton->OnSetText(TextOf(Strings::SID_RESET));
     OnSetFocus(NameButton);
 }
 
@@ -171,7 +170,7 @@ void DeviceNameSetupDialog::HandleMessage(Structures::Message* message)
         const int32_t left = (own.X - size.X) / 2;
         const int32_t top = (own.Y - size.Y) / 2;
         bar->OnSetBounds({left, top, left + size.X, top + size.Y});
-        bar->OnSetMessageInfo(Text(Strings::SID_DLNA_DMR_INVALID_STRING));
+        bar->OnSetMessageInfo(TextOf(Strings::SID_DLNA_DMR_INVALID_STRING));
         bar->OnSetTimeOutValue(NoticeTimeOut);
         bar->OnTimeOut = Kit::SlotOf(this, &DeviceNameSetupDialog::OnMsgTimeout);
         bar->OnSetParent(this);
@@ -180,7 +179,7 @@ void DeviceNameSetupDialog::HandleMessage(Structures::Message* message)
         Refresh();
         if (owner) {
             owner->OnSetFocus(this);
-            owner->UpdateHelp(NonMenuSystem::HelpReturn, Text(Strings::SID_BACK));
+            owner->UpdateHelp(NonMenuSystem::HelpReturn, TextOf(Strings::SID_BACK));
         }
         return;
     }

@@ -1,5 +1,7 @@
 #include "media/setup/DmsDeviceInfo.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "kit/views/Align.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -11,10 +13,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 constexpr Graphics::Color FieldColor = 0xFFC8C8C8;
 
@@ -25,7 +24,7 @@ DmsDeviceInfo::DmsDeviceInfo()
     OnSetWinID(WinIDs::WIN_ID_DEVICE_INFO);
     OnSetBounds({0, 0, 620, 200});
     OnSetWidgetOrigin({190, 220});
-    OnSetCaption(Text(Strings::SID_DLNA_DEVICE_INFORMATION));
+    OnSetCaption(TextOf(Strings::SID_DLNA_DEVICE_INFORMATION));
     OnSetTimeOutValue(InfoTimeOut);
     OnTimeOut = Kit::SlotOf(this, &DmsDeviceInfo::Exit);
     struct Field {
@@ -53,8 +52,8 @@ DmsDeviceInfo::DmsDeviceInfo()
         button->OnSetText({});
         Add(button);
     }
-    NameLabel->OnSetText(Text(Strings::SID_DEVICE_NAME) + ":");
-    IpLabel->OnSetText(Text(Strings::SID_IP_ADDRESS) + ":");
+    NameLabel->OnSetText(TextOf(Strings::SID_DEVICE_NAME) + ":");
+    IpLabel->OnSetText(TextOf(Strings::SID_IP_ADDRESS) + ":");
     OnSetFocus(nullptr);
 }
 
@@ -81,7 +80,7 @@ void DmsDeviceInfo::Refresh()
 {
     MediaPlayerDialogTemplate::Refresh();
     if (NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem())
-        subsystem->UpdateHelp(NonMenuSystem::HelpReturn, Text(Strings::SID_BACK));
+        subsystem->UpdateHelp(NonMenuSystem::HelpReturn, TextOf(Strings::SID_BACK));
 }
 
 }  // namespace MediaPlayer

@@ -1,5 +1,7 @@
 #include "media/setup/RendererDialogs.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
@@ -19,10 +21,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 bool Installing()
 {
@@ -59,10 +58,10 @@ void RendererQuestionDialog::SetTexts(const Resources::StringConstant& caption,
                                       const Resources::StringConstant& question, const Resources::StringConstant& yes,
                                       const Resources::StringConstant& no)
 {
-    OnSetCaption(Text(caption));
-    OnSetWarningInfo(Text(question));
-    OnSetYesButtonLabel(Text(yes));
-    OnSetNoButtonLabel(Text(no));
+    OnSetCaption(TextOf(caption));
+    OnSetWarningInfo(TextOf(question));
+    OnSetYesButtonLabel(TextOf(yes));
+    OnSetNoButtonLabel(TextOf(no));
     // The question does not change the page's size.
     OnSetBounds({0, 0, DialogSize.X, DialogSize.Y});
 }
@@ -182,13 +181,13 @@ void AdjustArrowButton::Refresh()
 MaximumVolumeSetupDialog::MaximumVolumeSetupDialog()
 {
     OnSetBounds({0, 0, RendererQuestionDialog::DialogSize.X, RendererQuestionDialog::DialogSize.Y});
-    OnSetCaption(Text(Strings::SID_MAX_VOL_SETUP));
+    OnSetCaption(TextOf(Strings::SID_MAX_VOL_SETUP));
     MessageText->OnSetBounds(VolumeMessageBounds);
-    MessageText->OnSetString(Text(Strings::SID_DMR_CONTROLLER_VOLUME_SETUP));
+    MessageText->OnSetString(TextOf(Strings::SID_DMR_CONTROLLER_VOLUME_SETUP));
     VolumeButton->OnSetBounds(VolumeButtonBounds);
     VolumeButton->OptionType = RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP;
     VolumeButton->HelpString =
-        Text(Strings::SID_SELECT) + "," + RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
+        TextOf(Strings::SID_SELECT) + "," + RuziRiv::HelpLabels(Strings::SID_ENTER, Strings::SID_BACK);
     VolumeButton->HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn;
     VolumeButton->OnActivate = Kit::SlotOf(this, &MaximumVolumeSetupDialog::DoActivate);
     VolumeButton->OnFocus = Kit::SlotOf(this, &MaximumVolumeSetupDialog::DoButtonFocus);

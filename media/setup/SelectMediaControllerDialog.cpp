@@ -1,5 +1,7 @@
 #include "media/setup/SelectMediaControllerDialog.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -20,16 +22,13 @@ namespace MediaPlayer {
 
 namespace {
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 Kit::String Labels(std::initializer_list<const Resources::StringConstant*> texts)
 {
     Kit::String labels;
     for (const Resources::StringConstant* text : texts)
-        labels = labels.Length() ? labels + "," + Text(*text) : Text(*text);
+        labels = labels.Length() ? labels + "," + TextOf(*text) : TextOf(*text);
     return labels;
 }
 
@@ -43,7 +42,7 @@ constexpr int32_t ListHelpMask = HelpOk | HelpPageUD | HelpRed | HelpBlue | Help
 SelectMediaControllerDialog::SelectMediaControllerDialog()
 {
     OnSetBounds({0, 0, 660, 410});
-    OnSetCaption(Text(Strings::SID_SELECT_MEDIA_CONTROLLER));
+    OnSetCaption(TextOf(Strings::SID_SELECT_MEDIA_CONTROLLER));
     struct Heading {
         Views::Text* View;
         Kit::Rect Bounds;
@@ -59,7 +58,7 @@ SelectMediaControllerDialog::SelectMediaControllerDialog()
         heading.View->OnSetColor(Colors::White);
         heading.View->OnSetAlignV(Views::AlignMiddle);
         heading.View->OnSetAutoSize(true);
-        heading.View->OnSetString(Text(*heading.Text));
+        heading.View->OnSetString(TextOf(*heading.Text));
         Add(heading.View);
     }
     ControllerList->OnSetBounds({26, 76, 486, 316});
@@ -71,7 +70,7 @@ SelectMediaControllerDialog::SelectMediaControllerDialog()
     DoneButton->OnSetBounds({496, 286, 566, 316});
     DoneButton->Nonfocused_Bitmap = &Bitmaps::ChannelLockButtonNonfocus;
     DoneButton->Focused_Bitmap = &Bitmaps::ChannelLockButtonFocus;
-    DoneButton->OnSetText(Text(Strings::SID_DONE));
+    DoneButton->OnSetText(TextOf(Strings::SID_DONE));
     DoneButton->HelpString =
         Labels({&Strings::SID_ENTER, &Strings::SID_PAGE, &Strings::SID_UPDATE, &Strings::SID_BACK});
     DoneButton->HelpMask = DoneHelpMask;

@@ -1,5 +1,7 @@
 #include "media/wallpaper/WallpaperMenus.h"
 
+#include "facade/optiondb/OptionDataClass.h"
+
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
@@ -33,10 +35,7 @@ constexpr int32_t EditLevel = 5;
 // The preferences menu, which the setup page returns to; registered by name.
 constexpr const char* PreferencesMenuClass = "MenuSystem::PreferencesMenu";
 
-Kit::String Text(const Resources::StringConstant& text)
-{
-    return Kit::String(text.Get(Kit::GetLanguage()));
-}
+using OptionDatabase::TextOf;
 
 void SetUpRow(MenuSystem::SubMenuItem& row, Kit::Rect bounds, const Resources::StringConstant& caption)
 {
@@ -68,7 +67,7 @@ PhotoFrameSetup::PhotoFrameSetup()
     PhotoEdit->OnActivate = Kit::SlotOf(this, &PreviewMenuTemplate::DoActivate);
     PhotoEdit->OnFocus = Kit::SlotOf(this, &PreviewMenuTemplate::DoFocus);
     StartButton->OnSetBounds({775, 455, 880, 480});
-    StartButton->OnSetText(Text(Strings::SID_START));
+    StartButton->OnSetText(TextOf(Strings::SID_START));
     StartButton->OnActivate = Kit::SlotOf(this, &PhotoFrameSetup::DoStart);
     StartButton->OnSetNextState(&PhotoFrame::ClassOf());
     StartButton->OnFocus = Kit::SlotOf(this, &PreviewMenuTemplate::DoFocus);
@@ -86,7 +85,7 @@ PhotoFrameSetup::PhotoFrameSetup()
     Add(StartButton);
     Add(AutoPowerOff);
 
-    OnSetCaption(Text(Strings::SID_WALLPAPER_SETUP));
+    OnSetCaption(TextOf(Strings::SID_WALLPAPER_SETUP));
     CaptionText->OnSetColor(Colors::StandardTextColor);
     OnSetPrevState(Kit::FindClass(PreferencesMenuClass));
     OnSetNextState(nullptr);
@@ -183,7 +182,7 @@ PhotoFrameEdit::PhotoFrameEdit()
 
     OnSetMenuLevel(EditLevel);
     OnSetPrevState(&PhotoFrameSetup::ClassOf());
-    OnSetCaption(Text(Strings::SID_PHOTO_EDIT));
+    OnSetCaption(TextOf(Strings::SID_PHOTO_EDIT));
     CaptionText->OnSetColor(Colors::StandardTextColor);
     DownArrow->OnSetBounds({730, 467, 743, 480});
     UpperestItem = DeleteRow.Get();
@@ -248,13 +247,13 @@ DeletePhotoFramePhotoDialog::DeletePhotoFramePhotoDialog()
 {
     OnSetBounds({0, 0, 450, 110});
     OnSetNextState(&PhotoFrameSetup::ClassOf());
-    OnSetCaption(Text(Strings::SID_DELETE));
+    OnSetCaption(TextOf(Strings::SID_DELETE));
     MessageText->OnSetBounds({30, 37, 410, 70});
-    MessageText->OnSetString(Text(Strings::SID_DELETE_CONFIRM));
+    MessageText->OnSetString(TextOf(Strings::SID_DELETE_CONFIRM));
     YesNoButton->OnSetBounds({30, 70, 410, 95});
     YesNoButton->OnActivate = Kit::SlotOf(this, &DeletePhotoFramePhotoDialog::DoActivate_delete);
     YesNoButton->HelpString =
-        Text(Strings::SID_SELECT) + "," + Text(Strings::SID_ENTER) + "," + Text(Strings::SID_BACK);
+        TextOf(Strings::SID_SELECT) + "," + TextOf(Strings::SID_ENTER) + "," + TextOf(Strings::SID_BACK);
     YesNoButton->HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn;
     YesNoButton->OnSetOptionType(RuziRiv::OPTION_TYPE_SELECT_YESNO);
     Add(YesNoButton);

@@ -9,6 +9,7 @@
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -30,10 +31,7 @@ namespace {
 
 using RuziRiv::Setup3D;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Setup3D& State3D()
 {

@@ -8,7 +8,7 @@ namespace Network {
 
 namespace {
 
-using Settings = RuziRiv::Wrapper;
+using SettingsObject = RuziRiv::Wrapper;
 
 bool AnyAddress(uint32_t)
 {
@@ -27,11 +27,11 @@ bool UsableMask(uint32_t address)
 }
 
 const AddressRule Rules[AddressTypeCount] = {
-    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &Settings::OnGetIPAddress, &Settings::OnSetIPAddress},
-    {UsableMask, &Strings::SID_INVALID_SUBNET_MASK, &Settings::OnGetSubnetMask, &Settings::OnSetSubnetMask},
-    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &Settings::OnGetDefaultGateway, &Settings::OnSetDefaultGateway},
-    {AnyAddress, nullptr, &Settings::OnGetDNS1, &Settings::OnSetDNS1},
-    {AnyAddress, nullptr, &Settings::OnGetDNS2, &Settings::OnSetDNS2},
+    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &SettingsObject::OnGetIPAddress, &SettingsObject::OnSetIPAddress},
+    {UsableMask, &Strings::SID_INVALID_SUBNET_MASK, &SettingsObject::OnGetSubnetMask, &SettingsObject::OnSetSubnetMask},
+    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &SettingsObject::OnGetDefaultGateway, &SettingsObject::OnSetDefaultGateway},
+    {AnyAddress, nullptr, &SettingsObject::OnGetDNS1, &SettingsObject::OnSetDNS1},
+    {AnyAddress, nullptr, &SettingsObject::OnGetDNS2, &SettingsObject::OnSetDNS2},
 };
 
 }  // namespace
@@ -69,7 +69,7 @@ const AddressRule* RuleOf(int32_t type)
 
 void LoadCurrentIfConfig()
 {
-    Settings* settings = MainApp::Wrapper.Get();
+    SettingsObject* settings = MainApp::Wrapper.Get();
     RuziRiv::NetworkSetup* setup = settings->NetworkSetup;
     setup->CurrentIfConfig = setup->LAN_GetIfState(settings->GetCurrentLanDevId());
 }

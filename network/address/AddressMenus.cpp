@@ -3,6 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "menus/third/PageRows.h"
 #include "network/address/Address.h"
@@ -22,10 +23,7 @@ constexpr int32_t AutoSetupOn = 1;
 constexpr int32_t WiredDevice = 0;
 constexpr int32_t WirelessDevice = 1;
 
-RuziRiv::Wrapper* Settings()
-{
-    return MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 }  // namespace
 
@@ -77,7 +75,7 @@ void AddressSetupMenu::LoadAddresses()
 {
     for (int32_t type = 0; type < AddressTypeCount; ++type)
         if (SubMenuItemNetworkAddress* row = AddressRow(type))
-            row->OnSetAddress((Settings()->*RuleOf(type)->Load)());
+            row->OnSetAddress((Settings().*RuleOf(type)->Load)());
 }
 
 void AddressSetupMenu::LoadSettings()
@@ -90,7 +88,7 @@ void AddressSetupMenu::LoadSettings()
 
 void AddressSetupMenu::RefreshGrayout(Kit::XObject*)
 {
-    const bool automatic = Settings()->OnGetAutoSetup() == AutoSetupOn;
+    const bool automatic = Settings().OnGetAutoSetup() == AutoSetupOn;
     for (int32_t type = 0; type < AddressTypeCount; ++type)
         if (SubMenuItemNetworkAddress* row = AddressRow(type))
             row->OnSetIsDisabled(automatic);
@@ -127,7 +125,7 @@ void AddressSetupMenu::SaveAddress(Kit::XObject* sender)
         return;
     const int32_t address = row->OnGetAddress();
     if (rule->Accepts(static_cast<uint32_t>(address))) {
-        (Settings()->*rule->Store)(address);
+        (Settings().*rule->Store)(address);
         return;
     }
     Kit::NoCollection holding;
@@ -174,7 +172,7 @@ void DNSSetupMenu::LoadSettings()
     LoadCurrentIfConfig();
     ThirdMenu::LoadSettings();
     LoadAddresses();
-    AutoSetupRow()->OnSetIsDisabled(Settings()->OnGetAutoSetup() == AutoSetupOff);
+    AutoSetupRow()->OnSetIsDisabled(Settings().OnGetAutoSetup() == AutoSetupOff);
     RefreshGrayout();
 }
 
@@ -203,7 +201,7 @@ SubMenuItemValue* MACAddressMenu::Row(int32_t device)
 void MACAddressMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
-    RuziRiv::NetworkSetup* setup = Settings()->NetworkSetup;
+    RuziRiv::NetworkSetup* setup = Settings().NetworkSetup;
     Row(WiredDevice)->OnSetValueString(setup->LAN_GetMacAddr(WiredDevice));
     Row(WirelessDevice)->OnSetValueString(setup->LAN_GetMacAddr(WirelessDevice));
 }

@@ -3,6 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -33,10 +34,7 @@ constexpr int32_t CurveDivisions = 8;
 // The sensor reads 0..1023.
 constexpr int32_t SensorFullScale = 1023;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 void SetUpText(Views::Text& view, Kit::Rect bounds, const Kit::String& text, int32_t align, Graphics::Color color)
 {

@@ -8,6 +8,7 @@
 #include "facade/ruziriv/MediaPlayerView.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -79,10 +80,7 @@ constexpr std::array<MediaPlayerScreen, 6> MediaPlayers {{
 // The streaming applications whose playback gets the movie rows.
 constexpr std::array<const char*, 4> StreamingNames {"youtube", "netflix", "cinemanow", "blockbuster"};
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 int32_t CurrentSourceType()
 {

@@ -6,6 +6,7 @@
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -31,10 +32,7 @@ constexpr const char* NoChannelText = "---";
 constexpr int32_t IconCorner = 6;
 constexpr int32_t NumberLeft = 12;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 OptionDatabase::OptionDataClass* GuideChannelOption()
 {

@@ -10,6 +10,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmTypes.h"
@@ -27,10 +28,7 @@ namespace {
 using Setter = void (RuziRiv::Wrapper::*)(int32_t);
 using F = ::NonMenuSystem::Form;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 PersistentData::PersistentData& Store()
 {

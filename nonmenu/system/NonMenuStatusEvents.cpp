@@ -15,6 +15,7 @@
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -93,10 +94,7 @@ constexpr int32_t AutoStart3DOn = 1;
 // The middleware's main window, whose picture the viewer sees.
 constexpr int32_t MainWindow = 0;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Primitives::KeyRoutingForm* FindOpen(int32_t winId)
 {

@@ -11,6 +11,7 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Root.h"
@@ -34,10 +35,7 @@ namespace {
 constexpr int32_t CircleRight = 940;
 constexpr int32_t CircleTop = 20;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/events/UserEvents.h"
 #include "core/persistent/PersistentData.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -26,10 +27,7 @@ constexpr int32_t BarIndent = 66;
 constexpr int32_t BarHeight = 10;
 constexpr int32_t BarRight = 434;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -22,10 +23,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // The column headers over the list: their text and left edge.
 struct Header {

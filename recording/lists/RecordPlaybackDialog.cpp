@@ -10,6 +10,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -36,10 +37,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t RecordingsSource = 22;
 constexpr int32_t VolumeShowMs = 2000;

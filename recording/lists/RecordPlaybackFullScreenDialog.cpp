@@ -9,6 +9,7 @@
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -20,10 +21,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t RepeatAll = 1;
 constexpr int32_t RepeatOne = 2;

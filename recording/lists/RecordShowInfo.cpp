@@ -2,6 +2,7 @@
 
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/View.h"
@@ -19,10 +20,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 Views::Text* SetUp(Views::Text* text, Kit::Rect bounds, Resources::FontStyle font, const Kit::String& placeholder)
 {

@@ -5,6 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/DB_RecordedInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -30,10 +31,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // The confirmed deletion of the focused recorded show.
 constexpr int32_t DeleteRecordedShow = 2;

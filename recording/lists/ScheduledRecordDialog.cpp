@@ -5,6 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/DB_ScheduledInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -32,10 +33,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // The confirmed deletion of the focused schedule.
 constexpr int32_t DeleteScheduledRecord = 3;

@@ -8,6 +8,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/options/OptionDialog.h"
@@ -26,10 +27,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // The labelled controls, top to bottom: where the label and the control sit,
 // the label, the help text and, for the option buttons, the option.

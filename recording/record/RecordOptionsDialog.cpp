@@ -6,6 +6,7 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -23,10 +24,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 struct Choice {
     const Resources::StringConstant* Text;

@@ -5,6 +5,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -25,10 +26,7 @@ namespace {
 using OptionDatabase::TextOf;
 using Form = NonMenuSystem::Form;
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t FrameShrink = 68;
 constexpr int32_t WaitingMs = 500;

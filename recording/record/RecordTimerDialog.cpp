@@ -9,6 +9,7 @@
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -32,10 +33,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 // The controls in their row, then Done: where each sits, its label, its help
 // and, for the option fields, the option it chooses.

@@ -5,6 +5,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -25,10 +26,7 @@ namespace Record {
 
 namespace {
 
-RuziRiv::Wrapper& Settings()
-{
-    return *MainApp::Wrapper.Get();
-}
+using MainApp::Settings;
 
 constexpr int32_t Layer = 0x20;
 constexpr int32_t StatusPeriodMs = 1000;
