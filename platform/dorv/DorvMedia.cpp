@@ -7,6 +7,7 @@
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/ProgramEntries.h"
 #include "platform/sim/Call.h"
+#include "platform/sim/SampleMedia.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstring>
 #include <dirent.h>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -138,8 +140,19 @@ int32_t TypeOfFile(const std::string& name)
     return 0;
 }
 
-// The regular files and folders of a folder (no links, nothing special), by
-// name, at most MaxFolderEntries.
+// The name a USB medium shows: the label of its volume, which the stick keeps
+// in the file Sim::VolumeLabelFile at its root, else its mount name.
+std::string VolumeLabel(const std::string& path, const char* mountName)
+{
+    std::string label;
+    std::getline(std::ifstream(path + "/" + Sim::VolumeLabelFile), label);
+    label = label.substr(0, 32);
+    const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
+    return label.empty() || !printable ? mountName : label;
+}
+
+// The regular files and folders of a folder (no links, nothing special, no
+// hidden names), by name, at most MaxFolderEntries.
 std::vector<DirEntry> ReadFolder(const std::string& path)
 {
     std::vector<DirEntry> entries;
@@ -147,7 +160,7 @@ std::vector<DirEntry> ReadFolder(const std::string& path)
     if (!dir)
         return entries;
     while (dirent* e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+        if (e->d_name[0] == '.')
             continue;
         struct stat info {};
         if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
@@ -506,7 +519,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
         Object medium;
         medium.Path = path;
         medium.Uri = std::string("file://") + MountFolder + "/" + name;
-        medium.Title = name;
+        medium.Title = VolumeLabel(path, name);
         medium.Folder = true;
         medium.Medium = true;
         media.push_back(NewObject(lib, medium));

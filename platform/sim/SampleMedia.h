@@ -4,6 +4,10 @@
 
 namespace Sim {
 
+// The file at the root of a simulated USB stick that holds its volume label
+// (one line), the name the media layer gives the stick; hidden from browsing.
+inline constexpr const char* VolumeLabelFile = ".volume-label";
+
 // Writes the simulated set's sample media into `folder` (made when missing):
 // Photos/ (PNG and JPEG pictures of known colours, one with EXIF data, one
 // tall, one damaged, one in a sub-folder), Music/ (WAV files, two with tags)

@@ -112,6 +112,16 @@ bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
            DB_CheckOut_Timer(id) == DB_OK;
 }
 
+// label "NAME": the disk's volume label, the name the media layer shows.
+bool LabelDisk(const std::vector<std::string>& w, const std::string& folder)
+{
+    if (w.size() != 2 || w[1].empty())
+        return false;
+    std::ofstream file(folder + "/" + Sim::VolumeLabelFile);
+    file << w[1] << "\n";
+    return static_cast<bool>(file);
+}
+
 }  // namespace
 
 namespace Velk {
@@ -155,6 +165,7 @@ void PlugInUsbDisk()
             continue;
         const bool ok = words[0] == "recording"  ? SeedRecording(words, today)
                         : words[0] == "schedule" ? SeedSchedule(words, today)
+                        : words[0] == "label"    ? LabelDisk(words, folder)
                                                  : false;
         if (!ok)
             std::fprintf(stderr, "sim: %s line %d not understood\n", path.c_str(), number);
