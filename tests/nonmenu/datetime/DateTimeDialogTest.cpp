@@ -253,8 +253,8 @@ TEST_F(DateTimeDialogTest, TheTimeEditorWritesThe24HourClock)
         {Kit::LanguageEnglish, {2012, 3, 1, 12, 5}, {KEY_RIGHT, KEY_UP}, "12:06 PM", 12, 6},
         {Kit::LanguageEnglish, {2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 PM", 13, 5},
         {Kit::LanguageEnglish, {2012, 3, 1, 0, 59}, {KEY_LEFT, KEY_UP}, "12:59 PM", 12, 59},
-        {Kit::LanguageFrench, {2012, 3, 1, 11, 5}, {KEY_UP}, "12:05 a.m.", 0, 5},
-        {Kit::LanguageSpanish, {2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 p.m.", 13, 5},
+        {Kit::LanguageFrench, {2012, 3, 1, 11, 5}, {KEY_UP}, "12:05 am", 0, 5},
+        {Kit::LanguageSpanish, {2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 pm", 13, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
