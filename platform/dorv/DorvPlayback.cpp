@@ -114,7 +114,7 @@ void ShowPicture(Player& p)
     Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", video ? 1 : 0);
     if (video) {
         const Track& track = found->second.Tracks[static_cast<size_t>(found->second.Current)];
-        Sim::VideoPicture::Instance().Show("Media: " + track.Title + " " + Clock(p.PositionMs),
+        Sim::VideoPicture::Instance().Show("Media: " + WithoutExtension(track.Title) + " " + Clock(p.PositionMs),
                                            static_cast<uint32_t>(found->second.Current + 1));
     }
 }
@@ -238,12 +238,9 @@ Playlist* Find(Player& p, int32_t handle)
     return found == p.Playlists.end() ? nullptr : &found->second;
 }
 
-// A track's title, as the playback record names it: a song's own title from
-// its tags, else the file's name without its extension.
 Track TrackOf(const Object& object)
 {
-    const std::string tagged = object.Type == BrowseTypeOf(MediaMusic) ? ReadWavTags(object.Path).Title : std::string();
-    return {object.Path, object.Uri, tagged.empty() ? WithoutExtension(object.Title) : tagged};
+    return {object.Path, object.Uri, object.Title};
 }
 
 void Answer(KitString* out, const std::string& text)
@@ -263,7 +260,7 @@ void PlayPushed(int32_t mediaType, const std::string& path, const std::string& u
     Playlist list;
     list.MediaType = mediaType;
     list.Mode = 4;
-    list.Tracks.push_back({path, uri, WithoutExtension(title)});
+    list.Tracks.push_back({path, uri, title});
     list.Current = 0;
     const int32_t handle = p.NextHandle++;
     p.Playlists[handle] = std::move(list);
