@@ -140,19 +140,18 @@ int32_t TypeOfFile(const std::string& name)
     return 0;
 }
 
-// The name a USB medium shows: the label of its volume, which the stick keeps
-// in the file Sim::VolumeLabelFile at its root, else its mount name.
+// The name a USB medium shows: the label of its volume, else its mount name.
 std::string VolumeLabel(const std::string& path, const char* mountName)
 {
     std::string label;
-    std::getline(std::ifstream(path + "/" + Sim::VolumeLabelFile), label);
+    std::getline(std::ifstream(path + Sim::VolumeLabelSuffix), label);
     label = label.substr(0, 32);
     const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
     return label.empty() || !printable ? mountName : label;
 }
 
-// The regular files and folders of a folder (no links, nothing special, no
-// hidden names), by name, at most MaxFolderEntries.
+// The regular files and folders of a folder (no links, nothing special), by
+// name, at most MaxFolderEntries.
 std::vector<DirEntry> ReadFolder(const std::string& path)
 {
     std::vector<DirEntry> entries;
@@ -160,7 +159,7 @@ std::vector<DirEntry> ReadFolder(const std::string& path)
     if (!dir)
         return entries;
     while (dirent* e = readdir(dir)) {
-        if (e->d_name[0] == '.')
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         struct stat info {};
         if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)

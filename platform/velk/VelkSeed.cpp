@@ -117,7 +117,7 @@ bool LabelDisk(const std::vector<std::string>& w, const std::string& folder)
 {
     if (w.size() != 2 || w[1].empty())
         return false;
-    std::ofstream file(folder + "/" + Sim::VolumeLabelFile);
+    std::ofstream file(folder + Sim::VolumeLabelSuffix);
     file << w[1] << "\n";
     return static_cast<bool>(file);
 }

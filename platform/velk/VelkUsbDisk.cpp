@@ -3,7 +3,6 @@
 #include "kit/system/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
-#include "platform/sim/SampleMedia.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
@@ -34,16 +33,13 @@ using namespace Velk;
 
 namespace {
 
-// Removes everything in the disk's folder but the volume's label, which a
-// new file system keeps; a link goes itself, never what it points to. The
-// folder stays.
+// Removes everything in the disk's folder; a link goes itself, never what it
+// points to. The folder stays.
 bool EmptyUsbDisk()
 {
     std::error_code error;
     bool ok = true;
     for (const auto& entry : std::filesystem::directory_iterator(Kit::ResolvePath(kUsbMount), error)) {
-        if (entry.path().filename() == Sim::VolumeLabelFile && entry.is_regular_file() && !entry.is_symlink())
-            continue;
         std::error_code removed;
         std::filesystem::remove_all(entry.path(), removed);
         ok = ok && !removed;

@@ -50,8 +50,8 @@ public:
 // not a printable line is no name.
 TEST_F(MediaServersTest, AStickIsNamedByItsVolumeLabel)
 {
-    std::ofstream(Medium("usba") + "/" + Sim::VolumeLabelFile) << "HOLIDAYS\n";
-    std::ofstream(Medium("usbb") + "/" + Sim::VolumeLabelFile) << "BAD\x01NAME\n";
+    std::ofstream(Medium("usba") + Sim::VolumeLabelSuffix) << "HOLIDAYS\n";
+    std::ofstream(Medium("usbb") + Sim::VolumeLabelSuffix) << "BAD\x01NAME\n";
     const std::vector<std::string> names = Media();
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0], "HOLIDAYS");
