@@ -14,6 +14,7 @@
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
 #include "kit/system/TimeLine.h"
+#include "kit/views/ShownTexts.h"
 #include "kit/views/TextFit.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "menus/classic/ClassicSubMenuItem.h"
@@ -125,6 +126,22 @@ void PrintValueRows()
     std::printf("values: %d rows\n", static_cast<int>(lines.size()));
     for (const std::string& line : lines)
         std::printf("value: %s\n", line.c_str());
+}
+
+// The texts on screen, in drawing order, after their count: what a test
+// compares between the menu languages. Line feeds are shown as "\n".
+void PrintShownTexts()
+{
+    std::vector<std::string> lines;
+    Views::ForEachShownText(rootObject.load(), [&lines](Views::Text* text) {
+        std::string line;
+        for (char c : text->OnGetString().ToUtf8())
+            line += c == '\n' ? std::string("\\n") : std::string(1, c);
+        lines.push_back(line);
+    });
+    std::printf("texts: %d shown\n", static_cast<int>(lines.size()));
+    for (const std::string& line : lines)
+        std::printf("text: \"%s\"\n", line.c_str());
 }
 
 // Opens a form of a class registered by name as a menu opens it: a
@@ -305,6 +322,13 @@ void ControlSurface::Start(std::function<void()> quit)
         Hooks_.Settle();
         return true;
     };
+    Hooks_.Commands["texts"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintShownTexts);
+        Hooks_.Settle();
+        return true;
+    };
     Hooks_.Commands["memory"] = [this, &display](const std::vector<std::string>& args) {
         if (!args.empty())
             return false;
@@ -376,9 +400,13 @@ void ControlSurface::Start(std::function<void()> quit)
         };
         step([&, found](Media::MediaWrapper* bridge) {
             int32_t medium = -1;
-            for (int32_t i = 0; i < bridge->GetMediumCount(); ++i)
-                if (bridge->GetMedium(i)->Name.ToUtf8() == parts[0])
+            // A stick is named by its mount name here, whatever its label.
+            const Kit::String mount = Kit::String::FromUtf8("/" + parts[0]);
+            for (int32_t i = 0; i < bridge->GetMediumCount(); ++i) {
+                Media::MediumDevice* device = bridge->GetMedium(i);
+                if (device->Name.ToUtf8() == parts[0] || device->Uri.View().ends_with(mount.View()))
                     medium = i;
+            }
             if (medium < 0)
                 *found = false;
             else

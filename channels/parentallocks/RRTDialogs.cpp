@@ -5,7 +5,10 @@
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "kit/views/Align.h"
 #include "lists/rating/RatingRegion.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
 #include <string>
@@ -42,6 +45,13 @@ RRTDimensionDialog::RRTDimensionDialog()
     OnSetFrameWidth(0);
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
+    EmptyText->OnSetFont(Fonts::MediumFont);
+    EmptyText->OnSetColor(Colors::StandardTextColor);
+    EmptyText->OnSetAlignH(Views::AlignCenter);
+    EmptyText->OnSetAlignV(Views::AlignMiddle);
+    EmptyText->OnSetString(Kit::String(Strings::NoDownloadableRatings.Get(Kit::GetLanguage())));
+    EmptyText->OnSetVisible(false);
+    Add(EmptyText);
     OnSetFocus(List);
 }
 
@@ -52,12 +62,22 @@ void RRTDimensionDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     List->FocusIndex = PayloadValue(parameter, List->FocusIndex);
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
     ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornRRTDimensionList::RowHeight, this);
+    const bool empty = List->OnGetItemNum() == 0;
+    EmptyText->OnSetVisible(empty);
+    if (empty) {
+        const Kit::Rect bounds = OnGetBounds();
+        OnSetBounds({bounds.Left, bounds.Top, bounds.Right,
+                     bounds.Bottom + List->OnGetItemInterval() + ListForm::ZornRRTDimensionList::RowHeight});
+    }
 }
 
 void RRTDimensionDialog::Refresh()
 {
     ZornWidgetClass::Refresh();
     PlaceList(this, List);
+    const Kit::Rect list = List->OnGetBounds();
+    EmptyText->OnSetBounds(
+        {list.Left, list.Top, OnGetSize().X - list.Left, list.Top + ListForm::ZornRRTDimensionList::RowHeight});
 }
 
 RRTLevelDialog::RRTLevelDialog()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/views/Text.h"
 #include "lists/rating/ZornRRTDimensionList.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
@@ -8,7 +9,8 @@ namespace ParentalLocks {
 // "DownLoadable U.S Rating" of the ratings-locks menu: the downloaded
 // region's dimensions; OK on one opens its levels (RRTLevelDialog), which
 // come back here on the same dimension. The dialog is as much shorter as its
-// list has rows to spare.
+// list has rows to spare; without a downloaded region it keeps one row's room
+// and says there that no rating has come.
 class RRTDimensionDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(ParentalLocks, RRTDimensionDialog, NonMenuSystem::ZornWidgetClass)
 public:
@@ -23,6 +25,7 @@ public:
     void Refresh() override;
 
     Kit::Ref<ListForm::ZornRRTDimensionList> List {this, Kit::New<ListForm::ZornRRTDimensionList>()};
+    Kit::Ref<Views::Text> EmptyText {this, Kit::New<Views::Text>()};
 };
 
 }  // namespace ParentalLocks

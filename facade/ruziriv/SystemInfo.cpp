@@ -209,9 +209,24 @@ SystemInfo::SystemInfo()
 {
     for (const RowSpec& spec : RuziRiv::Rows) {
         auto* row = Kit::New<Row>();
-        row->Caption = spec.Caption ? TextOf(spec.Caption) : Kit::String(spec.Fixed);
         row->Type = spec.Type;
         Rows.Append(row);
+    }
+    ReInit();
+}
+
+void SystemInfo::ReInit()
+{
+    // The captions in the menu language; once shown, a value row's caption
+    // is indented and ends in ": ".
+    for (int32_t index = 0; index < RowCount; ++index) {
+        const RowSpec& spec = RuziRiv::Rows[index];
+        Row* row = Rows.At(index);
+        if (!row)
+            continue;
+        row->Caption = spec.Caption ? TextOf(spec.Caption) : Kit::String(spec.Fixed);
+        if (Initialized && row->Type > 0)
+            row->Caption = Kit::String("  ") + row->Caption + Kit::String(": ");
     }
 }
 
@@ -231,9 +246,7 @@ void SystemInfo::Initialize()
     }
     Count = RowCount;
     Kit::Trace("Items: ", Count);
-    for (int32_t item = 0; item < Count; ++item)
-        if (Row* row = Items.At(item); row && row->Type > 0)
-            row->Caption = Kit::String("  ") + row->Caption + Kit::String(": ");
+    ReInit();
 }
 
 void SystemInfo::Refresh()

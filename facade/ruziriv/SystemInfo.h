@@ -26,6 +26,8 @@ public:
     // Once only: puts the rows in display order, shows all 45 and marks the
     // value rows' captions ("  Build Version: ").
     void Initialize();
+    // Takes the captions again in the menu language.
+    void ReInit() override;
     // Reloads every value from the settings object and the middleware.
     void Refresh();
 

@@ -2,17 +2,9 @@
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/runtime/Runtime.h"
+#include "resources/strings/Strings.h"
 
 namespace Wrapper {
-
-namespace {
-
-// The texts that follow a 12-hour time. They stand for the string constants
-// SID_AM and SID_PM of the Strings table.
-constexpr Kit::LangText AmText {"AM"};
-constexpr Kit::LangText PmText {"PM"};
-
-}  // namespace
 
 int32_t UniteChannelNum(int32_t major, int32_t minor)
 {
@@ -91,7 +83,7 @@ Kit::String GetTimeAMPM(int32_t hour24, int32_t minute)
 {
     const ClockHour hour = Convert24HourToAMPM(hour24);
     return Kit::String::FromInt(hour.Hour, 2, u'0') + ":" + Kit::String::FromInt(minute, 2, u'0') +
-           (hour.IsAM ? AmText : PmText).Get();
+           Kit::String((hour.IsAM ? Strings::SID_AM : Strings::SID_PM).Get(Kit::GetLanguage()));
 }
 
 Kit::Point GetCenterPosition(int32_t outerWidth, int32_t outerHeight, int32_t innerWidth, int32_t innerHeight)

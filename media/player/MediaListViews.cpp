@@ -55,9 +55,12 @@ void SetUpLine(Views::Rectangle& line, int32_t left, int32_t right, int32_t y)
     line.OnSetColor(Colors::DefaultOptionBgColor);
 }
 
+// The resolution line ends at x 938; it starts far enough left for
+// "Resolution: 1920 X 1080" in every menu language (from 820 it cut even
+// "Resolution: 640 X 480").
 void SetUpResolution(Views::Text& text)
 {
-    text.OnSetBounds({820, 330, 938, 354});
+    text.OnSetBounds({640, 330, 938, 354});
     text.OnSetFont(Fonts::EPGListFont);
     text.OnSetColor(Colors::White);
     text.OnSetAlignH(Views::AlignRight);

@@ -77,7 +77,9 @@ PhotoMultiView::PhotoMultiView()
     Add(NameText);
     PhotoGrid->OnSetOrigin({20, 82});
     Add(PhotoGrid);
-    SetUpText(*Caption, {100, 25, 229, 48});
+    // Right of the title bitmap, level with its line: at (100, 25) it crossed
+    // the line.
+    SetUpText(*Caption, {215, 18, 415, 42});
     Caption->OnSetString(OptionDatabase::TextOf(&Strings::SID_PHOTO_SELECT));
     Caption->OnSetAutoSize(true);
     Caption->OnSetVisible(false);

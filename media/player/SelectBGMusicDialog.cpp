@@ -12,6 +12,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "kit/views/Align.h"
 #include "media/data/MediaEvents.h"
 #include "media/players/PhotoSingleView.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -66,6 +67,14 @@ SelectBGMusicDialog::SelectBGMusicDialog()
     PathText->OnSetEllipsis(true);
     PathText->OnSetString(Kit::String());
     Add(PathText);
+    EmptyText->OnSetBounds(MusicList->OnGetBounds());
+    EmptyText->OnSetFont(Fonts::EPGListFont);
+    EmptyText->OnSetColor(Colors::White);
+    EmptyText->OnSetAlignH(Views::AlignCenter);
+    EmptyText->OnSetAlignV(Views::AlignMiddle);
+    EmptyText->OnSetString(OptionDatabase::TextOf(&Strings::SID_NO_APPLICABLE_MEDIA_FILES));
+    EmptyText->OnSetVisible(false);
+    Add(EmptyText);
     OnSetFocus(MusicList);
 }
 
@@ -75,7 +84,8 @@ void SelectBGMusicDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     Bridge().RequestBgmBrowse("/");
     UpdateFolderInfo();
     ShowHelp();
-    OnSetShowWaiting(1);
+    // Without a medium no answer comes: the list says so at once.
+    OnSetShowWaiting(Bridge().GetCurMedium() ? 1 : 0);
     UpdateList();
 }
 
@@ -108,13 +118,16 @@ void SelectBGMusicDialog::OnSetShowWaiting(int32_t value)
 void SelectBGMusicDialog::UpdateList()
 {
     UpdateFolderInfo();
-    if (!Bridge().IsBgmBrowseDataReady()) {
+    Media::MediaWrapper& media = Bridge();
+    if (!media.IsBgmBrowseDataReady()) {
         // The next page of the music folder brings the list back.
         MusicList->OnSetVisible(false);
+        EmptyText->OnSetVisible(!media.GetCurMedium());
         return;
     }
     MusicList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
     MusicList->OnSetVisible(true);
+    EmptyText->OnSetVisible(media.GetBgmItemCount() == 0);
     OnSetFocus(MusicList);
     OnSetShowWaiting(0);
 }

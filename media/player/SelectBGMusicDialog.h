@@ -52,6 +52,8 @@ public:
     Kit::Ref<ListForm::BGMList> MusicList {this, Kit::New<ListForm::BGMList>()};
     Kit::Ref<Views::Image> FolderIcon {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Text> PathText {this, Kit::New<Views::Text>()};
+    // Says so in the list's place when the medium offers no music.
+    Kit::Ref<Views::Text> EmptyText {this, Kit::New<Views::Text>()};
     int32_t ShowWaiting = -1;
 
 private:

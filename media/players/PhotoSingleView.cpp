@@ -30,7 +30,6 @@ Media::MediaWrapper& Bridge()
     return *Media::Wrapper.Get();
 }
 
-constexpr int16_t NotDecodable = 2;
 constexpr int16_t PictureDecoded = 1;
 constexpr int16_t PictureNoAnswer = 3;
 
@@ -108,6 +107,22 @@ void PhotoSingleView::ShowPushedPicture(const Kit::String& uri)
     auto* picture = Kit::New<Media::PictureDataItem>();
     picture->Uri = uri;
     show.DecodeItem(picture, show.CanvasA);
+}
+
+void PhotoSingleView::ShowPictureInfo(Media::PictureDataItem* picture)
+{
+    if (!picture || !Banner)
+        return;
+    if (!IsDMR) {
+        // The folder's position of the picture: a playlist holds only the
+        // folder's pictures, so its positions differ from the folder's when
+        // sub-folders come first.
+        Media::MediaWrapper& bridge = Bridge();
+        Media::ContainerDataSource* folder = bridge.currentBrowseDataSource;
+        Media::DataItem* entry = folder ? folder->SearchByUri(picture->Uri) : nullptr;
+        bridge.RequestMetadata(entry ? entry->UID : picture->UID);
+    }
+    Banner->UpdateResolution(picture->PictureWidth, picture->PictureHeight);
 }
 
 void PhotoSingleView::Close()
@@ -364,14 +379,12 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
             return this;
         case 11:
         case 14:
-            OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
-            if (Banner)
-                Banner->RefreshBannerInfo();
-            return this;
         case 27:
-            if (status->SubCode3 != 1)
+            if (status->Code == 27 && status->SubCode3 != 1)
                 break;
             OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
+            if (status->Code != 14)
+                ShowPictureInfo(show.CurrentItem.Get());
             if (Banner)
                 Banner->RefreshBannerInfo();
             return this;
@@ -386,19 +399,12 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
             Kit::Trace("Data item cannot be null");
             return this;
         }
-        if (item->PictureState != NotDecodable && Banner) {
-            if (!IsDMR) {
-                // The folder's position of the picture: a playlist holds only
-                // the folder's pictures, so its positions differ from the
-                // folder's when sub-folders come first.
-                Media::ContainerDataSource* folder = bridge.currentBrowseDataSource;
-                Media::DataItem* entry = folder ? folder->SearchByUri(item->Uri) : nullptr;
-                bridge.RequestMetadata(entry ? entry->UID : item->UID);
-            }
-            Banner->UpdateResolution(item->PictureWidth, item->PictureHeight);
-        }
         PictureShown = true;
         show.HandleEvent(event);
+        // A picture decoded again in place (turned) keeps the screen; any
+        // other waits until it becomes current.
+        if (item.Get() == show.CurrentItem.Get())
+            ShowPictureInfo(item);
         OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
         if (IsDMR) {
             if (item->PictureState != PictureNoAnswer) {
@@ -417,7 +423,9 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
         return this;
     }
     if (auto* metadata = Kit::Cast<Media::MetadataReadyEvent>(event)) {
-        if (metadata->Item && PictureShown && Banner)
+        // An answer for a picture no longer on screen is late: it is dropped.
+        Media::PictureDataItem* current = show.CurrentItem.Get();
+        if (metadata->Item && PictureShown && Banner && (!current || current->Uri == metadata->Item->Uri))
             Banner->UpdateMetadata(metadata->Item);
         return this;
     }

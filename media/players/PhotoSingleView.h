@@ -68,6 +68,11 @@ private:
     void ShowBanner(int32_t ms);
     // Decodes the picture a controller pushed into the first canvas.
     void ShowPushedPicture(const Kit::String& uri);
+    // The banner's resolution and (through the media layer's metadata) file
+    // size of the picture on screen. A slide show decodes the next picture
+    // while the current one shows, so the banner follows the picture that
+    // became current, not the one that was decoded.
+    void ShowPictureInfo(Media::PictureDataItem* picture);
     bool BannerVisible();
 };
 

@@ -77,6 +77,14 @@ SelectMediaControllerDialog::SelectMediaControllerDialog()
     DoneButton->OnActivate = Kit::SlotOf(this, &SelectMediaControllerDialog::DoDone);
     DoneButton->OnFocus = Kit::SlotOf(this, &SelectMediaControllerDialog::UpdateHelp);
     Add(DoneButton);
+    EmptyText->OnSetBounds(ControllerList->OnGetBounds());
+    EmptyText->OnSetFont(Fonts::MediumFont);
+    EmptyText->OnSetColor(Colors::White);
+    EmptyText->OnSetAlignH(Views::AlignCenter);
+    EmptyText->OnSetAlignV(Views::AlignMiddle);
+    EmptyText->OnSetString(Text(Strings::NoMediaControllers));
+    EmptyText->OnSetVisible(false);
+    Add(EmptyText);
     OnSetFocus(ControllerList);
 }
 
@@ -99,6 +107,7 @@ void SelectMediaControllerDialog::InitList()
 {
     Kit::NoCollection holding;
     ControllerList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    EmptyText->OnSetVisible(Media::Wrapper.Get()->GetMediaControllorCount() == 0);
 }
 
 void SelectMediaControllerDialog::UpdateHelp(Kit::XObject* sender)

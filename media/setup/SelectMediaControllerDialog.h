@@ -29,6 +29,9 @@ public:
     Kit::Ref<Views::Text> MacHeading {this, Kit::New<Views::Text>()};
     Kit::Ref<ListForm::MediaControllerList> ControllerList {this, Kit::New<ListForm::MediaControllerList>()};
     Kit::Ref<RuziRiv::Button> DoneButton {this, Kit::New<RuziRiv::Button>()};
+    // Says so in the list's place while the media service has seen no
+    // controller.
+    Kit::Ref<Views::Text> EmptyText {this, Kit::New<Views::Text>()};
 };
 
 }  // namespace MediaPlayer

@@ -72,22 +72,22 @@ enum RecordLine : int32_t {
 };
 
 const std::array<RowEntry, 11> RecordRows {{
-    {nullptr, "Program Guide", Dialog, Guide, 0},
-    {nullptr, "Manual Schedule", Dialog, TimerDialog, 1},
-    {nullptr, "Upcoming Recordings", Dialog, {&Record::ScheduledRecordDialog::ClassOf}, 0},
-    {nullptr, "Recording History", Dialog, {&Record::RecordedShowsDialog::ClassOf}, 0},
+    {&Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
+    {&Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog, 1},
+    {&Strings::RecordMenuUpcoming, nullptr, Dialog, {&Record::ScheduledRecordDialog::ClassOf}, 0},
+    {&Strings::RecordMenuHistory, nullptr, Dialog, {&Record::RecordedShowsDialog::ClassOf}, 0},
     {&Strings::RecordMenuUSBDiskStatus, nullptr, Dialog, {nullptr, "Record::USBDiskStatusDialog"}, 0},
-    {nullptr, "USB Speed Check", Dialog, {nullptr, "Record::USBSpeedCheckDialog"}, 0},
-    {nullptr, "USB Disk Format", Dialog, {nullptr, USBDiskFormatName}, 0},
-    {nullptr, "Record All Tuner1", Value, None, RuziRiv::OPTION_TYPE_TUNER1_RECORD_ALL},
-    {nullptr, "Record All Tuner2", Value, None, RuziRiv::OPTION_TYPE_TUNER2_RECORD_ALL},
+    {&Strings::RecordMenuUSBSpeedCheck, nullptr, Dialog, {nullptr, "Record::USBSpeedCheckDialog"}, 0},
+    {&Strings::RecordMenuUSBDiskFormat, nullptr, Dialog, {nullptr, USBDiskFormatName}, 0},
+    {&Strings::RecordMenuRecordAllTuner1, nullptr, Value, None, RuziRiv::OPTION_TYPE_TUNER1_RECORD_ALL},
+    {&Strings::RecordMenuRecordAllTuner2, nullptr, Value, None, RuziRiv::OPTION_TYPE_TUNER2_RECORD_ALL},
     {&Strings::TimeshiftMenuDuration, nullptr, Value, None, RuziRiv::OPTION_TYPE_TIMESHIFT_DURATION},
     {&Strings::TimeshiftMenuStatus, nullptr, Dialog, {nullptr, "Record::TimeshiftStatusDialog"}, 0},
 }};
 
 const std::array<RowEntry, 2> ScheduleRows {{
-    {nullptr, "Program Guide", Dialog, Guide, 0},
-    {nullptr, "Manual Schedule", Dialog, TimerDialog, 1},
+    {&Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
+    {&Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog, 1},
 }};
 
 bool IsTunerSource(int32_t type)
@@ -126,7 +126,7 @@ ClassicScheduleRecordMenu::ClassicScheduleRecordMenu()
     BuildRows(ScheduleRows);
     OnSetMenuLevel(3);
     OnSetPrevState(&ClassicRecordMenu::ClassOf());
-    OnSetLabelstring("Record - Schedule Recordings");
+    SetTitle(&Strings::MainMenuRecord, &Strings::RecordMenuScheduleRecordings);
 }
 
 void ClassicScheduleRecordMenu::ActivateManualSchedule(ClassicSubMenu* menu, ClassicSubMenuItem* row)

@@ -31,7 +31,7 @@ void CentreInfo(NetworkWidgetClass* page)
 
 // What the WPS waiting pages share: busy, asking before a cancel, two minutes.
 template <class Page>
-void SetUpWaitingPage(Page* page, const Resources::StringConstant* caption, const char* info)
+void SetUpWaitingPage(Page* page, const Resources::StringConstant* caption, const Kit::String& info)
 {
     // Wider and taller than 470 x 130, so that the texts fit without shrinking
     // the font.
@@ -83,7 +83,7 @@ Structures::WLAN_Info* ChosenAccessPoint()
 EasySetupPBC::EasySetupPBC()
 {
     SetUpWaitingPage(this, &Strings::SID_EASY_SETUP_PBC,
-                     "Push the appropriate button on your AP.\nPlease wait until the AP has been found.");
+                     Kit::String("Push the appropriate button on your AP.\nPlease wait until the AP has been found."));
 }
 
 void EasySetupPBC::OnSetAP_Num(int32_t value)
@@ -146,7 +146,7 @@ void EasySetupPBC::DoCancel()
 
 EasySetupPIN::EasySetupPIN()
 {
-    SetUpWaitingPage(this, &Strings::SID_EASY_SETUP_PIN, "Please wait until setup is complete.");
+    SetUpWaitingPage(this, &Strings::SID_EASY_SETUP_PIN, TextOf(&Strings::SID_WAIT_UNTIL_SETUP_COMPLETE_MSG));
 }
 
 void EasySetupPIN::OnSetAP_Status(int32_t value)

@@ -177,9 +177,12 @@ void DateTimeDialog::UpdateTimeSettings(int32_t hour, int32_t minute, const Kit:
     TimeButton->OnSetText(Kit::String::FromInt(hour, 2, u'0') + ":" + Kit::String::FromInt(minute, 2, u'0') + " " +
                           ampm);
     CurrentTime->Minute = minute;
-    if (ampm == Kit::String("AM") && hour == 12)
+    // The spinner hands over its text in the menu language.
+    const bool am = ampm == Kit::String("AM") || ampm == OptionDatabase::TextOf(&Strings::SID_AM);
+    const bool pm = ampm == Kit::String("PM") || ampm == OptionDatabase::TextOf(&Strings::SID_PM);
+    if (am && hour == 12)
         CurrentTime->Hour = 0;
-    else if (ampm == Kit::String("PM") && hour >= 1 && hour <= 11)
+    else if (pm && hour >= 1 && hour <= 11)
         CurrentTime->Hour = hour + 12;
     else
         CurrentTime->Hour = hour;

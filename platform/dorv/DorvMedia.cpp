@@ -7,6 +7,7 @@
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/ProgramEntries.h"
 #include "platform/sim/Call.h"
+#include "platform/sim/SampleMedia.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/sim/Worker.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <cstring>
 #include <dirent.h>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -145,6 +147,16 @@ int32_t TypeOfFile(const std::string& name)
         if (ext == e)
             return 3;
     return 0;
+}
+
+// The name a USB medium shows: the label of its volume, else its mount name.
+std::string VolumeLabel(const std::string& path, const char* mountName)
+{
+    std::string label;
+    std::getline(std::ifstream(path + Sim::VolumeLabelSuffix), label);
+    label = label.substr(0, 32);
+    const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
+    return label.empty() || !printable ? mountName : label;
 }
 
 // The regular files and folders of a folder (no links, nothing special), by
@@ -517,7 +529,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
         Object medium;
         medium.Path = path;
         medium.Uri = std::string("file://") + MountFolder + "/" + name;
-        medium.Title = name;
+        medium.Title = VolumeLabel(path, name);
         medium.Folder = true;
         medium.Medium = true;
         media.push_back(NewObject(lib, medium));

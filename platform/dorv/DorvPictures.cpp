@@ -126,17 +126,38 @@ RecentPictures& Recent()
 
 // ---- Canvases
 
+// Where a picture stands on a canvas, in canvas pixels.
+struct Area {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Where a picture of that size stands on a canvas: scaled to fit and centred.
+// A size of nothing stands for the whole canvas.
+Area FittedArea(int pictureWidth, int pictureHeight, int canvasWidth, int canvasHeight)
+{
+    if (pictureWidth <= 0 || pictureHeight <= 0)
+        return {0, 0, canvasWidth, canvasHeight};
+    Area area;
+    FitSize(pictureWidth, pictureHeight, canvasWidth, canvasHeight, true, area.Width, area.Height);
+    area.Left = (canvasWidth - area.Width) / 2;
+    area.Top = (canvasHeight - area.Height) / 2;
+    return area;
+}
+
 // Draws the picture into the canvas, fitted and centred on black; a picture
 // already at its fitted size is copied as it is.
 void DrawFitted(const Picture& picture, const KitPixels& canvas)
 {
     for (int y = 0; y < canvas.Height; ++y)
         std::fill_n(canvas.Pixels + static_cast<ptrdiff_t>(y) * canvas.Stride, canvas.Width, Black);
-    int width = 0;
-    int height = 0;
-    FitSize(picture.Width, picture.Height, canvas.Width, canvas.Height, true, width, height);
-    const int left = (canvas.Width - width) / 2;
-    const int top = (canvas.Height - height) / 2;
+    const Area area = FittedArea(picture.Width, picture.Height, canvas.Width, canvas.Height);
+    const int left = area.Left;
+    const int top = area.Top;
+    const int width = area.Width;
+    const int height = area.Height;
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(int64_t {y} * picture.Height / height);
         uint32_t* out = canvas.Pixels + static_cast<ptrdiff_t>(top + y) * canvas.Stride + left;
@@ -417,23 +438,26 @@ extern "C" int32_t DorvGuiRotateImage(void* dorv, KitObject canvas, int32_t* wid
 {
     Sim::Call call("DorvGuiRotateImage", dorv, canvas, width ? *width : 0, height ? *height : 0, angle);
     if (call.Run() && width && height && angle % 90 == 0) {
-        // The canvas's picture turned clockwise, fitted into the canvas again.
+        // The picture on the canvas turned clockwise and fitted into the
+        // canvas again: only the picture turns, not the bands beside it, so
+        // an upright picture fills the canvas's height as the first one did.
         auto* lock = Entry<int32_t(KitObject, KitPixels*)>("KitCanvasLock");
         auto* unlock = Entry<void(KitObject)>("KitCanvasUnlock");
         KitPixels pixels {};
         const int turns = (angle / 90) % 4;
         if (turns != 0 && canvas && lock && unlock && lock(canvas, &pixels) == 0) {
+            const Area shown = FittedArea(*width, *height, pixels.Width, pixels.Height);
             Picture turned;
             const bool quarter = turns % 2 == 1;
-            turned.Width = quarter ? pixels.Height : pixels.Width;
-            turned.Height = quarter ? pixels.Width : pixels.Height;
+            turned.Width = quarter ? shown.Height : shown.Width;
+            turned.Height = quarter ? shown.Width : shown.Height;
             turned.Argb.resize(static_cast<size_t>(turned.Width) * turned.Height);
-            for (int y = 0; y < pixels.Height; ++y)
-                for (int x = 0; x < pixels.Width; ++x) {
-                    const int tx = turns == 1 ? pixels.Height - 1 - y : turns == 2 ? pixels.Width - 1 - x : y;
-                    const int ty = turns == 1 ? x : turns == 2 ? pixels.Height - 1 - y : pixels.Width - 1 - x;
+            for (int y = 0; y < shown.Height; ++y)
+                for (int x = 0; x < shown.Width; ++x) {
+                    const int tx = turns == 1 ? shown.Height - 1 - y : turns == 2 ? shown.Width - 1 - x : y;
+                    const int ty = turns == 1 ? x : turns == 2 ? shown.Height - 1 - y : shown.Width - 1 - x;
                     turned.Argb[static_cast<size_t>(ty) * turned.Width + tx] =
-                        pixels.Pixels[static_cast<ptrdiff_t>(y) * pixels.Stride + x];
+                        pixels.Pixels[static_cast<ptrdiff_t>(shown.Top + y) * pixels.Stride + shown.Left + x];
                 }
             DrawFitted(FitPicture(turned, pixels.Width, pixels.Height, true), pixels);
             unlock(canvas);

@@ -4,6 +4,11 @@
 
 namespace Sim {
 
+// A simulated USB stick's volume label (one line), the name the media layer
+// gives the stick, is kept beside the stick's folder, in the file of the
+// folder's name with this suffix; formatting the stick keeps it.
+inline constexpr const char* VolumeLabelSuffix = ".label";
+
 // Writes the simulated set's sample media into `folder` (made when missing):
 // Photos/ (PNG and JPEG pictures of known colours, one with EXIF data, one
 // tall, one damaged, one in a sub-folder), Music/ (WAV files, two with tags)

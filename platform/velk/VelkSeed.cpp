@@ -117,6 +117,16 @@ bool SeedSchedule(const std::vector<std::string>& w, int64_t today)
            DB_CheckOut_Timer(id) == DB_OK;
 }
 
+// label "NAME": the disk's volume label, the name the media layer shows.
+bool LabelDisk(const std::vector<std::string>& w, const std::string& folder)
+{
+    if (w.size() != 2 || w[1].empty())
+        return false;
+    std::ofstream file(folder + Sim::VolumeLabelSuffix);
+    file << w[1] << "\n";
+    return static_cast<bool>(file);
+}
+
 }  // namespace
 
 namespace Velk {
@@ -128,6 +138,18 @@ void PlugInUsbDisk()
     if (lstat(folder.c_str(), &info) == 0)
         return;  // plugged in before: it keeps what it holds
     Kit::MakeDirectories(folder);
+    // The stick's name first: the media layer may list the stick as soon as
+    // its folder is there.
+    const std::string path = Sim::DataDirectory() + "/recordings.txt";
+    std::vector<std::vector<std::string>> lines;
+    {
+        std::ifstream file(path);
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(Sim::DataWords(line));
+    }
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (!lines[n].empty() && lines[n][0] == "label" && !LabelDisk(lines[n], folder))
+            std::fprintf(stderr, "sim: %s line %zu not understood\n", path.c_str(), n + 1);
     // The sample media come along: copied from the data folder, or written
     // afresh when the build has not made them there.
     const std::string media = Sim::DataDirectory() + "/media";
@@ -146,26 +168,20 @@ void PlugInUsbDisk()
         if (lstat(media.c_str(), &info) == 0 ? !Sim::CopyTree(media, shared) : !Sim::WriteSampleMedia(shared))
             std::fprintf(stderr, "sim: the sample media could not be put on %s\n", shared.c_str());
     }
-    const std::string path = Sim::DataDirectory() + "/recordings.txt";
-    std::ifstream file(path);
-    if (!file)
-        return;
     const int64_t now = Tv().LocalSeconds();
     const int64_t today = now - ((now % kDay) + kDay) % kDay;
     // One transaction for the whole file: one each would wait for the disk
     // to sync two dozen times while the new set starts.
     Database().Transaction([&] {
-        int number = 0;
-        for (std::string line; std::getline(file, line);) {
-            ++number;
-            const auto words = Sim::DataWords(line);
-            if (words.empty() || words[0][0] == '#')
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const auto& words = lines[n];
+            if (words.empty() || words[0][0] == '#' || words[0] == "label")
                 continue;
             const bool ok = words[0] == "recording"  ? SeedRecording(words, today)
                             : words[0] == "schedule" ? SeedSchedule(words, today)
                                                      : false;
             if (!ok)
-                std::fprintf(stderr, "sim: %s line %d not understood\n", path.c_str(), number);
+                std::fprintf(stderr, "sim: %s line %zu not understood\n", path.c_str(), n + 1);
         }
         return true;
     });

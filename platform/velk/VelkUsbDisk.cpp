@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -75,6 +76,23 @@ int32_t VELK_Delete_File(const char* path)
     return call.Return(unlink(resolved.c_str()) == 0 ? VELK_OK : VELK_ERROR_NOT_FOUND);
 }
 
+namespace {
+
+// A recording's file here holds a line in place of its stream: its size is
+// that of a full broadcast stream (19.39 Mbit/s) for as long as it recorded,
+// or has recorded so far. Nothing for a file that is not a recording.
+std::optional<uint64_t> RecordingBytes(const std::string& path)
+{
+    constexpr uint64_t StreamBytesPerSecond = 19392658 / 8;
+    Sim::Database::Statement query(Database(), "SELECT start, duration FROM recorded WHERE path = ?");
+    if (!query.Bind(path).Next())
+        return std::nullopt;
+    const int64_t seconds = query.Int(1) > 0 ? query.Int(1) : Tv().LocalSeconds() - query.Int(0);
+    return static_cast<uint64_t>(std::max<int64_t>(seconds, 0)) * StreamBytesPerSecond;
+}
+
+}  // namespace
+
 int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
 {
     Sim::Call call("VELK_Get_File_Size", Sim::Text {path, VELK_FILE_PATH_SIZE}, size);
@@ -87,7 +105,8 @@ int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
         else if (stat(resolved.c_str(), &info) != 0)
             result = VELK_ERROR_NOT_FOUND;
         else {
-            const uint64_t bytes = static_cast<uint64_t>(info.st_size);
+            const uint64_t bytes =
+                RecordingBytes(Bounded(path, VELK_FILE_PATH_SIZE - 1)).value_or(static_cast<uint64_t>(info.st_size));
             size[0] = static_cast<uint32_t>(bytes);
             size[1] = static_cast<uint32_t>(bytes >> 32);
         }

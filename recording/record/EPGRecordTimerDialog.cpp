@@ -6,6 +6,8 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "facade/optiondb/OptionTexts.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Settings.h"
@@ -125,7 +127,7 @@ EPGRecordTimerDialog::EPGRecordTimerDialog()
         }
         Add(control);
     }
-    TypeButton->OnSetValueString("Everyday");
+    TypeButton->OnSetValueString(OptionDatabase::TextOf(&OptionTexts::TimesEveryday));
     StartEarlyButton->OnSetValueString("On Time");
     EndDelayButton->OnSetValueString("On Time");
     ActiveBox->OnActivate = Kit::SlotOf(this, &EPGRecordTimerDialog::SetTimerActive);

@@ -40,15 +40,14 @@ struct Target {
     const char* Name = nullptr;
 };
 
-// One member of the family: its constructed size, caption, text, button
-// label (null: the base's Cancel) and where back and on lead.
+// One member of the family: its constructed size, caption, text (null:
+// none), button label (null: the base's Cancel) and where back and on lead.
 struct NoticeRow {
     const char* Class;
     int32_t Width, Height;
-    const char* Caption;
-    const char* Warning;
+    const Resources::StringConstant* Caption;
+    const Resources::StringConstant* Warning;
     const Resources::StringConstant* Label;
-    const char* FixedLabel;
     Target Prev, Next;
     bool Shortcut;
 };
@@ -57,38 +56,40 @@ constexpr Target RecordMenu {Form::ClassicRecordMenu, nullptr};
 constexpr Target Nowhere {};
 
 const NoticeRow Notices[] = {
-    {"Record::USBDiskStatusDialog", 430, 340, "USB Disk Status", "", &Strings::SID_OK, nullptr, RecordMenu, RecordMenu,
-     true},
-    {"Record::USBDiskErrorDialog", 450, 250, "USB Disk Error",
-     "USB Disk is not mounted, please check if USB disk is inserted.", &Strings::SID_OK, nullptr, Nowhere, RecordMenu,
-     true},
+    {"Record::USBDiskStatusDialog", 430, 340, &Strings::RecordMenuUSBDiskStatus, nullptr, &Strings::SID_OK, RecordMenu,
+     RecordMenu, true},
+    {"Record::USBDiskErrorDialog", 450, 250, &Strings::USBDiskError, &Strings::USBDiskNotMounted, &Strings::SID_OK,
+     Nowhere, RecordMenu, true},
     {"Record::USBDiskFormatDialog",
      530,
      220,
-     "USB Disk Format",
-     "Formatting will erase ALL data on this disk. To format the disk, select Start, to exit, select Cancel.",
+     &Strings::RecordMenuUSBDiskFormat,
+     &Strings::USBDiskFormatWarning,
      &Strings::SID_START,
-     nullptr,
      RecordMenu,
      {Form::Count, "Record::USBDiskFormatStatusDialog"},
      true},
-    {"Record::USBDiskFormatStatusDialog", 450, 240, "USB Disk Format Status",
-     "Now USB disk is formatting, maybe it will take a long time, please wait until it finished, don't stop it and "
-     "implement other operations!",
-     &Strings::SID_OK, nullptr, Nowhere, Nowhere, false},
+    {"Record::USBDiskFormatStatusDialog", 450, 240, &Strings::USBDiskFormatStatus, &Strings::USBDiskFormatting,
+     &Strings::SID_OK, Nowhere, Nowhere, false},
     {"Record::USBSpeedCheckDialog",
      530,
      220,
-     "USB Speed Test",
-     "",
+     &Strings::USBSpeedTest,
      nullptr,
-     "Test",
+     &Strings::USBSpeedTestButton,
      RecordMenu,
      {Form::Count, "Record::USBSpeedCheckStatusDialog"},
      true},
-    {"Record::USBSpeedCheckStatusDialog", 450, 240, "USB Speed Check Status", "Read/Write Speed:     ---",
-     &Strings::SID_CANCEL, nullptr, RecordMenu, Nowhere, true},
+    {"Record::USBSpeedCheckStatusDialog", 450, 240, &Strings::USBSpeedCheckStatus, nullptr, &Strings::SID_CANCEL,
+     RecordMenu, Nowhere, true},
 };
+
+// The speed line: its label, five blanks and the speed ("---" before the
+// result).
+Kit::String SpeedLine(const Kit::String& speed)
+{
+    return TextOf(&Strings::USBSpeedReadWrite) + "     " + speed;
+}
 
 const NoticeRow* RowOf(const char* name)
 {
@@ -107,7 +108,7 @@ const Kit::Class* ClassOf(const Target& target)
 
 Kit::String LabelOf(const NoticeRow& row)
 {
-    return row.Label ? TextOf(row.Label) : Kit::String(row.FixedLabel);
+    return TextOf(row.Label);
 }
 
 // The settings every member takes from its row.
@@ -115,9 +116,9 @@ template <class Dialog>
 void Apply(Dialog& dialog, const NoticeRow& row)
 {
     dialog.OnSetBounds({0, 0, row.Width - FrameShrink, row.Height - FrameShrink});
-    dialog.OnSetCaption(Kit::String(row.Caption));
-    if (row.Warning[0])
-        dialog.OnSetWarningInfo(Kit::String(row.Warning));
+    dialog.OnSetCaption(TextOf(row.Caption));
+    if (row.Warning)
+        dialog.OnSetWarningInfo(TextOf(row.Warning));
     else
         dialog.Warning->OnSetString(Kit::String());
     dialog.OnSetPrevState(ClassOf(row.Prev));
@@ -179,8 +180,9 @@ void RecordStatusDialog::EnterNextState()
 USBDiskStatusDialog::USBDiskStatusDialog()
 {
     SetUp("Record::USBDiskStatusDialog");
-    static const char* const Names[RowCount] = {
-        "Total Space:", "Available Space:", "File System Type:", "USB Qualification:"};
+    static const Resources::StringConstant* const Names[RowCount] = {
+        &Strings::USBDiskTotalSpace, &Strings::USBDiskAvailableSpace, &Strings::USBDiskFileSystem,
+        &Strings::USBDiskQualification};
     for (int32_t i = 0; i < RowCount; ++i) {
         const int32_t top = 66 + 40 * i;
         auto* label = Kit::New<Views::Text>();
@@ -188,7 +190,7 @@ USBDiskStatusDialog::USBDiskStatusDialog()
         // Each line as high as the face's ascent and descent.
         label->OnSetBounds({36, top - 1, 222, top + 23});
         value->OnSetBounds({226, top - 1, OnGetSize().X - 10, top + 23});
-        label->OnSetString(Kit::String(Names[i]));
+        label->OnSetString(TextOf(Names[i]));
         value->OnSetString("---");
         for (Views::Text* text : {label, value}) {
             text->OnSetFont(Fonts::EPGListFont);
@@ -312,7 +314,7 @@ void RecordProgressDialog::PlaceProgressLine()
 USBDiskFormatStatusDialog::USBDiskFormatStatusDialog()
 {
     SetUp("Record::USBDiskFormatStatusDialog");
-    Word = "Formatting";
+    Word = TextOf(&Strings::USBDiskFormattingWord);
     ProgressLeft = 146 - FrameShrink / 2;
     // The hidden button gives up the focus too: keys reach the dialog itself,
     // which keeps them all, instead of an OK key activating the button.
@@ -346,7 +348,7 @@ void USBDiskFormatStatusDialog::OnSetWarningInfo(Kit::String text)
 void USBDiskFormatStatusDialog::FormatFinished(bool succeeded)
 {
     Finished = true;
-    ShowResult(Kit::String(succeeded ? "Format is successful!" : "Format is failed!"));
+    ShowResult(TextOf(succeeded ? &Strings::USBDiskFormatDone : &Strings::USBDiskFormatFailed));
     if (succeeded) {
         OnSetPrevState(NonMenuSystem::FormClass(NonMenuSystem::Form::ClassicRecordMenu));
         IsShortcut = true;
@@ -377,7 +379,8 @@ Kit::XObject* USBDiskFormatStatusDialog::HandleEvent(Core::Event* event)
 USBSpeedCheckStatusDialog::USBSpeedCheckStatusDialog()
 {
     SetUp("Record::USBSpeedCheckStatusDialog");
-    Word = "Testing";
+    OnSetWarningInfo(SpeedLine("---"));
+    Word = TextOf(&Strings::USBSpeedTestingWord);
     ProgressLeft = 156 - FrameShrink / 2;
     OkButton->OnActivate = Kit::SlotOf(this, &USBSpeedCheckStatusDialog::EnterPrevStateSlot);
     WaitingSlot();
@@ -411,10 +414,9 @@ Kit::XObject* USBSpeedCheckStatusDialog::HandleEvent(Core::Event* event)
 {
     if (auto* result = Kit::Cast<Events::PVRPerfStatusEvent>(event)) {
         Settings().LastUSBSpeed = static_cast<int32_t>(result->Speed);
-        OnSetWarningInfo(Kit::String("Read/Write Speed:     ") + Kit::String::FromInt(Settings().LastUSBSpeed) +
-                         "MB/s");
+        OnSetWarningInfo(SpeedLine(Kit::String::FromInt(Settings().LastUSBSpeed) + "MB/s"));
         OnSetYesButtonLabel(TextOf(&Strings::SID_OK));
-        ShowResult("Testing is finished.");
+        ShowResult(TextOf(&Strings::USBSpeedTestDone));
     }
     return RecordProgressDialog::HandleEvent(event);
 }

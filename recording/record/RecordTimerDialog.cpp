@@ -5,6 +5,7 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/optiondb/OptionTexts.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
@@ -54,11 +55,7 @@ const ControlRow Rows[RowCount] = {
     {{270, 90, 380, 117}, &Strings::SID_DATE, "Jan 30, 2011", &Strings::TimerHelpDate, 0},
     {{390, 90, 470, 117}, &Strings::Time, "12:00PM", &Strings::TimerHelpTime, 0},
     {{480, 90, 550, 117}, &Strings::Duration, "1:00", &Strings::TimerHelpDuration, 0},
-    {{560, 90, 670, 117},
-     &Strings::SID_TYPE,
-     "Everyday",
-     &Strings::TimerHelpType,
-     RuziRiv::OPTION_TYPE_TIMER_TIMES_TYPE},
+    {{560, 90, 670, 117}, &Strings::SID_TYPE, "", &Strings::TimerHelpType, RuziRiv::OPTION_TYPE_TIMER_TIMES_TYPE},
     {{420, 190, 530, 217}, nullptr, "", &Strings::TimerHelpDone, 0},
 };
 
@@ -140,7 +137,8 @@ RecordTimerDialog::RecordTimerDialog()
         ::Button::ButtonClass* control = Control(row);
         control->OnSetBounds(Rows[row].Bounds);
         if (row != ActiveRow && row != DoneRow) {
-            control->OnSetText(Rows[row].InitialText);
+            control->OnSetText(row == TypeRow ? OptionDatabase::TextOf(&OptionTexts::TimesEveryday)
+                                              : Kit::String(Rows[row].InitialText));
             control->OnActivate = Kit::SlotOf(this, &RecordTimerDialog::DoActivate);
         }
         control->OnFocus = Kit::SlotOf(this, &RecordTimerDialog::DoFocus);

@@ -381,4 +381,27 @@ TEST_F(RatingLimitsTest, TheDimensionAndLevelDialogsFitTheirRowsAndComeBackOnThe
     EXPECT_EQ(row->Dimension, 2);
 }
 
+// Without a downloaded region the dimension list has nothing: the dialog keeps
+// one row's room and says so there.
+TEST_F(RatingLimitsTest, TheDimensionDialogWithoutARegionSaysSo)
+{
+    const struct {
+        int32_t Region;
+        bool Notice;
+    } cases[] = {{5, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Region);
+        CloseAll();
+        Region(c.Region);
+        Kit::Pin<ParentalLocks::RRTDimensionDialog> dimensions = OpenFromMenu<ParentalLocks::RRTDimensionDialog>();
+        ASSERT_NE(dimensions.Get(), nullptr);
+        EXPECT_EQ(dimensions->EmptyText->OnGetVisible(), c.Notice);
+        if (c.Notice) {
+            const Kit::Rect notice = dimensions->EmptyText->OnGetBounds();
+            EXPECT_LE(notice.Bottom, dimensions->OnGetSize().Y) << "the notice lies inside the dialog";
+            EXPECT_FALSE(dimensions->EmptyText->GetFit().Clipped());
+        }
+    }
+}
+
 }  // namespace

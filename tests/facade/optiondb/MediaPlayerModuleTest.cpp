@@ -168,7 +168,7 @@ TEST_F(MediaPlayerModuleTest, TextsFollowTheMenuLanguageExceptFixedTexts)
     const Case cases[] = {
         {Kit::LanguageFrench, 0x86000001, "Trier", "Nom du fichier"},
         {Kit::LanguageSpanish, 0x86000001, "Ordenar", "Nombre de archivo"},
-        {Kit::LanguageFrench, 0x86000007, "Arrêt automatique", "Off"},
+        {Kit::LanguageFrench, 0x86000007, "Arrêt automatique", "Désactivé"},
         {Kit::LanguageSpanish, 0x86000004, "Repeat", "Desactivado"},
         {Kit::LanguageFrench, 0x8600000B, "Mode de navigation", "Thumbnail"},
         {Kit::LanguageSpanish, 0x8600000F, "Sort", "Time DESC"},

@@ -179,7 +179,7 @@ TEST_F(PreferencesModule1Test, TextsFollowTheMenuLanguageExceptFixedTexts)
     Settings->OnSetInputLock(0);
     Settings->OnSetPowerLed(1);
     ExpectTextsByLanguage({
-        {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_INPUT_LOCK, "Verrouillage de l'entrée", "Off"},
+        {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_INPUT_LOCK, "Verrouillage de l'entrée", "Désactivé"},
         {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_POWER_LED, "LED DE ENCENDIDO", "Atenuado"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_CURRENT_CBLIST, "", "Liste des favoris 1"},
         {Kit::LanguageEnglish, RuziRiv::OPTION_TYPE_CURRENT_CBLIST, "", "Favorites List 1"},

@@ -313,7 +313,7 @@ TEST_F(PreferencesModule2Test, TextsFollowTheMenuLanguageExceptFixedTexts)
     ExpectTextsByLanguage({
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_SIDE_AUDIO, "Audio partagé latéral", "Vidéo 1"},
         {Kit::LanguageFrench, RuziRiv::OPTION_TYPE_VIDEO1_HD1_AUDIO, "Audio Vidéo1/Tavrin HD1", "Video 1"},
-        {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_CC_KEY, "Subtítulos", "Off"},
+        {Kit::LanguageSpanish, RuziRiv::OPTION_TYPE_CC_KEY, "Subtítulos", "Desactivado"},
         {Kit::LanguageEnglish, RuziRiv::OPTION_TYPE_SIDE_AUDIO, "Side Shared Audio", "Video 1"},
     });
 }

@@ -69,6 +69,20 @@ TEST_F(SystemInfoTest, InitializeRunsOnceAndMarksOnlyValueRows)
     EXPECT_EQ(Info->Items[45], nullptr);
 }
 
+// The captions follow a change of menu language, marked as before; the
+// captions the system gives in English only stay so.
+TEST_F(SystemInfoTest, CaptionsFollowTheMenuLanguage)
+{
+    Kit::SetLanguage(Kit::LanguageFrench);
+    EXPECT_EQ(Info->Items[0]->Caption, Kit::String::FromUtf8("Informations diverses"));
+    EXPECT_EQ(Info->Items[1]->Caption.ToUtf8().rfind("  ", 0), 0u);
+    EXPECT_NE(Info->Items[1]->Caption, Kit::String("  Build Version: "));
+    EXPECT_EQ(Info->Items[32]->Caption, Kit::String("  Connection Type: "));
+    Kit::SetLanguage(Kit::LanguageEnglish);
+    EXPECT_EQ(Info->Items[1]->Caption, Kit::String("  Build Version: "));
+    EXPECT_EQ(Info->Items[0]->Caption, Kit::String("Miscellaneous Info"));
+}
+
 TEST_F(SystemInfoTest, InputAndTunerStatusRows)
 {
     struct Case {

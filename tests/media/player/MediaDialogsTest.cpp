@@ -92,7 +92,7 @@ TEST_F(MediaDialogsTest, DeviceRowsNameTheStickAndRecordingsTakeOnlyUsb)
     Kit::Pin<Kit::XObject> row = source->GetMediumItemData(0);
     auto* courier = Kit::Cast<ListForm::MediumDeviceCourier>(row.Get());
     ASSERT_NE(courier, nullptr);
-    EXPECT_EQ(courier->Text.ToUtf8(), "USB:usba");
+    EXPECT_EQ(courier->Text.ToUtf8(), "USB:MEDIA") << "the stick's volume label (data/recordings.txt)";
     EXPECT_EQ(courier->Type, Media::MediumDevice::TypeUsb);
     EXPECT_TRUE(courier->IsActive);
     EXPECT_FALSE(courier->IsDisabled);

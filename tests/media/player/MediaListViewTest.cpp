@@ -324,4 +324,33 @@ TEST_F(MediaListViewTest, TheBrowseModeSwitchesBetweenPhotoListAndGrid)
     EXPECT_NE(Kit::Cast<MediaPlayer::PhotoListView>(Find(WinIDs::WIN_ID_PhotoMultiView)), nullptr);
 }
 
+// The photo list's resolution line shows the size of a 1920 x 1080 picture
+// whole in every menu language.
+TEST_F(MediaListViewTest, ThePhotoListShowsTheResolutionWhole)
+{
+    for (int language : {Kit::LanguageEnglish, Kit::LanguageFrench, Kit::LanguageSpanish}) {
+        SCOPED_TRACE(language);
+        KitTest::RunTurn([&] {
+            Kit::SetLanguage(language);
+            Settings().OnSetPhotoBrowseMode(1);
+        });
+        auto* list = OpenList<MediaPlayer::PhotoListView>(WinIDs::WIN_ID_PhotoMultiView);
+        ASSERT_NE(list, nullptr);
+        // The list opens again in the folder it showed last.
+        if (Bridge().GetCurrentFolder() != Kit::String("Photos"))
+            EnterRow(list, "Photos");
+        // More, 01-red, 02-green, 03-blue.
+        for (int step = 0; step < 3; ++step)
+            Press(Core::KEY_DOWN);
+        Advance(1000);
+        ASSERT_EQ(FocusedRowTitle(list), "03-blue.png");
+        EXPECT_TRUE(list->ResolutionText->OnGetVisible());
+        EXPECT_NE(list->ResolutionText->OnGetString().ToUtf8().find(": 1920 X 1080"), std::string::npos);
+        EXPECT_FALSE(list->ResolutionText->GetFit().Clipped()) << list->ResolutionText->OnGetString().ToUtf8();
+        KitTest::RunTurn([] { MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_ALL); });
+        Advance(300);
+    }
+    Kit::SetLanguage(Kit::LanguageEnglish);
+}
+
 }  // namespace

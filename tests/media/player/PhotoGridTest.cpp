@@ -190,6 +190,8 @@ TEST_F(PhotoGridTest, PhotoSelectCopiesTheChosenPhotoAsTheWallpaper)
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->IsWallpaperSelect);
     EXPECT_TRUE(grid->Caption->OnGetVisible());
+    EXPECT_GE(grid->Caption->OnGetBounds().Left, grid->TitleImage->OnGetBounds().Right)
+        << "the caption stands clear of the title bitmap and its line";
     Enter("Photos");
     Press(Core::KEY_RIGHT);
     ASSERT_EQ(FocusedTitle(), "01-red.png");

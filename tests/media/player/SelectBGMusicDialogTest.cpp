@@ -11,6 +11,7 @@
 #include "nonmenu/quick/QuickSubMenus.h"
 #include "nonmenu/system/NonMenuConstants.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(SelectBGMusicDialogTest, ASongPlaysOnlyWithTheMusicOnAndTheSlideShowRunni
             if (auto* menu = OpenFormOf<QuickMenu::BgMusicMenu>(Root))
                 menu->Close();
         });
+    }
+}
+
+// The list says so in its place when the stick offers no music, and the
+// waiting circle stops once the answer has come, with music or without.
+TEST_F(SelectBGMusicDialogTest, AStickWithoutMusicSaysSoAndTheCircleStops)
+{
+    const struct {
+        bool Music;
+        bool Notice;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Music ? "with music" : "without music");
+        if (!c.Music)
+            std::filesystem::remove_all(Kit::ResolvePath(std::string(Stick) + "/Music"));
+        SelectBGMusicDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->EmptyText->OnGetVisible(), c.Notice);
+        EXPECT_EQ(dialog->EmptyText->OnGetString(), Kit::String("No applicable media files"));
+        EXPECT_EQ(dialog->OnGetShowWaiting(), 0);
+        KitTest::RunTurn([dialog] { dialog->Close(); });
     }
 }
 

@@ -260,6 +260,27 @@ TEST_F(PhotoViewerTest, TheSlideShowTakesANewIntervalAndStaysOneIntervalOnItsLas
     EXPECT_TRUE(ListOpenedWith().has_value());
 }
 
+// A slide show decodes the next picture while the current one shows: the
+// banner keeps describing the picture on screen until the next one comes.
+TEST_F(PhotoViewerTest, TheSlideShowBannerDescribesThePictureOnScreen)
+{
+    PhotoSingleView* viewer = Open(1);  // 01-red, 640 x 480; 02-green, 800 x 600, is next
+    ASSERT_NE(viewer, nullptr);
+    const auto sizeOf = [](int32_t entry) {
+        return RuziRiv::Wrapper::FileSizeText(Settings().GetFileSize(Bridge().GetMediaItem(entry)->Uri));
+    };
+    ASSERT_NE(sizeOf(1), sizeOf(2));
+    Key(Core::KEY_OK);
+    Step(1000);
+    ASSERT_TRUE(Near(OnScreen(viewer), Red)) << "the next picture waits out the 5 s interval";
+    EXPECT_EQ(viewer->Banner->ResolutionText->OnGetString(), Kit::String("Resolution: 640 X 480"));
+    EXPECT_EQ(viewer->Banner->FileSizeText->OnGetString(), sizeOf(1));
+    Step(4500);
+    ASSERT_TRUE(Near(OnScreen(viewer), Green));
+    EXPECT_EQ(viewer->Banner->ResolutionText->OnGetString(), Kit::String("Resolution: 800 X 600"));
+    EXPECT_EQ(viewer->Banner->FileSizeText->OnGetString(), sizeOf(2));
+}
+
 TEST_F(PhotoViewerTest, OkStartsChosenBackgroundMusicOnlyWithTheSettingOn)
 {
     const struct {

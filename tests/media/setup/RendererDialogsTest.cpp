@@ -136,6 +136,7 @@ TEST_F(RendererWalkTest, TheControllerChoiceFromTheMenuReturnsToIt)
     Hit(Core::KEY_OK);
     SelectMediaControllerDialog* choice = Shown<SelectMediaControllerDialog>();
     ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->EmptyText->OnGetVisible()) << "no controller seen: the list says so";
     EXPECT_EQ(HelpBarShown() ? HelpBarShown()->OnGetHelpButtonMask() : 0u, 0x41A00u);
     // Delete and update with no controllers change nothing.
     Hit(Core::KEY_FUNC3);
@@ -236,7 +237,7 @@ TEST_F(DeviceInfoTest, ShowsTheMediumsNameAndAServersAddress)
         int32_t Medium;  // -1: none
         const char* Name;
         bool Address;
-    } cases[] = {{-1, "", false}, {0, "usba", false}, {1, "HomeMediaServer", true}};
+    } cases[] = {{-1, "", false}, {0, "MEDIA", false}, {1, "HomeMediaServer", true}};
     for (const auto& c : cases) {
         KitTest::RunTurn([&] { Bridge().CurMedium = c.Medium < 0 ? nullptr : Bridge().GetMedium(c.Medium); });
         Kit::Pin<DmsDeviceInfo> info = OpenFromMenu<DmsDeviceInfo>();

@@ -16,6 +16,7 @@
 #include "platform/dorv/DorvLibrary.h"
 #include "platform/sim/Simulation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -75,6 +76,22 @@ protected:
         return Edit();
     }
     static int Rotations() { return static_cast<int>(Sim::TestMode::CallLog("DorvGuiRotateImage").size()); }
+    // The width and height of the red picture in the preview's canvas.
+    static Kit::Point RedArea(Graphics::Canvas& canvas)
+    {
+        const Resources::PixelBuffer pixels = canvas.Lock();
+        int left = pixels.Width, top = pixels.Height, right = -1, bottom = -1;
+        for (int y = 0; y < pixels.Height; ++y)
+            for (int x = 0; x < pixels.Width; ++x)
+                if ((pixels.At(x, y) >> 16 & 0xFF) > 0x80) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        canvas.Unlock();
+        return right < 0 ? Kit::Point {0, 0} : Kit::Point {right - left + 1, bottom - top + 1};
+    }
     // Lets `periods` of the frame's five minutes pass.
     void Periods(int periods)
     {
@@ -163,14 +180,21 @@ TEST_F(WallpaperTest, RotateTurnsByQuartersAndAFullTurnIsZero)
     PhotoFrameEdit* edit = OpenEdit();
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(edit->GetFocusedCtrl(), edit->RotateRow.Get());
+    // The picture fills the 490 x 330 preview's height on its side too.
     const struct {
         int32_t Orientation;
         Kit::Point Size;
-    } steps[] = {{90, {480, 640}}, {180, {640, 480}}, {270, {480, 640}}, {0, {640, 480}}};
+        Kit::Point Drawn;
+    } steps[] = {{90, {480, 640}, {248, 330}},
+                 {180, {640, 480}, {440, 330}},
+                 {270, {480, 640}, {248, 330}},
+                 {0, {640, 480}, {440, 330}}};
     for (const auto& step : steps) {
         Press(Core::KEY_OK);
+        Advance(100);
         EXPECT_EQ(Settings().OnGetWallpaperOrientation(), step.Orientation);
         EXPECT_EQ(edit->WallpaperSize, step.Size) << step.Orientation;
+        EXPECT_EQ(RedArea(*edit->WallpaperBitmap), step.Drawn) << step.Orientation;
     }
     // Back returns to the setup page and keeps the media source.
     Press(Core::KEY_BACK);

@@ -12,6 +12,10 @@
 
 using namespace MediaWrapperTest;
 
+#include "platform/sim/SampleMedia.h"
+
+#include <fstream>
+
 namespace {
 
 class MediaServersTest : public Fixture {
@@ -41,6 +45,18 @@ public:
         return names;
     }
 };
+
+// A stick shows the label of its volume, else its mount name; a label that is
+// not a printable line is no name.
+TEST_F(MediaServersTest, AStickIsNamedByItsVolumeLabel)
+{
+    std::ofstream(Medium("usba") + Sim::VolumeLabelSuffix) << "HOLIDAYS\n";
+    std::ofstream(Medium("usbb") + Sim::VolumeLabelSuffix) << "BAD\x01NAME\n";
+    const std::vector<std::string> names = Media();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "HOLIDAYS");
+    EXPECT_EQ(names[1], "usbb");
+}
 
 TEST_F(MediaServersTest, ServersFollowTheSticksOnlyWhileTheSetLooksForThemOverALink)
 {

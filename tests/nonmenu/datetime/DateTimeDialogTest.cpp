@@ -236,9 +236,12 @@ TEST_F(DateTimeDialogTest, TheYearWrapsBetween2010And2030)
     }
 }
 
+// The editor hands over its AM/PM text in the menu language; the clock is
+// the same in every language.
 TEST_F(DateTimeDialogTest, TheTimeEditorWritesThe24HourClock)
 {
     struct Case {
+        int Language;
         Calendar Start;
         std::initializer_list<int> Keys;
         const char* Shown;
@@ -246,13 +249,16 @@ TEST_F(DateTimeDialogTest, TheTimeEditorWritesThe24HourClock)
         int Minute;
     };
     const Case cases[] = {
-        {{2012, 3, 1, 11, 5}, {KEY_UP}, "12:05 AM", 0, 5},
-        {{2012, 3, 1, 12, 5}, {KEY_RIGHT, KEY_UP}, "12:06 PM", 12, 6},
-        {{2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 PM", 13, 5},
-        {{2012, 3, 1, 0, 59}, {KEY_LEFT, KEY_UP}, "12:59 PM", 12, 59},
+        {Kit::LanguageEnglish, {2012, 3, 1, 11, 5}, {KEY_UP}, "12:05 AM", 0, 5},
+        {Kit::LanguageEnglish, {2012, 3, 1, 12, 5}, {KEY_RIGHT, KEY_UP}, "12:06 PM", 12, 6},
+        {Kit::LanguageEnglish, {2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 PM", 13, 5},
+        {Kit::LanguageEnglish, {2012, 3, 1, 0, 59}, {KEY_LEFT, KEY_UP}, "12:59 PM", 12, 59},
+        {Kit::LanguageFrench, {2012, 3, 1, 11, 5}, {KEY_UP}, "12:05 am", 0, 5},
+        {Kit::LanguageSpanish, {2012, 3, 1, 12, 5}, {KEY_UP}, "01:05 pm", 13, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
+        Kit::SetLanguage(c.Language);
         SetClock(c.Start);
         OpenDialog(0);
         OpenEditor(true);
@@ -269,6 +275,7 @@ TEST_F(DateTimeDialogTest, TheTimeEditorWritesThe24HourClock)
         EXPECT_EQ(clock.Minute, c.Minute);
         CloseAll();
     }
+    Kit::SetLanguage(Kit::LanguageEnglish);
 }
 
 TEST_F(DateTimeDialogTest, AnEditorWritesTheClockOnlyAfterAChangeHoweverItCloses)

@@ -254,6 +254,11 @@ TEST_F(PinDialogTest, ANewPinIsStoredHashedOnlyWhenBothEntriesAgreeAndItIsNotThe
             EXPECT_EQ(dialog->NewEntry->DigitCount(), 0);
             EXPECT_EQ(dialog->ConfirmEntry->DigitCount(), 0);
             EXPECT_EQ(dialog->OnGetFocus(), dialog->NewEntry.Get());
+            // The bar sits centred on the dialog.
+            const Kit::Rect box = dialog->OnGetBounds();
+            const Kit::Rect shown = Find(WinIDs::WIN_ID_DirectMessageBar)->OnGetBounds();
+            EXPECT_NEAR(shown.Left - box.Left, box.Right - shown.Right, 1);
+            EXPECT_NEAR(shown.Top - box.Top, box.Bottom - shown.Bottom, 1);
         }
     }
 }

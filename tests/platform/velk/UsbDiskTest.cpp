@@ -61,6 +61,27 @@ TEST_F(PlatformUsbDiskTest, TheDiskIsTheUsbaFolderAndARecordingLeavesItsFilesThe
     EXPECT_TRUE(fs::exists(Disk / "rec0001.nav"));
 }
 
+// A recording's file stands for its stream: its size is that of a broadcast
+// stream for as long as it recorded; any other file has its own size.
+TEST_F(PlatformUsbDiskTest, ARecordingIsAsLargeAsItsStream)
+{
+    fs::create_directories(Disk);
+    std::ofstream(Disk / "note.txt") << "27 bytes of a plain file.\n";
+    ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    Sim::TestMode::AdvanceClock(60 * 1000);
+    ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+    const struct {
+        const char* Path;
+        uint64_t Bytes;
+    } cases[] = {{"/mnt/removable/usba/rec0001.mpg", 60ull * (19392658 / 8)}, {"/mnt/removable/usba/note.txt", 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        uint32_t size[2] = {};
+        ASSERT_EQ(VELK_Get_File_Size(c.Path, size), 0);
+        EXPECT_EQ(size[0] | uint64_t {size[1]} << 32, c.Bytes);
+    }
+}
+
 TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALink)
 {
     struct Case {

@@ -4,7 +4,7 @@
 // each screen that keys reach (data/atlas.tsv, the atlas's list), and its
 // headless report of clipped texts and its open forms are checked.
 
-#include "support/PlaySetUpSet.h"
+#include "support/EveryScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -49,58 +49,15 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{"English", 0}, {"French", 2}, {"Spanish", 1}};
 
-// The lines of a run's output that begin with `prefix`, without it.
-std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(output);
-    std::string line;
-    while (std::getline(stream, line))
-        if (line.rfind(prefix, 0) == 0)
-            lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
-
-// The form classes the program registers by name, as it lists them.
-std::vector<std::string> RegisteredFormClasses()
-{
-    const PlayedRun run = PlayOnSetUpSet("wait 800\nclasses\nquit\n", "tvui-textfit-");
-    EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    return LinesStartingWith(run.Output, "class: ");
-}
-
-// The screens: the ones keys reach, from the atlas's list, then one per
-// registered form class. Each maps a name to its script lines.
-std::vector<std::pair<std::string, std::string>> Screens()
-{
-    std::vector<std::pair<std::string, std::string>> screens;
-    std::ifstream list(std::string(std::getenv("TVUI_SOURCE_DIR")) + "/data/atlas.tsv");
-    std::string line;
-    while (std::getline(list, line)) {
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos)
-            continue;
-        std::string lines = line.substr(tab + 1);
-        for (char& c : lines)
-            if (c == ';')
-                c = '\n';
-        screens.emplace_back(line.substr(0, tab), lines + "\n");
-    }
-    EXPECT_GE(screens.size(), 10u) << "data/atlas.tsv lists the screens that keys reach";
-    for (const std::string& name : RegisteredFormClasses())
-        screens.emplace_back(name, "open " + name + "\nwait 1500\n");
-    return screens;
-}
-
 TEST(TextFitEveryScreen, TextsFitAndFormsStayOnTheScreenInEveryLanguage)
 {
-    const auto screens = Screens();
+    const auto screens = EveryScreen();
     ASSERT_GT(screens.size(), 40u);
     // Each screen is shown on a set back in plain viewing: the forms it
     // leaves are closed by EXIT or their own time-outs.
     std::string script = StartUpSettled;
-    for (const auto& [name, lines] : screens)
-        script += "# " + name + "\n" + lines + "forms\ntextfit\nkey EXIT\nkey EXIT\nwait 16000\n";
+    for (const Screen& screen : screens)
+        script += "# " + screen.Name + "\n" + screen.Lines + "forms\ntextfit\nkey EXIT\nkey EXIT\nwait 16000\n";
     script += "quit\n";
 
     const std::regex formLine(R"(form \d+: (\S+) .* at \((-?\d+), (-?\d+)\) size (\d+) x (\d+))");
