@@ -82,7 +82,7 @@ SelectMediaControllerDialog::SelectMediaControllerDialog()
     EmptyText->OnSetColor(Colors::White);
     EmptyText->OnSetAlignH(Views::AlignCenter);
     EmptyText->OnSetAlignV(Views::AlignMiddle);
-    EmptyText->OnSetString(Text(Strings::NoMediaControllers));
+    EmptyText->OnSetString(TextOf(Strings::NoMediaControllers));
     EmptyText->OnSetVisible(false);
     Add(EmptyText);
     OnSetFocus(ControllerList);
