@@ -5,6 +5,7 @@
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -27,9 +28,6 @@ constexpr Graphics::Color TitleColor = 0xFF17D0E5;
 constexpr int32_t StatusAcquired = 0;
 constexpr int32_t StatusChannelLock = 4;
 constexpr int32_t StatusRatingLock = 5;
-// The tuner source types: antenna and digital.
-constexpr int32_t SourceTuner = 1;
-constexpr int32_t SourceDigitalTuner = 12;
 // The audio type of Dolby Digital.
 constexpr int32_t AudioDolby = 3;
 // Live states of a tuner.
@@ -308,7 +306,7 @@ bool ShowsTunerSignal()
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
-    return (type == SourceTuner || type == SourceDigitalTuner) &&
+    return (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) &&
            (status == StatusAcquired || status == StatusChannelLock || status == StatusRatingLock);
 }
 

@@ -7,6 +7,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "nonmenu/datetime/MonthNames.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -16,9 +17,6 @@ namespace Channels {
 namespace {
 
 constexpr Graphics::Color White = 0xFFFFFFFF;
-// The tuner source types: antenna and digital.
-constexpr int32_t SourceTuner = 1;
-constexpr int32_t SourceDigitalTuner = 12;
 constexpr int32_t NameGap = 10;
 constexpr int32_t LogoFrame = 2;
 constexpr Kit::Rect LogoPlace {13, 37, 49, 64};
@@ -203,9 +201,9 @@ void ProgramForm::LoadSettings()
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     ResolutionText->OnSetString(Kit::String());
     HideAllInfo();
-    if (type == SourceTuner)
+    if (type == VELK_SOURCE_TYPE_RF_TUNER)
         InputIcon->OnSetBitmap(&Bitmaps::BannerRF1Input);
-    else if (type == SourceDigitalTuner)
+    else if (type == VELK_SOURCE_TYPE_RF_DIGITAL)
         InputIcon->OnSetBitmap(&Bitmaps::BannerRF2Input);
     else
         return;

@@ -1,5 +1,6 @@
 #include "facade/optiondb/PictureModule.h"
 
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
 namespace OptionDatabase {
@@ -9,8 +10,7 @@ namespace {
 using W = RuziRiv::Wrapper;
 using K = OptionKind;
 
-// The PC input's source type and the frame-rate code of a 75 Hz signal.
-constexpr int32_t VgaSourceType = 6;
+// The frame-rate code of a 75 Hz signal.
 constexpr int32_t FrameRate75Hz = 13;
 
 constexpr OptionItem PictureModeItems[] = {
@@ -95,7 +95,7 @@ void PictureModule::VerticalPosition_Initialize(Kit::XObject* sender)
     auto* record = Kit::Cast<OptionDataClass>(sender);
     if (!record || !Settings)
         return;
-    if (Settings->GetSourceType(Settings->GetCurrentSource(0)) != VgaSourceType)
+    if (Settings->GetSourceType(Settings->GetCurrentSource(0)) != VELK_SOURCE_TYPE_AV_VGA)
         record->Offset = VerticalPositionVideo;
     else if (Settings->GetVideoContentInfo(0)->FrameRate == FrameRate75Hz)
         record->Offset = VerticalPositionPC75Hz;

@@ -5,6 +5,7 @@
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "platform/velk/VelkSource.h"
 
 namespace RuziRiv {
 
@@ -50,8 +51,7 @@ constexpr BarRange BarRanges[] = {
 constexpr int32_t DefaultMax = 100;
 constexpr int32_t DefaultMin = 0;
 
-// The PC input's source type, and the frame-rate code of a 75 Hz signal.
-constexpr int32_t VgaSourceType = 6;
+// The frame-rate code of a 75 Hz signal.
 constexpr int32_t FrameRate75Hz = 13;
 
 // Manual tuning runs over the RF channels of the tuner's input.
@@ -83,7 +83,7 @@ int32_t WrapperAdjustBarRange::GetAdjustBarRange(int32_t optionId, Kit::Int32Lin
         // window: a PC signal at 75 Hz moves by 8 lines either way.
         max = 10;
         min = -5;
-        if (Facade_.GetSourceType(Facade_.GetCurrentSource(0)) == VgaSourceType) {
+        if (Facade_.GetSourceType(Facade_.GetCurrentSource(0)) == VELK_SOURCE_TYPE_AV_VGA) {
             const bool at75Hz = Facade_.GetVideoContentInfo(0)->FrameRate == FrameRate75Hz;
             max = at75Hz ? 8 : 10;
             min = at75Hz ? -8 : -10;

@@ -14,6 +14,7 @@
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
 #include <algorithm>
@@ -54,10 +55,7 @@ Structures::Message* MessageBar(int32_t type)
 // time left; the last one says the time is over.
 constexpr int32_t GameWarningMinutes[] = {10, 3, 1, 0};
 
-// The current source of the main window is an antenna or cable tuner.
-constexpr int32_t TunerSourceType = 1;
-constexpr int32_t SecondTunerSourceType = 12;
-constexpr int32_t ExternalSourceType = 9;
+// The live state of a tuner showing live TV.
 constexpr int32_t LiveTV = 1;
 
 }  // namespace
@@ -143,7 +141,7 @@ void Wrapper::GameTimerTriggered()
     OnSetGameTimerIndex(0);
     OnSetInputLock(2);
     const int32_t type = GetSourceType(GetCurrentSource(0));
-    if (type == TunerSourceType || type == SecondTunerSourceType) {
+    if (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) {
         // The game channels 3-0 and 4-0 are locked now: the last channel is
         // tuned instead.
         Agent::EventAgent* agent = EventAgent;
@@ -152,7 +150,7 @@ void Wrapper::GameTimerTriggered()
             agent->InsertEvent(Kit::New<Events::USER_EVENT_LAST_CHANNEL>());
             agent->ProcessEvents();
         }
-    } else if (type != ExternalSourceType) {
+    } else if (type != VELK_SOURCE_TYPE_EXT) {
         SetMainWindowToTuner();
     }
 }

@@ -5,6 +5,7 @@
 #include "facade/ruziriv/Wrapper.h"
 
 #include "facade/ruziriv/WidgetManager.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
 namespace RuziRiv {
@@ -12,7 +13,6 @@ namespace RuziRiv {
 namespace {
 
 constexpr int32_t StoreLocation = 1;
-constexpr int32_t ExternalSourceType = 9;
 constexpr int32_t SeriesTypes = 4;
 
 }  // namespace
@@ -76,7 +76,7 @@ void Wrapper::StopAutoDemoTimer()
 
 void Wrapper::AutoDemoTimerSlot(Kit::XObject*)
 {
-    if (GetSourceType(GetCurrentSource(0)) == ExternalSourceType)
+    if (GetSourceType(GetCurrentSource(0)) == VELK_SOURCE_TYPE_EXT)
         return;
     // Another application in front keeps it.
     if (GetActiveNetAppStatus() && !IsDemoFlash())

@@ -26,10 +26,7 @@ namespace ListForm {
 
 namespace {
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr int32_t RowHeight = 26;
 constexpr int32_t IconLeft = 4;
@@ -140,7 +137,7 @@ Kit::XObject* MediaContentList::HandleEvent(Core::Event* event)
 
 int32_t MediaContentList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    return Bridge().GetMediaItemCount();
+    return TheBridge().GetMediaItemCount();
 }
 
 void MediaContentList::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -210,7 +207,7 @@ void MediaContentList::DoFocus(Kit::XObject*)
         PrevFocusedItemIndex = row->Index;
         UpdateGroupInfo();
         if (IsPlayOnFocus) {
-            Bridge().SelectMediaItem(row->Index);
+            TheBridge().SelectMediaItem(row->Index);
             PreviewTimer->OnSetEnabled(false);
             PreviewTimer->OnSetEnabled(true);
         }
@@ -236,7 +233,7 @@ void MediaContentList::StopPreview()
 {
     if (!IsPreviewStarted)
         return;
-    Bridge().RequestStop();
+    TheBridge().RequestStop();
     IsPreviewStarted = false;
 }
 
@@ -254,7 +251,7 @@ void MediaContentList::StartToPlay(Kit::XObject*)
     }
     if (!row->Item || row->Index == PreviewItemIndex)
         return;
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (Filter == 1) {
         media.RequestPlay(row->Item, PreviewPlayMode);
     } else if (Filter == 3) {
@@ -315,13 +312,13 @@ BGMList::BGMList()
 
 int32_t BGMList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    return Bridge().GetBgmItemCount();
+    return TheBridge().GetBgmItemCount();
 }
 
 void BGMList::DoFocus(Kit::XObject*)
 {
     if (auto* row = Kit::Cast<MediaListItem>(OnGetFocus()))
-        Bridge().SelectBgmItem(row->Index);
+        TheBridge().SelectBgmItem(row->Index);
 }
 
 // ---- Rows of the media lists ------------------------------------------------
@@ -330,7 +327,7 @@ Kit::XObject* ListDataSource::GetBgmListItemData(int32_t index)
 {
     auto* courier = Kit::New<MediaContentListItemCourier>();
     courier->Index = index;
-    courier->Item = Bridge().GetBgmItem(index);
+    courier->Item = TheBridge().GetBgmItem(index);
     return courier;
 }
 

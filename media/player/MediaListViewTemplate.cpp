@@ -24,10 +24,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr Kit::Rect WarningBounds {230, 390, 790, 452};
 // The playback bar's times have 65 pixels each: "00:00:00" needs a small face.
@@ -207,7 +204,7 @@ void MediaListViewTemplate::Close()
 
 void MediaListViewTemplate::UpdateMediaList()
 {
-    if (!Bridge().IsBrowseDataReady()) {
+    if (!TheBridge().IsBrowseDataReady()) {
         ContentList->OnSetVisible(false);
         HideMediaInfo();
         return;
@@ -217,7 +214,7 @@ void MediaListViewTemplate::UpdateMediaList()
         ContentList->OnSetCurrentItemIndex(InitialItemIndex);
         InitialItemIndex = -1;
     }
-    ContentList->OnSetVisible(Bridge().GetMediaItemCount() > 0);
+    ContentList->OnSetVisible(TheBridge().GetMediaItemCount() > 0);
     OnSetFocus(ContentList);
     OnSetShowWaiting(0);
 }
@@ -354,7 +351,7 @@ void MediaListViewTemplate::OnSetPlayRate(int32_t rate)
 void MediaListViewTemplate::OnSetRepeatMode(uint16_t mode)
 {
     RepeatMode = mode;
-    Bridge().SetRepeatMode(mode);
+    TheBridge().SetRepeatMode(mode);
     RepeatIcon->OnSetBitmap(mode == RepeatAll   ? &Bitmaps::MediaRepeatAll
                             : mode == RepeatOne ? &Bitmaps::MediaRepeatOne
                                                 : &Bitmaps::MediaRepeatOff);
@@ -362,7 +359,7 @@ void MediaListViewTemplate::OnSetRepeatMode(uint16_t mode)
 
 void MediaListViewTemplate::GetPlaybackInfo()
 {
-    Bridge().GetPlaybackInfo(PlaybackInfo);
+    TheBridge().GetPlaybackInfo(PlaybackInfo);
 }
 
 void MediaListViewTemplate::RefreshBannerInfo()
@@ -448,14 +445,14 @@ void MediaListViewTemplate::SeekTick(Kit::XObject*)
     }
     SeekTimer->OnSetEnabled(false);
     SeekStep = 1;
-    Bridge().RequestSeek(SeekTarget);
+    TheBridge().RequestSeek(SeekTarget);
     GetPlaybackInfo();
     SeekPending = false;
 }
 
 bool MediaListViewTemplate::HandleTransportKey(int32_t code)
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     switch (code) {
     case Core::KEY_PLAY:
         if (NavStatus == NavPause) {

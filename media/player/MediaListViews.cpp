@@ -7,8 +7,8 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
 #include "media/data/Metadata.h"
@@ -26,10 +26,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 using MainApp::Settings;
 
@@ -141,8 +138,8 @@ void MovieListView::HandleMessage(Structures::Message* message)
 {
     MediaListViewTemplate::HandleMessage(message);
     if (message && message->Id == Constants::MSG_SET_VIDEO_PREVIEW_WINDOW && IsOpen())
-        Bridge().SetVideoPreviewWindow(VideoPreview.Left, VideoPreview.Top, VideoPreview.Right - VideoPreview.Left,
-                                       VideoPreview.Bottom - VideoPreview.Top);
+        TheBridge().SetVideoPreviewWindow(VideoPreview.Left, VideoPreview.Top, VideoPreview.Right - VideoPreview.Left,
+                                          VideoPreview.Bottom - VideoPreview.Top);
 }
 
 void MovieListView::DoItemActivate(ListForm::MediaListItem* row)
@@ -155,7 +152,7 @@ void MovieListView::DoItemActivate(ListForm::MediaListItem* row)
 void MovieListView::ReBrowse(Kit::XObject*)
 {
     ReBrowseTimer->OnSetEnabled(false);
-    Bridge().RequestBrowseFolder(CurrentFolder, FilterMovie);
+    TheBridge().RequestBrowseFolder(CurrentFolder, FilterMovie);
     UpdateFolderInfo();
     UpdateMediaList();
 }
@@ -272,7 +269,7 @@ MusicListView::MusicListView()
 void MusicListView::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     MediaListViewTemplate::Initialize(parameter);
-    Bridge().SetThumbnailSize(320, 180);
+    TheBridge().SetThumbnailSize(320, 180);
 }
 
 void MusicListView::UpdateContentInfo()
@@ -382,7 +379,7 @@ PhotoListView::PhotoListView()
 void PhotoListView::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     MediaListViewTemplate::Initialize(parameter);
-    Bridge().SetThumbnailSize(400, 225);
+    TheBridge().SetThumbnailSize(400, 225);
 }
 
 void PhotoListView::Close()

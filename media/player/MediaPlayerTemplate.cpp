@@ -10,8 +10,8 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
@@ -40,10 +40,7 @@ namespace {
 
 using MainApp::Settings;
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr int32_t MediaSource = 22;
 constexpr Kit::Rect WarningBounds {230, 390, 790, 452};
@@ -135,10 +132,10 @@ void MediaPlayerTemplate::Initialize(Primitives::KeyRoutingParameter* parameter)
         settings.SetSource(0, MediaSource);
     // The list comes in the order the sort label names.
     SortType = GetSortMode();
-    Bridge().SetMediaSortMode(static_cast<int16_t>(SortType));
-    if (!Bridge().GetCurMedium()) {
+    TheBridge().SetMediaSortMode(static_cast<int16_t>(SortType));
+    if (!TheBridge().GetCurMedium()) {
         OnSetShowWaiting(1);
-        Bridge().RequestBrowseMedium(DeviceIndex, MediaFilter);
+        TheBridge().RequestBrowseMedium(DeviceIndex, MediaFilter);
     }
     UpdateFolderInfo();
     UpdateSortName(SortType);
@@ -192,7 +189,7 @@ void MediaPlayerTemplate::UpdateHelpBar(Kit::XObject*)
 
 void MediaPlayerTemplate::UpdateFolderInfo()
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     FolderIcon->OnSetVisible(true);
     FolderPathText->OnSetVisible(true);
     if (media.IsInRootFolder()) {
@@ -226,7 +223,7 @@ void MediaPlayerTemplate::UpdateSortName(uint16_t sort)
         name = OptionDatabase::TextOf(&Strings::SID_NEW);
     else if (sort == SortOld)
         name = OptionDatabase::TextOf(&Strings::SID_DLNA_OLD);
-    else if (Bridge().GetCurMediumType() == Media::MediumDevice::TypeServer)
+    else if (TheBridge().GetCurMediumType() == Media::MediumDevice::TypeServer)
         name = OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE);
     else
         name = OptionDatabase::TextOf(&Strings::SID_DLNA_CONTENT_FILE_NAME);
@@ -245,7 +242,7 @@ void MediaPlayerTemplate::OnSetSortType(uint16_t value)
 void MediaPlayerTemplate::ApplySortChange()
 {
     OnSetSortType(GetSortMode());
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     media.SetMediaSortMode(static_cast<int16_t>(SortType));
     UpdateSortName(SortType);
     // A new order drops the folder's pages: asking for its first entry
@@ -345,7 +342,7 @@ void MediaPlayerTemplate::DoItemActivate(ListForm::MediaListItem* row)
         return;
     Media::MediaItem* item = row->Item;
     if (item->Type == Media::MediaItem::TypeFolder) {
-        Bridge().RequestBrowseFolder(item->Uri, MediaFilter);
+        TheBridge().RequestBrowseFolder(item->Uri, MediaFilter);
         OnSetShowWaiting(1);
         UpdateFolderInfo();
         UpdateMediaList();
@@ -382,7 +379,7 @@ void MediaPlayerTemplate::LaunchFullScreenPlayer()
     Kit::NoCollection holding;
     auto* selected = Kit::New<SelectedParam>();
     selected->ItemIndex = row->Index;
-    Bridge().SelectMediaItem(selected->ItemIndex);
+    TheBridge().SelectMediaItem(selected->ItemIndex);
     selected->ReturnClass = OnGetPrevState();
     selected->ItemName = row->Item ? row->Item->Title : row->OnGetText();
     auto* state = Kit::New<SubSystem::State>(playerClass, selected);
@@ -415,13 +412,13 @@ void MediaPlayerTemplate::ResetBackgroundMusic()
 {
     if (OnGetWinID() != WinIDs::WIN_ID_PhotoMultiView)
         return;
-    Bridge().BgmReset();
+    TheBridge().BgmReset();
     Settings().OnSetBackgroundMusicOnOff(0);
 }
 
 void MediaPlayerTemplate::LeaveMedium(bool resetBridge)
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (media.BgmPlaying)
         media.RequestBgmStop();
     media.RequestStop();
@@ -432,7 +429,7 @@ void MediaPlayerTemplate::LeaveMedium(bool resetBridge)
 
 void MediaPlayerTemplate::ExitByDeviceRemoved()
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     media.RequestStop();
     media.RequestBrowseMedium(-1, MediaFilter);
     media.Reset();
@@ -448,7 +445,7 @@ void MediaPlayerTemplate::ExitByDeviceRemoved()
 
 Kit::XObject* MediaPlayerTemplate::HandleEvent(Core::Event* event)
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (Kit::Cast<Media::DataListUpdateEvent>(event)) {
         UpdateMediaList();
         return this;

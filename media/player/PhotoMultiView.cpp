@@ -28,10 +28,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr std::string_view WallpaperSetupClass = "MediaPlayer::PhotoFrameSetup";
 constexpr const char* WallpaperFile = "/mnt/persistent/user_wallpaper.jpg";
@@ -95,7 +92,7 @@ void PhotoMultiView::Initialize(Primitives::KeyRoutingParameter* parameter)
         selected && selected->ReturnClass && std::string_view(selected->ReturnClass->Name) == WallpaperSetupClass;
     Caption->OnSetVisible(IsWallpaperSelect);
     ShowHelpBar();
-    Bridge().SetThumbnailSize(ThumbWidth, ThumbHeight);
+    TheBridge().SetThumbnailSize(ThumbWidth, ThumbHeight);
     UpdateMediaList();
 }
 
@@ -119,7 +116,7 @@ void PhotoMultiView::Refresh()
 
 void PhotoMultiView::UpdateMediaList()
 {
-    if (!Bridge().IsBrowseDataReady()) {
+    if (!TheBridge().IsBrowseDataReady()) {
         PhotoGrid->OnSetVisible(false);
         HideMediaInfo();
         return;
@@ -130,7 +127,7 @@ void PhotoMultiView::UpdateMediaList()
         PhotoGrid->ScrollItems(InitialItemIndex - 1);
         InitialItemIndex = -1;
     }
-    PhotoGrid->OnSetVisible(Bridge().GetMediaItemCount() > 0);
+    PhotoGrid->OnSetVisible(TheBridge().GetMediaItemCount() > 0);
     OnSetFocus(PhotoGrid);
     OnSetShowWaiting(0);
     Refresh();
@@ -162,7 +159,7 @@ void PhotoMultiView::UpdateMediaInfo()
     NameText->OnSetString(cell->OnGetText());
     NameText->OnSetVisible(true);
     CounterText->OnSetString(Kit::String::FromInt(cell->Index + 1) + "/" +
-                             Kit::String::FromInt(Bridge().GetMediaItemCount()));
+                             Kit::String::FromInt(TheBridge().GetMediaItemCount()));
     CounterText->OnSetVisible(true);
     Media::MediaItem* item = cell->Item;
     auto* picture = Kit::Cast<Media::PictureMetadata>(item->Metadata.Get());
@@ -211,7 +208,7 @@ void PhotoMultiView::LaunchFullScreenPlayer()
         return;
     OnSetShowWaiting(1);
     WallpaperIndex_ = row->Index;
-    Bridge().CopyUserWallpaper(row->Index, WallpaperFile);
+    TheBridge().CopyUserWallpaper(row->Index, WallpaperFile);
     MainApp::Wrapper.Get()->OnSetWallpaperOrientation(0);
 }
 
@@ -222,7 +219,7 @@ Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
         if (WallpaperIndex_ < 0 || !picture->Item || picture->Item->UID != WallpaperIndex_)
             return this;
         NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
-        Media::MediaWrapper& media = Bridge();
+        Media::MediaWrapper& media = TheBridge();
         media.RequestStop();
         media.RequestBrowseMedium(-1, MediaFilter);
         media.Reset();
@@ -237,8 +234,8 @@ Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event); status && status->Code == 1) {
         // A refused background-music track: the next one plays.
-        if (Bridge().BgmPlaying)
-            Bridge().RequestNext();
+        if (TheBridge().BgmPlaying)
+            TheBridge().RequestNext();
         return this;
     }
     return MediaPlayerTemplate::HandleEvent(event);

@@ -30,10 +30,7 @@ namespace MediaPlayer {
 
 namespace {
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 // The media layer's status codes the dialog looks at.
 constexpr int32_t CodeRemovable = 18;
@@ -81,11 +78,11 @@ SelectBGMusicDialog::SelectBGMusicDialog()
 void SelectBGMusicDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     MediaPlayerDialogTemplate::Initialize(parameter);
-    Bridge().RequestBgmBrowse("/");
+    TheBridge().RequestBgmBrowse("/");
     UpdateFolderInfo();
     ShowHelp();
     // Without a medium no answer comes: the list says so at once.
-    OnSetShowWaiting(Bridge().GetCurMedium() ? 1 : 0);
+    OnSetShowWaiting(TheBridge().GetCurMedium() ? 1 : 0);
     UpdateList();
 }
 
@@ -118,7 +115,7 @@ void SelectBGMusicDialog::OnSetShowWaiting(int32_t value)
 void SelectBGMusicDialog::UpdateList()
 {
     UpdateFolderInfo();
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (!media.IsBgmBrowseDataReady()) {
         // The next page of the music folder brings the list back.
         MusicList->OnSetVisible(false);
@@ -134,7 +131,7 @@ void SelectBGMusicDialog::UpdateList()
 
 void SelectBGMusicDialog::UpdateFolderInfo()
 {
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (media.IsInBgmRootFolder()) {
         PathText->OnSetString("/");
         return;
@@ -161,7 +158,7 @@ void SelectBGMusicDialog::DoItemActivate(ListForm::MediaListItem* row)
         return;
     Kit::NoCollection holding;
     Media::MediaItem* item = music->Item;
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (item->Type == Media::MediaItem::TypeFolder) {
         media.RequestBgmBrowse(item->Uri);
         OnSetShowWaiting(1);
@@ -217,7 +214,7 @@ void SelectBGMusicDialog::ExitByDeviceRemoved(Core::Event* cause)
 Kit::XObject* SelectBGMusicDialog::HandleEvent(Core::Event* event)
 {
     Kit::NoCollection holding;
-    Media::MediaWrapper& media = Bridge();
+    Media::MediaWrapper& media = TheBridge();
     if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
         switch (key->Code) {
         case Core::KEY_OK:

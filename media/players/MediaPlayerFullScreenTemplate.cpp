@@ -10,8 +10,8 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -31,10 +31,7 @@ namespace {
 
 using MainApp::Settings;
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr int32_t DmrStarted = 3;
 constexpr int32_t DmrStopRequested = 4;
@@ -291,7 +288,7 @@ bool MediaPlayerFullScreenTemplate::IsOwnKind(int32_t kind)
 void MediaPlayerFullScreenTemplate::ExitByDeviceRemoved()
 {
     Kit::NoCollection holding;
-    Media::MediaWrapper& bridge = Bridge();
+    Media::MediaWrapper& bridge = TheBridge();
     bridge.RequestStop();
     bridge.RequestBrowseMedium(-1, MediaFilter);
     bridge.Reset();
@@ -314,7 +311,7 @@ void MediaPlayerFullScreenTemplate::ExitDMR(Kit::XObject*)
 {
     OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
     Close();
-    Bridge().Reset();
+    TheBridge().Reset();
     ClearAll();
     Settings().SetLastSource();
     Kit::Trace("ExitDMR is clalled");
@@ -322,7 +319,7 @@ void MediaPlayerFullScreenTemplate::ExitDMR(Kit::XObject*)
 
 Kit::XObject* MediaPlayerFullScreenTemplate::HandleEvent(Core::Event* event)
 {
-    Media::MediaWrapper& bridge = Bridge();
+    Media::MediaWrapper& bridge = TheBridge();
     if (auto* key = Kit::Cast<Core::KeyEvent>(event)) {
         if (!key->Down)
             return WidgetClass::HandleEvent(event);

@@ -16,10 +16,7 @@ namespace {
 
 using MainApp::Settings;
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 // Banner navigation states.
 constexpr int16_t NavPlaying = 1;
@@ -55,7 +52,7 @@ void MovieMusicFullPlayTemplate::Initialize(Primitives::KeyRoutingParameter* par
     Settings().StartAnimation();
     auto* selected = Kit::Cast<SelectedParam>(parameter ? parameter->Data.Get() : nullptr);
     if (!IsDMR && selected && (MediaFilter == FilterMusic || MediaFilter == FilterVideo)) {
-        Media::MediaWrapper& bridge = Bridge();
+        Media::MediaWrapper& bridge = TheBridge();
         Kit::Pin<Media::MediaItem> item = bridge.GetMediaItem(selected->ItemIndex);
         bridge.RequestPlay(item, 5);
         ApplyRepeatChange();
@@ -90,7 +87,7 @@ void MovieMusicFullPlayTemplate::Close()
 void MovieMusicFullPlayTemplate::ApplyRepeatChange()
 {
     const int32_t mode = GetRepeatMode();
-    Bridge().SetRepeatMode(mode);
+    TheBridge().SetRepeatMode(mode);
     if (Banner)
         Banner->OnSetRepeatMode(static_cast<int16_t>(mode));
 }
@@ -123,7 +120,7 @@ void MovieMusicFullPlayTemplate::SeekDownKeyTimerSlot(Kit::XObject*)
     }
     SeekTimer->OnSetEnabled(false);
     SeekStep = 1;
-    Bridge().RequestSeek(SeekPosition);
+    TheBridge().RequestSeek(SeekPosition);
     if (Banner)
         Banner->GetPlaybackInfo();
     SeekArmed = false;
@@ -170,7 +167,7 @@ void MovieMusicFullPlayTemplate::HandleMessage(Structures::Message* message)
 Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
 {
     Kit::NoCollection holding;
-    Media::MediaWrapper& bridge = Bridge();
+    Media::MediaWrapper& bridge = TheBridge();
     if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down && Banner) {
         MovieMusicFullViewBanner& banner = *Banner;
         switch (key->Code) {

@@ -20,10 +20,7 @@ namespace {
 
 using MainApp::Settings;
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 // The repeat setting of the music and movie players in the media service's
 // numbering.
@@ -49,7 +46,7 @@ bool IsCurrentItem(Media::MetadataReadyEvent* metadata)
 {
     if (!metadata->Item)
         return false;
-    Kit::Pin<Media::MediaItem> current = Bridge().GetPlaylistCurrent();
+    Kit::Pin<Media::MediaItem> current = TheBridge().GetPlaylistCurrent();
     return current && current->Uri == metadata->Item->Uri;
 }
 
@@ -119,15 +116,15 @@ void MusicFullScreenPlay::WarningMsgTimeOutSlot(Kit::XObject*)
     if (IsDMR || (mode != 2 && mode != 1))
         return;
     RemovePlaybackWarnMsg();
-    Bridge().RequestNext();
+    TheBridge().RequestNext();
     ArmTimeOut(0);
 }
 
 void MusicFullScreenPlay::UpdateName(bool ask)
 {
-    Kit::Pin<Media::MediaItem> current = Bridge().GetPlaylistCurrent();
+    Kit::Pin<Media::MediaItem> current = TheBridge().GetPlaylistCurrent();
     if (current && ask)
-        Bridge().RequestMetadata(current->Index);
+        TheBridge().RequestMetadata(current->Index);
 }
 
 Kit::Point MusicFullScreenPlay::LogoPlace(Kit::Point area, Kit::Point logo, int (*random)())
@@ -235,7 +232,7 @@ void MovieFullScreenPlay::WarningMsgTimeOutSlot(Kit::XObject*)
     if (IsDMR || mode == RepeatOne)
         return;
     RemovePlaybackWarnMsg();
-    Bridge().RequestNext();
+    TheBridge().RequestNext();
     ArmTimeOut(0);
 }
 
@@ -258,10 +255,10 @@ Kit::XObject* MovieFullScreenPlay::HandleEvent(Core::Event* event)
     if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
         switch (key->Code) {
         case Core::KEY_CLOSED_CAPTION:
-            Bridge().RequestChangeSubtitle();
+            TheBridge().RequestChangeSubtitle();
             return this;
         case Core::KEY_MTS:
-            Bridge().RequestChangeAudioTrack();
+            TheBridge().RequestChangeAudioTrack();
             return this;
         case Core::KEY_INFO: {
             Kit::XObject* handled = MovieMusicFullPlayTemplate::HandleEvent(event);

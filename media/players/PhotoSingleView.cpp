@@ -25,10 +25,7 @@ namespace {
 
 using MainApp::Settings;
 
-Media::MediaWrapper& Bridge()
-{
-    return *Media::Wrapper.Get();
-}
+using Media::TheBridge;
 
 constexpr int16_t PictureDecoded = 1;
 constexpr int16_t PictureNoAnswer = 3;
@@ -67,7 +64,7 @@ void PhotoSingleView::Initialize(Primitives::KeyRoutingParameter* parameter)
     ShowHelpBar();
     Show3DInfo(true);
     PictureShown = false;
-    Media::MediaWrapper& bridge = Bridge();
+    Media::MediaWrapper& bridge = TheBridge();
     Media::SlideShowAnimator& show = *slideshowAnimator;
     show.OnSetRoot(bridge.Root.Get());
     show.InvalidText->OnSetString(OptionDatabase::TextOf(&Strings::SID_UNSUPPORTED_FILE));
@@ -117,7 +114,7 @@ void PhotoSingleView::ShowPictureInfo(Media::PictureDataItem* picture)
         // The folder's position of the picture: a playlist holds only the
         // folder's pictures, so its positions differ from the folder's when
         // sub-folders come first.
-        Media::MediaWrapper& bridge = Bridge();
+        Media::MediaWrapper& bridge = TheBridge();
         Media::ContainerDataSource* folder = bridge.currentBrowseDataSource;
         Media::DataItem* entry = folder ? folder->SearchByUri(picture->Uri) : nullptr;
         bridge.RequestMetadata(entry ? entry->UID : picture->UID);
@@ -294,7 +291,7 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
 {
     Kit::NoCollection holding;
     Media::SlideShowAnimator& show = *slideshowAnimator;
-    Media::MediaWrapper& bridge = Bridge();
+    Media::MediaWrapper& bridge = TheBridge();
     if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
         switch (key->Code) {
         case Core::KEY_OK:

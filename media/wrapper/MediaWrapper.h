@@ -260,4 +260,10 @@ private:
 // The one media wrapper of the program, created on first use.
 inline constinit Kit::AutoObject<MediaWrapper> Wrapper {"Media::Wrapper"};
 
+// The program's media bridge, as the media screens and lists reach it.
+inline MediaWrapper& TheBridge()
+{
+    return *Wrapper.Get();
+}
+
 }  // namespace Media

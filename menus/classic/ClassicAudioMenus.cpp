@@ -8,6 +8,7 @@
 #include "menus/classic/ClassicMainMenu.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
 #include <array>
@@ -18,12 +19,6 @@ namespace {
 
 using namespace OptionDatabase;
 using enum RowKind;
-
-constexpr RowTarget None {};
-
-// The middleware's source types of the tuner.
-constexpr int32_t SourceRFTuner = 1;
-constexpr int32_t SourceRFDigital = 12;
 
 enum AudioLine : int32_t {
     EffectLine = 1,
@@ -94,7 +89,7 @@ bool ClassicAudioMenu::ShowsDigitalChannel()
 {
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
-    if (type != SourceRFTuner && type != SourceRFDigital)
+    if (type != VELK_SOURCE_TYPE_RF_TUNER && type != VELK_SOURCE_TYPE_RF_DIGITAL)
         return false;
     Structures::ChannelData* channel = settings->GetCurrentChannelInfo();
     return channel && channel->IsDigital;

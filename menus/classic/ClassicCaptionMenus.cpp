@@ -16,8 +16,6 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget None {};
-
 const std::array<RowEntry, 6> CCRows {{
     {&Strings::CCMenuCaptionRendering, nullptr, Value, None, RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE},
     {&Strings::CCMenuBasicSelection, nullptr, Value, None, OPTION_TYPE_BASIC_CC_MODE},

@@ -13,6 +13,7 @@
 #include "nonmenu/browser/ChBrowserDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/colors/Colors.h"
 #include "resources/strings/Strings.h"
 
@@ -25,11 +26,7 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget None {};
 constexpr const char* AutoTuningConfirmName = "Channels::AutoTuningConfirmDialog";
-// The middleware's source types of the tuner.
-constexpr int32_t SourceRFTuner = 1;
-constexpr int32_t SourceRFDigital = 12;
 
 const std::array<RowEntry, 13> ChannelRows {{
     {&Strings::ChannelsMenuMasterList, nullptr, Dialog, {&Channels::ChannelOptionDialog::ClassOf}, 0},
@@ -96,7 +93,8 @@ void ClassicChannelsMenu::DoActivate(Kit::XObject* sender)
     if (sender && sender == Row(FavoritesLine)) {
         RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
         const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
-        const int32_t list = type == SourceRFDigital || type == SourceRFTuner ? FavoritesList : HistoryList;
+        const int32_t list =
+            type == VELK_SOURCE_TYPE_RF_DIGITAL || type == VELK_SOURCE_TYPE_RF_TUNER ? FavoritesList : HistoryList;
         if (settings->OnGetCurrentCBList() != list)
             settings->OnSetCurrentCBList(list);
     }

@@ -18,7 +18,6 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget None {};
 // Pages of other areas and this family's PIN-change menu, by name.
 constexpr RowTarget ChangePin {nullptr, "MenuSystem::ChangePinMenu"};
 constexpr RowTarget ChannelLock {nullptr, "Channels::ChannelLockDialog"};

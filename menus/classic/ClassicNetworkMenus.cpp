@@ -22,7 +22,6 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget None {};
 constexpr RowTarget WirelessScan {&Network::WirelessScanDialog::ClassOf};
 
 const std::array<RowEntry, 5> NetworkingRows {{

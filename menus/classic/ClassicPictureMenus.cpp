@@ -29,7 +29,6 @@ using OptionDatabase::OPTION_TYPE_SHARPNESS;
 using OptionDatabase::OPTION_TYPE_TINT;
 using enum RowKind;
 
-constexpr RowTarget None {};
 constexpr RowTarget ConfirmDialog {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf};
 
 const std::array<RowEntry, 8> PictureRows {{

@@ -15,6 +15,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 #include "recording/lists/RecordedShowsDialog.h"
 #include "recording/lists/ScheduledRecordDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -28,7 +29,6 @@ namespace {
 
 using enum RowKind;
 
-constexpr RowTarget None {};
 constexpr RowTarget DeviceSelect {nullptr, "MediaPlayer::MediaDeviceSelectDialog"};
 constexpr RowTarget Guide {&Channels::FullEPGDialog::ClassOf};
 constexpr RowTarget TimerDialog {&Record::RecordTimerDialog::ClassOf};
@@ -41,9 +41,7 @@ constexpr int32_t OPTION_TYPE_POP_MESSAGE = static_cast<int32_t>(0x8600000Cu);
 constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);
 constexpr int32_t OPTION_TYPE_BACKWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Eu);
 
-// The middleware's source types of the tuner and the tuners' TV states.
-constexpr int32_t SourceRFTuner = 1;
-constexpr int32_t SourceRFDigital = 12;
+// The tuners' TV states.
 constexpr int32_t StateTimeshift = 2;
 constexpr int32_t StateRecording = 3;
 
@@ -92,7 +90,7 @@ const std::array<RowEntry, 2> ScheduleRows {{
 
 bool IsTunerSource(int32_t type)
 {
-    return type == SourceRFTuner || type == SourceRFDigital;
+    return type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget None {};
 constexpr RowTarget Confirm {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf};
 
 enum SettingsLine : int32_t {

@@ -38,6 +38,9 @@ struct RowTarget {
     const char* Name = nullptr;
 };
 
+// The target of a row that opens nothing.
+inline constexpr RowTarget None {};
+
 // One row of a sub-menu's table: its caption (a text of the menu language,
 // or a fixed text), its kind, what it opens and its option or argument.
 struct RowEntry {

@@ -15,18 +15,15 @@
 #include "nonmenu/options/NoSliderAdjustmentBar.h"
 #include "nonmenu/options/ToggleOptionOverlay.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
 namespace MenuSystem {
 
 namespace {
 
-// Source types of the main window's source.
-constexpr int32_t SourceHdmi = 5;
-constexpr int32_t SourceVga = 6;
+// The main window's source type while the multimedia player shows.
 constexpr int32_t SourceMultimedia = 7;
-constexpr int32_t SourceExternalPlayer = 9;
-constexpr int32_t SourceDvi = 10;
 // Picture modes.
 constexpr int32_t ModeQuelpix = 0;
 constexpr int32_t ModeStandard = 2;
@@ -101,7 +98,8 @@ bool PcFormatSignal(int32_t source, Structures::VideoContentInfo* info)
 {
     if (!info)
         return false;
-    if ((source == SourceHdmi || source == SourceDvi) && info->Width == 640 && info->Height == 480)
+    if ((source == VELK_SOURCE_TYPE_AV_HDMI || source == VELK_SOURCE_TYPE_AV_DVI) && info->Width == 640 &&
+        info->Height == 480)
         return false;
     return info->IsPCSignal != 0;
 }
@@ -122,7 +120,7 @@ uint32_t GreyConditions(uint32_t wanted, bool fromQuickMenu)
     const uint32_t sourceBits = Grey::SourceVgaOrMedia | Grey::SourceMedia | Grey::SourceExternal |
                                 Grey::ExternalPlayer | Grey::ExternalPhoto | Grey::PcSignal;
     const int32_t source = (wanted & sourceBits) ? settings->GetSourceType(settings->GetCurrentSource(0)) : 0;
-    const bool external = source == SourceExternalPlayer;
+    const bool external = source == VELK_SOURCE_TYPE_EXT;
     set(Grey::Pandrel, [&] { return settings->OnGetPandrel() != 0; });
     set(Grey::NoPictureChange, [&] {
         return !settings->IsOptionChanged(RuziRiv::Wrapper::CommonPicture) &&
@@ -138,7 +136,7 @@ uint32_t GreyConditions(uint32_t wanted, bool fromQuickMenu)
     set(Grey::PlayerOpen, [&] { return MainApp::WidgetManager.Get()->HasWidgetInGroup(PlayerGroup); });
     set(Grey::PhotoOpen, [&] { return AnyPhotoViewer(); });
     set(Grey::FromQuickMenu, [&] { return fromQuickMenu; });
-    set(Grey::SourceVgaOrMedia, [&] { return source == SourceVga || source == SourceMultimedia; });
+    set(Grey::SourceVgaOrMedia, [&] { return source == VELK_SOURCE_TYPE_AV_VGA || source == SourceMultimedia; });
     set(Grey::SourceMedia, [&] { return source == SourceMultimedia; });
     set(Grey::SourceExternal, [&] { return external; });
     set(Grey::ExternalPlayer, [&] { return external && MainApp::WidgetManager.Get()->HasWidgetInGroup(PlayerGroup); });

@@ -14,16 +14,6 @@
 
 namespace MenuSystem {
 
-namespace {
-
-Kit::String HelpOf(bool edit)
-{
-    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
-           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
-}
-
-}  // namespace
-
 ChannelSetItem::ChannelSetItem()
 {
     ChannelEdit->OnSetBounds({313, -2, 423, 28});
@@ -42,7 +32,7 @@ ChannelSetItem::ChannelSetItem()
     ChannelEdit->OnActivate = Kit::SlotOf(this, &ChannelSetItem::DoChannelNumChanged);
     ChannelEdit->TextChanged = Kit::SlotOf(this, &ChannelSetItem::DoResetTimeout);
     Add(ChannelEdit);
-    HelpString = HelpOf(false);
+    HelpString = DigitRowHelp(false);
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
@@ -78,7 +68,7 @@ void ChannelSetItem::OnSetIsChannelEdit(bool edit)
     OnSetFocus(edit ? ChannelEdit.Get() : nullptr);
     HelpMask = edit ? NonMenuSystem::HelpOk | NonMenuSystem::HelpNum | NonMenuSystem::HelpReturn
                     : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
-    HelpString = HelpOf(edit);
+    HelpString = DigitRowHelp(edit);
     Kit::Signal(OnChannelEditChanged, this);
 }
 

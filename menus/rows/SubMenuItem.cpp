@@ -114,4 +114,10 @@ void SubMenuItem::ReInit()
         OnSetText(OptionDatabase::TextOf(CaptionText_));
 }
 
+Kit::String DigitRowHelp(bool editing)
+{
+    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
+           RuziRiv::HelpLabels(editing ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
+}
+
 }  // namespace MenuSystem

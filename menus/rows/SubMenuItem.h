@@ -60,4 +60,8 @@ private:
     const Resources::StringConstant* CaptionText_ = nullptr;
 };
 
+// The help of a row that takes digits: input, and edit or (while editing)
+// enter, and back.
+Kit::String DigitRowHelp(bool editing);
+
 }  // namespace MenuSystem

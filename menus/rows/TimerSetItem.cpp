@@ -11,16 +11,6 @@
 
 namespace MenuSystem {
 
-namespace {
-
-Kit::String HelpOf(bool edit)
-{
-    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
-           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
-}
-
-}  // namespace
-
 TimerSetItem::TimerSetItem()
 {
     TimeEdit->OnSetBounds({245, 0, 490, 25});
@@ -30,7 +20,7 @@ TimerSetItem::TimerSetItem()
     TimeEdit->OnTimeChanged = Kit::SlotOf(this, &TimerSetItem::DoTimeChanged);
     TimeEdit->OnCancelChange = Kit::SlotOf(this, &TimerSetItem::DoCancelChange);
     Add(TimeEdit);
-    HelpString = HelpOf(false);
+    HelpString = DigitRowHelp(false);
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
@@ -107,7 +97,7 @@ void TimerSetItem::OnSetIsTimeEdit(bool edit)
     OnSetFocus(edit ? TimeEdit.Get() : nullptr);
     HelpMask = edit ? NonMenuSystem::HelpOk | NonMenuSystem::HelpNum | NonMenuSystem::HelpReturn
                     : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
-    HelpString = HelpOf(edit);
+    HelpString = DigitRowHelp(edit);
     Kit::Signal(OnIsEditChanged, this);
 }
 

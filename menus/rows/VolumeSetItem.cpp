@@ -8,16 +8,6 @@
 
 namespace MenuSystem {
 
-namespace {
-
-Kit::String HelpOf(bool edit)
-{
-    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
-           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
-}
-
-}  // namespace
-
 VolumeSetItem::VolumeSetItem()
 {
     NumberEdit->OnSetBounds({245, 0, 490, 25});
@@ -27,7 +17,7 @@ VolumeSetItem::VolumeSetItem()
     NumberEdit->OnNumChanged = Kit::SlotOf(this, &VolumeSetItem::DoNumberChanged);
     NumberEdit->OnCancelChange = Kit::SlotOf(this, &VolumeSetItem::DoCancelChange);
     Add(NumberEdit);
-    HelpString = HelpOf(false);
+    HelpString = DigitRowHelp(false);
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
@@ -62,7 +52,7 @@ void VolumeSetItem::OnSetIsNumberEdit(bool edit)
     OnSetFocus(edit ? NumberEdit.Get() : nullptr);
     HelpMask = edit ? NonMenuSystem::HelpOk | NonMenuSystem::HelpNum | NonMenuSystem::HelpReturn
                     : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
-    HelpString = HelpOf(edit);
+    HelpString = DigitRowHelp(edit);
     Kit::Signal(OnIsEditChanged, this);
 }
 

@@ -5,6 +5,7 @@
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/HiddenPageGesture.h"
 #include "menus/third/PageRows.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -29,9 +30,6 @@ constexpr PageRow HDMISettingsRows[] = {
     {RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},
     {RowKind::Select, &Strings::SID_RGB_RANGE, RuziRiv::OPTION_TYPE_RGB_RANGE, nullptr},
 };
-
-constexpr int32_t SourceHdmi = 5;
-constexpr int32_t SourceDvi = 10;
 
 }  // namespace
 
@@ -65,7 +63,7 @@ void AVConnectionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     OnSetItemsNum(rows);
     ThirdMenu::Initialize(parameter);
     const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
-    Rows.At(HdmiSettings)->OnSetIsDisabled(type != SourceHdmi && type != SourceDvi);
+    Rows.At(HdmiSettings)->OnSetIsDisabled(type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI);
 }
 
 HDMISettingsMenu::HDMISettingsMenu()

@@ -5,6 +5,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 // The settings object's caption state while captions are off.
 constexpr int32_t CaptionsOff = 2;
-constexpr int32_t SourceRfTuner = 1;
-constexpr int32_t SourceRfDigital = 12;
 
 constexpr PageRow CaptionRows[] = {
     {RowKind::Select, &Strings::SID_CLOSED_CAPTIONS, RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE, nullptr},
@@ -60,7 +59,7 @@ void ClosedCaptionMenu::RefreshGrayout(Kit::XObject*)
     }
     const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
     bool digital = false;
-    if (type == SourceRfTuner || type == SourceRfDigital) {
+    if (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) {
         Structures::VirtualChannel* channel = settings->GetCurrentChannel();
         digital = channel && settings->IsDigitalChannel(channel->Major, channel->Minor);
     }

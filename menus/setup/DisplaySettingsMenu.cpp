@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -13,10 +14,6 @@ namespace MenuSystem {
 
 namespace {
 
-constexpr int32_t SourceRfTuner = 1;
-constexpr int32_t SourceVga = 6;
-constexpr int32_t SourceExternal = 9;
-constexpr int32_t SourceRfDigital = 12;
 // The view modes whose picture can be moved.
 constexpr int32_t MovableViewModeFirst = 3;
 constexpr int32_t MovableViewModeLast = 4;
@@ -68,15 +65,15 @@ void DisplaySettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     const int32_t source = settings->GetCurrentSource(0);
     const int32_t type = settings->GetSourceType(source);
     const int32_t viewMode = settings->OnGetViewMode();
-    bool noPosition = type == SourceVga || type == SourceExternal || viewMode < MovableViewModeFirst ||
-                      viewMode > MovableViewModeLast;
-    if (type == SourceRfTuner || type == SourceRfDigital) {
+    bool noPosition = type == VELK_SOURCE_TYPE_AV_VGA || type == VELK_SOURCE_TYPE_EXT ||
+                      viewMode < MovableViewModeFirst || viewMode > MovableViewModeLast;
+    if (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) {
         Structures::VirtualChannel* channel = settings->GetCurrentChannel();
         if (channel && settings->IsDigitalChannel(channel->Major, channel->Minor))
             noPosition = true;
     }
     RowAt(PicturePosition)->OnSetIsDisabled(noPosition);
-    RowAt(PCSettings)->OnSetIsDisabled(!(type == SourceVga && SourceHasSignal(source)));
+    RowAt(PCSettings)->OnSetIsDisabled(!(type == VELK_SOURCE_TYPE_AV_VGA && SourceHasSignal(source)));
 }
 
 void DisplaySettingsMenu::RefreshGrayout(Kit::XObject*)

@@ -11,6 +11,7 @@
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -47,14 +48,6 @@ constexpr PageRow TVSettingsRows[] = {
     {RowKind::Link, &Strings::SID_LOCAL_TIME_SETTING, 0, "MenuSystem::LocalTimeMenu"},
     {RowKind::Select, &Strings::SID_CHANNEL_TUNING_MODE, RuziRiv::OPTION_TYPE_CHANNEL_TUNING_MODE, nullptr},
 };
-
-// The source types of the main window that the rows look at.
-constexpr int32_t SourceRfTuner = 1;
-constexpr int32_t SourceHdmi = 5;
-constexpr int32_t SourceVga = 6;
-constexpr int32_t SourceExternal = 9;
-constexpr int32_t SourceDvi = 10;
-constexpr int32_t SourceRfDigital = 12;
 
 int32_t MainSourceType()
 {
@@ -147,9 +140,10 @@ void TVSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     const int32_t type = MainSourceType();
-    const bool tuner = type == SourceRfTuner || type == SourceRfDigital;
+    const bool tuner = type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
     RowAt(ChannelOptions)->OnSetIsDisabled(!tuner);
-    if (type == SourceHdmi || type == SourceDvi || type == SourceVga || type == SourceExternal)
+    if (type == VELK_SOURCE_TYPE_AV_HDMI || type == VELK_SOURCE_TYPE_AV_DVI || type == VELK_SOURCE_TYPE_AV_VGA ||
+        type == VELK_SOURCE_TYPE_EXT)
         RowAt(CaptionSettings)->OnSetIsDisabled(true);
     RowAt(ChannelTuningMode)->OnSetIsDisabled(!(tuner && MainApp::Wrapper.Get()->OnGetAntCableIn() == 0));
 }

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/sound/AdvancedSoundSettingsMenu.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -13,13 +14,6 @@ namespace MenuSystem {
 
 namespace {
 
-// The source types whose sound can carry Dolby dynamic range information:
-// the tuners, HDMI, DVI and the external media player.
-constexpr int32_t SourceRfTuner = 1;
-constexpr int32_t SourceHdmi = 5;
-constexpr int32_t SourceExternal = 9;
-constexpr int32_t SourceDvi = 10;
-constexpr int32_t SourceRfDigital = 12;
 // The audio service types of Dolby Digital and Dolby Digital Plus.
 constexpr int32_t AudioDolbyDigital = 3;
 constexpr int32_t AudioDolbyDigitalPlus = 4;
@@ -57,12 +51,12 @@ bool SoundMenu::CanUseRangeControl()
 {
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
-    const bool tuner = type == SourceRfTuner || type == SourceRfDigital;
+    const bool tuner = type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
     if (tuner) {
         Structures::VirtualChannel* channel = settings->GetCurrentChannel();
         if (!channel || !settings->IsDigitalChannel(channel->Major, channel->Minor))
             return false;
-    } else if (type != SourceHdmi && type != SourceDvi && type != SourceExternal) {
+    } else if (type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI && type != VELK_SOURCE_TYPE_EXT) {
         return false;
     }
     RuziRiv::CurrentAudioServiceInfo* audio = settings->GetCurrentAudioServiceInfo(0);

@@ -12,6 +12,7 @@
 #include "lists/browser/CBLists.h"
 #include "nonmenu/system/BannerForm.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -34,11 +35,8 @@ constexpr Kit::Rect LogoShownBounds {537, 5, 573, 32};
 constexpr int32_t NumberAfterLogo = 10;
 constexpr int32_t LogoFrame = 2;
 
-// Source types the acquired event is read by.
-constexpr int32_t SourceComposite = 2;
+// The component input's source type, as the acquired event reports it.
 constexpr int32_t SourceComponent = 4;
-constexpr int32_t SourcePC = 6;
-constexpr int32_t SourceDVI = 10;
 // Inputs whose source lock shows no message.
 constexpr int32_t SourceUnlockedType1 = 7;
 constexpr int32_t SourceUnlockedType2 = 9;
@@ -278,11 +276,13 @@ void ChBrowserDialog::ShowAcquired(bool channel, int32_t status)
         return;
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
-    ResolutionText->OnSetString(type == SourcePC || type == SourceDVI ? settings.GetVGAInfo(video)
-                                                                      : settings.GetResolutionString(video));
+    ResolutionText->OnSetString(type == VELK_SOURCE_TYPE_AV_VGA || type == VELK_SOURCE_TYPE_AV_DVI
+                                    ? settings.GetVGAInfo(video)
+                                    : settings.GetResolutionString(video));
     if (status == SourceAcquired::SOURCE_SOURCE_LOCK && type != SourceUnlockedType1 && type != SourceUnlockedType2)
         ShowMessage(DirectMsgTypeInputLock);
-    else if (status == SourceAcquired::SOURCE_RATING_LOCK && type >= SourceComposite && type <= SourceComponent)
+    else if (status == SourceAcquired::SOURCE_RATING_LOCK && type >= VELK_SOURCE_TYPE_COMPOSITE &&
+             type <= SourceComponent)
         ShowMessage(DirectMsgTypeRatingLock);
 }
 

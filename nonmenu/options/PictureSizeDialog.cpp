@@ -7,6 +7,7 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/options/OptionWidgets.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int32_t CaptionRoom = 64;
 constexpr int32_t RowInset = 14;
-// The PC input's source type.
-constexpr int32_t VgaSourceType = 6;
 // The mode bits of the preferred view mode a PC picture size keeps.
 constexpr int32_t PCModeBits = 0x300;
 
@@ -82,7 +81,7 @@ void PictureSizeDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds(
         {bounds.Left, bounds.Top, bounds.Right, bounds.Top + 2 * FrameWidth + ItemNum * ItemHeight + CaptionRoom});
-    IsPCSource = settings.GetSourceType(settings.GetCurrentSource(0)) == VgaSourceType;
+    IsPCSource = settings.GetSourceType(settings.GetCurrentSource(0)) == VELK_SOURCE_TYPE_AV_VGA;
     Refresh();
 }
 

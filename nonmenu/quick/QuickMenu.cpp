@@ -6,13 +6,14 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/MediaPlayerView.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/quick/QuickMenuItem.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
@@ -23,12 +24,6 @@ namespace QuickMenu {
 
 namespace {
 
-// The middleware's source types the rules read.
-constexpr int32_t SourceRFTuner = 1;
-constexpr int32_t SourceHDMI = 5;
-constexpr int32_t SourceExternal = 9;
-constexpr int32_t SourceDVI = 10;
-constexpr int32_t SourceRFDigital = 12;
 // The tuner's live state while it timeshifts.
 constexpr int32_t LiveTimeshifting = 2;
 // The medium type of a home-network server.
@@ -90,7 +85,7 @@ int32_t CurrentSourceType()
 
 bool IsTuner(int32_t sourceType)
 {
-    return sourceType == SourceRFTuner || sourceType == SourceRFDigital;
+    return sourceType == VELK_SOURCE_TYPE_RF_TUNER || sourceType == VELK_SOURCE_TYPE_RF_DIGITAL;
 }
 
 bool Contains(const Kit::String& text, const char* word)
@@ -117,7 +112,7 @@ void QuickMenu::GetQuickType()
 {
     QuickType = QuickType_None;
     RuziRiv::Wrapper& settings = Settings();
-    if (CurrentSourceType() == SourceExternal) {
+    if (CurrentSourceType() == VELK_SOURCE_TYPE_EXT) {
         for (const MediaScreen& screen : MediaScreens) {
             if (!MainApp::WidgetManager.Get()->FindForm(screen.WinId))
                 continue;
@@ -269,7 +264,7 @@ void QuickMenu::RefreshGrayout()
 {
     RuziRiv::Wrapper& settings = Settings();
     const int32_t sourceType = CurrentSourceType();
-    const bool inputWith3D = sourceType == SourceHDMI || sourceType == SourceDVI;
+    const bool inputWith3D = sourceType == VELK_SOURCE_TYPE_AV_HDMI || sourceType == VELK_SOURCE_TYPE_AV_DVI;
     for (int32_t i = 0; i < ItemCount && i < RowRecords.Count(); ++i) {
         auto* row = Kit::Cast<QuickMenuItem>(RowOf(RowRecords[i]->Which));
         if (!row)

@@ -4,6 +4,7 @@
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "nonmenu/system/KeyRows.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -24,14 +25,9 @@ constexpr int32_t LogoFrame = 1;
 // NTSC badge.
 constexpr int32_t AfterNTSCBadge = 10;
 
-// Source types of the tuner and the inputs.
-constexpr int32_t SourceComposite = 2;
+// The S-Video and component inputs' source types, as the banner names them.
 constexpr int32_t SourceSVideo = 3;
 constexpr int32_t SourceComponent = 4;
-constexpr int32_t SourceHDMI = 5;
-constexpr int32_t SourceVGA = 6;
-constexpr int32_t SourceExternal = 9;
-constexpr int32_t SourceDVI = 10;
 
 // Audio format codes of the service record.
 constexpr int32_t FormatAC3 = 3;
@@ -198,14 +194,14 @@ void BannerBasicInfo::LoadInput(RuziRiv::Wrapper& settings, int32_t source, int3
 {
     SourceText->OnSetString(SourceTitle(settings, source, type));
     SourceIcon->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
-    if (type == SourceHDMI || type == SourceDVI) {
+    if (type == VELK_SOURCE_TYPE_AV_HDMI || type == VELK_SOURCE_TYPE_AV_DVI) {
         if (Structures::CECDeviceInfo* device = settings.HdmiCec->IsCecDeviceConnected(source))
             SourceText->OnSetString(device->Name);
     }
     if (!PassesInputGate(status))
         return;
 
-    if (type == SourceHDMI || type == SourceExternal) {
+    if (type == VELK_SOURCE_TYPE_AV_HDMI || type == VELK_SOURCE_TYPE_EXT) {
         RuziRiv::CurrentAudioServiceInfo* audio = settings.GetCurrentAudioServiceInfo(0);
         DolbyIcon->OnSetVisible(audio->AudioType == FormatAC3 || audio->AudioType == FormatAC3Plus);
         ShowAudioIcons(audio->AudioWord);
@@ -213,13 +209,13 @@ void BannerBasicInfo::LoadInput(RuziRiv::Wrapper& settings, int32_t source, int3
     Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
     if (video) {
         const bool vgaSize = video->Width == 640 && video->Height == 480;
-        const bool hdmi = type == SourceHDMI || type == SourceDVI;
-        if (type == SourceVGA || (hdmi && (video->IsPCSignal != 0 || vgaSize)))
+        const bool hdmi = type == VELK_SOURCE_TYPE_AV_HDMI || type == VELK_SOURCE_TYPE_AV_DVI;
+        if (type == VELK_SOURCE_TYPE_AV_VGA || (hdmi && (video->IsPCSignal != 0 || vgaSize)))
             ShowPCFormat(settings, video);
         else
             ShowDefinition(video->Height);
     }
-    if (type == SourceComposite || type == SourceSVideo || type == SourceComponent)
+    if (type == VELK_SOURCE_TYPE_COMPOSITE || type == SourceSVideo || type == SourceComponent)
         ShowRatingInfo();
 }
 

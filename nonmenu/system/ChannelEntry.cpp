@@ -11,6 +11,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/BannerBasicInfo.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
@@ -22,7 +23,6 @@ namespace NonMenuSystem {
 
 namespace {
 
-constexpr int32_t DigitalTunerType = 12;
 constexpr int32_t Cable = 1;
 constexpr int32_t Antenna = 0;
 constexpr int32_t AutoTuningMode = 1;
@@ -231,7 +231,7 @@ void ChannelEntry::FindChannel(int32_t physicalChannel)
     if ((medium == Cable && (physicalChannel < CableFirst || physicalChannel > CableLast)) ||
         (medium == Antenna && (physicalChannel < AntennaFirst || physicalChannel > AntennaLast)))
         return;
-    const bool digitalOnly = settings.GetSourceType(settings.GetCurrentSource(0)) == DigitalTunerType;
+    const bool digitalOnly = settings.GetSourceType(settings.GetCurrentSource(0)) == VELK_SOURCE_TYPE_RF_DIGITAL;
     const int8_t analog = digitalOnly ? 0 : static_cast<int8_t>(settings.OnGetAddAnalog() != 0);
     const int8_t digital = digitalOnly ? 1 : static_cast<int8_t>(settings.OnGetAddDigital() != 0);
     if (settings.StartSingleChannelScan(physicalChannel, analog, digital, 1, 0, 0) == 0)

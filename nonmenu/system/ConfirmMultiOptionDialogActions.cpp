@@ -16,6 +16,7 @@
 #include "nonmenu/system/ConfirmTypes.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 
 #include <array>
 #include <cstring>
@@ -49,7 +50,6 @@ constexpr int32_t PresetQuelpix = 0;
 constexpr int32_t PresetMovie1 = 3;
 constexpr int32_t PresetGame = 6;
 constexpr int32_t PresetPC = 7;
-constexpr int32_t SourceTypePC = 6;
 constexpr int32_t SeriesCount = 4;
 
 // Colour temperature, dynamic contrast and super-resolution level by preset
@@ -236,7 +236,7 @@ void ConfirmMultiOptionDialog::ResetAdvancedPictureSettingsSlot(Kit::XObject*)
     RuziRiv::Wrapper& s = Settings();
     const int32_t preset = s.OnGetVideoPreset();
     const int32_t source = s.OnGetTestPattern() == 1 ? s.SourceBeforeTestPattern : s.GetCurrentSource(0);
-    const bool pcInput = s.GetSourceType(source) == SourceTypePC;
+    const bool pcInput = s.GetSourceType(source) == VELK_SOURCE_TYPE_AV_VGA;
     const int32_t series = s.OnGetSeriesType();
 
     s.StopQuelpixThread();

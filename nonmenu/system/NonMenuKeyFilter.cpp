@@ -12,6 +12,7 @@
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/WidgetClass.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
 namespace NonMenuSystem {
@@ -77,7 +78,6 @@ Rule RuleOf(int32_t code)
     return LookUpKey<Rule>(Rules, code, Rule::Pass);
 }
 
-constexpr int32_t SourceTypeNetApp = 9;
 constexpr int32_t WindowGroupMenus = 0x1000000;
 constexpr int32_t WindowGroupQuickMenu = 0x5000000;
 constexpr int32_t LiveTimeshift = 2;
@@ -159,7 +159,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         if (is.PlayerOpen() || is.FlashOrDock() || is.EngineSetUp())
             return false;
         const bool engine = is.Engine();
-        if (engine && is.SourceType() == SourceTypeNetApp) {
+        if (engine && is.SourceType() == VELK_SOURCE_TYPE_EXT) {
             settings.RequestTVResources();
             return false;
         }
@@ -194,7 +194,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         if (is.Engine()) {
             if (is.EngineSetUp())
                 return false;
-            if (is.SourceType() == SourceTypeNetApp) {
+            if (is.SourceType() == VELK_SOURCE_TYPE_EXT) {
                 settings.RequestTVResources();
                 return false;
             }
@@ -233,7 +233,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         if (is.FlashOrDock() || is.EngineSetUp())
             return false;
         const int32_t type = is.SourceType();
-        if (type == SourceTypeNetApp)
+        if (type == VELK_SOURCE_TYPE_EXT)
             return false;
         if (RuleOf(code) == Rule::Audio || IsTunerSourceType(type) ||
             is.IsOpen(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog))
@@ -316,7 +316,7 @@ bool NonMenuSystem::PassesThreeD()
             NotAvailable(false);
             return false;
         }
-        if (is.SourceType() != SourceTypeNetApp)
+        if (is.SourceType() != VELK_SOURCE_TYPE_EXT)
             settings.TerminateYahooApp();
         return true;
     }

@@ -12,16 +12,17 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
 #include <algorithm>
@@ -81,7 +82,6 @@ constexpr int32_t NotInStream = 2;
 constexpr int32_t MapIsEmpty = VELK_EVENT_CHANNEL_ACQUIRED::CHANNEL_MAP_IS_EMPTY;
 constexpr int32_t EmptyRing = 0x30;
 constexpr std::array<int32_t, 4> LockStatuses {0x17, 0x14, 4, 5};
-constexpr int32_t SourceTypeExternal = 9;
 // The fan report's first byte asks for a power-down, its second for the caution.
 constexpr uint8_t FanPowerDown = 1;
 constexpr uint8_t FanCaution = 1;
@@ -206,7 +206,7 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
     Kit::NoCollection holding;
     RuziRiv::Wrapper& settings = Settings();
     const int32_t source = settings.GetCurrentSource(0);
-    if (settings.GetSourceType(source) == SourceTypeExternal || settings.OnGetStartDemo() ||
+    if (settings.GetSourceType(source) == VELK_SOURCE_TYPE_EXT || settings.OnGetStartDemo() ||
         settings.GetActiveNetAppStatus()) {
         ClearMessage();
         return;

@@ -8,6 +8,7 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/velk/Recorder.h"
+#include "platform/velk/Settings.h"
 #include "platform/velk/VelkState.h"
 
 #include <cstdio>
@@ -15,15 +16,6 @@
 // The process defines the GUI semaphore handle; a program without it (a test
 // of the platform alone) simply has none to set.
 #pragma weak g_gui_mutex
-
-namespace {
-
-Sim::Tv& Tv()
-{
-    return Sim::Tv::Instance();
-}
-
-}  // namespace
 
 namespace Velk {
 
@@ -69,8 +61,8 @@ int32_t VELK_Init(void)
     // middleware is up.
     if (Sim::AutoWakeup())
         Sim::Scheduler::Instance().After(200, [] {
-            if (!Tv().PoweredOn())
-                Tv().PowerOn(1);
+            if (!Velk::Tv().PoweredOn())
+                Velk::Tv().PowerOn(1);
         });
     return call.Return(VELK_OK);
 }
@@ -108,8 +100,8 @@ int32_t VELK_GetOsdState(int32_t* state)
 {
     Sim::Call call("VELK_GetOsdState", state);
     if (call.Run() && state) {
-        std::lock_guard lock(Tv().Lock());
-        *state = Tv().OsdState;
+        std::lock_guard lock(Velk::Tv().Lock());
+        *state = Velk::Tv().OsdState;
     }
     call.Out(state);
     return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
@@ -119,8 +111,8 @@ int32_t VELK_SetOsdState(int32_t state)
 {
     Sim::Call call("VELK_SetOsdState", state);
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        Tv().OsdState = state;
+        std::lock_guard lock(Velk::Tv().Lock());
+        Velk::Tv().OsdState = state;
     }
     return call.Return(VELK_OK);
 }
@@ -129,10 +121,10 @@ int32_t VELK_GetCaptionRenderState(int32_t window, int32_t* state)
 {
     Sim::Call call("VELK_GetCaptionRenderState", window, state);
     if (call.Run() && state) {
-        std::lock_guard lock(Tv().Lock());
+        std::lock_guard lock(Velk::Tv().Lock());
         // The viewer's choice, as it was set; whether captions are drawn at
         // this moment also depends on VELK_EnableCaptionRender.
-        *state = Tv().CaptionRender;
+        *state = Velk::Tv().CaptionRender;
     }
     call.Out(state);
     return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
@@ -142,8 +134,8 @@ int32_t VELK_SetCaptionRenderState(int32_t window, int32_t state)
 {
     Sim::Call call("VELK_SetCaptionRenderState", window, state);
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        Tv().CaptionRender = state;
+        std::lock_guard lock(Velk::Tv().Lock());
+        Velk::Tv().CaptionRender = state;
     }
     return call.Return(VELK_OK);
 }
@@ -152,8 +144,8 @@ int32_t VELK_EnableCaptionRender(int32_t enable)
 {
     Sim::Call call("VELK_EnableCaptionRender", enable);
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        Tv().CaptionRenderEnabled = enable != 0;
+        std::lock_guard lock(Velk::Tv().Lock());
+        Velk::Tv().CaptionRenderEnabled = enable != 0;
     }
     return call.Return(VELK_OK);
 }
@@ -168,8 +160,8 @@ int32_t VELK_StopWatchdog(void)
 {
     Sim::Call call("VELK_StopWatchdog");
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        Tv().WatchdogRunning = false;
+        std::lock_guard lock(Velk::Tv().Lock());
+        Velk::Tv().WatchdogRunning = false;
     }
     return call.Return(VELK_OK);
 }
@@ -181,9 +173,9 @@ int32_t VELK_SetWatchdogTimeout(int32_t seconds)
         return call.Return(VELK_OK);
     if (seconds <= 0)
         return call.Return(VELK_ERROR_ARGUMENT);
-    std::lock_guard lock(Tv().Lock());
-    Tv().WatchdogTimeout = seconds;
-    Tv().WatchdogRunning = true;
+    std::lock_guard lock(Velk::Tv().Lock());
+    Velk::Tv().WatchdogTimeout = seconds;
+    Velk::Tv().WatchdogRunning = true;
     return call.Return(VELK_OK);
 }
 
@@ -191,8 +183,8 @@ int32_t VELK_ResetWatchdog(void)
 {
     Sim::Call call("VELK_ResetWatchdog");
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        ++Tv().WatchdogKicks;
+        std::lock_guard lock(Velk::Tv().Lock());
+        ++Velk::Tv().WatchdogKicks;
     }
     return call.Return(VELK_OK);
 }
@@ -200,15 +192,15 @@ int32_t VELK_ResetWatchdog(void)
 int32_t VELK_CheckAliveStatus(int32_t timeoutMs)
 {
     Sim::Call call("VELK_CheckAliveStatus", timeoutMs);
-    std::lock_guard lock(Tv().Lock());
-    return call.Return(Tv().Responding ? VELK_OK : VELK_ERROR_TIMEOUT);
+    std::lock_guard lock(Velk::Tv().Lock());
+    return call.Return(Velk::Tv().Responding ? VELK_OK : VELK_ERROR_TIMEOUT);
 }
 
 int32_t VELK_GetFactoryModeSetting(int32_t item, int32_t* mode)
 {
     Sim::Call call("VELK_GetFactoryModeSetting", item, mode);
     if (call.Run() && mode)
-        *mode = Tv().Value("FactoryMode." + std::to_string(item), 0);
+        *mode = Velk::Tv().Value("FactoryMode." + std::to_string(item), 0);
     call.Out(mode);
     return call.Return(mode ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
@@ -217,7 +209,7 @@ int32_t VELK_StandbyMode(int32_t mode, int32_t flags)
 {
     Sim::Call call("VELK_StandbyMode", mode, flags);
     if (call.Run())
-        Tv().PowerOff(1);
+        Velk::Tv().PowerOff(1);
     return call.Return(VELK_OK);
 }
 
@@ -225,7 +217,7 @@ int32_t VELK_SetWakeState(int32_t source, int8_t enable)
 {
     Sim::Call call("VELK_SetWakeState", source, enable);
     if (call.Run())
-        Tv().SetValue("WakeState." + std::to_string(source), enable);
+        Velk::Tv().SetValue("WakeState." + std::to_string(source), enable);
     return call.Return(VELK_OK);
 }
 
@@ -233,7 +225,7 @@ int32_t VELK_PowerKeyCtrl(int8_t enable)
 {
     Sim::Call call("VELK_PowerKeyCtrl", enable);
     if (call.Run())
-        Tv().SetValue("PowerKeyEnabled", enable);
+        Velk::Tv().SetValue("PowerKeyEnabled", enable);
     return call.Return(VELK_OK);
 }
 
@@ -241,7 +233,7 @@ int32_t VELK_EnablePowerOff(void)
 {
     Sim::Call call("VELK_EnablePowerOff");
     if (call.Run())
-        Tv().SetValue("PowerOffInRecording", 1);
+        Velk::Tv().SetValue("PowerOffInRecording", 1);
     return call.Return(VELK_OK);
 }
 
@@ -249,14 +241,14 @@ int32_t VELK_EnableUSBPopupMsg(void)
 {
     Sim::Call call("VELK_EnableUSBPopupMsg");
     if (call.Run())
-        Tv().SetValue("UsbPopup", 1);
+        Velk::Tv().SetValue("UsbPopup", 1);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_GetUSBPopupMsgEnabled(void)
 {
     Sim::Call call("VELK_GetUSBPopupMsgEnabled");
-    return call.Return(call.Run() ? Tv().Value("UsbPopup", 1) : 0);
+    return call.Return(call.Run() ? Velk::Tv().Value("UsbPopup", 1) : 0);
 }
 
 int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode)
@@ -266,9 +258,9 @@ int32_t velk_relayhdmicecrcu(int32_t window, uint32_t keyCode)
     // input with a device and the device control option is on.
     int32_t relay = 0;
     if (call.Run()) {
-        std::lock_guard lock(Tv().Lock());
-        const auto* source = Tv().FindSource(Tv().WindowState(0).Source);
-        relay = source && !source->Device.empty() && Tv().Value("CecDeviceControl", 0) ? 1 : 0;
+        std::lock_guard lock(Velk::Tv().Lock());
+        const auto* source = Velk::Tv().FindSource(Velk::Tv().WindowState(0).Source);
+        relay = source && !source->Device.empty() && Velk::Tv().Value("CecDeviceControl", 0) ? 1 : 0;
     }
     return call.Return(relay);
 }

@@ -20,7 +20,6 @@ constexpr Graphics::Color kBody = MakeColor(0x1C, 0x1E, 0x24);
 constexpr Graphics::Color kBodyEdge = MakeColor(0x60, 0x64, 0x70);
 constexpr Graphics::Color kKey = MakeColor(0x3A, 0x3E, 0x4A);
 constexpr Graphics::Color kKeyEdge = MakeColor(0x70, 0x74, 0x80);
-constexpr Graphics::Color kLit = Style::Accent;
 constexpr Graphics::Color kGlow = MakeColor(0x28, 0xBC, 0xF9, 0x90);
 
 // The mode keys' left edges; each is 34 x 18 at y 14.
@@ -40,7 +39,7 @@ Resources::Bitmap::Generator Remote(int lit)
         for (int n = 0; n < 4; ++n) {
             const float left = kModeKeyLeft[n];
             Fill(painter, all, kKeyEdge, RoundedRect(left, 14, left + 34, 32, 5));
-            Fill(painter, all, n == lit ? kLit : kKey, RoundedRect(left + 1, 15, left + 33, 31, 4));
+            Fill(painter, all, n == lit ? Style::Accent : kKey, RoundedRect(left + 1, 15, left + 33, 31, 4));
         }
         // The input key, where the lit-key overlay falls.
         Fill(painter, all, kKeyEdge, RoundedRect(137, 52, 166, 68, 5));
@@ -60,7 +59,8 @@ void Glow(Resources::Bitmap& bitmap)
     const float h = static_cast<float>(size.Y);
     const Kit::Rect all {0, 0, size.X, size.Y};
     Fill(painter, all, kGlow, RoundedRect(0, 0, w, h, 8));
-    Fill(painter, all, kLit, Difference(RoundedRect(3, 3, w - 3, h - 3, 6), RoundedRect(5, 5, w - 5, h - 5, 5)));
+    Fill(painter, all, Style::Accent,
+         Difference(RoundedRect(3, 3, w - 3, h - 3, 6), RoundedRect(5, 5, w - 5, h - 5, 5)));
 }
 
 }  // namespace

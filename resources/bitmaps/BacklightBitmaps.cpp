@@ -14,9 +14,7 @@ using Graphics::MakeColor;
 
 constexpr Graphics::Color kMarker = MakeColor(0xE8, 0xE8, 0xE8);
 constexpr Graphics::Color kMarkerRim = MakeColor(0x17, 0x56, 0x8C);
-constexpr Graphics::Color kFocusRim = Style::Accent;
 constexpr Graphics::Color kChart = MakeColor(0x14, 0x18, 0x24, 0xE0);
-constexpr Graphics::Color kChartEdge = Style::DialogEdge;
 constexpr Graphics::Color kGrid = MakeColor(0x30, 0x38, 0x50);
 
 // A light disc in a coloured ring.
@@ -37,7 +35,7 @@ Resources::Bitmap::Generator Marker(Graphics::Color rim)
 Resources::Bitmap::Generator Chart(int inset, int columnStep, int rowStep)
 {
     return [=](Resources::Bitmap& bitmap) {
-        Panel(4, kChart, kChartEdge, 1)(bitmap);
+        Panel(4, kChart, Style::DialogEdge, 1)(bitmap);
         Graphics::Painter painter(bitmap.Pixels());
         const Kit::Point size = bitmap.FrameSize();
         for (int y = 3 + rowStep; y < size.Y - 3; y += rowStep)
@@ -50,7 +48,7 @@ Resources::Bitmap::Generator Chart(int inset, int columnStep, int rowStep)
 }  // namespace
 
 Resources::Bitmap Point {"Point", 10, 10, 1, Marker(kMarkerRim)};
-Resources::Bitmap FocusedPoint {"FocusedPoint", 14, 14, 1, Marker(kFocusRim)};
+Resources::Bitmap FocusedPoint {"FocusedPoint", 14, 14, 1, Marker(Style::Accent)};
 Resources::Bitmap BacklightAdjustResultBg {"BacklightAdjustResultBg", 264, 136, 1, Chart(2, 26, 13)};
 Resources::Bitmap BacklightAdjustingBg {"BacklightAdjustingBg", 276, 136, 1, Chart(8, 26, 13)};
 

@@ -19,13 +19,11 @@ using Graphics::MakeColor;
 constexpr Graphics::Color kBadge = MakeColor(0x1C, 0x22, 0x30, 0xF0);
 constexpr Graphics::Color kBadgeEdge = MakeColor(0x70, 0x78, 0x90);
 constexpr Graphics::Color kInk = MakeColor(0xF0, 0xF0, 0xF0);
-constexpr Graphics::Color kBlue = Style::Accent;
 constexpr Graphics::Color kGold = MakeColor(0xE8, 0xB0, 0x30);
 constexpr Graphics::Color kGreen = MakeColor(0x40, 0xC8, 0x60);
 constexpr Graphics::Color kDim = MakeColor(0x58, 0x58, 0x60);
 constexpr Graphics::Color kRecordRed = MakeColor(0xF0, 0x40, 0x40);
 constexpr Graphics::Color kPanel = MakeColor(0x10, 0x12, 0x1C, 0xE0);
-constexpr Graphics::Color kPanelEdge = Style::DialogEdge;
 
 // A stroke font on a grid 4 units wide and 6 high: each glyph is a few
 // polylines, drawn as round-ended strokes, so badges read at any size.
@@ -161,7 +159,7 @@ void DrawMonitor(Resources::Bitmap& bitmap)
     Graphics::Painter painter(bitmap.Pixels());
     const Kit::Rect area = FrameArea(bitmap, 0);
     Fill(painter, area, kInk, RoundedRect(2, 1, 29, 17, 2));
-    Fill(painter, area, kBlue, RoundedRect(4, 3, 27, 15, 1));
+    Fill(painter, area, Style::Accent, RoundedRect(4, 3, 27, 15, 1));
     Fill(painter, area, kInk, Polygon({{13, 17}, {18, 17}, {19, 21}, {12, 21}}));
     Fill(painter, area, kInk, Segment({9, 21.5f}, {22, 21.5f}, 2));
 }
@@ -172,7 +170,7 @@ void DrawMediaPlayer(Resources::Bitmap& bitmap)
     Graphics::Painter painter(bitmap.Pixels());
     const Kit::Rect area = FrameArea(bitmap, 0);
     Fill(painter, area, kInk, RoundedRect(2, 1, 29, 21, 3));
-    Fill(painter, area, kBlue, RoundedRect(4, 3, 27, 19, 2));
+    Fill(painter, area, Style::Accent, RoundedRect(4, 3, 27, 19, 2));
     Fill(painter, area, kInk, Polygon({{12, 6}, {21, 11}, {12, 16}}));
 }
 
@@ -188,7 +186,7 @@ void DrawSpeaker(Graphics::Painter& painter, const Kit::Rect& area, float x, flo
                   {x, y + 3 * scale}}));
     for (int n = 1; n <= waves; ++n) {
         const float r = (7 + 3.5f * static_cast<float>(n)) * scale;
-        Fill(painter, area, kBlue,
+        Fill(painter, area, Style::Accent,
              Difference(Difference(Circle(x + 3 * scale, y, r), Circle(x + 3 * scale, y, r - 1.6f)),
                         Polygon({{0, 0}, {x + 8 * scale, 0}, {x + 8 * scale, 99}, {0, 99}})));
     }
@@ -240,9 +238,10 @@ Resources::Bitmap::Generator Stopwatch(Graphics::Color color)
 }  // namespace
 
 Resources::Bitmap BannerRF1Input {"BannerRF1Input", 31, 23, 1, Aerial(kInk, false)};
-Resources::Bitmap BannerRF2Input {"BannerRF2Input", 31, 23, 1, Aerial(kBlue, true)};
+Resources::Bitmap BannerRF2Input {"BannerRF2Input", 31, 23, 1, Aerial(Style::Accent, true)};
 Resources::Bitmap BannerVideoInput {"BannerVideoInput", 31, 23, 1, Jacks({kGold})};
-Resources::Bitmap BannerHDInput {"BannerHDInput", 31, 23, 1, Jacks({kGreen, kBlue, MakeColor(0xD0, 0x30, 0x30)})};
+Resources::Bitmap BannerHDInput {"BannerHDInput", 31, 23, 1,
+                                 Jacks({kGreen, Style::Accent, MakeColor(0xD0, 0x30, 0x30)})};
 Resources::Bitmap BannerHDMIInput {"BannerHDMIInput", 31, 23, 1, DrawHdmi};
 Resources::Bitmap BannerPCInput {"BannerPCInput", 31, 23, 1, DrawMonitor};
 Resources::Bitmap MediaPlayerInput {"MediaPlayerInput", 31, 23, 1, DrawMediaPlayer};
@@ -264,17 +263,17 @@ Resources::Bitmap BannerMultiAudio {"BannerMultiAudio", 24, 24, 1, Speakers(1, 2
 Resources::Bitmap BannerDolbyDigital {"BannerDolbyDigital", 30, 20, 1, Badge("DD", kInk)};
 
 Resources::Bitmap BannerSD {"BannerSD", 32, 32, 1, Badge("SD", kInk)};
-Resources::Bitmap BannerHD {"BannerHD", 32, 32, 1, Badge("HD", kBlue)};
+Resources::Bitmap BannerHD {"BannerHD", 32, 32, 1, Badge("HD", Style::Accent)};
 Resources::Bitmap BannerNTSC {"BannerNTSC", 56, 32, 1, Badge("NTSC", kInk)};
 Resources::Bitmap BannerCC {"BannerCC", 32, 32, 1, Badge("CC", kInk)};
 Resources::Bitmap BannerRecord {"BannerRecord", 54, 21, 1, Badge("REC", kRecordRed)};
-Resources::Bitmap BannerTimeshift {"BannerTimeshift", 54, 21, 1, Badge("TS", kBlue)};
+Resources::Bitmap BannerTimeshift {"BannerTimeshift", 54, 21, 1, Badge("TS", Style::Accent)};
 
 // The broadcast resolutions fit the 47 pixels the guide's panel, the mini
 // guide and the timeshift banner leave before their caption badge.
 Resources::Bitmap Banner480 {"Banner480", 46, 32, 1, Badge("480", kInk)};
-Resources::Bitmap Banner720 {"Banner720", 46, 32, 1, Badge("720", kBlue)};
-Resources::Bitmap Banner1080 {"Banner1080", 46, 32, 1, Badge("1080", kBlue)};
+Resources::Bitmap Banner720 {"Banner720", 46, 32, 1, Badge("720", Style::Accent)};
+Resources::Bitmap Banner1080 {"Banner1080", 46, 32, 1, Badge("1080", Style::Accent)};
 Resources::Bitmap BannerVGA {"BannerVGA", 56, 32, 1, Badge("VGA", kInk)};
 Resources::Bitmap BannerSVGA {"BannerSVGA", 56, 32, 1, Badge("SVGA", kInk)};
 Resources::Bitmap BannerXGA {"BannerXGA", 56, 32, 1, Badge("XGA", kInk)};
@@ -284,11 +283,11 @@ Resources::Bitmap BannerSXGA {"BannerSXGA", 56, 32, 1, Badge("SXGA", kInk)};
 Resources::Bitmap BannerGameTimer {"BannerGameTimer", 39, 22, 1, Stopwatch(kDim)};
 Resources::Bitmap BannerGameTimerActivated {"BannerGameTimerActivated", 39, 22, 1, Stopwatch(kGold)};
 
-Resources::Bitmap DTV {"DTV", 40, 20, 1, Badge("DTV", kBlue)};
+Resources::Bitmap DTV {"DTV", 40, 20, 1, Badge("DTV", Style::Accent)};
 Resources::Bitmap ATV {"ATV", 40, 20, 1, Badge("ATV", kGold)};
 
-Resources::Bitmap BannerSmallTopBg {"BannerSmallTopBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};
-Resources::Bitmap BannerSmallBottomBg {"BannerSmallBottomBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};
-Resources::Bitmap BannerHDMIBg {"BannerHDMIBg", 48, 48, 1, Panel(12, kPanel, kPanelEdge, 2)};
+Resources::Bitmap BannerSmallTopBg {"BannerSmallTopBg", 48, 48, 1, Panel(12, kPanel, Style::DialogEdge, 2)};
+Resources::Bitmap BannerSmallBottomBg {"BannerSmallBottomBg", 48, 48, 1, Panel(12, kPanel, Style::DialogEdge, 2)};
+Resources::Bitmap BannerHDMIBg {"BannerHDMIBg", 48, 48, 1, Panel(12, kPanel, Style::DialogEdge, 2)};
 
 }  // namespace Bitmaps

@@ -12,13 +12,11 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kFocus = Style::FocusFill;
-constexpr Graphics::Color kAccent = Style::Accent;
-
 }  // namespace
 
 Resources::Bitmap ChannelListButtonFocus {"ChannelListButtonFocus", 321, 21, 1, Style::FocusedRow.Panel()};
-Resources::Bitmap ChannelLogoListButtonFocus {"ChannelLogoListButtonFocus", 300, 33, 1, Panel(6, kFocus, kAccent, 1)};
-Resources::Bitmap LogoPanelFocus {"LogoPanelFocus", 24, 24, 1, RingFrame(6, 3, kAccent)};
+Resources::Bitmap ChannelLogoListButtonFocus {"ChannelLogoListButtonFocus", 300, 33, 1,
+                                              Panel(6, Style::FocusFill, Style::Accent, 1)};
+Resources::Bitmap LogoPanelFocus {"LogoPanelFocus", 24, 24, 1, RingFrame(6, 3, Style::Accent)};
 
 }  // namespace Bitmaps

@@ -12,18 +12,14 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kBox = Style::BoxFill;
-constexpr Graphics::Color kEdge = Style::Light;
 constexpr Graphics::Color kCross = MakeColor(0xE0, 0x40, 0x40);
 constexpr Graphics::Color kLock = MakeColor(0xE8, 0xC0, 0x40);
-constexpr Graphics::Color kFocus = Style::FocusFill;
-constexpr Graphics::Color kAccent = Style::Accent;
 
 // An empty box, with a red cross when `crossed`.
 Resources::Bitmap::Generator Box(bool crossed)
 {
     return [crossed](Resources::Bitmap& bitmap) {
-        Panel(3, kBox, kEdge, 1)(bitmap);
+        Panel(3, Style::BoxFill, Style::Light, 1)(bitmap);
         if (!crossed)
             return;
         Graphics::Painter painter(bitmap.Pixels());

@@ -12,8 +12,6 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kFocus = Style::FocusFill;
-constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kLight = MakeColor(0xE8, 0xE8, 0xE8);
 constexpr Graphics::Color kRecord = MakeColor(0xD0, 0x30, 0x30);
 constexpr Graphics::Color kGrey = MakeColor(0x70, 0x70, 0x78);
@@ -67,17 +65,19 @@ void GuideBackdrop(Resources::Bitmap& bitmap)
 Resources::Bitmap EPG_Background {"EPG_Background", 960, 540, 1, GuideBackdrop};
 Resources::Bitmap EPG_PopupBackground {"EPG_PopupBackground", 30, 30, 1,
                                        Panel(6, MakeColor(0x1C, 0x24, 0x34, 0xF0), MakeColor(0x40, 0x50, 0x68), 1)};
-Resources::Bitmap EPG_VideoBorder {"EPG_VideoBorder", 6, 6, 1, RingFrame(0, 1, kAccent)};
+Resources::Bitmap EPG_VideoBorder {"EPG_VideoBorder", 6, 6, 1, RingFrame(0, 1, Style::Accent)};
 Resources::Bitmap EPG_ProgramRecordFlag {"EPG_ProgramRecordFlag", 24, 24, 1, Dot(kRecord)};
 
 Resources::Bitmap EPGChannelListButtonFocus {"EPGChannelListButtonFocus", 336, 34, 1, Style::FocusedRow.Panel()};
-Resources::Bitmap EPG_ProgramButtonFocus {"EPG_ProgramButtonFocus", 530, 26, 1, Panel(4, kFocus, kAccent, 1)};
-Resources::Bitmap EPG_ThemeNameFocus {"EPG_ThemeNameFocus", 250, 26, 1, Panel(4, kFocus, kAccent, 1)};
-Resources::Bitmap EPG_ThemeProgramFocus {"EPG_ThemeProgramFocus", 620, 26, 1, Panel(4, kFocus, kAccent, 1)};
+Resources::Bitmap EPG_ProgramButtonFocus {"EPG_ProgramButtonFocus", 530, 26, 1,
+                                          Panel(4, Style::FocusFill, Style::Accent, 1)};
+Resources::Bitmap EPG_ThemeNameFocus {"EPG_ThemeNameFocus", 250, 26, 1, Panel(4, Style::FocusFill, Style::Accent, 1)};
+Resources::Bitmap EPG_ThemeProgramFocus {"EPG_ThemeProgramFocus", 620, 26, 1,
+                                         Panel(4, Style::FocusFill, Style::Accent, 1)};
 Resources::Bitmap MiniGuide_ButtonFocus {"MiniGuide_ButtonFocus", 500, 30, 1, Style::FocusedRow.Panel()};
 
-Resources::Bitmap EPG_ListScrollUp {"EPG_ListScrollUp", 16, 10, 1, Arrow(Direction::Up, kAccent, 1)};
-Resources::Bitmap EPG_ListScrollDown {"EPG_ListScrollDown", 16, 10, 1, Arrow(Direction::Down, kAccent, 1)};
+Resources::Bitmap EPG_ListScrollUp {"EPG_ListScrollUp", 16, 10, 1, Arrow(Direction::Up, Style::Accent, 1)};
+Resources::Bitmap EPG_ListScrollDown {"EPG_ListScrollDown", 16, 10, 1, Arrow(Direction::Down, Style::Accent, 1)};
 Resources::Bitmap InputListRightArrow {"InputListRightArrow", 10, 16, 1, Arrow(Direction::Right, kLight, 1)};
 
 Resources::Bitmap EPG_RecordTypeEveryday {"EPG_RecordTypeEveryday", 24, 18, 1, RecordType(Days::Seven, true)};

@@ -12,12 +12,6 @@ namespace {
 using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
-constexpr Graphics::Color kAccent = Style::Accent;
-constexpr Graphics::Color kLight = Style::Light;
-constexpr Graphics::Color kFocus = Style::FocusFill;
-constexpr Graphics::Color kRow = Style::RowFill;
-constexpr Graphics::Color kDialog = Style::DialogFill;
-constexpr Graphics::Color kDialogEdge = Style::DialogEdge;
 constexpr Graphics::Color kCec = MakeColor(0x30, 0xA0, 0x60);
 
 // The input icon of each source type that has one.
@@ -36,13 +30,14 @@ const TypeIcon TypeIcons[] = {
 Resources::Bitmap InputDialogButtonFocus {"InputDialogButtonFocus", 280, 28, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap CECInputDialogButtonFocus {"CECInputDialogButtonFocus", 250, 28, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap CECInputDialogButtonNonfocus {"CECInputDialogButtonNonfocus", 250, 28, 1, Style::Row.Panel()};
-Resources::Bitmap InputListCECImage {"InputListCECImage", 26, 14, 1, Panel(3, kCec, kLight, 1)};
-Resources::Bitmap InputListLeftArrow {"InputListLeftArrow", 9, 12, 1, Arrow(Direction::Left, kAccent, 1)};
+Resources::Bitmap InputListCECImage {"InputListCECImage", 26, 14, 1, Panel(3, kCec, Style::Light, 1)};
+Resources::Bitmap InputListLeftArrow {"InputListLeftArrow", 9, 12, 1, Arrow(Direction::Left, Style::Accent, 1)};
 Resources::Bitmap InputLabelsListButtonFocus {"InputLabelsListButtonFocus", 321, 27, 1, Style::FocusedRow.Panel()};
-Resources::Bitmap CECListTopFrame {"CECListTopFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
-Resources::Bitmap CECListBottomFrame {"CECListBottomFrame", 251, 9, 1, Panel(3, kDialog, kDialogEdge, 1)};
-Resources::Bitmap ChBrowserArrowLeft {"ChBrowserArrowLeft", 13, 10, 1, Arrow(Direction::Left, kLight, 1)};
-Resources::Bitmap ChBrowserArrowRight {"ChBrowserArrowRight", 13, 10, 1, Arrow(Direction::Right, kLight, 1)};
+Resources::Bitmap CECListTopFrame {"CECListTopFrame", 251, 9, 1, Panel(3, Style::DialogFill, Style::DialogEdge, 1)};
+Resources::Bitmap CECListBottomFrame {"CECListBottomFrame", 251, 9, 1,
+                                      Panel(3, Style::DialogFill, Style::DialogEdge, 1)};
+Resources::Bitmap ChBrowserArrowLeft {"ChBrowserArrowLeft", 13, 10, 1, Arrow(Direction::Left, Style::Light, 1)};
+Resources::Bitmap ChBrowserArrowRight {"ChBrowserArrowRight", 13, 10, 1, Arrow(Direction::Right, Style::Light, 1)};
 
 Resources::Bitmap* SourceTypeIcon(int32_t type)
 {

@@ -13,11 +13,7 @@ using namespace Graphics::Artwork;
 using Graphics::MakeColor;
 
 constexpr Graphics::Color kPad = MakeColor(0x14, 0x16, 0x20, 0xF0);
-constexpr Graphics::Color kPadEdge = Style::ButtonEdge;
 constexpr Graphics::Color kKey = MakeColor(0x30, 0x34, 0x44, 0xF0);
-constexpr Graphics::Color kKeyEdge = Style::Divider;
-constexpr Graphics::Color kFocus = Style::FocusFill;
-constexpr Graphics::Color kAccent = Style::Accent;
 constexpr Graphics::Color kPlain = MakeColor(0x90, 0x90, 0x98);
 constexpr Graphics::Color kLit = MakeColor(0xF0, 0xF0, 0xF0);
 
@@ -34,7 +30,7 @@ Resources::Bitmap::Generator ModeIcon(Mark mark, bool lit)
         const float w = static_cast<float>(size.X);
         const float h = static_cast<float>(size.Y);
         if (lit)
-            Fill(painter, area, kFocus, RoundedRect(0, 0, w, h, 3));
+            Fill(painter, area, Style::FocusFill, RoundedRect(0, 0, w, h, 3));
         const Graphics::Color ink = lit ? kLit : kPlain;
         switch (mark) {
         case Mark::UpperA:
@@ -62,12 +58,12 @@ Resources::Bitmap::Generator ModeIcon(Mark mark, bool lit)
 
 }  // namespace
 
-Resources::Bitmap KeyPadBg {"KeyPadBg", 36, 36, 1, Panel(10, kPad, kPadEdge, 2)};
-Resources::Bitmap KeyPadButtonNonfocus {"KeyPadButtonNonfocus", 27, 27, 1, Panel(4, kKey, kKeyEdge, 1)};
-Resources::Bitmap KeyPadButtonFocus {"KeyPadButtonFocus", 27, 27, 1, Panel(4, kFocus, kAccent, 2)};
+Resources::Bitmap KeyPadBg {"KeyPadBg", 36, 36, 1, Panel(10, kPad, Style::ButtonEdge, 2)};
+Resources::Bitmap KeyPadButtonNonfocus {"KeyPadButtonNonfocus", 27, 27, 1, Panel(4, kKey, Style::Divider, 1)};
+Resources::Bitmap KeyPadButtonFocus {"KeyPadButtonFocus", 27, 27, 1, Panel(4, Style::FocusFill, Style::Accent, 2)};
 
-Resources::Bitmap KeyPadLeftArrow {"KeyPadLeftArrow", 16, 26, 1, Arrow(Direction::Left, kAccent, 3)};
-Resources::Bitmap KeyPadRightArrow {"KeyPadRightArrow", 16, 26, 1, Arrow(Direction::Right, kAccent, 3)};
+Resources::Bitmap KeyPadLeftArrow {"KeyPadLeftArrow", 16, 26, 1, Arrow(Direction::Left, Style::Accent, 3)};
+Resources::Bitmap KeyPadRightArrow {"KeyPadRightArrow", 16, 26, 1, Arrow(Direction::Right, Style::Accent, 3)};
 
 Resources::Bitmap KeyPadUpperA {"KeyPadUpperA", 18, 20, 1, ModeIcon(Mark::UpperA, false)};
 Resources::Bitmap KeyPadLowerA {"KeyPadLowerA", 18, 20, 1, ModeIcon(Mark::LowerA, false)};

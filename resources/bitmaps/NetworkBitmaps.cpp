@@ -14,7 +14,6 @@ using Graphics::MakeColor;
 
 constexpr Graphics::Color kBody = MakeColor(0x90, 0x98, 0xA8);
 constexpr Graphics::Color kScreen = MakeColor(0x18, 0x50, 0x80);
-constexpr Graphics::Color kDotLit = Style::Accent;
 constexpr Graphics::Color kDotDim = MakeColor(0x40, 0x48, 0x58);
 constexpr int kFrames = 8;
 constexpr int kDots = 8;
@@ -41,7 +40,7 @@ Resources::Bitmap::Generator TestAnimation(bool wireless)
             }
             for (int dot = 0; dot < kDots; ++dot) {
                 const float x = 84 + static_cast<float>(dot) * 23;
-                Fill(painter, area, dot == frame % kDots ? kDotLit : kDotDim, Circle(x, top + 27, 5));
+                Fill(painter, area, dot == frame % kDots ? Style::Accent : kDotDim, Circle(x, top + 27, 5));
             }
         }
     };

@@ -17,8 +17,6 @@ constexpr Graphics::Color kGreen = MakeColor(0x40, 0xC8, 0x60);
 constexpr Graphics::Color kOrange = MakeColor(0xF0, 0x90, 0x20);
 constexpr Graphics::Color kGrey = MakeColor(0x90, 0x90, 0x98);
 constexpr Graphics::Color kInk = MakeColor(0xF0, 0xF0, 0xF0);
-constexpr Graphics::Color kAccent = Style::Accent;
-constexpr Graphics::Color kFocus = Style::FocusFill;
 
 // A cross of two strokes.
 Resources::Bitmap::Generator Cross(Graphics::Color color)
@@ -52,10 +50,11 @@ Resources::Bitmap RecordStatusStop {"RecordStatusStop", 20, 20, 1, Square(kInk)}
 Resources::Bitmap MediaListButtonFocus {"MediaListButtonFocus", 90, 27, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap EPG_ChanButtonFocus {"EPG_ChanButtonFocus", 90, 27, 1, Style::FocusedRow.Panel()};
 
-Resources::Bitmap RecordTimerInfo {"RecordTimerInfo", 24, 24, 1, Dot(kAccent)};
+Resources::Bitmap RecordTimerInfo {"RecordTimerInfo", 24, 24, 1, Dot(Style::Accent)};
 Resources::Bitmap RecordTimerAlert {"RecordTimerAlert", 40, 40, 1, Dot(kOrange)};
 
-Resources::Bitmap ScheduledListCaptionBg {"ScheduledListCaptionBg", 36, 34, 1, Panel(8, Style::FocusFill, kAccent, 1)};
+Resources::Bitmap ScheduledListCaptionBg {"ScheduledListCaptionBg", 36, 34, 1,
+                                          Panel(8, Style::FocusFill, Style::Accent, 1)};
 Resources::Bitmap ScheduledListBg {"ScheduledListBg", 48, 48, 1, Style::Dialog.Panel()};
 
 }  // namespace Bitmaps

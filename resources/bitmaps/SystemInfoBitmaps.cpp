@@ -14,8 +14,6 @@ using Graphics::MakeColor;
 
 constexpr int LogoWidth = 90;
 constexpr int LogoHeight = 36;
-constexpr Graphics::Color kPlate = Style::FocusFill;
-constexpr Graphics::Color kEdge = Style::Accent;
 constexpr Graphics::Color kInk = MakeColor(0xF4, 0xF4, 0xF4);
 
 // A rounded plate with a bold "Z" on its left and three bars of falling
@@ -26,8 +24,8 @@ void DrawZornLogo(Resources::Bitmap& bitmap)
     const auto w = static_cast<float>(LogoWidth);
     const auto h = static_cast<float>(LogoHeight);
     const Kit::Rect area {0, 0, LogoWidth, LogoHeight};
-    Fill(painter, area, kEdge, RoundedRect(0, 0, w, h, h * 0.3f));
-    Fill(painter, area, kPlate, RoundedRect(1.5f, 1.5f, w - 1.5f, h - 1.5f, h * 0.27f));
+    Fill(painter, area, Style::Accent, RoundedRect(0, 0, w, h, h * 0.3f));
+    Fill(painter, area, Style::FocusFill, RoundedRect(1.5f, 1.5f, w - 1.5f, h - 1.5f, h * 0.27f));
     const float left = h * 0.35f;
     const float top = h * 0.22f;
     const float size = h - 2 * top;
