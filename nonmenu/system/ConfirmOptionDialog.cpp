@@ -64,8 +64,10 @@ void ConfirmOptionDialog::OnSetWarningInfo(Kit::String text)
     if (after == before)
         return;
     const Kit::Rect bounds = OnGetBounds();
+    // The dialog grows to hold a longer question and never shrinks below
+    // the size it was built with.
     const int32_t height = std::max(before, after) + 2 * FrameWidth + ButtonsBand + (HasCaption ? CaptionBand : 0);
-    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + height});
+    OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + std::max(bounds.Height(), height)});
 }
 
 void ConfirmOptionDialog::OnSetConfirmType(int32_t type)

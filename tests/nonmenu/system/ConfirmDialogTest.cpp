@@ -243,7 +243,8 @@ TEST_F(ConfirmDialogTest, ALongerQuestionGrowsTheDialogAndAShorterOneDoesNotShri
     const int32_t built = dialog->OnGetSize().Y;
     const Kit::String longQuestion =
         "A question long enough to take several lines of the dialog, so that the dialog has to grow to show it, "
-        "with its buttons still below the last line of the question and nothing cut off at the bottom.";
+        "with its buttons still below the last line of the question and nothing cut off at the bottom, "
+        "however many lines the question takes in the dialog's font.";
     KitTest::RunTurn([&] { dialog->OnSetWarningInfo(longQuestion); });
     const int32_t grown = dialog->OnGetSize().Y;
     EXPECT_GT(grown, built);

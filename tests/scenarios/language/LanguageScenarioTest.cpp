@@ -38,7 +38,7 @@ const SameText kSameText[] = {
     {"HOPLET™|Glimrod|Tintwell|Orvel DCR|Audyssey EQ|Tavrin HD1|CORVALEN LCDTV|Quelpix", "",
      "names of the set's features and of the set itself"},
     {"HDMI( [0-9])?|HDMI CEC|VGA|DVI|CVBS|BD/DVD|AUX|PC|MM|ANT|EXT|CABLE/SAT", "", "names of inputs and connectors"},
-    {R"(PCM|AC3|MTS|IRE|ESN|PBC|PIN|AES|WPA2?-PSK|CH|KB|1080i|[23]D|CC[1-4]|T[1-4]|eng|spa|vfat|[0-9]+MB(/s)?|---MB/s)",
+    {R"(PCM|AC3|MTS|IRE|ESN|PBC|PIN|AES|WPA2?-PSK|CH|KB|(480|720|1080)[ip]|[23]D|CC[1-4]|T[1-4]|eng|spa|vfat|[0-9]+MB(/s)?|---MB/s)",
      "", "technical names, codes and units"},
     {R"(TV-.*|PG(-13)?|NC-17|NR|C8\+|1[48]\+|[0-9]+ ans\+|FV)", "", "the rating systems' own names"},
     {R"(USA - TV|USA - Movie|TV \(V-CHIP\))", "", "the US rating captions exist in English only"},
@@ -73,7 +73,7 @@ const SameText kSameText[] = {
     {"Audio|Balance|Cyan|Magenta|Date|Mode( [1-3])?|Navigation|Page|Photo|Position|Saturation|Signal|Source|Sports|"
      "Standard|Type|Volume|Installation|Test|Auto|APPLICATIONS|OK|[0-9]+ minutes",
      "fr", "the French word is spelt as the English one"},
-    {"Color|Video|No|Cursor|WPS - PIN|[0-9]+ Mbps|Audio|Balance|Magenta", "es",
+    {"Color|Video|No|Cursor|WPS - PIN|[0-9]+ Mbps|Audio|Balance|Magenta|Auto", "es",
      "the Spanish word is spelt as the English one"},
     {"Widgets", "", "the word is used as it stands in French and Spanish"},
 };

@@ -42,6 +42,7 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
                                   JpegPicture(2000, 1500, photo.Top, photo.Bottom, turned ? ExifBlock(6) : Bytes {})));
         }
     };
+    // The slide show's interval is the set's first-start choice, 5 s.
     const PlayedRun run = PlayScript(
         std::string(StartUpSettled) + "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
                                       // Into the folder and on to its third photo while the thumbnails decode.
@@ -49,7 +50,7 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
                                       // The slide show: d after one interval (5 s), then e.
                                       "key OK\nwait 5500\nshot d.png\nwait 5500\nshot e.png\n"
                                       "key BACK\nwait 3000\nforms\nshot grid.png\nquit\n",
-        true, "tvui-photos-", {}, {}, stick);
+        true, "tvui-photos-", {{"MM_IntervalTime", 1}}, {}, stick);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("MediaPlayer::PhotoSingleView"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 1).find("MediaPlayer::PhotoMultiView"), std::string::npos) << run.Output;
