@@ -32,7 +32,7 @@ TempUnlock::TempUnlock()
     OnSetWinID(WinIDs::WIN_ID_PinEntry);
     OnTimeOut = Kit::SlotValue {};
 
-    StyleText(Message, {0, 60, 430, 82}, Views::AlignCenter, OptionDatabase::TextOf(&Strings::SID_TEMP_UNBLOCK));
+    StyleText(Message, {0, 44, 430, 70}, Views::AlignCenter, OptionDatabase::TextOf(&Strings::SID_TEMP_UNBLOCK));
     Add(Message);
     Entry->OnSetBounds({110, 70, 320, 180});
     Entry->OnResetTimeout = Kit::SlotOf(static_cast<KeyRoutingForm*>(this), &KeyRoutingForm::ResetTimeout);

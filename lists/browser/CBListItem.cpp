@@ -69,7 +69,9 @@ Kit::XObject* CBListItem::SetData(Kit::XObject* data)
         OnSetLabelText(courier->LabelText);
         OnSetSourceType(courier->SourceType);
         SourceId = courier->SourceId;
-        PostRefresh();
+        // Laid out at once: the row may be drawn before a posted refresh
+        // would run, with its caption still under the new icon.
+        Refresh();
     }
     return taken;
 }

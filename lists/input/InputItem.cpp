@@ -86,7 +86,7 @@ Kit::XObject* InputItem::SetData(Kit::XObject* data)
     OnSetIsDisabled(courier->IsDisabled);
     OnSetLabelText(courier->LabelText);
     OnSetSourceType(courier->SourceType);
-    PostRefresh();
+    Refresh();
     return taken;
 }
 
@@ -116,7 +116,7 @@ void InputItem::Refresh()
 void InputItem::OnSetText(Kit::String text)
 {
     ListItem::OnSetText(text);
-    PostRefresh();
+    Refresh();
 }
 
 void InputItem::RefreshCtrlState(uint16_t state)
@@ -156,7 +156,7 @@ void InputItem::OnSetSourceType(int32_t type)
     if (!SourceImage->OnGetBitmap())
         SourceImage->OnSetBounds({IconLeft, 0, IconLeft, 0});
     // The name begins after the icon, which may have changed its size.
-    PostRefresh();
+    Refresh();
 }
 
 }  // namespace ListForm

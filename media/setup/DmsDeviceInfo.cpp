@@ -61,6 +61,8 @@ void DmsDeviceInfo::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     MediaPlayerDialogTemplate::Initialize(parameter);
     OnSetFocus(nullptr);
+    if (NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem())
+        subsystem->UpdateHelp(NonMenuSystem::HelpReturn, TextOf(Strings::SID_BACK));
     Media::MediaWrapper* bridge = Media::Wrapper.Get();
     Media::MediumDevice* medium = bridge->GetCurMedium();
     if (!medium)
@@ -79,8 +81,6 @@ void DmsDeviceInfo::Initialize(Primitives::KeyRoutingParameter* parameter)
 void DmsDeviceInfo::Refresh()
 {
     MediaPlayerDialogTemplate::Refresh();
-    if (NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem())
-        subsystem->UpdateHelp(NonMenuSystem::HelpReturn, TextOf(Strings::SID_BACK));
 }
 
 }  // namespace MediaPlayer

@@ -19,6 +19,8 @@
 #include "resources/fonts/Fonts.h"
 #include "resources/winids/WinIDs.h"
 
+#include <algorithm>
+
 namespace NonMenuSystem {
 
 namespace {
@@ -51,7 +53,7 @@ ChannelEntry::ChannelEntry()
     FrameImage->OnSetVisible(true);
     FrameImage->OnSetBitmap(&Bitmaps::MiniGuideBackground);
 
-    NumberField->OnSetBounds({10, 30, 220, 68});
+    NumberField->OnSetBounds({10, 30, 220, 80});
     NumberField->OnActivate = Kit::SlotOf(this, &ChannelEntry::TuneChannelAndExit);
     NumberField->TextChanged = Kit::SlotOf(this, &ChannelEntry::OnTextChanged);
     Add(NumberField);
@@ -111,8 +113,11 @@ void ChannelEntry::Refresh()
     SourceImage->OnSetBounds(icon);
     const Kit::Rect text = SourceText->OnGetBounds();
     SourceText->OnSetBounds({icon.Right, icon.Top, icon.Right + text.Width(), icon.Bottom});
+    // The number starts below the source line, whichever of its icon and
+    // its name reaches lower.
     const Kit::Point number = NumberField->OnGetSize();
-    NumberField->OnSetBounds({NumberLeft, icon.Bottom, NumberLeft + number.X, icon.Bottom + number.Y});
+    const int32_t numberTop = std::max(icon.Bottom, SourceText->OnGetBounds().Bottom);
+    NumberField->OnSetBounds({NumberLeft, numberTop, NumberLeft + number.X, numberTop + number.Y});
 }
 
 Kit::XObject* ChannelEntry::HandleEvent(Core::Event* event)

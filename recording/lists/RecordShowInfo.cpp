@@ -68,7 +68,7 @@ RecordShowInfo::RecordShowInfo()
         icon->OnSetVisible(false);
         Add(icon);
     }
-    Add(SetUp(RatingTextView, {112, 210, 400, 233}, Fonts::EPGListFont,
+    Add(SetUp(RatingTextView, {112, 209, 400, 234}, Fonts::EPGListFont,
               OptionDatabase::TextOf(&Strings::SID_TV_RATING_TV_MA)));
     RatingTextView->OnSetVisible(false);
     RecordShowInfo::Refresh();

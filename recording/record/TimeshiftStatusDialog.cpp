@@ -158,9 +158,9 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     StateIcon->OnSetAlignV(Views::AlignMiddle);
     Add(Place(StateIcon.Get(), {70, 70, 130, 130}));
     Style(WindowStartText, Fonts::EPGListFont0, "00:00", Views::AlignLeft);
-    Add(Place(WindowStartText.Get(), {160, 75, 260, 98}));
+    Add(Place(WindowStartText.Get(), {160, 72, 260, 95}));
     Style(WindowEndText, Fonts::EPGListFont0, "00:00", Views::AlignRight);
-    Add(Place(WindowEndText.Get(), {530, 75, 630, 98}));
+    Add(Place(WindowEndText.Get(), {530, 72, 630, 95}));
     for (RuziRiv::ProgressZorn* bar : {BufferBar.Get(), PositionBar.Get()}) {
         bar->OnSetStretchIndicator(2);
         bar->Max = 0;
