@@ -2,7 +2,6 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/ProcessState.h"
-#include "core/mainapp/Root.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
@@ -26,6 +25,7 @@
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
+#include "root/mainapp/Root.h"
 
 #include <atomic>
 #include <cerrno>

@@ -5,11 +5,7 @@
 
 #include "app/ControlSurface.h"
 #include "app/Options.h"
-#include "core/driver/GuiTask.h"
-#include "core/driver/backtrace.h"
-#include "core/driver/main_vemba.h"
 #include "core/events/ProcessState.h"
-#include "core/mainapp/Root.h"
 #include "kit/display/Display.h"
 #include "kit/runtime/Clock.h"
 #include "kit/system/Paths.h"
@@ -21,6 +17,10 @@
 #include "platform/sim/ServicePort.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
+#include "root/driver/GuiTask.h"
+#include "root/driver/backtrace.h"
+#include "root/driver/main_vemba.h"
+#include "root/mainapp/Root.h"
 
 #include <algorithm>
 #include <atomic>

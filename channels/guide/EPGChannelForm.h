@@ -1,11 +1,11 @@
 #pragma once
 
+#include "channels/guidelists/EPGChannelList.h"
+#include "channels/guidelists/EPGProgramList.h"
 #include "core/primitives/KeyRoutingForm.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Line.h"
 #include "kit/views/Text.h"
-#include "lists/guide/EPGChannelList.h"
-#include "lists/guide/EPGProgramList.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "channels/guidelists/EPGThemeNameList.h"
+#include "channels/guidelists/EPGThemeProgramList.h"
 #include "core/primitives/KeyRoutingForm.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Line.h"
 #include "kit/views/Text.h"
-#include "lists/guide/EPGThemeNameList.h"
-#include "lists/guide/EPGThemeProgramList.h"
 
 namespace Channels {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "channels/guide/MiniGuideForm.h"
+#include "channels/guidelists/MiniGuideList.h"
 #include "facade/ruziriv/MultilineText.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"
 #include "kit/views/Text.h"
-#include "lists/guide/MiniGuideList.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "channels/initialsetup/AutoTuningDialog.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
-#include "core/mainapp/InitialSetup.h"
 #include "facade/ruziriv/Button.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "resources/bitmaps/Bitmaps.h"

@@ -2,7 +2,7 @@
 
 #include "channels/initialsetup/AutoTuningCompleteDialog.h"
 #include "channels/initialsetup/AutoTuningErrorDialog.h"
-#include "core/mainapp/InitialSetup.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "resources/strings/Strings.h"
 
 namespace InitialSetup {
@@ -29,8 +29,15 @@ AutoTuningDialog::AutoTuningDialog()
 void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     InitialSetupDialog::Initialize(parameter);
-    ScanDialog->Initialize(nullptr);
+    // The scan covers the tuners and media the viewer chose on the earlier
+    // pages, which the setup subsystem keeps.
     MainApp::InitialSetup* wizard = Wizard();
+    if (wizard) {
+        ScanDialog->Tuner1Medium = wizard->Tuner1Medium;
+        ScanDialog->Tuner2Medium = wizard->Tuner2Medium;
+        ScanDialog->ScanBothTuners = wizard->ScanBothTuners;
+    }
+    ScanDialog->Initialize(nullptr);
     if (wizard && OnGetParent() == wizard)
         wizard->UpdateHelp(HelpExit, Kit::String(Strings::SID_STOP.Get(Kit::GetLanguage())));
 }

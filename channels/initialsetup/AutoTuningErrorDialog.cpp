@@ -1,7 +1,7 @@
 #include "channels/initialsetup/AutoTuningErrorDialog.h"
 
+#include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "core/mainapp/InitialSetup.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Button.h"
 #include "facade/ruziriv/HelpTexts.h"

@@ -1,8 +1,8 @@
 #include "channels/initialsetup/BothMediumSelectDialog.h"
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "core/mainapp/InitialSetup.h"
 #include "facade/ruziriv/CheckBoxButton.h"
 
 namespace InitialSetup {

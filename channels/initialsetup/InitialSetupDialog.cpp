@@ -1,6 +1,6 @@
 #include "channels/initialsetup/InitialSetupDialog.h"
 
-#include "core/mainapp/InitialSetup.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionButton.h"
 #include "facade/ruziriv/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mainapp/InitialSetup.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "nonmenu/system/HelpBar.h"
 
 namespace InitialSetup {

@@ -2,8 +2,8 @@
 
 #include "channels/initialsetup/BothMediumSelectDialog.h"
 #include "channels/initialsetup/DaylightSavingDialog.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
-#include "core/mainapp/InitialSetup.h"
 #include "facade/ruziriv/Wrapper.h"
 
 namespace InitialSetup {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "channels/ratinglists/RRTDimensionList.h"
 #include "facade/ruziriv/Button.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"
-#include "lists/rating/RRTDimensionList.h"
 #include "nonmenu/system/BorderWidgetClass.h"
 
 namespace ParentalLocks {

@@ -1,12 +1,12 @@
 #include "channels/parentallocks/RRTDimensionDialog.h"
 #include "channels/parentallocks/RRTLevelDialog.h"
 
+#include "channels/ratinglists/RatingRegion.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/views/Align.h"
-#include "lists/rating/RatingRegion.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "channels/ratinglists/ZornRRTDimensionList.h"
 #include "kit/views/Text.h"
-#include "lists/rating/ZornRRTDimensionList.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 namespace ParentalLocks {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/rating/ZornRRTLevelList.h"
+#include "channels/ratinglists/ZornRRTLevelList.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "channels/channellists/MasterChannelList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
 #include "kit/views/Text.h"
-#include "lists/channel/MasterChannelList.h"
 
 namespace Channels {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/events/MiddlewareEvents.h"
-#include "core/mainapp/InitialSetup.h"
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -74,14 +73,8 @@ void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ShowWaiting(true);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     if (IsInitialSetup) {
-        // The setup page that embeds the dialog lies in the setup subsystem,
-        // which keeps the viewer's tuner choices.
-        auto* page = Kit::Cast<Primitives::KeyRoutingForm>(OnGetOwner());
-        if (auto* wizard = Kit::Cast<MainApp::InitialSetup>(page ? page->OnGetParent() : nullptr)) {
-            Tuner1Medium = wizard->Tuner1Medium;
-            Tuner2Medium = wizard->Tuner2Medium;
-            ScanBothTuners = wizard->ScanBothTuners;
-        }
+        // The setup page that embeds the dialog has handed it the viewer's
+        // tuner choices (Tuner1Medium, Tuner2Medium, ScanBothTuners).
         if (ScanBothTuners) {
             ShowTuner(0);
             if (settings->OnGetAntCableIn() != Tuner1Medium)

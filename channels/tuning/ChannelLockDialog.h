@@ -1,10 +1,10 @@
 #pragma once
 
+#include "channels/channellists/ChannelLockList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
 #include "facade/ruziriv/Button.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
-#include "lists/channel/ChannelLockList.h"
 
 namespace Channels {
 

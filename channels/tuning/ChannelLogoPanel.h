@@ -1,9 +1,9 @@
 #pragma once
 
+#include "channels/channellists/ChannelLogoGridView.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"
 #include "kit/views/MultilineText.h"
-#include "lists/channel/ChannelLogoGridView.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 namespace Channels {

@@ -1,5 +1,6 @@
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 
+#include "channels/channellists/ChannelLogoSettingItem.h"
 #include "channels/tuning/ChannelEditLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/MessageIds.h"
@@ -8,7 +9,6 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "lists/channel/ChannelLogoSettingItem.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"

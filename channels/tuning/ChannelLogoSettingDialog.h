@@ -1,11 +1,11 @@
 #pragma once
 
+#include "channels/channellists/ChannelLogoSettingList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Text.h"
-#include "lists/channel/ChannelLogoSettingList.h"
 
 namespace Channels {
 

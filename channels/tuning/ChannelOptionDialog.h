@@ -1,9 +1,9 @@
 #pragma once
 
+#include "channels/channellists/ChannelOptionList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
 #include "facade/ruziriv/Button.h"
 #include "kit/views/Text.h"
-#include "lists/channel/ChannelOptionList.h"
 
 namespace Channels {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "channels/channellists/ManualChannelList.h"
 #include "channels/tuning/ChannelSelectItem.h"
 #include "channels/tuning/ChannelsDialogClass.h"
 #include "kit/views/Text.h"
-#include "lists/channel/ManualChannelList.h"
 
 namespace Channels {
 

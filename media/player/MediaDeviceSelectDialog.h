@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/media/MediaListOwner.h"
-#include "lists/media/MediumDeviceList.h"
+#include "media/lists/MediaListOwner.h"
+#include "media/lists/MediumDeviceList.h"
 #include "media/player/MediaPlayerDialogs.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "facade/ruziriv/Progress.h"
 #include "kit/views/Border.h"
 #include "kit/views/Rectangle.h"
-#include "lists/media/MediaContentList.h"
+#include "media/lists/MediaContentList.h"
 #include "media/player/MediaPlayerTemplate.h"
 
 #include <cstdint>

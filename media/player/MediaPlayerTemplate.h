@@ -6,8 +6,8 @@
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
-#include "lists/media/MediaListItem.h"
-#include "lists/media/MediaListOwner.h"
+#include "media/lists/MediaListItem.h"
+#include "media/lists/MediaListOwner.h"
 #include "nonmenu/system/WidgetClass.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/media/PhotoGridView.h"
+#include "media/lists/PhotoGridView.h"
 #include "media/player/MediaPlayerTemplate.h"
 
 namespace MediaPlayer {

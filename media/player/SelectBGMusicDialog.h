@@ -2,8 +2,8 @@
 
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
-#include "lists/media/MediaContentList.h"
-#include "lists/media/MediaListOwner.h"
+#include "media/lists/MediaContentList.h"
+#include "media/lists/MediaListOwner.h"
 #include "media/player/MediaPlayerDialogs.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "facade/ruziriv/Button.h"
 #include "kit/views/Text.h"
-#include "lists/media/MediaDeviceLists.h"
+#include "media/lists/MediaDeviceLists.h"
 #include "media/player/MediaPlayerDialogs.h"
 
 namespace MediaPlayer {

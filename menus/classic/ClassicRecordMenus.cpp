@@ -16,8 +16,8 @@
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/velk/VelkSource.h"
-#include "recording/lists/RecordedShowsDialog.h"
-#include "recording/lists/ScheduledRecordDialog.h"
+#include "recording/dialogs/RecordedShowsDialog.h"
+#include "recording/dialogs/ScheduledRecordDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "resources/strings/Strings.h"
 

@@ -12,7 +12,7 @@
 
 // What the access-point list pages share: the scan with its waiting circle
 // and time-out, F1 to scan again, the "No APs found." notice. A page has the
-// members List (a list of lists/network) and NoAp, NoApOrigin(), and the slot
+// members List (a list of network/lists) and NoAp, NoApOrigin(), and the slot
 // methods ScanTimeout and ClearAllSlot.
 namespace Network::ApListPage {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/network/AccessPointList.h"
+#include "network/lists/AccessPointList.h"
 #include "network/setup/ApInfoItem.h"
 #include "network/setup/NetworkWidgetClass.h"
 #include "network/setup/NoApFound.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/network/ZornAccessPointList.h"
+#include "network/lists/ZornAccessPointList.h"
 #include "network/setup/NoApFound.h"
 #include "network/setup/ZornNetworkWidgetClass.h"
 

@@ -8,10 +8,10 @@
 // classes, and the non-menu system's form table is filled with the classes it
 // names.
 
-#include "core/mainapp/ActiveApp.h"
-#include "core/mainapp/Root.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/FormClasses.h"
+#include "root/mainapp/ActiveApp.h"
+#include "root/mainapp/Root.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 
 // The product's folders; the kit and the platform stand-ins below them name
 // no product class.
-const char* const ProductFolders[] = {"app",      "core",      "facade", "lists",   "nonmenu", "menus",
-                                      "channels", "recording", "media",  "network", "factory", "resources"};
+const char* const ProductFolders[] = {"app",       "core",  "facade",  "lists",   "nonmenu",   "menus", "channels",
+                                      "recording", "media", "network", "factory", "resources", "root"};
 
 // Files whose class names are compared with the name of a class in hand and
 // never looked up: each must name a class the sources declare.

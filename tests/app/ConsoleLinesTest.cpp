@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of the program's own code.
-const char* const kProductFolders[] = {"app",   "kit",      "platform",  "core",  "facade",  "lists",   "nonmenu",
-                                       "menus", "channels", "recording", "media", "network", "factory", "resources"};
+const char* const kProductFolders[] = {"app",   "kit",     "platform", "core",      "facade",
+                                       "lists", "nonmenu", "menus",    "channels",  "recording",
+                                       "media", "network", "factory",  "resources", "root"};
 
 struct Format {
     std::vector<std::string> Alternatives;  // each run of adjacent literals, joined

@@ -2,16 +2,16 @@
 // takes, the language switching as the focus moves, what each page writes and
 // where the next one leads, and the pages' sizes once framed.
 
-#include "tests/core/mainapp/StandbyTestSupport.h"
+#include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/BothMediumSelectDialog.h"
 #include "channels/initialsetup/DaylightSavingDialog.h"
+#include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
-#include "core/mainapp/InitialSetup.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/ruziriv/Button.h"
 #include "facade/ruziriv/CheckBoxButton.h"

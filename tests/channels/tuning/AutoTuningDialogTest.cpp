@@ -2,7 +2,7 @@
 // counters and texts, which keys abort, how a scan stops and what closing a
 // dialog in the middle of a scan releases; the guide-data scan's progress.
 
-#include "tests/core/mainapp/StandbyTestSupport.h"
+#include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/tuning/AutoTuningDialog.h"
 #include "channels/tuning/AutoTuningErrorDialog.h"

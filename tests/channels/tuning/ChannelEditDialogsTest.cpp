@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "channels/channellists/ChannelLogoSettingItem.h"
 #include "channels/tuning/ChannelLockDialog.h"
 #include "channels/tuning/ChannelLogoPanel.h"
 #include "channels/tuning/ChannelLogoSettingDialog.h"
 #include "channels/tuning/ChannelOptionDialog.h"
 #include "channels/tuning/ManualTuningDialog.h"
 #include "core/structures/RefInt.h"
-#include "lists/channel/ChannelLogoSettingItem.h"
 #include "nonmenu/system/ConfirmOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 

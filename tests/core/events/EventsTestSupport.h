@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/driver/DriverTestSupport.h"
-#include "core/driver/GuiTask.h"
 #include "core/events/EventIntake.h"
 #include "core/events/EventTranslation.h"
 #include "core/events/Events.h"
 #include "platform/sim/EventBus.h"
 #include "platform/velk/VelkCore.h"
+#include "root/driver/DriverTestSupport.h"
+#include "root/driver/GuiTask.h"
 
 #include <gtest/gtest.h>
 

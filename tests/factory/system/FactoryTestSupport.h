@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/core/mainapp/MainAppTestSupport.h"
+#include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/events/MiddlewareEvents.h"
 #include "facade/ruziriv/Wrapper.h"

@@ -4,7 +4,7 @@
 
 #include "tests/media/player/MediaPlayerTestSupport.h"
 
-#include "lists/media/MediumDeviceList.h"
+#include "media/lists/MediumDeviceList.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/player/USBMediaPlayerMenu.h"
 

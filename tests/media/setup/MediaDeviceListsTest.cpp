@@ -4,7 +4,7 @@
 #include "tests/media/player/MediaPlayerTestSupport.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
-#include "lists/media/MediaDeviceLists.h"
+#include "media/lists/MediaDeviceLists.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/sim/Tv.h"
 

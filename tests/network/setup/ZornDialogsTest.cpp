@@ -5,7 +5,6 @@
 
 #include "tests/network/setup/NetworkPagesSupport.h"
 
-#include "core/mainapp/Root.h"
 #include "core/widgetmanager/Layers.h"
 #include "network/setup/AssistedSetup_ApInfo.h"
 #include "network/setup/NetworkConfirmDialog.h"
@@ -14,6 +13,7 @@
 #include "network/setup/WirelessAdvancedDialog.h"
 #include "network/setup/WirelessScanDialog.h"
 #include "nonmenu/options/OptionDialog.h"
+#include "root/mainapp/Root.h"
 
 #include <gtest/gtest.h>
 

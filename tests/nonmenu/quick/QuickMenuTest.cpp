@@ -4,10 +4,10 @@
 
 #include "tests/nonmenu/quick/QuickTestSupport.h"
 
-#include "core/mainapp/Root.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "nonmenu/quick/QuickSubMenus.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "root/mainapp/Root.h"
 
 #include <gmock/gmock.h>
 

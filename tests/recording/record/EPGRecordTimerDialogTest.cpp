@@ -2,7 +2,7 @@
 // deletable timer, moving between them, Done storing the timer (and
 // recording the programme on air at once), and Delete asking first.
 
-#include "tests/lists/record/RecordListTestSupport.h"
+#include "tests/recording/lists/RecordListTestSupport.h"
 
 #include "core/structures/Message.h"
 #include "nonmenu/system/NonMenuConstants.h"

@@ -2,11 +2,11 @@
 // the current channel and records at once; no free timer shows its message;
 // up and down wrap round the five buttons.
 
-#include "tests/lists/record/RecordListTestSupport.h"
+#include "tests/recording/lists/RecordListTestSupport.h"
 
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
-#include "recording/lists/ConflictTimerDialog.h"
+#include "recording/dialogs/ConflictTimerDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/record/TimerRules.h"

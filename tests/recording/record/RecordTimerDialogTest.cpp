@@ -3,12 +3,12 @@
 // without a repeat type, a schedule entry that cannot be made), the keys
 // that close it and the record source it gives back.
 
-#include "tests/lists/record/RecordListTestSupport.h"
+#include "tests/recording/lists/RecordListTestSupport.h"
 
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
-#include "recording/lists/ConflictTimerDialog.h"
+#include "recording/dialogs/ConflictTimerDialog.h"
 #include "recording/record/RecordTimerDialog.h"
 #include "recording/record/TimerDurationDialog.h"
 #include "recording/record/TimerRules.h"

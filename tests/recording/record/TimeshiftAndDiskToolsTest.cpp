@@ -2,7 +2,7 @@
 // the status rows before and after a speed test, formatting that keeps every
 // key and one that cannot start, and a speed test left by exit.
 
-#include "tests/lists/record/RecordListTestSupport.h"
+#include "tests/recording/lists/RecordListTestSupport.h"
 
 #include "core/events/MiddlewareEvents.h"
 #include "kit/runtime/ClassRegistry.h"

@@ -1,0 +1,22 @@
+#include "channels/ratinglists/ZornRRTLevelItem.h"
+
+#include "channels/ratinglists/RRTLevelItem.h"
+
+namespace ListForm {
+
+ZornRRTLevelItem::ZornRRTLevelItem()
+{
+    OnSetBounds({0, 0, 180, 32});
+}
+
+Kit::XObject* ZornRRTLevelItem::GetData(Kit::XObject* data)
+{
+    return ReadLevelRow(this, Level, HelpText, data);
+}
+
+Kit::XObject* ZornRRTLevelItem::SetData(Kit::XObject* data)
+{
+    return ShowLevelRow(this, Level, HelpText, data);
+}
+
+}  // namespace ListForm

@@ -1,0 +1,64 @@
+#include "network/lists/AccessPointScan.h"
+
+#include "core/primitives/KeyRoutingParameter.h"
+#include "facade/ruziriv/Wrapper.h"
+
+namespace ListForm {
+
+RuziRiv::NetworkSetup* NetworkSetupOf()
+{
+    return MainApp::Wrapper.Get()->NetworkSetup;
+}
+
+bool StartAccessPointList(ListClass* list, Primitives::KeyRoutingParameter* parameter)
+{
+    if (parameter)
+        list->OnSetParent(parameter->Parent.Get());
+    list->OnSetItemNum(list->MaxItemNum);
+    list->OnSetDataSource(Kit::New<ListDataSource>());
+    RuziRiv::NetworkSetup* setup = NetworkSetupOf();
+    if (setup->KeepScanResult && setup->NumAccessPoints > 0) {
+        setup->KeepScanResult = false;
+        list->OnGetDataSource()->Num = setup->NumAccessPoints;
+        list->OnSetEnabled(true);
+        return true;
+    }
+    list->OnGetDataSource()->Num = list->MaxItemNum;
+    return false;
+}
+
+void BeginScan(ListClass* list)
+{
+    NetworkSetupOf()->WLAN_ScanAccessPoint({});
+    list->OnSetCurrentItemIndex(1);
+    list->OnSetEnabled(false);
+    list->Reload();
+}
+
+int32_t LoadScanResults(ListClass* list)
+{
+    const int32_t count = NetworkSetupOf()->WLAN_LoadAccessPoints();
+    if (count > 0 && list->OnGetDataSource()) {
+        list->OnSetEnabled(true);
+        list->OnGetDataSource()->Num = count;
+        list->Reload();
+    }
+    return count;
+}
+
+Structures::WLAN_Info* AccessPointAt(int32_t index)
+{
+    RuziRiv::NetworkSetup* setup = NetworkSetupOf();
+    if (index < 0 || index >= setup->NumAccessPoints || index >= RuziRiv::NetworkSetup::MaxAccessPoints)
+        return nullptr;
+    return setup->AccessPoints[index];
+}
+
+void SelectAccessPoint(int32_t index)
+{
+    RuziRiv::NetworkSetup* setup = NetworkSetupOf();
+    if (index >= 0 && index < setup->NumAccessPoints)
+        setup->SelectedIndex = index;
+}
+
+}  // namespace ListForm

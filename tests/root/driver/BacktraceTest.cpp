@@ -1,0 +1,209 @@
+// The crash handler, run in a forked child (arming it replaces the
+// sanitizer's own handlers, which the test program keeps): what it prints for
+// a crash in our code, in a frameless function and at a wild address, that
+// the child ends by its signal, and that the crash record reaches the
+// database at its next start. Then the handler's pure parts by table.
+
+#include "root/driver/backtrace.h"
+#include "kit/system/Paths.h"
+#include "platform/db/CrashRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/Db.h"
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" {
+// No frame of its own: loads through a null pointer and would return.
+__attribute__((naked, noinline)) void BacktraceTestFrameless()
+{
+    asm volatile("xor %eax, %eax\n\tmovq (%rax), %rax\n\tret\n");
+}
+}
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// noipa: an optimised build would otherwise call a clone named "CrashingFunction [clone .constprop.0]".
+__attribute__((noipa)) void CrashingFunction(volatile int* where)
+{
+    *where = 1;
+    asm volatile("" ::: "memory");
+}
+
+__attribute__((noinline)) void CallingFunction()
+{
+    CrashingFunction(reinterpret_cast<volatile int*>(0x8));  // unmapped, not null
+    asm volatile("" ::: "memory");
+}
+
+__attribute__((noinline)) void CallsFrameless()
+{
+    BacktraceTestFrameless();
+    asm volatile("" ::: "memory");
+}
+
+__attribute__((noinline)) void JumpsAway()
+{
+    auto* wild = reinterpret_cast<void (*)()>(0x10);
+    wild();
+    asm volatile("" ::: "memory");
+}
+
+struct ChildResult {
+    std::string Output;
+    int Signal = 0;
+};
+
+// Runs `crash` in a child with the handler armed and the root at `root`.
+ChildResult RunCrash(void (*crash)(), const std::string& root)
+{
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        Kit::SetRootDirectory(root);
+        zorn_tavik_arm_backtrace();
+        Sim::PrepareCrashRecord();
+        crash();
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    ChildResult result;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(pipeFds[0], buffer, sizeof(buffer))) > 0)
+        result.Output.append(buffer, got);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : -WEXITSTATUS(status);
+    return result;
+}
+
+TEST(BacktraceTest, NullDereferenceNamesFunctionAndCallerThenRecordsTheCrash)
+{
+    const TestSupport::TempFolder rootFolder("backtrace");
+    const std::string& root = rootFolder.Path();
+    const ChildResult result = RunCrash(CallingFunction, root);
+    EXPECT_EQ(result.Signal, SIGSEGV) << result.Output;
+    const std::string& out = result.Output;
+    EXPECT_THAT(out, HasSubstr("\nEXCEPTION\n---------\nSegmentation fault in thread "));
+    EXPECT_THAT(out, HasSubstr("Cause: address not mapped to object\n"));
+    EXPECT_THAT(out, Not(HasSubstr("code 1 pid")));
+    EXPECT_THAT(out, HasSubstr("\nREGISTERS\n---------\n"));
+    const size_t crashing = out.find("CrashingFunction(int volatile*)+");
+    const size_t calling = out.find("CallingFunction()+");
+    ASSERT_NE(crashing, std::string::npos) << out;
+    ASSERT_NE(calling, std::string::npos) << out;
+    EXPECT_LT(crashing, calling);
+    if (std::getenv("TVUI_SHOW_CRASH"))
+        std::fputs(out.c_str(), stderr);
+    EXPECT_THAT(out, HasSubstr("Finish recording, Auto Reboot here\nEnd Delay 800ms, Reboot\n"));
+
+    // The next start of the database takes the record in: a crash is what
+    // the wake-up reads back, and the system log holds its entry.
+    Kit::SetRootDirectory(root);
+    Sim::Database::Instance().Close();
+    int32_t status = 0;
+    ASSERT_EQ(DB_Get_PowerDown_Status(&status), DB_OK);
+    EXPECT_EQ(status, 3);
+    {
+        Sim::Database::Statement query(Sim::Database::Instance(), "SELECT count(*) FROM system_log WHERE code = 3");
+        ASSERT_TRUE(query.Next());
+        EXPECT_EQ(query.Int(0), 1);
+    }
+    Sim::Database::Instance().Close();
+}
+
+TEST(BacktraceTest, FramelessFunctionStillYieldsItsCallerOnce)
+{
+    const ChildResult result = RunCrash(CallsFrameless, TestSupport::TempFolder("backtrace").Path());
+    EXPECT_EQ(result.Signal, SIGSEGV);
+    const std::string& out = result.Output;
+    const size_t frameless = out.find("BacktraceTestFrameless()+");
+    const size_t caller = out.find("CallsFrameless()+");
+    ASSERT_NE(frameless, std::string::npos) << out;
+    ASSERT_NE(caller, std::string::npos) << out;
+    EXPECT_LT(frameless, caller);
+    EXPECT_EQ(out.find("CallsFrameless()+", caller + 1), std::string::npos) << out;
+}
+
+TEST(BacktraceTest, PcOutsideEveryMappingEndsTheWalkAfterTheRegisters)
+{
+    const ChildResult result = RunCrash(JumpsAway, TestSupport::TempFolder("backtrace").Path());
+    EXPECT_EQ(result.Signal, SIGSEGV);
+    const size_t registers = result.Output.find("REGISTERS");
+    const size_t bounds = result.Output.find("Error in backtrace, address 0x10 is out of bounds\n");
+    ASSERT_NE(bounds, std::string::npos) << result.Output;
+    EXPECT_LT(registers, bounds);
+}
+
+TEST(BacktraceTest, KillNamesTheSender)
+{
+    const ChildResult result = RunCrash(
+        [] {
+            kill(getpid(), SIGSEGV);
+            pause();
+        },
+        TestSupport::TempFolder("backtrace").Path());
+    EXPECT_EQ(result.Signal, SIGSEGV);
+    EXPECT_THAT(result.Output, HasSubstr("Cause: user\ncode 0 pid "));
+    EXPECT_THAT(result.Output, HasSubstr(" uid " + std::to_string(getuid()) + "\n"));
+}
+
+TEST(BacktraceTest, MapsLinesBecomeRegions)
+{
+    MainApp::CrashRegion region {};
+    const std::string longPath = "/" + std::string(199, 'p');
+    const std::string line = "7f00-7f80 r-xp 00001000 08:01 1234     " + longPath;
+    ASSERT_TRUE(MainApp::ParseMapsLine(line.c_str(), line.size(), region));
+    EXPECT_EQ(region.Start, 0x7f00u);
+    EXPECT_EQ(region.End, 0x7f80u);
+    EXPECT_EQ(std::string(region.Path), longPath.substr(0, 127));
+    const std::string writable = "7f00-7f80 rwxp 00000000 08:01 1234 /lib/x.so";
+    EXPECT_FALSE(MainApp::ParseMapsLine(writable.c_str(), writable.size(), region));
+    const std::string data = "7f00-7f80 r--p 00000000 08:01 1234 /lib/x.so";
+    EXPECT_FALSE(MainApp::ParseMapsLine(data.c_str(), data.size(), region));
+}
+
+TEST(BacktraceTest, DemangleKeepsDotsAndVersionsAndCopiesFailures)
+{
+    const struct {
+        const char* Raw;
+        const char* Expected;
+    } cases[] = {
+        {"_Z3fooi", "foo(int)"}, {"._Z3fooi", ".foo(int)"}, {"_Z3fooi@@VERSION_1", "foo(int)@@VERSION_1"},
+        {"main", "main"},        {"_Zbroken", "_Zbroken"},
+    };
+    for (const auto& c : cases) {
+        char* text = demangle(nullptr, c.Raw);
+        EXPECT_STREQ(text, c.Expected) << c.Raw;
+        std::free(text);
+    }
+}
+
+TEST(BacktraceTest, CauseTable)
+{
+    EXPECT_STREQ(MainApp::CrashCause(SIGBUS, 2), "non-existent physical address");
+    EXPECT_STREQ(MainApp::CrashCause(SIGSEGV, 2), "invalid permissions for mapped object");
+    EXPECT_STREQ(MainApp::CrashCause(SIGILL, 8), "internal stack error");
+    EXPECT_STREQ(MainApp::CrashCause(SIGILL, 9), "unknown or uncoded\n");
+    EXPECT_STREQ(MainApp::CrashCause(SIGABRT, SI_TIMER), "timer");
+    EXPECT_STREQ(MainApp::CrashCause(SIGQUIT, SI_KERNEL), "kernel");
+}
+
+}  // namespace
