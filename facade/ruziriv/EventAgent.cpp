@@ -4,11 +4,8 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
-#include "nonmenu/system/ChannelEntry.h"
-#include "nonmenu/system/DirectMessageBar.h"
-#include "nonmenu/system/InfoBanner.h"
-#include "nonmenu/system/NonMenuConstants.h"
-#include "nonmenu/system/NonMenuSystem.h"
+#include "core/subsystem/MessageBarTypes.h"
+#include "core/subsystem/NonMenuServices.h"
 #include "resources/winids/WinIDs.h"
 
 namespace RuziRiv {
@@ -204,11 +201,12 @@ bool EventAgent::CheckWidgetInOperation()
         quiet->Items[quiet->Count++] = id;
     if (WidgetManager->HasWidgetExcept(quiet))
         return true;
-    auto* banner = Kit::Cast<NonMenuSystem::InfoBanner>(WidgetManager->FindForm(WinIDs::WIN_ID_InfoBanner));
-    if (banner && banner->InfoKeyPressed)
+    const SubSystem::NonMenuServices* nonMenu = SubSystem::BoundNonMenuServices();
+    if (!nonMenu)
+        return false;
+    if (nonMenu->InfoBannerByInfoKey(WidgetManager))
         return true;
-    auto* entry = Kit::Cast<NonMenuSystem::ChannelEntry>(WidgetManager->FindForm(WinIDs::WIN_ID_ChannelEntry));
-    return entry && !entry->TuneStarted;
+    return nonMenu->ChannelEntryAwaitingTune(WidgetManager);
 }
 
 bool EventAgent::CheckHandle(Core::Event* event)
@@ -221,10 +219,8 @@ bool EventAgent::CheckHandle(Core::Event* event)
         return true;
     if (CheckWidgetInOperation())
         return false;
-    int32_t shown = -1;
-    if (auto* bar =
-            Kit::Cast<NonMenuSystem::DirectMessageBar>(WidgetManager->FindForm(WinIDs::WIN_ID_DirectMessageBar)))
-        shown = bar->MessageType;
+    const SubSystem::NonMenuServices* nonMenu = SubSystem::BoundNonMenuServices();
+    const int32_t shown = nonMenu ? nonMenu->ShownMessageType(WidgetManager) : -1;
     // Warnings of a coming power-down stay in front of any notice.
     if (shown == NonMenuSystem::DirectMsgTypeSleepTimer || shown == 8 ||
         shown == NonMenuSystem::DirectMsgTypeNoSignalTimer || shown == NonMenuSystem::DirectMsgTypeAutoPowerTimer)
@@ -254,14 +250,20 @@ bool EventAgent::KeepEventUnhandled(Core::Event* event)
 
 void EventAgent::SendCached(Core::Event* event)
 {
-    auto* message = Kit::New<Structures::Message>(Constants::MSG_EVENT_CACHED, event);
-    MessageAgent->Dispatch(message, &NonMenuSystem::NonMenuSystem::ClassOf());
+    if (const Kit::Class* nonMenu = NonMenuClass())
+        MessageAgent->Dispatch(Kit::New<Structures::Message>(Constants::MSG_EVENT_CACHED, event), nonMenu);
 }
 
 void EventAgent::SendToNonMenu(int32_t id, int32_t param)
 {
-    auto* message = Kit::New<Structures::Message>(id, nullptr, param);
-    MessageAgent->Dispatch(message, &NonMenuSystem::NonMenuSystem::ClassOf());
+    if (const Kit::Class* nonMenu = NonMenuClass())
+        MessageAgent->Dispatch(Kit::New<Structures::Message>(id, nullptr, param), nonMenu);
+}
+
+const Kit::Class* EventAgent::NonMenuClass()
+{
+    const SubSystem::NonMenuServices* nonMenu = SubSystem::BoundNonMenuServices();
+    return nonMenu ? nonMenu->MessageReceiver() : nullptr;
 }
 
 void EventAgent::ClearAll()

@@ -58,6 +58,9 @@ private:
     void SendCached(Core::Event* event);
     // Sends a message with that id (and parameter) to the non-menu system.
     void SendToNonMenu(int32_t id, int32_t param);
+    // The class messages to the non-menu system go to; null while no
+    // non-menu services are bound, when nothing is sent.
+    static const Kit::Class* NonMenuClass();
     void ClearAll();
 };
 

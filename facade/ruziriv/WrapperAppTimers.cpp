@@ -8,12 +8,12 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/events/UserEvents.h"
 #include "core/structures/Message.h"
+#include "core/subsystem/MessageBarTypes.h"
+#include "core/subsystem/NonMenuServices.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "nonmenu/system/NonMenuConstants.h"
-#include "nonmenu/system/NonMenuSystem.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
 
@@ -64,7 +64,10 @@ constexpr int32_t LiveTV = 1;
 
 void Wrapper::SendToNonMenuSystem(Structures::Message* message, bool atOnce)
 {
-    const Kit::Class* nonMenu = &NonMenuSystem::NonMenuSystem::ClassOf();
+    const SubSystem::NonMenuServices* services = SubSystem::BoundNonMenuServices();
+    const Kit::Class* nonMenu = services ? services->MessageReceiver() : nullptr;
+    if (!nonMenu)
+        return;
     if (atOnce) {
         MainApp::MessageAgent.Get()->Dispatch(message, nonMenu);
         return;

@@ -8,8 +8,8 @@
 #include "facade/ruziriv/Wrapper.h"
 
 #include "core/structures/MessageIds.h"
+#include "facade/ruziriv/FactoryServices.h"
 #include "facade/wrapper/AnsiText.h"
-#include "factory/command/FactoryCommand.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
 
@@ -69,6 +69,13 @@ int32_t ModelRowOfCode(int32_t code)
     return 6;
 }
 
+// Selects the factory model row through the bound factory services.
+void SelectFactoryModel(int32_t row)
+{
+    if (FactoryServices* factory = BoundFactoryServices())
+        factory->SelectModel(row);
+}
+
 // The shared connector is source 13 while the PC input uses it, else 21.
 constexpr int32_t SharedPCSource = 13;
 constexpr int32_t SharedOtherSource = 21;
@@ -108,12 +115,12 @@ int32_t Wrapper::OnGetTVModelId()
 void Wrapper::OnSetTVModelId(int32_t value)
 {
     TVModelId = value;
-    ServiceSelectModel(ModelRowOfCode(value));
+    SelectFactoryModel(ModelRowOfCode(value));
 }
 
 void Wrapper::SetTVModelID(int32_t code)
 {
-    ServiceSelectModel(ModelRowOfCode(code));
+    SelectFactoryModel(ModelRowOfCode(code));
 }
 
 int32_t Wrapper::OnGetHDMIOutput()
@@ -164,7 +171,8 @@ void Wrapper::OnSetFactoryMode(const Kit::String& value)
         StopAutoPowerTimer();
     } else if (old == "M" && value != "M") {
         StartAutoPowerTimer();
-        FactoryCommandExitMMode();
+        if (FactoryServices* factory = BoundFactoryServices())
+            factory->ExitMMode();
     }
     const bool wasService = old == "S";
     const bool isService = value == "S";

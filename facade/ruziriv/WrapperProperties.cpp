@@ -7,10 +7,10 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
+#include "facade/ruziriv/FactoryServices.h"
 #include "facade/ruziriv/MediaIntervalView.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
-#include "factory/utility/Quelpix.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
@@ -465,8 +465,9 @@ void Wrapper::ResetBacklightAdjustment()
 
 void Wrapper::ForceApplyQuelpix()
 {
-    if (QuelpixRunning)
-        VELK_Utility_Quelpix_ForceApply();
+    FactoryServices* factory = BoundFactoryServices();
+    if (QuelpixRunning && factory)
+        factory->ForceApplyQuelpix();
 }
 
 // ---- Network applications ----------------------------------------------------------------

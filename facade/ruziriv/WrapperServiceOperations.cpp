@@ -9,9 +9,8 @@
 #include "core/store/SimpleFileReader.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/ruziriv/FactoryServices.h"
 #include "facade/wrapper/AnsiText.h"
-#include "factory/command/FactoryCommand.h"
-#include "factory/utility/SerialPort.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
 #include "platform/velk/Velk.h"
@@ -67,10 +66,13 @@ void WrapperServiceOperations::RegisterTableChangeNotify(const Kit::String& key,
 
 void WrapperServiceOperations::OpenUART(bool open)
 {
+    FactoryServices* factory = BoundFactoryServices();
+    if (!factory)
+        return;
     if (open)
-        VELK_OpenUART();
+        factory->OpenServicePort();
     else
-        VELK_CloseUART();
+        factory->CloseServicePort();
 }
 
 void WrapperServiceOperations::PrintEwString(const Kit::String& text)
@@ -81,7 +83,8 @@ void WrapperServiceOperations::PrintEwString(const Kit::String& text)
     line.resize(std::min(line.size(), UartText::Capacity() - 3));
     line += "\r\n";
     const UartText buffer(line);
-    VELK_PrintStringUART(buffer.Get());
+    if (FactoryServices* factory = BoundFactoryServices())
+        factory->PrintServicePort(buffer.Get());
 }
 
 // ---- Model and factory status -----------------------------------------------------
@@ -154,7 +157,8 @@ int32_t WrapperServiceOperations::GetPowerOnTime()
 
 void WrapperServiceOperations::FactoryExitMMode()
 {
-    FactoryCommandExitMMode();
+    if (FactoryServices* factory = BoundFactoryServices())
+        factory->ExitMMode();
 }
 
 bool WrapperServiceOperations::GetKeyHeld(int32_t keyCode)

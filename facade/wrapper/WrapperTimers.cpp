@@ -7,8 +7,8 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "core/subsystem/NonMenuServices.h"
 #include "facade/wrapper/Wrapper.h"
-#include "nonmenu/system/NonMenuSystem.h"
 
 namespace Wrapper {
 
@@ -97,8 +97,10 @@ void Wrapper::OnSetRemainScreenSaverTime(int32_t minutes)
     RemainScreenSaverTime = minutes;
     if (minutes != 0)
         return;
-    MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER),
-                                          &NonMenuSystem::NonMenuSystem::ClassOf());
+    const SubSystem::NonMenuServices* nonMenu = SubSystem::BoundNonMenuServices();
+    if (nonMenu && nonMenu->MessageReceiver())
+        MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_ENTER_SCREEN_SAVER),
+                                              nonMenu->MessageReceiver());
 }
 
 // ---- Last-channel memory ----------------------------------------------------------

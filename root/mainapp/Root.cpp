@@ -26,6 +26,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/EventRoutes.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "factory/command/SettingsServices.h"
 #include "factory/system/LargeMessage.h"
 #include "factory/system/SmallMessage.h"
 #include "factory/system/WidgetClass.h"
@@ -74,6 +75,7 @@
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "nonmenu/system/NonMenuSystemServices.h"
 #include "nonmenu/system/ScreenSaverWindow.h"
 #include "nonmenu/update/CheckingMessage.h"
 #include "recording/dialogs/ConflictTimerDialog.h"
@@ -353,6 +355,10 @@ void Root::Initialize(int width, int height)
 
     RegisterClassesByName();
 
+    // The facade reaches the non-menu and factory subsystems through their
+    // services.
+    SubSystem::BindNonMenuServices(&NonMenuSystem::TheServices());
+    RuziRiv::BindFactoryServices(&FactoryCommand::TheSettingsServices());
     EventAgent->Wrapper = Wrapper.Get();
     EventAgent->WidgetManager = WidgetManager.Get();
     EventAgent->MessageAgent = MessageAgent.Get();

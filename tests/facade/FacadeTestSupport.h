@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/subsystem/NonMenuServices.h"
 #include "facade/wrapper/Wrapper.h"
+#include "factory/command/SettingsServices.h"
 #include "kit/core/Event.h"
 #include "kit/core/Root.h"
 #include "kit/runtime/Kit.h"
@@ -21,13 +23,34 @@
 
 namespace FacadeTest {
 
+// The class the facade's messages to the non-menu system go to in these tests.
+class NonMenuStandIn : public Kit::XObject {
+    KIT_CLASS(FacadeTest, NonMenuStandIn, Kit::XObject)
+};
+
+// Non-menu services that answer what the test sets.
+class FakeNonMenu : public SubSystem::NonMenuServices {
+public:
+    const Kit::Class* MessageReceiver() const override { return &NonMenuStandIn::ClassOf(); }
+    int32_t ShownMessageType(::WidgetManager::WidgetManager*) const override { return Shown; }
+    bool InfoBannerByInfoKey(::WidgetManager::WidgetManager*) const override { return ByInfoKey; }
+    bool ChannelEntryAwaitingTune(::WidgetManager::WidgetManager*) const override { return AwaitingTune; }
+
+    int32_t Shown = -1;
+    bool ByInfoKey = false;
+    bool AwaitingTune = false;
+};
+
 // Every test starts from a simulated TV fresh from the factory, switched on,
 // in test mode under a root directory of its own, with the kit's traces
-// captured and its clock virtual.
+// captured and its clock virtual, the fake non-menu services and the
+// factory subsystem's services bound.
 class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        OldNonMenu_ = SubSystem::BindNonMenuServices(&NonMenu);
+        OldFactory_ = RuziRiv::BindFactoryServices(&FactoryCommand::TheSettingsServices());
         Folder_ = std::make_unique<TestSupport::TempFolder>("tvui-facade-tests-");
         Root = Folder_->Path();
         std::filesystem::create_directories(Root);
@@ -45,6 +68,8 @@ protected:
         Kit::SetTraceSink(OldSink_);
         Sim::TestMode::Reset();
         Folder_.reset();
+        SubSystem::BindNonMenuServices(OldNonMenu_);
+        RuziRiv::BindFactoryServices(OldFactory_);
     }
 
     // The middleware calls made since the last Forget, optionally only those
@@ -64,9 +89,12 @@ protected:
     std::unique_ptr<TestSupport::TempFolder> Folder_;
     std::vector<std::string> Traces;
     Kit::ScopedVirtualClock Clock;
+    FakeNonMenu NonMenu;
 
 private:
     Kit::TraceSink OldSink_;
+    SubSystem::NonMenuServices* OldNonMenu_ = nullptr;
+    RuziRiv::FactoryServices* OldFactory_ = nullptr;
 };
 
 // A root that keeps what the facade dispatches to it.

@@ -67,7 +67,7 @@ protected:
             return nullptr;
         Kit::Pin<Structures::Message> message = cached->Message.Get();
         Agent->DeleteEvent(cached);
-        EXPECT_TRUE(message->Receiver && std::string(message->Receiver->Name) == "NonMenuSystem::NonMenuSystem");
+        EXPECT_EQ(message->Receiver, &FacadeTest::NonMenuStandIn::ClassOf());
         return message;
     }
     // The message-bar type waiting for the non-menu system, or -1.

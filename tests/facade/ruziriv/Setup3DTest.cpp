@@ -200,8 +200,7 @@ TEST_F(Setup3DTest, TheEndOfTheLimitAsksWhetherToGoOnInThreeD)
     Structures::Message* message = cached->Message;
     ASSERT_TRUE(message);
     EXPECT_EQ(message->Id, Constants::MSG_CHANGE_STATE);
-    ASSERT_TRUE(message->Receiver);
-    EXPECT_STREQ(message->Receiver->Name, "NonMenuSystem::NonMenuSystem");
+    EXPECT_EQ(message->Receiver, &FacadeTest::NonMenuStandIn::ClassOf());
     auto* state = Kit::Cast<SubSystem::State>(message->Data.Get());
     ASSERT_TRUE(state);
     EXPECT_EQ(state->FormClass, Kit::FindClass("NonMenuSystem::ConfirmMultiOptionDialog"));
