@@ -2,6 +2,7 @@
 #include "channels/parentallocks/RRTLevelDialog.h"
 
 #include "channels/ratinglists/RatingRegion.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
@@ -61,13 +62,13 @@ void RRTDimensionDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     OnSetPrevState(Kit::FindClass("MenuSystem::ClassicRatingsLocksMenu"));
     List->FocusIndex = PayloadValue(parameter, List->FocusIndex);
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
-    ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornRRTDimensionList::RowHeight, this);
+    ListForm::ShrinkToRows(List, FullHeight, ListForm::RatingRowHeight, this);
     const bool empty = List->OnGetItemNum() == 0;
     EmptyText->OnSetVisible(empty);
     if (empty) {
         const Kit::Rect bounds = OnGetBounds();
         OnSetBounds({bounds.Left, bounds.Top, bounds.Right,
-                     bounds.Bottom + List->OnGetItemInterval() + ListForm::ZornRRTDimensionList::RowHeight});
+                     bounds.Bottom + List->OnGetItemInterval() + ListForm::RatingRowHeight});
     }
 }
 
@@ -76,8 +77,7 @@ void RRTDimensionDialog::Refresh()
     ZornWidgetClass::Refresh();
     PlaceList(this, List);
     const Kit::Rect list = List->OnGetBounds();
-    EmptyText->OnSetBounds(
-        {list.Left, list.Top, OnGetSize().X - list.Left, list.Top + ListForm::ZornRRTDimensionList::RowHeight});
+    EmptyText->OnSetBounds({list.Left, list.Top, OnGetSize().X - list.Left, list.Top + ListForm::RatingRowHeight});
 }
 
 RRTLevelDialog::RRTLevelDialog()
@@ -96,7 +96,7 @@ void RRTLevelDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     Dimension = PayloadValue(parameter, Dimension);
     List->Dimension = Dimension;
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
-    ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornRRTLevelList::RowHeight, this);
+    ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornLevelRowHeight, this);
 
     // The caption: the dimension's name, or its number.
     RuziRiv::DynamicRatingData* rating = ListForm::RatingData();

@@ -1,6 +1,7 @@
 #include "channels/ratinglists/RRTLevelItem.h"
 
 #include "channels/ratinglists/RRTLevelCourier.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 
 namespace ListForm {
 
@@ -34,14 +35,14 @@ Kit::XObject* ShowLevelRow(::Button::CheckBox* row, int32_t& level, Kit::String&
 
 RRTLevelItem::RRTLevelItem()
 {
-    OnSetBounds({0, 0, 122, 28});
+    OnSetBounds({0, 0, 122, RatingRowHeight});
 }
 
 void RRTLevelItem::Refresh()
 {
     RatingItem::Refresh();
     IconImage->OnSetBounds({3, 3, 31, 27});
-    Caption->OnSetBounds({36, 0, 118, 28});
+    Caption->OnSetBounds({36, 0, 118, RatingRowHeight});
 }
 
 Kit::XObject* RRTLevelItem::GetData(Kit::XObject* data)

@@ -2,6 +2,7 @@
 
 #include "channels/ratinglists/RRTLevelItem.h"
 #include "channels/ratinglists/RatingRegion.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 #include "channels/ratinglists/ZornRRTLevelItem.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "kit/core/Event.h"
@@ -53,7 +54,7 @@ Kit::XObject* RRTLevelList::HandleEvent(Core::Event* event)
 
 void RRTLevelList::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    StartLevelList(this, parameter, Dimension, FullHeight, RowHeight);
+    StartLevelList(this, parameter, Dimension, FullHeight, RatingRowHeight);
 }
 
 int32_t RRTLevelList::GetItemsNum(Primitives::KeyRoutingParameter*)

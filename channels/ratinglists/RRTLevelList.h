@@ -13,7 +13,6 @@ class RRTLevelList : public ListClass {
     KIT_CLASS(ListForm, RRTLevelList, ListClass)
 public:
     static constexpr int32_t FullHeight = 252;
-    static constexpr int32_t RowHeight = 28;
 
     RRTLevelList();
 

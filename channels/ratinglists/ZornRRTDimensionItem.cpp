@@ -1,5 +1,6 @@
 #include "channels/ratinglists/ZornRRTDimensionItem.h"
 
+#include "channels/ratinglists/RatingRowLayout.h"
 #include "facade/listform/ListCourier.h"
 #include "kit/graphics/Color.h"
 #include "resources/colors/Colors.h"
@@ -8,7 +9,7 @@ namespace ListForm {
 
 ZornRRTDimensionItem::ZornRRTDimensionItem()
 {
-    OnSetBounds({0, 0, 250, 28});
+    OnSetBounds({0, 0, 250, RatingRowHeight});
     OnSetTextAlignH(Views::AlignLeft);
     Default_TextColor = Graphics::MakeColor(0x84, 0x84, 0x84);
     Disabled_TextColor = Graphics::MakeColor(0x58, 0x58, 0x58);

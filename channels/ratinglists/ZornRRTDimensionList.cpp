@@ -2,6 +2,7 @@
 
 #include "channels/ratinglists/RRTLevelList.h"
 #include "channels/ratinglists/RatingRegion.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 #include "channels/ratinglists/ZornRRTDimensionItem.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
@@ -35,7 +36,7 @@ void ZornRRTDimensionList::Initialize(Primitives::KeyRoutingParameter* parameter
 {
     LoadRatingCopy();
     ListClass::Initialize(parameter);
-    ShrinkToRows(this, FullHeight, RowHeight);
+    ShrinkToRows(this, FullHeight, RatingRowHeight);
 }
 
 void ZornRRTDimensionList::Refresh()

@@ -14,7 +14,6 @@ class ZornRRTDimensionList : public ListClass {
     KIT_CLASS(ListForm, ZornRRTDimensionList, ListClass)
 public:
     static constexpr int32_t FullHeight = 224;
-    static constexpr int32_t RowHeight = 28;
 
     ZornRRTDimensionList();
 

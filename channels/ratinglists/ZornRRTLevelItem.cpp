@@ -1,12 +1,13 @@
 #include "channels/ratinglists/ZornRRTLevelItem.h"
 
 #include "channels/ratinglists/RRTLevelItem.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 
 namespace ListForm {
 
 ZornRRTLevelItem::ZornRRTLevelItem()
 {
-    OnSetBounds({0, 0, 180, 32});
+    OnSetBounds({0, 0, 180, ZornLevelRowHeight});
 }
 
 Kit::XObject* ZornRRTLevelItem::GetData(Kit::XObject* data)

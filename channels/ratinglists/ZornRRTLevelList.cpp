@@ -2,6 +2,7 @@
 
 #include "channels/ratinglists/RRTLevelList.h"
 #include "channels/ratinglists/RatingRegion.h"
+#include "channels/ratinglists/RatingRowLayout.h"
 #include "channels/ratinglists/ZornRRTLevelItem.h"
 #include "lists/listform/OptionList.h"
 
@@ -21,7 +22,7 @@ ZornRRTLevelList::ZornRRTLevelList()
 
 void ZornRRTLevelList::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    StartLevelList(this, parameter, Dimension, FullHeight, RowHeight);
+    StartLevelList(this, parameter, Dimension, FullHeight, ZornLevelRowHeight);
 }
 
 void ZornRRTLevelList::Refresh()

@@ -15,7 +15,6 @@ class ZornRRTLevelList : public ListClass {
     KIT_CLASS(ListForm, ZornRRTLevelList, ListClass)
 public:
     static constexpr int32_t FullHeight = 222;
-    static constexpr int32_t RowHeight = 32;
 
     ZornRRTLevelList();
 

@@ -391,25 +391,25 @@ void DispatchFactoryResult(const FactoryCommandResult& result)
         const Kit::Class* form = ResultFormClass(data.Int32At(4));
         if (!form)
             return;
-        event->Kind = 0;
+        event->Kind = FactoryCommandKind::Menu;
         event->Value1 = form;
         event->Value2 = data.Int32At(8);
         break;
     }
     case FACTORY_RESULT_DISPLAY_VALUE:
-        event->Kind = 1;
+        event->Kind = FactoryCommandKind::Value;
         event->Text = AnsiText(data.Text(4, 32));
         event->Value2 = data.Int32At(36);
         break;
     case FACTORY_RESULT_RAW_COMMAND:
-        event->Kind = 2;
+        event->Kind = FactoryCommandKind::Raw;
         event->Value2 = data.Int32At(4);
         break;
     case FACTORY_RESULT_DISPLAY_MESSAGE: {
         const Kit::Class* form = ResultFormClass(data.Int32At(4));
         if (!form)
             return;
-        event->Kind = 3;
+        event->Kind = FactoryCommandKind::Message;
         event->Value1 = form;
         event->Text = AnsiText(data.Text(8, 256));
         event->Value2 = data.Int32At(264);
@@ -447,7 +447,7 @@ void PlatformCustom(const TranslationInput& in)
             return;
         std::printf("PLIX_EVENT_CUSTOM_DISCRET_KEY %x\n", in.Data.UWord(1));
         auto* event = Kit::New<VELK_EVENT_FACTORY_COMMAND>();
-        event->Kind = 2;
+        event->Kind = FactoryCommandKind::Raw;
         event->Value2 = in.Data.Word(1);
         Deliver(event);
         break;

@@ -224,10 +224,18 @@ class VELK_EVENT_UPDATE_EXTERNAL_APP_STATUS : public Core::Event {
 
 // A result of the factory remote's command processor, a discrete service
 // remote key, or the notice of a front-panel button for the service menu.
+// What a factory command event asks the factory subsystem to do.
+enum class FactoryCommandKind : int32_t {
+    Menu = 0,     // open the form class in Value1 at the 0-based item Value2
+    Value = 1,    // show the value Value2 under the name Text
+    Raw = 2,      // carry out the raw command or discrete key Value2
+    Message = 3,  // a message box or front-panel notice: the form class in Value1, Text, the flags in Value2
+};
+
 class VELK_EVENT_FACTORY_COMMAND : public Core::Event {
     KIT_CLASS(Events, VELK_EVENT_FACTORY_COMMAND, Core::Event)
 public:
-    int32_t Kind = 0;  // 0 menu result, 1 named value, 2 raw command or key, 3 message box or front-panel notice
+    FactoryCommandKind Kind = FactoryCommandKind::Menu;
     // For a menu result and a message box the form class to open.
     std::variant<int32_t, const Kit::Class*> Value1 = int32_t {0};
     int32_t Value2 = 0;

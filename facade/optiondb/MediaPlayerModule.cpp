@@ -1,5 +1,6 @@
 #include "facade/optiondb/MediaPlayerModule.h"
 
+#include "facade/ruziriv/MediaSettings.h"
 #include "resources/strings/Strings.h"
 
 namespace RuziRiv {
@@ -26,7 +27,11 @@ constexpr OptionItem IntervalItems[] = {
 };
 
 // Repeat modes of the movie, music and recorded-show players: off, all, one.
-constexpr OptionItem RepeatItems[] = {{&Strings::SID_OFF, 0}, {&Strings::SID_ALL, 1}, {&Strings::SID_1, 2}};
+constexpr OptionItem RepeatItems[] = {
+    {&Strings::SID_OFF, RuziRiv::RepeatChoice::Off},
+    {&Strings::SID_ALL, RuziRiv::RepeatChoice::All},
+    {&Strings::SID_1, RuziRiv::RepeatChoice::One},
+};
 
 constexpr OptionItem AutoPowerOffItems[] = {
     {&OptionTexts::PowerTimerOff, 0},      {&Strings::SID_DIGITAL_TIME_30_MIN, 1}, {&Strings::SID_DIGITAL_TIME_1_HR, 2},

@@ -10,6 +10,7 @@
 #include "facade/ruziriv/DB_ScheduledInfo.h"
 #include "facade/ruziriv/DynamicRatingData.h"
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "facade/ruziriv/FactoryMode.h"
 #include "facade/ruziriv/HdmiCecData.h"
 #include "facade/ruziriv/HistoryAgent.h"
 #include "facade/ruziriv/MediaSettings.h"
@@ -243,11 +244,11 @@ public:
     RUZIRIV_PROPERTY(int32_t, HDMIOutput)
     // The shared PC connector: source 13 (non-zero) or source 21 (0).
     RUZIRIV_PROPERTY(int32_t, SharedPCInput)
-    // The factory mode: "M" while the factory's adjustment mode runs (the
-    // sliders then step by 4), "S" in service mode, else empty.
-    Kit::String OnGetFactoryMode() override { return FactoryMode; }
-    void OnSetFactoryMode(const Kit::String& value);
-    Kit::String FactoryMode;
+    // The factory mode: the factory's adjustment mode (the sliders then step
+    // by 4), the service mode, or off.
+    FactoryModeKind OnGetFactoryMode() override { return FactoryMode; }
+    void OnSetFactoryMode(FactoryModeKind value);
+    FactoryModeKind FactoryMode = FactoryModeKind::Off;
     // The base setters, then "GMT_OFFSET" when the offset changed.
     void OnSetTimeZone(int32_t zone) override;
     void OnSetDaylightSavingTime(int32_t value) override;

@@ -103,7 +103,7 @@ int32_t WrapperAdjustBarRange::GetAdjustBarRange(int32_t optionId, Kit::Int32Lin
     }
     maxRef.Set(max);
     minRef.Set(min);
-    stepRef.Set(OnGetFactoryMode() == "M" ? FactoryStep : 1);
+    stepRef.Set(OnGetFactoryMode() == FactoryModeKind::Factory ? FactoryStep : 1);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/ruziriv/FactoryMode.h"
 #include "facade/wrapper/Wrapper.h"
 #include "kit/runtime/Kit.h"
 
@@ -19,8 +20,9 @@ public:
     // reference is skipped. Answers 0.
     int32_t GetAdjustBarRange(int32_t optionId, Kit::Int32LinkValue maxRef, Kit::Int32LinkValue minRef,
                               Kit::Int32LinkValue stepRef);
-    // The settings object's factory mode; "M" steps the sliders by 4.
-    virtual Kit::String OnGetFactoryMode() = 0;
+    // The settings object's factory mode; the factory's adjustment mode steps
+    // the sliders by 4.
+    virtual FactoryModeKind OnGetFactoryMode() = 0;
 
 protected:
     ~WrapperAdjustBarRange() = default;

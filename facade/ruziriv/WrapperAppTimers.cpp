@@ -162,7 +162,7 @@ void Wrapper::GameTimerTriggered()
 
 void Wrapper::StartAutoPowerTimer()
 {
-    const bool on = OnGetAutomaticPowerDown() == 1 && FactoryMode != "M";
+    const bool on = OnGetAutomaticPowerDown() == 1 && FactoryMode != FactoryModeKind::Factory;
     SetApplicationTimer(APPTIMER_ID_AUTO_POWER_OFF, on ? AutoPowerOffMinutes : 0,
                         Kit::LinkTo(this, &Wrapper::OnGetAutoPowerTimer, &Wrapper::OnSetAutoPowerTimer));
 }
@@ -177,7 +177,7 @@ void Wrapper::OnSetAutoPowerTimer(int32_t minutes)
 {
     AutoPowerTimer = minutes;
     Kit::Trace("AutoPowerTimer remaining", minutes, "min");
-    if (OnGetAutomaticPowerDown() != 1 || FactoryMode == "M")
+    if (OnGetAutomaticPowerDown() != 1 || FactoryMode == FactoryModeKind::Factory)
         return;
     if (minutes == 1)
         SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeAutoPowerTimer), IsMediaPlayerOpen());

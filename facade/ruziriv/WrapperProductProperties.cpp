@@ -162,20 +162,22 @@ void Wrapper::OnSetSharedPCInput(int32_t value)
     }
 }
 
-void Wrapper::OnSetFactoryMode(const Kit::String& value)
+void Wrapper::OnSetFactoryMode(FactoryModeKind value)
 {
-    const Kit::String old = FactoryMode;
+    const FactoryModeKind old = FactoryMode;
     FactoryMode = value;
     // The automatic power-off does not count in the factory's M mode.
-    if (old != "M" && value == "M") {
+    const bool wasFactory = old == FactoryModeKind::Factory;
+    const bool isFactory = value == FactoryModeKind::Factory;
+    if (!wasFactory && isFactory) {
         StopAutoPowerTimer();
-    } else if (old == "M" && value != "M") {
+    } else if (wasFactory && !isFactory) {
         StartAutoPowerTimer();
         if (FactoryServices* factory = BoundFactoryServices())
             factory->ExitMMode();
     }
-    const bool wasService = old == "S";
-    const bool isService = value == "S";
+    const bool wasService = old == FactoryModeKind::Service;
+    const bool isService = value == FactoryModeKind::Service;
     if (!wasService && isService)
         VELK_SetExtOemProperty(ProductPropertyServiceMode, 1);
     else if (wasService && !isService)

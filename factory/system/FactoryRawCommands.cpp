@@ -10,9 +10,9 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "factory/command/AccessCode.h"
 #include "factory/command/FactoryCommand.h"
@@ -372,7 +372,7 @@ void FactorySystem::ProcessFacRawCommand(int32_t code)
         break;
     }
     if (raw == FactoryCommand::FactoryEntryCode()) {
-        EnterMode("M");
+        EnterMode(RuziRiv::FactoryModeKind::Factory);
         if (settings.OnGetAutoAspect()) {
             ClearAll();
             settings.OnSetAutoAspect(0);
@@ -380,7 +380,7 @@ void FactorySystem::ProcessFacRawCommand(int32_t code)
                 settings.OnSetStretch43(0);
         }
     } else if (raw == FactoryCommand::AccessCode(ServiceEntryCodeKey, DefaultServiceEntryCode)) {
-        EnterMode("S");
+        EnterMode(RuziRiv::FactoryModeKind::Service);
         ClearAll();
         OpenPage(&AdjustmentMenu::ClassOf());
     }

@@ -83,12 +83,12 @@ void FactorySystem::DisplayResultMenu(const Kit::Class* formClass, int32_t index
 
 bool FactorySystem::IsInFactoryMode()
 {
-    return MainApp::Wrapper.Get()->OnGetFactoryMode() == Kit::String("M");
+    return MainApp::Wrapper.Get()->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Factory;
 }
 
 bool FactorySystem::IsInServiceMode()
 {
-    return MainApp::Wrapper.Get()->OnGetFactoryMode() == Kit::String("S");
+    return MainApp::Wrapper.Get()->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service;
 }
 
 void FactorySystem::PostHandleEvent(Core::Event* event, int32_t seconds)
@@ -127,10 +127,10 @@ void FactorySystem::ShowIndicator(const char* caption)
     Indicator->OnSetCaption(Kit::String(caption));
 }
 
-void FactorySystem::EnterMode(const char* mode)
+void FactorySystem::EnterMode(RuziRiv::FactoryModeKind mode)
 {
-    ShowIndicator(mode);
-    MainApp::Wrapper.Get()->OnSetFactoryMode(Kit::String(mode));
+    ShowIndicator(RuziRiv::FactoryModeLetter(mode));
+    MainApp::Wrapper.Get()->OnSetFactoryMode(mode);
 }
 
 void FactorySystem::LeaveMode()
@@ -141,7 +141,7 @@ void FactorySystem::LeaveMode()
         OnSetManageWidget(true);
         Indicator = nullptr;
     }
-    MainApp::Wrapper.Get()->OnSetFactoryMode(Kit::String(""));
+    MainApp::Wrapper.Get()->OnSetFactoryMode(RuziRiv::FactoryModeKind::Off);
     ClearAll();
     if (Primitives::KeyRoutingForm* status = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_StatusCheck))
         status->Close();
@@ -154,7 +154,7 @@ Kit::XObject* FactorySystem::HandleEvent(Core::Event* event)
         if (!key->Down || !press || press->FromFrontPanel != 1 || key->Code != SubSystem::ServiceGestureKey)
             return nullptr;
         if (MainApp::Wrapper.Get()->GetKeyHeld(SubSystem::ServiceGestureHeldKey))
-            EnterMode("S");
+            EnterMode(RuziRiv::FactoryModeKind::Service);
         // Outside the service mode a plain press of the set's Menu button is
         // the menus' (it opens and closes them, and with INFO held opens
         // their hidden pages): every front-panel press first makes this
@@ -176,16 +176,16 @@ Kit::XObject* FactorySystem::HandleFactoryCommand(Core::Event* event)
     auto* command = static_cast<Events::VELK_EVENT_FACTORY_COMMAND*>(event);
     const Kit::Class* const* named = std::get_if<const Kit::Class*>(&command->Value1);
     const Kit::Class* formClass = named ? *named : nullptr;
-    Kit::Trace("Factory Command handled by Factory System", command->Kind, formClass ? formClass->Name : "-",
-               command->Value2, command->Text);
+    Kit::Trace("Factory Command handled by Factory System", static_cast<int32_t>(command->Kind),
+               formClass ? formClass->Name : "-", command->Value2, command->Text);
     switch (command->Kind) {
-    case 0:
+    case Events::FactoryCommandKind::Menu:
         if (formClass) {
             ClearAll();
             DisplayResultMenu(formClass, command->Value2 + 1);
         }
         break;
-    case 1: {
+    case Events::FactoryCommandKind::Value: {
         ClearAll();
         Kit::NoCollection opening;
         auto* display = Kit::Cast<ValueDisplay>(ChangeState(Kit::New<SubSystem::State>(&ValueDisplay::ClassOf())));
@@ -195,10 +195,10 @@ Kit::XObject* FactorySystem::HandleFactoryCommand(Core::Event* event)
         }
         break;
     }
-    case 2:
+    case Events::FactoryCommandKind::Raw:
         ProcessFacRawCommand(command->Value2);
         break;
-    case 3: {
+    case Events::FactoryCommandKind::Message: {
         const int32_t flags = command->Value2;
         if (const int32_t delay = flags & MessageDelayMask) {
             command->Value2 = flags & ~MessageDelayMask;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/subsystem/SubSystemClass.h"
+#include "facade/ruziriv/FactoryMode.h"
 #include "factory/system/ModeIndicator.h"
 #include "kit/core/Event.h"
 #include "kit/runtime/Kit.h"
@@ -74,7 +75,7 @@ protected:
 private:
     // Shows the indicator with `caption`, creating it outside the registry.
     void ShowIndicator(const char* caption);
-    void EnterMode(const char* mode);
+    void EnterMode(RuziRiv::FactoryModeKind mode);
     void LeaveMode();
     void OpenPage(const Kit::Class* pageClass, Kit::XObject* data = nullptr);
     Kit::XObject* HandleFactoryCommand(Core::Event* event);

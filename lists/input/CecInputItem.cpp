@@ -1,6 +1,7 @@
 #include "lists/input/CecInputItem.h"
 
 #include "facade/listform/InputCouriers.h"
+#include "lists/input/InputRowLayout.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
 
@@ -14,7 +15,7 @@ constexpr int32_t TextLeft = 20;
 
 CecInputItem::CecInputItem()
 {
-    OnSetBounds({0, 0, 250, 28});
+    OnSetBounds({0, 0, 250, InputRowHeight});
     BgFrame->OnSetVisible(false);
     BgRectangle->OnSetVisible(false);
     IconImage->OnSetAutoSize(false);

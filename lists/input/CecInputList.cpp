@@ -10,6 +10,7 @@
 #include "kit/core/Event.h"
 #include "lists/input/CecInputItem.h"
 #include "lists/input/ExternalInputList.h"
+#include "lists/input/InputRowLayout.h"
 #include "lists/input/NonMenuLink.h"
 #include "resources/winids/WinIDs.h"
 
@@ -87,7 +88,7 @@ void CecInputList::Initialize(Primitives::KeyRoutingParameter* parameter)
     RuziRiv::UserRefInt* request = Request(parameter);
     OnGetDataSource()->Param = request ? request->Origin : 0;
     ListClass::Initialize(parameter);
-    FitHeightToRows(this, RowHeight);
+    FitHeightToRows(this, InputRowHeight);
 }
 
 int32_t CecInputList::GetFocusItemIndex()

@@ -18,7 +18,6 @@ namespace ListForm {
 class CecInputList : public ListClass {
     KIT_CLASS(ListForm, CecInputList, ListClass)
 public:
-    static constexpr int32_t RowHeight = 28;
     static constexpr int32_t TuneDelay = 500;
 
     CecInputList();

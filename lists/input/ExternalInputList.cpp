@@ -4,12 +4,13 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/listform/InputCouriers.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "lists/input/InputItem.h"
+#include "lists/input/InputRowLayout.h"
 #include "lists/input/NonMenuLink.h"
 #include "platform/velk/VelkSource.h"
 
@@ -87,7 +88,7 @@ Kit::XObject* ExternalInputList::HandleEvent(Core::Event* event)
 void ExternalInputList::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ListClass::Initialize(parameter);
-    FitHeightToRows(this, RowHeight);
+    FitHeightToRows(this, InputRowHeight);
 }
 
 void ExternalInputList::HandleMessage(Structures::Message*) {}

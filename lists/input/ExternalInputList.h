@@ -15,7 +15,6 @@ namespace ListForm {
 class ExternalInputList : public ListClass {
     KIT_CLASS(ListForm, ExternalInputList, ListClass)
 public:
-    static constexpr int32_t RowHeight = 28;
     static constexpr int32_t TuneDelay = 500;
 
     ExternalInputList();

@@ -1,6 +1,7 @@
 #include "lists/input/InputItem.h"
 
 #include "facade/listform/InputCouriers.h"
+#include "lists/input/InputRowLayout.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -29,7 +30,7 @@ void PlaceCentred(Core::View* view, int32_t x, int32_t height)
 
 InputItem::InputItem()
 {
-    OnSetBounds({0, 0, 280, 28});
+    OnSetBounds({0, 0, 280, InputRowHeight});
     BgFrame->OnSetVisible(false);
     BgRectangle->OnSetVisible(false);
     IconImage->OnSetAutoSize(false);

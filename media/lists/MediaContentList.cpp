@@ -12,6 +12,7 @@
 #include "kit/views/Align.h"
 #include "media/data/MediaEvents.h"
 #include "media/data/Metadata.h"
+#include "media/data/PlayerStates.h"
 #include "media/lists/MediaListOwner.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "resources/bitmaps/MediaPlayerBitmaps.h"
@@ -259,7 +260,7 @@ void MediaContentList::StartToPlay(Kit::XObject*)
         if (owner && std::string_view(owner->GetClass().Name) == MovieListClass)
             media.RequestMoviePreviewPlay(row->Item, PreviewPlayMode);
     }
-    media.SetRepeatMode(1);
+    media.SetRepeatMode(Media::Repeat::Off);
     IsPreviewStarted = true;
     PreviewItemIndex = row->Index;
 }

@@ -272,12 +272,12 @@ void MediaListViewTemplate::ShowHelpBar()
 Resources::Bitmap* MediaListViewTemplate::StateBitmap(uint16_t status)
 {
     switch (status) {
-    case NavPlay:
+    case Media::Nav::Play:
         return &Bitmaps::MediaPlay;
-    case NavPause:
+    case Media::Nav::Pause:
         return &Bitmaps::MediaPause;
-    case NavStop:
-    case NavStopped:
+    case Media::Nav::Stop:
+    case Media::Nav::Stopped:
         return &Bitmaps::MediaStop;
     default:
         return nullptr;
@@ -296,28 +296,28 @@ void MediaListViewTemplate::OnSetNavStatus(uint16_t status)
         return;
     NavStatus = status;
     switch (status) {
-    case NavPlay:
-    case NavPause:
-    case NavStop:
-    case NavStopped:
+    case Media::Nav::Play:
+    case Media::Nav::Pause:
+    case Media::Nav::Stop:
+    case Media::Nav::Stopped:
         StateIcon->OnSetBitmap(StateBitmap(status));
         break;
-    case NavForward:
-    case NavRewind: {
+    case Media::Nav::Forward:
+    case Media::Nav::Rewind: {
         // The speed shown follows the playback record.
         const int32_t rate = PlaybackInfo->PlayRate;
         PlayRate = -1;
         OnSetPlayRate(rate);
         break;
     }
-    case NavPrevious:
-    case NavNext:
+    case Media::Nav::Previous:
+    case Media::Nav::Next:
         break;
     default:
         StateIcon->OnSetBitmap(nullptr);
         break;
     }
-    if (status == NavPlay || status == NavStop || status == NavStopped)
+    if (status == Media::Nav::Play || status == Media::Nav::Stop || status == Media::Nav::Stopped)
         ClearWaitingCircle();
 }
 
@@ -327,7 +327,7 @@ void MediaListViewTemplate::OnSetPlayRate(int32_t rate)
         return;
     PlayRate = rate;
     RateText->OnSetVisible(false);
-    if (NavStatus != NavForward && NavStatus != NavRewind)
+    if (NavStatus != Media::Nav::Forward && NavStatus != Media::Nav::Rewind)
         return;
     switch (rate) {
     case 0:
@@ -339,7 +339,7 @@ void MediaListViewTemplate::OnSetPlayRate(int32_t rate)
     case 8:
     case 16:
     case 32:
-        StateIcon->OnSetBitmap(NavStatus == NavForward ? &Bitmaps::MediaForward : &Bitmaps::MediaBackward);
+        StateIcon->OnSetBitmap(NavStatus == Media::Nav::Forward ? &Bitmaps::MediaForward : &Bitmaps::MediaBackward);
         RateText->OnSetString(Kit::String("x") + Kit::String::FromInt(rate));
         RateText->OnSetVisible(true);
         break;
@@ -352,9 +352,9 @@ void MediaListViewTemplate::OnSetRepeatMode(uint16_t mode)
 {
     RepeatMode = mode;
     TheBridge().SetRepeatMode(mode);
-    RepeatIcon->OnSetBitmap(mode == RepeatAll   ? &Bitmaps::MediaRepeatAll
-                            : mode == RepeatOne ? &Bitmaps::MediaRepeatOne
-                                                : &Bitmaps::MediaRepeatOff);
+    RepeatIcon->OnSetBitmap(mode == Media::Repeat::All   ? &Bitmaps::MediaRepeatAll
+                            : mode == Media::Repeat::One ? &Bitmaps::MediaRepeatOne
+                                                         : &Bitmaps::MediaRepeatOff);
 }
 
 void MediaListViewTemplate::GetPlaybackInfo()
@@ -455,24 +455,24 @@ bool MediaListViewTemplate::HandleTransportKey(int32_t code)
     Media::MediaWrapper& media = TheBridge();
     switch (code) {
     case Core::KEY_PLAY:
-        if (NavStatus == NavPause) {
+        if (NavStatus == Media::Nav::Pause) {
             media.RequestResume();
-            OnSetNavStatus(NavPlay);
-        } else if (NavStatus == NavForward || NavStatus == NavRewind) {
+            OnSetNavStatus(Media::Nav::Play);
+        } else if (NavStatus == Media::Nav::Forward || NavStatus == Media::Nav::Rewind) {
             media.RequestResume();
-            OnSetNavStatus(NavPlay);
+            OnSetNavStatus(Media::Nav::Play);
             RateText->OnSetVisible(false);
-        } else if (NavStatus == NavStop) {
+        } else if (NavStatus == Media::Nav::Stop) {
             // A stopped preview starts again the way the list starts it: a
             // folder row has nothing to play.
             ListForm::MediaContentListItem* row = FocusedRow();
             if (row && !row->IsFolder && row->Item) {
                 if (MediaFilter == FilterMusic) {
                     media.RequestPlay(row->Item, ListForm::MediaContentList::PreviewPlayMode);
-                    OnSetNavStatus(NavPlay);
+                    OnSetNavStatus(Media::Nav::Play);
                 } else if (MediaFilter == FilterMovie) {
                     media.RequestMoviePreviewPlay(row->Item, ListForm::MediaContentList::PreviewPlayMode);
-                    OnSetNavStatus(NavPlay);
+                    OnSetNavStatus(Media::Nav::Play);
                 }
             }
         }
@@ -480,40 +480,40 @@ bool MediaListViewTemplate::HandleTransportKey(int32_t code)
     case Core::KEY_PAUSE:
         RateText->OnSetVisible(false);
         media.RequestPause();
-        OnSetNavStatus(NavPause);
+        OnSetNavStatus(Media::Nav::Pause);
         return true;
     case Core::KEY_STOP:
         RateText->OnSetVisible(false);
         media.RequestStop();
-        OnSetNavStatus(NavStop);
+        OnSetNavStatus(Media::Nav::Stop);
         ProgressBar->OnSetValue(0);
         ElapsedText->OnSetString("00:00:00");
         return true;
     case Core::KEY_FAST_FORWARD:
         media.RequestFastForward();
-        OnSetNavStatus(NavForward);
+        OnSetNavStatus(Media::Nav::Forward);
         return true;
     case Core::KEY_REWIND:
         media.RequestRewind();
-        OnSetNavStatus(NavRewind);
+        OnSetNavStatus(Media::Nav::Rewind);
         return true;
     case Core::KEY_NEXT:
         RateText->OnSetVisible(false);
         media.RequestNext();
-        OnSetNavStatus(NavNext);
+        OnSetNavStatus(Media::Nav::Next);
         return true;
     case Core::KEY_PREVIOUS:
         RateText->OnSetVisible(false);
-        if (RepeatMode == RepeatOne) {
+        if (RepeatMode == Media::Repeat::One) {
             media.RequestRestart();
             return true;
         }
         if (PrevKeyArmed) {
             PrevKeyArmed = false;
             media.RequestRestart();
-        } else if (media.GetPlaylistCurUID() != 0 || RepeatMode == RepeatAll) {
+        } else if (media.GetPlaylistCurUID() != 0 || RepeatMode == Media::Repeat::All) {
             media.RequestPrevious();
-            OnSetNavStatus(NavPrevious);
+            OnSetNavStatus(Media::Nav::Previous);
         } else {
             media.RequestRestart();
         }
@@ -522,7 +522,7 @@ bool MediaListViewTemplate::HandleTransportKey(int32_t code)
         return true;
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        if (NavStatus != NavPause)
+        if (NavStatus != Media::Nav::Pause)
             return false;
         Seek(code == Core::KEY_LEFT ? -1 : 1);
         return true;
@@ -571,7 +571,7 @@ bool MediaListViewTemplate::HandleStatus(Events::StatusEvent* status)
             WarningTimer->OnSetEnabled(false);
             RemovePreviewWarnMsg();
         }
-        if (NavStatus == NavPause) {
+        if (NavStatus == Media::Nav::Pause) {
             GetPlaybackInfo();
         } else {
             RefreshBannerInfo();

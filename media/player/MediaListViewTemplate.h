@@ -3,6 +3,7 @@
 #include "facade/ruziriv/Progress.h"
 #include "kit/views/Border.h"
 #include "kit/views/Rectangle.h"
+#include "media/data/PlayerStates.h"
 #include "media/lists/MediaContentList.h"
 #include "media/player/MediaPlayerTemplate.h"
 
@@ -23,20 +24,6 @@ namespace MediaPlayer {
 class MediaListViewTemplate : public MediaPlayerTemplate {
     KIT_CLASS(MediaPlayer, MediaListViewTemplate, MediaPlayerTemplate)
 public:
-    // NavStatus: the play state the icon shows.
-    static constexpr uint16_t NavNone = 0;
-    static constexpr uint16_t NavPlay = 1;
-    static constexpr uint16_t NavPause = 2;
-    static constexpr uint16_t NavForward = 3;
-    static constexpr uint16_t NavRewind = 4;
-    static constexpr uint16_t NavStop = 7;
-    static constexpr uint16_t NavStopped = 8;
-    static constexpr uint16_t NavPrevious = 10;
-    static constexpr uint16_t NavNext = 12;
-    // RepeatMode: off, all, one.
-    static constexpr uint16_t RepeatOff = 1;
-    static constexpr uint16_t RepeatAll = 2;
-    static constexpr uint16_t RepeatOne = 7;
     static constexpr Kit::Rect VideoPreview {465, 86, 865, 311};
     static constexpr int32_t WarningDelay = 500;
     static constexpr int32_t PreviousKeyMs = 2000;
@@ -62,7 +49,7 @@ public:
     virtual void RefreshBannerInfo();
     virtual void OnSetRepeatMode(uint16_t mode);
     // The repeat mode a list opens with.
-    virtual uint16_t GetRepeatMode() { return RepeatOff; }
+    virtual uint16_t GetRepeatMode() { return Media::Repeat::Off; }
 
     void OnSetNavStatus(uint16_t status);
     void OnSetPlayRate(int32_t rate);
@@ -84,7 +71,7 @@ public:
 
     bool SeekPending = false;
     bool PrevKeyArmed = true;
-    uint16_t NavStatus = NavNone;
+    uint16_t NavStatus = Media::Nav::None;
     uint16_t RepeatMode = 0;
     Kit::Ref<Views::Rectangle> PreviewRect {this, Kit::New<Views::Rectangle>()};
     Kit::Ref<Views::Image> PreviewImage {this, Kit::New<Views::Image>()};

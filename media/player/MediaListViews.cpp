@@ -12,6 +12,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
 #include "media/data/Metadata.h"
+#include "media/data/PlayerStates.h"
 #include "media/player/PhotoMultiView.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "resources/bitmaps/MediaListBitmaps.h"
@@ -32,19 +33,6 @@ using MainApp::Settings;
 
 constexpr int32_t QuickMenuWinId = 0x5000000;
 constexpr Kit::Rect FullScreen {0, 0, 960, 540};
-
-// A repeat setting (1 all, 2 one) as a repeat mode of the lists.
-uint16_t RepeatOfSetting(int32_t setting)
-{
-    switch (setting) {
-    case 1:
-        return MediaListViewTemplate::RepeatAll;
-    case 2:
-        return MediaListViewTemplate::RepeatOne;
-    default:
-        return MediaListViewTemplate::RepeatOff;
-    }
-}
 
 void SetUpLine(Views::Rectangle& line, int32_t left, int32_t right, int32_t y)
 {
@@ -204,7 +192,7 @@ void MovieListView::RefreshBannerInfo()
 uint16_t MovieListView::GetRepeatMode()
 {
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    return RepeatOfSetting(settings ? settings->OnGetMovie_Repeat() : 0);
+    return settings ? Media::Repeat::OfChoice(settings->OnGetMovie_Repeat()) : Media::Repeat::Off;
 }
 
 // ---- Music list ------------------------------------------------------------
@@ -343,7 +331,7 @@ void MusicListView::RefreshBannerInfo()
 uint16_t MusicListView::GetRepeatMode()
 {
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    return RepeatOfSetting(settings ? settings->OnGetMusic_Repeat() : 0);
+    return settings ? Media::Repeat::OfChoice(settings->OnGetMusic_Repeat()) : Media::Repeat::Off;
 }
 
 // ---- Photo list ------------------------------------------------------------

@@ -32,7 +32,7 @@ public:
     void UpdateMediaInfo() override;
     void HideMediaInfo() override;
     void RefreshBannerInfo() override;
-    // Movie_Repeat: 1 all, 2 one, else off.
+    // The mode of the Movie_Repeat choice.
     uint16_t GetRepeatMode() override;
     // The views keep their places: no layout step.
     void Refresh() override {}
@@ -58,7 +58,7 @@ public:
     void UpdateMediaInfo() override;
     void HideMediaInfo() override;
     void RefreshBannerInfo() override;
-    // Music_Repeat: 1 all, 2 one, else off.
+    // The mode of the Music_Repeat choice.
     uint16_t GetRepeatMode() override;
 
     Kit::Ref<Views::Text> AlbumText {this, Kit::New<Views::Text>()};

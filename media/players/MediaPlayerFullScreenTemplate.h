@@ -4,6 +4,7 @@
 #include "facade/ruziriv/Button.h"
 #include "kit/runtime/Kit.h"
 #include "kit/runtime/Timer.h"
+#include "media/data/PlayerStates.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/WidgetClass.h"
 
@@ -48,9 +49,8 @@ public:
     // Back to the list, with the item's position.
     void EnterPrevState() override;
 
-    // The player's repeat mode in the media service's numbering (1 off,
-    // 2 all, 7 one).
-    virtual int32_t GetRepeatMode() { return 1; }
+    // The player's repeat mode in the media service's numbering.
+    virtual int32_t GetRepeatMode() { return Media::Repeat::Off; }
     virtual void ApplyRepeatChange() {}
     virtual void KeyPressTimerSlot(Kit::XObject* sender = nullptr) { (void)sender; }
     // The unsupported-file bar timed out: it closes.

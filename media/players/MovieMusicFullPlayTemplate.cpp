@@ -8,6 +8,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
+#include "media/data/PlayerStates.h"
 #include "media/wrapper/MediaWrapper.h"
 
 namespace MediaPlayer {
@@ -17,16 +18,6 @@ namespace {
 using MainApp::Settings;
 
 using Media::TheBridge;
-
-// Banner navigation states.
-constexpr int16_t NavPlaying = 1;
-constexpr int16_t NavPaused = 2;
-constexpr int16_t NavForward = 3;
-constexpr int16_t NavRewind = 4;
-constexpr int16_t NavPrevious = 10;
-constexpr int16_t NavNext = 12;
-constexpr int32_t RepeatAll = 2;
-constexpr int32_t RepeatOne = 7;
 
 }  // namespace
 
@@ -173,13 +164,13 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
         switch (key->Code) {
         case Core::KEY_OK:
         case Core::KEY_PLAY:
-            if (banner.NavStatus == NavPaused) {
+            if (banner.NavStatus == Media::Nav::Pause) {
                 bridge.RequestResume();
-                banner.OnSetNavStatus(NavPlaying);
+                banner.OnSetNavStatus(Media::Nav::Play);
                 banner.OnSetVisible(true);
-            } else if (banner.NavStatus == NavForward || banner.NavStatus == NavRewind) {
+            } else if (banner.NavStatus == Media::Nav::Forward || banner.NavStatus == Media::Nav::Rewind) {
                 bridge.RequestResume();
-                banner.OnSetNavStatus(NavPlaying);
+                banner.OnSetNavStatus(Media::Nav::Play);
                 banner.RateText->OnSetVisible(false);
                 banner.OnSetVisible(true);
             }
@@ -187,7 +178,7 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
             return this;
         case Core::KEY_LEFT:
         case Core::KEY_RIGHT: {
-            if (banner.NavStatus != NavPaused)
+            if (banner.NavStatus != Media::Nav::Pause)
                 break;
             SeekTimer->Restart();
             const int32_t position = static_cast<int32_t>(banner.PlaybackInfo->Position);
@@ -203,17 +194,17 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
         case Core::KEY_PREVIOUS:
             if (IsDMR)
                 return this;
-            if (banner.RepeatMode == RepeatOne) {
+            if (banner.RepeatMode == Media::Repeat::One) {
                 bridge.RequestRestart();
             } else {
                 if (RestartOnPrevious) {
                     RestartOnPrevious = false;
                     bridge.RequestRestart();
-                } else if (bridge.GetPlaylistCurUID() == 0 && banner.RepeatMode != RepeatAll) {
+                } else if (bridge.GetPlaylistCurUID() == 0 && banner.RepeatMode != Media::Repeat::All) {
                     bridge.RequestRestart();
                 } else {
                     bridge.RequestPrevious();
-                    banner.OnSetNavStatus(NavPrevious);
+                    banner.OnSetNavStatus(Media::Nav::Previous);
                 }
                 KeyPressTimer->Restart();
             }
@@ -225,7 +216,7 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
             if (IsDMR)
                 return this;
             bridge.RequestNext();
-            banner.OnSetNavStatus(NavNext);
+            banner.OnSetNavStatus(Media::Nav::Next);
             banner.RateText->OnSetVisible(false);
             ShowBanner(ShortBannerMs);
             ArmTimeOut(0);
@@ -308,7 +299,7 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
         return this;
     case 27:
         if (Banner) {
-            if (Banner->NavStatus == NavPaused) {
+            if (Banner->NavStatus == Media::Nav::Pause) {
                 Banner->GetPlaybackInfo();
             } else {
                 Banner->RefreshBannerInfo();

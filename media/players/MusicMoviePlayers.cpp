@@ -7,6 +7,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
+#include "media/data/PlayerStates.h"
 #include "media/players/PlayerArt.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "resources/bitmaps/ScreenSaverBitmaps.h"
@@ -21,15 +22,6 @@ namespace {
 using MainApp::Settings;
 
 using Media::TheBridge;
-
-// The repeat setting of the music and movie players in the media service's
-// numbering.
-int32_t RepeatOf(int32_t setting)
-{
-    return setting == 1 ? 2 : setting == 2 ? 7 : 1;
-}
-
-constexpr int32_t RepeatOne = 7;
 
 void SetUpFade(Effects::Int32Effect& fade, Views::Image* logo, int32_t from, int32_t to)
 {
@@ -107,13 +99,13 @@ void MusicFullScreenPlay::Close()
 
 int32_t MusicFullScreenPlay::GetRepeatMode()
 {
-    return RepeatOf(Settings().OnGetMusic_Repeat());
+    return Media::Repeat::OfChoice(Settings().OnGetMusic_Repeat());
 }
 
 void MusicFullScreenPlay::WarningMsgTimeOutSlot(Kit::XObject*)
 {
     const int32_t mode = GetRepeatMode();
-    if (IsDMR || (mode != 2 && mode != 1))
+    if (IsDMR || (mode != Media::Repeat::All && mode != Media::Repeat::Off))
         return;
     RemovePlaybackWarnMsg();
     TheBridge().RequestNext();
@@ -223,13 +215,13 @@ void MovieFullScreenPlay::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 int32_t MovieFullScreenPlay::GetRepeatMode()
 {
-    return RepeatOf(Settings().OnGetMovie_Repeat());
+    return Media::Repeat::OfChoice(Settings().OnGetMovie_Repeat());
 }
 
 void MovieFullScreenPlay::WarningMsgTimeOutSlot(Kit::XObject*)
 {
     const int32_t mode = GetRepeatMode();
-    if (IsDMR || mode == RepeatOne)
+    if (IsDMR || mode == Media::Repeat::One)
         return;
     RemovePlaybackWarnMsg();
     TheBridge().RequestNext();

@@ -22,7 +22,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Close() override;
     Kit::XObject* HandleEvent(Core::Event* event) override;
-    // Music_Repeat 1 is repeat all (2), 2 repeat one (7), else off (1).
+    // The mode of the Music_Repeat choice.
     int32_t GetRepeatMode() override;
     // Skips the refused file unless one item repeats (or a controller drives
     // the set): the bar then stays until playback goes on.
@@ -54,7 +54,7 @@ public:
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     Kit::XObject* HandleEvent(Core::Event* event) override;
-    // Movie_Repeat 1 is repeat all (2), 2 repeat one (7), else off (1).
+    // The mode of the Movie_Repeat choice.
     int32_t GetRepeatMode() override;
     void WarningMsgTimeOutSlot(Kit::XObject* sender = nullptr) override;
     // The mark of the main window's audio: Dolby Digital (type 3) or

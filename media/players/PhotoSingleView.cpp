@@ -10,6 +10,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "media/data/MediaEvents.h"
+#include "media/data/PlayerStates.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "platform/dorv/Dorv.h"
@@ -170,7 +171,7 @@ void PhotoSingleView::ShowBanner(int32_t ms)
 
 int32_t PhotoSingleView::GetRepeatMode()
 {
-    return Settings().OnGetPhoto_Repeat() == 1 ? 2 : 1;
+    return Settings().OnGetPhoto_Repeat() == RuziRiv::RepeatChoice::All ? Media::Repeat::All : Media::Repeat::Off;
 }
 
 void PhotoSingleView::ApplyRepeatChange()

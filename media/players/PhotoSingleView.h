@@ -33,7 +33,7 @@ public:
     Kit::XObject* HandleEvent(Core::Event* event) override;
     void HandleFocus(bool focused) override;
     void HandleMessage(Structures::Message* message) override;
-    // 2 (repeat all) when the photo repeat setting is on, else 1.
+    // Repeat all when the photo repeat setting is on, else off.
     int32_t GetRepeatMode() override;
     void ApplyRepeatChange() override;
     void Exit3DMode() override;

@@ -4,12 +4,13 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/views/Align.h"
 #include "media/data/MediaItem.h"
 #include "media/data/Metadata.h"
+#include "media/data/PlayerStates.h"
 #include "media/players/MediaPlayerFullScreenTemplate.h"
 #include "media/players/PhotoSingleView.h"
 #include "media/players/PlayerArt.h"
@@ -152,7 +153,7 @@ void PhotoFullViewBanner::OnSetRepeatMode(int16_t mode)
     if (mode == RepeatMode)
         return;
     RepeatMode = mode;
-    RepeatIcon->OnSetBitmap(mode == 1 ? &Bitmaps::MediaRepeatOff : &Bitmaps::MediaRepeatAll);
+    RepeatIcon->OnSetBitmap(mode == Media::Repeat::Off ? &Bitmaps::MediaRepeatOff : &Bitmaps::MediaRepeatAll);
 }
 
 void PhotoFullViewBanner::OnSetIsBGM(bool on)
@@ -286,9 +287,9 @@ void MovieMusicFullViewBanner::OnSetRepeatMode(int16_t mode)
         return;
     RepeatMode = mode;
     Kit::Trace("++++MovieMusicFullViewBanner.RepeatMode : ", mode);
-    RepeatIcon->OnSetBitmap(mode == 2   ? &Bitmaps::MediaRepeatAll
-                            : mode == 7 ? &Bitmaps::MediaRepeatOne
-                                        : &Bitmaps::MediaRepeatOff);
+    RepeatIcon->OnSetBitmap(mode == Media::Repeat::All   ? &Bitmaps::MediaRepeatAll
+                            : mode == Media::Repeat::One ? &Bitmaps::MediaRepeatOne
+                                                         : &Bitmaps::MediaRepeatOff);
 }
 
 void MovieMusicFullViewBanner::OnSetNavStatus(int16_t status)
@@ -297,28 +298,28 @@ void MovieMusicFullViewBanner::OnSetNavStatus(int16_t status)
         return;
     NavStatus = status;
     switch (status) {
-    case 1:
+    case Media::Nav::Play:
         NavIcon->OnSetBitmap(&Bitmaps::MediaPlay);
         break;
-    case 2:
+    case Media::Nav::Pause:
         NavIcon->OnSetBitmap(&Bitmaps::MediaPause);
         break;
-    case 7:
-    case 8:
+    case Media::Nav::Stop:
+    case Media::Nav::Stopped:
         NavIcon->OnSetBitmap(&Bitmaps::MediaStop);
         break;
-    case 3:
-    case 4:
+    case Media::Nav::Forward:
+    case Media::Nav::Rewind:
         OnSetPlayRate(PlaybackInfo->PlayRate);
         break;
-    case 10:
-    case 12:
+    case Media::Nav::Previous:
+    case Media::Nav::Next:
         break;
     default:
         NavIcon->OnSetBitmap(nullptr);
         break;
     }
-    if (status == 1 || status == 7 || status == 8) {
+    if (status == Media::Nav::Play || status == Media::Nav::Stop || status == Media::Nav::Stopped) {
         Kit::NoCollection holding;
         MainApp::MessageAgent.Get()->Dispatch(
             Kit::New<Structures::Message>(Constants::MSG_SHOW_WAITING_CIRCLE, nullptr,
@@ -332,12 +333,12 @@ void MovieMusicFullViewBanner::OnSetPlayRate(int32_t rate)
     if (rate == PlayRate)
         return;
     PlayRate = rate;
-    if (NavStatus != 3 && NavStatus != 4)
+    if (NavStatus != Media::Nav::Forward && NavStatus != Media::Nav::Rewind)
         return;
     if (rate == 0 || rate == 1) {
         NavIcon->OnSetBitmap(&Bitmaps::MediaPlay);
     } else if (rate == 2 || rate == 4 || rate == 8 || rate == 16 || rate == 32) {
-        NavIcon->OnSetBitmap(NavStatus == 3 ? &Bitmaps::MediaForward : &Bitmaps::MediaBackward);
+        NavIcon->OnSetBitmap(NavStatus == Media::Nav::Forward ? &Bitmaps::MediaForward : &Bitmaps::MediaBackward);
         RateText->OnSetString(Kit::String("x") + Kit::String::FromInt(rate));
         RateText->OnSetVisible(true);
     }

@@ -7,6 +7,7 @@
 #include "kit/views/Text.h"
 #include "media/data/DataItems.h"
 #include "media/data/Pictures.h"
+#include "media/data/PlayerStates.h"
 #include "media/listwidgets/DataSource.h"
 
 #include <array>
@@ -34,8 +35,9 @@ class SlideShowAnimator : public Overlay::Player {
 public:
     static constexpr int16_t StateStepBack = 10;
     static constexpr int16_t StateResumed = 11;
-    static constexpr int16_t RepeatOff = 1;
-    static constexpr int16_t RepeatAll = 2;
+    // The repeat modes a picture show supports.
+    static constexpr int16_t RepeatOff = Media::Repeat::Off;
+    static constexpr int16_t RepeatAll = Media::Repeat::All;
     static constexpr int32_t IntervalCount = 7;
     static constexpr int32_t ScreenWidth = 960;
     static constexpr int32_t ScreenHeight = 540;

@@ -3,15 +3,10 @@
 #include "facade/optiondb/OptionClient.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "menus/rows/RowLayout.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 namespace MenuSystem {
-
-namespace {
-
-constexpr int32_t ArrowInset = 7;
-
-}  // namespace
 
 AdjustItemArrow::AdjustItemArrow()
 {
@@ -61,12 +56,12 @@ void AdjustItemArrow::Refresh()
     const Kit::Rect value = ValueText->OnGetBounds();
     const Kit::Point left = DecreaseArrow->OnGetSize();
     const Kit::Point right = IncreaseArrow->OnGetSize();
-    const int32_t leftX = value.Left + ArrowInset;
+    const int32_t leftX = value.Left + RowLayout::ArrowInset;
     const int32_t leftTop = (size.Y - left.Y) / 2;
     DecreaseArrow->OnSetBounds({leftX, leftTop, leftX + left.X, leftTop + left.Y});
     const int32_t rightTop = (size.Y - right.Y) / 2;
-    IncreaseArrow->OnSetBounds(
-        {value.Right - ArrowInset - right.X, rightTop, value.Right - ArrowInset, rightTop + right.Y});
+    IncreaseArrow->OnSetBounds({value.Right - RowLayout::ArrowInset - right.X, rightTop,
+                                value.Right - RowLayout::ArrowInset, rightTop + right.Y});
 }
 
 bool AdjustItemArrowSelect::WriteValue()

@@ -2,6 +2,7 @@
 
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/KeyCodes.h"
+#include "menus/rows/RowLayout.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -12,9 +13,7 @@ namespace MenuSystem {
 
 namespace {
 
-constexpr Kit::Point SwatchOrigin {7, 2};
 constexpr int32_t SeparatorWidth = 2;
-constexpr int32_t CaptionGap = 7;
 constexpr int32_t TextTop = 0;
 constexpr Kit::Point ArrowOrigin {475, 0};
 
@@ -94,13 +93,14 @@ void BaseColorAdjustItem::Refresh()
 {
     SubMenuItem::Refresh();
     const int32_t height = OnGetSize().Y;
-    const Kit::Rect swatch {SwatchOrigin.X, SwatchOrigin.Y, SwatchOrigin.X + SwatchSize, SwatchOrigin.Y + SwatchSize};
+    constexpr Kit::Point at = RowLayout::ColorSwatchOrigin;
+    const Kit::Rect swatch {at.X, at.Y, at.X + SwatchSize, at.Y + SwatchSize};
     Swatch->OnSetBounds(swatch);
     SwatchBorder->OnSetBounds(swatch);
     for (int32_t i = 0; i < Separators.Count(); ++i)
         Separators[i]->OnSetBounds({SeparatorX[i], 0, SeparatorX[i] + SeparatorWidth, height});
     const Kit::Rect caption = Caption->OnGetBounds();
-    Caption->OnSetBounds({swatch.Right + CaptionGap, caption.Top, SeparatorX[0], caption.Bottom});
+    Caption->OnSetBounds({swatch.Right + RowLayout::ColorCaptionGap, caption.Top, SeparatorX[0], caption.Bottom});
     Views::Text* texts[] = {HueText.Get(), SaturationText.Get(), BrightText.Get()};
     for (int i = 0; i < 3; ++i)
         texts[i]->OnSetBounds({SeparatorX[i] + SeparatorWidth, TextTop, SeparatorX[i + 1], height});

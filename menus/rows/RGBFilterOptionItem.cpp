@@ -1,16 +1,10 @@
 #include "menus/rows/RGBFilterOptionItem.h"
 
+#include "menus/rows/RowLayout.h"
 #include "resources/colors/Colors.h"
 #include "resources/strings/Strings.h"
 
 namespace MenuSystem {
-
-namespace {
-
-constexpr Kit::Point SwatchOrigin {7, 2};
-constexpr int32_t CaptionGap = 7;
-
-}  // namespace
 
 RGBFilterOptionItem::RGBFilterOptionItem() : BaseColor(Colors::Red)
 {
@@ -31,11 +25,12 @@ void RGBFilterOptionItem::OnSetBaseColor(Graphics::Color color)
 void RGBFilterOptionItem::Refresh()
 {
     SubMenuItemValueSelect::Refresh();
-    const Kit::Rect swatch {SwatchOrigin.X, SwatchOrigin.Y, SwatchOrigin.X + SwatchSize, SwatchOrigin.Y + SwatchSize};
+    constexpr Kit::Point at = RowLayout::ColorSwatchOrigin;
+    const Kit::Rect swatch {at.X, at.Y, at.X + SwatchSize, at.Y + SwatchSize};
     Swatch->OnSetBounds(swatch);
     SwatchBorder->OnSetBounds(swatch);
     const Kit::Rect caption = Caption->OnGetBounds();
-    Caption->OnSetBounds({swatch.Right + CaptionGap, caption.Top, caption.Right, caption.Bottom});
+    Caption->OnSetBounds({swatch.Right + RowLayout::ColorCaptionGap, caption.Top, caption.Right, caption.Bottom});
 }
 
 }  // namespace MenuSystem

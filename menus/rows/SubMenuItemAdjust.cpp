@@ -4,6 +4,7 @@
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "menus/rows/RowLayout.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/ThirdMenuBitmaps.h"
 #include "resources/fonts/Fonts.h"
@@ -16,10 +17,6 @@ namespace {
 // The value text's top, level with the caption's: the row's whole height,
 // which holds the face's ascent and descent.
 constexpr int32_t ValueTop = 0;
-// The gap a caption keeps before the value's half, and the smallest font a
-// long caption (in French or Spanish, say) takes to keep it.
-constexpr int32_t CaptionGap = 8;
-constexpr int32_t SmallestCaption = 16;
 
 }  // namespace
 
@@ -96,8 +93,8 @@ void SubMenuItemAdjust::Refresh()
     const Kit::Point size = OnGetSize();
     const Kit::Rect caption = Caption->OnGetBounds();
     const Resources::FontStyle font = OnGetTextFont();
-    const Resources::FontStyle fitted =
-        ::Button::CaptionFontToFit(font, OnGetText().View(), size.X / 2 - caption.Left - CaptionGap, SmallestCaption);
+    const Resources::FontStyle fitted = ::Button::CaptionFontToFit(
+        font, OnGetText().View(), size.X / 2 - caption.Left - RowLayout::CaptionGap, RowLayout::SmallestCaption);
     if (!(Caption->OnGetFont() == fitted))
         Caption->OnSetFont(fitted);
     Caption->OnSetBounds({caption.Left, caption.Top, size.X / 2, caption.Bottom});

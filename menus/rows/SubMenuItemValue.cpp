@@ -4,6 +4,7 @@
 #include "facade/ruziriv/HelpTexts.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "menus/rows/RowLayout.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/ThirdMenuBitmaps.h"
@@ -16,12 +17,8 @@ namespace MenuSystem {
 
 namespace {
 
-constexpr int32_t ArrowInset = 7;
-// Room kept for the value and its arrows when a long caption widens its part,
-// the gap between the two, and the smallest font a caption takes.
+// Room kept for the value and its arrows when a long caption widens its part.
 constexpr int32_t ValueRoom = 170;
-constexpr int32_t CaptionGap = 8;
-constexpr int32_t SmallestCaption = 16;
 
 }  // namespace
 
@@ -107,21 +104,22 @@ void SubMenuItemValue::Refresh()
     const Resources::FontStyle font = OnGetTextFont();
     const Graphics::Font* face = Graphics::FontEngine::Instance().Get(font);
     const Kit::String text = OnGetText();
-    const int32_t needs = caption.Left + (face ? face->TextWidth(text.View()) : 0) + CaptionGap;
+    const int32_t needs = caption.Left + (face ? face->TextWidth(text.View()) : 0) + RowLayout::CaptionGap;
     const int32_t split = std::clamp(needs, size.X / 2, std::max(size.X / 2, size.X - ValueRoom));
-    const Resources::FontStyle fitted =
-        ::Button::CaptionFontToFit(font, text.View(), split - caption.Left - CaptionGap, SmallestCaption);
+    const Resources::FontStyle fitted = ::Button::CaptionFontToFit(
+        font, text.View(), split - caption.Left - RowLayout::CaptionGap, RowLayout::SmallestCaption);
     if (!(Caption->OnGetFont() == fitted))
         Caption->OnSetFont(fitted);
     Caption->OnSetBounds({caption.Left, caption.Top, split, caption.Bottom});
     ValueText->OnSetBounds({split, caption.Top, size.X, caption.Top + caption.Height()});
     const Kit::Point left = LeftArrow->OnGetSize();
     const Kit::Point right = RightArrow->OnGetSize();
-    const int32_t leftX = split + ArrowInset;
+    const int32_t leftX = split + RowLayout::ArrowInset;
     const int32_t leftTop = (size.Y - left.Y) / 2;
     LeftArrow->OnSetBounds({leftX, leftTop, leftX + left.X, leftTop + left.Y});
     const int32_t rightTop = (size.Y - right.Y) / 2;
-    RightArrow->OnSetBounds({size.X - right.X - ArrowInset, rightTop, size.X - ArrowInset, rightTop + right.Y});
+    RightArrow->OnSetBounds(
+        {size.X - right.X - RowLayout::ArrowInset, rightTop, size.X - RowLayout::ArrowInset, rightTop + right.Y});
     if (!(ValueText->OnGetFont() == font))
         ValueText->OnSetFont(font);
     if (ValueText->OnGetColor() != Caption->OnGetColor())

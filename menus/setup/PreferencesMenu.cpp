@@ -17,23 +17,23 @@ constexpr int32_t ConfirmDeactivateVudu = 5;
 constexpr int32_t ConfirmResetYahoo = 43;
 constexpr int32_t PinTypeFirst = 1;
 constexpr int32_t EnterPinParentalLock = 2;
-constexpr const char* ChangePin = "NonMenuSystem::ChangePinDialog";
-constexpr const char* EnterPin = "NonMenuSystem::EnterPinDialog";
-constexpr const char* Confirm = "NonMenuSystem::ConfirmMultiOptionDialog";
+constexpr const char* ChangePinClassName = "NonMenuSystem::ChangePinDialog";
+constexpr const char* EnterPinClassName = "NonMenuSystem::EnterPinDialog";
+constexpr const char* ConfirmClassName = "NonMenuSystem::ConfirmMultiOptionDialog";
 
 constexpr PageRow PreferencesRows[] = {
     {RowKind::Link, &Strings::SID_3D_SETUP, 0, "ThreeD::ThreeDMenu"},
     {RowKind::Link, &Strings::SID_KELSA_LINK_SETUP, 0, "MenuSystem::CECSetupMenu"},
     {RowKind::Link, &Strings::SID_NETWORK_SETUP, 0, "MenuSystem::NetworkSetupMenu"},
     {RowKind::Link, &Strings::SID_NETFLIX_SETUP, 0, "MenuSystem::NetflixSetupMenu"},
-    {RowKind::Link, &Strings::SID_VUDU_DEACTIVATION, ConfirmDeactivateVudu, Confirm},
-    {RowKind::Link, &Strings::SID_RESET_YAHOO, ConfirmResetYahoo, Confirm},
+    {RowKind::Link, &Strings::SID_VUDU_DEACTIVATION, ConfirmDeactivateVudu, ConfirmClassName},
+    {RowKind::Link, &Strings::SID_RESET_YAHOO, ConfirmResetYahoo, ConfirmClassName},
     {RowKind::Select, &Strings::SID_TV_POWERON_CONTROL, RuziRiv::OPTION_TYPE_TV_POWERON_CONTROL, nullptr},
     {RowKind::Link, &Strings::SID_DMR_SETUP, 0, "MediaPlayer::MediaRenderSetupMenu"},
     {RowKind::Link, &Strings::SID_WALLPAPER_SETUP, 0, "MediaPlayer::PhotoFrameSetup"},
     {RowKind::Link, &Strings::SID_CHAN_BROWSER_SETUP, 0, "MenuSystem::ChBrowserSetupMenu"},
-    {RowKind::Link, &Strings::SID_PIN_SETTING, PinTypeFirst, ChangePin},
-    {RowKind::Link, &Strings::SID_PARENTAL_CONTROL_AND_LOCKS, EnterPinParentalLock, EnterPin},
+    {RowKind::Link, &Strings::SID_PIN_SETTING, PinTypeFirst, ChangePinClassName},
+    {RowKind::Link, &Strings::SID_PARENTAL_CONTROL_AND_LOCKS, EnterPinParentalLock, EnterPinClassName},
     {RowKind::Link, &Strings::SID_DISPLAY_SETTINGS, 0, "MenuSystem::DisplaySettingsMenu"},
     {RowKind::Link, &Strings::SID_EXT_INPUT_SETTINGS, 0, "MenuSystem::AVConnectionMenu"},
     {RowKind::Link, &Strings::SID_AUTO_INPUT, 0, "MenuSystem::AutoInputMenu"},
@@ -100,7 +100,7 @@ void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
     const bool pin = settings->IsPinExisting();
     Rows.At(ParentalLocks)->OnSetIsDisabled(!pin);
-    Rows.At(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPin : ChangePin));
+    Rows.At(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPinClassName : ChangePinClassName));
     Rows.At(PinSetting)->OptionType = PinTypeFirst;
     if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
         Rows.At(MediaRenderer)->OnSetIsDisabled(true);

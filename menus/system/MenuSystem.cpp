@@ -88,7 +88,7 @@ Kit::XObject* MenuSystem::HandleMenuKey(Core::KeyEvent* key)
     }
     auto* panelKey = Kit::Cast<Events::VELK_EVENT_KEY>(key);
     if (panelKey && panelKey->FromFrontPanel == 1 &&
-        (settings->OnGetFactoryMode() == Kit::String("S") || settings->GetKeyHeld(ReservedHeldKey)))
+        (settings->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service || settings->GetKeyHeld(ReservedHeldKey)))
         return nullptr;
     if (IsMenuOpen()) {
         ClearAll();

@@ -3,6 +3,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/widgetmanager/Layers.h"
 #include "kit/graphics/Color.h"
+#include "lists/input/InputRowLayout.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/winids/WinIDs.h"
 
@@ -38,7 +39,7 @@ void CecInputDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     WidgetClass::Initialize(parameter);
     auto* own = Kit::New<Primitives::KeyRoutingParameter>(this, parameter ? parameter->Data.Get() : nullptr);
     List->Initialize(own);
-    ListForm::ShrinkToRows(List, Size.Y, ListForm::CecInputList::RowHeight, this);
+    ListForm::ShrinkToRows(List, Size.Y, ListForm::InputRowHeight, this);
 }
 
 void CecInputDialog::Refresh()

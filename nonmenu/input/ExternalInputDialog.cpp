@@ -5,6 +5,7 @@
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "kit/core/Event.h"
+#include "lists/input/InputRowLayout.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -40,7 +41,7 @@ void ExternalInputDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
     List->Initialize(nullptr);
-    ListForm::ShrinkToRows(List, Size.Y, ListForm::ExternalInputList::RowHeight, this);
+    ListForm::ShrinkToRows(List, Size.Y, ListForm::InputRowHeight, this);
     MainApp::MessageAgent.Get()->Register(this);
 }
 

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
+#include "nonmenu/options/AdjustmentBarLayout.h"
 #include "nonmenu/options/OptionWidgets.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
@@ -16,10 +17,7 @@ namespace NonMenuSystem {
 
 namespace {
 
-constexpr int32_t CaptionLeft = 20;
 constexpr int32_t CaptionTop = 3;
-constexpr int32_t NumberWidth = 40;
-constexpr int32_t SliderGap = 8;
 constexpr int32_t SliderRightMargin = 11;
 // The white-balance test patterns shown while an offset or a gain changes.
 constexpr int32_t OffsetPattern = 13;
@@ -114,10 +112,11 @@ void AdjustmentBar::Refresh()
 {
     BorderWidgetClass::Refresh();
     const Kit::Point size = OnGetSize();
-    CaptionText->OnSetBounds({CaptionLeft, CaptionTop, size.X / 2, size.Y});
+    CaptionText->OnSetBounds({AdjustmentBarLayout::CaptionLeft, CaptionTop, size.X / 2, size.Y});
     const Kit::Rect caption = CaptionText->OnGetBounds();
-    ValueText->OnSetBounds({caption.Right, caption.Top, caption.Right + NumberWidth, caption.Bottom});
-    const int32_t left = ValueText->OnGetBounds().Right + SliderGap;
+    ValueText->OnSetBounds(
+        {caption.Right, caption.Top, caption.Right + AdjustmentBarLayout::NumberWidth, caption.Bottom});
+    const int32_t left = ValueText->OnGetBounds().Right + AdjustmentBarLayout::SliderGap;
     const int32_t height = Slider->OnGetSize().Y;
     const int32_t top = (size.Y - height) / 2 + 1;
     Slider->OnSetBounds({left, top, size.X - SliderRightMargin, top + height});

@@ -8,6 +8,7 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "nonmenu/options/AdjustmentBarLayout.h"
 #include "nonmenu/options/OptionWidgets.h"
 #include "nonmenu/system/FormClasses.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -19,10 +20,7 @@ namespace NonMenuSystem {
 
 namespace {
 
-constexpr int32_t CaptionLeft = 20;
 constexpr int32_t CaptionRight = 200;
-constexpr int32_t NumberWidth = 40;
-constexpr int32_t SliderGap = 8;
 constexpr int32_t SliderRightMargin = 16;
 // The appearance messages' parameters: show again, take the focus.
 constexpr int32_t AppearanceVisible = 1;
@@ -124,10 +122,10 @@ void AdjustmentBarZorn::Refresh()
     const Kit::Point size = OnGetSize();
     const int32_t captionHeight = CaptionText->OnGetSize().Y;
     const int32_t captionTop = (size.Y - captionHeight) / 2;
-    CaptionText->OnSetBounds({CaptionLeft, captionTop, CaptionRight, captionTop + captionHeight});
+    CaptionText->OnSetBounds({AdjustmentBarLayout::CaptionLeft, captionTop, CaptionRight, captionTop + captionHeight});
     const Kit::Rect number = ValueText->OnGetBounds();
-    ValueText->OnSetBounds({CaptionRight, number.Top, CaptionRight + NumberWidth, number.Bottom});
-    const int32_t left = CaptionRight + NumberWidth + SliderGap;
+    ValueText->OnSetBounds({CaptionRight, number.Top, CaptionRight + AdjustmentBarLayout::NumberWidth, number.Bottom});
+    const int32_t left = CaptionRight + AdjustmentBarLayout::NumberWidth + AdjustmentBarLayout::SliderGap;
     const int32_t height = Slider->OnGetSize().Y;
     const int32_t top = (size.Y - height) / 2;
     Slider->OnSetBounds({left, top, size.X - SliderRightMargin, top + height});

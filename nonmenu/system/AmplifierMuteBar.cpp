@@ -1,15 +1,9 @@
 #include "nonmenu/system/AmplifierMuteBar.h"
 
+#include "nonmenu/system/AmplifierBarLayout.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 namespace NonMenuSystem {
-
-namespace {
-
-constexpr int32_t ImageLeft = 7;
-constexpr int32_t CaptionGap = 12;
-
-}  // namespace
 
 AmplifierMuteBar::AmplifierMuteBar()
 {
@@ -32,7 +26,7 @@ void AmplifierMuteBar::OnSetOptionType(int32_t option)
 void AmplifierMuteBar::Refresh()
 {
     VolumeMuteBar::Refresh();
-    PlaceCaptionAfter(MuteImage, ImageLeft, true, CaptionGap);
+    PlaceCaptionAfter(MuteImage, AmplifierBarLayout::IconLeft, true, AmplifierBarLayout::CaptionGap);
 }
 
 void AmplifierMuteBar::ToggleMute()

@@ -1,16 +1,10 @@
 #include "nonmenu/system/AmplifierVolumeBar.h"
 
 #include "kit/core/KeyCodes.h"
+#include "nonmenu/system/AmplifierBarLayout.h"
 #include "resources/bitmaps/Bitmaps.h"
 
 namespace NonMenuSystem {
-
-namespace {
-
-constexpr int32_t SpeakerLeft = 7;
-constexpr int32_t CaptionGap = 12;
-
-}  // namespace
 
 AmplifierVolumeBar::AmplifierVolumeBar()
 {
@@ -41,7 +35,7 @@ Kit::XObject* AmplifierVolumeBar::HandleEvent(Core::Event* event)
 void AmplifierVolumeBar::Refresh()
 {
     VolumeMuteBar::Refresh();
-    PlaceCaptionAfter(SpeakerImage, SpeakerLeft, true, CaptionGap);
+    PlaceCaptionAfter(SpeakerImage, AmplifierBarLayout::IconLeft, true, AmplifierBarLayout::CaptionGap);
     const Kit::Point size = OnGetSize();
     const Kit::Rect arrow = ArrowImage->OnGetBounds();
     const int32_t left = size.X - arrow.Width();

@@ -8,6 +8,7 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
+#include "facade/ruziriv/MediaSettings.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -23,8 +24,6 @@ namespace {
 
 using MainApp::Settings;
 
-constexpr int32_t RepeatAll = 1;
-constexpr int32_t RepeatOne = 2;
 // Keys from this code up (volume, mute) go to the non-menu system's bars.
 constexpr int32_t FirstPassedKey = 80;
 
@@ -135,10 +134,10 @@ void RecordPlaybackFullScreenDialog::RecordingEnded()
 {
     RuziRiv::Wrapper& settings = Settings();
     switch (settings.OnGetPlayback_Repeat()) {
-    case RepeatAll:
+    case RuziRiv::RepeatChoice::All:
         SkipPlayback(true);
         break;
-    case RepeatOne:
+    case RuziRiv::RepeatChoice::One:
         settings.RecordPlaybackStop(0);
         PlayCurrent(0);
         break;

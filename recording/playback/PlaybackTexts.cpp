@@ -4,6 +4,7 @@
 #include "core/events/MediaEvents.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/ruziriv/MediaSettings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -94,7 +95,9 @@ Resources::Bitmap* StateBitmap(int32_t state)
 
 Resources::Bitmap* RepeatBitmap(int32_t mode)
 {
-    return mode == 1 ? &Bitmaps::MediaRepeatAll : mode == 2 ? &Bitmaps::MediaRepeatOne : &Bitmaps::MediaRepeatOff;
+    return mode == RuziRiv::RepeatChoice::All   ? &Bitmaps::MediaRepeatAll
+           : mode == RuziRiv::RepeatChoice::One ? &Bitmaps::MediaRepeatOne
+                                                : &Bitmaps::MediaRepeatOff;
 }
 
 void Wind(int32_t windState, int32_t& state, int32_t& rate)

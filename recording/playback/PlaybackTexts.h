@@ -39,7 +39,7 @@ Kit::String PlayTimeFormat(int32_t seconds);
 Kit::String RateText(int32_t state, int32_t rate);
 // The icon of a play state; null for a state without one.
 Resources::Bitmap* StateBitmap(int32_t state);
-// The icon of a repeat mode: 1 all, 2 one, anything else off.
+// The icon of a Playback_Repeat choice; an unknown choice shows off.
 Resources::Bitmap* RepeatBitmap(int32_t mode);
 // A wind key pressed in `state` at `rate`: winding the same way steps the
 // rate up (back to 1 after 9), otherwise winding starts at rate 2.

@@ -115,7 +115,7 @@ void HandleKey(const DFBWindowEvent& window)
         key->FromFrontPanel = 1;
         // The service menu shows which of the set's buttons was pressed.
         auto* notice = Kit::New<Events::VELK_EVENT_FACTORY_COMMAND>();
-        notice->Kind = 3;
+        notice->Kind = Events::FactoryCommandKind::Message;
         notice->Value1 = &FactorySystem::SmallMessage::ClassOf();
         notice->Value2 = 0x10010;
         notice->Text = Kit::String(name);

@@ -484,7 +484,7 @@ bool ActiveApp::HandleDpms(Core::Event* event)
 {
     RuziRiv::Wrapper& s = Settings();
     const int32_t state = static_cast<Events::VELK_EVENT_DPMS*>(event)->State;
-    if (s.FactoryMode == Kit::String("M") || s.InAppCriticalSection)
+    if (s.FactoryMode == RuziRiv::FactoryModeKind::Factory || s.InAppCriticalSection)
         return true;
     if (state != DpmsWarningState && state < DpmsPowerDownState)
         return true;

@@ -415,7 +415,7 @@ Kit::XObject* Root::DispatchEvent(Core::Event* event)
             }
             // In the factory's adjustment mode the set's buttons belong to the
             // service remote's pages alone.
-            if (press->FromFrontPanel == 1 && s->FactoryMode == Kit::String("M"))
+            if (press->FromFrontPanel == 1 && s->FactoryMode == RuziRiv::FactoryModeKind::Factory)
                 return nullptr;
         }
         if (press->Code == Core::KEY_POWER) {

@@ -208,7 +208,7 @@ void Standby::standby(int32_t reason)
     RuziRiv::Wrapper* settings = &Settings();
     settings->StopQuelpixThread();
     Settings().EnterAppCriticalSection(false);
-    settings->FactoryMode = Kit::String();
+    settings->FactoryMode = RuziRiv::FactoryModeKind::Off;
     ClearApp();
     settings->Standby(0, 0);
 }

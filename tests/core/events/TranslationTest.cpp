@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(Translator, EachTypeMakesItsEventFromItsPayload)
         {105, {}, &VELK_EVENT_USB_OVERCURRENT::ClassOf(), nullptr},
         {106, PayloadWriter().Word(2).UWord(0xBEEF).Take(), &VELK_EVENT_FACTORY_COMMAND::ClassOf(),
          [](Core::Event* e) {
-             EXPECT_EQ(As<VELK_EVENT_FACTORY_COMMAND>(e)->Kind, 2);
+             EXPECT_EQ(As<VELK_EVENT_FACTORY_COMMAND>(e)->Kind, FactoryCommandKind::Raw);
              EXPECT_EQ(As<VELK_EVENT_FACTORY_COMMAND>(e)->Value2, 0xBEEF);
          }},
         {106, PayloadWriter().Word(4).Byte(0x11).Byte(0x22).PadTo(8).Take(), &VELK_EVENT_FAN_ERROR::ClassOf(),
@@ -305,7 +306,7 @@ TEST_F(Translator, FactoryCommandResultsBecomeFactoryCommandEvents)
         int32_t ResultKind;
         std::vector<std::pair<size_t, int32_t>> Words;  // byte offset, value
         std::pair<size_t, std::string> Text;            // byte offset, text (unterminated when it fills its field)
-        int32_t Kind;                                   // -1: nothing made
+        std::optional<FactoryCommandKind> Kind;         // none: nothing made
         int32_t Value1, Value2;
         std::string EventText;
     };
@@ -313,19 +314,33 @@ TEST_F(Translator, FactoryCommandResultsBecomeFactoryCommandEvents)
     const std::string full256(256, 'V');
     // Menu and message results name their form class by its index in the
     // shared table; a class the program does not have makes nothing.
+    using K = FactoryCommandKind;
+    constexpr std::nullopt_t None = std::nullopt;
     const Case cases[] = {
-        {1, {{4, FactoryResultSmallMessage}, {8, 22}}, {}, 0, 0, 22, ""},
-        {1, {{4, FactoryResultAVConnectionMenu}, {8, 22}}, {}, -1, 0, 0, ""},
-        {1, {{4, 999}, {8, 22}}, {}, -1, 0, 0, ""},
-        {1, {{4, 0}, {8, 22}}, {}, -1, 0, 0, ""},
-        {2, {{36, 7}}, {4, "White balance"}, 1, 0, 7, "White balance"},
-        {2, {{36, 7}}, {4, full32}, 1, 0, 7, full32},
-        {3, {{4, 0x1234}}, {}, 2, 0, 0x1234, ""},
-        {4, {{4, FactoryResultSmallMessage}, {264, 6}}, {8, "Backlight"}, 3, 0, 6, "Backlight"},
-        {4, {{4, FactoryResultSmallMessage}, {264, 6}}, {8, full256}, 3, 0, 6, full256},
-        {4, {{4, FactoryResultLargeMessage}, {264, 6}}, {8, "Backlight"}, -1, 0, 0, ""},
-        {0, {}, {}, -1, 0, 0, ""},
-        {9, {}, {}, -1, 0, 0, ""},
+        {FACTORY_RESULT_DISPLAY_MENU, {{4, FactoryResultSmallMessage}, {8, 22}}, {}, K::Menu, 0, 22, ""},
+        {FACTORY_RESULT_DISPLAY_MENU, {{4, FactoryResultAVConnectionMenu}, {8, 22}}, {}, None, 0, 0, ""},
+        {FACTORY_RESULT_DISPLAY_MENU, {{4, 999}, {8, 22}}, {}, None, 0, 0, ""},
+        {FACTORY_RESULT_DISPLAY_MENU, {{4, 0}, {8, 22}}, {}, None, 0, 0, ""},
+        {FACTORY_RESULT_DISPLAY_VALUE, {{36, 7}}, {4, "White balance"}, K::Value, 0, 7, "White balance"},
+        {FACTORY_RESULT_DISPLAY_VALUE, {{36, 7}}, {4, full32}, K::Value, 0, 7, full32},
+        {FACTORY_RESULT_RAW_COMMAND, {{4, 0x1234}}, {}, K::Raw, 0, 0x1234, ""},
+        {FACTORY_RESULT_DISPLAY_MESSAGE,
+         {{4, FactoryResultSmallMessage}, {264, 6}},
+         {8, "Backlight"},
+         K::Message,
+         0,
+         6,
+         "Backlight"},
+        {FACTORY_RESULT_DISPLAY_MESSAGE,
+         {{4, FactoryResultSmallMessage}, {264, 6}},
+         {8, full256},
+         K::Message,
+         0,
+         6,
+         full256},
+        {FACTORY_RESULT_DISPLAY_MESSAGE, {{4, FactoryResultLargeMessage}, {264, 6}}, {8, "Backlight"}, None, 0, 0, ""},
+        {FACTORY_RESULT_NONE, {}, {}, None, 0, 0, ""},
+        {9, {}, {}, None, 0, 0, ""},
     };
     Kit::RegisterClass(FactorySystem::SmallMessage::ClassOf());
     Events::SetFactoryCommandProcessor(FactoryScript::Process);
@@ -342,14 +357,14 @@ TEST_F(Translator, FactoryCommandResultsBecomeFactoryCommandEvents)
         Forget();
         Deliver(106, PayloadWriter().Word(0).UWord(0x76DD05FD).Take());
         EXPECT_EQ(FactoryScript::Commands, std::vector<uint32_t>({0x76DD05FD}));
-        if (c.Kind < 0) {
+        if (!c.Kind) {
             EXPECT_EQ(ReceivedCount(), 0) << "result kind " << c.ResultKind;
             continue;
         }
         auto* event = Only<VELK_EVENT_FACTORY_COMMAND>();
         ASSERT_NE(event, nullptr) << "result kind " << c.ResultKind;
-        EXPECT_EQ(event->Kind, c.Kind);
-        if (c.Kind == 0 || c.Kind == 3)
+        EXPECT_EQ(event->Kind, *c.Kind);
+        if (c.Kind == K::Menu || c.Kind == K::Message)
             EXPECT_EQ(std::get<const Kit::Class*>(event->Value1), &FactorySystem::SmallMessage::ClassOf());
         else
             EXPECT_EQ(std::get<int32_t>(event->Value1), c.Value1);
@@ -362,7 +377,7 @@ TEST_F(Translator, WlanConnectionResultIsShownThroughTheFactoryProcessor)
 {
     Events::SetFactoryCommandProcessor(FactoryScript::Process);
     FactoryScript::Result = {};
-    FactoryScript::Result.Kind = 3;
+    FactoryScript::Result.Kind = FACTORY_RESULT_RAW_COMMAND;
     const std::pair<int32_t, uint32_t> runs[] = {{2, 0x76DD05FDu}, {1, 0x40EA45BAu}};
     for (const auto& [status, command] : runs) {
         FactoryScript::Commands.clear();

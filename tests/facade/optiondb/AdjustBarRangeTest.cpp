@@ -104,7 +104,7 @@ TEST_F(AdjustBarRangeTest, EveryOptionGetsTheEndsOfItsBar)
 
 TEST_F(AdjustBarRangeTest, FactoryAdjustmentModeStepsEveryBarByFour)
 {
-    Settings->FactoryMode = "M";
+    Settings->FactoryMode = RuziRiv::FactoryModeKind::Factory;
     SliderCourier* bar = RangeOf(OptionDatabase::OPTION_TYPE_BRIGHTNESS);
     EXPECT_EQ(bar->Max, 50);
     EXPECT_EQ(bar->Min, -50);
@@ -116,7 +116,7 @@ TEST_F(AdjustBarRangeTest, FactoryAdjustmentModeStepsEveryBarByFour)
     EXPECT_EQ(shown.Step, 4);
     EXPECT_EQ(shown.Max, 100);
 
-    Settings->FactoryMode = "S";
+    Settings->FactoryMode = RuziRiv::FactoryModeKind::Service;
     EXPECT_EQ(RangeOf(OptionDatabase::OPTION_TYPE_BRIGHTNESS)->Step, 1);
 }
 

@@ -218,14 +218,17 @@ TEST_F(AppTimersTest, AtTheEndOfTheGameTimeAnInputGivesWayToTheTuner)
 
 TEST_F(AppTimersTest, TheAutomaticPowerOffCountsOnlyWhenChosenOutsideTheFactoryMode)
 {
+    using Mode = RuziRiv::FactoryModeKind;
     struct Case {
         int32_t Choice;
-        const char* FactoryMode;
+        Mode FactoryMode;
         int32_t Minutes;
     };
-    const Case cases[] = {{1, "", 240}, {0, "", 0}, {1, "M", 0}, {1, "S", 240}, {2, "", 0}};
+    const Case cases[] = {
+        {1, Mode::Off, 240}, {0, Mode::Off, 0}, {1, Mode::Factory, 0}, {1, Mode::Service, 240}, {2, Mode::Off, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Choice) + " " + c.FactoryMode);
+        SCOPED_TRACE(std::to_string(c.Choice) + " " + RuziRiv::FactoryModeLetter(c.FactoryMode));
         Settings->FactoryMode = c.FactoryMode;
         Settings->OnSetAutomaticPowerDown(c.Choice);
         EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_AUTO_POWER_OFF), c.Minutes);
@@ -234,22 +237,22 @@ TEST_F(AppTimersTest, TheAutomaticPowerOffCountsOnlyWhenChosenOutsideTheFactoryM
     }
 
     // In M mode the count's values are ignored.
-    Settings->FactoryMode = "M";
+    Settings->FactoryMode = Mode::Factory;
     Settings->OnSetAutoPowerTimer(1);
     Settings->OnSetAutoPowerTimer(0);
     EXPECT_EQ(KeptBar(), -1);
     EXPECT_THAT(Standbys(), IsEmpty());
 
     // Entering M mode stops it, leaving M mode starts it again.
-    Settings->FactoryMode = Kit::String();
+    Settings->FactoryMode = Mode::Off;
     Settings->OnSetAutomaticPowerDown(1);
-    Settings->OnSetFactoryMode("M");
+    Settings->OnSetFactoryMode(Mode::Factory);
     EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_AUTO_POWER_OFF), 0);
-    Settings->OnSetFactoryMode("S");
+    Settings->OnSetFactoryMode(Mode::Service);
     EXPECT_EQ(Settings->GetApplicationTimer(Wrapper::APPTIMER_ID_AUTO_POWER_OFF), 240);
 
     // A warning a minute before, then standby with the power reason.
-    Settings->OnSetFactoryMode(Kit::String());
+    Settings->OnSetFactoryMode(Mode::Off);
     Clock.Advance(239 * Minute);
     EXPECT_EQ(KeptBar(), 11);
     EXPECT_THAT(Standbys(), IsEmpty());

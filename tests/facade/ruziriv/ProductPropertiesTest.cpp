@@ -145,18 +145,19 @@ TEST_F(ProductPropertiesTest, ModelCodeSelectsItsFactoryModelRow)
     EXPECT_EQ(Settings->OnGetTVModelId(), 0x42);
 }
 
-TEST_F(ProductPropertiesTest, ServiceModeFollowsTheFactoryModeText)
+TEST_F(ProductPropertiesTest, ServiceModeFollowsTheFactoryMode)
 {
-    Settings->OnSetFactoryMode("M");
+    using Mode = RuziRiv::FactoryModeKind;
+    Settings->OnSetFactoryMode(Mode::Factory);
     Forget();
-    Settings->OnSetFactoryMode("S");
-    EXPECT_EQ(Settings->OnGetFactoryMode(), Kit::String("S"));
+    Settings->OnSetFactoryMode(Mode::Service);
+    EXPECT_EQ(Settings->OnGetFactoryMode(), Mode::Service);
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), ElementsAre("VELK_SetExtOemProperty(113, 1)"));
     EXPECT_EQ(Sim::TestMode::CallCount("PLIX_Led_SetState(1)"), 1u) << "factory mode M left";
     Forget();
-    Settings->OnSetFactoryMode("S");
+    Settings->OnSetFactoryMode(Mode::Service);
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), IsEmpty());
-    Settings->OnSetFactoryMode("");
+    Settings->OnSetFactoryMode(Mode::Off);
     EXPECT_THAT(Calls("VELK_SetExtOemProperty"), ElementsAre("VELK_SetExtOemProperty(113, 0)"));
     EXPECT_EQ(Sim::TestMode::CallCount("PLIX_Led_SetState"), 0u) << "M mode is left only from M";
 }

@@ -24,7 +24,7 @@ TEST_F(FactoryPagesTest, ValueDisplayShowsTheLowByteInHexAndBinary)
     };
     const Case cases[] = {{0x1A5, "A5H", "10100101"}, {127, "7FH", "01111111"}, {0, "00H", "00000000"}};
     for (const Case& c : cases) {
-        Command(1, nullptr, c.Value, "RDRV");
+        Command(Kind::Value, nullptr, c.Value, "RDRV");
         auto* display = Kit::Cast<FactorySystem::ValueDisplay>(Find(WinIDs::WIN_ID_ValueDisplay));
         ASSERT_NE(display, nullptr);
         EXPECT_EQ(display->NameText->OnGetString(), Kit::String("RDRV"));
@@ -48,7 +48,7 @@ TEST_F(FactoryPagesTest, MessageFlagsGiveTimeOutColoursAndLayer)
     };
     for (const Case& c : cases) {
         CloseAll();
-        Command(3, &FactorySystem::SmallMessage::ClassOf(), c.Flags, "Message");
+        Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), c.Flags, "Message");
         Kit::Pin<FactorySystem::SmallMessage> box =
             Kit::Cast<FactorySystem::SmallMessage>(Find(WinIDs::WIN_ID_FactoryMessage));
         ASSERT_NE(box.Get(), nullptr);

@@ -21,17 +21,18 @@ TEST_F(FactorySystemTest, ModesFollowTheirOwnEntryAndExitCodes)
 {
     struct Step {
         uint32_t Code;
-        const char* Mode;
+        Mode Expected;
         bool Indicator;
     };
     const Step steps[] = {
-        {FactoryEntry, "M", true}, {FactoryEntry, "M", true},  // already on: nothing changes
-        {ServiceExit, "M", true},                              // the other mode's exit: nothing
-        {FactoryExit, "", false},  {ServiceEntry, "S", true}, {FactoryExit, "S", true}, {ServiceExit, "", false},
+        {FactoryEntry, Mode::Factory, true}, {FactoryEntry, Mode::Factory, true},  // already on: nothing changes
+        {ServiceExit, Mode::Factory, true},                                        // the other mode's exit: nothing
+        {FactoryExit, Mode::Off, false},     {ServiceEntry, Mode::Service, true},
+        {FactoryExit, Mode::Service, true},  {ServiceExit, Mode::Off, false},
     };
     for (const Step& s : steps) {
         Raw(s.Code);
-        EXPECT_EQ(Mode(), Kit::String(s.Mode)) << std::hex << s.Code;
+        EXPECT_EQ(CurrentMode(), s.Expected) << std::hex << s.Code;
         EXPECT_EQ(Factory()->Indicator.Get() != nullptr, s.Indicator) << std::hex << s.Code;
         // The indicator stays out of the registry.
         EXPECT_EQ(Find(WinIDs::WIN_ID_ModeIndicator), nullptr);
@@ -40,9 +41,9 @@ TEST_F(FactorySystemTest, ModesFollowTheirOwnEntryAndExitCodes)
 
 TEST_F(FactorySystemTest, ADelayedMessageShowsLaterAndASecondReplacesIt)
 {
-    Command(3, &FactorySystem::SmallMessage::ClassOf(), 0x3, "first");
+    Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), 0x3, "first");
     Advance(1000);
-    Command(3, &FactorySystem::SmallMessage::ClassOf(), 0x3, "second");
+    Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), 0x3, "second");
     Advance(2900);
     EXPECT_EQ(Find(WinIDs::WIN_ID_FactoryMessage), nullptr);
     Advance(200);
@@ -55,14 +56,14 @@ TEST_F(FactorySystemTest, ADelayedMessageShowsLaterAndASecondReplacesIt)
 
 TEST_F(FactorySystemTest, FrontPanelNoticeShowsOnlyInFactoryModeAndClearsNothing)
 {
-    Command(3, &FactorySystem::SmallMessage::ClassOf(), 0x10010, "VOL+");
+    Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), 0x10010, "VOL+");
     EXPECT_EQ(Find(WinIDs::WIN_ID_FactoryMessage), nullptr);
 
     Raw(FactoryEntry);
-    Command(3, &FactorySystem::LargeMessage::ClassOf(), 0, "report");
+    Command(Kind::Message, &FactorySystem::LargeMessage::ClassOf(), 0, "report");
     Kit::Pin<Primitives::KeyRoutingForm> report = Find(WinIDs::WIN_ID_FactoryMessage);
     ASSERT_NE(report.Get(), nullptr);
-    Command(3, &FactorySystem::SmallMessage::ClassOf(), 0x10010, "VOL+");
+    Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), 0x10010, "VOL+");
     // Both boxes are open: the notice on the top factory layer, the report below.
     EXPECT_TRUE(report->IsOpen());
     Kit::Pin<FactorySystem::SmallMessage> notice = Kit::Cast<FactorySystem::SmallMessage>(Factory()->OnGetFocus());
@@ -78,7 +79,7 @@ TEST_F(FactorySystemTest, ClearAllLeavesTheStatusPageAndTheNotices)
 {
     Raw(FactoryEntry);
     Raw(0x40BFAB54);  // the status page
-    Command(3, &FactorySystem::SmallMessage::ClassOf(), 0x10000, "notice");
+    Command(Kind::Message, &FactorySystem::SmallMessage::ClassOf(), 0x10000, "notice");
     Kit::Pin<Primitives::KeyRoutingForm> status = Find(WinIDs::WIN_ID_StatusCheck);
     ASSERT_NE(status.Get(), nullptr);
     Kit::Pin<Primitives::KeyRoutingForm> notice = Find(WinIDs::WIN_ID_FactoryMessage);

@@ -31,10 +31,13 @@ protected:
 
     ::FactorySystem::FactorySystem* Factory() { return App() ? App()->FactorySystem.Get() : nullptr; }
     Primitives::KeyRoutingForm* Find(int32_t winId) { return MainApp::WidgetManager.Get()->FindForm(winId); }
-    Kit::String Mode() { return MainApp::Wrapper.Get()->FactoryMode; }
+    using Mode = RuziRiv::FactoryModeKind;
+    Mode CurrentMode() { return MainApp::Wrapper.Get()->FactoryMode; }
+
+    using Kind = Events::FactoryCommandKind;
 
     // A factory command as the event translator makes it.
-    void Command(int32_t kind, const Kit::Class* formClass, int32_t value, const char* text = "")
+    void Command(Kind kind, const Kit::Class* formClass, int32_t value, const char* text = "")
     {
         auto* event = Kit::New<Events::VELK_EVENT_FACTORY_COMMAND>();
         event->Kind = kind;
@@ -44,7 +47,7 @@ protected:
         event->Text = Kit::String(text);
         Dispatch(event);
     }
-    void Raw(uint32_t code) { Command(2, nullptr, static_cast<int32_t>(code)); }
+    void Raw(uint32_t code) { Command(Kind::Raw, nullptr, static_cast<int32_t>(code)); }
 };
 
 }  // namespace FactoryTest

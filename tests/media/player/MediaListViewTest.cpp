@@ -6,6 +6,7 @@
 
 #include "tests/media/player/MediaPlayerTestSupport.h"
 
+#include "media/data/PlayerStates.h"
 #include "media/player/MediaListViews.h"
 #include "nonmenu/quick/QuickMenuItem.h"
 #include "nonmenu/quick/QuickSubMenus.h"
@@ -156,7 +157,7 @@ TEST_F(MediaListViewTest, PausedLeftAndRightSeekInGrowingSteps)
     Advance(10000);
     Press(Core::KEY_PAUSE);
     Advance(300);
-    ASSERT_EQ(movies->NavStatus, MediaListViewTemplate::NavPause);
+    ASSERT_EQ(movies->NavStatus, Media::Nav::Pause);
     KitTest::RunTurn([&] { movies->GetPlaybackInfo(); });
     const int32_t at = static_cast<int32_t>(movies->PlaybackInfo->Position);
     ASSERT_GE(at, 9);
@@ -182,7 +183,7 @@ TEST_F(MediaListViewTest, PausedAtTheStartLeftDoesNothing)
     KitTest::RunTurn([&] {
         movies->GetPlaybackInfo();
         movies->PlaybackInfo->Position = 0;
-        movies->OnSetNavStatus(MediaListViewTemplate::NavPause);
+        movies->OnSetNavStatus(Media::Nav::Pause);
     });
     Forget();
     Press(Core::KEY_LEFT);
@@ -205,7 +206,7 @@ TEST_F(MediaListViewTest, PreviousRestartsThenStepsBackWithinTwoSeconds)
     Press(Core::KEY_PREVIOUS);
     EXPECT_EQ(Count(Navs(), ", 38, 2, 0)"), 1) << "two seconds later it restarts again";
 
-    KitTest::RunTurn([&] { music->OnSetRepeatMode(MediaListViewTemplate::RepeatOne); });
+    KitTest::RunTurn([&] { music->OnSetRepeatMode(Media::Repeat::One); });
     Forget();
     Press(Core::KEY_PREVIOUS);
     Press(Core::KEY_PREVIOUS);
@@ -217,14 +218,14 @@ TEST_F(MediaListViewTest, PlayBeforeAnythingPlayedAndTheRateThreeKeepTheIcon)
 {
     MediaPlayer::MusicListView* music = OpenList<MediaPlayer::MusicListView>(WinIDs::WIN_ID_MusicListView);
     ASSERT_NE(music, nullptr);
-    ASSERT_EQ(music->NavStatus, MediaListViewTemplate::NavNone);
+    ASSERT_EQ(music->NavStatus, Media::Nav::None);
     Forget();
     Press(Core::KEY_PLAY);
     EXPECT_TRUE(Navs().empty());
-    EXPECT_EQ(music->NavStatus, MediaListViewTemplate::NavNone);
+    EXPECT_EQ(music->NavStatus, Media::Nav::None);
 
     KitTest::RunTurn([&] {
-        music->OnSetNavStatus(MediaListViewTemplate::NavForward);
+        music->OnSetNavStatus(Media::Nav::Forward);
         music->OnSetPlayRate(4);
     });
     EXPECT_EQ(music->StateIcon->OnGetBitmap(), &Bitmaps::MediaForward);
@@ -244,12 +245,12 @@ TEST_F(MediaListViewTest, PlayAfterStopOnAFolderDoesNothing)
     Press(Core::KEY_PLAY);
     Advance(200);
     EXPECT_NE(Find(WinIDs::WIN_ID_MovieListView), nullptr);
-    EXPECT_EQ(movies->NavStatus, MediaListViewTemplate::NavStop);
+    EXPECT_EQ(movies->NavStatus, Media::Nav::Stop);
     EnterRow(movies, "Videos");
     Press(Core::KEY_STOP);
     Forget();
     Press(Core::KEY_PLAY);
-    EXPECT_EQ(movies->NavStatus, MediaListViewTemplate::NavPlay) << "a file row plays its preview again";
+    EXPECT_EQ(movies->NavStatus, Media::Nav::Play) << "a file row plays its preview again";
 }
 
 TEST_F(MediaListViewTest, TwoRefusalsFarApartShowTwoBars)

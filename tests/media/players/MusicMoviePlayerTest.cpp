@@ -9,6 +9,7 @@
 #include "core/structures/SelectedParam.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/system/Paths.h"
+#include "media/data/PlayerStates.h"
 #include "media/players/MusicMoviePlayers.h"
 #include "media/players/PlayerArt.h"
 #include "media/players/Registration.h"
@@ -186,7 +187,7 @@ TEST_F(MusicMoviePlayerTest, PausedStepsSeekOnceAfterTheKeysStop)
     EXPECT_EQ(Commands(), std::vector<std::string> {});
     Key(Core::KEY_PAUSE);
     Step(200);
-    ASSERT_EQ(movie->Banner->NavStatus, 2);
+    ASSERT_EQ(movie->Banner->NavStatus, Media::Nav::Pause);
     const int32_t from = static_cast<int32_t>(movie->Banner->PlaybackInfo->Position);
     Forget();
     std::vector<int32_t> targets;
@@ -229,7 +230,7 @@ TEST_F(MusicMoviePlayerTest, TrickPlayKeepsTheBannerAndPlayResumes)
     Forget();
     Key(Core::KEY_PLAY);
     EXPECT_EQ(Commands(), (std::vector<std::string> {"3 0 0"}));
-    EXPECT_EQ(movie->Banner->NavStatus, 1);
+    EXPECT_EQ(movie->Banner->NavStatus, Media::Nav::Play);
     EXPECT_FALSE(movie->Banner->RateText->OnGetVisible());
 }
 

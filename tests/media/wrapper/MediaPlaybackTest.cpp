@@ -6,6 +6,7 @@
 #include "MediaWrapperTestSupport.h"
 
 #include "core/events/MediaEvents.h"
+#include "media/data/PlayerStates.h"
 #include "media/data/Playlists.h"
 
 using namespace MediaWrapperTest;
@@ -223,7 +224,7 @@ TEST_F(MediaPlaybackTest, TheLayerPlaysTheFolderSecondBySecond)
 
     // Repeat one starts the same track again.
     Bridge->RequestPlay(Bridge->GetMediaItem(2), 5);
-    Bridge->SetRepeatMode(7);
+    Bridge->SetRepeatMode(Media::Repeat::One);
     EXPECT_TRUE(Traced("Set Repeat Mode as 7"));
     Answer(0);
     View->Events.Clear();
@@ -267,7 +268,7 @@ TEST_F(MediaPlaybackTest, ThePlaybackRecordTellsTheTrackItsTimeAndTitle)
     EXPECT_EQ(info->ItemPosition, 2);
     EXPECT_EQ(info->ItemCount, 3);
     EXPECT_EQ(info->PlayRate, 4);
-    EXPECT_EQ(info->NavStatus, 3);
+    EXPECT_EQ(info->NavStatus, Media::Nav::Forward);
     EXPECT_EQ(info->Title, Kit::String("02-clip-b.mp4"));
     // A renderer's item names itself instead.
     Bridge->DmrActive = true;

@@ -73,7 +73,7 @@ TEST_F(MenuSystemTest, TheMenuKeyOpensOrClosesTheWheelAsTheSetAllows)
             FrontApp(3, "/QAVE/QX702_en.swf");
             break;
         case ServiceMode:
-            Settings().FactoryMode = "S";
+            Settings().FactoryMode = RuziRiv::FactoryModeKind::Service;
             break;
         case MuteHeld:
             Velk::SetKeyHeld(0x33, true);
@@ -87,7 +87,7 @@ TEST_F(MenuSystemTest, TheMenuKeyOpensOrClosesTheWheelAsTheSetAllows)
             EXPECT_EQ(menu->OnGetBounds(), (Kit::Rect {0, 0, 710, 540}));
             EXPECT_EQ(Menus()->OnGetFocus(), menu);
         }
-        Settings().FactoryMode = Kit::String();
+        Settings().FactoryMode = RuziRiv::FactoryModeKind::Off;
         Settings().ActiveApps->ActiveCount = 0;
         Velk::SetKeyHeld(0x33, false);
         CloseAll();

@@ -96,7 +96,7 @@ TEST_F(EventPump, FrontPanelButtonIsAnnouncedToTheFactoryMenuFirst)
     ASSERT_EQ(RootObject->Received.Count(), 2);
     auto* notice = Kit::Cast<Events::VELK_EVENT_FACTORY_COMMAND>(RootObject->Received[0]);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Kind, 3);
+    EXPECT_EQ(notice->Kind, Events::FactoryCommandKind::Message);
     EXPECT_EQ(std::get<const Kit::Class*>(notice->Value1), &FactorySystem::SmallMessage::ClassOf());
     EXPECT_EQ(notice->Value2, 0x10010);
     EXPECT_EQ(notice->Text, Kit::String("Vol+"));

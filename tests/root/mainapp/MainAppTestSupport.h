@@ -91,7 +91,7 @@ protected:
         agent->Clear();
         agent->RetryTimer->OnSetEnabled(false);
         MainApp::Wrapper.Get()->OnSetTVAgingMode(0);
-        MainApp::Wrapper.Get()->FactoryMode = Kit::String();
+        MainApp::Wrapper.Get()->FactoryMode = RuziRiv::FactoryModeKind::Off;
         ResetWidgetManager();
         Kit::ReclaimMemory();
         Kit::SetTraceSink(OldSink_);

@@ -192,7 +192,7 @@ TEST_F(RootKeys, AFrontPanelKeyIsRemappedOnceWhenItIsDispatchedAndThenBroadcast)
 
 TEST_F(RootKeys, InFactoryModeMTheSetsButtonsReachNoScreen)
 {
-    MainApp::Wrapper.Get()->FactoryMode = "M";
+    MainApp::Wrapper.Get()->FactoryMode = RuziRiv::FactoryModeKind::Factory;
     Kit::Pin<Events::VELK_EVENT_KEY> panel = Key(KEY_CHANNEL_UP, true);
     Kit::XObject* handler = Dispatch(panel);
     EXPECT_EQ(handler, nullptr);
