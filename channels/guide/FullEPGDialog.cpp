@@ -11,14 +11,15 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Settings.h"
+#include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
 #include "nonmenu/datetime/MonthNames.h"
+#include "nonmenu/notice/VolumeNotice.h"
 #include "nonmenu/options/OptionDialog.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -444,36 +445,17 @@ Kit::XObject* FullEPGDialog::HandleEvent(Core::Event* event)
 
 void FullEPGDialog::UpdateVolume(int32_t keyCode)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    VolumeText->OnSetVisible(true);
-    int32_t volume = settings.OnGetVolume();
-    if (keyCode == Core::KEY_VOLUME_UP && volume < 100)
-        ++volume;
-    else if (keyCode == Core::KEY_VOLUME_DOWN && volume > 0)
-        --volume;
-    settings.OnSetVolume(volume);
-    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    NonMenuSystem::VolumeNotice::Step(*VolumeText, keyCode, NonMenuSystem::VolumeNotice::Steps::Within0To100);
 }
 
 void FullEPGDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeTimer->OnSetEnabled(false);
-    VolumeText->OnSetVisible(false);
+    NonMenuSystem::VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void FullEPGDialog::ToggleMute()
 {
-    RuziRiv::Wrapper& settings = Settings();
-    if (settings.OnGetMute()) {
-        VolumeText->OnSetVisible(false);
-        VolumeTimer->OnSetEnabled(false);
-        settings.OnSetMute(0);
-        return;
-    }
-    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MUTE_FULL));
-    VolumeText->OnSetVisible(true);
-    VolumeTimer->Restart();
-    settings.OnSetMute(1);
+    NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 void FullEPGDialog::ToggleTheme()

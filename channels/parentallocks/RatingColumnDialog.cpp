@@ -1,7 +1,6 @@
 #include "channels/parentallocks/RatingColumnDialog.h"
 
 #include "channels/ratingmodel/RatingRules.h"
-#include "core/structures/RatingCodes.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
@@ -75,15 +74,11 @@ void RatingColumnDialog::ToggleRating(Kit::XObject* sender)
 
 USMovieRatingsDialog::USMovieRatingsDialog()
 {
-    using namespace Constants;
-    const std::pair<const char*, int32_t> ratings[] = {
-        {"G", VELK_US_MOVIE_RATING_G}, {"PG", VELK_US_MOVIE_RATING_PG},      {"PG-13", VELK_US_MOVIE_RATING_PG13},
-        {"R", VELK_US_MOVIE_RATING_R}, {"NC-17", VELK_US_MOVIE_RATING_NC17}, {"X", VELK_US_MOVIE_RATING_X}};
     std::vector<ZornRatingItem*> cells;
-    for (const auto& [name, code] : ratings) {
+    for (const MovieRating& rating : MovieRatings) {
         auto* cell = Kit::New<ZornMPAARatingItem>();
-        cell->OnSetText(name);
-        cell->MPAARating = code;
+        cell->OnSetText(OptionDatabase::TextOf(rating.Caption));
+        cell->MPAARating = rating.Code;
         cells.push_back(cell);
     }
     Build({290, 380}, OptionDatabase::TextOf(&Strings::SID_USA_MOVIE), cells, 86);

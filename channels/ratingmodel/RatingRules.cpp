@@ -3,10 +3,20 @@
 #include "channels/ratingmodel/TVRatingItem.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
+#include "resources/strings/Strings.h"
 
 #include <vector>
 
 namespace ParentalLocks {
+
+const MovieRating MovieRatings[MovieRatingCount] = {
+    {Constants::VELK_US_MOVIE_RATING_G, &Strings::SID_RATING_G, &Strings::RatingHelpG},
+    {Constants::VELK_US_MOVIE_RATING_PG, &Strings::SID_RATING_PG, &Strings::RatingHelpPG},
+    {Constants::VELK_US_MOVIE_RATING_PG13, &Strings::SID_RATING_PG13, &Strings::RatingHelpPG13},
+    {Constants::VELK_US_MOVIE_RATING_R, &Strings::SID_RATING_R, &Strings::RatingHelpR},
+    {Constants::VELK_US_MOVIE_RATING_NC17, &Strings::SID_RATING_NC17, &Strings::RatingHelpNC17},
+    {Constants::VELK_US_MOVIE_RATING_X, &Strings::SID_RATING_X, &Strings::RatingHelpX},
+};
 
 namespace {
 

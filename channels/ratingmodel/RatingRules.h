@@ -8,6 +8,9 @@
 namespace Button {
 class CheckBox;
 }
+namespace Resources {
+struct StringConstant;
+}
 
 namespace ParentalLocks {
 
@@ -30,6 +33,16 @@ inline constexpr int32_t ContentAll = Constants::VELK_US_TV_CONTENT_RATING_ALL;
 inline constexpr int32_t CanadaEnglish = Constants::VELK_CANADA_DIMENSION_ENGLISH;
 inline constexpr int32_t CanadaFrench = Constants::VELK_CANADA_DIMENSION_FRENCH;
 }  // namespace Ratings
+
+// The MPAA movie ratings from G to X as the rating screens list them: code,
+// name and help text.
+struct MovieRating {
+    int32_t Code;
+    const Resources::StringConstant* Caption;
+    const Resources::StringConstant* Help;
+};
+inline constexpr int32_t MovieRatingCount = 6;
+extern const MovieRating MovieRatings[MovieRatingCount];
 
 // The codes of one US TV cell.
 struct TVCell {

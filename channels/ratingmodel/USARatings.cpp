@@ -87,19 +87,6 @@ constexpr Header HeaderTable[] = {
     {&Strings::RatingHeaderMovies, nullptr, 285},
 };
 
-struct MovieRow {
-    int32_t Code;
-    const Resources::StringConstant* Caption;
-    const Resources::StringConstant* Help;
-};
-constexpr MovieRow MovieTable[USARatings::MovieCellCount] = {
-    {Constants::VELK_US_MOVIE_RATING_G, &Strings::SID_RATING_G, &Strings::RatingHelpG},
-    {Constants::VELK_US_MOVIE_RATING_PG, &Strings::SID_RATING_PG, &Strings::RatingHelpPG},
-    {Constants::VELK_US_MOVIE_RATING_PG13, &Strings::SID_RATING_PG13, &Strings::RatingHelpPG13},
-    {Constants::VELK_US_MOVIE_RATING_R, &Strings::SID_RATING_R, &Strings::RatingHelpR},
-    {Constants::VELK_US_MOVIE_RATING_NC17, &Strings::SID_RATING_NC17, &Strings::RatingHelpNC17},
-    {Constants::VELK_US_MOVIE_RATING_X, &Strings::SID_RATING_X, &Strings::RatingHelpX},
-};
 constexpr int32_t MovieLeft = 268;
 constexpr int32_t MovieRight = 354;
 
@@ -174,7 +161,7 @@ USARatings::USARatings()
     }
 
     for (int32_t i = 0; i < MovieCellCount; ++i) {
-        const MovieRow& row = MovieTable[i];
+        const MovieRating& row = MovieRatings[i];
         auto* cell = Kit::New<MPAARatingItem>();
         cell->MPAARating = row.Code;
         const int32_t y = RowTop + i * RowStep;

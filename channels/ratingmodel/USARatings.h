@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/ratingmodel/RatingRules.h"
 #include "channels/ratingmodel/TVRatingItem.h"
 #include "core/primitives/KeyRoutingForm.h"
 #include "facade/ruziriv/Button.h"
@@ -20,7 +21,7 @@ class USARatings : public Primitives::KeyRoutingForm {
     KIT_CLASS(ParentalLocks, USARatings, Primitives::KeyRoutingForm)
 public:
     static constexpr int32_t TVCellCount = 18;
-    static constexpr int32_t MovieCellCount = 6;
+    static constexpr int32_t MovieCellCount = MovieRatingCount;
     static constexpr int32_t PlaceholderCount = 18;
     // Places in TVCells, in child order (the TV-PG and TV-14 rows carry
     // L, S, V, D after their whole rating).

@@ -35,7 +35,6 @@ public:
     void OnSetCurrent(ListWidgets::DataItem* item) override;
     void Insert(ListWidgets::DataItem* item, ListWidgets::DataItem* before, ListWidgets::DataItem* after) override;
     void Remove(ListWidgets::DataItem* item) override;
-    void SetRandom() {}
     // The layer's playlist goes with the object.
     void Done() override;
 

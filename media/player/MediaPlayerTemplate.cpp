@@ -19,6 +19,7 @@
 #include "kit/views/Align.h"
 #include "media/data/MediaEvents.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "nonmenu/notice/VolumeNotice.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -267,39 +268,17 @@ void MediaPlayerTemplate::ShowFileSize(const Kit::String& uri)
 
 void MediaPlayerTemplate::UpdateVolume(int32_t key)
 {
-    RuziRiv::Wrapper& settings = Settings();
-    int32_t volume = settings.OnGetVolume();
-    // At 0 and at 100 the keys only show the volume.
-    if (volume >= 1 && volume <= 99) {
-        if (key == Core::KEY_VOLUME_UP)
-            ++volume;
-        else if (key == Core::KEY_VOLUME_DOWN)
-            --volume;
-        settings.OnSetVolume(volume);
-    }
-    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
-    VolumeText->OnSetVisible(true);
+    NonMenuSystem::VolumeNotice::Step(*VolumeText, key);
 }
 
 void MediaPlayerTemplate::ClearVolume(Kit::XObject*)
 {
-    VolumeTimer->OnSetEnabled(false);
-    VolumeText->OnSetVisible(false);
+    NonMenuSystem::VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void MediaPlayerTemplate::ToggleMute()
 {
-    RuziRiv::Wrapper& settings = Settings();
-    if (settings.OnGetMute()) {
-        VolumeText->OnSetVisible(false);
-        VolumeTimer->OnSetEnabled(false);
-        settings.OnSetMute(0);
-        return;
-    }
-    VolumeText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MUTE_FULL));
-    VolumeText->OnSetVisible(true);
-    VolumeTimer->Restart();
-    settings.OnSetMute(1);
+    NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 void MediaPlayerTemplate::ShowWarningMessage()

@@ -1,7 +1,6 @@
 #include "media/setup/RendererMenus.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -10,7 +9,6 @@
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/system/MenuSystem.h"
 #include "menus/third/PageRows.h"
-#include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
@@ -25,19 +23,6 @@ constexpr PageRow ControllerSetupRows[] = {
     {RowKind::Select, &Strings::SID_ACCESS_CONTROL, RuziRiv::OPTION_TYPE_DMC_ACCESS_CONTROL, nullptr},
     {RowKind::Link, &Strings::SID_SELECT_MEDIA_CONTROLLER, 0, "MediaPlayer::SelectMediaControllerDialog"},
 };
-
-// "Input" and the OK or left/right label, then "Back".
-Kit::String MaxVolHelp(bool edit)
-{
-    return Kit::String(Strings::SID_INPUT.Get(Kit::GetLanguage())) + "," +
-           RuziRiv::HelpLabels(edit ? Strings::SID_ENTER : Strings::SID_EDIT, Strings::SID_BACK);
-}
-
-int32_t MaxVolHelpMask(bool edit)
-{
-    return edit ? NonMenuSystem::HelpNum | NonMenuSystem::HelpOk | NonMenuSystem::HelpReturn
-                : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
-}
 
 }  // namespace
 
@@ -67,81 +52,17 @@ Kit::XObject* MaxVolNumInput::HandleEvent(Core::Event* event)
 // ---- The maximum-volume row ------------------------------------------------
 
 MaxVolSeptupItem::MaxVolSeptupItem()
+    : VolumeSetItem([]() -> RuziRiv::NumberInput* { return Kit::New<MaxVolNumInput>(); })
 {
     Value = MaxVolNumInput::DefaultVolume;
-    NumberEdit->OnSetBounds({245, 0, 490, 25});
-    NumberEdit->OnSetVisible(false);
-    NumberEdit->OnSetEnabled(false);
-    NumberEdit->OnResetTimeout = Kit::SlotOf(this, &MaxVolSeptupItem::DoResetTimeout);
-    NumberEdit->OnNumChanged = Kit::SlotOf(this, &MaxVolSeptupItem::DoNumberChanged);
-    NumberEdit->OnCancelChange = Kit::SlotOf(this, &MaxVolSeptupItem::DoCancelChange);
-    Add(NumberEdit);
-    HelpString = MaxVolHelp(false);
-    HelpMask = MaxVolHelpMask(false);
 }
 
 Kit::XObject* MaxVolSeptupItem::HandleEvent(Core::Event* event)
 {
     auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
-        if (OnGetIsDisabled()) {
-            Kit::Signal(OnResetTimeout, this);
-            return this;
-        }
-        OnSetIsNumberEdit(true);
-        NumberEdit->DigitCount = 0;
-        NumberEdit->RefreshButtons();
-        NumberEdit->HandleEvent(key);
-        return this;
-    }
     if (key && key->Down && key->Code == Core::KEY_OK)
         return this;
-    return AdjustItemArrowSelect::HandleEvent(event);
-}
-
-void MaxVolSeptupItem::OnSetIsNumberEdit(bool edit)
-{
-    IsNumberEdit = edit;
-    NumberEdit->OnSetEnabled(edit);
-    NumberEdit->OnSetVisible(edit);
-    ValueText->OnSetVisible(!edit);
-    if (edit) {
-        DecreaseArrow->OnSetVisible(false);
-        IncreaseArrow->OnSetVisible(false);
-    } else {
-        RefreshArrow();
-    }
-    OnSetFocus(edit ? NumberEdit.Get() : nullptr);
-    HelpMask = MaxVolHelpMask(edit);
-    HelpString = MaxVolHelp(edit);
-    Kit::Signal(OnNumberEditChanged, this);
-}
-
-void MaxVolSeptupItem::DoNumberChanged(Kit::XObject*)
-{
-    OnSetIsNumberEdit(false);
-    const int32_t typed = NumberEdit->Value;
-    if (typed == Value)
-        return;
-    OnSetValue(typed);
-    WriteValue();
-}
-
-void MaxVolSeptupItem::DoCancelChange(Kit::XObject*)
-{
-    OnSetIsNumberEdit(false);
-}
-
-void MaxVolSeptupItem::DoResetTimeout(Kit::XObject*)
-{
-    Kit::Signal(OnResetTimeout, this);
-}
-
-void MaxVolSeptupItem::HandleFocus(bool focused)
-{
-    if (!focused && IsNumberEdit)
-        OnSetIsNumberEdit(false);
-    AdjustItemArrowSelect::HandleFocus(focused);
+    return VolumeSetItem::HandleEvent(event);
 }
 
 // ---- Media Renderer Setup --------------------------------------------------
@@ -161,7 +82,7 @@ MediaRenderSetupMenu::MediaRenderSetupMenu()
     AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_MEDIA_CONTROLLER_SETUP, 0,
            TargetClass("MediaPlayer::MediaControllerSetupMenu"));
     AddRow(Kit::New<MaxVolSeptupItem>(), Strings::SID_MAX_VOL_SETUP, RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP)
-        ->OnNumberEditChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::DoNumberEditChange);
+        ->OnIsEditChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::DoNumberEditChange);
     OnSetFocus(RowAt(Install));
     OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_MediaRenderSetupMenu);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/ruziriv/NumberInput.h"
-#include "menus/rows/AdjustItemArrow.h"
+#include "menus/rows/VolumeSetItem.h"
 #include "menus/third/ThirdMenu.h"
 
 #include <cstdint>
@@ -21,32 +21,14 @@ public:
     Kit::XObject* HandleEvent(Core::Event* event) override;
 };
 
-// The maximum controller volume as a menu row: left and right step it and
-// write it at once, a digit opens the number entry in place of the number and
-// arrows (OK applies the number typed, clamped to the row's range; BACK, or
-// the focus leaving the row, keeps the old value). OK itself does nothing.
-class MaxVolSeptupItem : public MenuSystem::AdjustItemArrowSelect {
-    KIT_CLASS(MediaPlayer, MaxVolSeptupItem, MenuSystem::AdjustItemArrowSelect)
+// The maximum controller volume as a menu row: a volume row whose number
+// entry is the one above. OK itself does nothing.
+class MaxVolSeptupItem : public MenuSystem::VolumeSetItem {
+    KIT_CLASS(MediaPlayer, MaxVolSeptupItem, MenuSystem::VolumeSetItem)
 public:
     MaxVolSeptupItem();
 
     Kit::XObject* HandleEvent(Core::Event* event) override;
-    void HandleFocus(bool focused) override;
-
-    bool OnGetIsNumberEdit() { return IsNumberEdit; }
-    // Shows the entry (edit) or the number and arrows, with the help of the
-    // mode, and signals OnNumberEditChanged.
-    void OnSetIsNumberEdit(bool edit);
-    Kit::SlotValue OnGetOnNumberEditChanged() { return OnNumberEditChanged.Value(); }
-    void OnSetOnNumberEditChanged(Kit::SlotValue slot) { OnNumberEditChanged = slot; }
-
-    void DoNumberChanged(Kit::XObject* sender);
-    void DoCancelChange(Kit::XObject* sender);
-    void DoResetTimeout(Kit::XObject* sender);
-
-    bool IsNumberEdit = false;
-    Kit::Ref<MaxVolNumInput> NumberEdit {this, Kit::New<MaxVolNumInput>()};
-    Kit::Slot OnNumberEditChanged {this};
 };
 
 // "Media Renderer Setup": the installation walk, the renderer switch, the

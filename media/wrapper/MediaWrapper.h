@@ -88,9 +88,6 @@ public:
     int16_t OnGetMediaFilter() { return MediaFilter; }
     void OnSetMediaFilter(int16_t filter) { MediaFilter = filter; }
     void SetThumbnailSize(int32_t width, int32_t height);
-    void SetDisplaySizeMode() {}
-    void DispatchEvent() {}
-    void GetRegisteredServerList() {}
     Graphics::Canvas* GetDecodedPicture();
 
     // ---- Playback and playlists (MediaWrapperPlayback.cpp)

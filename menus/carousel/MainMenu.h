@@ -61,10 +61,6 @@ public:
     void EndMoveItemsPosSlot(Kit::XObject* sender);
     void DefineItemShiftEnd(int32_t itemIndex, int32_t position);
 
-    // Empty.
-    void Init() {}
-    void FakeInit() {}
-
     MainMenuItem* Item(int32_t index) { return Items.At(index); }
     SecondaryMenu* OnGetOpenSecondaryMenu();
     int32_t OnGetShowTriggerIndex() { return ShowTriggerIndex_; }

@@ -44,12 +44,6 @@ public:
     void EndMoveItemsPosSlot(Kit::XObject* sender);
     void DefineItemShiftEnd(int32_t itemIndex, int32_t position);
 
-    // Empty.
-    void Init() {}
-    void FakeInit() {}
-    // The fans have no picture of their own.
-    Resources::Bitmap* GetBitmap() { return nullptr; }
-
     SecondaryMenuItem* Item(int32_t index) { return Items.At(index); }
     Kit::RefList<SecondaryMenuItem> Items {this};
 

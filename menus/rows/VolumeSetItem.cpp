@@ -9,6 +9,10 @@
 namespace MenuSystem {
 
 VolumeSetItem::VolumeSetItem()
+    : VolumeSetItem([]() -> RuziRiv::NumberInput* { return Kit::New<RuziRiv::NumberInput>(); })
+{}
+
+VolumeSetItem::VolumeSetItem(EntryMaker makeEntry) : NumberEdit(this, makeEntry())
 {
     NumberEdit->OnSetBounds({245, 0, 490, 25});
     NumberEdit->OnSetVisible(false);

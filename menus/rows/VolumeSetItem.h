@@ -28,8 +28,14 @@ public:
     void DoResetTimeout(Kit::XObject* sender);
 
     bool IsNumberEdit = false;
-    Kit::Ref<RuziRiv::NumberInput> NumberEdit {this, Kit::New<RuziRiv::NumberInput>()};
+    Kit::Ref<RuziRiv::NumberInput> NumberEdit;
     Kit::Slot OnIsEditChanged {this};
+
+protected:
+    // For rows whose number entry answers some keys its own way: `makeEntry`
+    // makes it once the row itself is made.
+    using EntryMaker = RuziRiv::NumberInput* (*)();
+    explicit VolumeSetItem(EntryMaker makeEntry);
 };
 
 }  // namespace MenuSystem

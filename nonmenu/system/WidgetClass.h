@@ -54,8 +54,6 @@ public:
     virtual void EnterNextState();
     // Closes, then returns to the menus (IsShortcut) or opens PrevState.
     virtual void EnterPrevState();
-    // A hook for subclasses; does nothing.
-    virtual void FakeInit() {}
     // Closes this widget only; subclasses use it as the target of exit slots.
     void Exit(Kit::XObject* sender = nullptr);
 

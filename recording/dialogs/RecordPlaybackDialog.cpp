@@ -16,12 +16,12 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/views/Align.h"
+#include "nonmenu/notice/VolumeNotice.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "recording/dialogs/RecordShowInfo.h"
-#include "recording/dialogs/VolumeNotice.h"
 #include "recording/playback/PlaybackTexts.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
@@ -428,17 +428,17 @@ void RecordPlaybackDialog::PlayFocused(int32_t startMs)
 
 void RecordPlaybackDialog::UpdateVolume(int32_t key)
 {
-    VolumeNotice::Step(*VolumeText, key);
+    NonMenuSystem::VolumeNotice::Step(*VolumeText, key);
 }
 
 void RecordPlaybackDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void RecordPlaybackDialog::ToggleMute()
 {
-    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 void RecordPlaybackDialog::UpdateProgramTitle()

@@ -11,11 +11,11 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Rectangle.h"
 #include "nonmenu/datetime/MonthNames.h"
+#include "nonmenu/notice/VolumeNotice.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "recording/dialogs/RecordTexts.h"
-#include "recording/dialogs/VolumeNotice.h"
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -232,17 +232,17 @@ void RecordedShowsDialog::UpdateEPGInfo(Kit::XObject*)
 
 void RecordedShowsDialog::UpdateVolume(int32_t keyCode)
 {
-    VolumeNotice::Step(*VolumeText, keyCode);
+    NonMenuSystem::VolumeNotice::Step(*VolumeText, keyCode);
 }
 
 void RecordedShowsDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void RecordedShowsDialog::ToggleMute()
 {
-    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 Kit::XObject* RecordedShowsDialog::HandleEvent(Core::Event* event)

@@ -11,13 +11,13 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/datetime/MonthNames.h"
+#include "nonmenu/notice/VolumeNotice.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "recording/dialogs/Last3RecordShowsDialog.h"
 #include "recording/dialogs/ScheduleTexts.h"
 #include "recording/dialogs/ScheduledRecordInfo.h"
-#include "recording/dialogs/VolumeNotice.h"
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -351,17 +351,17 @@ void ScheduledRecordDialog::ToggleInfoPane()
 
 void ScheduledRecordDialog::UpdateVolume(int32_t keyCode)
 {
-    VolumeNotice::Step(*VolumeText, keyCode);
+    NonMenuSystem::VolumeNotice::Step(*VolumeText, keyCode);
 }
 
 void ScheduledRecordDialog::ClearVolume(Kit::XObject*)
 {
-    VolumeNotice::Hide(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::Hide(*VolumeText, *VolumeTimer);
 }
 
 void ScheduledRecordDialog::ToggleMute()
 {
-    VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
+    NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
 Kit::XObject* ScheduledRecordDialog::HandleEvent(Core::Event* event)

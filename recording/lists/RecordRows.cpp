@@ -88,6 +88,17 @@ Resources::Bitmap* RepeatIcon(int32_t timesType, Resources::Bitmap* current)
     return RepeatIcons[timesType - 1];
 }
 
+void SetUpWideRow(ListItem& row)
+{
+    row.OnSetBounds({0, 0, 890, 27});
+    row.Focused_Bitmap = &Bitmaps::MediaListButtonFocus;
+    row.Nonfocused_TextFont = Fonts::EPGListFont;
+    row.Focused_TextFont = Fonts::MediumFont;
+    row.OnSetTextAlignH(Views::AlignLeft);
+    row.Caption->OnSetAutoSize(false);
+    row.Caption->OnSetEllipsis(true);
+}
+
 void SetUpColumn(ListItem& row, Views::Text& column)
 {
     column.OnSetFont(Fonts::EPGListFont);

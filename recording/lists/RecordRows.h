@@ -36,6 +36,10 @@ Resources::Bitmap* ScheduleStatusIcon(int32_t status);
 // The icon of a repeat type; `current` for a type outside 0 to 5 (0: none).
 Resources::Bitmap* RepeatIcon(int32_t timesType, Resources::Bitmap* current);
 
+// A row of the recorded and the scheduled list: 890 by 27, the media list's
+// focus bar, the list font (the medium font when focused), and a caption
+// left-aligned, of fixed size and cut with an ellipsis.
+void SetUpWideRow(ListItem& row);
 // A text column of a row: the list font, vertically centred, cut with an
 // ellipsis, added to the row.
 void SetUpColumn(ListItem& row, Views::Text& column);

@@ -141,14 +141,8 @@ Kit::XObject* ScheduleRowItem::SetData(Kit::XObject* data)
 
 ScheduledRecordListItem::ScheduledRecordListItem()
 {
-    OnSetBounds({0, 0, 890, 27});
-    Focused_Bitmap = &Bitmaps::MediaListButtonFocus;
-    Nonfocused_TextFont = Fonts::EPGListFont;
-    Focused_TextFont = Fonts::MediumFont;
-    OnSetTextAlignH(Views::AlignLeft);
-    Caption->OnSetAutoSize(false);
-    Caption->OnSetEllipsis(true);
     using namespace RecordRows;
+    SetUpWideRow(*this);
     SetUpIcon(*this, *TunerImage);
     SetUpColumn(*this, *ChannelNumberText);
     SetUpColumn(*this, *DateText);

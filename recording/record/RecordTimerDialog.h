@@ -122,9 +122,6 @@ private:
     void ShowTime();
     void ShowDuration();
     void ApplyIfNotApplied(Kit::XObject* sender);
-    // After the timer is stored: its schedule entry; false when the entry
-    // could not be made (the stored timer is then taken back).
-    bool WriteSchedule();
 
     bool Applied_ = false;
 };

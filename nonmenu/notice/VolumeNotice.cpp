@@ -1,23 +1,30 @@
-#include "recording/dialogs/VolumeNotice.h"
+#include "nonmenu/notice/VolumeNotice.h"
 
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Text.h"
-#include "recording/record/TimerSave.h"
 #include "resources/strings/Strings.h"
 
-namespace Record::VolumeNotice {
+namespace NonMenuSystem::VolumeNotice {
 
-void Step(Views::Text& line, int32_t keyCode)
+void Step(Views::Text& line, int32_t keyCode, Steps steps)
 {
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     int32_t volume = settings.OnGetVolume();
-    if (volume >= 1 && volume <= 99) {
-        volume += keyCode == Core::KEY_VOLUME_UP ? 1 : -1;
+    const bool up = keyCode == Core::KEY_VOLUME_UP;
+    if (steps == Steps::Within0To100) {
+        if (up && volume < 100)
+            ++volume;
+        else if (!up && volume > 0)
+            --volume;
+        settings.OnSetVolume(volume);
+    } else if (volume >= 1 && volume <= 99) {
+        volume += up ? 1 : -1;
         settings.OnSetVolume(volume);
     }
-    line.OnSetString(Text(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
+    line.OnSetString(OptionDatabase::TextOf(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
     line.OnSetVisible(true);
 }
 
@@ -35,10 +42,10 @@ void ToggleMute(Views::Text& line, Core::Timer& timer)
         settings.OnSetMute(0);
         return;
     }
-    line.OnSetString(Text(Strings::SID_MUTE_FULL));
+    line.OnSetString(OptionDatabase::TextOf(Strings::SID_MUTE_FULL));
     line.OnSetVisible(true);
     timer.Restart();
     settings.OnSetMute(1);
 }
 
-}  // namespace Record::VolumeNotice
+}  // namespace NonMenuSystem::VolumeNotice
