@@ -28,7 +28,7 @@ struct RowLook {
     int32_t Line;  // the place of the row, from the top
     bool Visible;
 };
-const RowLook Rows[BannerHDMIInfo::RowCount] = {
+const RowLook HdmiRows[BannerHDMIInfo::RowCount] = {
     {&Strings::SID_RESOLUTION, 0, true},    {&Strings::SID_VIDEO_SCAN_TYPE, 1, true},
     {&Strings::SID_FRAME_RATE, 2, true},    {&Strings::SID_ASPECT_RATIO, 3, true},
     {&Strings::SID_BIT_DEPTH, 4, true},     {&Strings::SID_COLOUR_SPACE, 5, false},
@@ -57,7 +57,7 @@ BannerHDMIInfo::BannerHDMIInfo()
     OnSetBounds(PanelBounds3D);
     WidgetOrigin = PanelOrigin3D;
     for (int32_t row = 0; row < RowCount; ++row) {
-        const int32_t top = RowsTop + Rows[row].Line * RowPitch;
+        const int32_t top = RowsTop + HdmiRows[row].Line * RowPitch;
         auto* label = Kit::New<Views::Text>();
         auto* value = Kit::New<Views::Text>();
         Labels.Set(row, label);
@@ -65,11 +65,11 @@ BannerHDMIInfo::BannerHDMIInfo()
         for (Views::Text* text : {label, value}) {
             text->OnSetFont(Fonts::MediumFont);
             text->OnSetColor(Colors::BannerBasicColor2);
-            text->OnSetVisible(Rows[row].Visible);
+            text->OnSetVisible(HdmiRows[row].Visible);
             Add(text);
         }
         label->OnSetBounds({LabelLeft, top, ValueLeft, top + RowHeight});
-        label->OnSetString(Text(*Rows[row].Label));
+        label->OnSetString(Text(*HdmiRows[row].Label));
         value->OnSetBounds({ValueLeft, top, PanelRight, top + RowHeight});
     }
 }
