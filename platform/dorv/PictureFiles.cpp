@@ -301,6 +301,9 @@ boolean ReadApp1(j_decompress_ptr info)
     return !reader.Damaged;
 }
 
+// The most a JPEG decode may hold at once.
+constexpr long JpegMemoryLimit = 48L * 1024 * 1024;
+
 // Reads a JPEG: the header always, the pixels when `fitted` is given.
 bool ReadJpeg(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge)
 {
@@ -311,6 +314,11 @@ bool ReadJpeg(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int 
     volatile bool ok = false;
     if (setjmp(reader->Jump) == 0) {
         jpeg_create_decompress(&reader->Info);
+        // A progressive picture keeps its coefficients for the whole image
+        // whatever size it is shown at (about 120 MB for 40 Mpx); one that
+        // would need more than this is refused, shown as unsupported, rather
+        // than taking the set's memory.
+        reader->Info.mem->max_memory_to_use = JpegMemoryLimit;
         jpeg_stdio_src(&reader->Info, file);
         ok = JpegHeader(*reader, info) && (!fitted || JpegPixels(*reader, boxWidth, boxHeight, enlarge, info, *fitted));
     }

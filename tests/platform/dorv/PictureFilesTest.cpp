@@ -115,6 +115,21 @@ TEST_F(PictureFilesTest, PicturesShrinkIntoTheirBoxAndGrowOnlyWhenAsked)
     }
 }
 
+// A progressive JPEG holds its coefficients for the whole picture whatever
+// size it is shown at; an 18 Mpx one would need more than a decode may
+// hold, so it is refused, while the same picture stored baseline is shown.
+TEST_F(PictureFilesTest, AProgressivePictureTooLargeToHoldIsRefused)
+{
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        PictureInfo info;
+        Picture fitted;
+        const std::string path = Write("huge.jpg", JpegPicture(6000, 3000, Red, Blue, {}, progressive));
+        EXPECT_EQ(Dorv::DecodeFitted(path, 160, 120, true, info, fitted), !progressive);
+        EXPECT_EQ(fitted.Argb.empty(), progressive);
+    }
+}
+
 TEST_F(PictureFilesTest, HostileFilesAreRefusedOrReadWithoutHarm)
 {
     // The pictures whose pixels are sound are shown, whatever their EXIF
