@@ -86,8 +86,8 @@ Kit::XObject* InputItem::SetData(Kit::XObject* data)
     CecLogicalAddress = courier->CecLogicalAddress;
     OnSetIsDisabled(courier->IsDisabled);
     OnSetLabelText(courier->LabelText);
+    // Lays the row out for its new icon, name and label.
     OnSetSourceType(courier->SourceType);
-    Refresh();
     return taken;
 }
 

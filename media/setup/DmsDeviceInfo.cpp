@@ -78,9 +78,4 @@ void DmsDeviceInfo::Initialize(Primitives::KeyRoutingParameter* parameter)
     IpValue->OnSetVisible(server != nullptr);
 }
 
-void DmsDeviceInfo::Refresh()
-{
-    MediaPlayerDialogTemplate::Refresh();
-}
-
 }  // namespace MediaPlayer

@@ -14,10 +14,9 @@ public:
 
     DmsDeviceInfo();
 
-    // Reads the current medium's record from the media service.
+    // Reads the current medium's record from the media service and shows
+    // "Back" on the help bar.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    // Also shows "Back" on the help bar.
-    void Refresh() override;
 
     Kit::Ref<RuziRiv::Button> NameLabel {this, Kit::New<RuziRiv::Button>()};
     Kit::Ref<RuziRiv::Button> IpLabel {this, Kit::New<RuziRiv::Button>()};
