@@ -272,11 +272,11 @@ TEST_F(PhotoViewerTest, TheSlideShowBannerDescribesThePictureOnScreen)
     ASSERT_NE(sizeOf(1), sizeOf(2));
     Key(Core::KEY_OK);
     Step(1000);
-    ASSERT_TRUE(Near(OnScreen(viewer), Red)) << "the next picture waits out the 5 s interval";
+    ASSERT_TRUE(Near(OnScreen(viewer), PhotoRed)) << "the next picture waits out the 5 s interval";
     EXPECT_EQ(viewer->Banner->ResolutionText->OnGetString(), Kit::String("Resolution: 640 X 480"));
     EXPECT_EQ(viewer->Banner->FileSizeText->OnGetString(), sizeOf(1));
     Step(4500);
-    ASSERT_TRUE(Near(OnScreen(viewer), Green));
+    ASSERT_TRUE(Near(OnScreen(viewer), PhotoGreen));
     EXPECT_EQ(viewer->Banner->ResolutionText->OnGetString(), Kit::String("Resolution: 800 X 600"));
     EXPECT_EQ(viewer->Banner->FileSizeText->OnGetString(), sizeOf(2));
 }

@@ -6,6 +6,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "nonmenu/system/NonMenuSystemServices.h"
 
 #include <algorithm>
 
@@ -18,6 +19,9 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
+        // The facade reaches the non-menu system through the services the
+        // root binds at start-up; this test has no root start-up of its own.
+        OldServices_ = SubSystem::BindNonMenuServices(&NonMenuSystem::TheServices());
         Turn([&] {
             NonMenu = Kit::New<NonMenuSystem::NonMenuSystem>();
             NonMenu->Initialize(Kit::New<Primitives::KeyRoutingParameter>(Root.Get()));
@@ -30,6 +34,7 @@ protected:
         MainApp::WidgetManager.Get()->CloseLayers(-1);
         NonMenu->Close();
         NonMenu = nullptr;
+        SubSystem::BindNonMenuServices(OldServices_);
         Fixture::TearDown();
     }
 
@@ -41,6 +46,7 @@ protected:
     }
 
     Kit::Pin<NonMenuSystem::NonMenuSystem> NonMenu;
+    SubSystem::NonMenuServices* OldServices_ = nullptr;
 };
 
 TEST_F(ScreenSaverTimerTest, TheScreenSaverOpensOnceWhenTheCountReachesZero)
