@@ -14,12 +14,14 @@ endfunction()
 # tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL] [THREADS]
 #           [RUNS_PROGRAM] [EXPORTS]): the tests of one area of the tree.
 #
-# The files are compiled as one object library <name> (in batches, see
-# TVUI_UNITY), so target_include_directories and the like take <name>. The
-# object libraries of a folder of tests/ that link the same libraries share one
-# test program, tests_<folder>[_<variant>], made by tvui_test_programs() at the
-# end of tests/CMakeLists.txt: a hundred-odd programs would each be linked and
-# loaded again for nothing.
+# <name> is an interface library that carries what the files need (the
+# product or LIBS, the test support, GoogleTest), so target_link_libraries,
+# target_compile_definitions and the like take <name> with INTERFACE. The
+# files of a folder of tests/ that link the same libraries share one test
+# program, tests_<folder>[_<variant>], made by tvui_test_programs() at the end
+# of tests/CMakeLists.txt, and are compiled there a batch at a time (see
+# TVUI_UNITY): each file of a test instantiates much the same GoogleTest,
+# standard library and test-support code, which a batch makes once.
 #
 # CTest runs <name> as one test: the program with a filter that selects the
 # suites of <name>'s files, so a test starts one process and not one per case.
@@ -43,16 +45,17 @@ function(tvui_test name)
   if(NOT T_LIBS OR "tvproduct" IN_LIST T_LIBS)
     set(product TRUE)
   endif()
-  add_library(${name} OBJECT ${T_UNPARSED_ARGUMENTS})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TVUI_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  add_library(${name} INTERFACE)
   if(product)
-    target_link_libraries(${name} PUBLIC tvproduct)
+    target_link_libraries(${name} INTERFACE tvproduct)
   endif()
-  target_link_libraries(${name} PUBLIC ${libs} test_support GTest::gtest GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  if(product AND NOT name STREQUAL tests_pch)
-    target_precompile_headers(${name} REUSE_FROM tests_pch)
-  endif()
+  target_link_libraries(${name} INTERFACE ${libs} test_support GTest::gtest GTest::gmock)
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  set(files "")
+  foreach(file ${T_UNPARSED_ARGUMENTS})
+    get_filename_component(path ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND files ${path})
+  endforeach()
 
   # The program: one per folder of tests/ and set of libraries and flags.
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -67,6 +70,10 @@ function(tvui_test name)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY TVUI_TEST_PROGRAMS ${program})
   set_property(GLOBAL APPEND PROPERTY TVUI_TEST_PARTS_${program} ${name})
+  set_property(GLOBAL APPEND PROPERTY TVUI_TEST_FILES_${program} ${files})
+  if(product)
+    set_property(GLOBAL PROPERTY TVUI_TEST_PRODUCT_${program} TRUE)
+  endif()
   if(T_EXPORTS)
     set_property(GLOBAL PROPERTY TVUI_TEST_EXPORTS_${program} TRUE)
   endif()
@@ -74,13 +81,12 @@ function(tvui_test name)
     set_property(GLOBAL PROPERTY TVUI_TEST_RUNS_PROGRAM_${program} TRUE)
   endif()
   if(NOT product)
-    target_link_libraries(${name} PUBLIC Threads::Threads)
+    target_link_libraries(${name} INTERFACE Threads::Threads)
   endif()
 
   # The suites of the files, for the filter that selects them in the program.
   set(suites "")
-  foreach(file ${T_UNPARSED_ARGUMENTS})
-    get_filename_component(path ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(path ${files})
     file(STRINGS ${path} lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)\\([ \t]*[A-Za-z0-9_]+")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*[A-Z_]+\\([ \t]*([A-Za-z0-9_]+).*" "\\1" suite "${line}")
@@ -129,7 +135,13 @@ function(tvui_test_programs)
     get_property(parts GLOBAL PROPERTY TVUI_TEST_PARTS_${program})
     get_property(exports GLOBAL PROPERTY TVUI_TEST_EXPORTS_${program})
     get_property(runs_program GLOBAL PROPERTY TVUI_TEST_RUNS_PROGRAM_${program})
-    add_executable(${program})
+    get_property(files GLOBAL PROPERTY TVUI_TEST_FILES_${program})
+    get_property(product GLOBAL PROPERTY TVUI_TEST_PRODUCT_${program})
+    add_executable(${program} ${files})
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ${TVUI_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+    if(product)
+      target_precompile_headers(${program} REUSE_FROM tests_pch)
+    endif()
     target_link_libraries(${program} PRIVATE ${parts} GTest::gtest_main)
     if(exports)
       set_target_properties(${program} PROPERTIES ENABLE_EXPORTS ON)

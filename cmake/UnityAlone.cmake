@@ -1,9 +1,14 @@
-# The library files are compiled a batch at a time (see TVUI_UNITY). The files
-# listed in cmake/UnityAlone.txt define a name in their anonymous namespace
-# that another file of the same library also defines, so each compiles on its
-# own; a file leaves the list once its names are its own.
+# The library and test files are compiled a batch at a time (see TVUI_UNITY).
+# The files listed in cmake/UnityAlone.txt define a name in their anonymous
+# namespace that another file of the same library or test program also
+# defines, so each compiles on its own; a file leaves the list once its names
+# are its own.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt _tvui_alone REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt)
 foreach(_file ${_tvui_alone})
+  if(_file MATCHES "^tests/")
+    continue() # tests/CMakeLists.txt marks those of the test programs
+  endif()
   get_filename_component(_folder ${PROJECT_SOURCE_DIR}/${_file} DIRECTORY)
   tvui_layer_library(_library ${_folder})
   set_source_files_properties(${PROJECT_SOURCE_DIR}/${_file} TARGET_DIRECTORY ${_library}
