@@ -2,21 +2,12 @@
 
 #include "channels/tuning/AutoTuningDialog.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "kit/runtime/ClassRegistry.h"
 #include "resources/strings/Strings.h"
-#include "resources/winids/WinIDs.h"
 
 namespace Channels {
 
-AutoTuningConfirmDialog::AutoTuningConfirmDialog()
+AutoTuningConfirmDialog::AutoTuningConfirmDialog() : ScanConfirmDialog(&AutoTuningDialog::ClassOf())
 {
-    OnSetBounds({0, 0, 420, 250});
-    OnSetWinID(WinIDs::WIN_ID_AutoTuningConfirmDialog);
-    // The channel menu belongs to the menu subsystem, found by its name.
-    OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
-    OnSetNextState(&AutoTuningDialog::ClassOf());
-    OnSetIsShortcut(true);
-    Warning->OnSetBounds({53, 81, 370, 130});
     OnSetConfirmType(1);
 }
 

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
-#include "nonmenu/system/ConfirmOneOptionDialog.h"
+#include "channels/tuning/ScanDialog.h"
 
 namespace Channels {
 
 // The question before an automatic channel scan: the warning that the
 // channels found before will be lost and "Start Scan", which opens the scan.
-// EXIT leaves without scanning; BACK returns to the channel menu.
-class AutoTuningConfirmDialog : public NonMenuSystem::ConfirmOneOptionDialog {
-    KIT_CLASS(Channels, AutoTuningConfirmDialog, NonMenuSystem::ConfirmOneOptionDialog)
+class AutoTuningConfirmDialog : public ScanConfirmDialog {
+    KIT_CLASS(Channels, AutoTuningConfirmDialog, ScanConfirmDialog)
 public:
     AutoTuningConfirmDialog();
 

@@ -4,73 +4,21 @@
 #include "channels/tuning/AutoTuningErrorDialog.h"
 #include "channels/tuning/ScanChoice.h"
 
-#include <string>
-
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
-#include "nonmenu/system/NonMenuConstants.h"
-#include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
-#include "resources/winids/WinIDs.h"
 
 namespace Channels {
 
-namespace {
-
-Kit::String Decimal(int64_t value)
-{
-    return Kit::String(std::to_string(value).c_str());
-}
-
-}  // namespace
-
 AutoTuningDialog::AutoTuningDialog()
-{
-    OnSetBounds({0, 0, 596, 210});
-    OnSetFrameWidth(0);
-    OnSetWinID(WinIDs::WIN_ID_AutoTuningDialog);
-    OnSetCaption(OptionDatabase::TextOf(&Strings::SID_AUTO_TUNING_ANT));
-    OnTimeOut = Kit::SlotValue {};
-    ProgressLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_PROGRESS));
-    FoundLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_FOUND));
-    ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": ");
-    WaitingText->OnSetString(OptionDatabase::TextOf(&Strings::SID_WAITING));
-    WaitingText->OnSetFont(Fonts::MediumFont);
-    WaitingText->OnSetAlignH(Views::AlignCenter);
-    WaitingText->OnSetAlignV(Views::AlignMiddle);
-    WaitingText->OnSetBounds({211, 100, 368, 124});
-    Rows().SetUp();
-    ProgressRow->OnSetVisible(false);
-    ChannelRow->OnSetVisible(false);
-    Separator->OnSetVisible(false);
-    for (Core::View* view :
-         std::initializer_list<Core::View*> {ProgressLabel, FoundLabel, ProgressRow, ChannelRow, Separator, PercentText,
-                                             ProgressBar, FoundText, ChannelText, WaitingText})
-        Add(view);
-    AutoTuningDialog::Refresh();
-}
+    : ScanProgressDialog(OptionDatabase::TextOf(&Strings::SID_FOUND), {211, 100, 368, 124})
+{}
 
-ScanProgressRows AutoTuningDialog::Rows()
+void AutoTuningDialog::PrepareScan()
 {
-    return {ProgressLabel, FoundLabel,  ProgressRow, ChannelRow, Separator,
-            PercentText,   ProgressBar, FoundText,   ChannelText};
-}
-
-void AutoTuningDialog::Refresh()
-{
-    ChannelsDialogClass::Refresh();
-    Rows().Layout(OnGetSize(), FrameWidth, Divider->OnGetBounds().Bottom);
-}
-
-void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
-{
-    ChannelsDialogClass::Initialize(parameter);
-    if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->UpdateHelp(::NonMenuSystem::HelpExit, OptionDatabase::TextOf(&Strings::SID_STOP));
-    ShowWaiting(true);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     if (IsInitialSetup) {
         // The setup page that embeds the dialog has handed it the viewer's
@@ -82,16 +30,6 @@ void AutoTuningDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         }
     }
     settings->SetNewPicturePreset(1);
-    SetScanCaption();
-    Kit::IdleSignal(Kit::SlotOf(this, &AutoTuningDialog::StartScanProgress), this);
-}
-
-void AutoTuningDialog::SetScanCaption()
-{
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
-                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
-    OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
 }
 
 void AutoTuningDialog::ShowTuner(int32_t position)
@@ -100,13 +38,6 @@ void AutoTuningDialog::ShowTuner(int32_t position)
     const int32_t source = settings->GetSourceId(position);
     if (settings->GetCurrentSource(0) != source)
         settings->SetSource(0, source);
-}
-
-void AutoTuningDialog::ShowWaiting(bool on)
-{
-    WaitingText->OnSetVisible(on);
-    for (Core::View* view : std::initializer_list<Core::View*> {FoundText, ProgressBar, ChannelText, PercentText})
-        view->OnSetVisible(!on);
 }
 
 void AutoTuningDialog::StartScanProgress(Kit::XObject*)
@@ -132,8 +63,10 @@ void AutoTuningDialog::AbortScan()
     MainApp::Wrapper.Get()->AbortChannelScan();
 }
 
-void AutoTuningDialog::CountProgress(Core::Event* event)
+bool AutoTuningDialog::TakeProgress(Core::Event* event)
 {
+    if (!Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event))
+        return false;
     auto* progress = Kit::Cast<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     const bool skipped =
@@ -142,42 +75,32 @@ void AutoTuningDialog::CountProgress(Core::Event* event)
     if (!skipped)
         (SecondPass ? SecondFoundCount : FoundCount) += count;
     const int32_t found = SecondPass ? SecondFoundCount : FoundCount;
-    FoundText->OnSetString(Decimal(static_cast<uint32_t>(found)));
+    CountText->OnSetString(Decimal(static_cast<uint32_t>(found)));
     ChannelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_CHANNEL) + ": " + Decimal(progress->ScanChannel));
-    Rows().ShowPercent(progress->ScanWord2);
+    ShowPercent(progress->ScanWord2);
+    return true;
 }
 
-Kit::XObject* AutoTuningDialog::HandleEvent(Core::Event* event)
+bool AutoTuningDialog::IsAbortKey(Core::Event* event, uint16_t code)
 {
-    if (auto* key = Kit::Cast<Core::KeyEvent>(event)) {
-        uint16_t code = key->Code;
-        auto* panel = Kit::Cast<Events::VELK_EVENT_KEY>(event);
-        if (panel && panel->FromFrontPanel == 1 && (code == Core::KEY_BACK || code == Core::KEY_MENU))
-            code = Core::KEY_ESCAPE;
-        if (key->Down && (code == Core::KEY_ESCAPE || code == Core::KEY_EXIT))
-            AbortScan();
-        return this;
-    }
-    if (Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event)) {
-        CountProgress(event);
-        return this;
-    }
-    if (Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_ABORTED>(event) ||
-        Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_COMPLETE>(event)) {
-        ProgressBar->OnSetValue(100);
-        if (IsInitialSetup && ScanBothTuners && !SecondPass)
-            StartSecondPass();
-        else
-            StopScan();
-        return this;
-    }
-    if (Kit::IsExactly<Events::VELK_EVENT_RATING_REGION_UPDATED>(event))
-        return nullptr;
-    if (Kit::IsExactly<Events::VELK_EVENT_STANDBY>(event)) {
-        AbortScan();
-        return nullptr;
-    }
-    return this;
+    auto* panel = Kit::Cast<Events::VELK_EVENT_KEY>(event);
+    if (panel && panel->FromFrontPanel == 1 && (code == Core::KEY_BACK || code == Core::KEY_MENU))
+        code = Core::KEY_ESCAPE;
+    return ScanProgressDialog::IsAbortKey(event, code);
+}
+
+bool AutoTuningDialog::IsScanEnd(Core::Event* event)
+{
+    return Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_ABORTED>(event) ||
+           Kit::IsExactly<Events::VELK_EVENT_FULL_SCAN_COMPLETE>(event);
+}
+
+void AutoTuningDialog::ScanEnded()
+{
+    if (IsInitialSetup && ScanBothTuners && !SecondPass)
+        StartSecondPass();
+    else
+        StopScan();
 }
 
 void AutoTuningDialog::StartSecondPass()
@@ -187,7 +110,7 @@ void AutoTuningDialog::StartSecondPass()
     ShowWaiting(true);
     SecondPass = true;
     SecondFoundCount = 0;
-    FoundText->OnSetString("0");
+    CountText->OnSetString("0");
     ProgressBar->OnSetValue(0);
     RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
     ShowTuner(1);
@@ -197,7 +120,7 @@ void AutoTuningDialog::StartSecondPass()
     const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
                                                                                        : &Strings::SID_AUTO_TUNING_ANT);
     OnSetCaption(medium + " - Tuner2");
-    Kit::IdleSignal(Kit::SlotOf(this, &AutoTuningDialog::StartScanProgress), this);
+    Kit::IdleSignal(Kit::SlotOf(this, &ScanProgressDialog::StartScanProgress), this);
 }
 
 void AutoTuningDialog::EndScan()
@@ -243,7 +166,7 @@ void AutoTuningDialog::Close()
         EndScan();
     }
     Closed_ = true;
-    ChannelsDialogClass::Close();
+    ScanProgressDialog::Close();
 }
 
 }  // namespace Channels

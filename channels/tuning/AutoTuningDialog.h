@@ -2,11 +2,7 @@
 
 #include <cstdint>
 
-#include "channels/tuning/ChannelsDialogClass.h"
-#include "channels/tuning/ScanProgressRows.h"
-#include "facade/ruziriv/Progress.h"
-#include "kit/views/Rectangle.h"
-#include "kit/views/Text.h"
+#include "channels/tuning/ScanDialog.h"
 
 namespace Channels {
 
@@ -24,19 +20,11 @@ namespace Channels {
 // and power-off timers; closing the dialog in the middle of a scan (a
 // clear-all, a standby) aborts the scan and leaves the section, so the
 // timers never stay held.
-class AutoTuningDialog : public ChannelsDialogClass {
-    KIT_CLASS(Channels, AutoTuningDialog, ChannelsDialogClass)
+class AutoTuningDialog : public ScanProgressDialog {
+    KIT_CLASS(Channels, AutoTuningDialog, ScanProgressDialog)
 public:
     AutoTuningDialog();
 
-    // Help, the waiting text, the tuner and medium of a setup scan, the
-    // caption; then the scan starts at the next idle moment.
-    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    // Keys: EXIT and ESCAPE (and the front panel's BACK and MENU) abort,
-    // every other key-down is swallowed. Scan progress and its end are
-    // handled; standby aborts and passes on.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
-    void Refresh() override;
     // Aborts a scan still running (and leaves the critical section), then
     // closes.
     void Close() override;
@@ -44,41 +32,35 @@ public:
     bool OnGetIsInitialSetup() { return IsInitialSetup; }
     void OnSetIsInitialSetup(bool value) { IsInitialSetup = value; }
 
-    // The waiting text instead of the progress rows, or the reverse.
-    void ShowWaiting(bool on);
-    // Starts the scan; a scan that cannot start stops at once.
-    void StartScanProgress(Kit::XObject* sender = nullptr);
-    void AbortScan();
-    void StopScan();
+    void StartScanProgress(Kit::XObject* sender = nullptr) override;
+    void AbortScan() override;
+    void StopScan() override;
 
     bool ScanBothTuners = false;
     bool IsInitialSetup = false;
-    Kit::Ref<Views::Text> ProgressLabel {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> FoundLabel {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Rectangle> ProgressRow {this, Kit::New<Views::Rectangle>()};
-    Kit::Ref<Views::Rectangle> ChannelRow {this, Kit::New<Views::Rectangle>()};
-    Kit::Ref<Views::Rectangle> Separator {this, Kit::New<Views::Rectangle>()};
-    Kit::Ref<Views::Text> PercentText {this, Kit::New<Views::Text>()};
-    Kit::Ref<RuziRiv::ProgressZorn> ProgressBar {this, Kit::New<RuziRiv::ProgressZorn>()};
-    Kit::Ref<Views::Text> FoundText {this, Kit::New<Views::Text>()};
-    Kit::Ref<Views::Text> ChannelText {this, Kit::New<Views::Text>()};
     int32_t FoundCount = 0;
     Kit::Slot OnStop {this};
-    Kit::Ref<Views::Text> WaitingText {this, Kit::New<Views::Text>()};
     int32_t Tuner1Medium = 0;
     int32_t Tuner2Medium = 0;
     bool SecondPass = false;
     int32_t SecondFoundCount = 0;
 
+protected:
+    // A setup scan of both tuners shows tuner 1 on its medium; the picture
+    // preset for the scan.
+    void PrepareScan() override;
+    bool TakeProgress(Core::Event* event) override;
+    bool IsScanEnd(Core::Event* event) override;
+    // The first pass of a setup scan of both tuners goes on to the second.
+    void ScanEnded() override;
+    // The front panel's BACK and MENU abort as ESCAPE does.
+    bool IsAbortKey(Core::Event* event, uint16_t code) override;
+
 private:
-    ScanProgressRows Rows();
-    void CountProgress(Core::Event* event);
     void StartSecondPass();
     // Shows source `position` of the middleware's list in the main window
     // when it shows another one.
     static void ShowTuner(int32_t position);
-    // The caption of the medium now set and of the tuner in the main window.
-    void SetScanCaption();
     // Leaves the critical section and locks 3-0 and 4-0 again under the
     // input lock.
     void EndScan();

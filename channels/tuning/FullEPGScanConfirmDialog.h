@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
-#include "nonmenu/system/ConfirmOneOptionDialog.h"
+#include "channels/tuning/ScanDialog.h"
 
 namespace Channels {
 
 // The question before the guide-data scan: the warning and "Start Scan",
-// which opens the scan. EXIT leaves without scanning; BACK returns to the
-// channel menu.
-class FullEPGScanConfirmDialog : public NonMenuSystem::ConfirmOneOptionDialog {
-    KIT_CLASS(Channels, FullEPGScanConfirmDialog, NonMenuSystem::ConfirmOneOptionDialog)
+// which opens the scan.
+class FullEPGScanConfirmDialog : public ScanConfirmDialog {
+    KIT_CLASS(Channels, FullEPGScanConfirmDialog, ScanConfirmDialog)
 public:
     FullEPGScanConfirmDialog();
 

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "channels/tuning/ChannelsDialogClass.h"
-#include "facade/ruziriv/Button.h"
-#include "kit/views/MultilineText.h"
+#include "channels/tuning/ScanDialog.h"
 
 namespace Channels {
 
-// The end of a guide-data scan that reported no channel: the no-signal
-// notice, "OK" back to the question and "Exit". LEFT and RIGHT move between
-// the buttons and wrap around.
-class FullEPGScanErrorDialog : public ChannelsDialogClass {
-    KIT_CLASS(Channels, FullEPGScanErrorDialog, ChannelsDialogClass)
+// The end of a guide-data scan that reported no channel: "OK" goes back to
+// the question, "Exit" clears the screen.
+class FullEPGScanErrorDialog : public ScanNoSignalDialog {
+    KIT_CLASS(Channels, FullEPGScanErrorDialog, ScanNoSignalDialog)
 public:
     FullEPGScanErrorDialog();
-
-    void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
-    void Refresh() override;
-
-    Kit::Ref<Views::MultilineText> Message {this, Kit::New<Views::MultilineText>()};
-    Kit::Ref<RuziRiv::Button> OkButton {this, Kit::New<RuziRiv::Button>()};
-    Kit::Ref<RuziRiv::Button> ExitButton {this, Kit::New<RuziRiv::Button>()};
 
 private:
     void EnterPrevStateSlot(Kit::XObject* sender);

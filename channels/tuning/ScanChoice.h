@@ -1,9 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
-#include "kit/forms/Form.h"
 #include "kit/runtime/Kit.h"
-#include "kit/views/MultilineText.h"
 
 namespace Channels {
 
@@ -14,15 +11,5 @@ struct ScanKinds {
     bool Digital;
 };
 ScanKinds ChosenScanKinds();
-
-// The no-signal notice of the scan error dialogs: the message and the "OK"
-// and "Exit" buttons, OK focused.
-void SetUpNoSignalPage(Views::MultilineText* message, RuziRiv::Button* ok, RuziRiv::Button* exit);
-
-// "Select,Enter,Back" in the menu language: the help of the error dialogs.
-Kit::String SelectEnterBackLabels();
-
-// LEFT and RIGHT between two buttons side by side, wrapping around.
-void MoveBetweenButtons(Forms::Form* form, bool right, Forms::Ctrl* left, Forms::Ctrl* rightButton);
 
 }  // namespace Channels

@@ -52,7 +52,7 @@ protected:
             Dialog->StartScanProgress();
         });
     }
-    std::string Found() { return Dialog->FoundText->OnGetString().ToUtf8(); }
+    std::string Found() { return Dialog->CountText->OnGetString().ToUtf8(); }
 
     Kit::Pin<Channels::AutoTuningDialog> Dialog;
     Kit::Pin<Channels::FullEPGScanDialog> Guide;
