@@ -6,7 +6,9 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperRecordingCalls.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/fonts/Fonts.h"
@@ -74,10 +76,10 @@ void FullEPGScanDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(::NonMenuSystem::HelpExit, OptionDatabase::TextOf(&Strings::SID_STOP));
     ShowWaiting(true);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
-                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
-    OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
+    const Kit::String medium = OptionDatabase::TextOf(settings.OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                      : &Strings::SID_AUTO_TUNING_ANT);
+    OnSetCaption(medium + (settings.GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
     Kit::IdleSignal(Kit::SlotOf(this, &FullEPGScanDialog::StartScanProgress), this);
 }
 
@@ -91,11 +93,12 @@ void FullEPGScanDialog::ShowWaiting(bool on)
 void FullEPGScanDialog::StartScanProgress(Kit::XObject*)
 {
     ShowWaiting(false);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t medium = settings->OnGetAntCableIn();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
+    const int32_t medium = settings.OnGetAntCableIn();
     const bool cable = medium == 1;
-    if (settings->StartEPGChannelScan(settings->GetCurrentTunerId(), medium, cable ? CableKind : AntennaKind,
-                                      cable ? CableLastChannel : AntennaLastChannel) != 0) {
+    if (settings.StartEPGChannelScan(RuziRiv::WrapperRecordingCalls::GetCurrentTunerId(), medium,
+                                     cable ? CableKind : AntennaKind,
+                                     cable ? CableLastChannel : AntennaLastChannel) != 0) {
         Kit::Trace("FullEPGScanDialog: the guide-data scan did not start");
         StopScan();
     }
@@ -103,7 +106,7 @@ void FullEPGScanDialog::StartScanProgress(Kit::XObject*)
 
 void FullEPGScanDialog::AbortScan()
 {
-    MainApp::Wrapper.Get()->AbortEPGChannelScan();
+    MainApp::Facade().AbortEPGChannelScan();
 }
 
 Kit::XObject* FullEPGScanDialog::HandleEvent(Core::Event* event)
