@@ -3,7 +3,8 @@
 #include "channels/channellists/ChannelLockItem.h"
 #include "channels/channellists/ChannelTable.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {
@@ -32,8 +33,8 @@ void ChannelLockList::DoChannelLock(Kit::XObject* sender)
     if (record) {
         row->OnSetIsLocked(!row->IsLocked);
         record->Locked = row->IsLocked ? 1 : 0;
-        MainApp::Wrapper.Get()->SetChannelLock(Kit::New<Structures::VirtualChannel>(record->Major, record->Minor),
-                                               row->IsLocked);
+        MainApp::Facade().SetChannelLock(Kit::New<Structures::VirtualChannel>(record->Major, record->Minor),
+                                         row->IsLocked);
     }
     Kit::Signal(FocusMove, this);
 }
@@ -47,7 +48,7 @@ void ChannelLockList::LockAllChannels(bool lock)
         if (RuziRiv::ChannelData* record = ChannelTable::Record(index))
             record->Locked = lock ? 1 : 0;
     // The channel {-1, -1} stands for every channel of the map.
-    MainApp::Wrapper.Get()->SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), lock);
+    MainApp::Facade().SetChannelLock(Kit::New<Structures::VirtualChannel>(-1, -1), lock);
     Reload();
 }
 

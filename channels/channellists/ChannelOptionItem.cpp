@@ -3,7 +3,8 @@
 #include "channels/channellists/ChannelRowLayout.h"
 #include "channels/channellists/ChannelTable.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/BannerBitmaps.h"
@@ -101,9 +102,9 @@ void ChannelOptionItem::EnableChannel()
     record->StatusFlag = IsEnabled ? 1 : 0;
     auto* channel = Kit::New<Structures::VirtualChannel>(record->Major, record->Minor);
     if (IsEnabled)
-        MainApp::Wrapper.Get()->AddChannelToRing(ChannelTable::ChannelRing, channel);
+        MainApp::Facade().AddChannelToRing(ChannelTable::ChannelRing, channel);
     else
-        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelTable::ChannelRing, channel);
+        MainApp::Facade().RemoveChannelFromRing(ChannelTable::ChannelRing, channel);
 }
 
 void ChannelOptionItem::OnSetIsDigital(bool value)

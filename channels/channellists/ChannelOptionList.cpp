@@ -6,7 +6,8 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {
@@ -57,8 +58,7 @@ void ChannelOptionList::HandleMessage(Structures::Message* message)
         return;
     record->Name = text->Value;
     row->OnSetChannelLabel(text->Value);
-    MainApp::Wrapper.Get()->SetChannelName(Kit::New<Structures::VirtualChannel>(record->Major, record->Minor),
-                                           text->Value);
+    MainApp::Facade().SetChannelName(Kit::New<Structures::VirtualChannel>(record->Major, record->Minor), text->Value);
 }
 
 void ChannelOptionList::InitializeItems()
@@ -73,7 +73,7 @@ int32_t ChannelOptionList::GetFocusItemIndex()
     ListDataSource* source = OnGetDataSource();
     if (!source || !ChannelTable::HasChannels())
         return 0;
-    Structures::VirtualChannel* current = MainApp::Wrapper.Get()->GetCurrentChannel();
+    Structures::VirtualChannel* current = MainApp::Facade().GetCurrentChannel();
     for (int32_t index = 0; index < source->Num; ++index) {
         const RuziRiv::ChannelData* record = ChannelTable::Record(index);
         if (record && current && record->Major == current->Major && record->Minor == current->Minor)
@@ -120,9 +120,9 @@ void ChannelOptionList::EnableAllChannels(bool enable)
     // The channel {-1, -1} stands for every channel of the map.
     auto* every = Kit::New<Structures::VirtualChannel>(-1, -1);
     if (enable)
-        MainApp::Wrapper.Get()->AddChannelToRing(ChannelTable::ChannelRing, every);
+        MainApp::Facade().AddChannelToRing(ChannelTable::ChannelRing, every);
     else
-        MainApp::Wrapper.Get()->RemoveChannelFromRing(ChannelTable::ChannelRing, every);
+        MainApp::Facade().RemoveChannelFromRing(ChannelTable::ChannelRing, every);
     Reload();
 }
 

@@ -1,6 +1,7 @@
 #include "channels/guide/MiniGuideForm.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/fonts/Fonts.h"
 
@@ -41,7 +42,7 @@ void MiniGuideForm::OnSetAnimating(bool value)
     if (value == Animating)
         return;
     Animating = value;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     if (value)
         settings.StartAnimation();
     else

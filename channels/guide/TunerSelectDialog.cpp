@@ -1,6 +1,7 @@
 #include "channels/guide/TunerSelectDialog.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -44,7 +45,7 @@ TunerSelectDialog::TunerSelectDialog()
 void TunerSelectDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
-    const bool first = MainApp::Wrapper.Get()->GetCurrentSource(0) == 0;
+    const bool first = MainApp::Facade().GetCurrentSource(0) == 0;
     OnSetFocus(first ? Tuner1Button.Get() : Tuner2Button.Get());
 }
 
@@ -73,7 +74,7 @@ Kit::XObject* TunerSelectDialog::HandleEvent(Core::Event* event)
 void TunerSelectDialog::ValueChangedSlot(Kit::XObject* sender)
 {
     if (FullEPGDialog* guide = GuideDialog)
-        guide->ChosenSource = MainApp::Wrapper.Get()->GetSourceId(sender == Tuner2Button.Get() ? 1 : 0);
+        guide->ChosenSource = MainApp::Facade().GetSourceId(sender == Tuner2Button.Get() ? 1 : 0);
     Close();
     Kit::Signal(OnValueChanged, this);
 }

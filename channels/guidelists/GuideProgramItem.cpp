@@ -3,7 +3,8 @@
 #include <array>
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperScheduleCalls.h"
 #include "facade/utility/WrapperUtility.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/fonts/Fonts.h"
@@ -158,7 +159,7 @@ void GuideProgramItem::FillProgram(EPGProgramListCourier* courier, Structures::E
     courier->Duration = program->Duration;
     courier->RecordType = 0;
     RuziRiv::ScheduledRecordData* status =
-        MainApp::Wrapper.Get()->GetEPGProgramStatus(tuner, map, major, minor, program->Start);
+        MainApp::ScheduleCalls().GetEPGProgramStatus(tuner, map, major, minor, program->Start);
     if (!status)
         return;
     courier->TimerId = status->TimerId;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "channels/guidelists/EPGProgramList.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
-#include "facade/ruziriv/Settings.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/OptionList.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -13,8 +13,6 @@
 namespace ListForm {
 
 namespace {
-
-using MainApp::Settings;
 
 constexpr int32_t TimeLeft = 12;
 constexpr int32_t TitleLeft = 100;
@@ -74,7 +72,7 @@ void MiniGuideList::Refresh()
 
 int32_t MiniGuideList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    Kit::Pin<Structures::VirtualChannel> channel = Settings().GetCurrentChannel();
+    Kit::Pin<Structures::VirtualChannel> channel = MainApp::Facade().GetCurrentChannel();
     RuziRiv::EPGEventsInfo_DB* table = GuideTable();
     table->GetEventInfoByCount(channel, ProgramCount);
     return std::max(table->GetNumEvents(), 1);
@@ -83,7 +81,7 @@ int32_t MiniGuideList::GetItemsNum(Primitives::KeyRoutingParameter*)
 Kit::XObject* ListDataSource::GetMiniGuideItemData(int32_t index)
 {
     auto* courier = Kit::New<MiniGuideListCourier>();
-    Kit::Pin<Structures::VirtualChannel> channel = Settings().GetCurrentChannel();
+    Kit::Pin<Structures::VirtualChannel> channel = MainApp::Facade().GetCurrentChannel();
     FillFromGuideTable(courier, index, channel ? channel->Major : 0, channel ? channel->Minor : 0);
     return courier;
 }

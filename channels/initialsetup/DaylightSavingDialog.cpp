@@ -2,7 +2,8 @@
 
 #include "channels/initialsetup/TimeZoneDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 
 namespace InitialSetup {
 
@@ -16,7 +17,7 @@ DaylightSavingDialog::DaylightSavingDialog()
 void DaylightSavingDialog::NextStep(Kit::XObject* sender)
 {
     const bool yes = sender && sender == ControlAt(PageLayouts::DaylightSavingYes);
-    MainApp::Wrapper.Get()->OnSetDaylightSavingTime(yes ? 1 : 0);
+    MainApp::Facade().OnSetDaylightSavingTime(yes ? 1 : 0);
     InitialSetupDialog::NextStep(sender);
 }
 

@@ -10,9 +10,10 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
@@ -128,7 +129,7 @@ void InitialSetup::AbortSetup(Kit::XObject*)
 void InitialSetup::SetupDone(Kit::XObject*)
 {
     OnSetSetupStep(INITIAL_SETUP_DONE);
-    MainApp::Wrapper.Get()->SetExtOutputMute(false);
+    MainApp::Facade().SetExtOutputMute(false);
     Kit::Signal(OnCompleteSetup, this);
 }
 

@@ -4,7 +4,8 @@
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 
 namespace InitialSetup {
 
@@ -26,12 +27,12 @@ void TunerSelectDialog::NextStep(Kit::XObject* sender)
                           sender == ControlAt(PageLayouts::TunerSelectTuner2))) {
         if (wizard)
             wizard->ScanBothTuners = false;
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        ::Wrapper::Wrapper& settings = MainApp::Facade();
         const int32_t position = sender == ControlAt(PageLayouts::TunerSelectTuner1) ? 0 : 1;
-        const int32_t source = settings->GetSourceId(position);
+        const int32_t source = settings.GetSourceId(position);
         // A failing switch is not reported: the scan that follows says more.
-        if (settings->GetCurrentSource(0) != source)
-            settings->SetSource(0, source);
+        if (settings.GetCurrentSource(0) != source)
+            settings.SetSource(0, source);
     }
     InitialSetupDialog::NextStep(sender);
 }

@@ -2,7 +2,8 @@
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 
 namespace InitialSetup {
 
@@ -16,9 +17,9 @@ ZornAntennaCableDialog::ZornAntennaCableDialog()
 void ZornAntennaCableDialog::NextStep(Kit::XObject* sender)
 {
     const int32_t medium = sender && sender == ControlAt(PageLayouts::AntennaCableCable) ? 1 : 0;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->OnGetAntCableIn() != medium)
-        settings->OnSetAntCableIn(medium);
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
+    if (settings.OnGetAntCableIn() != medium)
+        settings.OnSetAntCableIn(medium);
     InitialSetupDialog::NextStep(sender);
 }
 

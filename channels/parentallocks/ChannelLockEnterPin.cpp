@@ -2,7 +2,8 @@
 
 #include "core/persistent/PersistentData.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/Group.h"
 #include "kit/core/KeyCodes.h"
@@ -25,7 +26,7 @@ bool CheckParentalPin(NonMenuSystem::WidgetClass* prompt, ::PinEntry::PinEntry* 
 {
     Kit::NoCollection holding;
     if (MainApp::PersistentData.Get()->VerifySecret("Password", entry->CurrentPin())) {
-        MainApp::Wrapper.Get()->SetParentalLocksState(LocksOffUntilStandby);
+        MainApp::Facade().SetParentalLocksState(LocksOffUntilStandby);
         prompt->Close();
         return true;
     }

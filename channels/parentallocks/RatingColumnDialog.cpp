@@ -2,7 +2,8 @@
 
 #include "channels/ratingmodel/RatingRules.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -108,14 +109,14 @@ void CanadianRatingsDialog::BuildLevels(Kit::Point size, const Kit::String& capt
 
 void CanadianRatingsDialog::ReloadRating()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     for (int32_t i = 0; i < Cells.Count(); ++i)
         Cells[i]->OnSetIsChecked(settings.GetCanadaLevel(System, i + 1));
 }
 
 void CanadianRatingsDialog::ApplyRating()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     for (int32_t i = 0; i < Cells.Count(); ++i) {
         const bool checked = Cells[i]->OnGetIsChecked();
         if (settings.GetCanadaLevel(System, i + 1) != checked)

@@ -1,8 +1,8 @@
 #include "channels/ratingmodel/RatingRules.h"
 
 #include "channels/ratingmodel/TVRatingItem.h"
-#include "facade/ruziriv/Settings.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "resources/strings/Strings.h"
 
 #include <vector>
@@ -19,8 +19,6 @@ const MovieRating MovieRatings[MovieRatingCount] = {
 };
 
 namespace {
-
-using MainApp::Settings;
 
 // Every rating write of the panels passes this as the middleware's fourth
 // argument.
@@ -100,13 +98,13 @@ int32_t MovieCodeOf(Core::View* view)
 bool GetRatingStatus(const TVCell& cell)
 {
     const int32_t content = cell.Content == Ratings::ContentAll ? Ratings::ContentNone : cell.Content;
-    RuziRiv::Wrapper& settings = Settings();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     return cell.IsChild ? settings.GetUsChildRating(cell.Age, content) : settings.GetUsAgeRating(cell.Age, content);
 }
 
 void SetRatingStatus(const TVCell& cell, bool block)
 {
-    RuziRiv::Wrapper& settings = Settings();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     const bool whole = cell.Content == Ratings::ContentAll;
     if (cell.IsChild) {
         settings.SetUsChildRating(cell.Age, cell.Content, block, WriteFlag);
@@ -166,12 +164,12 @@ void ReloadMPAARating(Forms::Form* form)
 {
     for (Forms::Ctrl* ctrl : EnabledCtrls(form))
         if (const int32_t code = MovieCodeOf(ctrl))
-            Check(ctrl, Settings().GetUsMovieRating(code));
+            Check(ctrl, MainApp::Facade().GetUsMovieRating(code));
 }
 
 void ApplyMPAARating(Forms::Form* form)
 {
-    RuziRiv::Wrapper& settings = Settings();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     for (Forms::Ctrl* ctrl : EnabledCtrls(form))
         if (const int32_t code = MovieCodeOf(ctrl); code && IsChecked(ctrl) != settings.GetUsMovieRating(code))
             settings.SetUsMovieRating(code, IsChecked(ctrl), WriteFlag);

@@ -4,8 +4,9 @@
 
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -62,9 +63,9 @@ void AutoTuningCompleteDialog::Initialize(Primitives::KeyRoutingParameter* param
         owner->UpdateHelp(::NonMenuSystem::HelpOk | ::NonMenuSystem::HelpPageUD | ::NonMenuSystem::HelpReturn,
                           RuziRiv::HelpLabels(Strings::SID_WATCH_TV, Strings::SID_PAGE, Strings::SID_BACK));
     ChannelList->Initialize(nullptr);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool cable = settings->OnGetAntCableIn() == 1;
-    const Kit::String tuner = settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2";
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
+    const bool cable = settings.OnGetAntCableIn() == 1;
+    const Kit::String tuner = settings.GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2";
     OnSetCaption(OptionDatabase::TextOf(cable ? &Strings::SID_AUTO_TUNING_CABLE : &Strings::SID_AUTO_TUNING_ANT) +
                  tuner);
     const int32_t count = ChannelList->GetItemsCount();

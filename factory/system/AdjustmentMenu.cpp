@@ -6,7 +6,8 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "factory/system/FactorySystem.h"
 #include "factory/system/StatusCheck.h"
 #include "kit/core/KeyCodes.h"
@@ -132,7 +133,8 @@ Kit::XObject* AdjustmentMenu::HandleEvent(Core::Event* event)
         return nullptr;
     switch (key->Code) {
     case Core::KEY_CHANNEL_UP:
-        if (FromFrontPanel(event) && ItemIndex == ModelItem && MainApp::Wrapper.Get()->GetKeyHeld(Core::KEY_INFO)) {
+        if (FromFrontPanel(event) && ItemIndex == ModelItem &&
+            MainApp::ServiceOperations().GetKeyHeld(Core::KEY_INFO)) {
             if (Core::Root* root = GetRoot())
                 root->DispatchEvent(Kit::New<Events::VELK_EVENT_FACTORY_RESET>());
         } else {

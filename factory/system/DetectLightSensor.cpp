@@ -1,6 +1,8 @@
 #include "factory/system/DetectLightSensor.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperPictureOperations.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "resources/colors/Colors.h"
 
 namespace FactorySystem {
@@ -22,22 +24,21 @@ DetectLightSensor::DetectLightSensor()
 void DetectLightSensor::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     SmallMessage::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->OpenUART(true);
-    OnSetLightSensor(settings->GetLightSensor());
+    MainApp::ServiceOperations().OpenUART(true);
+    OnSetLightSensor(MainApp::PictureOperations().GetLightSensor());
 }
 
 void DetectLightSensor::Close()
 {
     PollTimer->OnSetEnabled(false);
     SmallMessage::Close();
-    MainApp::Wrapper.Get()->OpenUART(false);
+    MainApp::ServiceOperations().OpenUART(false);
 }
 
 void DetectLightSensor::GetLightSensor(Kit::XObject*)
 {
     PollTimer->Restart();
-    OnSetLightSensor(MainApp::Wrapper.Get()->GetLightSensor());
+    OnSetLightSensor(MainApp::PictureOperations().GetLightSensor());
 }
 
 void DetectLightSensor::OnSetLightSensor(int32_t value)
@@ -45,7 +46,7 @@ void DetectLightSensor::OnSetLightSensor(int32_t value)
     LightSensor = value;
     const Kit::String text = Kit::String("SEN: ") + Kit::String::FromInt(value & 0xFFFF);
     MessageText->OnSetString(text);
-    MainApp::Wrapper.Get()->PrintEwString(text);
+    MainApp::ServiceOperations().PrintEwString(text);
 }
 
 }  // namespace FactorySystem

@@ -1,7 +1,9 @@
 #include "lists/browser/CBListItem.h"
 
 #include "facade/listform/BrowserCouriers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperDisplayTexts.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/graphics/Color.h"
 #include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -18,7 +20,7 @@ constexpr int32_t LabelLeft = 8;
 
 Kit::String ChannelNumber(bool isDigital, int32_t major, int32_t minor)
 {
-    return MainApp::Wrapper.Get()->GetChannelNumberStr(isDigital, major, minor);
+    return MainApp::DisplayTexts().GetChannelNumberStr(isDigital, major, minor);
 }
 
 // The courier of class C given, or a new one.

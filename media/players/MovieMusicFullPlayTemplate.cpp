@@ -5,8 +5,8 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
-#include "facade/ruziriv/Settings.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "media/data/PlayerStates.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -14,8 +14,6 @@
 namespace MediaPlayer {
 
 namespace {
-
-using MainApp::Settings;
 
 using Media::TheBridge;
 
@@ -40,7 +38,7 @@ void MovieMusicFullPlayTemplate::Initialize(Primitives::KeyRoutingParameter* par
     MediaPlayerFullScreenTemplate::Initialize(parameter);
     if (NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->ClearHelpBar();
-    Settings().StartAnimation();
+    MainApp::Facade().StartAnimation();
     auto* selected = Kit::Cast<SelectedParam>(parameter ? parameter->Data.Get() : nullptr);
     if (!IsDMR && selected && (MediaFilter == FilterMusic || MediaFilter == FilterVideo)) {
         Media::MediaWrapper& bridge = TheBridge();
@@ -71,7 +69,7 @@ void MovieMusicFullPlayTemplate::Close()
     if (Banner)
         Banner->Close();
     if (wasOpen)
-        Settings().StopAnimation();
+        MainApp::Facade().StopAnimation();
     WarningTimer->OnSetEnabled(false);
 }
 

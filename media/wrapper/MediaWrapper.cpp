@@ -2,7 +2,8 @@
 
 #include "core/events/MediaEvents.h"
 #include "core/events/ProcessState.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "media/data/MediaEvents.h"
 #include "platform/dorv/Dorv.h"
 
@@ -657,7 +658,7 @@ bool MediaWrapper::HandleEvent(Core::Event* event)
 {
     if (!Root) {
         Kit::Trace("!!!MediaWrapper NOT Initialized!!!, Try get Root from outside");
-        Root = MainApp::Wrapper.Get()->Root.Get();
+        Root = MainApp::Facade().Root.Get();
         if (!Root)
             Kit::Panic("Still Got Null Root");
     }

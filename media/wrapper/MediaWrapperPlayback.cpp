@@ -5,7 +5,8 @@
 #include "media/wrapper/MediaWrapper.h"
 
 #include "core/events/ProcessState.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "platform/dorv/Dorv.h"
 #include "platform/velk/VelkPicture.h"
 
@@ -206,7 +207,7 @@ void MediaWrapper::RequestPlay(MediaItem* item, int32_t mode)
     if (playlistClass && !PlaylistFor(item, mode))
         return;
     if (MediaFilter == MediaVideo)
-        MainApp::Wrapper.Get()->SetDisplayWindow(0, 0, 960, 540);
+        MainApp::Facade().SetDisplayWindow(0, 0, 960, 540);
     // Pictures are shown by the slide show, which walks the playlist itself.
     if (MediaFilter != MediaVideo && MediaFilter != MediaMusic)
         return;
@@ -357,7 +358,7 @@ void MediaWrapper::RestoreVideoWindow()
 void MediaWrapper::SetMediaPreviewFrame(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     // Screen coordinates of the 960 x 540 display to video coordinates.
-    MainApp::Wrapper.Get()->SetDisplayWindow(x * 2, y * 2, width * 2, height * 2);
+    MainApp::Facade().SetDisplayWindow(x * 2, y * 2, width * 2, height * 2);
 }
 
 }  // namespace Media

@@ -3,8 +3,9 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/wrapper/Wrapper.h"
 #include "menus/carousel/CarouselItems.h"
 #include "menus/system/MenuSystem.h"
 
@@ -24,9 +25,9 @@ void ArcMenu::OnSetAnimating(bool animating)
         return;
     Animating_ = animating;
     if (animating)
-        MainApp::Wrapper.Get()->StartAnimation();
+        MainApp::Facade().StartAnimation();
     else
-        MainApp::Wrapper.Get()->StopAnimation();
+        MainApp::Facade().StopAnimation();
 }
 
 MenuSystem* ArcMenu::Menus()

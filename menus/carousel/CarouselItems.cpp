@@ -1,7 +1,8 @@
 #include "menus/carousel/CarouselItems.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
@@ -209,7 +210,7 @@ void MainMenuItem::StartAnimation()
     IconImage->OnSetAnimated(true);
     if (Stopped_) {
         Stopped_ = false;
-        MainApp::Wrapper.Get()->StartAnimation();
+        MainApp::Facade().StartAnimation();
     }
 }
 
@@ -220,7 +221,7 @@ void MainMenuItem::StopAnimation(Kit::XObject*)
         return;
     Stopped_ = true;
     IconImage->OnSetAnimated(false);
-    MainApp::Wrapper.Get()->StopAnimation();
+    MainApp::Facade().StopAnimation();
 }
 
 SecondaryMenuItem::SecondaryMenuItem()

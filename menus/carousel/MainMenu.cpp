@@ -6,8 +6,9 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperNetApps.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -248,8 +249,8 @@ void MainMenu::DoActivateWallpaper(Kit::XObject* sender)
     if (!Kit::Cast<MainMenuItem>(sender))
         return;
     Kit::NoCollection holding;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
+    RuziRiv::WrapperNetApps& apps = MainApp::NetApps();
+    if (apps.GetActiveNetAppStatus() && !apps.IsDemoFlash()) {
         auto* message = Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL);
         MainApp::MessageAgent.Get()->Dispatch(message, nullptr);
         message->Id = Constants::MSG_SHOW_MESSAGE;

@@ -1,6 +1,7 @@
 #include "menus/classic/ClassicMainMenuItem.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
@@ -45,7 +46,7 @@ void ClassicMainMenuItem::StartAnimation()
     IconImage->OnSetAnimated(true);
     if (Stopped_) {
         Stopped_ = false;
-        MainApp::Wrapper.Get()->StartAnimation();
+        MainApp::Facade().StartAnimation();
     }
 }
 
@@ -56,7 +57,7 @@ void ClassicMainMenuItem::StopAnimation(Kit::XObject*)
     if (Stopped_)
         return;
     Stopped_ = true;
-    MainApp::Wrapper.Get()->StopAnimation();
+    MainApp::Facade().StopAnimation();
 }
 
 void ClassicMainMenuItem::RefreshCtrlState(uint16_t state)

@@ -1,6 +1,7 @@
 #include "menus/classic/ClassicWheelMenu.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 
 namespace MenuSystem {
 
@@ -15,9 +16,9 @@ void ClassicWheelMenu::OnSetAnimating(bool animating)
         return;
     Animating_ = animating;
     if (animating)
-        MainApp::Wrapper.Get()->StartAnimation();
+        MainApp::Facade().StartAnimation();
     else
-        MainApp::Wrapper.Get()->StopAnimation();
+        MainApp::Facade().StopAnimation();
 }
 
 Forms::Ctrl* ClassicWheelMenu::ItemAt(int32_t index)

@@ -2,9 +2,10 @@
 
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -77,7 +78,7 @@ void ChannelSetItem::DoChannelNumChanged(Kit::XObject*)
     OnSetIsChannelEdit(false);
     const Kit::String typed = ChannelEdit->OnGetTextString();
     const Wrapper::ChannelNumber channel = Wrapper::GetVirtualChannelByString(typed, "-");
-    if (!MainApp::Wrapper.Get()->IsChannelExist(channel.Major, channel.Minor))
+    if (!MainApp::Facade().IsChannelExist(channel.Major, channel.Minor))
         return;
     OptionDatabase::OptionDataClass* record = MainApp::OptionDB.Get()->GetOptionData(OptionType);
     if (!record)

@@ -2,7 +2,8 @@
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "platform/velk/VelkSource.h"
@@ -51,17 +52,17 @@ void ClosedCaptionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ClosedCaptionMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->OnGetClosedCaptionState() == CaptionsOff) {
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
+    if (settings.OnGetClosedCaptionState() == CaptionsOff) {
         RowAt(AnalogCCMode)->OnSetIsDisabled(true);
         RowAt(DigitalCCSettings)->OnSetIsDisabled(true);
         return;
     }
-    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     bool digital = false;
     if (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) {
-        Structures::VirtualChannel* channel = settings->GetCurrentChannel();
-        digital = channel && settings->IsDigitalChannel(channel->Major, channel->Minor);
+        Structures::VirtualChannel* channel = settings.GetCurrentChannel();
+        digital = channel && settings.IsDigitalChannel(channel->Major, channel->Minor);
     }
     RowAt(AnalogCCMode)->OnSetIsDisabled(digital);
     RowAt(DigitalCCSettings)->OnSetIsDisabled(!digital);

@@ -1,7 +1,8 @@
 #include "menus/setup/DigitalCCMenu.h"
 
 #include "facade/optiondb/OptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "resources/strings/Strings.h"
@@ -43,7 +44,7 @@ constexpr PageRow DigitalCCRows[] = {
 
 void ShowSample(bool show)
 {
-    MainApp::Wrapper.Get()->ShowSampleCCText(show, SampleText, SampleX, SampleY);
+    MainApp::Facade().ShowSampleCCText(show, SampleText, SampleX, SampleY);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "menus/third/HiddenPageGesture.h"
 
 #include "core/events/MiddlewareEvents.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "kit/core/KeyCodes.h"
 
 namespace MenuSystem {
@@ -20,7 +21,7 @@ bool IsHiddenPageGesture(Core::Event* event)
         return false;
     if (key->Code != Core::KEY_MENU && key->Code != Core::KEY_BACK)
         return false;
-    return MainApp::Wrapper.Get()->GetKeyHeld(HiddenPageHeldKey);
+    return MainApp::ServiceOperations().GetKeyHeld(HiddenPageHeldKey);
 }
 
 }  // namespace MenuSystem

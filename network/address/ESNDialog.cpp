@@ -1,7 +1,8 @@
 #include "network/address/ESNDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/WrapperNetApps.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -41,7 +42,7 @@ void ESNDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetPrevState(Kit::FindClass("MenuSystem::NetflixSetupMenu"));
     if (NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(NonMenuSystem::HelpReturn, OptionDatabase::TextOf(&Strings::SID_BACK));
-    Value->OnSetString(MainApp::Wrapper.Get()->GetNetflixESN());
+    Value->OnSetString(MainApp::NetApps().GetNetflixESN());
 }
 
 Kit::XObject* ESNDialog::HandleEvent(Core::Event* event)

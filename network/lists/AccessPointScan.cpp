@@ -1,13 +1,14 @@
 #include "network/lists/AccessPointScan.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/NetworkSetup.h"
 
 namespace ListForm {
 
 RuziRiv::NetworkSetup* NetworkSetupOf()
 {
-    return MainApp::Wrapper.Get()->NetworkSetup;
+    return MainApp::NetworkSetup();
 }
 
 bool StartAccessPointList(ListClass* list, Primitives::KeyRoutingParameter* parameter)

@@ -8,9 +8,10 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/NetworkSetup.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "menus/system/MenuSystem.h"
@@ -159,7 +160,7 @@ void WirelessInformationMenu::Initialize(Primitives::KeyRoutingParameter* parame
     for (int32_t row = 0; row < RowCount; ++row)
         ShowValue(static_cast<Row>(row), Kit::String());
 
-    RuziRiv::NetworkSetup* setup = MainApp::Wrapper.Get()->NetworkSetup;
+    RuziRiv::NetworkSetup* setup = MainApp::NetworkSetup();
     Kit::Pin<Structures::WLAN_Info> link = setup->WLAN_GetStatus();
     const bool connected = link->State == LinkUp;
     if (connected) {

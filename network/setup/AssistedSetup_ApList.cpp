@@ -1,7 +1,8 @@
 #include "network/setup/AssistedSetup_ApList.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/NetworkSetup.h"
 #include "network/setup/ApListPage.h"
 #include "network/setup/AssistedSetup_ApInfo.h"
 #include "network/setup/CancelDialog.h"
@@ -13,7 +14,7 @@ namespace Network {
 
 RuziRiv::NetworkSetup* ApListPage::ScanSetup()
 {
-    return MainApp::Wrapper.Get()->NetworkSetup;
+    return MainApp::NetworkSetup();
 }
 
 AssistedSetup_ApList::AssistedSetup_ApList()

@@ -3,8 +3,9 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/NetworkSetup.h"
 #include "network/setup/AssistedSetup_ApInfo.h"
 #include "network/setup/CancelDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -68,7 +69,7 @@ int32_t ConnectStatus(Core::Event* event)
 
 RuziRiv::NetworkSetup* Setup()
 {
-    return MainApp::Wrapper.Get()->NetworkSetup;
+    return MainApp::NetworkSetup();
 }
 
 Structures::WLAN_Info* ChosenAccessPoint()

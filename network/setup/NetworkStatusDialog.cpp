@@ -1,7 +1,9 @@
 #include "network/setup/NetworkStatusDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/ruziriv/NetworkSetup.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "network/setup/NetworkWidgetClass.h"
@@ -132,10 +134,9 @@ ConnectionTestDialog::ConnectionTestDialog()
 void ConnectionTestDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     NetworkStatusDialog::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->StartAnimation();
+    MainApp::Facade().StartAnimation();
     Animating_ = true;
-    settings->NetworkSetup->LAN_TestConnection(TestSet);
+    MainApp::NetworkSetup()->LAN_TestConnection(TestSet);
 }
 
 Kit::XObject* ConnectionTestDialog::HandleEvent(Core::Event* event)
@@ -189,7 +190,7 @@ void ConnectionTestDialog::OnSetTestDone(bool value)
     OnTimeOut = Kit::SlotOf(this, &ConnectionTestDialog::EnterPrevStateSlot);
     SetTimeout(false);
     SetTimeout(true);
-    MainApp::Wrapper.Get()->NetworkSetup->LAN_QuitTestConnection();
+    MainApp::NetworkSetup()->LAN_QuitTestConnection();
 }
 
 void ConnectionTestDialog::Close()
@@ -202,10 +203,10 @@ void ConnectionTestDialog::Close()
     for (TestingButton* line : {Dns.Get(), Ntp.Get(), Throughput.Get()})
         line->Timer->OnSetEnabled(false);
     if (!TestDone)
-        MainApp::Wrapper.Get()->NetworkSetup->LAN_QuitTestConnection();
+        MainApp::NetworkSetup()->LAN_QuitTestConnection();
     if (Animating_) {
         Animating_ = false;
-        MainApp::Wrapper.Get()->StopAnimation();
+        MainApp::Facade().StopAnimation();
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
@@ -86,13 +87,13 @@ DateTimeDialog::DateTimeDialog()
 void DateTimeDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
-    SetAutoUpdateStatus(MainApp::Wrapper.Get()->GetAutoTimeUpdate());
+    SetAutoUpdateStatus(MainApp::Facade().GetAutoTimeUpdate());
     ReadClock();
 }
 
 void DateTimeDialog::ReadClock()
 {
-    CurrentTime = MainApp::Wrapper.Get()->GetCurrentTime();
+    CurrentTime = MainApp::Facade().GetCurrentTime();
     DateButton->OnSetText(DateText(CurrentTime->Month, CurrentTime->Day, CurrentTime->Year + 1900));
     TimeButton->OnSetText(::Wrapper::GetTimeAMPM(CurrentTime->Hour, CurrentTime->Minute));
 }
@@ -196,7 +197,7 @@ void DateTimeDialog::LocalTimeChanged(Kit::XObject*)
     if (!Edited_)
         return;
     Edited_ = false;
-    MainApp::Wrapper.Get()->SetCurrentTime(CurrentTime);
+    MainApp::Facade().SetCurrentTime(CurrentTime);
 }
 
 int32_t DateTimeDialog::GetAutoUpdateStatus()
@@ -232,14 +233,14 @@ void DateTimeDialog::SetAutoUpdateStatus(int32_t status)
 void DateTimeDialog::SetAutoUpdateNet(Kit::XObject*)
 {
     OnSetAutoUpdateNet(!AutoUpdateNet);
-    MainApp::Wrapper.Get()->SetAutoTimeUpdate(GetAutoUpdateStatus());
+    MainApp::Facade().SetAutoTimeUpdate(GetAutoUpdateStatus());
     ResetTimeout();
 }
 
 void DateTimeDialog::SetAutoUpdateNTP(Kit::XObject*)
 {
     OnSetAutoUpdateNTP(!AutoUpdateNTP);
-    MainApp::Wrapper.Get()->SetAutoTimeUpdate(GetAutoUpdateStatus());
+    MainApp::Facade().SetAutoTimeUpdate(GetAutoUpdateStatus());
     ResetTimeout();
 }
 

@@ -1,7 +1,8 @@
 #include "nonmenu/notice/VolumeNotice.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Text.h"
@@ -11,7 +12,7 @@ namespace NonMenuSystem::VolumeNotice {
 
 void Step(Views::Text& line, int32_t keyCode, Steps steps)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     int32_t volume = settings.OnGetVolume();
     const bool up = keyCode == Core::KEY_VOLUME_UP;
     if (steps == Steps::Within0To100) {
@@ -36,7 +37,7 @@ void Hide(Views::Text& line, Core::Timer& timer)
 
 void ToggleMute(Views::Text& line, Core::Timer& timer)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     if (settings.OnGetMute()) {
         Hide(line, timer);
         settings.OnSetMute(0);

@@ -1,8 +1,9 @@
 #include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/FormClasses.h"
@@ -56,7 +57,7 @@ void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* paramet
         OnSetPrevState(FormClass(::NonMenuSystem::Form::SetupMenu));
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(HelpMask, RuziRiv::HelpLabels(Strings::SID_SCROLL, Strings::SID_BACK));
-    Page->OnSetString(MainApp::Wrapper.Get()->ReadFromFile(LicenceFile));
+    Page->OnSetString(MainApp::ServiceOperations().ReadFromFile(LicenceFile));
 }
 
 }  // namespace NonMenuSystem

@@ -4,9 +4,11 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/QueryRecords.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
@@ -110,12 +112,11 @@ void SystemInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     CodeBuffer = Kit::String();
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(HelpMask, OptionDatabase::TextOf(&Strings::SID_BACK));
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     const Kit::String separator(": ");
     ModelText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MODEL_NAME) + separator +
-                           settings.GetModelInfo()->ModelName);
+                           MainApp::ServiceOperations().GetModelInfo()->ModelName);
     VersionText->OnSetString(OptionDatabase::TextOf(&Strings::SID_SOFTWARE_VER) + separator +
-                             settings.GetFirmwareVersion());
+                             MainApp::Facade().GetFirmwareVersion());
 }
 
 void SystemInfoDialog::ShowOrvelDCRMenu()

@@ -9,11 +9,11 @@
 #include "core/subsystem/EventRoutes.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Settings.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -34,8 +34,6 @@ namespace {
 // The waiting circle's corner: its right edge at x 940, its top at y 20.
 constexpr int32_t CircleRight = 940;
 constexpr int32_t CircleTop = 20;
-
-using MainApp::Settings;
 
 }  // namespace
 
@@ -139,20 +137,20 @@ void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
                 circle->OnSetWaitingImage(&Bitmaps::RecordFlag);
             circle->OnSetOrigin({CircleRight - circle->OnGetSize().X, CircleTop});
         }
-        Settings().StartAnimation();
+        MainApp::Facade().StartAnimation();
         RestackTop(circle);
         return;
     case WaitingCircleHide:
         if (circle && circle->OnGetVisible()) {
             circle->OnSetVisible(false);
-            Settings().StopAnimation();
+            MainApp::Facade().StopAnimation();
         }
         return;
     case WaitingCircleClear:
         if (!circle)
             return;
         if (circle->OnGetVisible())
-            Settings().StopAnimation();
+            MainApp::Facade().StopAnimation();
         // A removed circle no longer turns.
         circle->Picture->OnSetAnimated(false);
         Remove(circle);
@@ -191,7 +189,7 @@ void NonMenuSystem::ClearHelpBar()
 void NonMenuSystem::ShowInfoBar(bool force, int32_t source)
 {
     Kit::NoCollection holding;
-    RuziRiv::Wrapper& settings = Settings();
+    ::Wrapper::Wrapper& settings = MainApp::Facade();
     bool tuner = false;
     int32_t channel = 0;
     if (source >= 0) {

@@ -1,7 +1,8 @@
 #include "nonmenu/system/ScreenSaverWindow.h"
 
 #include "core/events/Events.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ScreenSaverColor.h"
 #include "resources/bitmaps/ScreenSaverBitmaps.h"
@@ -44,7 +45,7 @@ void ScreenSaverWindow::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     WidgetClass::Initialize(parameter);
     if (!Animating_) {
-        MainApp::Wrapper.Get()->StartAnimation();
+        MainApp::Facade().StartAnimation();
         Animating_ = true;
     }
     const std::optional<ScreenSaverColor> color = ScreenSaverColor::Read();
@@ -65,7 +66,7 @@ void ScreenSaverWindow::Close()
     FadeOut->OnSetEnabled(false);
     if (Animating_) {
         Animating_ = false;
-        MainApp::Wrapper.Get()->StopAnimation();
+        MainApp::Facade().StopAnimation();
     }
     WidgetClass::Close();
 }

@@ -1,7 +1,8 @@
 #include "nonmenu/system/SleepTimerDialog.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Concerns.h"
+#include "facade/wrapper/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/fonts/Fonts.h"
@@ -63,7 +64,7 @@ SleepTimerDialog::SleepTimerDialog()
 void SleepTimerDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
-    const int32_t remaining = MainApp::Wrapper.Get()->OnGetRemainSleepTime();
+    const int32_t remaining = MainApp::Facade().OnGetRemainSleepTime();
     if (remaining <= 0)
         return;
     const Kit::Rect bounds = OnGetBounds();
@@ -99,7 +100,7 @@ void SleepTimerDialog::Refresh()
 void SleepTimerDialog::DoActivate(Kit::XObject* sender)
 {
     if (auto* button = Kit::Cast<RuziRiv::Button>(sender))
-        MainApp::Wrapper.Get()->SetSleepTimer(button->OnGetTag());
+        MainApp::Facade().SetSleepTimer(button->OnGetTag());
     Exit();
 }
 

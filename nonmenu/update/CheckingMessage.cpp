@@ -5,8 +5,9 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/WrapperServiceOperations.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Event.h"
 #include "kit/core/Root.h"
@@ -47,7 +48,7 @@ void CheckingMessage::Initialize(Primitives::KeyRoutingParameter* parameter)
     const Kit::Point size = OnGetSize();
     OnSetWidgetOrigin(::Wrapper::GetCenterPosition(Core::Root::ScreenWidth, Core::Root::ScreenHeight, size.X, size.Y));
     MainApp::PersistentData.Get()->RemoveString("ConfirmedVersion");
-    MainApp::Wrapper.Get()->StartUpdateCheck(1, Kit::String());
+    MainApp::ServiceOperations().StartUpdateCheck(1, Kit::String());
     if (NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->ClearHelpBar();
     ResultTimer->OnSetEnabled(true);
