@@ -42,15 +42,14 @@ void AutoTuningErrorDialog::Initialize(Primitives::KeyRoutingParameter* paramete
     MainApp::Wrapper.Get()->DisplayNoChannel();
 }
 
-Kit::XObject* AutoTuningErrorDialog::HandleEvent(Core::Event* event)
+Kit::XObject* AutoTuningErrorDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)) {
-        MoveBetweenButtons(this, key->Code == Core::KEY_RIGHT, OkButton, ExitButton);
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
+        MoveBetweenButtons(this, key.Code == Core::KEY_RIGHT, OkButton, ExitButton);
         ResetTimeout();
         return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void AutoTuningErrorDialog::Refresh()

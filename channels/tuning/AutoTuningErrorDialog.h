@@ -16,7 +16,7 @@ public:
 
     // Help, then the settings object's no-channel indication.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     // With no channel in the master table, starts the discovery of RF
     // channel 2 (aborted when it cannot start); then clears the screen.

@@ -34,15 +34,14 @@ void FullEPGScanErrorDialog::Initialize(Primitives::KeyRoutingParameter* paramet
                           SelectEnterBackLabels());
 }
 
-Kit::XObject* FullEPGScanErrorDialog::HandleEvent(Core::Event* event)
+Kit::XObject* FullEPGScanErrorDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)) {
-        MoveBetweenButtons(this, key->Code == Core::KEY_RIGHT, OkButton, ExitButton);
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
+        MoveBetweenButtons(this, key.Code == Core::KEY_RIGHT, OkButton, ExitButton);
         ResetTimeout();
         return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void FullEPGScanErrorDialog::Refresh()
