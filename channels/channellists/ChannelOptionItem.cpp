@@ -43,13 +43,10 @@ ChannelOptionItem::ChannelOptionItem()
     Add(CheckImage);
 }
 
-Kit::XObject* ChannelOptionItem::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelOptionItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    if (key->Code != Core::KEY_FUNC1)
-        return ListItem::HandleEvent(event);
+    if (key.Code != Core::KEY_FUNC1)
+        return ListItem::HandleKeyDown(key);
     EnableChannel();
     Kit::Signal(FocusMove, this);
     return this;

@@ -31,7 +31,7 @@ public:
 
     // The red key (a press) flips the check box and the channel's ring
     // membership, then signals FocusMove; other keys as a row.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     Kit::XObject* GetData(Kit::XObject* data) override;
     // The base copy, then from a ChannelOptionCourier: the number, the check
     // box, the badge and the label.

@@ -46,17 +46,14 @@ void SetUpHeader(Primitives::KeyRoutingForm* form, Views::Text* text, const Kit:
     form->Add(text);
 }
 
-Kit::XObject* HandleKey(Primitives::KeyRoutingForm* form, Core::Event* event, const Kit::SlotValue& focusMove)
+Kit::XObject* HandleKey(Primitives::KeyRoutingForm* form, Core::KeyEvent& key, const Kit::SlotValue& focusMove)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        form->Forms::Form::HandleEvent(event);
+        form->Forms::Form::HandleKeyDown(key);
         Kit::Signal(focusMove, form);
         return form;
     case Core::KEY_OK:
@@ -91,9 +88,9 @@ EPGChannelForm::EPGChannelForm()
     OnSetFocus(ChannelList);
 }
 
-Kit::XObject* EPGChannelForm::HandleEvent(Core::Event* event)
+Kit::XObject* EPGChannelForm::HandleKeyDown(Core::KeyEvent& key)
 {
-    return GuideForm::HandleKey(this, event, OnFocusMove);
+    return GuideForm::HandleKey(this, key, OnFocusMove);
 }
 
 void EPGChannelForm::FocusMoved(Kit::XObject*)

@@ -24,7 +24,7 @@ public:
 
     // The arrows: the directional focus search between the lists, then
     // OnFocusMove; OK only OnFocusMove. Other keys go on to the guide.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // The lists' slots: each signals the form's slot of the same role.
     void FocusMoved(Kit::XObject* sender = nullptr);
@@ -65,7 +65,7 @@ void SetUpHeader(Primitives::KeyRoutingForm* form, Views::Text* text, const Kit:
 // The arrows move the focus between the view's lists (the kit's
 // directional search) and OK does nothing more; both signal `focusMove` and
 // are handled. Null for every other key.
-Kit::XObject* HandleKey(Primitives::KeyRoutingForm* form, Core::Event* event, const Kit::SlotValue& focusMove);
+Kit::XObject* HandleKey(Primitives::KeyRoutingForm* form, Core::KeyEvent& key, const Kit::SlotValue& focusMove);
 
 }  // namespace GuideForm
 

@@ -70,14 +70,11 @@ void EPGCountrySelectDialog::Initialize(Primitives::KeyRoutingParameter* paramet
     settings->EPGLineupCode = CodeButton->OnGetText();
 }
 
-Kit::XObject* EPGCountrySelectDialog::HandleEvent(Core::Event* event)
+Kit::XObject* EPGCountrySelectDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return EPGSetupDialogClass::HandleEvent(event);
     Forms::Ctrl* focused = GetFocusedCtrl();
     const bool onBox = focused == UsaBox.Get() || focused == CanadaBox.Get();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
         if (focused == UsaBox.Get())
             OnSetFocus(CodeButton);
@@ -99,7 +96,7 @@ Kit::XObject* EPGCountrySelectDialog::HandleEvent(Core::Event* event)
             SelectRight();
         break;
     default:
-        return EPGSetupDialogClass::HandleEvent(event);
+        return EPGSetupDialogClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -25,7 +25,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // DOWN from USA and UP from Next go to the code; LEFT and RIGHT move
     // only between the boxes.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The keyboard's text for the code.
     void HandleMessage(Structures::Message* message) override;
     // Closes and stops listening.

@@ -64,14 +64,13 @@ EPGSetupDialogClass::EPGSetupDialogClass()
     OnSetFocus(NextButton);
 }
 
-Kit::XObject* EPGSetupDialogClass::HandleEvent(Core::Event* event)
+Kit::XObject* EPGSetupDialogClass::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && MoveByArrow(key->Code)) {
+    if (MoveByArrow(key.Code)) {
         ResetTimeout();
         return this;
     }
-    return ConfirmOptionDialog::HandleEvent(event);
+    return ConfirmOptionDialog::HandleKeyDown(key);
 }
 
 bool EPGSetupDialogClass::MoveByArrow(int32_t code)

@@ -24,7 +24,7 @@ class EPGSetupDialogClass : public NonMenuSystem::ConfirmOptionDialog {
 public:
     EPGSetupDialogClass();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     // The separator 54 pixels above the bottom, the icon and the information
     // text (two lines) 5 pixels below it, the Next button centred 48 pixels

@@ -27,9 +27,9 @@ EPGThemeForm::EPGThemeForm()
     OnSetFocus(ThemeList);
 }
 
-Kit::XObject* EPGThemeForm::HandleEvent(Core::Event* event)
+Kit::XObject* EPGThemeForm::HandleKeyDown(Core::KeyEvent& key)
 {
-    return GuideForm::HandleKey(this, event, OnFocusMove);
+    return GuideForm::HandleKey(this, key, OnFocusMove);
 }
 
 void EPGThemeForm::FocusMoved(Kit::XObject*)

@@ -17,7 +17,7 @@ class EPGThemeForm : public Primitives::KeyRoutingForm {
 public:
     EPGThemeForm();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     void FocusMoved(Kit::XObject* sender = nullptr);
     void FocusChangeSlot(Kit::XObject* sender = nullptr);

@@ -136,28 +136,25 @@ void MiniGuideDialog::EndMove(Kit::XObject*)
     Close();
 }
 
-Kit::XObject* MiniGuideDialog::HandleEvent(Core::Event* event)
+Kit::XObject* MiniGuideDialog::HandleKeyDown(Core::KeyEvent& key)
 {
     Kit::NoCollection holding;
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return WidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
         if (Banner)
-            Banner->ProgramList->HandleEvent(event);
+            Banner->ProgramList->HandleEvent(&key);
         break;
     case KeyRewind:
     case KeyFastForward:
         if (Description)
-            Description->Text->HandleEvent(event);
+            Description->Text->HandleEvent(&key);
         break;
     case Core::KEY_INFO:
         ProcessInfoKey();
         break;
     default:
-        return WidgetClass::HandleEvent(event);
+        return WidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -27,7 +27,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down to the banner's list, rewind and fast forward to the
     // description, info to the next page; the rest as every widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Closes both pages and stops the refresh.
     void Close() override;
 

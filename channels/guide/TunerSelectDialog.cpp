@@ -49,12 +49,9 @@ void TunerSelectDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     OnSetFocus(first ? Tuner1Button.Get() : Tuner2Button.Get());
 }
 
-Kit::XObject* TunerSelectDialog::HandleEvent(Core::Event* event)
+Kit::XObject* TunerSelectDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
         // Two buttons: the next and the previous one, wrapping, are the
@@ -65,7 +62,7 @@ Kit::XObject* TunerSelectDialog::HandleEvent(Core::Event* event)
         Close();
         break;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -19,7 +19,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down step round the two buttons, back closes; each counts the
     // time-out again. The rest as every widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     void ValueChangedSlot(Kit::XObject* sender = nullptr);
 

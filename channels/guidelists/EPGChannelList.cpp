@@ -141,11 +141,10 @@ EPGChannelList::EPGChannelList()
     SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
-Kit::XObject* EPGChannelList::HandleEvent(Core::Event* event)
+Kit::XObject* EPGChannelList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (IsBusy && key && key->Down) {
-        const int code = key->Code;
+    if (IsBusy) {
+        const int code = key.Code;
         if (code == OnGetDecreaseKey() || code == OnGetIncreaseKey() || code == OnGetPageUpKey() ||
             code == OnGetPageDownKey()) {
             // The change under way is not answered yet: the viewer waits, and
@@ -154,7 +153,7 @@ Kit::XObject* EPGChannelList::HandleEvent(Core::Event* event)
             return this;
         }
     }
-    return ListClass::HandleEvent(event);
+    return ListClass::HandleKeyDown(key);
 }
 
 void EPGChannelList::Initialize(Primitives::KeyRoutingParameter* parameter)

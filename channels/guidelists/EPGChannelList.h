@@ -59,7 +59,7 @@ public:
 
     // While IsBusy, the item and page keys only signal FocusMove; all else
     // as the list form.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // OK signals what OnExit holds; loads the guide channel table, then the
     // list's initialisation.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -35,12 +35,9 @@ PagedProgramList::PagedProgramList()
     OnActivateOption = Kit::SlotOf(this, &PagedProgramList::ToggleRecord);
 }
 
-Kit::XObject* PagedProgramList::HandleEvent(Core::Event* event)
+Kit::XObject* PagedProgramList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ListClass::HandleEvent(event);
-    const int code = key->Code;
+    const int code = key.Code;
     int32_t direction = 0;
     bool page = false;
     if (code == OnGetDecreaseKey() || code == OnGetIncreaseKey()) {
@@ -49,7 +46,7 @@ Kit::XObject* PagedProgramList::HandleEvent(Core::Event* event)
         direction = code == OnGetPageUpKey() ? -1 : 1;
         page = true;
     } else {
-        return ListClass::HandleEvent(event);
+        return ListClass::HandleKeyDown(key);
     }
     Forms::Ctrl* focused = GetFocusedCtrl();
     const int32_t cursor = GetCursor();

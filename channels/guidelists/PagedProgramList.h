@@ -24,7 +24,7 @@ public:
     // The item and page keys, without wrap-around: down at the end of the
     // programmes read loads the next page first (while there is one). Other
     // keys and events as the list form.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The timer messages, for the focused row: a changed timer's type and
     // enable flag, or a deleted guide timer given back.
     void HandleMessage(Structures::Message* message) override;

@@ -126,12 +126,9 @@ void InitialSetupDialog::ReInit()
     ApplyTexts();
 }
 
-Kit::XObject* InitialSetupDialog::HandleEvent(Core::Event* event)
+Kit::XObject* InitialSetupDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return KeyRoutingForm::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         NextStep(this);
         break;

@@ -35,7 +35,7 @@ public:
     // did not take it), BACK back, the arrows move the focus to the nearest
     // control that way; ESCAPE and EXIT end the setup only from a page whose
     // SetupStep is above 4. Key-ups go to the form base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A change of size posts a Refresh.
     void OnSetBounds(Kit::Rect bounds) override;
     // Lays the background, title, divider and info out inside the frame.

@@ -64,13 +64,11 @@ ChannelLockEnterPin::ChannelLockEnterPin()
     OnSetFocus(Entry);
 }
 
-Kit::XObject* ChannelLockEnterPin::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelLockEnterPin::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down &&
-        (key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_BACK || key->Code == Core::KEY_EXIT))
+    if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_BACK || key.Code == Core::KEY_EXIT)
         return this;
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void ChannelLockEnterPin::CheckPassword(Kit::XObject*)

@@ -19,7 +19,7 @@ public:
 
     // Escape, back and exit are taken and do nothing; the rest as every
     // widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The entry's fourth digit: the PIN check.
     void CheckPassword(Kit::XObject* sender = nullptr);
 

@@ -56,34 +56,30 @@ void EditDynamicRatings::Initialize(Primitives::KeyRoutingParameter* parameter)
     Kit::IdleSignal(Kit::SlotOf(this, &EditDynamicRatings::UpdateRRTHelp), this);
 }
 
-Kit::XObject* EditDynamicRatings::HandleEvent(Core::Event* event)
+Kit::XObject* EditDynamicRatings::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        switch (key->Code) {
-        case Core::KEY_UP:
-            SelectUpper();
-            break;
-        case Core::KEY_DOWN:
-            SelectLower();
-            break;
-        case Core::KEY_LEFT:
-            SelectLeft();
-            break;
-        case Core::KEY_RIGHT:
-            SelectRight();
-            break;
-        default:
-            return BorderWidgetClass::HandleEvent(event);
-        }
-        ResetTimeout();
-        // Back on the grid from a button: the help line shows its level
-        // again.
-        if (OnGetFocus() == Grid.Get())
-            PostUpdateRRTHelp(this);
-        return this;
+    switch (key.Code) {
+    case Core::KEY_UP:
+        SelectUpper();
+        break;
+    case Core::KEY_DOWN:
+        SelectLower();
+        break;
+    case Core::KEY_LEFT:
+        SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        SelectRight();
+        break;
+    default:
+        return BorderWidgetClass::HandleKeyDown(key);
     }
-    return BorderWidgetClass::HandleEvent(event);
+    ResetTimeout();
+    // Back on the grid from a button: the help line shows its level
+    // again.
+    if (OnGetFocus() == Grid.Get())
+        PostUpdateRRTHelp(this);
+    return this;
 }
 
 void EditDynamicRatings::UpdateRRTHelp(Kit::XObject*)

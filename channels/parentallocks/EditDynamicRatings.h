@@ -22,7 +22,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The arrows the grid leaves move the focus and count the time-out
     // again; the rest as every widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // The help line: empty on the buttons, else the focused level's text.
     void UpdateRRTHelp(Kit::XObject* sender = nullptr);

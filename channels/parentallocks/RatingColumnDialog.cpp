@@ -47,20 +47,19 @@ void RatingColumnDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ReloadRating();
 }
 
-Kit::XObject* RatingColumnDialog::HandleEvent(Core::Event* event)
+Kit::XObject* RatingColumnDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN) && Cells.Count() > 0) {
+    if ((key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) && Cells.Count() > 0) {
         int32_t at = 0;
         while (at < Cells.Count() && Cells[at] != OnGetFocus())
             ++at;
         const int32_t count = Cells.Count();
-        const int32_t next = key->Code == Core::KEY_DOWN ? (at + 1) % count : (at + count - 1) % count;
+        const int32_t next = key.Code == Core::KEY_DOWN ? (at + 1) % count : (at + count - 1) % count;
         OnSetFocus(Cells[at < count ? next : 0]);
         ResetTimeout();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void RatingColumnDialog::ToggleRating(Kit::XObject* sender)

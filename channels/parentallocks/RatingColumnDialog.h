@@ -20,7 +20,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down with wrap-around (the time-out counts again); the rest
     // as every widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // A cell toggled: the cascade, then Apply.
     void ToggleRating(Kit::XObject* sender = nullptr);

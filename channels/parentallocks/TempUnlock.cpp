@@ -50,17 +50,15 @@ TempUnlock::TempUnlock()
     OnSetFocus(Entry);
 }
 
-Kit::XObject* TempUnlock::HandleEvent(Core::Event* event)
+Kit::XObject* TempUnlock::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down &&
-        (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN || key->Code == Core::KEY_LEFT ||
-         key->Code == Core::KEY_RIGHT)) {
-        Forms::Form::HandleEvent(event);
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN || key.Code == Core::KEY_LEFT ||
+        key.Code == Core::KEY_RIGHT) {
+        Forms::Form::HandleKeyDown(key);
         ResetTimeout();
         return this;
     }
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void TempUnlock::ButtonSlot(Kit::XObject* sender)

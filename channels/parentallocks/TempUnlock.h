@@ -19,7 +19,7 @@ public:
 
     // The arrows: the directional focus search, then the time-out counts
     // again; the rest as every widget (back closes).
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // "Done": the PIN check; "Cancel": closes.
     void ButtonSlot(Kit::XObject* sender = nullptr);
 

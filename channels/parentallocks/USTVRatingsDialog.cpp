@@ -87,30 +87,26 @@ void USTVRatingsDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ReloadTVRating(this);
 }
 
-Kit::XObject* USTVRatingsDialog::HandleEvent(Core::Event* event)
+Kit::XObject* USTVRatingsDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        switch (key->Code) {
-        case Core::KEY_UP:
-            SelectUpper();
-            break;
-        case Core::KEY_DOWN:
-            SelectLower();
-            break;
-        case Core::KEY_LEFT:
-            SelectLeft();
-            break;
-        case Core::KEY_RIGHT:
-            SelectRight();
-            break;
-        default:
-            return ZornWidgetClass::HandleEvent(event);
-        }
-        ResetTimeout();
-        return this;
+    switch (key.Code) {
+    case Core::KEY_UP:
+        SelectUpper();
+        break;
+    case Core::KEY_DOWN:
+        SelectLower();
+        break;
+    case Core::KEY_LEFT:
+        SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        SelectRight();
+        break;
+    default:
+        return ZornWidgetClass::HandleKeyDown(key);
     }
-    return ZornWidgetClass::HandleEvent(event);
+    ResetTimeout();
+    return this;
 }
 
 bool USTVRatingsDialog::SelectLower()

@@ -25,7 +25,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The arrows move the focus (the kit's search with this matrix's
     // exceptions) and count the time-out again; the rest as every widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     bool SelectLower() override;
     bool SelectLeft() override;
     bool SelectRight() override;

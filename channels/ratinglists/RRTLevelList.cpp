@@ -44,12 +44,11 @@ RRTLevelList::RRTLevelList()
     OnActivateOption = Kit::SlotOf(this, &RRTLevelList::SetRatingBlock);
 }
 
-Kit::XObject* RRTLevelList::HandleEvent(Core::Event* event)
+Kit::XObject* RRTLevelList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == OnGetIncreaseKey())
+    if (key.Code == OnGetIncreaseKey())
         return StepForwardOrLeave(this);
-    return ListClass::HandleEvent(event);
+    return ListClass::HandleKeyDown(key);
 }
 
 void RRTLevelList::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -18,7 +18,7 @@ public:
 
     // Down scrolls one level and keeps the key, except on the last level;
     // other keys as every list.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The list's start for Dimension, then the height of the rows shown.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     int32_t GetItemsNum(Primitives::KeyRoutingParameter* parameter) override;

@@ -209,30 +209,26 @@ void USARatings::Initialize(Primitives::KeyRoutingParameter* parameter)
     Moved();
 }
 
-Kit::XObject* USARatings::HandleEvent(Core::Event* event)
+Kit::XObject* USARatings::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        switch (key->Code) {
-        case Core::KEY_UP:
-            SelectUpper();
-            break;
-        case Core::KEY_DOWN:
-            SelectLower();
-            break;
-        case Core::KEY_LEFT:
-            SelectLeft();
-            break;
-        case Core::KEY_RIGHT:
-            SelectRight();
-            break;
-        default:
-            return KeyRoutingForm::HandleEvent(event);
-        }
-        Moved();
-        return this;
+    switch (key.Code) {
+    case Core::KEY_UP:
+        SelectUpper();
+        break;
+    case Core::KEY_DOWN:
+        SelectLower();
+        break;
+    case Core::KEY_LEFT:
+        SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        SelectRight();
+        break;
+    default:
+        return KeyRoutingForm::HandleKeyDown(key);
     }
-    return KeyRoutingForm::HandleEvent(event);
+    Moved();
+    return this;
 }
 
 bool USARatings::FocusOn(Forms::Ctrl* ctrl)

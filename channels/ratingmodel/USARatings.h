@@ -49,7 +49,7 @@ public:
     // for a downloaded region with dimensions, and OnMove.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The arrows move the focus and fire OnMove; everything else goes on.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     bool SelectUpper() override;
     bool SelectLower() override;
     bool SelectLeft() override;

@@ -74,18 +74,15 @@ void AutoTuningCompleteDialog::Initialize(Primitives::KeyRoutingParameter* param
         " " + Kit::String(std::to_string(count).c_str()));
 }
 
-Kit::XObject* AutoTuningCompleteDialog::HandleEvent(Core::Event* event)
+Kit::XObject* AutoTuningCompleteDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        if (key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_EXIT) {
-            ExitSlot();
-            return this;
-        }
-        if (key->Code == Core::KEY_BACK)
-            Kit::Signal(OnReturn, this);
+    if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT) {
+        ExitSlot();
+        return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    if (key.Code == Core::KEY_BACK)
+        Kit::Signal(OnReturn, this);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void AutoTuningCompleteDialog::Close()

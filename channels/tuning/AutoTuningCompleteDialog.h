@@ -20,7 +20,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // EXIT and ESCAPE run ExitSlot; BACK signals OnReturn first; the rest
     // goes to the widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     // The list stops its pending tune, then the dialog closes.
     void Close() override;

@@ -62,14 +62,13 @@ void ChannelLockDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ChannelList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
 }
 
-Kit::XObject* ChannelLockDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelLockDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && ChannelEdit::MoveFocus(this, key->Code, ChannelList, AllButton, ClearButton, LastFocused)) {
+    if (ChannelEdit::MoveFocus(this, key.Code, ChannelList, AllButton, ClearButton, LastFocused)) {
         ResetTimeout();
         return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void ChannelLockDialog::HandleFocus(bool focused)

@@ -18,7 +18,7 @@ public:
 
     // The list loads the master table.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus shows the help.
     void HandleFocus(bool focused) override;
     void Refresh() override;

@@ -58,10 +58,9 @@ void ChannelLogoSettingDialog::Initialize(Primitives::KeyRoutingParameter* param
     ChannelList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
 }
 
-Kit::XObject* ChannelLogoSettingDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelLogoSettingDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_FUNC1) {
+    if (key.Code == Core::KEY_FUNC1) {
         auto* row = Kit::Cast<ListForm::ChannelLogoSettingItem>(ChannelList->GetFocusedCtrl());
         ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
         if (row && row->LogoIndex > 0 && owner) {
@@ -69,7 +68,7 @@ Kit::XObject* ChannelLogoSettingDialog::HandleEvent(Core::Event* event)
             return this;
         }
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void ChannelLogoSettingDialog::HandleFocus(bool focused)

@@ -21,7 +21,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The red key on a channel with a logo asks whether to delete it; the
     // rest goes to the widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus shows the help.
     void HandleFocus(bool focused) override;
     void Refresh() override;

@@ -52,16 +52,15 @@ void ChannelOptionDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ChannelList->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
 }
 
-Kit::XObject* ChannelOptionDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelOptionDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && ChannelEdit::MoveFocus(this, key->Code, ChannelList, AllButton, ClearButton, LastFocused)) {
-        if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)
+    if (ChannelEdit::MoveFocus(this, key.Code, ChannelList, AllButton, ClearButton, LastFocused)) {
+        if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT)
             UpdateHelp();
         ResetTimeout();
         return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void ChannelOptionDialog::HandleFocus(bool focused)

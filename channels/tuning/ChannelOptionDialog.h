@@ -20,7 +20,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The focus keys between the list and the buttons; the rest goes to the
     // widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus shows the help of what is focused.
     void HandleFocus(bool focused) override;
     void Refresh() override;

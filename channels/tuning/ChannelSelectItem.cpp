@@ -52,12 +52,9 @@ ChannelSelectItem::ChannelSelectItem()
     OnSetChNum(ChNum);
 }
 
-Kit::XObject* ChannelSelectItem::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelSelectItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return IconButton::HandleEvent(event);
-    const int32_t code = key->Code;
+    const int32_t code = key.Code;
     if (code == Core::KEY_LEFT || code == Core::KEY_RIGHT) {
         if (!IsChannelEdit)
             ToggleOption(code == Core::KEY_RIGHT);
@@ -71,14 +68,14 @@ Kit::XObject* ChannelSelectItem::HandleEvent(Core::Event* event)
             NumberInput->RefreshButtons();
         }
         // The entry ignores a digit beyond its last box.
-        NumberInput->HandleEvent(event);
+        NumberInput->HandleEvent(&key);
         return this;
     }
     // While editing, the entry has the focus and sees its keys first; a key
     // handed to the row directly goes to it as well.
-    if (IsChannelEdit && NumberInput->HandleEvent(event))
+    if (IsChannelEdit && NumberInput->HandleEvent(&key))
         return this;
-    return IconButton::HandleEvent(event);
+    return IconButton::HandleKeyDown(key);
 }
 
 void ChannelSelectItem::Refresh()

@@ -18,7 +18,7 @@ class ChannelSelectItem : public ::Button::IconButton {
 public:
     ChannelSelectItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The number entry covers the row; the arrows sit 10 pixels in from its
     // ends, vertically centred.
     void Refresh() override;

@@ -213,20 +213,19 @@ void ScanNoSignalDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
                           RuziRiv::HelpLabels(Strings::SID_SELECT, Strings::SID_ENTER, Strings::SID_BACK));
 }
 
-Kit::XObject* ScanNoSignalDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ScanNoSignalDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)) {
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
         // LEFT and RIGHT wrap around between the two buttons.
         Forms::Ctrl* focused = GetFocusedCtrl();
-        if (key->Code == Core::KEY_RIGHT)
+        if (key.Code == Core::KEY_RIGHT)
             OnSetFocus(focused == OkButton.Get() ? ExitButton.Get() : OkButton.Get());
         else
             OnSetFocus(focused == ExitButton.Get() ? OkButton.Get() : ExitButton.Get());
         ResetTimeout();
         return this;
     }
-    return ChannelsDialogClass::HandleEvent(event);
+    return ChannelsDialogClass::HandleKeyDown(key);
 }
 
 void ScanNoSignalDialog::Refresh()

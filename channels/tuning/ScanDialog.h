@@ -90,7 +90,7 @@ public:
 
     // Help.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
 
     Kit::Ref<Views::MultilineText> Message {this, Kit::New<Views::MultilineText>()};

@@ -5,27 +5,21 @@
 
 namespace Button {
 
-Kit::XObject* ButtonClass::HandleValueRowKeys(Core::Event* event)
+Kit::XObject* ButtonClass::HandleValueRowKeys(const Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
         if (!OnGetIsDisabled())
             Kit::Signal(OnActivate, this);
         return this;
     }
-    return key->Code == Core::KEY_OK ? this : nullptr;
+    return key.Code == Core::KEY_OK ? this : nullptr;
 }
 
-int32_t ButtonClass::ToggleStep(Core::Event* event, uint16_t increaseKey, uint16_t decreaseKey)
+int32_t ButtonClass::ToggleStep(const Core::KeyEvent& key, uint16_t increaseKey, uint16_t decreaseKey)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return 0;
-    if (decreaseKey != 0 && key->Code == decreaseKey)
+    if (decreaseKey != 0 && key.Code == decreaseKey)
         return -1;
-    if (increaseKey != 0 && key->Code == increaseKey)
+    if (increaseKey != 0 && key.Code == increaseKey)
         return 1;
     return 0;
 }

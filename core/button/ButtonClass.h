@@ -56,12 +56,12 @@ public:
     // The keys of a row that shows a value changed elsewhere: left and right
     // signal OnActivate unless the button is greyed (the form opens the
     // value's dialog or bar) and OK does nothing. Answers this for those
-    // keys, pressed, and null for every other event.
-    Kit::XObject* HandleValueRowKeys(Core::Event* event);
+    // key presses and null for every other one.
+    Kit::XObject* HandleValueRowKeys(const Core::KeyEvent& key);
     // Which way a press of a row's toggle keys steps its value: 1 for
     // `increaseKey`, -1 for `decreaseKey` (a key of 0 is none), 0 for every
-    // other event.
-    static int32_t ToggleStep(Core::Event* event, uint16_t increaseKey, uint16_t decreaseKey);
+    // other key.
+    static int32_t ToggleStep(const Core::KeyEvent& key, uint16_t increaseKey, uint16_t decreaseKey);
 
     bool OnGetIsDefault() { return IsDefault_; }
     // As OnSetIsDisabled.

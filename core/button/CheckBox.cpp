@@ -4,15 +4,14 @@
 
 namespace Button {
 
-Kit::XObject* CheckBox::HandleEvent(Core::Event* event)
+Kit::XObject* CheckBox::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && OnGetActivateKey() != 0 && key->Code == OnGetActivateKey() && !OnGetIsDisabled()) {
+    if (OnGetActivateKey() != 0 && key.Code == OnGetActivateKey() && !OnGetIsDisabled()) {
         OnSetIsChecked(!IsChecked_);
         Kit::Signal(OnActivate, this);
         return this;
     }
-    return IconButton::HandleEvent(event);
+    return IconButton::HandleKeyDown(key);
 }
 
 void CheckBox::OnSetIsChecked(bool checked)

@@ -9,7 +9,7 @@ namespace Button {
 class CheckBox : public IconButton {
     KIT_CLASS(Button, CheckBox, IconButton)
 public:
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     bool OnGetIsChecked() { return IsChecked_; }
     // Stores, puts the matching bitmap into all four state icons and posts

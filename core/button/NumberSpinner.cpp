@@ -65,22 +65,19 @@ void NumberSpinner::OnSetStep(int32_t value)
     Step_ = value < Minimum_ ? 1 : value;
 }
 
-Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)
+Kit::XObject* NumberSpinner::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return Button::HandleEvent(event);
     DigitEntry_ = false;
-    if (key->Code == IncreaseKey || key->Code == DecreaseKey) {
-        OnSetCurrent(StepValue(Current_, Step_, key->Code == IncreaseKey));
+    if (key.Code == IncreaseKey || key.Code == DecreaseKey) {
+        OnSetCurrent(StepValue(Current_, Step_, key.Code == IncreaseKey));
         Kit::Signal(OnValueChange, this);
         return this;
     }
-    if (key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
-        processDigit(key->Code - Core::KEY_0);
+    if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
+        processDigit(key.Code - Core::KEY_0);
         return this;
     }
-    return Button::HandleEvent(event);
+    return Button::HandleKeyDown(key);
 }
 
 void NumberSpinner::processDigit(int32_t digit)

@@ -20,7 +20,7 @@ public:
 
     // Key-down only: clears the digit entry, then IncreaseKey (tested first),
     // DecreaseKey and the digits; any other key goes to the base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Takes one typed digit.
     virtual void processDigit(int32_t digit);
 

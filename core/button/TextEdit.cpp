@@ -36,23 +36,22 @@ Kit::String TextEdit::HandleNumber(Kit::String text)
     return text.Length() <= Room(text) ? text : text.Right(1);
 }
 
-Kit::XObject* TextEdit::HandleEvent(Core::Event* event)
+Kit::XObject* TextEdit::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || !EditModeEnabled)
-        return Button::HandleEvent(event);
+    if (!EditModeEnabled)
+        return Button::HandleKeyDown(key);
     Kit::String text;
-    if (EraseKey != 0 && key->Code == EraseKey) {
+    if (EraseKey != 0 && key.Code == EraseKey) {
         if (!EnableEraseKey)
-            return Button::HandleEvent(event);
+            return Button::HandleKeyDown(key);
         text = TextString_.Left(std::max(TextString_.Length() - 1, 0));
-    } else if (key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
-        text = TextString_ + Kit::String::FromChar(static_cast<char16_t>(u'0' + (key->Code - Core::KEY_0)));
-    } else if (key->Code == Core::KEY_DOT && SupportDot && TextString_.Length() > 0 &&
+    } else if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
+        text = TextString_ + Kit::String::FromChar(static_cast<char16_t>(u'0' + (key.Code - Core::KEY_0)));
+    } else if (key.Code == Core::KEY_DOT && SupportDot && TextString_.Length() > 0 &&
                TextString_.Length() < MaxLength && !HasDot(TextString_)) {
         text = TextString_ + DotString;
     } else {
-        return Button::HandleEvent(event);
+        return Button::HandleKeyDown(key);
     }
     OnSetTextString(HandleNumber(text));
     Kit::Signal(TextChanged, this);

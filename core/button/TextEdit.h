@@ -17,7 +17,7 @@ class TextEdit : public Button {
 public:
     // Key-down only and only while EditModeEnabled: erase, digits and dot
     // change the text and fire TextChanged; anything else goes to the base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The text to store for a new entry: the entry itself while it fits,
     // else its last character alone.
     virtual Kit::String HandleNumber(Kit::String text);

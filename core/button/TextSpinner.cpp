@@ -28,12 +28,11 @@ void TextSpinner::OnSetCurrent(int32_t value)
     OnSetText(Texts[static_cast<size_t>(Current_)]);
 }
 
-Kit::XObject* TextSpinner::HandleEvent(Core::Event* event)
+Kit::XObject* TextSpinner::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || (key->Code != IncreaseKey && key->Code != DecreaseKey))
-        return Button::HandleEvent(event);
-    OnSetCurrent(StepValue(Current_, Step, key->Code == IncreaseKey));
+    if (key.Code != IncreaseKey && key.Code != DecreaseKey)
+        return Button::HandleKeyDown(key);
+    OnSetCurrent(StepValue(Current_, Step, key.Code == IncreaseKey));
     Kit::Signal(OnValueChange, this);
     return this;
 }

@@ -17,7 +17,7 @@ public:
 
     // Key-down only: IncreaseKey (tested first) or DecreaseKey steps and
     // fires OnValueChange; any other key goes to the base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     int32_t OnGetCurrent() { return Current_; }
     // Wraps or clamps the index into the range and shows its text.

@@ -43,19 +43,18 @@ void Player::HandleZoomChange(int16_t factor, int16_t)
     ZoomFactor = factor;
 }
 
-Kit::XObject* Player::HandleEvent(Core::Event* event)
+Kit::XObject* Player::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || key->Code >= PlayerKeyLimit)
+    if (key.Code >= PlayerKeyLimit)
         return nullptr;
     for (const SpeedSeries& series : SpeedKeys) {
-        if (key->Code == series.Key) {
+        if (key.Code == series.Key) {
             OnSetState(StatePlaying);
             OnSetSpeed(NextSpeed(series, OnGetSpeed()));
             return this;
         }
     }
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_PLAY:
         OnSetState(StatePlaying);
         OnSetSpeed(0);

@@ -20,7 +20,7 @@ public:
     // The player keys (see Player.cpp), on key-down only. Answers this player
     // for a key it took, null otherwise; the power key stops the show and
     // still goes on to the owner.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     virtual void OnSetState(int16_t state) { State = state; }
     // Speed steps: 0 normal, 1..3 slow forward, 4..6 fast forward, -1..-3

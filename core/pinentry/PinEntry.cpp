@@ -4,15 +4,12 @@
 
 namespace PinEntry {
 
-Kit::XObject* PinEntry::HandleEvent(Core::Event* event)
+Kit::XObject* PinEntry::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    if (key->Code == DeleteKey)
+    if (key.Code == DeleteKey)
         DeleteCurrentDigit();
-    else if (key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9)
-        processDigitKeyEvent(key);
+    else if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9)
+        processDigitKeyEvent(&key);
     else
         return nullptr;
     Kit::Signal(OnResetTimeout, this);

@@ -22,7 +22,7 @@ public:
     bool TakesSecret() override { return true; }
     // Digits and DeleteKey are handled (then OnResetTimeout fires); every
     // other event goes on to the owner.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Called after every change of the entered digits; shows them.
     virtual void refreshPin() {}
 

@@ -4,10 +4,9 @@
 
 namespace Primitives {
 
-Kit::XObject* KeyRoutingCtrl::HandleEvent(Core::Event* event)
+Kit::XObject* KeyRoutingCtrl::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || ActivateKey_ == 0 || key->Code != ActivateKey_ || !OnActivate)
+    if (ActivateKey_ == 0 || key.Code != ActivateKey_ || !OnActivate)
         return nullptr;
     Kit::Signal(OnActivate, this);
     return this;

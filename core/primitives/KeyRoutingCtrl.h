@@ -15,7 +15,7 @@ class KeyRoutingCtrl : public Forms::Ctrl {
 public:
     // A press of ActivateKey signals OnActivate (sender: the control) and is
     // handled, when OnActivate is set; anything else is not handled.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The kit's focus handling, then OnFocus or OnUnfocus.
     void HandleFocus(bool focused) override;
     // Redraws from the control's data; the base does nothing.

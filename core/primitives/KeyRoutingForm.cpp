@@ -50,7 +50,7 @@ bool KeyRoutingForm::IsOpen()
     return Parent_ && Parent_->IndexOfChild(this) >= 0;
 }
 
-Kit::XObject* KeyRoutingForm::HandleEvent(Core::Event*)
+Kit::XObject* KeyRoutingForm::HandleKeyDown(Core::KeyEvent&)
 {
     return nullptr;
 }

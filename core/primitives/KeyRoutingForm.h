@@ -20,7 +20,7 @@ class KeyRoutingParameter;
 // registry) and starts the time-out; Close stops the time-out and removes the
 // form. A closed form may be initialised and opened again.
 //
-// Keys arrive through HandleEvent (null: not handled, the key goes on to the
+// Keys arrive through HandleKeyDown (null: not handled, the key goes on to the
 // owners), messages of the message agent through HandleMessage once the form
 // has registered there.
 class KeyRoutingForm : public Forms::Form, public Agent::MessageReceiver {
@@ -41,8 +41,8 @@ public:
     // Stops the time-out, ends the modality and removes the form from Parent;
     // nothing when the form is not Parent's child (never opened, or closed).
     virtual void Close();
-    // The base handles no event.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    // The base handles no key (the form's arrow-key focus moves are off).
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The base ignores every message.
     void HandleMessage(Structures::Message* message) override;
     // Runs when the time-out expires: signals OnTimeOut with the form as sender.

@@ -41,11 +41,6 @@ bool KeyRoutingGroup::IsOpen()
     return Parent_ && Parent_->IndexOfChild(this) >= 0;
 }
 
-Kit::XObject* KeyRoutingGroup::HandleEvent(Core::Event*)
-{
-    return nullptr;
-}
-
 void KeyRoutingGroup::HandleMessage(Structures::Message*) {}
 
 void KeyRoutingGroup::ResetTimeout(Kit::XObject*)

@@ -12,7 +12,7 @@ class KeyRoutingParameter;
 
 // A container that hosts forms: the power-state group, the active
 // application and the UI subsystems. It opens into a parent group the way a
-// form does, takes keys through HandleEvent and messages through
+// form does, takes keys through HandleKeyDown and messages through
 // HandleMessage, and has a one-shot time-out that runs while it is open and
 // signals OnTimeOut when it expires.
 class KeyRoutingGroup : public Core::Group, public Agent::MessageReceiver {
@@ -30,8 +30,7 @@ public:
     // Stops the time-out and removes the group from Parent, when it is
     // Parent's child.
     virtual void Close();
-    // The base handles no event and ignores every message.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    // The base ignores every message (and, as every view, handles no key).
     void HandleMessage(Structures::Message* message) override;
 
     // Counts the full TimeOutValue again when the time-out runs.

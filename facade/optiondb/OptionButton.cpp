@@ -85,18 +85,15 @@ void OptionButton::ToggleOption(bool increase)
     Kit::Signal(OnValueChanged, this);
 }
 
-Kit::XObject* OptionButton::HandleEvent(Core::Event* event)
+Kit::XObject* OptionButton::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        const bool decrease = ToggleDecreaseKey != 0 && key->Code == ToggleDecreaseKey;
-        if (decrease || (ToggleIncreaseKey != 0 && key->Code == ToggleIncreaseKey)) {
-            ToggleOption(!decrease);
-            Kit::Signal(OnResetTimeout, this);
-            return this;
-        }
+    const bool decrease = ToggleDecreaseKey != 0 && key.Code == ToggleDecreaseKey;
+    if (decrease || (ToggleIncreaseKey != 0 && key.Code == ToggleIncreaseKey)) {
+        ToggleOption(!decrease);
+        Kit::Signal(OnResetTimeout, this);
+        return this;
     }
-    return IconButton::HandleEvent(event);
+    return IconButton::HandleKeyDown(key);
 }
 
 void OptionButton::HandleFocus(bool focused)

@@ -19,7 +19,7 @@ public:
 
     // Key-down ToggleDecreaseKey or ToggleIncreaseKey steps the option, then
     // fires OnResetTimeout; everything else goes to the base (OK activates).
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The arrows show while the row has the focus.
     void HandleFocus(bool focused) override;
     // The value text and the arrows take the caption's place; the value text

@@ -43,23 +43,20 @@ void DigitEntry::OnSetBounds(Kit::Rect bounds)
     }
 }
 
-Kit::XObject* DigitEntry::HandleEvent(Core::Event* event)
+Kit::XObject* DigitEntry::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    if (key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         Confirm();
-    } else if (key->Code == Core::KEY_DOWN) {
+    } else if (key.Code == Core::KEY_DOWN) {
         DigitCount = 0;
         RefreshButtons();
-    } else if (key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
+    } else if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
         if (DigitCount < MaxDigits) {
-            LastDigit = Kit::String::FromChar(static_cast<char16_t>(u'0' + (key->Code - Core::KEY_0)));
+            LastDigit = Kit::String::FromChar(static_cast<char16_t>(u'0' + (key.Code - Core::KEY_0)));
             ++DigitCount;
             RefreshButtons();
         }
-    } else if (key->Code == Core::KEY_BACK) {
+    } else if (key.Code == Core::KEY_BACK) {
         Kit::Signal(OnCancelChange, this);
     } else {
         return nullptr;

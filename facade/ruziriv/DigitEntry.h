@@ -23,7 +23,7 @@ public:
     // a row centred in them, each `Gap` pixels after the previous one's right
     // edge (a negative gap overlaps them), each centred vertically.
     void OnSetBounds(Kit::Rect bounds) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // Shows DigitCount digits (LastDigit the newest) and moves the focus on.
     virtual void RefreshButtons() {}

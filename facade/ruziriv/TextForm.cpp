@@ -85,16 +85,13 @@ Kit::XObject* TextForm::Scrolled(bool moved)
     return this;
 }
 
-Kit::XObject* TextForm::HandleEvent(Core::Event* event)
+Kit::XObject* TextForm::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return Forms::ScrollForm::HandleEvent(event);
-    if (key->Code != 0 && key->Code == PageUpKey)
+    if (key.Code != 0 && key.Code == PageUpKey)
         return Scrolled(ScrollPages(0, -1));
-    if (key->Code != 0 && key->Code == PageDownKey)
+    if (key.Code != 0 && key.Code == PageDownKey)
         return Scrolled(ScrollPages(0, 1));
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
         return Scrolled(ScrollLines(0, -1));
     case Core::KEY_DOWN:
@@ -106,7 +103,7 @@ Kit::XObject* TextForm::HandleEvent(Core::Event* event)
         ScrollLines(1, 0);
         return Scrolled(true);
     default:
-        return Forms::ScrollForm::HandleEvent(event);
+        return Forms::ScrollForm::HandleKeyDown(key);
     }
 }
 

@@ -23,7 +23,7 @@ class TextForm : public Forms::ScrollForm {
 public:
     TextForm();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A new width re-wraps the text.
     void OnSetBounds(Kit::Rect bounds) override;
     // The page's own area at (0, 0).

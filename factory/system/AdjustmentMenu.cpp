@@ -126,14 +126,11 @@ void AdjustmentMenu::ChangeValue(bool up)
     record->WriteSetting();
 }
 
-Kit::XObject* AdjustmentMenu::HandleEvent(Core::Event* event)
+Kit::XObject* AdjustmentMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_CHANNEL_UP:
-        if (FromFrontPanel(event) && ItemIndex == ModelItem &&
+        if (FromFrontPanel(&key) && ItemIndex == ModelItem &&
             MainApp::ServiceOperations().GetKeyHeld(Core::KEY_INFO)) {
             if (Core::Root* root = GetRoot())
                 root->DispatchEvent(Kit::New<Events::VELK_EVENT_FACTORY_RESET>());
@@ -158,7 +155,7 @@ Kit::XObject* AdjustmentMenu::HandleEvent(Core::Event* event)
         }
         return this;
     case Core::KEY_MENU:
-        if (FromFrontPanel(event))
+        if (FromFrontPanel(&key))
             Close();
         return this;
     default:

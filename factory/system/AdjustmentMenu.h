@@ -17,7 +17,7 @@ public:
 
     AdjustmentMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The first item's name and value.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 

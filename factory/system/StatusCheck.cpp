@@ -175,12 +175,9 @@ void StatusCheck::PrintStatusResults()
     settings->OpenUART(false);
 }
 
-Kit::XObject* StatusCheck::HandleEvent(Core::Event* event)
+Kit::XObject* StatusCheck::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_9:
     case Core::KEY_BACK:

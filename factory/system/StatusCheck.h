@@ -40,7 +40,7 @@ public:
     StatusCheck();
 
     // Escape, 9, back and exit close the page; every other key is consumed.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Fills the values from the settings object.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 

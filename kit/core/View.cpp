@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/core/Event.h"
 #include "kit/core/Group.h"
 #include "kit/core/Root.h"
 
@@ -123,7 +124,13 @@ void View::InvalidateArea(Kit::Rect area)
 
 void View::Draw(Graphics::Painter&, Kit::Rect, Kit::Point, uint8_t) {}
 
-Kit::XObject* View::HandleEvent(Event*)
+Kit::XObject* View::HandleEvent(Event* event)
+{
+    auto* key = Kit::Cast<KeyEvent>(event);
+    return key && key->Down ? HandleKeyDown(*key) : nullptr;
+}
+
+Kit::XObject* View::HandleKeyDown(KeyEvent&)
 {
     return nullptr;
 }

@@ -12,6 +12,7 @@ namespace Core {
 
 class Event;
 class Group;
+class KeyEvent;
 class Root;
 
 // The state bits of a view, for iteration and broadcast filters: a filter
@@ -83,8 +84,14 @@ public:
     virtual void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity);
 
     // Offered an event on its way along the focus path (or in a broadcast);
-    // answers the object that handled it, or null to let it pass on.
+    // answers the object that handled it, or null to let it pass on. The base
+    // hands every key-down to HandleKeyDown and lets everything else pass.
     virtual Kit::XObject* HandleEvent(Event* event);
+    // Offered every key-down that reaches the base HandleEvent; answers the
+    // handler, or null to let the key pass on like any unhandled event. Views
+    // that only act on key-downs override this instead of HandleEvent. The
+    // base handles none.
+    virtual Kit::XObject* HandleKeyDown(KeyEvent& key);
     // Called when the view enters (true) or leaves (false) the focus path.
     // Overrides must call the base: a group passes it on to its focused child.
     virtual void HandleFocus(bool focused);

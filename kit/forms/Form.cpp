@@ -213,13 +213,10 @@ void Form::OnSetScrollBar(ScrollBar* bar)
     ScrollBar_ = bar;
 }
 
-Kit::XObject* Form::HandleEvent(Core::Event* event)
+Kit::XObject* Form::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
     bool moved = false;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
         moved = SelectUpper();
         break;

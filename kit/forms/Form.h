@@ -24,7 +24,7 @@ enum class Direction { Up, Down, Left, Right };
 // Controls that share no row or column count their distance along the
 // direction plus twice their distance across it.
 //
-// The base HandleEvent moves the focus with the arrow keys (up, down, left,
+// The base HandleKeyDown moves the focus with the arrow keys (up, down, left,
 // right pressed) and reports the key handled when the focus moved.
 //
 // A form that lies in no other form is drawn over the forms beneath it by the
@@ -73,7 +73,7 @@ public:
     // does nothing.
     virtual void updateScrollBars() {}
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 
 private:

@@ -30,13 +30,10 @@ void CBFavoritesList::Prepare()
     ChannelTable::Ensure()->LoadFavoritesChannels(FavRing);
 }
 
-Kit::XObject* CBFavoritesList::HandleEvent(Core::Event* event)
+Kit::XObject* CBFavoritesList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return CBListClass::HandleEvent(event);
-    if (key->Code == Core::KEY_FUNC2 || key->Code == Core::KEY_FUNC1) {
-        if (key->Code == Core::KEY_FUNC2)
+    if (key.Code == Core::KEY_FUNC2 || key.Code == Core::KEY_FUNC1) {
+        if (key.Code == Core::KEY_FUNC2)
             AddSourceToFav();
         else
             RemoveSourcefromFav();
@@ -44,9 +41,9 @@ Kit::XObject* CBFavoritesList::HandleEvent(Core::Event* event)
         return this;
     }
     for (int code : BrowserBySourceKeys)
-        if (key->Code == code)
-            return CBListClass::HandleEvent(Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_RIGHT, true));
-    return CBListClass::HandleEvent(event);
+        if (key.Code == code)
+            return CBListClass::HandleKeyDown(*Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_RIGHT, true));
+    return CBListClass::HandleKeyDown(key);
 }
 
 int32_t CBFavoritesList::GetFocusItemIndex()

@@ -76,7 +76,7 @@ class CBFavoritesList : public CBListClass {
 public:
     CBFavoritesList();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The tile of what is on screen (the channel on a tuner, else the
     // input), else the first.
     int32_t GetFocusItemIndex() override;

@@ -73,12 +73,9 @@ InputLabelingItem::InputLabelingItem()
     SkipBox->OnSetBitmap(&Bitmaps::CheckBox);
 }
 
-Kit::XObject* InputLabelingItem::HandleEvent(Core::Event* event)
+Kit::XObject* InputLabelingItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ListItem::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_LEFT:
         ChangeLabel(false);
         break;
@@ -91,7 +88,7 @@ Kit::XObject* InputLabelingItem::HandleEvent(Core::Event* event)
     case Core::KEY_OK:
         break;
     default:
-        return ListItem::HandleEvent(event);
+        return ListItem::HandleKeyDown(key);
     }
     Kit::Signal(FocusMove, this);
     return this;

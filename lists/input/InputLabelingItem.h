@@ -29,7 +29,7 @@ public:
 
     // Left and right step the label, the first function key toggles the
     // skip mark, OK does nothing; each is consumed and signals FocusMove.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     Kit::XObject* GetData(Kit::XObject* data) override;
     // Takes the courier's fields and selects the choice that shows the label:
     // the custom choice, else the first fixed one with that text, else the

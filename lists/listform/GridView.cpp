@@ -15,12 +15,9 @@ GridView::GridView()
     OnTimeOut = Kit::SlotValue {};
 }
 
-Kit::XObject* GridView::HandleEvent(Core::Event* event)
+Kit::XObject* GridView::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return KeyRoutingForm::HandleEvent(event);
-    const int code = key->Code;
+    const int code = key.Code;
     if (code == IncreaseItemKey_)
         ScrollItems(+1);
     else if (code == DecreaseItemKey_)
@@ -34,7 +31,7 @@ Kit::XObject* GridView::HandleEvent(Core::Event* event)
     else if (code == PageDownKey_)
         ScrollPages(+1);
     else
-        return KeyRoutingForm::HandleEvent(event);
+        return KeyRoutingForm::HandleKeyDown(key);
     Kit::Signal(FocusMove, this);
     return this;
 }

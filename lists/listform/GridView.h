@@ -22,7 +22,7 @@ public:
     GridView();
 
     // The item, row and page keys (key presses only), then FocusMove.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A size change posts Refresh.
     void OnSetBounds(Kit::Rect bounds) override;
     // Stores the parent and fixes PageSize.

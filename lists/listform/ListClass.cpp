@@ -15,14 +15,11 @@ ListClass::ListClass()
     OnTimeOut = Kit::SlotValue {};
 }
 
-Kit::XObject* ListClass::HandleEvent(Core::Event* event)
+Kit::XObject* ListClass::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return KeyRoutingForm::HandleEvent(event);
     Forms::Ctrl* focused = GetFocusedCtrl();
     const int32_t cursor = GetCursor();
-    const int code = key->Code;
+    const int code = key.Code;
     if (code == DecreaseKey_)
         HandleItemKey(-1);
     else if (code == IncreaseKey_)
@@ -32,7 +29,7 @@ Kit::XObject* ListClass::HandleEvent(Core::Event* event)
     else if (ListMode_ && PageDownKey_ != 0 && code == PageDownKey_)
         ScrollPages(+1);
     else
-        return KeyRoutingForm::HandleEvent(event);
+        return KeyRoutingForm::HandleKeyDown(key);
     // The data moved under the same focused row: the row itself did not
     // signal, so the list does.
     if (DataSource_ && GetFocusedCtrl() == focused && GetCursor() != cursor)

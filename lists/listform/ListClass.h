@@ -26,7 +26,7 @@ public:
 
     // The item and page keys (key presses only); other keys and events are
     // left to the owner.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A size change posts Refresh.
     void OnSetBounds(Kit::Rect bounds) override;
     // Counts the items, builds or resizes the pool, creates the data source

@@ -28,10 +28,9 @@ SystemInfoItem::SystemInfoItem()
     Caption->OnSetEllipsis(true);
 }
 
-Kit::XObject* SystemInfoItem::HandleEvent(Core::Event* event)
+Kit::XObject* SystemInfoItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_OK)
+    if (key.Code == Core::KEY_OK)
         return this;
     return nullptr;
 }

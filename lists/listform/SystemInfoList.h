@@ -13,7 +13,7 @@ public:
     SystemInfoItem();
 
     // OK is consumed without effect: rows cannot be activated.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The text split again at the first ": " into caption and value.
     Kit::XObject* GetData(Kit::XObject* data) override;
     // A system-information courier shows its caption followed by its value.

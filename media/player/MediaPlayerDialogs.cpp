@@ -57,15 +57,12 @@ MediaPlayerDialogTemplate::MediaPlayerDialogTemplate()
     RestackBack(Divider);
 }
 
-Kit::XObject* MediaPlayerDialogTemplate::HandleEvent(Core::Event* event)
+Kit::XObject* MediaPlayerDialogTemplate::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    if (key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
         if (!subsystem)
-            return ZornWidgetClass::HandleEvent(event);
+            return ZornWidgetClass::HandleKeyDown(key);
         Kit::NoCollection holding;
         const Kit::Class* next = OnGetNextState();
         Close();
@@ -73,9 +70,9 @@ Kit::XObject* MediaPlayerDialogTemplate::HandleEvent(Core::Event* event)
             subsystem->ChangeState(Kit::New<SubSystem::State>(next));
         return this;
     }
-    if (IsEscape(key->Code))
+    if (IsEscape(key.Code))
         MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 // ---- Confirm template ------------------------------------------------------
@@ -90,12 +87,11 @@ MediaPlayerConfirmDialogTemplate::MediaPlayerConfirmDialogTemplate()
     Add(MessageText);
 }
 
-Kit::XObject* MediaPlayerConfirmDialogTemplate::HandleEvent(Core::Event* event)
+Kit::XObject* MediaPlayerConfirmDialogTemplate::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code >= 0 && key->Code <= 44 && !ReachesConfirmTemplate(key->Code))
+    if (key.Code >= 0 && key.Code <= 44 && !ReachesConfirmTemplate(key.Code))
         return this;
-    return MediaPlayerDialogTemplate::HandleEvent(event);
+    return MediaPlayerDialogTemplate::HandleKeyDown(key);
 }
 
 void MediaPlayerConfirmDialogTemplate::DoFocus(Core::View* control)
@@ -154,12 +150,9 @@ void MediaPlayerConfirmDialog::OnSetNoButtonLabel(Kit::String label)
     NoButton->OnSetText(label);
 }
 
-Kit::XObject* MediaPlayerConfirmDialog::HandleEvent(Core::Event* event)
+Kit::XObject* MediaPlayerConfirmDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ConfirmOptionDialog::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         // The focused button takes OK first; this is OK with no button focused.
         EnterNextState();
@@ -167,7 +160,7 @@ Kit::XObject* MediaPlayerConfirmDialog::HandleEvent(Core::Event* event)
     case Core::KEY_ESCAPE:
     case Core::KEY_EXIT:
         MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
-        return ConfirmOptionDialog::HandleEvent(event);
+        return ConfirmOptionDialog::HandleKeyDown(key);
     case Core::KEY_UP:
         SelectPrev();
         return this;
@@ -183,7 +176,7 @@ Kit::XObject* MediaPlayerConfirmDialog::HandleEvent(Core::Event* event)
             OnSetFocus(NoButton);
         return this;
     default:
-        return ConfirmOptionDialog::HandleEvent(event);
+        return ConfirmOptionDialog::HandleKeyDown(key);
     }
 }
 

@@ -20,7 +20,7 @@ public:
 
     MediaPlayerDialogTemplate();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 };
 
 // A media dialog with a message text. Only OK, escape, menu, left, right, the
@@ -31,7 +31,7 @@ class MediaPlayerConfirmDialogTemplate : public MediaPlayerDialogTemplate {
 public:
     MediaPlayerConfirmDialogTemplate();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A focused button shows its help line.
     virtual void DoFocus(Core::View* control);
 
@@ -52,7 +52,7 @@ public:
 
     // The question, then the two buttons centred in a row near the bottom.
     void Refresh() override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void OnSetYesButtonLabel(Kit::String label) override;
     void OnSetNoButtonLabel(Kit::String label) override;
 

@@ -70,19 +70,16 @@ void USBMediaPlayerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         Rows[i]->OnSetIsDisabled(!anyMedium);
 }
 
-Kit::XObject* USBMediaPlayerMenu::HandleEvent(Core::Event* event)
+Kit::XObject* USBMediaPlayerMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN: {
         int32_t focused = 0;
         for (int32_t i = 0; i < Rows.Count(); ++i)
             if (Rows[i] == OnGetFocus())
                 focused = i;
-        const int32_t step = key->Code == Core::KEY_UP ? Rows.Count() - 1 : 1;
+        const int32_t step = key.Code == Core::KEY_UP ? Rows.Count() - 1 : 1;
         OnSetFocus(Rows[(focused + step) % Rows.Count()]);
         ResetTimeout();
         return this;
@@ -93,7 +90,7 @@ Kit::XObject* USBMediaPlayerMenu::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
 }
 

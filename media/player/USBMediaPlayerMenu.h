@@ -20,7 +20,7 @@ public:
 
     // Greys Video, Photo and Music when no medium or server is there.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Opens the device choice for the button's media kind (its Tag).
     void DoActivate(Kit::XObject* sender);
 

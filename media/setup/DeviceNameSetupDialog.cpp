@@ -212,13 +212,10 @@ void DeviceNameSetupDialog::HideSelf(bool hide)
     }
 }
 
-Kit::XObject* DeviceNameSetupDialog::HandleEvent(Core::Event* event)
+Kit::XObject* DeviceNameSetupDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return MediaPlayerConfirmDialogTemplate::HandleEvent(event);
     Core::View* focused = OnGetFocus();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         if (MessageBar)
             return this;
@@ -263,7 +260,7 @@ Kit::XObject* DeviceNameSetupDialog::HandleEvent(Core::Event* event)
     default:
         break;
     }
-    return MediaPlayerConfirmDialogTemplate::HandleEvent(event);
+    return MediaPlayerConfirmDialogTemplate::HandleKeyDown(key);
 }
 
 }  // namespace MediaPlayer

@@ -26,7 +26,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Close() override;
     void Refresh() override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The keyboard's answer.
     void HandleMessage(Structures::Message* message) override;
 

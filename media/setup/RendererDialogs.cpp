@@ -141,19 +141,16 @@ AdjustArrowButton::AdjustArrowButton()
     IncreaseArrow->OnSetVisible(true);
 }
 
-Kit::XObject* AdjustArrowButton::HandleEvent(Core::Event* event)
+Kit::XObject* AdjustArrowButton::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return AdjustItemArrow::HandleEvent(event);
-    if (key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         Kit::Signal(OnActivate, this);
         return this;
     }
-    if (key->Code != Core::KEY_LEFT && key->Code != Core::KEY_RIGHT)
-        return AdjustItemArrow::HandleEvent(event);
+    if (key.Code != Core::KEY_LEFT && key.Code != Core::KEY_RIGHT)
+        return AdjustItemArrow::HandleKeyDown(key);
     if (!OnGetIsDisabled()) {
-        OnSetValue(key->Code == Core::KEY_RIGHT ? Value + Step : Value - Step);
+        OnSetValue(key.Code == Core::KEY_RIGHT ? Value + Step : Value - Step);
         if (OptionDatabase::OptionClient().ChangeSlider(OptionType, Value, false))
             Kit::Signal(OnValueChanged, this);
     }

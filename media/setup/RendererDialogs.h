@@ -68,7 +68,7 @@ class AdjustArrowButton : public MenuSystem::AdjustItemArrow {
 public:
     AdjustArrowButton();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     void RefreshArrow() override {}
 

@@ -33,12 +33,11 @@ MaxVolNumInput::MaxVolNumInput()
     Value = DefaultVolume;
 }
 
-Kit::XObject* MaxVolNumInput::HandleEvent(Core::Event* event)
+Kit::XObject* MaxVolNumInput::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_UP)
+    if (key.Code == Core::KEY_UP)
         return this;
-    if (key && key->Down && key->Code == Core::KEY_DOWN) {
+    if (key.Code == Core::KEY_DOWN) {
         Kit::NoCollection holding;
         Value = DefaultVolume;
         DigitCount = 0;
@@ -46,7 +45,7 @@ Kit::XObject* MaxVolNumInput::HandleEvent(Core::Event* event)
         Kit::Signal(OnNumChanged, this);
         return this;
     }
-    return NumberInput::HandleEvent(event);
+    return NumberInput::HandleKeyDown(key);
 }
 
 // ---- The maximum-volume row ------------------------------------------------
@@ -57,12 +56,11 @@ MaxVolSeptupItem::MaxVolSeptupItem()
     Value = MaxVolNumInput::DefaultVolume;
 }
 
-Kit::XObject* MaxVolSeptupItem::HandleEvent(Core::Event* event)
+Kit::XObject* MaxVolSeptupItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_OK)
+    if (key.Code == Core::KEY_OK)
         return this;
-    return VolumeSetItem::HandleEvent(event);
+    return VolumeSetItem::HandleKeyDown(key);
 }
 
 // ---- Media Renderer Setup --------------------------------------------------

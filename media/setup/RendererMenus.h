@@ -18,7 +18,7 @@ public:
 
     MaxVolNumInput();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 };
 
 // The maximum controller volume as a menu row: a volume row whose number
@@ -28,7 +28,7 @@ class MaxVolSeptupItem : public MenuSystem::VolumeSetItem {
 public:
     MaxVolSeptupItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 };
 
 // "Media Renderer Setup": the installation walk, the renderer switch, the

@@ -123,12 +123,9 @@ void SelectMediaControllerDialog::UpdateHelp(Kit::XObject* sender)
                                                 &Strings::SID_DELETE, &Strings::SID_BACK}));
 }
 
-Kit::XObject* SelectMediaControllerDialog::HandleEvent(Core::Event* event)
+Kit::XObject* SelectMediaControllerDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return MediaPlayerDialogTemplate::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_LEFT:
         OnSetFocus(ControllerList);
         return this;
@@ -148,7 +145,7 @@ Kit::XObject* SelectMediaControllerDialog::HandleEvent(Core::Event* event)
         return this;
     }
     default:
-        return MediaPlayerDialogTemplate::HandleEvent(event);
+        return MediaPlayerDialogTemplate::HandleKeyDown(key);
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     // Fetches the list and sets where the page leads.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     void UpdateHelp(Kit::XObject* sender);
     void DoDone(Kit::XObject* sender = nullptr);

@@ -174,18 +174,15 @@ void PreviewMenuTemplate::GoBack()
     menus->ChangeState(Kit::New<SubSystem::State>(previous));
 }
 
-Kit::XObject* PreviewMenuTemplate::HandleEvent(Core::Event* event)
+Kit::XObject* PreviewMenuTemplate::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    if (key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_EXIT) {
+    if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT) {
         Close();
-        return MenuClass::HandleEvent(event);
+        return MenuClass::HandleKeyDown(key);
     }
-    if (HandleMenuKey(key->Code))
+    if (HandleMenuKey(key.Code))
         return this;
-    return MenuClass::HandleEvent(event);
+    return MenuClass::HandleKeyDown(key);
 }
 
 void PreviewMenuTemplate::DoActivate(Kit::XObject* sender)
@@ -257,23 +254,25 @@ void PhotoFrameMenuTemplate::Update(Kit::XObject*)
     PreviewImage->Invalidate();
 }
 
+Kit::XObject* PhotoFrameMenuTemplate::HandleKeyDown(Core::KeyEvent& key)
+{
+    switch (key.Code) {
+    case Core::KEY_OK:
+    case Core::KEY_ESCAPE:
+    case Core::KEY_UP:
+    case Core::KEY_DOWN:
+    case Core::KEY_LEFT:
+    case Core::KEY_RIGHT:
+    case Core::KEY_BACK:
+    case Core::KEY_EXIT:
+        return PreviewMenuTemplate::HandleKeyDown(key);
+    default:
+        return this;
+    }
+}
+
 Kit::XObject* PhotoFrameMenuTemplate::HandleEvent(Core::Event* event)
 {
-    if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
-        switch (key->Code) {
-        case Core::KEY_OK:
-        case Core::KEY_ESCAPE:
-        case Core::KEY_UP:
-        case Core::KEY_DOWN:
-        case Core::KEY_LEFT:
-        case Core::KEY_RIGHT:
-        case Core::KEY_BACK:
-        case Core::KEY_EXIT:
-            return PreviewMenuTemplate::HandleEvent(event);
-        default:
-            return this;
-        }
-    }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
         RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
         const Kit::Class* confirm = Kit::FindClass(OpenConfirmClass);

@@ -26,7 +26,7 @@ class PreviewMenuTemplate : public SubSystem::MenuClass {
 public:
     PreviewMenuTemplate();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     bool SelectUpper() override;
     bool SelectLower() override;
     // The form's Initialize; then the row remembered for the page's level
@@ -77,6 +77,7 @@ public:
 
     PhotoFrameMenuTemplate();
 
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     Kit::XObject* HandleEvent(Core::Event* event) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 

@@ -121,21 +121,18 @@ void PhotoFrameSetup::LoadAutoPowerOff()
         AutoPowerOff->OnSetValueString(view.Text);
 }
 
-Kit::XObject* PhotoFrameSetup::HandleEvent(Core::Event* event)
+Kit::XObject* PhotoFrameSetup::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return PhotoFrameMenuTemplate::HandleEvent(event);
     const bool onStart = GetFocusedCtrl() == StartButton.Get();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
         MainApp::Wrapper.Get()->SetLastSource();
-        return PhotoFrameMenuTemplate::HandleEvent(event);
+        return PhotoFrameMenuTemplate::HandleKeyDown(key);
     case Core::KEY_UP:
     case Core::KEY_DOWN:
-        return onStart ? this : PhotoFrameMenuTemplate::HandleEvent(event);
+        return onStart ? this : PhotoFrameMenuTemplate::HandleKeyDown(key);
     case Core::KEY_LEFT:
         if (onStart)
             if (SubSystem::MenuSystemClass* menus = OnGetMenuSystem())
@@ -149,7 +146,7 @@ Kit::XObject* PhotoFrameSetup::HandleEvent(Core::Event* event)
             }
         return this;
     default:
-        return PhotoFrameMenuTemplate::HandleEvent(event);
+        return PhotoFrameMenuTemplate::HandleKeyDown(key);
     }
 }
 
@@ -199,12 +196,11 @@ void PhotoFrameEdit::Initialize(Primitives::KeyRoutingParameter* parameter)
     DeleteRow->OnSetIsDisabled(!user);
 }
 
-Kit::XObject* PhotoFrameEdit::HandleEvent(Core::Event* event)
+Kit::XObject* PhotoFrameEdit::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_EXIT))
+    if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT)
         MainApp::Wrapper.Get()->SetLastSource();
-    return PhotoFrameMenuTemplate::HandleEvent(event);
+    return PhotoFrameMenuTemplate::HandleKeyDown(key);
 }
 
 void PhotoFrameEdit::DoRotate(Kit::XObject*)
@@ -267,11 +263,9 @@ void DeletePhotoFramePhotoDialog::Open()
     MediaPlayerConfirmDialogTemplate::Open();
 }
 
-Kit::XObject* DeletePhotoFramePhotoDialog::HandleEvent(Core::Event* event)
+Kit::XObject* DeletePhotoFramePhotoDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down &&
-        (key->Code == Core::KEY_BACK || key->Code == Core::KEY_EXIT || key->Code == Core::KEY_ESCAPE)) {
+    if (key.Code == Core::KEY_BACK || key.Code == Core::KEY_EXIT || key.Code == Core::KEY_ESCAPE) {
         Kit::NoCollection holding;
         auto* edit = Kit::Cast<PhotoFrameEdit>(OnGetParent());
         Close();
@@ -279,7 +273,7 @@ Kit::XObject* DeletePhotoFramePhotoDialog::HandleEvent(Core::Event* event)
             edit->OnSetFocus(edit->DeleteRow);
         return this;
     }
-    return MediaPlayerConfirmDialogTemplate::HandleEvent(event);
+    return MediaPlayerConfirmDialogTemplate::HandleKeyDown(key);
 }
 
 void DeletePhotoFramePhotoDialog::DoActivate_delete(Kit::XObject* sender)

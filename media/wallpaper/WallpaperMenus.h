@@ -20,7 +20,7 @@ class PhotoFrameSetup : public PhotoFrameMenuTemplate {
 public:
     PhotoFrameSetup();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Opens the Start button's NextState (the photo frame) with the menus'
     // origin tag; the remembered row stays as it was.
@@ -45,7 +45,7 @@ class PhotoFrameEdit : public PhotoFrameMenuTemplate {
 public:
     PhotoFrameEdit();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void DoDelete(Kit::XObject* sender);
     void DoRotate(Kit::XObject* sender);
@@ -62,7 +62,7 @@ class DeletePhotoFramePhotoDialog : public MediaPlayerConfirmDialogTemplate {
 public:
     DeletePhotoFramePhotoDialog();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Steps the choice to "No", shows its help line, then opens.
     void Open() override;
     void DoActivate_delete(Kit::XObject* sender);

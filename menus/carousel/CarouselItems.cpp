@@ -102,14 +102,13 @@ MainMenuItem::MainMenuItem()
     OnSetText(OptionDatabase::TextOf(&Strings::SID_NETWORK));
 }
 
-Kit::XObject* MainMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* MainMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_UP && OnActivate) {
+    if (key.Code == Core::KEY_UP && OnActivate) {
         Kit::Signal(OnActivate, this);
         return this;
     }
-    return ArcItem::HandleEvent(event);
+    return ArcItem::HandleKeyDown(key);
 }
 
 void MainMenuItem::HandleFocus(bool focused)
@@ -234,14 +233,13 @@ SecondaryMenuItem::SecondaryMenuItem()
     OnSetText(OptionDatabase::TextOf(&Strings::SID_SETUP));
 }
 
-Kit::XObject* SecondaryMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* SecondaryMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_OK && OnActivate) {
+    if (key.Code == Core::KEY_OK && OnActivate) {
         Kit::Signal(OnActivate, this);
         return this;
     }
-    return ArcItem::HandleEvent(event);
+    return ArcItem::HandleKeyDown(key);
 }
 
 void SecondaryMenuItem::HandleFocus(bool focused)

@@ -60,7 +60,7 @@ public:
 
     MainMenuItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus: ImageSize 4 and the icon plays; losing it stops a
     // playing icon.
     void HandleFocus(bool focused) override;
@@ -106,7 +106,7 @@ public:
 
     SecondaryMenuItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus: ImageSize 3.
     void HandleFocus(bool focused) override;
     // The state's look; a focused item that is greyed keeps a grey caption.

@@ -172,12 +172,9 @@ void MainMenu::CreateEndSlot(Kit::XObject*)
     ApplyCurrentItemIndex();
 }
 
-Kit::XObject* MainMenu::HandleEvent(Core::Event* event)
+Kit::XObject* MainMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
     case Core::KEY_BACK:
         if (MenuSystem* menus = Menus())
@@ -186,7 +183,7 @@ Kit::XObject* MainMenu::HandleEvent(Core::Event* event)
         return this;
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        Turn(key->Code == Core::KEY_LEFT);
+        Turn(key.Code == Core::KEY_LEFT);
         return this;
     default:
         return nullptr;

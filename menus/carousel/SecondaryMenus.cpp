@@ -217,15 +217,12 @@ void SecondaryMenu::DefineItemShiftEnd(int32_t itemIndex, int32_t position)
         item->OnSetBounds(ItemRect(ShiftDown_ ? MoveOrigin(position + 1) : ShiftOrigin(position)));
 }
 
-Kit::XObject* SecondaryMenu::HandleEvent(Core::Event* event)
+Kit::XObject* SecondaryMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        Turn(key->Code == Core::KEY_LEFT);
+        Turn(key.Code == Core::KEY_LEFT);
         return this;
     case Core::KEY_DOWN:
     case Core::KEY_BACK:

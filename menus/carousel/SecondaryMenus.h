@@ -26,7 +26,7 @@ public:
 
     SecondaryMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Close() override;
     void HandleMessage(Structures::Message* message) override;

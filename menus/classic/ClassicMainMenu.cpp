@@ -201,15 +201,12 @@ void ClassicMainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     ApplyCurrentItemIndex();
 }
 
-Kit::XObject* ClassicMainMenu::HandleEvent(Core::Event* event)
+Kit::XObject* ClassicMainMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
     case Core::KEY_UP:
-        Turn(key->Code == Core::KEY_UP);
+        Turn(key.Code == Core::KEY_UP);
         return this;
     case Core::KEY_BACK:
         if (MenuSystem* menus = Menus())

@@ -29,7 +29,7 @@ public:
 
     ClassicMainMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Close() override;

@@ -20,14 +20,13 @@ ClassicMainMenuItem::ClassicMainMenuItem()
     IconImage->OnFinished = Kit::SlotOf(this, &ClassicMainMenuItem::StopAnimation);
 }
 
-Kit::XObject* ClassicMainMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* ClassicMainMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_RIGHT && OnActivate) {
+    if (key.Code == Core::KEY_RIGHT && OnActivate) {
         Kit::Signal(OnActivate, this);
         return this;
     }
-    return IconButton::HandleEvent(event);
+    return IconButton::HandleKeyDown(key);
 }
 
 void ClassicMainMenuItem::HandleFocus(bool focused)

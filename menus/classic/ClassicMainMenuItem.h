@@ -19,7 +19,7 @@ public:
 
     ClassicMainMenuItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     void RefreshCtrlState(uint16_t state) override;
 

@@ -96,18 +96,15 @@ void ClassicOptionMenu::DoFocus(Kit::XObject* sender)
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE), nullptr);
 }
 
-Kit::XObject* ClassicOptionMenu::HandleEvent(Core::Event* event)
+Kit::XObject* ClassicOptionMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return MenuClass::HandleEvent(event);
     const int32_t count = ItemNum_;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
     case Core::KEY_UP:
         if (count > 0) {
             const int32_t index = OnGetCurrentItemIndex();
-            int32_t next = key->Code == Core::KEY_DOWN ? index + 1 : index - 1;
+            int32_t next = key.Code == Core::KEY_DOWN ? index + 1 : index - 1;
             if (next > count)
                 next = 1;
             if (next < 1)
@@ -126,7 +123,7 @@ Kit::XObject* ClassicOptionMenu::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     default:
-        return MenuClass::HandleEvent(event);
+        return MenuClass::HandleKeyDown(key);
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
     // Up and down move through the values, wrapping round; left and back
     // give the focus back to the sub-menu that opened the list.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Gaining the focus shows the up/down help icon in the main menu.
     void HandleFocus(bool focused) override;
     // Reads the option id handed over and lists its values.

@@ -222,19 +222,16 @@ void ClassicSubMenu::LoadSettings()
     }
 }
 
-Kit::XObject* ClassicSubMenu::HandleEvent(Core::Event* event)
+Kit::XObject* ClassicSubMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
     case Core::KEY_UP:
         if (OnGetItemsNum() < 2) {
             ResetTimeout();
             return this;
         }
-        Turn(key->Code == Core::KEY_UP);
+        Turn(key.Code == Core::KEY_UP);
         return this;
     case Core::KEY_LEFT:
     case Core::KEY_BACK: {

@@ -68,7 +68,7 @@ public:
 
     ClassicSubMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Close() override;
     void HandleMessage(Structures::Message* message) override;

@@ -78,14 +78,13 @@ ClassicSubMenuItem::ClassicSubMenuItem() : Color_(Graphics::MakeColor(0, 0, 255)
     Add(Swatch);
 }
 
-Kit::XObject* ClassicSubMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* ClassicSubMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_RIGHT && IsItemValue_ && OnActivate) {
+    if (key.Code == Core::KEY_RIGHT && IsItemValue_ && OnActivate) {
         Kit::Signal(OnActivate, this);
         return this;
     }
-    return IconButton::HandleEvent(event);
+    return IconButton::HandleKeyDown(key);
 }
 
 void ClassicSubMenuItem::ShowArrow()

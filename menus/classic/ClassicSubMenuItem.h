@@ -31,7 +31,7 @@ public:
     ClassicSubMenuItem();
 
     // KEY_RIGHT on a value row activates it like KEY_OK.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A focused select slider row focuses its slider; the right arrow shows
     // while a value row is focused.
     void HandleFocus(bool focused) override;

@@ -95,14 +95,12 @@ void PinMenu::ApplyType(int32_t type)
     }
 }
 
-Kit::XObject* PinMenu::HandleEvent(Core::Event* event)
+Kit::XObject* PinMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down &&
-        (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN || key->Code == Core::KEY_LEFT ||
-         key->Code == Core::KEY_RIGHT))
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN || key.Code == Core::KEY_LEFT ||
+        key.Code == Core::KEY_RIGHT)
         return this;
-    return ClassicSubMenu::HandleEvent(event);
+    return ClassicSubMenu::HandleKeyDown(key);
 }
 
 void PinMenu::EnterPrevState(Kit::XObject*)

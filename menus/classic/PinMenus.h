@@ -19,7 +19,7 @@ class PinMenu : public ClassicSubMenu {
 public:
     PinMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The entry's delete key on an empty entry.
     void EnterPrevState(Kit::XObject* sender = nullptr);
     // Closes the menu, opens NextState and tells the main menu.

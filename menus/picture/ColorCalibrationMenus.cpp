@@ -105,15 +105,14 @@ void WhiteBalanceMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     ApplyGreying();
 }
 
-Kit::XObject* WhiteBalanceMenu::HandleEvent(Core::Event* event)
+Kit::XObject* WhiteBalanceMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
         if (settings->OnGetWB_WindowDisplay() != 0)
             settings->OnSetWB_WindowDisplay(0);
     }
-    return PicturePage::HandleEvent(event);
+    return PicturePage::HandleKeyDown(key);
 }
 
 WhiteBalance2PMenu::WhiteBalance2PMenu()
@@ -164,15 +163,14 @@ void RGBFilterMenu::RefreshFilters(Kit::XObject* sender)
     }
 }
 
-Kit::XObject* RGBFilterMenu::HandleEvent(Core::Event* event)
+Kit::XObject* RGBFilterMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
         if (settings->GetRGBFilter() != AllChannels)
             settings->SetRGBFilter(AllChannels);
     }
-    return PicturePage::HandleEvent(event);
+    return PicturePage::HandleKeyDown(key);
 }
 
 // ---- Base Color Adjustment ----------------------------------------------------------------

@@ -15,7 +15,7 @@ public:
 
     WhiteBalanceMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 };
 
@@ -45,7 +45,7 @@ public:
 
     RGBFilterMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The filter rows' OnValueChanged: counts the change of the sending
     // filter row (none: nothing to count) and greys the one channel left on.

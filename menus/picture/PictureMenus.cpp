@@ -176,15 +176,14 @@ void PictureMenu::RefreshGrayout(Kit::XObject*)
     ApplyGreying();
 }
 
-Kit::XObject* PictureMenu::HandleEvent(Core::Event* event)
+Kit::XObject* PictureMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
         if (settings->OnGetTestPattern() != 0)
             settings->OnSetTestPattern(0);
     }
-    return PicturePage::HandleEvent(event);
+    return PicturePage::HandleKeyDown(key);
 }
 
 // ---- Advanced Picture Settings ------------------------------------------------------------

@@ -32,7 +32,7 @@ public:
 
     PictureMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The greying rule; also Pandrel's OnValueChanged.
     void RefreshGrayout(Kit::XObject* sender = nullptr);

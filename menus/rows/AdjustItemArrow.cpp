@@ -72,13 +72,12 @@ bool AdjustItemArrowSelect::WriteValue()
     return true;
 }
 
-Kit::XObject* AdjustItemArrowSelect::HandleEvent(Core::Event* event)
+Kit::XObject* AdjustItemArrowSelect::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || (key->Code != Core::KEY_LEFT && key->Code != Core::KEY_RIGHT))
-        return AdjustItemArrow::HandleEvent(event);
+    if (key.Code != Core::KEY_LEFT && key.Code != Core::KEY_RIGHT)
+        return AdjustItemArrow::HandleKeyDown(key);
     if (!OnGetIsDisabled()) {
-        OnSetValue(key->Code == Core::KEY_RIGHT ? Value + Step : Value - Step);
+        OnSetValue(key.Code == Core::KEY_RIGHT ? Value + Step : Value - Step);
         WriteValue();
     }
     Kit::Signal(OnResetTimeout, this);

@@ -30,7 +30,7 @@ public:
 class AdjustItemArrowSelect : public AdjustItemArrow {
     KIT_CLASS(MenuSystem, AdjustItemArrowSelect, AdjustItemArrow)
 public:
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     Kit::Slot OnValueChanged {this};
 

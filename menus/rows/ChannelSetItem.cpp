@@ -37,25 +37,24 @@ ChannelSetItem::ChannelSetItem()
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
-Kit::XObject* ChannelSetItem::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelSetItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
+    if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
         if (OnGetIsDisabled()) {
             Kit::Signal(OnResetTimeout, this);
             return this;
         }
         OnSetIsChannelEdit(true);
         ChannelEdit->ClearText();
-        ChannelEdit->HandleEvent(key);
+        ChannelEdit->HandleEvent(&key);
         return this;
     }
-    if (key && key->Down && key->Code == Core::KEY_BACK && IsChannelEdit) {
+    if (key.Code == Core::KEY_BACK && IsChannelEdit) {
         OnSetIsChannelEdit(false);
         Kit::Signal(OnResetTimeout, this);
         return this;
     }
-    return SubMenuItemValueSelect::HandleEvent(event);
+    return SubMenuItemValueSelect::HandleKeyDown(key);
 }
 
 void ChannelSetItem::OnSetIsChannelEdit(bool edit)

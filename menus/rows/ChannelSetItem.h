@@ -16,7 +16,7 @@ class ChannelSetItem : public SubMenuItemValueSelect {
 public:
     ChannelSetItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
 
     bool OnGetIsChannelEdit() { return IsChannelEdit; }

@@ -42,11 +42,9 @@ SubMenuItem::SubMenuItem()
     Focused_TextFont = Fonts::MediumFont;
 }
 
-Kit::XObject* SubMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* SubMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == OnGetActivateKey() && OnGetActivateKey() != 0 && OnActivate &&
-        !OnGetIsDisabled()) {
+    if (key.Code == OnGetActivateKey() && OnGetActivateKey() != 0 && OnActivate && !OnGetIsDisabled()) {
         Kit::Signal(OnActivate, this);
         return this;
     }

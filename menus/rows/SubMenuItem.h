@@ -19,7 +19,7 @@ public:
 
     // ActivateKey signals OnActivate unless the row is greyed; everything
     // else is left to the page.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The caption 3 pixels down and, left aligned, 7 pixels in.
     void Refresh() override;
     // A focused greyed row dims its caption.

@@ -42,11 +42,11 @@ SubMenuItemAdjust::SubMenuItemAdjust()
     HelpMask = NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
-Kit::XObject* SubMenuItemAdjust::HandleEvent(Core::Event* event)
+Kit::XObject* SubMenuItemAdjust::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (Kit::XObject* handled = HandleValueRowKeys(event))
+    if (Kit::XObject* handled = HandleValueRowKeys(key))
         return handled;
-    return SubMenuItem::HandleEvent(event);
+    return SubMenuItem::HandleKeyDown(key);
 }
 
 void SubMenuItemAdjust::OnSetMax(int32_t value)

@@ -16,7 +16,7 @@ class SubMenuItemAdjust : public SubMenuItem {
 public:
     SubMenuItemAdjust();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The caption takes the left half, the value text the rest.
     void Refresh() override;
     // Also colours the value text.

@@ -60,11 +60,11 @@ void SubMenuItemValue::OnSetValueString(Kit::String text)
     ValueText->OnSetString(text);
 }
 
-Kit::XObject* SubMenuItemValue::HandleEvent(Core::Event* event)
+Kit::XObject* SubMenuItemValue::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (Kit::XObject* handled = HandleValueRowKeys(event))
+    if (Kit::XObject* handled = HandleValueRowKeys(key))
         return handled;
-    return SubMenuItem::HandleEvent(event);
+    return SubMenuItem::HandleKeyDown(key);
 }
 
 void SubMenuItemValue::ShowArrows(bool shown)

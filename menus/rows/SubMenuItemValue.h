@@ -17,7 +17,7 @@ class SubMenuItemValue : public SubMenuItem {
 public:
     SubMenuItemValue();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     // The caption takes the left half, the value text the rest; the arrows
     // sit at the value's ends.

@@ -10,11 +10,11 @@ namespace MenuSystem {
 SubMenuItemValueSelect::SubMenuItemValueSelect() : ToggleIncreaseKey(Core::KEY_RIGHT), ToggleDecreaseKey(Core::KEY_LEFT)
 {}
 
-Kit::XObject* SubMenuItemValueSelect::HandleEvent(Core::Event* event)
+Kit::XObject* SubMenuItemValueSelect::HandleKeyDown(Core::KeyEvent& key)
 {
-    const int32_t step = ToggleStep(event, ToggleIncreaseKey, ToggleDecreaseKey);
+    const int32_t step = ToggleStep(key, ToggleIncreaseKey, ToggleDecreaseKey);
     if (step == 0)
-        return SubMenuItemValue::HandleEvent(event);
+        return SubMenuItemValue::HandleKeyDown(key);
     if (!OnGetIsDisabled())
         ToggleOption(step > 0);
     Kit::Signal(OnResetTimeout, this);

@@ -15,7 +15,7 @@ class SubMenuItemValueSelect : public SubMenuItemValue {
 public:
     SubMenuItemValueSelect();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // One value up (increase) or down, wrapping; writes the setting, records
     // the change for the reset groups (also when the option is gone) and
     // signals OnValueChanged. An option of fewer than two values does not

@@ -24,12 +24,11 @@ TimerSetItem::TimerSetItem()
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
-Kit::XObject* TimerSetItem::HandleEvent(Core::Event* event)
+Kit::XObject* TimerSetItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    const bool digit = key && key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9;
-    if (!key || !key->Down || (key->Code != Core::KEY_OK && !digit))
-        return SubMenuItemValueSelect::HandleEvent(event);
+    const bool digit = key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9;
+    if (key.Code != Core::KEY_OK && !digit)
+        return SubMenuItemValueSelect::HandleKeyDown(key);
     if (OnGetIsDisabled()) {
         Kit::Signal(OnResetTimeout, this);
         return this;
@@ -38,7 +37,7 @@ Kit::XObject* TimerSetItem::HandleEvent(Core::Event* event)
     TimeEdit->DigitCount = 0;
     TimeEdit->RefreshButtons();
     if (digit)
-        TimeEdit->HandleEvent(key);
+        TimeEdit->HandleEvent(&key);
     return this;
 }
 

@@ -18,7 +18,7 @@ class TimerSetItem : public SubMenuItemValueSelect {
 public:
     TimerSetItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     void ToggleOption(bool increase) override;
 

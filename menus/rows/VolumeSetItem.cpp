@@ -25,11 +25,10 @@ VolumeSetItem::VolumeSetItem(EntryMaker makeEntry) : NumberEdit(this, makeEntry(
     HelpMask = NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;
 }
 
-Kit::XObject* VolumeSetItem::HandleEvent(Core::Event* event)
+Kit::XObject* VolumeSetItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || key->Code < Core::KEY_0 || key->Code > Core::KEY_9)
-        return AdjustItemArrowSelect::HandleEvent(event);
+    if (key.Code < Core::KEY_0 || key.Code > Core::KEY_9)
+        return AdjustItemArrowSelect::HandleKeyDown(key);
     if (OnGetIsDisabled()) {
         Kit::Signal(OnResetTimeout, this);
         return this;
@@ -37,7 +36,7 @@ Kit::XObject* VolumeSetItem::HandleEvent(Core::Event* event)
     OnSetIsNumberEdit(true);
     NumberEdit->DigitCount = 0;
     NumberEdit->RefreshButtons();
-    NumberEdit->HandleEvent(key);
+    NumberEdit->HandleEvent(&key);
     return this;
 }
 

@@ -15,7 +15,7 @@ class VolumeSetItem : public AdjustItemArrowSelect {
 public:
     VolumeSetItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
 
     bool OnGetIsNumberEdit() { return IsNumberEdit; }

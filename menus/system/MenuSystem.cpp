@@ -102,22 +102,24 @@ Kit::XObject* MenuSystem::HandleMenuKey(Core::KeyEvent* key)
     return this;
 }
 
+Kit::XObject* MenuSystem::HandleKeyDown(Core::KeyEvent& key)
+{
+    switch (key.Code) {
+    case Core::KEY_MENU:
+        return HandleMenuKey(&key);
+    case Core::KEY_ESCAPE:
+    case Core::KEY_EXIT:
+        if (!IsMenuOpen())
+            return nullptr;
+        ClearAll();
+        return this;
+    default:
+        return MenuSystemClass::HandleKeyDown(key);
+    }
+}
+
 Kit::XObject* MenuSystem::HandleEvent(Core::Event* event)
 {
-    if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
-        switch (key->Code) {
-        case Core::KEY_MENU:
-            return HandleMenuKey(key);
-        case Core::KEY_ESCAPE:
-        case Core::KEY_EXIT:
-            if (!IsMenuOpen())
-                return nullptr;
-            ClearAll();
-            return this;
-        default:
-            return MenuSystemClass::HandleEvent(event);
-        }
-    }
     if (Kit::Cast<Events::VELK_EVENT_RATING_REGION_UPDATED>(event)) {
         RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
         agent->InsertEvent(event);

@@ -40,9 +40,10 @@ public:
     // Unregisters and closes.
     void Close() override;
 
-    // The menu, escape and exit keys, a downloaded rating region (kept and
-    // offered again by the event agent) and a media status (sent to every
-    // receiver as MSG_MM_STATUS_INFO).
+    // The menu, escape and exit keys.
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // A downloaded rating region (kept and offered again by the event agent)
+    // and a media status (sent to every receiver as MSG_MM_STATUS_INFO).
     Kit::XObject* HandleEvent(Core::Event* event) override;
     // MSG_CLEAR_ALL tears an open menu down; MSG_CHANGE_STATE opens the
     // state's form; MSG_CHANGE_APPEARANCE 3 gives this subsystem the focus.

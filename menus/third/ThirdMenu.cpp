@@ -251,12 +251,11 @@ void ThirdMenu::MoveFocus(bool down)
     RefreshArrow();
 }
 
-Kit::XObject* ThirdMenu::HandleEvent(Core::Event* event)
+Kit::XObject* ThirdMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || key->Code > LastPageKey)
+    if (key.Code > LastPageKey)
         return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:

@@ -45,7 +45,7 @@ public:
 
     ThirdMenu();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Refresh() override;
     // The six frame views neither scroll nor count as rows.

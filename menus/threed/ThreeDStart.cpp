@@ -309,13 +309,10 @@ void SelectMode::Initialize(Primitives::KeyRoutingParameter* parameter)
              RuziRiv::HelpLabels(Strings::SID_OK, Strings::SID_EXIT));
 }
 
-Kit::XObject* SelectMode::HandleEvent(Core::Event* event)
+Kit::XObject* SelectMode::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return NonMenuSystem::BorderWidgetClass::HandleEvent(event);
     const int32_t count = ButtonCount();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         break;
     case Core::KEY_ESCAPE:
@@ -331,7 +328,7 @@ Kit::XObject* SelectMode::HandleEvent(Core::Event* event)
             FocusButton(FocusedButton() < 0 || FocusedButton() >= count - 1 ? 0 : FocusedButton() + 1);
         break;
     default:
-        return NonMenuSystem::BorderWidgetClass::HandleEvent(event);
+        return NonMenuSystem::BorderWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;
@@ -355,19 +352,18 @@ void SelectMode_Button::Initialize(Primitives::KeyRoutingParameter* parameter)
     FocusButton(State3D().Chose3D == 1 ? Button3D : Button2Dto3D);
 }
 
-Kit::XObject* SelectMode_Button::HandleEvent(Core::Event* event)
+Kit::XObject* SelectMode_Button::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         ResetTimeout();
         return this;
     }
-    if (key && key->Down && key->Code == Core::KEY_3D) {
+    if (key.Code == Core::KEY_3D) {
         Kit::Signal(OnExit, this);
         ResetTimeout();
         return this;
     }
-    return ThreeD::SelectMode::HandleEvent(event);
+    return ThreeD::SelectMode::HandleKeyDown(key);
 }
 
 void SelectMode_Button::SelectMode(Kit::XObject* sender)
@@ -402,12 +398,11 @@ SelectMode_Flag::SelectMode_Flag()
     OnTimeOut = Kit::SlotValue {};
 }
 
-Kit::XObject* SelectMode_Flag::HandleEvent(Core::Event* event)
+Kit::XObject* SelectMode_Flag::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK)
+    if (key.Code == Core::KEY_BACK)
         return this;
-    return ThreeD::SelectMode::HandleEvent(event);
+    return ThreeD::SelectMode::HandleKeyDown(key);
 }
 
 void SelectMode_Flag::SelectMode(Kit::XObject* sender)
@@ -460,12 +455,11 @@ void SelectFormat::Initialize(Primitives::KeyRoutingParameter* parameter)
     FocusButton(topAndBottom ? ButtonTopAndBottom : ButtonSideBySide);
 }
 
-Kit::XObject* SelectFormat::HandleEvent(Core::Event* event)
+Kit::XObject* SelectFormat::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK && !QuickMenuTriggered)
+    if (key.Code == Core::KEY_BACK && !QuickMenuTriggered)
         return this;
-    return ThreeD::SelectMode::HandleEvent(event);
+    return ThreeD::SelectMode::HandleKeyDown(key);
 }
 
 void SelectFormat::SelectFormatSlot(Kit::XObject* sender)
@@ -587,16 +581,15 @@ void DisplayMode::Initialize(Primitives::KeyRoutingParameter* parameter)
     }
 }
 
-Kit::XObject* DisplayMode::HandleEvent(Core::Event* event)
+Kit::XObject* DisplayMode::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         ClearAll();
         return this;
     }
-    if (key && key->Down && key->Code == Core::KEY_EXIT)
+    if (key.Code == Core::KEY_EXIT)
         return this;
-    return NonMenuSystem::WidgetClass::HandleEvent(event);
+    return NonMenuSystem::WidgetClass::HandleKeyDown(key);
 }
 
 // ---------------------------------------------------------------------------
@@ -631,13 +624,10 @@ void StartMessage::Initialize(Primitives::KeyRoutingParameter* parameter)
     ShowHelp(this, NonMenuSystem::HelpOk, OptionDatabase::TextOf(&Strings::SID_EXIT));
 }
 
-Kit::XObject* StartMessage::HandleEvent(Core::Event* event)
+Kit::XObject* StartMessage::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return NonMenuSystem::WidgetClass::HandleEvent(event);
     ResetTimeout();
-    if (key->Code == Core::KEY_OK || key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_EXIT)
+    if (key.Code == Core::KEY_OK || key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT)
         EnterNextState();
     return this;
 }
@@ -708,14 +698,11 @@ void ImportantInfoDialog::UpdateHelp()
         ShowHelp(this, HelpReturn | HelpUD, RuziRiv::HelpLabels(Strings::SID_PAGE, Strings::SID_BACK));
 }
 
-Kit::XObject* ImportantInfoDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ImportantInfoDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return NonMenuSystem::BorderWidgetClass::HandleEvent(event);
     Kit::NoCollection holding;
     const bool onOption = OnGetFocus() == ShowEveryTime.Get();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         if (!onOption)
             return this;
@@ -754,7 +741,7 @@ Kit::XObject* ImportantInfoDialog::HandleEvent(Core::Event* event)
         return this;
     default:
         if (FromSetupPage())
-            return NonMenuSystem::BorderWidgetClass::HandleEvent(event);
+            return NonMenuSystem::BorderWidgetClass::HandleKeyDown(key);
         return this;
     }
 }

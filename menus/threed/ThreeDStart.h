@@ -71,7 +71,7 @@ public:
     SelectMode();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // Adds a button of the chooser's row; the row is centred under the
     // message.
@@ -100,7 +100,7 @@ public:
     SelectMode_Button();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void SelectMode(Kit::XObject* sender);
 };
 
@@ -113,7 +113,7 @@ public:
 
     SelectMode_Flag();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void SelectMode(Kit::XObject* sender);
 };
 
@@ -127,7 +127,7 @@ public:
     SelectFormat();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The buttons' OnFocus (a member cannot share the class's name).
     void SelectFormatSlot(Kit::XObject* sender);
     void ExitSlot(Kit::XObject* sender);
@@ -154,7 +154,7 @@ public:
     DisplayMode();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     Kit::Ref<Views::Image> ModeImage {this, Kit::New<Views::Image>()};
 };
@@ -167,7 +167,7 @@ public:
     StartMessage();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     Kit::Ref<Views::Image> ModeImage {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::MultilineText> Warning {this, Kit::New<Views::MultilineText>()};
@@ -185,7 +185,7 @@ public:
     ImportantInfoDialog();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The help bar of the focused control.
     void UpdateHelp();
 

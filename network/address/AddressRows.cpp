@@ -133,16 +133,15 @@ void SubMenuItemNetworkAddress::OnSetAddrIndex(int32_t index)
     ShowHelp(ShowingHelp(), ShowingHelpMask);
 }
 
-Kit::XObject* SubMenuItemNetworkAddress::HandleEvent(Core::Event* event)
+Kit::XObject* SubMenuItemNetworkAddress::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)) {
-        const int32_t index = key->Code == Core::KEY_LEFT ? AddrIndex - 1 : AddrIndex + 1;
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
+        const int32_t index = key.Code == Core::KEY_LEFT ? AddrIndex - 1 : AddrIndex + 1;
         OnSetAddrIndex(index < 0 ? 0 : index > 3 ? 3 : index);
         Kit::Signal(OnResetTimeout, this);
         return this;
     }
-    return SubMenuItem::HandleEvent(event);
+    return SubMenuItem::HandleKeyDown(key);
 }
 
 void SubMenuItemNetworkAddress::HandleFocus(bool focused)

@@ -24,7 +24,7 @@ public:
 
     SubMenuItemNetworkAddress();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Losing the focus stops editing.
     void HandleFocus(bool focused) override;
     // The caption ends at the middle of the row.

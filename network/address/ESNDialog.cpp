@@ -45,11 +45,10 @@ void ESNDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     Value->OnSetString(MainApp::NetApps().GetNetflixESN());
 }
 
-Kit::XObject* ESNDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ESNDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || key->Code != Core::KEY_OK)
-        return BorderWidgetClass::HandleEvent(event);
+    if (key.Code != Core::KEY_OK)
+        return BorderWidgetClass::HandleKeyDown(key);
     if (OnGetPrevState())
         EnterPrevState();
     else

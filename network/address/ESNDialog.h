@@ -16,7 +16,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // OK returns to the previous state when there is one, else clears the
     // whole UI.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     Kit::Ref<Views::Text> Label {this, Kit::New<Views::Text>()};
     Kit::Ref<Views::Text> Value {this, Kit::New<Views::Text>()};

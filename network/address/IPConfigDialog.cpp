@@ -92,12 +92,9 @@ void IPConfigDialog::DoBack(Kit::XObject* sender)
         spinner->OnSetCurrent(Octets[tag]);
 }
 
-Kit::XObject* IPConfigDialog::HandleEvent(Core::Event* event)
+Kit::XObject* IPConfigDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_RIGHT:
         if (!SelectNext())
             SelectFirst();
@@ -110,7 +107,7 @@ Kit::XObject* IPConfigDialog::HandleEvent(Core::Event* event)
         Exit();
         break;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

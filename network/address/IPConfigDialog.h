@@ -19,7 +19,7 @@ class IPConfigDialog : public NonMenuSystem::ZornWidgetClass {
 public:
     IPConfigDialog();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // Rebuilds the number from Octets (and stores it).
     int32_t OnGetAddress();

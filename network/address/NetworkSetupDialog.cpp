@@ -216,12 +216,11 @@ void NetworkSetupDialog::DoCloseErrorInfo(Kit::XObject* sender)
         LoadAddress(type);
 }
 
-Kit::XObject* NetworkSetupDialog::HandleEvent(Core::Event* event)
+Kit::XObject* NetworkSetupDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || (key->Code != Core::KEY_UP && key->Code != Core::KEY_DOWN))
-        return ZornWidgetClass::HandleEvent(event);
-    if (key->Code == Core::KEY_UP) {
+    if (key.Code != Core::KEY_UP && key.Code != Core::KEY_DOWN)
+        return ZornWidgetClass::HandleKeyDown(key);
+    if (key.Code == Core::KEY_UP) {
         if (!SelectPrev())
             SelectLast();
     } else if (!SelectNext()) {

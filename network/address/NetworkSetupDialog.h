@@ -44,7 +44,7 @@ public:
     // settings object and from there into the check box and buttons.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down move over the enabled controls, round both ends.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // An address button: opens the entry dialog on its address.
     void DoActivate(Kit::XObject* sender);

@@ -83,17 +83,16 @@ ZornNumberSpinner::ZornNumberSpinner()
     Focused_TextFont = Fonts::SmallFont;
 }
 
-Kit::XObject* ZornNumberSpinner::HandleEvent(Core::Event* event)
+Kit::XObject* ZornNumberSpinner::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_UP)
+    if (key.Code == Core::KEY_UP)
         return this;
-    if (key && key->Down && key->Code == Core::KEY_DOWN) {
+    if (key.Code == Core::KEY_DOWN) {
         Empty();
         Kit::Signal(OnValueChange, this);
         return this;
     }
-    return OctetSpinner::HandleEvent(event);
+    return OctetSpinner::HandleKeyDown(key);
 }
 
 NumberSpinner::NumberSpinner()
@@ -111,12 +110,9 @@ NumberSpinner::NumberSpinner()
     Focused_TextFont = Fonts::SmallFont;
 }
 
-Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)
+Kit::XObject* NumberSpinner::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return OctetSpinner::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         if (OnGetText().IsEmpty())
             Kit::Signal(OnValueBack, this);
@@ -131,7 +127,7 @@ Kit::XObject* NumberSpinner::HandleEvent(Core::Event* event)
         Kit::Signal(OnValueBack, this);
         return this;
     default:
-        return OctetSpinner::HandleEvent(event);
+        return OctetSpinner::HandleKeyDown(key);
     }
 }
 

@@ -39,7 +39,7 @@ class ZornNumberSpinner : public OctetSpinner {
 public:
     ZornNumberSpinner();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 };
 
 // The octet box of an address row: OK saves (restoring an empty box
@@ -49,7 +49,7 @@ class NumberSpinner : public OctetSpinner {
 public:
     NumberSpinner();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     Kit::Slot OnValueSaved {this};
 };

@@ -40,12 +40,11 @@ ZornAccessPointList::ZornAccessPointList()
     SetUpArrows(this, UpArrow, DownArrow);
 }
 
-Kit::XObject* ZornAccessPointList::HandleEvent(Core::Event* event)
+Kit::XObject* ZornAccessPointList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == OnGetIncreaseKey())
+    if (key.Code == OnGetIncreaseKey())
         return StepForwardOrLeave(this);
-    return ListClass::HandleEvent(event);
+    return ListClass::HandleKeyDown(key);
 }
 
 void ZornAccessPointList::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -19,7 +19,7 @@ public:
     ZornAccessPointList();
 
     // Down moves one row and keeps the key, except on the last row.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Shows the kept results once when another screen asked for them, else
     // starts a new scan. The framework's start is not used.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -194,17 +194,16 @@ void ApInfo::DoFocus(Kit::XObject*)
     Kit::Signal(OnFocus, this);
 }
 
-Kit::XObject* ApInfo::HandleEvent(Core::Event* event)
+Kit::XObject* ApInfo::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
-        const bool moved = key->Code == Core::KEY_UP ? SelectPrev() : SelectNext();
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) {
+        const bool moved = key.Code == Core::KEY_UP ? SelectPrev() : SelectNext();
         if (!moved)
             return nullptr;
         Kit::Signal(OnResetTimeout, this);
         return this;
     }
-    return KeyRoutingForm::HandleEvent(event);
+    return KeyRoutingForm::HandleKeyDown(key);
 }
 
 }  // namespace Network

@@ -28,7 +28,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down move between the rows (and restart the owner's time-out);
     // at the first or last row they are left to the owner.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     void LoadWlanInfo(Structures::WLAN_Info* info);
     // The row of the table that matches Authentication and Encryption, or 6.

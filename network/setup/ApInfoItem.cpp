@@ -33,19 +33,16 @@ ApInfoItem::ApInfoItem()
     Focused_TextFont = Fonts::EPGListFont;
 }
 
-Kit::XObject* ApInfoItem::HandleEvent(Core::Event* event)
+Kit::XObject* ApInfoItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return SubMenuItemValue::HandleEvent(event);
-    if (key->Code == Core::KEY_OK && !OnGetIsDisabled()) {
+    if (key.Code == Core::KEY_OK && !OnGetIsDisabled()) {
         Kit::Signal(OnActivate, this);
-    } else if (ToggleDecreaseKey != 0 && key->Code == ToggleDecreaseKey) {
+    } else if (ToggleDecreaseKey != 0 && key.Code == ToggleDecreaseKey) {
         ToggleOption(false);
-    } else if (ToggleIncreaseKey != 0 && key->Code == ToggleIncreaseKey) {
+    } else if (ToggleIncreaseKey != 0 && key.Code == ToggleIncreaseKey) {
         ToggleOption(true);
     } else {
-        return SubMenuItemValue::HandleEvent(event);
+        return SubMenuItemValue::HandleKeyDown(key);
     }
     Kit::Signal(OnResetTimeout, this);
     return this;

@@ -17,7 +17,7 @@ public:
 
     // OK on an enabled row activates it; the toggle keys step the option;
     // either restarts the owner's time-out and is taken.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Steps the bound option one item forward or back, wrapping; nothing on
     // a greyed row or a row without an option.
     void ToggleOption(bool forward);

@@ -101,12 +101,9 @@ void NetworkConfirmDialog::Refresh()
     NoButton->OnSetBounds({right, top, right + ItemWidth, top + ItemHeight});
 }
 
-Kit::XObject* NetworkConfirmDialog::HandleEvent(Core::Event* event)
+Kit::XObject* NetworkConfirmDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ConfirmOptionDialog::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
         SelectUpper();
         break;
@@ -122,7 +119,7 @@ Kit::XObject* NetworkConfirmDialog::HandleEvent(Core::Event* event)
             OnSetFocus(NoButton);
         break;
     default:
-        return ConfirmOptionDialog::HandleEvent(event);
+        return ConfirmOptionDialog::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -22,7 +22,7 @@ public:
 
     // Up and down move between the controls, left and right between OK and
     // Cancel only; each restarts the time-out. Other keys as a widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Taking the focus clears the help bar.
     void HandleFocus(bool focused) override;
     // The two buttons side by side, centred above the bottom edge.

@@ -317,20 +317,17 @@ void BacklightAdjustmentProDialog::SwitchButton()
     LastButton = next;
 }
 
-Kit::XObject* BacklightAdjustmentProDialog::HandleEvent(Core::Event* event)
+Kit::XObject* BacklightAdjustmentProDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
     Invalidate();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         OnSetInAdjusting(!InAdjusting);
         break;
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
         if (InAdjusting)
-            MoveAcross(key->Code == Core::KEY_RIGHT);
+            MoveAcross(key.Code == Core::KEY_RIGHT);
         break;
     case Core::KEY_UP:
     case Core::KEY_DOWN:
@@ -338,7 +335,7 @@ Kit::XObject* BacklightAdjustmentProDialog::HandleEvent(Core::Event* event)
             SwitchButton();
         break;
     default:
-        return BorderWidgetClass::HandleEvent(event);
+        return BorderWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

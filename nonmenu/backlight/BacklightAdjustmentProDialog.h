@@ -42,7 +42,7 @@ public:
     // Every key first redraws the dialog; OK switches the views, the arrows
     // move between the sliders and the buttons while adjusting; the rest is
     // the widget's.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, the middleware's levels into the sliders (and
     // the saved levels), the sensor's reading, then the result view.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

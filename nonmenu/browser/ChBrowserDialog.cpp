@@ -91,20 +91,24 @@ ChBrowserDialog::ChBrowserDialog()
     Add(ChannelLogo);
 }
 
-Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ChBrowserDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
-        ToggleCBList(key->Code == Core::KEY_DOWN);
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) {
+        ToggleCBList(key.Code == Core::KEY_DOWN);
         ResetTimeout();
         return this;
     }
     // Back always takes the help bar down with the strip, also when there
     // is no previous state to return to.
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         EnterPrevState();
         return this;
     }
+    return ZornWidgetClass::HandleKeyDown(key);
+}
+
+Kit::XObject* ChBrowserDialog::HandleEvent(Core::Event* event)
+{
     if (Kit::IsExactly<ChannelAcquired>(event)) {
         ShowAcquired(true, static_cast<ChannelAcquired*>(event)->Status);
         return this;

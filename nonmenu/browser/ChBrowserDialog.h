@@ -25,7 +25,9 @@ public:
     ChBrowserDialog();
 
     // Up and down switch the strip and restart the time-out; back runs
-    // EnterPrevState; acquired events refresh the resolution.
+    // EnterPrevState.
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // Acquired events refresh the resolution.
     Kit::XObject* HandleEvent(Core::Event* event) override;
     // Reads the enabled strips and the current one, opens it and fills the
     // banner row.

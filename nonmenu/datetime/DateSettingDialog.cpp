@@ -46,11 +46,11 @@ void DateSettingDialog::Init()
     MonthSpinner->OnSetCurrent(MonthSpinner->OnGetCurrent());
 }
 
-Kit::XObject* DateSettingDialog::HandleEvent(Core::Event* event)
+Kit::XObject* DateSettingDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (EditorSupport::HandleKey(*this, {MonthSpinner.Get(), DaySpinner.Get(), YearSpinner.Get()}, event))
+    if (EditorSupport::HandleKey(*this, {MonthSpinner.Get(), DaySpinner.Get(), YearSpinner.Get()}, key))
         return this;
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void DateSettingDialog::Close()

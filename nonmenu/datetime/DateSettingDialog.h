@@ -22,7 +22,7 @@ public:
 
     DateSettingDialog();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Closes; a dialog that was open then signals ChangeSlot.
     void Close() override;
 

@@ -98,14 +98,11 @@ void DateTimeDialog::ReadClock()
     TimeButton->OnSetText(::Wrapper::GetTimeAMPM(CurrentTime->Hour, CurrentTime->Minute));
 }
 
-Kit::XObject* DateTimeDialog::HandleEvent(Core::Event* event)
+Kit::XObject* DateTimeDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
     Core::View* focus = OnGetFocus();
     Core::View* next = nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
         if (focus == DateButton.Get() || focus == TimeButton.Get())
             next = ChannelBox;
@@ -127,7 +124,7 @@ Kit::XObject* DateTimeDialog::HandleEvent(Core::Event* event)
             next = TimeButton;
         break;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
     if (next)
         OnSetFocus(next);

@@ -31,7 +31,7 @@ public:
 
     // Down, up, left and right between the buttons and the boxes; other keys
     // go to the widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, then the status and the clock as they are.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 

@@ -43,14 +43,12 @@ void AddSpinner(ZornWidgetClass& editor, ::Button::ButtonClass& spinner, Kit::Re
     editor.Add(&spinner);
 }
 
-bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, Core::Event* event)
+bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners,
+               const Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return false;
-    if (key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         editor.Close();
-    } else if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+    } else if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
         const std::vector<::Button::ButtonClass*> list(spinners);
         const auto count = static_cast<int32_t>(list.size());
         int32_t current = 0;
@@ -59,7 +57,7 @@ bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonCl
                 current = n;
         if (count > 0)
             editor.OnSetFocus(
-                list[static_cast<size_t>((current + (key->Code == Core::KEY_RIGHT ? 1 : count - 1)) % count)]);
+                list[static_cast<size_t>((current + (key.Code == Core::KEY_RIGHT ? 1 : count - 1)) % count)]);
     } else {
         return false;
     }

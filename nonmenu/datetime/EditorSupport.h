@@ -24,6 +24,7 @@ void AddSpinner(ZornWidgetClass& editor, ::Button::ButtonClass& spinner, Kit::Re
 // previous or next of the spinners, wrapping at the ends; back closes the
 // editor. Each restarts the time-out. Answers whether the key was one of
 // them.
-bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners, Core::Event* event);
+bool HandleKey(ZornWidgetClass& editor, std::initializer_list<::Button::ButtonClass*> spinners,
+               const Core::KeyEvent& key);
 
 }  // namespace NonMenuSystem::EditorSupport

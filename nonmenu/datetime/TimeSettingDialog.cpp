@@ -48,11 +48,11 @@ void TimeSettingDialog::Init()
     AmPmSpinner->OnSetCurrent(AmPmSpinner->OnGetCurrent());
 }
 
-Kit::XObject* TimeSettingDialog::HandleEvent(Core::Event* event)
+Kit::XObject* TimeSettingDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (EditorSupport::HandleKey(*this, {HourSpinner.Get(), MinuteSpinner.Get(), AmPmSpinner.Get()}, event))
+    if (EditorSupport::HandleKey(*this, {HourSpinner.Get(), MinuteSpinner.Get(), AmPmSpinner.Get()}, key))
         return this;
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void TimeSettingDialog::Close()

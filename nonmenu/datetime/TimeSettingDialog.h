@@ -18,7 +18,7 @@ class TimeSettingDialog : public ZornWidgetClass {
 public:
     TimeSettingDialog();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Closes; a dialog that was open then signals ChangeSlot.
     void Close() override;
 

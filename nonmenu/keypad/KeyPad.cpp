@@ -124,18 +124,15 @@ void KeyPad::Close()
     MainApp::MessageAgent.Get()->UnRegister(this);
 }
 
-Kit::XObject* KeyPad::HandleEvent(Core::Event* event)
+Kit::XObject* KeyPad::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    const int32_t code = key->Code;
+    const int32_t code = key.Code;
     if ((code >= Core::KEY_0 && code <= Core::KEY_9) || code == Core::KEY_FUNC1) {
         Keyboard->HasTyped = false;
-        EditButton->HandleEvent(event);
+        EditButton->HandleEvent(&key);
     } else if (code == Core::KEY_PREVIOUS || code == Core::KEY_NEXT || code == Core::KEY_REWIND ||
                code == Core::KEY_FAST_FORWARD) {
-        EditButton->HandleEvent(event);
+        EditButton->HandleEvent(&key);
     } else if (code == Core::KEY_FUNC2) {
         if (!Keyboard->IsLatinMode() && !IsLatinMode)
             SwitchKeyboardMode();
@@ -154,7 +151,7 @@ Kit::XObject* KeyPad::HandleEvent(Core::Event* event)
         NotifyLabelChanged(code == Core::KEY_FUNC3);
         Close();
     } else {
-        return BorderWidgetClass::HandleEvent(event);
+        return BorderWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

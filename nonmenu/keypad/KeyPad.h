@@ -36,7 +36,7 @@ public:
 
     KeyPad();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, then the caller's length, text and accent
     // choice; the cursor at the end, the help bar, and upper case with the
     // focus on "A".

@@ -46,14 +46,13 @@ KeyPadEditButton::KeyPadEditButton()
     KeyPadEditButton::Refresh();
 }
 
-Kit::XObject* KeyPadEditButton::HandleEvent(Core::Event* event)
+Kit::XObject* KeyPadEditButton::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || !EditModeEnabled)
-        return TextEdit::HandleEvent(event);
+    if (!EditModeEnabled)
+        return TextEdit::HandleKeyDown(key);
     const Kit::String text = OnGetTextString();
     const int32_t length = text.Length();
-    const int32_t code = key->Code;
+    const int32_t code = key.Code;
     if (code == EraseKey) {
         if (length > 0 && CursorPos > 0 && !IsLatinMode) {
             const int32_t pos = CursorPos;
@@ -78,7 +77,7 @@ Kit::XObject* KeyPadEditButton::HandleEvent(Core::Event* event)
         if (CursorPos < length)
             OnSetCursorPos(CursorPos + 1);
     } else {
-        return TextEdit::HandleEvent(event);
+        return TextEdit::HandleKeyDown(key);
     }
     Kit::Signal(TextChanged, this);
     return this;

@@ -30,7 +30,7 @@ public:
 
     // Key presses while EditModeEnabled: the erase key, digits and the four
     // cursor keys; other keys go to the base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Lays out the text, the cursor line and the accent highlight, scrolling
     // the text to keep the cursor in view.
     void Refresh() override;

@@ -20,14 +20,13 @@ bool KeyboardForm::IsLatinMode() const
     return (KeyboardMode & KeyboardModeLatin) != 0;
 }
 
-Kit::XObject* KeyboardForm::HandleEvent(Core::Event* event)
+Kit::XObject* KeyboardForm::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && SelectWrap(key->Code)) {
+    if (SelectWrap(key.Code)) {
         Kit::Signal(FocusMove, this);
         return this;
     }
-    return KeyRoutingForm::HandleEvent(event);
+    return KeyRoutingForm::HandleKeyDown(key);
 }
 
 void KeyboardForm::Refresh()

@@ -23,7 +23,7 @@ public:
 
     // The arrow keys (pressed) go to SelectWrap; everything else is left to
     // the keypad.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Places the keys in creation order, 7 to a row.
     void Refresh() override;
 

@@ -88,14 +88,11 @@ void AdjustmentBar::DoValueChanged(Kit::XObject*)
     ResetTimeout();
 }
 
-Kit::XObject* AdjustmentBar::HandleEvent(Core::Event* event)
+Kit::XObject* AdjustmentBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    if (LeaveOnKey(*this, key->Code, ExitedByUp, ExitedByDown))
+    if (LeaveOnKey(*this, key.Code, ExitedByUp, ExitedByDown))
         return this;
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void AdjustmentBar::EnterPrevState()

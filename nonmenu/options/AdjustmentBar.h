@@ -20,7 +20,7 @@ public:
     AdjustmentBar();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     void EnterPrevState() override;
 

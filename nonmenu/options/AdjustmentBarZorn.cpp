@@ -80,12 +80,9 @@ void AdjustmentBarZorn::DoValueChanged(Kit::XObject*)
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE), nullptr);
 }
 
-Kit::XObject* AdjustmentBarZorn::HandleEvent(Core::Event* event)
+Kit::XObject* AdjustmentBarZorn::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
         ResetTimeout();
@@ -95,7 +92,7 @@ Kit::XObject* AdjustmentBarZorn::HandleEvent(Core::Event* event)
         EnterPrevState();
         return this;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
 }
 

@@ -18,7 +18,7 @@ public:
     AdjustmentBarZorn();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     void EnterPrevState() override;
 

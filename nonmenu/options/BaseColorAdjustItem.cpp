@@ -70,13 +70,12 @@ void BaseColorAdjustItem::ChangeValue()
     MarkOptionChange(OptionType);
 }
 
-Kit::XObject* BaseColorAdjustItem::HandleEvent(Core::Event* event)
+Kit::XObject* BaseColorAdjustItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down || (key->Code != Core::KEY_UP && key->Code != Core::KEY_DOWN))
-        return RuziRiv::Button::HandleEvent(event);
+    if (key.Code != Core::KEY_UP && key.Code != Core::KEY_DOWN)
+        return RuziRiv::Button::HandleKeyDown(key);
     // In 64 bits: a step from a value near the ends of the range cannot wrap.
-    const int64_t next = int64_t {Value} + (key->Code == Core::KEY_UP ? Step : -int64_t {Step});
+    const int64_t next = int64_t {Value} + (key.Code == Core::KEY_UP ? Step : -int64_t {Step});
     OnSetValue(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
     ChangeValue();
     Kit::Signal(OnResetTimeout, this);

@@ -22,7 +22,7 @@ public:
 
     // Up and down step, write and restart the owner's time-out; other keys
     // go to the button.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The button's focus handling; the arrows show exactly while focused.
     void HandleFocus(bool focused) override;
     // The button's layout, then the background and number 6 pixels down and

@@ -126,22 +126,19 @@ void BaseColorAdjustmentBar::OnSetOptionType(int32_t id)
         Items[i]->OnSetOptionType(id <= INT32_MAX - i ? id + i : INT32_MAX);
 }
 
-Kit::XObject* BaseColorAdjustmentBar::HandleEvent(Core::Event* event)
+Kit::XObject* BaseColorAdjustmentBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-        StepFocus(*this, Items, key->Code == Core::KEY_RIGHT);
+        StepFocus(*this, Items, key.Code == Core::KEY_RIGHT);
         ResetTimeout();
         return this;
     case Core::KEY_OK:
         ResetTimeout();
         return this;
     default:
-        return BorderWidgetClass::HandleEvent(event);
+        return BorderWidgetClass::HandleKeyDown(key);
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
     // Left and right move the focus, OK only restarts the time-out; the rest
     // is the widget's.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, the option of a RuziRiv::UserRefInt, then the
     // compact help through the owning subsystem.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -90,22 +90,19 @@ void NoSliderAdjustmentBar::OnSetValueString(Kit::String text)
     ValueText->OnSetString(text);
 }
 
-Kit::XObject* NoSliderAdjustmentBar::HandleEvent(Core::Event* event)
+Kit::XObject* NoSliderAdjustmentBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    if (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT) {
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
         // Summed in 64 bits: a step past the int32 range stays at the end.
-        const int64_t next = int64_t {Value} + (key->Code == Core::KEY_RIGHT ? Step : -int64_t {Step});
+        const int64_t next = int64_t {Value} + (key.Code == Core::KEY_RIGHT ? Step : -int64_t {Step});
         OnSetValue(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
         WriteSliderPosition(OptionType, Value);
         ResetTimeout();
         return this;
     }
-    if (LeaveOnKey(*this, key->Code, ExitedByUp, ExitedByDown))
+    if (LeaveOnKey(*this, key.Code, ExitedByUp, ExitedByDown))
         return this;
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void NoSliderAdjustmentBar::EnterPrevState()

@@ -17,7 +17,7 @@ public:
     NoSliderAdjustmentBar();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     void EnterPrevState() override;
 

@@ -49,14 +49,13 @@ void OptionDialog::DoValueChange(Kit::XObject*)
     Close();
 }
 
-Kit::XObject* OptionDialog::HandleEvent(Core::Event* event)
+Kit::XObject* OptionDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_BACK) {
+    if (key.Code == Core::KEY_BACK) {
         Close();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void OptionDialog::Refresh()

@@ -21,7 +21,7 @@ public:
     // Hands the parameter to the list, which loads the option's values, then
     // takes the list's size.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
 
     // The list's choice: tells the opener, then closes.

@@ -79,21 +79,18 @@ void OptionDialogWithCaption::DoFocus(Kit::XObject* sender)
     WriteWhenChanged(record, record->Value);
 }
 
-Kit::XObject* OptionDialogWithCaption::HandleEvent(Core::Event* event)
+Kit::XObject* OptionDialogWithCaption::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    if (key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         Close();
         return this;
     }
-    if (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN || IsOwnKey(key->Code)) {
-        StepFocus(*this, Buttons, key->Code != Core::KEY_UP);
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN || IsOwnKey(key.Code)) {
+        StepFocus(*this, Buttons, key.Code != Core::KEY_UP);
         ResetTimeout();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 bool OptionDialogWithCaption::IsOwnKey(int code)

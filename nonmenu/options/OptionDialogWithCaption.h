@@ -24,7 +24,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // OK closes; up and down move the focus round the values; the option's
     // own key steps like down.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The buttons one under another below the caption's divider.
     void Refresh() override;
 

@@ -101,23 +101,20 @@ void PictureSizeDialog::SetViewMode(Kit::XObject* sender)
     record->RefValue.Set(value);
 }
 
-Kit::XObject* PictureSizeDialog::HandleEvent(Core::Event* event)
+Kit::XObject* PictureSizeDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         Close();
         return this;
     case Core::KEY_UP:
     case Core::KEY_DOWN:
     case Core::KEY_PICTURE_SIZE:
-        StepFocus(*this, Items, key->Code != Core::KEY_UP);
+        StepFocus(*this, Items, key.Code != Core::KEY_UP);
         ResetTimeout();
         return this;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     // An item per size, focus on the current size, the height to match.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // OK closes; up, down and the picture-size key move round the sizes.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The items one under another below the caption's divider.
     void Refresh() override;
 

@@ -107,12 +107,9 @@ void ToggleOptionOverlay::ToggleOption(bool forward)
     MarkOptionChange(OptionType);
 }
 
-Kit::XObject* ToggleOptionOverlay::HandleEvent(Core::Event* event)
+Kit::XObject* ToggleOptionOverlay::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    const int code = key->Code;
+    const int code = key.Code;
     if (ToggleDecreaseKey != 0 && code == ToggleDecreaseKey) {
         ToggleOption(false);
         return this;
@@ -129,7 +126,7 @@ Kit::XObject* ToggleOptionOverlay::HandleEvent(Core::Event* event)
         ToggleOption(true);
         return this;
     }
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void ToggleOptionOverlay::EnterPrevState()

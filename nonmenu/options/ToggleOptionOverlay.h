@@ -21,7 +21,7 @@ public:
     // Loads the option of a RuziRiv::UserRefInt; without two values to
     // choose from, no arrows.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     void EnterPrevState() override;
 

@@ -132,14 +132,9 @@ void PlayerControlMenu::Refresh()
     power->OnSetBounds({338, 45, 338 + extent.X, 45 + extent.Y});
 }
 
-Kit::XObject* PlayerControlMenu::HandleEvent(Core::Event* event)
+Kit::XObject* PlayerControlMenu::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key)
-        return nullptr;
-    if (!key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
         MoveFocus(-1);
         break;
@@ -151,7 +146,7 @@ Kit::XObject* PlayerControlMenu::HandleEvent(Core::Event* event)
     case Core::KEY_RIGHT:
         break;
     default:
-        return WidgetClass::HandleEvent(event);
+        return WidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

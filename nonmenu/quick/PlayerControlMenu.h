@@ -30,7 +30,7 @@ public:
     // Key-down only: up and down move round both ends; OK, left and right
     // do nothing; these restart the time-out and are handled. Every other
     // key goes to the widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Closes and takes the help bar away.
     void Close() override;
     // A button's OnActivate: sends the low byte of its Tag, then clears the

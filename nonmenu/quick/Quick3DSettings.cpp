@@ -122,11 +122,10 @@ void Quick3DSettings::Initialize(Primitives::KeyRoutingParameter* parameter)
     OnSetWidgetOrigin({20, 520 - OnGetSize().Y});
 }
 
-Kit::XObject* Quick3DSettings::HandleEvent(Core::Event* event)
+Kit::XObject* Quick3DSettings::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
-        if (key->Code == Core::KEY_DOWN) {
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) {
+        if (key.Code == Core::KEY_DOWN) {
             if (!SelectNext())
                 SelectFirst();
         } else if (!SelectPrev()) {
@@ -135,7 +134,7 @@ Kit::XObject* Quick3DSettings::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     }
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void Quick3DSettings::DoActivate(Kit::XObject* sender)

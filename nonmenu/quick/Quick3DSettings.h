@@ -23,7 +23,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up and down move round both ends and restart the time-out; every other
     // key goes to the widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The OnActivate of rows 1 to 3: opens the row's form in this one's place
     // (row 2 ends the widget engine first).
     void DoActivate(Kit::XObject* sender);

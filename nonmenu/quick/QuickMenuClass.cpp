@@ -18,12 +18,9 @@ QuickMenuClass::QuickMenuClass()
     OnSetFrameWidth(0);
 }
 
-Kit::XObject* QuickMenuClass::HandleEvent(Core::Event* event)
+Kit::XObject* QuickMenuClass::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return nullptr;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_DOWN:
         if (!SelectNext())
             SelectFirst();
@@ -38,7 +35,7 @@ Kit::XObject* QuickMenuClass::HandleEvent(Core::Event* event)
         EnterPrevState();
         return this;
     default:
-        return WidgetClass::HandleEvent(event);
+        return WidgetClass::HandleKeyDown(key);
     }
 }
 

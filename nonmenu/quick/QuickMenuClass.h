@@ -17,7 +17,7 @@ public:
     // Key-down only: down and up move the focus round both ends and restart
     // the time-out, the quick key steps to the previous state (the quick menu
     // itself just closes); everything else goes to the widget base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The OnActivate of rows that open something: a row with a NextState, not
     // greyed, on a form that knows its subsystem closes the form and opens
     // NextState with the row's OptionType and the quick menu's origin tag.

@@ -47,11 +47,9 @@ QuickMenuItem::QuickMenuItem()
     Add(Caption);
 }
 
-Kit::XObject* QuickMenuItem::HandleEvent(Core::Event* event)
+Kit::XObject* QuickMenuItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && OnGetActivateKey() != 0 && key->Code == OnGetActivateKey() && OnActivate &&
-        !OnGetIsDisabled()) {
+    if (OnGetActivateKey() != 0 && key.Code == OnGetActivateKey() && OnActivate && !OnGetIsDisabled()) {
         Kit::Signal(OnActivate, this);
         return this;
     }

@@ -20,7 +20,7 @@ public:
 
     // ActivateKey signals OnActivate unless the row is greyed (handled);
     // every other event is left to the form.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The focus image fills the row; the caption starts at (15, 3).
     void Refresh() override;
     // A focused greyed row dims its caption.

@@ -45,11 +45,11 @@ void QuickOptionItem::OnSetValueString(Kit::String text)
     ValueText->OnSetString(text);
 }
 
-Kit::XObject* QuickOptionItem::HandleEvent(Core::Event* event)
+Kit::XObject* QuickOptionItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (Kit::XObject* handled = HandleValueRowKeys(event))
+    if (Kit::XObject* handled = HandleValueRowKeys(key))
         return handled;
-    return QuickMenuItem::HandleEvent(event);
+    return QuickMenuItem::HandleKeyDown(key);
 }
 
 void QuickOptionItem::ShowArrows(bool shown)
@@ -89,11 +89,11 @@ void QuickOptionItem::Refresh()
         {size.X - RightArrowInset - right.X, rightTop, size.X - RightArrowInset, rightTop + right.Y});
 }
 
-Kit::XObject* QuickOptionItemSelect::HandleEvent(Core::Event* event)
+Kit::XObject* QuickOptionItemSelect::HandleKeyDown(Core::KeyEvent& key)
 {
-    const int32_t step = ToggleStep(event, ToggleIncreaseKey, ToggleDecreaseKey);
+    const int32_t step = ToggleStep(key, ToggleIncreaseKey, ToggleDecreaseKey);
     if (step == 0)
-        return QuickOptionItem::HandleEvent(event);
+        return QuickOptionItem::HandleKeyDown(key);
     if (!OnGetIsDisabled())
         ToggleOption(step > 0);
     Kit::Signal(OnResetTimeout, this);

@@ -18,7 +18,7 @@ class QuickOptionItem : public QuickMenuItem {
 public:
     QuickOptionItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void HandleFocus(bool focused) override;
     // The caption from x 15 to 215, the value from there to the row's end in
     // the caption's font and colour, the arrows at the value's ends.
@@ -51,7 +51,7 @@ private:
 class QuickOptionItemSelect : public QuickOptionItem {
     KIT_CLASS(QuickMenu, QuickOptionItemSelect, QuickOptionItem)
 public:
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // One value up (increase) or down, wrapping; writes the setting through
     // the option database and signals OnValueChanged (also when the option
     // is missing). A row without values keeps its index and writes nothing.

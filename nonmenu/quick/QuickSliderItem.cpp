@@ -30,11 +30,11 @@ QuickSliderItem::QuickSliderItem()
     Add(Slider);
 }
 
-Kit::XObject* QuickSliderItem::HandleEvent(Core::Event* event)
+Kit::XObject* QuickSliderItem::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (Kit::XObject* handled = HandleValueRowKeys(event))
+    if (Kit::XObject* handled = HandleValueRowKeys(key))
         return handled;
-    return QuickMenuItem::HandleEvent(event);
+    return QuickMenuItem::HandleKeyDown(key);
 }
 
 void QuickSliderItem::Refresh()

@@ -17,7 +17,7 @@ class QuickSliderItem : public QuickMenuItem {
 public:
     QuickSliderItem();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The caption from x 15 to 172; the number keeps its right edge, takes the
     // caption's font and colour and follows its top.
     void Refresh() override;

@@ -37,17 +37,16 @@ SoftwareLicencesDialog::SoftwareLicencesDialog()
     OnSetFocus(Page);
 }
 
-Kit::XObject* SoftwareLicencesDialog::HandleEvent(Core::Event* event)
+Kit::XObject* SoftwareLicencesDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         if (OnGetPrevState())
             EnterPrevState();
         else
             ClearAll();
         return this;
     }
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* parameter)

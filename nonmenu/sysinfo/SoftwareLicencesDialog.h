@@ -20,7 +20,7 @@ public:
 
     // OK returns to PrevState, or clears the screen without one; the page
     // takes the arrows first.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The help bar "Scroll,Back" and the licence text (empty when the file
     // cannot be read; at most its first 262144 bytes).
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

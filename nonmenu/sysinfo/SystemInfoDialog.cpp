@@ -87,23 +87,20 @@ SystemInfoDialog::SystemInfoDialog()
     }
 }
 
-Kit::XObject* SystemInfoDialog::HandleEvent(Core::Event* event)
+Kit::XObject* SystemInfoDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return BorderWidgetClass::HandleEvent(event);
-    if (key->Code == Core::KEY_OK) {
+    if (key.Code == Core::KEY_OK) {
         if (OnGetPrevState())
             EnterPrevState();
         else
             ClearAll();
         return this;
     }
-    if (key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
-        TypeDigit(key->Code - Core::KEY_0);
+    if (key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
+        TypeDigit(key.Code - Core::KEY_0);
         return this;
     }
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 void SystemInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)

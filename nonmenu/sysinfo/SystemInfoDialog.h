@@ -27,7 +27,7 @@ public:
 
     // OK returns to PrevState, or clears the screen without one; digits go
     // to the hidden code and are not shown; other keys go to the widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The help bar "Back", the model name and the software version.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 

@@ -38,18 +38,17 @@ ZornSystemInfoDialog::ZornSystemInfoDialog()
     OnSetFocus(List);
 }
 
-Kit::XObject* ZornSystemInfoDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ZornSystemInfoDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_LEFT || key->Code == Core::KEY_RIGHT)) {
-        if (key->Code == Core::KEY_LEFT && OnGetFocus() == OkButton.Get())
+    if (key.Code == Core::KEY_LEFT || key.Code == Core::KEY_RIGHT) {
+        if (key.Code == Core::KEY_LEFT && OnGetFocus() == OkButton.Get())
             OnSetFocus(List);
-        else if (key->Code == Core::KEY_RIGHT && OnGetFocus() == List.Get())
+        else if (key.Code == Core::KEY_RIGHT && OnGetFocus() == List.Get())
             OnSetFocus(OkButton);
         ResetTimeout();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void ZornSystemInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -18,7 +18,7 @@ public:
 
     // Left from the button to the list, right from the list to the button;
     // both restart the time-out, also when the focus stays.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, the quick menu as next and previous state
     // when opened from it, then the list's rows.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

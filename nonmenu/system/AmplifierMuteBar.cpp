@@ -12,9 +12,9 @@ AmplifierMuteBar::AmplifierMuteBar()
     AddImage(MuteImage, &Bitmaps::FullMuteImage, {7, 0, 53, 43});
 }
 
-Kit::XObject* AmplifierMuteBar::HandleEvent(Core::Event* event)
+Kit::XObject* AmplifierMuteBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    return HandleMuteBarEvent(event, [this] { ToggleMute(); });
+    return HandleMuteBarKey(key, [this] { ToggleMute(); });
 }
 
 void AmplifierMuteBar::OnSetOptionType(int32_t option)

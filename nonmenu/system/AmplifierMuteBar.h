@@ -18,7 +18,7 @@ public:
 
     // As the TV's mute bar: the mute key toggles, a volume key goes back to
     // the subsystem.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Loads the option's item (MuteIndex) and text.
     void OnSetOptionType(int32_t option) override;
     // The image at x 7, the caption 12 pixels after it.

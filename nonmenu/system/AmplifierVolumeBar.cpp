@@ -1,5 +1,6 @@
 #include "nonmenu/system/AmplifierVolumeBar.h"
 
+#include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/AmplifierBarLayout.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -14,9 +15,9 @@ AmplifierVolumeBar::AmplifierVolumeBar()
     LowerDivider();
 }
 
-Kit::XObject* AmplifierVolumeBar::HandleEvent(Core::Event* event)
+Kit::XObject* AmplifierVolumeBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (PressedKey(event)) {
+    switch (key.Code) {
     case Core::KEY_VOLUME_UP:
         ArrowImage->OnSetBitmap(&Bitmaps::AmplifierVolumePlus);
         ResetTimeout();
@@ -26,9 +27,9 @@ Kit::XObject* AmplifierVolumeBar::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     case Core::KEY_MUTE:
-        return PassToSubsystem(event);
+        return PassToSubsystem(key);
     default:
-        return VolumeMuteBar::HandleEvent(event);
+        return VolumeMuteBar::HandleKeyDown(key);
     }
 }
 

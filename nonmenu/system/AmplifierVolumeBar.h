@@ -15,7 +15,7 @@ public:
 
     // Volume up shows the plus arrow, volume down the minus arrow, each
     // restarting the time-out; the mute key goes back to the subsystem.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The speaker at x 7, the caption 12 pixels after it, the arrow at the
     // right edge.
     void Refresh() override;

@@ -132,12 +132,11 @@ void ChangePinDialog::CheckPassword(Kit::XObject*)
     ShowMessageOver(refused ? DirectMsgTypeInvalidPIN : DirectMsgTypePINError);
 }
 
-Kit::XObject* ChangePinDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ChangePinDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN))
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN)
         return this;
-    return BorderWidgetClass::HandleEvent(event);
+    return BorderWidgetClass::HandleKeyDown(key);
 }
 
 }  // namespace NonMenuSystem

@@ -22,7 +22,7 @@ public:
     ChangePinDialog();
 
     // Up and down are swallowed; other keys go to the widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The type from the parameter and the "Input, Back" help.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The body under the caption band, the title at the top left.

@@ -48,26 +48,23 @@ ChannelNumberEdit::ChannelNumberEdit()
     EditModeEnabled = true;
 }
 
-Kit::XObject* ChannelNumberEdit::HandleEvent(Core::Event* event)
+Kit::XObject* ChannelNumberEdit::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down) {
-        if (key->Code == OnGetActivateKey() && OnActivate) {
-            Kit::Signal(TextChanged, this);
-            Kit::Signal(OnActivate, this);
-            return this;
-        }
-        if (NeedClearNumber && key->Code >= Core::KEY_0 && key->Code <= Core::KEY_9) {
-            ClearText();
-            if (key->Code != Core::KEY_0)
-                NeedClearNumber = false;
-            Kit::Signal(TextChanged, this);
-        }
+    if (key.Code == OnGetActivateKey() && OnActivate) {
+        Kit::Signal(TextChanged, this);
+        Kit::Signal(OnActivate, this);
+        return this;
     }
-    Kit::XObject* handler = TextEdit::HandleEvent(event);
+    if (NeedClearNumber && key.Code >= Core::KEY_0 && key.Code <= Core::KEY_9) {
+        ClearText();
+        if (key.Code != Core::KEY_0)
+            NeedClearNumber = false;
+        Kit::Signal(TextChanged, this);
+    }
+    Kit::XObject* handler = TextEdit::HandleKeyDown(key);
     // A dash the field refuses (a second one, or no room) is still its key:
     // it must not reach the entry, which would start a new number with it.
-    if (!handler && key && key->Down && key->Code == Core::KEY_DOT)
+    if (!handler && key.Code == Core::KEY_DOT)
         return this;
     return handler;
 }

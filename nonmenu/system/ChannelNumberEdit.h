@@ -18,7 +18,7 @@ public:
     // while NeedClearNumber is set empties the text first (and clears the
     // flag unless the digit is 0); then the text field's own keys. A dash
     // the field refuses is consumed.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The last three digits without leading zeros; with a dash, the part
     // after it the same way.
     Kit::String HandleNumber(Kit::String text) override;

@@ -89,14 +89,11 @@ void ColorPad::HandleFocus(bool focused)
     FocusButton(InRange(stored->Row, Rows), InRange(stored->Column, Columns));
 }
 
-Kit::XObject* ColorPad::HandleEvent(Core::Event* event)
+Kit::XObject* ColorPad::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
     int32_t row = CurrentButton.X;
     int32_t column = CurrentButton.Y;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
         if (row > 0)
             FocusButton(row - 1, column);
@@ -123,7 +120,7 @@ Kit::XObject* ColorPad::HandleEvent(Core::Event* event)
         FocusButton(row, column);
         break;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -23,7 +23,7 @@ public:
 
     // The four arrows move (each restarting the time-out); other keys go to
     // the widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // On gaining the focus, the stored colour's button takes it.
     void HandleFocus(bool focused) override;
 

@@ -24,9 +24,9 @@ CommonMuteBar::CommonMuteBar()
     AddImage(MuteImage, &Bitmaps::FullMuteImage, {7, 0, 53, 43});
 }
 
-Kit::XObject* CommonMuteBar::HandleEvent(Core::Event* event)
+Kit::XObject* CommonMuteBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    return HandleMuteBarEvent(event, [this] { ToggleMute(); });
+    return HandleMuteBarKey(key, [this] { ToggleMute(); });
 }
 
 void CommonMuteBar::OnSetOptionType(int32_t option)

@@ -18,7 +18,7 @@ public:
     // The mute key toggles and restarts the time-out; a volume key goes back
     // to the subsystem, which opens the volume bar; everything else as the
     // base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Loads the option's item (MuteIndex) and text; item 1 shows the half
     // mute image, item 2 the full one.
     void OnSetOptionType(int32_t option) override;

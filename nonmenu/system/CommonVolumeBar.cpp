@@ -2,6 +2,7 @@
 
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
@@ -53,18 +54,18 @@ CommonVolumeBar::CommonVolumeBar()
     AddImage(SpeakerImage, &Bitmaps::VolumeBarImage, {10, 10, 42, 42});
 }
 
-Kit::XObject* CommonVolumeBar::HandleEvent(Core::Event* event)
+Kit::XObject* CommonVolumeBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (PressedKey(event)) {
+    switch (key.Code) {
     case Core::KEY_VOLUME_UP:
     case Core::KEY_VOLUME_DOWN:
-        Slider->HandleEvent(event);
+        Slider->HandleEvent(&key);
         ResetTimeout();
         return this;
     case Core::KEY_MUTE:
-        return PassToSubsystem(event);
+        return PassToSubsystem(key);
     default:
-        return VolumeMuteBar::HandleEvent(event);
+        return VolumeMuteBar::HandleKeyDown(key);
     }
 }
 

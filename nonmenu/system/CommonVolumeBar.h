@@ -18,7 +18,7 @@ public:
     // Volume keys step the slider (and so the volume) and restart the
     // time-out; the mute key goes back to the subsystem, which opens the mute
     // bar; everything else as the base.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Loads the slider option: its caption, range, step and current value.
     // Without a record the bar keeps its constructor texts.
     void OnSetOptionType(int32_t option) override;

@@ -191,12 +191,9 @@ Kit::String ConfirmMultiOptionDialog::WarningOf(const ConfirmRow& row)
     return text;
 }
 
-Kit::XObject* ConfirmMultiOptionDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ConfirmMultiOptionDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ConfirmOptionDialog::HandleEvent(event);
-    const int32_t code = key->Code;
+    const int32_t code = key.Code;
     if (code == Core::KEY_LEFT || code == Core::KEY_RIGHT) {
         // Two buttons: either way leads to the other one, wrapping at the ends.
         OnSetFocus(OnGetFocus() == NoButton.Get() ? static_cast<Core::View*>(YesButton) : NoButton.Get());
@@ -219,7 +216,7 @@ Kit::XObject* ConfirmMultiOptionDialog::HandleEvent(Core::Event* event)
     default:
         break;
     }
-    return ConfirmOptionDialog::HandleEvent(event);
+    return ConfirmOptionDialog::HandleKeyDown(key);
 }
 
 void ConfirmMultiOptionDialog::DoActivate(Kit::XObject* sender)

@@ -28,7 +28,7 @@ public:
     // every other key (the 3D question all but escape and exit, the update
     // questions all of them); the timer-record question cancels the
     // recording first on escape, exit and back.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The question's Initialize, then the from-guide flag from the
     // parameter's switch.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -241,13 +241,12 @@ void DirectMessageBar::Refresh()
     Message->OnSetBounds({left, 0, right, size.Y});
 }
 
-Kit::XObject* DirectMessageBar::HandleEvent(Core::Event* event)
+Kit::XObject* DirectMessageBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
     const Row* row = FindDirectMessageRow(MessageType);
-    if (key && key->Down && row && HandleRuleKey(*row, key))
+    if (row && HandleRuleKey(*row, &key))
         return this;
-    return WidgetClass::HandleEvent(event);
+    return WidgetClass::HandleKeyDown(key);
 }
 
 bool DirectMessageBar::HandleRuleKey(const DirectMessageRow& row, Core::KeyEvent* key)

@@ -32,7 +32,7 @@ public:
     DirectMessageBar();
 
     // The widget's key handling, changed per type by the key rules.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, then the type from a RuziRiv::UserRefInt (or
     // Structures::RefInt) payload.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -174,15 +174,12 @@ void EnterPinDialog::CheckPassword(Kit::XObject*)
     ShowMessageOver(DirectMsgTypePINError);
 }
 
-Kit::XObject* EnterPinDialog::HandleEvent(Core::Event* event)
+Kit::XObject* EnterPinDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    const int32_t code = key->Code;
+    const int32_t code = key.Code;
     if (EnterPinType == EnterPinType3DUnlock) {
         if (code == Core::KEY_ESCAPE || code == Core::KEY_EXIT)
-            return ZornWidgetClass::HandleEvent(event);
+            return ZornWidgetClass::HandleKeyDown(key);
         return this;
     }
     switch (code) {
@@ -202,9 +199,9 @@ Kit::XObject* EnterPinDialog::HandleEvent(Core::Event* event)
             ResetTimeout();
             return this;
         }
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
 }
 

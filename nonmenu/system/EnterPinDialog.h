@@ -22,7 +22,7 @@ public:
 
     // Type 11 swallows every key but escape and exit; the other types take
     // OK and the arrows as a restart of the time-out only.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The type from the parameter, the store key the digits are checked
     // against, and the "Input, Back" help.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

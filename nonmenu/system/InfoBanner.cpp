@@ -64,15 +64,14 @@ void InfoBanner::Close()
     MainApp::MessageAgent.Get()->UnRegister(this);
 }
 
-Kit::XObject* InfoBanner::HandleEvent(Core::Event* event)
+Kit::XObject* InfoBanner::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && key->Code == Core::KEY_INFO && !OnGetIsEPGDisplayed()) {
+    if (key.Code == Core::KEY_INFO && !OnGetIsEPGDisplayed()) {
         ProcessInfoKey();
         ResetTimeout();
         return this;
     }
-    return WidgetClass::HandleEvent(event);
+    return WidgetClass::HandleKeyDown(key);
 }
 
 void InfoBanner::LoadSettings()

@@ -37,7 +37,7 @@ public:
     void Close() override;
     // The info key, unless the programme panel applies, counts an info press
     // and restarts the time-out; other keys are the widget's.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     // Opens, reloads or closes each panel as GetInfoType says.
     virtual void LoadSettings();

@@ -71,11 +71,8 @@ void ScreenSaverWindow::Close()
     WidgetClass::Close();
 }
 
-Kit::XObject* ScreenSaverWindow::HandleEvent(Core::Event* event)
+Kit::XObject* ScreenSaverWindow::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return WidgetClass::HandleEvent(event);
     ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (!IsPreview && owner)
         owner->ExitScreenSaver();

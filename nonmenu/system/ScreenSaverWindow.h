@@ -27,7 +27,7 @@ public:
     ScreenSaverWindow();
 
     // A pressed key ends the screen saver and is consumed.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, one animation more, then the stored colour as
     // the background when its three components are below 256.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -73,17 +73,16 @@ void SleepTimerDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
                  Kit::String::FromInt(remaining) + OptionDatabase::TextOf(&Strings::Minutes));
 }
 
-Kit::XObject* SleepTimerDialog::HandleEvent(Core::Event* event)
+Kit::XObject* SleepTimerDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) {
         const int32_t count = Choices.Count();
-        const int32_t step = key->Code == Core::KEY_UP ? count - 1 : 1;
+        const int32_t step = key.Code == Core::KEY_UP ? count - 1 : 1;
         OnSetFocus(Choices.At((std::max(FocusedChoice(), 0) + step) % count));
         ResetTimeout();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void SleepTimerDialog::Refresh()

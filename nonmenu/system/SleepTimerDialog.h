@@ -29,7 +29,7 @@ public:
     // Up and down move the focus through the choices with wrap-around, each
     // restarting the time-out; everything else goes to the widget (OK on a
     // choice activates it).
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize; with a sleep time running, the wider dialog
     // and the caption with the minutes left.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -66,16 +66,16 @@ void VolumeMuteBar::Initialize(Primitives::KeyRoutingParameter* parameter)
     OnSetOptionType(OptionType);
 }
 
-Kit::XObject* VolumeMuteBar::HandleEvent(Core::Event* event)
+Kit::XObject* VolumeMuteBar::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (PressedKey(event)) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
         Exit();
         return this;
     default:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     }
 }
 
@@ -84,16 +84,10 @@ void VolumeMuteBar::OnSetOptionType(int32_t option)
     OptionType = option;
 }
 
-int32_t VolumeMuteBar::PressedKey(Core::Event* event)
-{
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    return key && key->Down ? key->Code : 0;
-}
-
-Kit::XObject* VolumeMuteBar::PassToSubsystem(Core::Event* event)
+Kit::XObject* VolumeMuteBar::PassToSubsystem(Core::KeyEvent& key)
 {
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
-        owner->HandleEvent(event);
+        owner->HandleEvent(&key);
     else
         ResetTimeout();
     return this;
@@ -134,18 +128,18 @@ void VolumeMuteBar::PlaceCaptionAfter(Views::Image* image, int32_t x, bool centr
     CaptionText->OnSetBounds(caption);
 }
 
-Kit::XObject* VolumeMuteBar::HandleMuteBarEvent(Core::Event* event, const std::function<void()>& toggle)
+Kit::XObject* VolumeMuteBar::HandleMuteBarKey(Core::KeyEvent& key, const std::function<void()>& toggle)
 {
-    switch (PressedKey(event)) {
+    switch (key.Code) {
     case Core::KEY_MUTE:
         toggle();
         ResetTimeout();
         return this;
     case Core::KEY_VOLUME_UP:
     case Core::KEY_VOLUME_DOWN:
-        return PassToSubsystem(event);
+        return PassToSubsystem(key);
     default:
-        return VolumeMuteBar::HandleEvent(event);
+        return VolumeMuteBar::HandleKeyDown(key);
     }
 }
 

@@ -44,8 +44,8 @@ public:
     // The widget's Initialize, then OnSetOptionType again, so that the bar
     // shows the setting as it is when it opens.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    // Escape, back and exit close the bar; other events go to the widget.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    // Escape, back and exit close the bar; other keys go to the widget.
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Stores the option id; the members load the option.
     virtual void OnSetOptionType(int32_t option);
 
@@ -54,14 +54,12 @@ public:
     int32_t OptionType = 0;
 
 protected:
-    // The code of a pressed key; 0 for any other event.
-    static int32_t PressedKey(Core::Event* event);
     // Takes the window id, size, origin, option and caption of `kind`.
     void ApplyLook(Kind kind);
     // A key that belongs to the other kind of bar goes back to the non-menu
     // subsystem, which clears the screen and opens that bar with the key;
     // without a subsystem the key only restarts the time-out. Handled.
-    Kit::XObject* PassToSubsystem(Core::Event* event);
+    Kit::XObject* PassToSubsystem(Core::KeyEvent& key);
     // The option's record, or null.
     OptionDatabase::OptionDataClass* Record();
     // Adds an image of `bitmap`, centred in `bounds` and sized to the bitmap.
@@ -82,7 +80,7 @@ protected:
     bool LoadMute(int32_t& index, int32_t& count);
     // The keys of a mute bar: mute runs `toggle` and restarts the time-out, a
     // volume key goes back to the subsystem, the rest as the base.
-    Kit::XObject* HandleMuteBarEvent(Core::Event* event, const std::function<void()>& toggle);
+    Kit::XObject* HandleMuteBarKey(Core::KeyEvent& key, const std::function<void()>& toggle);
     void StepMute(int32_t& index, int32_t count, bool write);
 };
 

@@ -60,12 +60,9 @@ void WidgetClass::OnSetMenuTriggered(bool value)
         OnSetTimeOutValue(MenuTimeOut);
 }
 
-Kit::XObject* WidgetClass::HandleEvent(Core::Event* event)
+Kit::XObject* WidgetClass::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return KeyRoutingForm::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_EXIT:
         ClearAll();
@@ -85,7 +82,7 @@ Kit::XObject* WidgetClass::HandleEvent(Core::Event* event)
         ResetTimeout();
         return this;
     default:
-        return KeyRoutingForm::HandleEvent(event);
+        return KeyRoutingForm::HandleKeyDown(key);
     }
 }
 

@@ -37,7 +37,7 @@ public:
     // Escape and exit clear the whole UI, arrows only restart the time-out,
     // back steps to the previous state or closes the widget; other keys go
     // to the form.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // A persistent widget counts its time-out only while it has the focus,
     // from the full value each time it gains it.
     void HandleFocus(bool focused) override;

@@ -54,10 +54,13 @@ void CheckingMessage::Initialize(Primitives::KeyRoutingParameter* parameter)
     ResultTimer->OnSetEnabled(true);
 }
 
+Kit::XObject* CheckingMessage::HandleKeyDown(Core::KeyEvent&)
+{
+    return this;
+}
+
 Kit::XObject* CheckingMessage::HandleEvent(Core::Event* event)
 {
-    if (auto* key = Kit::Cast<Core::KeyEvent>(event))
-        return key->Down ? this : WidgetClass::HandleEvent(event);
     if (auto* result = Kit::Cast<Events::VELK_EVENT_UBN_RESULT>(event)) {
         HandleResult(result->Value1);
         return this;

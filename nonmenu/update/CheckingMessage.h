@@ -23,7 +23,9 @@ public:
 
     CheckingMessage();
 
-    // Swallows every key; a result chooses the next screen and goes on.
+    // Swallows every key.
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // A result chooses the next screen and goes on.
     Kit::XObject* HandleEvent(Core::Event* event) override;
     // Centred on the screen; starts the check and the wait.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -271,17 +271,14 @@ void ConflictTimerDialog::EnterPrevState()
     Close();
 }
 
-Kit::XObject* ConflictTimerDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ConflictTimerDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
     case Core::KEY_PREVIOUS:
     case Core::KEY_NEXT:
-        List->HandleEvent(event);
+        List->HandleEvent(&key);
         break;
     case Core::KEY_LEFT:
         SelectLeft();
@@ -292,7 +289,7 @@ Kit::XObject* ConflictTimerDialog::HandleEvent(Core::Event* event)
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     default:
         break;
     }

@@ -33,7 +33,7 @@ public:
     // The widget's initialisation; the parameter's value is the record source
     // type; the list loads the conflicting timers, shown inactive.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Refresh() override;
     // Back: closes; the owner keeps the focus and its edits.
     void EnterPrevState() override;

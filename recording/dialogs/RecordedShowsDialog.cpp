@@ -245,12 +245,9 @@ void RecordedShowsDialog::ToggleMute()
     NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
-Kit::XObject* RecordedShowsDialog::HandleEvent(Core::Event* event)
+Kit::XObject* RecordedShowsDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return WidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_OK:
         break;
     case Core::KEY_FUNC1:
@@ -261,18 +258,18 @@ Kit::XObject* RecordedShowsDialog::HandleEvent(Core::Event* event)
         break;
     case Core::KEY_VOLUME_UP:
     case Core::KEY_VOLUME_DOWN:
-        UpdateVolume(key->Code);
+        UpdateVolume(key.Code);
         VolumeTimer->Restart();
         break;
     case Core::KEY_REWIND:
     case Core::KEY_FAST_FORWARD:
-        GuideInfo->Description->HandleEvent(event);
+        GuideInfo->Description->HandleEvent(&key);
         break;
     case Core::KEY_MUTE:
         ToggleMute();
         break;
     default:
-        return WidgetClass::HandleEvent(event);
+        return WidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

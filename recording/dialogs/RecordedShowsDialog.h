@@ -27,7 +27,7 @@ public:
     // The widget's initialisation and the registration with the message
     // agent; the banner; the list (it loads the shows) and the information.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The confirmed deletion deletes the focused show's entry.
     void HandleMessage(Structures::Message* message) override;
     // Closes as a form and leaves the message agent.

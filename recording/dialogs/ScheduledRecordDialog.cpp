@@ -364,13 +364,10 @@ void ScheduledRecordDialog::ToggleMute()
     NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
-Kit::XObject* ScheduledRecordDialog::HandleEvent(Core::Event* event)
+Kit::XObject* ScheduledRecordDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return WidgetClass::HandleEvent(event);
     NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_FUNC1: {
         auto* row = Kit::Cast<ListForm::ScheduledRecordListItem>(List->OnGetFocus());
         if (row && subsystem && Settings().ScheduledRecordList && Settings().ScheduledRecordList->GetNumEvents() > 0) {
@@ -396,14 +393,14 @@ Kit::XObject* ScheduledRecordDialog::HandleEvent(Core::Event* event)
         break;
     case Core::KEY_VOLUME_UP:
     case Core::KEY_VOLUME_DOWN:
-        UpdateVolume(key->Code);
+        UpdateVolume(key.Code);
         VolumeTimer->Restart();
         break;
     case Core::KEY_MUTE:
         ToggleMute();
         break;
     default:
-        return WidgetClass::HandleEvent(event);
+        return WidgetClass::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

@@ -30,7 +30,7 @@ public:
     // The widget's initialisation and the registration with the message
     // agent; the banner; then the list's (it loads the schedules).
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Closes the panes, closes as a form and leaves the message agent.
     void Close() override;
     // Every message goes to the list first; the confirmed deletion deletes

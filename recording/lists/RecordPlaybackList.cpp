@@ -106,15 +106,14 @@ RecordPlaybackList::RecordPlaybackList()
     SetUpGuideArrows(this, UpArrow, DownArrow);
 }
 
-Kit::XObject* RecordPlaybackList::HandleEvent(Core::Event* event)
+Kit::XObject* RecordPlaybackList::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && !OnGetVisible()) {
-        if (key->Code == Core::KEY_ESCAPE || key->Code == Core::KEY_BACK || key->Code == Core::KEY_EXIT)
+    if (!OnGetVisible()) {
+        if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_BACK || key.Code == Core::KEY_EXIT)
             return nullptr;
         return this;
     }
-    return ListClass::HandleEvent(event);
+    return ListClass::HandleKeyDown(key);
 }
 
 void RecordPlaybackList::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -61,7 +61,7 @@ public:
 
     // While hidden, every key press but escape, back and exit is kept from
     // the owner; otherwise the list's keys.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Takes only the parent from the parameter; loads the recordings of
     // UsbPath in the viewer's sort order, stops a running preview and sizes
     // the rows, or hides the empty list and announces it. The owner places

@@ -320,18 +320,15 @@ void EPGRecordTimerDialog::DeleteSlot(Kit::XObject*)
         subsystem->ShowConfirmDialog(NonMenuSystem::ConfirmTypeDeleteEPGRecord, Constants::MSG_FROM_NONMENUSYSTEM);
 }
 
-Kit::XObject* EPGRecordTimerDialog::HandleEvent(Core::Event* event)
+Kit::XObject* EPGRecordTimerDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
     Core::View* focus = OnGetFocus();
     const bool onButtons = focus == DoneButton.Get() || focus == DeleteButton.Get();
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     case Core::KEY_UP:
         if (onButtons)
             OnSetFocus(EndDelayButton);

@@ -47,7 +47,7 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Up, down, left and right move between the controls; escape, back and
     // exit go to the widget; every other key stays here.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The caption-line texts and the help area follow the width.
     void Refresh() override;
     // Clears the help bar and closes.

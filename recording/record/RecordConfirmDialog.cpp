@@ -82,12 +82,9 @@ void RecordConfirmDialog::EnterPrevStateSlot(Kit::XObject*)
     EnterPrevState();
 }
 
-Kit::XObject* RecordConfirmDialog::HandleEvent(Core::Event* event)
+Kit::XObject* RecordConfirmDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ConfirmOptionDialog::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_UP:
     case Core::KEY_DOWN:
         // One row of buttons: up and down move between them too.
@@ -102,7 +99,7 @@ Kit::XObject* RecordConfirmDialog::HandleEvent(Core::Event* event)
             OnSetFocus(CancelButton);
         break;
     default:
-        return ConfirmOptionDialog::HandleEvent(event);
+        return ConfirmOptionDialog::HandleKeyDown(key);
     }
     ResetTimeout();
     return this;

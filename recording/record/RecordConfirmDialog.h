@@ -17,7 +17,7 @@ public:
     RecordConfirmDialog();
 
     // Up and down move between the buttons, left and right across them.
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // OK and Cancel side by side near the bottom.
     void Refresh() override;
     void OnSetYesButtonLabel(Kit::String label) override;

@@ -92,20 +92,19 @@ void RecordOptionsDialog::Refresh()
     }
 }
 
-Kit::XObject* RecordOptionsDialog::HandleEvent(Core::Event* event)
+Kit::XObject* RecordOptionsDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (key && key->Down && (key->Code == Core::KEY_UP || key->Code == Core::KEY_DOWN)) {
+    if (key.Code == Core::KEY_UP || key.Code == Core::KEY_DOWN) {
         int32_t at = 0;
         for (int32_t i = 0; i < ButtonCount; ++i)
             if (OnGetFocus() == Buttons[i])
                 at = i;
-        const int32_t step = key->Code == Core::KEY_UP ? ButtonCount - 1 : 1;
+        const int32_t step = key.Code == Core::KEY_UP ? ButtonCount - 1 : 1;
         OnSetFocus(Buttons[(at + step) % ButtonCount]);
         ResetTimeout();
         return this;
     }
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void RecordOptionsDialog::EnterPrevState()

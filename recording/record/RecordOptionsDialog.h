@@ -23,7 +23,7 @@ public:
 
     // The caption names the current channel.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Stacks the buttons under the caption, centred.
     void Refresh() override;
     // Closes only.

@@ -507,16 +507,13 @@ void RecordTimerDialog::StartRecord()
     StartBufferedTimer();
 }
 
-Kit::XObject* RecordTimerDialog::HandleEvent(Core::Event* event)
+Kit::XObject* RecordTimerDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     case Core::KEY_FUNC2:
         return nullptr;
     case Core::KEY_UP:

@@ -46,7 +46,7 @@ public:
     // load their texts. Over the guide or a recordings list the dialog takes
     // their frame.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Lines, icon and help area follow the width.
     void Refresh() override;
     // Gives the record source back when the input was changed here.

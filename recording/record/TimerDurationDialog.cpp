@@ -66,11 +66,11 @@ void TimerDurationDialog::ValueChanged(Kit::XObject*)
         Owner->UpdateDuration(HourVal, MinVal);
 }
 
-Kit::XObject* TimerDurationDialog::HandleEvent(Core::Event* event)
+Kit::XObject* TimerDurationDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (NonMenuSystem::EditorSupport::HandleKey(*this, {HourSpinner.Get(), MinuteSpinner.Get()}, event))
+    if (NonMenuSystem::EditorSupport::HandleKey(*this, {HourSpinner.Get(), MinuteSpinner.Get()}, key))
         return this;
-    return ZornWidgetClass::HandleEvent(event);
+    return ZornWidgetClass::HandleKeyDown(key);
 }
 
 void TimerDurationDialog::ExitSlot(Kit::XObject*)

@@ -22,7 +22,7 @@ public:
 
     TimerDurationDialog();
 
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
 
     int32_t OnGetHourVal() { return HourVal; }
     // Also sets the minutes' minimum (5 at 0 hours, raising the minutes).

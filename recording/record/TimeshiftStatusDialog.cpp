@@ -368,18 +368,15 @@ void TimeshiftStatusDialog::OnSetPlayRate(int32_t value)
         RateText->OnSetString(text);
 }
 
-Kit::XObject* TimeshiftStatusDialog::HandleEvent(Core::Event* event)
+Kit::XObject* TimeshiftStatusDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    auto* key = Kit::Cast<Core::KeyEvent>(event);
-    if (!key || !key->Down)
-        return ZornWidgetClass::HandleEvent(event);
     const TrickKey* trick = std::find_if(std::begin(TrickKeys), std::end(TrickKeys),
-                                         [key](const TrickKey& t) { return t.Key == key->Code; });
+                                         [&key](const TrickKey& t) { return t.Key == key.Code; });
     if (trick == std::end(TrickKeys))
-        return ZornWidgetClass::HandleEvent(event);
+        return ZornWidgetClass::HandleKeyDown(key);
     int32_t state = PlayState;
     int32_t rate = PlayRate;
-    switch (key->Code) {
+    switch (key.Code) {
     case Core::KEY_PLAY:
         rate = 1;
         state = Playback::StatePlay;

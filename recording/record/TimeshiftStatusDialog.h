@@ -45,7 +45,7 @@ public:
     // From the quick menu, back and exit lead to it; reads the channel, the
     // signal details, the window length and the programme, and the status.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-    Kit::XObject* HandleEvent(Core::Event* event) override;
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // Stops the status checks with the banner.
     void Close() override;
 

@@ -72,6 +72,33 @@ TEST_F(Tree, DispatchToAGroupStopsAtThatGroupAndDeclinedEventsAnswerNull)
     EXPECT_EQ(Screen.Root->DispatchEvent(nullptr), nullptr);
 }
 
+// A row that takes keys through the key-down hook alone and handles OK.
+class HookRow : public Core::Group {
+    KIT_CLASS(ViewsTest, HookRow, Core::Group)
+public:
+    Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override
+    {
+        Log.push_back("hook key " + std::to_string(key.Code));
+        return key.Code == KEY_OK ? this : nullptr;
+    }
+};
+
+TEST_F(Tree, TheKeyDownHookSeesOnlyKeyDownsAndWhatItDeclinesGoesOnToTheOwners)
+{
+    auto* hook = Kit::New<HookRow>();
+    Page->Add(hook);
+    Page->OnSetFocus(hook);
+    Log.clear();
+    EXPECT_EQ(Screen.Root->DispatchEvent(Key(KEY_OK)), hook);
+    EXPECT_EQ(Log, (std::vector<std::string> {"hook key 1"}));
+    Log.clear();
+    EXPECT_EQ(Screen.Root->DispatchEvent(Key(KEY_OK, false)), nullptr);
+    EXPECT_EQ(Log, (std::vector<std::string> {"page key 1", "menu key 1"}));
+    Log.clear();
+    EXPECT_EQ(Screen.Root->DispatchEvent(Key(Core::KEY_MENU)), nullptr);
+    EXPECT_EQ(Log, (std::vector<std::string> {"hook key 3", "page key 3", "menu key 3"}));
+}
+
 TEST_F(Tree, FocusChangesNotifyOnlyTheViewsThatEnterOrLeaveThePath)
 {
     Page->OnSetFocus(Other);
