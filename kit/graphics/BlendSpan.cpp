@@ -118,6 +118,23 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
     }
 }
 
+void OverClearedSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
+{
+    // Plain word loops without branches, which the compiler makes wide.
+    if (opacity == 255) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t s = src[i];
+            dst[i] = s >> 24 ? s : 0;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = src[i];
+        const std::uint32_t a = MulDiv255(s >> 24, opacity);
+        dst[i] = a ? Effective(s, a) : 0;
+    }
+}
+
 void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uint32_t a, Cache& cache)
 {
     if (a == 0 || count <= 0)
