@@ -97,10 +97,12 @@ private:
         std::uint32_t Alpha = 0;
         std::uint32_t Generation = 1;
         std::array<std::uint32_t, 256> Known {};
-        std::array<std::uint32_t, 256> Results {};
+        std::array<std::uint32_t, 256> Results;  // read only where Known says so
     };
     std::array<Entry, 256> Entries_ {};
-    std::array<Table, 4> Tables_ {};
+    // Not value-initialised: a painter is made for every redraw, and only the
+    // stamps need a start.
+    std::array<Table, 4> Tables_;
     Table* Current_ = &Tables_[0];
     std::size_t Next_ = 1;
     std::uint32_t Generation_ = 1;
