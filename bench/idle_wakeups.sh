@@ -15,7 +15,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$root"' EXIT
 per_thread() {
   for task in /proc/"$pid"/task/*; do
     n="$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null || echo 0)"
-    echo "${task##*/} $(tr ' ' '_' <"$task/comm" 2>/dev/null || echo gone) $n"
+    echo "${task##*/} $(tr ' ' '_' 2>/dev/null <"$task/comm" || echo gone) $n"
   done
 }
 

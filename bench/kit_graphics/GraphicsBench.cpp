@@ -70,7 +70,8 @@ struct Scene {
     void Draw(Painter& painter) const
     {
         const Kit::Rect clip = painter.Clip();
-        painter.CopyRect(clip, 0);
+        // Cleared as the root clears each band it redraws.
+        painter.ClearUnderLayers();
         painter.DrawNinePart(kMenu, Background);
         painter.DrawBitmap({kMenu.Right + 10, 80}, Picture, 0, 200);
         painter.DrawBitmap({kMenu.Right + 10, 300}, Picture);
@@ -119,14 +120,16 @@ double ScreenCopySeconds()
 }
 
 // Prints its time over a copy of a whole screen of pixels (x_memcpy), the
-// yardstick of a full redraw, measured the same way: the two take turns in
-// every iteration, each timed on this thread's CPU clock, so each starts
-// with the caches as the other left them (the copy's 4 MB of source and
-// target pass through the caches between two redraws, the redraw's OSD,
-// bitmaps and glyphs between two copies) and a machine whose load changes
-// weighs on both alike. The ratio is of the medians of the iterations
-// (us_ours, us_memcpy), which a few iterations slowed by other processes
-// do not move.
+// yardstick of a full redraw. The copy moves the frame's own bytes (960 x 540
+// 32-bit pixels read from one buffer and written to another) with the C
+// library's memcpy. The two take turns in every iteration, each timed on this
+// thread's CPU clock: neither runs twice in a row with a cache it warmed
+// itself, so each starts with the caches as the other left them (the copy's
+// 4 MB of source and target pass through them between two redraws, the
+// redraw's OSD, bitmaps and glyphs between two copies), and a machine whose
+// load changes weighs on both alike. The ratio is of the medians of the
+// iterations (us_ours, us_memcpy), which a few iterations slowed by other
+// processes do not move.
 void BM_FullScreenRedraw(benchmark::State& state)
 {
     Scene& scene = TheScene();

@@ -84,11 +84,14 @@ Kit::Rect Root::Redraw(Graphics::Painter& painter)
             const Kit::Rect band {area.Left, top, area.Right, std::min(area.Bottom, top + bandRows)};
             Graphics::Painter::Scope scope(painter);
             painter.ClipTo(band);
-            painter.Clear(0);
+            // The window drawn first over the band covers its part of the
+            // clear instead of drawing over it.
+            painter.ClearUnderLayers();
             if (shown)
                 Draw(painter, band, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
         }
     }
+    painter.StorePending();
     return dirty;
 }
 

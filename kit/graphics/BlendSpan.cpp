@@ -85,8 +85,9 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i rgbMask = _mm_set1_epi32(0xFFFFFF);
     const __m128i globalOpacity = _mm_set1_epi32(static_cast<int>(opacity));
-    // The last composition, as a run the next group may repeat; zero is
-    // "nothing over transparent black".
+    // The last composition, as a run the next group may repeat, kept by the
+    // source word itself (the opacity is the span's, so an equal word is
+    // drawn with an equal alpha); zero is "nothing over transparent black".
     __m128i runSource = _mm_setzero_si128();
     __m128i runUnder = runSource;
     __m128i runResult = runSource;
@@ -96,18 +97,18 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
             Store(dst + i, source);
             continue;
         }
+        const __m128i d = Load(dst + i);
+        if (All(_mm_and_si128(_mm_cmpeq_epi32(source, runSource), _mm_cmpeq_epi32(d, runUnder)))) {
+            Store(dst + i, runResult);
+            continue;
+        }
         __m128i a = _mm_srli_epi32(source, 24);
         if (opacity != 255)
             a = MulDiv255x4(a, globalOpacity);
         const __m128i effective = _mm_or_si128(_mm_slli_epi32(a, 24), _mm_and_si128(source, rgbMask));
-        const __m128i d = Load(dst + i);
-        if (All(_mm_and_si128(_mm_cmpeq_epi32(effective, runSource), _mm_cmpeq_epi32(d, runUnder)))) {
-            Store(dst + i, runResult);
-            continue;
-        }
         const __m128i composed = Over4(d, effective, cache);
         Store(dst + i, composed);
-        runSource = LastLane(effective);
+        runSource = LastLane(source);
         runUnder = LastLane(d);
         runResult = LastLane(composed);
     }
@@ -115,6 +116,23 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
     for (; i < count; ++i) {
         const std::uint32_t sa = src[i] >> 24;
         dst[i] = cache.Apply(dst[i], Effective(src[i], opacity == 255 ? sa : MulDiv255(sa, opacity)));
+    }
+}
+
+void OverClearedSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
+{
+    // Plain word loops without branches, which the compiler makes wide.
+    if (opacity == 255) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t s = src[i];
+            dst[i] = s >> 24 ? s : 0;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = src[i];
+        const std::uint32_t a = MulDiv255(s >> 24, opacity);
+        dst[i] = a ? Effective(s, a) : 0;
     }
 }
 

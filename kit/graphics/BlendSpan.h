@@ -38,28 +38,49 @@ public:
     // Chooses the destination and colour (with its alpha) that Covered answers for.
     void CoverOver(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha)
     {
-        if (under == CoverUnder_ && rgb == CoverRgb_ && alpha == CoverAlpha_)
+        Table* table = Current_;
+        if (table->Under == under && table->Rgb == rgb && table->Alpha == alpha)
             return;
-        CoverUnder_ = under;
-        CoverRgb_ = rgb;
-        CoverAlpha_ = alpha;
+        // A line of text alternates between a few colours and backgrounds (a
+        // caption and its value on every row): each keeps its own table.
+        for (Table& other : Tables_) {
+            if (other.Generation != 0 && other.Under == under && other.Rgb == rgb && other.Alpha == alpha) {
+                Current_ = &other;
+                return;
+            }
+        }
+        table = &Tables_[Next_];
+        Next_ = (Next_ + 1) % Tables_.size();
+        table->Under = under;
+        table->Rgb = rgb;
+        table->Alpha = alpha;
         // A new generation forgets every result at once; the stamps are
         // cleared only when the count wraps.
         if (++Generation_ == 0) {
-            Known_.fill(0);
+            for (Table& other : Tables_) {
+                other.Known.fill(0);
+                other.Generation = 0;
+            }
             Generation_ = 1;
         }
+        table->Generation = Generation_;
+        Current_ = table;
     }
 
     std::uint32_t Covered(std::uint8_t coverage)
     {
-        if (Known_[coverage] != Generation_) {
-            Known_[coverage] = Generation_;
-            Covered_[coverage] = CoverUnder_;
-            Over(Covered_[coverage], CoverRgb_, CoverAlpha_ == 255 ? coverage : MulDiv255(coverage, CoverAlpha_));
+        Table& table = *Current_;
+        if (table.Known[coverage] != table.Generation) {
+            table.Known[coverage] = table.Generation;
+            table.Results[coverage] = table.Under;
+            Over(table.Results[coverage], table.Rgb, table.Alpha == 255 ? coverage : MulDiv255(coverage, table.Alpha));
         }
-        return Covered_[coverage];
+        return table.Results[coverage];
     }
+
+    Cache() = default;
+    Cache(const Cache&) = delete;
+    Cache& operator=(const Cache&) = delete;
 
 private:
     struct Entry {
@@ -67,20 +88,33 @@ private:
         std::uint32_t Destination = 0;
         std::uint32_t Result = 0;
     };
+    // The results of one colour by coverage over one destination: Results[c]
+    // holds one when Known[c] is the table's generation (0 is never one; a
+    // table of generation 0 answers for nothing yet but its first key).
+    struct Table {
+        std::uint32_t Under = 0;
+        std::uint32_t Rgb = 0;
+        std::uint32_t Alpha = 0;
+        std::uint32_t Generation = 1;
+        std::array<std::uint32_t, 256> Known {};
+        std::array<std::uint32_t, 256> Results;  // read only where Known says so
+    };
     std::array<Entry, 256> Entries_ {};
-    std::uint32_t CoverUnder_ = 0;
-    std::uint32_t CoverRgb_ = 0;
-    std::uint32_t CoverAlpha_ = 0;
-    // Covered_[c] holds a result of the chosen colour when Known_[c] is the
-    // current generation (0 is never current).
+    // Not value-initialised: a painter is made for every redraw, and only the
+    // stamps need a start.
+    std::array<Table, 4> Tables_;
+    Table* Current_ = &Tables_[0];
+    std::size_t Next_ = 1;
     std::uint32_t Generation_ = 1;
-    std::array<std::uint32_t, 256> Known_ {};
-    std::array<std::uint32_t, 256> Covered_ {};
 };
 
 // Source pixels (0xAARRGGBB) with a global opacity over `count` pixels:
 // OverPixel(dst[i], src[i], opacity) for each i.
 void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache);
+
+// OverSpan onto transparent black pixels, whatever `dst` holds: each source
+// word with the alpha it is drawn with, transparent black where that is 0.
+void OverClearedSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity);
 
 // One colour (0x00RRGGBB) with alpha `a` over `count` pixels: Over(dst[i], srcRgb, a).
 void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uint32_t a, Cache& cache);

@@ -59,6 +59,7 @@ Painter::Painter(Canvas& canvas) : Painter(canvas.Lock())
 
 Painter::~Painter()
 {
+    StorePending();
     if (Surface_)
         Surface_->Unlock();
     if (Canvas_)
@@ -105,13 +106,38 @@ void Painter::Clear(Color color)
 
 void Painter::CopyRect(const Kit::Rect& area, Color color)
 {
-    StoreRect(Target_, ToTarget(area), ToArgb(color));
+    const Kit::Rect target = ToTarget(area);
+    if (target.IsEmpty())
+        return;
+    if (target.Contains(Pending_))
+        Pending_ = {};
+    StorePending();
+    StoreRect(Target_, target, ToArgb(color));
+}
+
+void Painter::ClearUnderLayers()
+{
+    const Kit::Rect target = State_.Clip;
+    if (target.IsEmpty() || Pending_.Contains(target))
+        return;
+    if (!target.Contains(Pending_))
+        StorePending();
+    Pending_ = target;
+}
+
+void Painter::StorePending() const
+{
+    if (Pending_.IsEmpty())
+        return;
+    StoreRect(Target_, Pending_, 0);
+    Pending_ = {};
 }
 
 void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
 {
     if (alpha == 0 || target.IsEmpty())
         return;
+    StorePending();
     const std::uint32_t rgb = argb & 0xFFFFFFu;
     if (alpha == 255) {
         StoreRect(Target_, target, 0xFF000000u | rgb);
@@ -181,6 +207,7 @@ void Painter::BlendPixel(int x, int y, Color color, std::uint8_t coverage)
     const Kit::Point p {x + State_.Origin.X, y + State_.Origin.Y};
     if (!State_.Clip.Contains(p))
         return;
+    StorePending();
     Blend::Over(Target_.At(p.X, p.Y), ToArgb(color) & 0xFFFFFFu, MulDiv255(AlphaOf(color), coverage));
 }
 
@@ -212,11 +239,15 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
+    StorePending();
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
     for (int y = target.Top; y < target.Bottom; ++y) {
         const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
-        Blend::OverSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity, Cache_);
+        if (OverCleared_)
+            Blend::OverClearedSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity);
+        else
+            Blend::OverSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity, Cache_);
     }
 }
 
@@ -293,6 +324,7 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
+    StorePending();
     const int left = dest.Left + State_.Origin.X;
     const int top = dest.Top + State_.Origin.Y;
     const int destWidth = dest.Width();
@@ -422,6 +454,16 @@ void Painter::CompositeStretched(std::uint32_t* row, std::uint32_t opacity)
 {
     for (const Segment& segment : Segments_) {
         const std::uint32_t* from = Stretched_.data() + segment.Start;
+        if (OverCleared_) {
+            if (segment.OneColor) {
+                const std::uint32_t alpha = opacity == 255 ? *from >> 24 : MulDiv255(*from >> 24, opacity);
+                std::fill(row + segment.Start, row + segment.Start + segment.Length,
+                          alpha ? alpha << 24 | (*from & 0xFFFFFFu) : 0);
+            } else {
+                Blend::OverClearedSpan(row + segment.Start, from, segment.Length, opacity);
+            }
+            continue;
+        }
         if (segment.OneColor) {
             const std::uint32_t alpha = *from >> 24;
             Blend::OverColorSpan(row + segment.Start, segment.Length, *from,
@@ -460,6 +502,29 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
     const Split columns = split(frameWidth, dest.Left, dest.Width());
     const Split rows = split(frameHeight, dest.Top, dest.Height());
     const Resources::PixelBuffer pixels = bitmap.Pixels();
+    // A frame over a clear not stored yet covers its part of it with its own
+    // pixels as they come out over transparent black, when every part is
+    // drawn and has pixels to draw; only the rest of the clear is stored.
+    const Kit::Rect covered = ToTarget(dest);
+    bool overCleared = pixels.IsValid() && !Pending_.IsEmpty() && parts == NinePart::All && !covered.IsEmpty() &&
+                       Pending_.Contains(covered);
+    for (int part = 0; overCleared && part < 9; ++part) {
+        const int row = part / 3;
+        const int column = part % 3;
+        const bool drawn = columns.Dest[column + 1] > columns.Dest[column] && rows.Dest[row + 1] > rows.Dest[row];
+        const bool hasPixels =
+            columns.Source[column + 1] > columns.Source[column] && rows.Source[row + 1] > rows.Source[row];
+        overCleared = !drawn || hasPixels;
+    }
+    if (overCleared) {
+        const Kit::Rect rest = Pending_;
+        Pending_ = {};
+        StoreRect(Target_, {rest.Left, rest.Top, rest.Right, covered.Top}, 0);
+        StoreRect(Target_, {rest.Left, covered.Top, covered.Left, covered.Bottom}, 0);
+        StoreRect(Target_, {covered.Right, covered.Top, rest.Right, covered.Bottom}, 0);
+        StoreRect(Target_, {rest.Left, covered.Bottom, rest.Right, rest.Bottom}, 0);
+        OverCleared_ = true;
+    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (!(parts & (1u << (row * 3 + column))))
@@ -475,12 +540,14 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
                 StretchPart(to, pixels, from, opacity, Filter::Nearest);
         }
     }
+    OverCleared_ = false;
 }
 
 int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
                       std::uint8_t opacity)
 {
     ++TextRuns_;
+    StorePending();
     font.BeginText();
     const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
     const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);

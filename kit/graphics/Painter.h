@@ -59,7 +59,12 @@ public:
     ~Painter();
 
     bool IsValid() const { return Target_.IsValid(); }
-    const Resources::PixelBuffer& Target() const { return Target_; }
+    // The pixels drawn so far, every clear stored.
+    const Resources::PixelBuffer& Target() const
+    {
+        StorePending();
+        return Target_;
+    }
 
     // State: Save pushes, Restore pops (an unmatched Restore does nothing).
     void Save();
@@ -88,6 +93,14 @@ public:
     // Replaces every pixel inside the clip (or inside `area`) by `color`.
     void Clear(Color color = 0);
     void CopyRect(const Kit::Rect& area, Color color);
+    // Clear(0) stored only when the first drawing after it needs it: a frame
+    // drawn first over the whole of it (DrawNinePart) stores its own pixels
+    // as they come out over transparent black and only the rest is cleared,
+    // instead of every pixel under it being written twice. Any other drawing,
+    // Target(), StorePending() and the painter's end store it first.
+    void ClearUnderLayers();
+    // Stores a clear that ClearUnderLayers left waiting.
+    void StorePending() const;
     // Composites a colour over an area, its alpha scaled by `opacity`.
     void FillRect(const Kit::Rect& area, Color color, std::uint8_t opacity = 255);
     // A frame `width` pixels wide just inside `area`; corners are drawn once.
@@ -148,13 +161,17 @@ private:
     // varied pixels between them, then composited onto a target row.
     void SplitStretched();
     void CompositeStretched(std::uint32_t* row, std::uint32_t opacity);
-
     Resources::PixelBuffer Target_;
     State State_;
     std::vector<State> Saved_;
     Surface* Surface_ = nullptr;
     Canvas* Canvas_ = nullptr;
     int TextRuns_ = 0;
+    // The clear ClearUnderLayers left waiting, in target pixels.
+    mutable Kit::Rect Pending_;
+    // Set while the parts of such a frame are drawn: what lies under them is
+    // transparent black.
+    bool OverCleared_ = false;
     Blend::Cache Cache_;
     struct Segment {
         int Start;

@@ -160,6 +160,55 @@ TEST(PainterTest, NinePartDrawsOnlyTheChosenParts)
     EXPECT_NE(PixelAt(canvas, 15, 1), 0u);
 }
 
+// A clear left waiting for the layers gives the pixels of a clear stored at
+// once, whether a frame covers it (and stores its own pixels over it) or not.
+TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)
+{
+    std::vector<std::uint32_t> pattern = FramePattern();
+    pattern[4] = 0x00FFFFFFu;   // a transparent pixel with a colour, in the centre
+    pattern[10] = 0x40FFFFFFu;  // a translucent one on an edge
+    const TestBitmap frame(9, 9, pattern);
+    const struct {
+        const char* Name;
+        Kit::Rect Cleared;
+        Kit::Rect Clip;  // of the frame
+        Kit::Rect Dest;
+        std::uint8_t Opacity;
+        unsigned Parts;
+    } cases[] = {
+        {"frame over the whole clear", {0, 0, 24, 16}, {0, 0, 24, 16}, {0, 0, 24, 16}, 255, NinePart::All},
+        {"frame inside the clear", {0, 0, 24, 16}, {0, 0, 24, 16}, {3, 2, 20, 13}, 255, NinePart::All},
+        {"frame with an opacity", {2, 1, 22, 15}, {0, 0, 24, 16}, {3, 2, 20, 13}, 90, NinePart::All},
+        {"frame cut by its clip", {0, 0, 24, 16}, {4, 3, 18, 12}, {0, 0, 24, 16}, 255, NinePart::All},
+        {"frame larger than the clear", {4, 3, 18, 12}, {0, 0, 24, 16}, {2, 2, 22, 14}, 255, NinePart::All},
+        {"border only", {0, 0, 24, 16}, {0, 0, 24, 16}, {3, 2, 20, 13}, 255, NinePart::Border},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::uint32_t> waiting(24 * 16, 0x12345678u);
+        std::vector<std::uint32_t> stored = waiting;
+        for (const bool wait : {true, false}) {
+            Painter painter(Resources::PixelBuffer {(wait ? waiting : stored).data(), 24, 16, 24});
+            {
+                Painter::Scope scope(painter);
+                painter.ClipTo(c.Cleared);
+                if (wait)
+                    painter.ClearUnderLayers();
+                else
+                    painter.Clear(0);
+            }
+            {
+                Painter::Scope scope(painter);
+                painter.ClipTo(c.Clip);
+                painter.DrawNinePart(c.Dest, frame, 0, c.Opacity, c.Parts);
+            }
+            painter.DrawBitmap({16, 10}, frame);
+            painter.StorePending();
+        }
+        EXPECT_EQ(waiting, stored);
+    }
+}
+
 TEST(PainterTest, StretchingReplicatesAndFiltersWithoutDarkEdges)
 {
     const TestBitmap checker(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF});
