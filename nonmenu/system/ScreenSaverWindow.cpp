@@ -71,7 +71,7 @@ void ScreenSaverWindow::Close()
     WidgetClass::Close();
 }
 
-Kit::XObject* ScreenSaverWindow::HandleKeyDown(Core::KeyEvent& key)
+Kit::XObject* ScreenSaverWindow::HandleKeyDown(Core::KeyEvent&)
 {
     ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (!IsPreview && owner)
