@@ -128,6 +128,8 @@ void InitialSetupDialog::ReInit()
 
 Kit::XObject* InitialSetupDialog::HandleKeyDown(Core::KeyEvent& key)
 {
+    if (SelectByArrow(key.Code))
+        return this;
     switch (key.Code) {
     case Core::KEY_OK:
         NextStep(this);
@@ -138,18 +140,6 @@ Kit::XObject* InitialSetupDialog::HandleKeyDown(Core::KeyEvent& key)
             OnSetNextState(nullptr);
             NextStep(this);
         }
-        break;
-    case Core::KEY_UP:
-        SelectUpper();
-        break;
-    case Core::KEY_DOWN:
-        SelectLower();
-        break;
-    case Core::KEY_LEFT:
-        SelectLeft();
-        break;
-    case Core::KEY_RIGHT:
-        SelectRight();
         break;
     case Core::KEY_BACK:
         PrevStep(this);

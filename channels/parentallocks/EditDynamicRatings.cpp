@@ -58,22 +58,8 @@ void EditDynamicRatings::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 Kit::XObject* EditDynamicRatings::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (key.Code) {
-    case Core::KEY_UP:
-        SelectUpper();
-        break;
-    case Core::KEY_DOWN:
-        SelectLower();
-        break;
-    case Core::KEY_LEFT:
-        SelectLeft();
-        break;
-    case Core::KEY_RIGHT:
-        SelectRight();
-        break;
-    default:
+    if (!SelectByArrow(key.Code))
         return BorderWidgetClass::HandleKeyDown(key);
-    }
     ResetTimeout();
     // Back on the grid from a button: the help line shows its level
     // again.

@@ -89,22 +89,8 @@ void USTVRatingsDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 Kit::XObject* USTVRatingsDialog::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (key.Code) {
-    case Core::KEY_UP:
-        SelectUpper();
-        break;
-    case Core::KEY_DOWN:
-        SelectLower();
-        break;
-    case Core::KEY_LEFT:
-        SelectLeft();
-        break;
-    case Core::KEY_RIGHT:
-        SelectRight();
-        break;
-    default:
+    if (!SelectByArrow(key.Code))
         return ZornWidgetClass::HandleKeyDown(key);
-    }
     ResetTimeout();
     return this;
 }

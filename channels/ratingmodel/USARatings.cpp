@@ -211,22 +211,8 @@ void USARatings::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 Kit::XObject* USARatings::HandleKeyDown(Core::KeyEvent& key)
 {
-    switch (key.Code) {
-    case Core::KEY_UP:
-        SelectUpper();
-        break;
-    case Core::KEY_DOWN:
-        SelectLower();
-        break;
-    case Core::KEY_LEFT:
-        SelectLeft();
-        break;
-    case Core::KEY_RIGHT:
-        SelectRight();
-        break;
-    default:
+    if (!SelectByArrow(key.Code))
         return KeyRoutingForm::HandleKeyDown(key);
-    }
     Moved();
     return this;
 }

@@ -213,25 +213,34 @@ void Form::OnSetScrollBar(ScrollBar* bar)
     ScrollBar_ = bar;
 }
 
+bool Form::SelectByArrow(uint16_t code, bool* moved)
+{
+    bool result = false;
+    switch (code) {
+    case Core::KEY_UP:
+        result = SelectUpper();
+        break;
+    case Core::KEY_DOWN:
+        result = SelectLower();
+        break;
+    case Core::KEY_LEFT:
+        result = SelectLeft();
+        break;
+    case Core::KEY_RIGHT:
+        result = SelectRight();
+        break;
+    default:
+        return false;
+    }
+    if (moved)
+        *moved = result;
+    return true;
+}
+
 Kit::XObject* Form::HandleKeyDown(Core::KeyEvent& key)
 {
     bool moved = false;
-    switch (key.Code) {
-    case Core::KEY_UP:
-        moved = SelectUpper();
-        break;
-    case Core::KEY_DOWN:
-        moved = SelectLower();
-        break;
-    case Core::KEY_LEFT:
-        moved = SelectLeft();
-        break;
-    case Core::KEY_RIGHT:
-        moved = SelectRight();
-        break;
-    default:
-        break;
-    }
+    SelectByArrow(key.Code, &moved);
     return moved ? this : nullptr;
 }
 

@@ -54,6 +54,10 @@ public:
     virtual bool SelectLower();
     virtual bool SelectLeft();
     virtual bool SelectRight();
+    // Moves the focus for an arrow key (UP, DOWN, LEFT, RIGHT: SelectUpper,
+    // SelectLower, SelectLeft, SelectRight); answers whether the key was an
+    // arrow, and through `moved` whether the focus moved.
+    bool SelectByArrow(uint16_t code, bool* moved = nullptr);
     // The geometric neighbour of `ctrl` (a child) in a direction, or null.
     Ctrl* FindNeighbour(Ctrl* ctrl, Direction direction);
 
