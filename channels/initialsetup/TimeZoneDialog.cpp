@@ -31,7 +31,7 @@ void TimeZoneDialog::Refresh()
     InitialSetupDialog::Refresh();
     const int32_t frame = OnGetFrameWidth();
     const Kit::Point size = ZoneList->OnGetSize();
-    ZoneList->OnSetBounds({frame + 216, frame + 56, frame + 216 + size.X, frame + 56 + size.Y});
+    ZoneList->OnSetBounds({frame + 206, frame + 56, frame + 206 + size.X, frame + 56 + size.Y});
 }
 
 void TimeZoneDialog::ZoneChosen(Kit::XObject*)

@@ -125,9 +125,11 @@ int32_t OptionList::GetItemsNum(Primitives::KeyRoutingParameter*)
     return option->Num;
 }
 
+// The time zones' rows are 200 px wide so that the longest name in every
+// language ("Montaña (EE. UU., CAN)") shows whole.
 int32_t OptionList::GetItemsWidth()
 {
-    return IsTimeZone(OptionType_) ? 180 : 150;
+    return IsTimeZone(OptionType_) ? 200 : 150;
 }
 
 Resources::Bitmap* OptionList::GetFocusBitmap()

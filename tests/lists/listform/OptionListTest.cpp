@@ -44,7 +44,9 @@ TEST_F(OptionListTest, TheListIsAsHighAsItsRowsAndStartsOnTheSetting)
     MainApp::Wrapper.Get()->OnSetTimeZone(7);  // the 8th of 9 zones
     ListForm::OptionList* list = Open(OPTION_TYPE_TIME_ZONE_ZORN);
     EXPECT_EQ(list->OnGetBounds().Height(), 172);
-    EXPECT_EQ(list->OnGetBounds().Width(), 220);
+    // Rows of 200 px (the longest zone, "Montaña (EE. UU., CAN)", fits)
+    // and 20 px on each side for the arrows.
+    EXPECT_EQ(list->OnGetBounds().Width(), 240);
     EXPECT_EQ(list->OnGetItemNum(), 6);
     EXPECT_EQ(Focused(), "Newfoundland (CAN)");
     EXPECT_EQ(Rows().back(), "Samoa (US)");
