@@ -7,7 +7,12 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt _tvui_alone REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt)
 foreach(_file ${_tvui_alone})
   if(_file MATCHES "^tests/")
-    continue() # tests/CMakeLists.txt marks those of the test programs
+    # A test file is compiled by its test program, made in tests/.
+    if(TVUI_TESTS)
+      set_source_files_properties(${PROJECT_SOURCE_DIR}/${_file} DIRECTORY ${PROJECT_SOURCE_DIR}/tests
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+    continue()
   endif()
   get_filename_component(_folder ${PROJECT_SOURCE_DIR}/${_file} DIRECTORY)
   tvui_layer_library(_library ${_folder})
