@@ -115,4 +115,31 @@ TEST(TextFitEveryScreen, DateAndTimeDialogAfterSetUpHasNoClippedText)
     EXPECT_NE(run.Output.find("textfit: 0 clipped\n"), std::string::npos) << run.Output;
 }
 
+// The first-time setup's pages, met again from the quick-setup question on
+// a set already set up, show every text whole in every language; they leave
+// the set in setup, so they are played apart from the other screens.
+TEST(TextFitEveryScreen, FirstTimeSetupPagesFitInEveryLanguage)
+{
+    constexpr int kPages = 6;  // language, time zone, daylight saving, tuner, antenna or cable, scan question
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.Name);
+        // The setup starts again in English; the language page's rows are
+        // English, Spanish, French, as the setting numbers them.
+        std::string script = std::string(StartUpSettled) +
+                             "open NonMenuSystem::ConfirmMultiOptionDialog 2\nwait 800\nkey LEFT\nkey OK\nwait 2000\n";
+        for (int32_t down = 0; down < language.Setting; ++down)
+            script += "key DOWN\nwait 300\n";
+        for (int page = 0; page < kPages; ++page)
+            script += std::string(page ? "key OK\nwait 2000\n" : "") + "forms\ntextfit\n";
+        script += "quit\n";
+        const PlayedRun run = PlayScript(script, true, "tvui-textfit-", {{"Language", language.Setting}});
+        EXPECT_NE(run.Output.find("InitialSetup::TimeZoneDialog"), std::string::npos) << run.Output;
+        size_t whole = 0;
+        for (size_t at = run.Output.find("textfit: 0 clipped\n"); at != std::string::npos;
+             at = run.Output.find("textfit: 0 clipped\n", at + 1))
+            ++whole;
+        EXPECT_EQ(whole, static_cast<size_t>(kPages)) << run.Output;
+    }
+}
+
 }  // namespace
