@@ -124,10 +124,9 @@ struct Scene {
                     void* key = const_cast<Glyph*>(&glyph);
                     const void* handle = pixman_glyph_cache_lookup(GlyphCache, key, nullptr);
                     if (!handle) {
-                        const int stride = (glyph.Width + 3) & ~3;
-                        std::vector<std::uint8_t> mask(static_cast<size_t>(stride * glyph.Height));
-                        for (int y = 0; y < glyph.Height; ++y)
-                            std::copy_n(glyph.Coverage.get() + y * glyph.Width, glyph.Width, mask.data() + y * stride);
+                        const int stride = glyph.Stride;
+                        std::vector<std::uint8_t> mask(
+                            glyph.Coverage.get(), glyph.Coverage.get() + static_cast<size_t>(stride * glyph.Height));
                         Masks.push_back(std::move(mask));
                         pixman_image_t* image =
                             pixman_image_create_bits(PIXMAN_a8, glyph.Width, glyph.Height,

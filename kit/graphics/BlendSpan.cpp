@@ -76,6 +76,29 @@ inline __m128i LastLane(__m128i v)
 
 }  // namespace
 
+const Cache::CoverTable& Cache::FindCoverTable(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha)
+{
+    // A line of text alternates between a few colours and backgrounds (a
+    // caption and its value on every row, the focused row's): each keeps a
+    // table of its own while it is in use, the oldest made giving way.
+    static thread_local std::array<CoverTable, 8> tables;
+    static thread_local std::size_t next = 0;
+    for (const CoverTable& table : tables)
+        if (table.Alpha != 0 && table.Under == under && table.Rgb == rgb && table.Alpha == alpha)
+            return table;
+    CoverTable& table = tables[next];
+    next = (next + 1) % tables.size();
+    table.Under = under;
+    table.Rgb = rgb;
+    table.Alpha = alpha;
+    for (std::uint32_t coverage = 0; coverage < 256; ++coverage) {
+        std::uint32_t result = under;
+        Over(result, rgb, alpha == 255 ? coverage : MulDiv255(coverage, alpha));
+        table.Results[coverage] = result;
+    }
+    return table;
+}
+
 void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache)
 {
     if (opacity == 0)
@@ -237,6 +260,11 @@ public:
         // The colour's channels in 16-bit lanes, as Lerp reads a pixel.
         const __m128i zero = _mm_setzero_si128();
         Source16_ = _mm_unpacklo_epi8(Colour_, zero);
+        std::uint32_t under = 0;
+        if (cache.CoversWith(Rgb_, Alpha_, under)) {
+            Under_ = _mm_set1_epi32(static_cast<int>(under));
+            HasUnder_ = true;
+        }
     }
 
     // Four pixels with their four coverage bytes (not all zero).
@@ -246,9 +274,15 @@ public:
             Store(dst, Solid_);
             return;
         }
+        const __m128i d = Load(dst);
+        if (HasUnder_ && All(_mm_cmpeq_epi32(d, Under_))) {
+            // Over the background of the last group (most of a line of text):
+            // its table of results by coverage is still the cache's current one.
+            Store(dst, Lookup(bytes));
+            return;
+        }
         const __m128i zero = _mm_setzero_si128();
         const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        const __m128i d = Load(dst);
         const __m128i da = _mm_and_si128(d, opaque);
         if (All(_mm_cmpeq_epi32(da, opaque))) {
             // Over opaque pixels (text over a picture or an opaque panel).
@@ -267,20 +301,18 @@ public:
             // Glyphs over one translucent background (a panel): the results
             // by coverage.
             Cache_.CoverOver(static_cast<std::uint32_t>(_mm_cvtsi128_si32(d)), Rgb_, Alpha_);
-            const int first = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes)));
-            const int second = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 8)));
-            const int third = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 16)));
-            Store(dst, _mm_setr_epi32(first, second, third,
-                                      static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 24)))));
+            Under_ = d;
+            HasUnder_ = true;
+            Store(dst, Lookup(bytes));
             return;
         }
         const __m128i a = Coverage(bytes);
         Store(dst, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_), Cache_));
     }
 
-    // A row of `count` pixels, four at a time; the last one to three (a
-    // glyph's right edge, mostly over one background) one by one through the
-    // cache, those without coverage skipped.
+    // A row of `count` pixels, four at a time; the last one to three (where
+    // the clip cuts into a glyph's padded row) one by one through the cache,
+    // those without coverage skipped.
     void Row(std::uint32_t* dst, const std::uint8_t* coverage, int count)
     {
         int i = 0;
@@ -297,6 +329,16 @@ public:
     }
 
 private:
+    // The results of four coverage bytes over the cache's current background.
+    __m128i Lookup(std::uint32_t bytes) const
+    {
+        const int first = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes)));
+        const int second = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 8)));
+        const int third = static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 16)));
+        return _mm_setr_epi32(first, second, third,
+                              static_cast<int>(Cache_.Covered(static_cast<std::uint8_t>(bytes >> 24))));
+    }
+
     // The alpha each of the four pixels is drawn with, in 32-bit lanes.
     __m128i Coverage(std::uint32_t bytes) const
     {
@@ -331,6 +373,10 @@ private:
     __m128i Solid_;
     __m128i ColourAlpha_;
     __m128i Source16_;
+    // Four copies of the translucent background the cache's current table is
+    // for, once a group has chosen one.
+    __m128i Under_ = _mm_setzero_si128();
+    bool HasUnder_ = false;
 };
 
 #endif

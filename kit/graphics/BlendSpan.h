@@ -38,44 +38,21 @@ public:
     // Chooses the destination and colour (with its alpha) that Covered answers for.
     void CoverOver(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha)
     {
-        Table* table = Current_;
-        if (table->Under == under && table->Rgb == rgb && table->Alpha == alpha)
+        const CoverTable* table = Current_;
+        if (table && table->Under == under && table->Rgb == rgb && table->Alpha == alpha)
             return;
-        // A line of text alternates between a few colours and backgrounds (a
-        // caption and its value on every row): each keeps its own table.
-        for (Table& other : Tables_) {
-            if (other.Generation != 0 && other.Under == under && other.Rgb == rgb && other.Alpha == alpha) {
-                Current_ = &other;
-                return;
-            }
-        }
-        table = &Tables_[Next_];
-        Next_ = (Next_ + 1) % Tables_.size();
-        table->Under = under;
-        table->Rgb = rgb;
-        table->Alpha = alpha;
-        // A new generation forgets every result at once; the stamps are
-        // cleared only when the count wraps.
-        if (++Generation_ == 0) {
-            for (Table& other : Tables_) {
-                other.Known.fill(0);
-                other.Generation = 0;
-            }
-            Generation_ = 1;
-        }
-        table->Generation = Generation_;
-        Current_ = table;
+        Current_ = &FindCoverTable(under, rgb, alpha);
     }
 
-    std::uint32_t Covered(std::uint8_t coverage)
+    std::uint32_t Covered(std::uint8_t coverage) const { return Current_->Results[coverage]; }
+    // Whether the current table is for this colour and alpha, and over which
+    // background: the glyphs of one line follow each other over one.
+    bool CoversWith(std::uint32_t rgb, std::uint32_t alpha, std::uint32_t& under) const
     {
-        Table& table = *Current_;
-        if (table.Known[coverage] != table.Generation) {
-            table.Known[coverage] = table.Generation;
-            table.Results[coverage] = table.Under;
-            Over(table.Results[coverage], table.Rgb, table.Alpha == 255 ? coverage : MulDiv255(coverage, table.Alpha));
-        }
-        return table.Results[coverage];
+        if (!Current_ || Current_->Rgb != rgb || Current_->Alpha != alpha)
+            return false;
+        under = Current_->Under;
+        return true;
     }
 
     Cache() = default;
@@ -88,24 +65,18 @@ private:
         std::uint32_t Destination = 0;
         std::uint32_t Result = 0;
     };
-    // The results of one colour by coverage over one destination: Results[c]
-    // holds one when Known[c] is the table's generation (0 is never one; a
-    // table of generation 0 answers for nothing yet but its first key).
-    struct Table {
+    // The results of one colour by coverage over one destination, all 256 of
+    // them. They are kept for the thread's later painters, as menus draw the
+    // same colours over the same panels frame after frame.
+    struct CoverTable {
         std::uint32_t Under = 0;
         std::uint32_t Rgb = 0;
-        std::uint32_t Alpha = 0;
-        std::uint32_t Generation = 1;
-        std::array<std::uint32_t, 256> Known {};
-        std::array<std::uint32_t, 256> Results;  // read only where Known says so
+        std::uint32_t Alpha = 0;  // 0: an unused table
+        std::array<std::uint32_t, 256> Results {};
     };
+    static const CoverTable& FindCoverTable(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha);
     std::array<Entry, 256> Entries_ {};
-    // Not value-initialised: a painter is made for every redraw, and only the
-    // stamps need a start.
-    std::array<Table, 4> Tables_;
-    Table* Current_ = &Tables_[0];
-    std::size_t Next_ = 1;
-    std::uint32_t Generation_ = 1;
+    const CoverTable* Current_ = nullptr;
 };
 
 // Source pixels (0xAARRGGBB) with a global opacity over `count` pixels:

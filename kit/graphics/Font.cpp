@@ -123,9 +123,11 @@ const Glyph& Font::Render(char32_t character) const
             glyph->Width = static_cast<int>(bitmap.width);
             glyph->Height = static_cast<int>(bitmap.rows);
             if (glyph->Width > 0 && glyph->Height > 0) {
-                glyph->Coverage = std::make_unique<std::uint8_t[]>(static_cast<size_t>(glyph->Width) * glyph->Height);
+                glyph->Stride = (glyph->Width + 3) & ~3;
+                // Value-initialised: the bytes past each row's width stay zero.
+                glyph->Coverage = std::make_unique<std::uint8_t[]>(static_cast<size_t>(glyph->Stride) * glyph->Height);
                 for (int y = 0; y < glyph->Height; ++y)
-                    std::memcpy(glyph->Coverage.get() + static_cast<size_t>(y) * glyph->Width,
+                    std::memcpy(glyph->Coverage.get() + static_cast<size_t>(y) * glyph->Stride,
                                 bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch, glyph->Width);
             }
         }

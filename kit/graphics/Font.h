@@ -22,6 +22,10 @@ struct Glyph {
     int Width = 0;
     int Height = 0;
     int Advance = 0;
+    // Bytes from one row of Coverage to the next: Width rounded up to four,
+    // the extra bytes of every row zero, so that a row is blended four
+    // pixels at a time to its end.
+    int Stride = 0;
     std::unique_ptr<std::uint8_t[]> Coverage;
 };
 

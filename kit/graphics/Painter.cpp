@@ -560,11 +560,18 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
             const int left = penX + glyph.Left;
             const int top = baseY - glyph.Top;
             const Kit::Rect area = clip.Intersect({left, top, left + glyph.Width, top + glyph.Height});
-            if (!area.IsEmpty())
+            if (!area.IsEmpty()) {
+                // Rows run on over the zero coverage that pads them to four
+                // pixels (which leaves those pixels as they are) where the
+                // clip lets them.
+                const int skipped = area.Left - left;
+                const int padded = (area.Width() + 3) & ~3;
+                const int width =
+                    skipped + padded <= glyph.Stride && area.Left + padded <= clip.Right ? padded : area.Width();
                 Blend::CoverRect(Target_.Row(area.Top) + area.Left, Target_.Stride,
-                                 glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Width +
-                                     (area.Left - left),
-                                 glyph.Width, area.Width(), area.Height(), rgb, alpha, Cache_);
+                                 glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Stride + skipped,
+                                 glyph.Stride, width, area.Height(), rgb, alpha, Cache_);
+            }
         }
         penX += glyph.Advance;
     }

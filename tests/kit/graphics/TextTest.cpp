@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/graphics/Blend.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
@@ -126,6 +127,74 @@ TEST(TextTest, DrawnTextStaysInItsBoxAndKeepsItsColour)
                 partial += (pixel >> 24) < 255;
             }
     EXPECT_GT(partial, 0) << "the text is not anti-aliased";
+}
+
+// Text gives, pixel for pixel, what blending each glyph's coverage one pixel at
+// a time gives: over one translucent panel, over columns that all differ, over
+// an opaque picture, at every alignment of the pen and with the clip cutting
+// into the last glyph, so that no pixel beside or past a glyph changes. Each
+// background is drawn twice, by two painters, as frames follow each other.
+TEST(TextTest, GlyphsBlendAsSinglePixelsOverAnyBackground)
+{
+    const Font& font = UiFont(20);
+    constexpr int kWidth = 90;
+    constexpr int kHeight = 28;
+    const std::u16string text = u"Wig|lyph";
+    struct Background {
+        const char* Name;
+        std::function<std::uint32_t(int, int)> Pixel;  // ARGB
+    };
+    const Background backgrounds[] = {
+        {"one translucent panel", [](int, int) { return 0xC0382418u; }},
+        {"translucent columns", [](int x, int) { return 0x60000000u + static_cast<std::uint32_t>(x) * 0x01030507u; }},
+        {"opaque picture",
+         [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 0x0305 + y * 0x070000); }},
+    };
+    for (const Background& background : backgrounds) {
+        for (int penX = 0; penX < 4; ++penX) {
+            for (const int clipRight : {kWidth, 57, 58, 59}) {
+                for (const Color color : {Color {0xFFC8C8C8}, Color {0x80F9BC28}}) {
+                    SCOPED_TRACE(testing::Message() << background.Name << ", pen " << penX << ", clip " << clipRight
+                                                    << ", colour " << std::hex << color);
+                    Canvas canvas(kWidth, kHeight);
+                    std::vector<std::uint32_t> expected(kWidth * kHeight);
+                    const Resources::PixelBuffer pixels = canvas.Pixels();
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x)
+                            pixels.At(x, y) = expected[y * kWidth + x] = background.Pixel(x, y);
+                    const Kit::Point baseline {penX, 20};
+                    int pen = baseline.X;
+                    for (const char16_t c : text) {
+                        const Glyph& glyph = font.GetGlyph(c);
+                        for (int y = 0; y < glyph.Height; ++y)
+                            for (int x = 0; x < glyph.Width; ++x) {
+                                const int px = pen + glyph.Left + x;
+                                const int py = baseline.Y - glyph.Top + y;
+                                if (px < 0 || px >= clipRight || py < 0 || py >= kHeight)
+                                    continue;
+                                const std::uint8_t coverage = glyph.Coverage[y * glyph.Stride + x];
+                                Blend::Over(expected[py * kWidth + px], ToArgb(color) & 0xFFFFFFu,
+                                            MulDiv255(coverage, AlphaOf(color)));
+                            }
+                        pen += glyph.Advance;
+                    }
+                    for (int frame = 0; frame < 2; ++frame) {
+                        for (int y = 0; y < kHeight; ++y)
+                            for (int x = 0; x < kWidth; ++x)
+                                pixels.At(x, y) = background.Pixel(x, y);
+                        Painter painter(canvas);
+                        painter.ClipTo({0, 0, clipRight, kHeight});
+                        painter.DrawText(font, text, baseline, color);
+                    }
+                    int wrong = 0;
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x)
+                            wrong += pixels.At(x, y) != expected[y * kWidth + x];
+                    EXPECT_EQ(wrong, 0);
+                }
+            }
+        }
+    }
 }
 
 // Lines of a wrapped text as strings, "|" marking the end of a paragraph.
