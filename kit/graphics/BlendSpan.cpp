@@ -1,7 +1,12 @@
 #include "kit/graphics/BlendSpan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "kit/display/WidePixels.h"
 
@@ -66,6 +71,61 @@ inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
     return _mm_setr_epi32(first, second, third, lane(3));
 }
 
+// Whether the processor has AVX2's 256-bit integer words (asked once; the
+// processor's features are read first, as this may run before main).
+const bool HasWideWords = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// How many of the first `count` pixels, thirty-two at a time, hold the word in
+// every lane of `under`; those get the word of `result`.
+__attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, int count, __m128i under, __m128i result)
+{
+    const __m256i from = _mm256_broadcastsi128_si256(under);
+    const __m256i to = _mm256_broadcastsi128_si256(result);
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        __m256i all = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), from);
+        for (int k = 8; k < 32; k += 8)
+            all = _mm256_and_si256(
+                all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k)), from));
+        if (_mm256_movemask_epi8(all) != -1)
+            break;
+        for (int k = 0; k < 32; k += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), to);
+    }
+    return i;
+}
+
+// How many of the first `count` pixels, thirty-two at a time, hold the word
+// of `under` under the word of `source`; those get the word of `result`.
+__attribute__((target("avx2"))) int RunOfPairs(std::uint32_t* dst, const std::uint32_t* src, int count, __m128i source,
+                                               __m128i under, __m128i result)
+{
+    const __m256i over = _mm256_broadcastsi128_si256(source);
+    const __m256i from = _mm256_broadcastsi128_si256(under);
+    const __m256i to = _mm256_broadcastsi128_si256(result);
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        // Written out: a lambda here would not get the function's
+        // instruction set.
+        __m256i all = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), over);
+        for (int k = 0; k < 32; k += 8) {
+            all = _mm256_and_si256(
+                all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k)), from));
+            if (k > 0)
+                all = _mm256_and_si256(
+                    all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + k)), over));
+        }
+        if (_mm256_movemask_epi8(all) != -1)
+            break;
+        for (int k = 0; k < 32; k += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), to);
+    }
+    return i;
+}
+
 // The last lane in every lane: a run goes on while the next group repeats it.
 inline __m128i LastLane(__m128i v)
 {
@@ -99,10 +159,103 @@ const Cache::CoverTable& Cache::FindCoverTable(std::uint32_t under, std::uint32_
     return table;
 }
 
+namespace {
+
+void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache);
+
+// The result of a short span of source pixels over short span of
+// destination pixels: the corners and edges of a frame, or an icon, over a
+// panel, drawn the same way row after row and frame after frame.
+struct SpanResult {
+    static constexpr int kLongest = 32;
+    int Count = 0;  // 0: no result yet
+    std::uint32_t Opacity = 0;
+    std::array<std::uint32_t, kLongest> Source {};
+    std::array<std::uint32_t, kLongest> Under {};
+    std::array<std::uint32_t, kLongest> Result {};
+};
+
+// Whether `count` words (at most SpanResult::kLongest) are equal, and a copy
+// of them: inline, as the spans are too short for the C library's calls.
+bool SameWords(const std::uint32_t* a, const std::uint32_t* b, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        if (!All(_mm_cmpeq_epi32(Load(a + i), Load(b + i))))
+            return false;
+#endif
+    for (; i < count; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+void CopyWords(std::uint32_t* to, const std::uint32_t* from, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        Store(to + i, Load(from + i));
+#endif
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
+// The slot a span's result is kept in, by its words: each thread keeps 256.
+SpanResult& SpanResultFor(const std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
+{
+    static thread_local std::array<SpanResult, 256> results;
+    // Every source word counts (an icon's rows differ in a few pixels),
+    // folded four lanes at a time; the destination mostly is one colour.
+    std::uint32_t key = static_cast<std::uint32_t>(count) ^ opacity << 8;
+#if defined(__SSE2__)
+    __m128i fold = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        fold = _mm_add_epi32(_mm_xor_si128(fold, Load(src + i)), _mm_slli_epi32(fold, 5));
+    fold = _mm_xor_si128(fold, _mm_shuffle_epi32(fold, 0x4E));
+    fold = _mm_add_epi32(fold, _mm_slli_epi32(_mm_shuffle_epi32(fold, 0xB1), 3));
+    key = (key ^ static_cast<std::uint32_t>(_mm_cvtsi128_si32(fold))) * 0x9E3779B1u;
+    for (; i < count; ++i)
+        key = (key ^ src[i]) * 0x9E3779B1u;
+#else
+    for (int i = 0; i < count; ++i)
+        key = (key ^ src[i]) * 0x9E3779B1u;
+#endif
+    key = (key ^ dst[0] ^ dst[count - 1] << 7) * 0x85EBCA6Bu;
+    return results[key >> 24];
+}
+
+}  // namespace
+
 void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache)
 {
-    if (opacity == 0)
+    if (opacity == 0 || count <= 0)
         return;
+    if (count > SpanResult::kLongest) {
+        OverSpanEach(dst, src, count, opacity, cache);
+        return;
+    }
+    SpanResult& kept = SpanResultFor(dst, src, count, opacity);
+    if (kept.Count == count && kept.Opacity == opacity && SameWords(src, kept.Source.data(), count) &&
+        SameWords(dst, kept.Under.data(), count)) {
+        CopyWords(dst, kept.Result.data(), count);
+        return;
+    }
+    kept.Count = count;
+    kept.Opacity = opacity;
+    CopyWords(kept.Source.data(), src, count);
+    CopyWords(kept.Under.data(), dst, count);
+    OverSpanEach(dst, src, count, opacity, cache);
+    CopyWords(kept.Result.data(), dst, count);
+}
+
+namespace {
+
+// OverSpan pixel by pixel, four at a time.
+void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity, Cache& cache)
+{
     int i = 0;
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -123,6 +276,10 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
         const __m128i d = Load(dst + i);
         if (All(_mm_and_si128(_mm_cmpeq_epi32(source, runSource), _mm_cmpeq_epi32(d, runUnder)))) {
             Store(dst + i, runResult);
+            // A picture's flat middle over a flat background: thirty-two
+            // pixels at a time while it lasts, where the words are wide.
+            if (HasWideWords && i + 36 <= count)
+                i += RunOfPairs(dst + i + 4, src + i + 4, count - i - 4, runSource, runUnder, runResult);
             continue;
         }
         __m128i a = _mm_srli_epi32(source, 24);
@@ -141,6 +298,8 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
         dst[i] = cache.Apply(dst[i], Effective(src[i], opacity == 255 ? sa : MulDiv255(sa, opacity)));
     }
 }
+
+}  // namespace
 
 void OverClearedSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
 {
@@ -165,7 +324,7 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
         return;
     const std::uint32_t effective = Effective(srcRgb, a);
     if (a == 255) {
-        std::fill(dst, dst + count, effective);
+        Kit::Wide::Fill(dst, static_cast<std::size_t>(count), effective);
         return;
     }
     int i = 0;
@@ -201,7 +360,10 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
         if (All(_mm_cmpeq_epi32(d, runUnder))) {
             Store(dst + i, runResult);
             i += 4;
-            // A run goes on sixteen pixels at a time while it lasts.
+            // A run goes on thirty-two pixels at a time where the processor
+            // has 256-bit words, then sixteen at a time, while it lasts.
+            if (HasWideWords && i + 32 <= count)
+                i += RunOfWords(dst + i, count - i, runUnder, runResult);
             while (i + 16 <= count) {
                 const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(Load(dst + i), runUnder),
                                                                  _mm_cmpeq_epi32(Load(dst + i + 4), runUnder)),
@@ -252,8 +414,9 @@ namespace {
 // four-pixel step shared by every row.
 class Coverer {
 public:
-    Coverer(std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache)
+    Coverer(std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache, std::uint32_t composedUnder = 0)
         : Rgb_(srcRgb & 0xFFFFFFu), Alpha_(alpha), Cache_(cache), Colour_(_mm_set1_epi32(static_cast<int>(Rgb_))),
+          Composed_(_mm_set1_epi32(static_cast<int>(composedUnder))),
           Solid_(_mm_set1_epi32(static_cast<int>(Effective(srcRgb, 255)))),
           ColourAlpha_(_mm_set1_epi32(static_cast<int>(alpha)))
     {
@@ -313,9 +476,23 @@ public:
     // A row of `count` pixels, four at a time; the last one to three (where
     // the clip cuts into a glyph's padded row) one by one through the cache,
     // those without coverage skipped.
-    void Row(std::uint32_t* dst, const std::uint8_t* coverage, int count)
+    void Row(std::uint32_t* dst, const std::uint8_t* coverage, const std::uint32_t* composed, int count)
     {
         int i = 0;
+        if (composed) {
+            // Pixels over the composed words' background take them, drawn
+            // or not (where there is no coverage they are the background).
+            for (; i + 4 <= count; i += 4) {
+                if (All(_mm_cmpeq_epi32(Load(dst + i), Composed_))) {
+                    Store(dst + i, Load(composed + i));
+                    continue;
+                }
+                std::uint32_t bytes = 0;
+                std::memcpy(&bytes, coverage + i, 4);
+                if (bytes != 0)
+                    Group(dst + i, bytes);
+            }
+        }
         for (; i + 4 <= count; i += 4) {
             std::uint32_t bytes = 0;
             std::memcpy(&bytes, coverage + i, 4);
@@ -370,6 +547,7 @@ private:
     std::uint32_t Alpha_;
     Cache& Cache_;
     __m128i Colour_;
+    __m128i Composed_;  // four copies of the background composed words are for
     __m128i Solid_;
     __m128i ColourAlpha_;
     __m128i Source16_;
@@ -389,17 +567,54 @@ void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std:
     CoverRect(dst, 0, coverage, 0, count, 1, srcRgb, alpha, cache);
 }
 
+void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,
+                  std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache)
+{
+    if (alpha == 0) {
+        std::fill(out, out + count, under);
+        return;
+    }
+    cache.CoverOver(under, srcRgb & 0xFFFFFFu, alpha);
+    for (int i = 0; i < count; ++i)
+        out[i] = cache.Covered(coverage[i]);
+}
+
 void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
-               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache)
+               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache, const std::uint32_t* composed,
+               std::uint32_t under)
 {
     if (alpha == 0 || width <= 0)
         return;
 #if defined(__SSE2__)
-    Coverer coverer(srcRgb, alpha, cache);
+    if (composed && width % 4 == 0) {
+        // A glyph over its composed words' background (most text over a
+        // panel): looked at whole first, then copied, without a branch on
+        // each group's pixels or coverage.
+        const __m128i background = _mm_set1_epi32(static_cast<int>(under));
+        __m128i same = _mm_cmpeq_epi32(background, background);
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
+            for (int i = 0; i < width; i += 4)
+                same = _mm_and_si128(same, _mm_cmpeq_epi32(Load(row + i), background));
+        }
+        if (All(same)) {
+            for (int y = 0; y < height; ++y) {
+                std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
+                const std::uint32_t* from = composed + static_cast<std::ptrdiff_t>(y) * coverageStride;
+                for (int i = 0; i < width; i += 4)
+                    Store(row + i, Load(from + i));
+            }
+            return;
+        }
+    }
+    Coverer coverer(srcRgb, alpha, cache, under);
     for (int y = 0; y < height; ++y)
         coverer.Row(dst + static_cast<std::ptrdiff_t>(y) * stride,
-                    coverage + static_cast<std::ptrdiff_t>(y) * coverageStride, width);
+                    coverage + static_cast<std::ptrdiff_t>(y) * coverageStride,
+                    composed ? composed + static_cast<std::ptrdiff_t>(y) * coverageStride : nullptr, width);
 #else
+    (void)composed;
+    (void)under;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
         const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(y) * coverageStride;

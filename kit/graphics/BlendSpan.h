@@ -12,8 +12,11 @@
 // easy case (nothing drawn, an opaque result, an opaque or transparent
 // destination) are done together in wide words. Only mixed groups of
 // translucent pixels over translucent ones are blended one by one, through a
-// cache of single-pixel compositions. On x86 the wide words are SSE2; elsewhere
-// every pixel goes the single-pixel way.
+// cache of single-pixel compositions. Short spans (a frame's corners and
+// edges, an icon's rows) keep their results by their source and destination
+// words, for the rows and frames that draw them over the same pixels again.
+// On x86 the wide words are SSE2, and long runs go 256 bits at a time where
+// the processor has AVX2; elsewhere every pixel goes the single-pixel way.
 
 namespace Graphics::Blend {
 
@@ -97,8 +100,15 @@ void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std:
                Cache& cache);
 
 // CoverSpan over the rows of a rectangle, as a glyph is drawn: `height` rows
-// of `width` pixels, `stride` pixels and `coverageStride` bytes apart.
+// of `width` pixels, `stride` pixels and `coverageStride` bytes apart. With
+// `composed` (ComposeCover's words over `under`, laid out as the coverage),
+// every four pixels that all hold `under` take their words as they are.
 void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
-               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache);
+               std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache, const std::uint32_t* composed = nullptr,
+               std::uint32_t under = 0);
+
+// What CoverSpan leaves on `count` pixels that all hold `under`, into `out`.
+void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,
+                  std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache);
 
 }  // namespace Graphics::Blend

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct FT_SizeRec_;
 
@@ -27,6 +28,19 @@ struct Glyph {
     // pixels at a time to its end.
     int Stride = 0;
     std::unique_ptr<std::uint8_t[]> Coverage;
+
+    // The glyph's pixels drawn in one colour over one translucent background,
+    // laid out as Coverage is (where there is no coverage, the background):
+    // menus draw the same characters over the same panels frame after frame.
+    struct Composed {
+        std::uint32_t Under = 0;
+        std::uint32_t Rgb = 0;
+        std::uint32_t Alpha = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    // The last few made, newest first; made and read by the painter (on the
+    // GUI thread, as every text operation).
+    mutable std::vector<Composed> Compositions;
 };
 
 // The registered UI face at one pixel size, upright or bold. Fonts are made

@@ -1,5 +1,6 @@
 #include "kit/graphics/Painter.h"
 
+#include "kit/display/WidePixels.h"
 #include "kit/graphics/Blend.h"
 #include "kit/graphics/BlendSpan.h"
 #include "kit/graphics/Canvas.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace Graphics {
 
@@ -21,23 +23,17 @@ void StoreRect(const Resources::PixelBuffer& buffer, const Kit::Rect& target, st
 {
     if (target.IsEmpty())
         return;
-    // A word of four equal bytes (transparent black, as every update clears
-    // to, or opaque white) is set by the C library's memset, which stores in
-    // the widest words the processor has; whole rows of the target are one
-    // block.
-    if (argb == (argb & 0xFFu) * 0x01010101u) {
-        const auto byte = static_cast<int>(argb & 0xFFu);
-        if (target.Left == 0 && target.Right == buffer.Width && buffer.Stride == buffer.Width) {
-            std::memset(buffer.Row(target.Top), byte,
-                        static_cast<std::size_t>(target.Height()) * static_cast<std::size_t>(buffer.Width) * 4);
-            return;
-        }
-        for (int y = target.Top; y < target.Bottom; ++y)
-            std::memset(buffer.Row(y) + target.Left, byte, static_cast<std::size_t>(target.Width()) * 4);
+    // Whole rows of the target are one block; a word of four equal bytes
+    // (transparent black, as every update clears to, or opaque white) is set
+    // there by the C library's memset.
+    if (target.Left == 0 && target.Right == buffer.Width && buffer.Stride == buffer.Width &&
+        argb == (argb & 0xFFu) * 0x01010101u) {
+        std::memset(buffer.Row(target.Top), static_cast<int>(argb & 0xFFu),
+                    static_cast<std::size_t>(target.Height()) * static_cast<std::size_t>(buffer.Width) * 4);
         return;
     }
     for (int y = target.Top; y < target.Bottom; ++y)
-        std::fill(buffer.Row(y) + target.Left, buffer.Row(y) + target.Right, argb);
+        Kit::Wide::Fill(buffer.Row(y) + target.Left, static_cast<std::size_t>(target.Width()), argb);
 }
 
 }  // namespace
@@ -332,7 +328,10 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     // Each destination row is sampled into Stretched_ (once for the rows
     // that share a source row), then composited in runs.
     const int width = target.Width();
-    Stretched_.resize(static_cast<size_t>(width));
+    // The buffers only grow: a frame's parts alternate between narrow and
+    // wide, and growing a vector sets its new words.
+    if (Stretched_.size() < static_cast<size_t>(width))
+        Stretched_.resize(static_cast<size_t>(width));
     std::uint32_t* stretched = Stretched_.data();
     if (filter == Filter::Nearest) {
         // The source columns the target spans; every target column's own
@@ -359,7 +358,7 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
                     }
                     for (int x = 0; x < width; ++x)
                         stretched[x] = from[Columns_[x]];
-                    SplitStretched();
+                    SplitStretched(width);
                 }
                 sampledRow = sourceRow;
             }
@@ -396,7 +395,7 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
                 const std::uint32_t weights[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
                 stretched[x] = Mix(pixels, weights);
             }
-            SplitStretched();
+            SplitStretched(width);
             sampledRow = rowTap;
         }
         CompositeStretched(Target_.Row(y) + target.Left, opacity);
@@ -407,7 +406,8 @@ void Painter::FindColumns(int firstDest, int count, int sourceLeft, int sourceLe
 {
     // NearestSample for each column, stepped without a division per column:
     // (2u + 1) * sourceLength / (2 * destLength) as a quotient and remainder.
-    Columns_.resize(static_cast<size_t>(count));
+    if (Columns_.size() < static_cast<size_t>(count))
+        Columns_.resize(static_cast<size_t>(count));
     const long long divisor = 2LL * destLength;
     const long long step = 2LL * sourceLength;
     const long long numerator = (2LL * firstDest + 1) * sourceLength;
@@ -415,7 +415,7 @@ void Painter::FindColumns(int firstDest, int count, int sourceLeft, int sourceLe
     long long remainder = numerator % divisor;
     const int wholeStep = static_cast<int>(step / divisor);
     const long long partStep = step % divisor;
-    for (int& x : Columns_) {
+    for (int& x : std::span(Columns_.data(), static_cast<size_t>(count))) {
         x = column;
         column += wholeStep;
         remainder += partStep;
@@ -426,11 +426,10 @@ void Painter::FindColumns(int firstDest, int count, int sourceLeft, int sourceLe
     }
 }
 
-void Painter::SplitStretched()
+void Painter::SplitStretched(int width)
 {
     // Shorter runs of one colour are cheaper as part of the varied pixels.
     constexpr int kOneColorRun = 16;
-    const int width = static_cast<int>(Stretched_.size());
     const std::uint32_t* pixels = Stretched_.data();
     Segments_.clear();
     int varied = 0;
@@ -457,8 +456,8 @@ void Painter::CompositeStretched(std::uint32_t* row, std::uint32_t opacity)
         if (OverCleared_) {
             if (segment.OneColor) {
                 const std::uint32_t alpha = opacity == 255 ? *from >> 24 : MulDiv255(*from >> 24, opacity);
-                std::fill(row + segment.Start, row + segment.Start + segment.Length,
-                          alpha ? alpha << 24 | (*from & 0xFFFFFFu) : 0);
+                Kit::Wide::Fill(row + segment.Start, static_cast<std::size_t>(segment.Length),
+                                alpha ? alpha << 24 | (*from & 0xFFFFFFu) : 0);
             } else {
                 Blend::OverClearedSpan(row + segment.Start, from, segment.Length, opacity);
             }
@@ -543,6 +542,26 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
     OverCleared_ = false;
 }
 
+const std::uint32_t* Painter::ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb,
+                                            std::uint32_t alpha)
+{
+    auto& kept = glyph.Compositions;
+    for (const Glyph::Composed& composed : kept)
+        if (composed.Under == under && composed.Rgb == rgb && composed.Alpha == alpha)
+            return composed.Pixels.data();
+    // A glyph is drawn over a few backgrounds in a few colours (a row and the
+    // focused row, a caption and its value): the oldest of four gives way.
+    constexpr std::size_t kKept = 4;
+    if (kept.size() == kKept)
+        kept.pop_back();
+    Glyph::Composed composed {under, rgb, alpha,
+                              std::vector<std::uint32_t>(static_cast<size_t>(glyph.Stride) * glyph.Height)};
+    Blend::ComposeCover(composed.Pixels.data(), glyph.Coverage.get(), static_cast<int>(composed.Pixels.size()), under,
+                        rgb, alpha, Cache_);
+    kept.insert(kept.begin(), std::move(composed));
+    return kept.front().Pixels.data();
+}
+
 int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point baseline, Color color,
                       std::uint8_t opacity)
 {
@@ -568,9 +587,17 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
                 const int padded = (area.Width() + 3) & ~3;
                 const int width =
                     skipped + padded <= glyph.Stride && area.Left + padded <= clip.Right ? padded : area.Width();
+                // The glyph's pixels over the background of the text before
+                // it, made once: they are stored as they are wherever that
+                // background is all there is under four pixels.
+                std::uint32_t under = 0;
+                const std::uint32_t* composed = nullptr;
+                if (Cache_.CoversWith(rgb, alpha, under))
+                    composed = ComposedGlyph(glyph, under, rgb, alpha) +
+                               static_cast<size_t>(area.Top - top) * glyph.Stride + skipped;
                 Blend::CoverRect(Target_.Row(area.Top) + area.Left, Target_.Stride,
                                  glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Stride + skipped,
-                                 glyph.Stride, width, area.Height(), rgb, alpha, Cache_);
+                                 glyph.Stride, width, area.Height(), rgb, alpha, Cache_, composed, under);
             }
         }
         penX += glyph.Advance;

@@ -17,6 +17,7 @@ namespace Graphics {
 
 class Canvas;
 class Font;
+struct Glyph;
 class Surface;
 
 enum class Filter { Nearest, Bilinear };
@@ -157,10 +158,14 @@ private:
     // The source column of `count` target columns from `firstDest` on (counted
     // from the destination's left edge), into Columns_.
     void FindColumns(int firstDest, int count, int sourceLeft, int sourceLength, int destLength);
-    // A sampled row of a stretch (Stretched_) as runs of one colour and the
-    // varied pixels between them, then composited onto a target row.
-    void SplitStretched();
+    // A sampled row of a stretch (the first `width` words of Stretched_) as
+    // runs of one colour and the varied pixels between them, then composited
+    // onto a target row.
+    void SplitStretched(int width);
     void CompositeStretched(std::uint32_t* row, std::uint32_t opacity);
+    // A glyph's pixels in a colour over a translucent background, made once
+    // and kept with the glyph.
+    const std::uint32_t* ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha);
     Resources::PixelBuffer Target_;
     State State_;
     std::vector<State> Saved_;

@@ -151,3 +151,50 @@ TEST(BlendSpan, OverAPictureGivesTheSinglePixelWordsAtEveryAlignment)
 }
 
 }  // namespace
+
+// Long runs of one pair (a flat picture over a flat panel) are taken many
+// pixels at a time, and short spans met again (a frame's corners row after
+// row) give the words kept from the first time: a run broken at every place,
+// over and under, and a short span met again with one word changed, against
+// the single-pixel blend.
+TEST(BlendSpan, LongRunsAndSpansMetAgainGiveTheSinglePixelWords)
+{
+    const std::uint32_t kUnder = 0x80203040u;
+    Blend::Cache cache;
+    const auto check = [&cache](const Pixels& under, const Pixels& over, std::uint32_t opacity) {
+        const int length = static_cast<int>(under.size());
+        Pixels expected = under;
+        for (int i = 0; i < length; ++i)
+            Blend::OverPixel(expected[i], over[i], opacity);
+        for (int time = 0; time < 2; ++time) {
+            Pixels actual = under;
+            Blend::OverSpan(actual.data(), over.data(), length, opacity, cache);
+            EXPECT_EQ(actual, expected) << "OverSpan, time " << time;
+        }
+        expected = under;
+        for (int i = 0; i < length; ++i)
+            Blend::Over(expected[i], over[0] & 0xFFFFFFu, MulDiv255(over[0] >> 24, opacity));
+        Pixels actual = under;
+        Blend::OverColorSpan(actual.data(), length, over[0] & 0xFFFFFFu, MulDiv255(over[0] >> 24, opacity), cache);
+        EXPECT_EQ(actual, expected) << "OverColorSpan";
+    };
+    // A translucent source, and an opaque one (a fill).
+    for (const std::uint32_t source : {0xC04080C0u, 0xFF4080C0u}) {
+        for (const int length : {5, 8, 24, 31, 32, 33, 40, 71, 100}) {
+            for (const std::uint32_t opacity : {255u, 200u}) {
+                for (int at = 0; at < length; ++at) {
+                    SCOPED_TRACE(::testing::Message() << std::hex << source << std::dec << ", length " << length
+                                                      << ", opacity " << opacity << ", at " << at);
+                    Pixels under(length, kUnder);
+                    Pixels over(length, source);
+                    check(under, over, opacity);
+                    under[at] = 0xFF102030u;
+                    check(under, over, opacity);
+                    under[at] = kUnder;
+                    over[at] = 0x20FFFFFFu;
+                    check(under, over, opacity);
+                }
+            }
+        }
+    }
+}
