@@ -78,29 +78,10 @@ const bool HasWideWords = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 
-// How many of the first `count` pixels, thirty-two at a time, hold the word in
-// every lane of `under`; those get the word of `result`.
-__attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, int count, __m128i under, __m128i result)
-{
-    const __m256i from = _mm256_broadcastsi128_si256(under);
-    const __m256i to = _mm256_broadcastsi128_si256(result);
-    int i = 0;
-    for (; i + 32 <= count; i += 32) {
-        __m256i all = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), from);
-        for (int k = 8; k < 32; k += 8)
-            all = _mm256_and_si256(
-                all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k)), from));
-        if (_mm256_movemask_epi8(all) != -1)
-            break;
-        for (int k = 0; k < 32; k += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), to);
-    }
-    return i;
-}
-
 // How many of the first `count` pixels, thirty-two at a time, hold the word
-// of `under` under the word of `source`; those get the word of `result`.
-__attribute__((target("avx2"))) int RunOfPairs(std::uint32_t* dst, const std::uint32_t* src, int count, __m128i source,
+// in every lane of `under` (and, with a source, lie under the word of
+// `source`); those get the word of `result`.
+__attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, const std::uint32_t* src, int count, __m128i source,
                                                __m128i under, __m128i result)
 {
     const __m256i over = _mm256_broadcastsi128_si256(source);
@@ -110,11 +91,12 @@ __attribute__((target("avx2"))) int RunOfPairs(std::uint32_t* dst, const std::ui
     for (; i + 32 <= count; i += 32) {
         // Written out: a lambda here would not get the function's
         // instruction set.
-        __m256i all = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), over);
+        __m256i all = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i)), from);
         for (int k = 0; k < 32; k += 8) {
-            all = _mm256_and_si256(
-                all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k)), from));
             if (k > 0)
+                all = _mm256_and_si256(
+                    all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k)), from));
+            if (src)
                 all = _mm256_and_si256(
                     all, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + k)), over));
         }
@@ -279,7 +261,7 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
             // A picture's flat middle over a flat background: thirty-two
             // pixels at a time while it lasts, where the words are wide.
             if (HasWideWords && i + 36 <= count)
-                i += RunOfPairs(dst + i + 4, src + i + 4, count - i - 4, runSource, runUnder, runResult);
+                i += RunOfWords(dst + i + 4, src + i + 4, count - i - 4, runSource, runUnder, runResult);
             continue;
         }
         __m128i a = _mm_srli_epi32(source, 24);
@@ -363,7 +345,7 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
             // A run goes on thirty-two pixels at a time where the processor
             // has 256-bit words, then sixteen at a time, while it lasts.
             if (HasWideWords && i + 32 <= count)
-                i += RunOfWords(dst + i, count - i, runUnder, runResult);
+                i += RunOfWords(dst + i, nullptr, count - i, runUnder, runUnder, runResult);
             while (i + 16 <= count) {
                 const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(Load(dst + i), runUnder),
                                                                  _mm_cmpeq_epi32(Load(dst + i + 4), runUnder)),
