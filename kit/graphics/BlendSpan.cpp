@@ -157,33 +157,6 @@ struct SpanResult {
     std::array<std::uint32_t, kLongest> Result {};
 };
 
-// Whether `count` words (at most SpanResult::kLongest) are equal, and a copy
-// of them: inline, as the spans are too short for the C library's calls.
-bool SameWords(const std::uint32_t* a, const std::uint32_t* b, int count)
-{
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4)
-        if (!All(_mm_cmpeq_epi32(Load(a + i), Load(b + i))))
-            return false;
-#endif
-    for (; i < count; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-void CopyWords(std::uint32_t* to, const std::uint32_t* from, int count)
-{
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4)
-        Store(to + i, Load(from + i));
-#endif
-    for (; i < count; ++i)
-        to[i] = from[i];
-}
-
 // The slot a span's result is kept in, by its words: each thread keeps 256.
 SpanResult& SpanResultFor(const std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
 {
@@ -220,17 +193,17 @@ void OverSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint
         return;
     }
     SpanResult& kept = SpanResultFor(dst, src, count, opacity);
-    if (kept.Count == count && kept.Opacity == opacity && SameWords(src, kept.Source.data(), count) &&
-        SameWords(dst, kept.Under.data(), count)) {
-        CopyWords(dst, kept.Result.data(), count);
+    if (kept.Count == count && kept.Opacity == opacity && std::equal(src, src + count, kept.Source.begin()) &&
+        std::equal(dst, dst + count, kept.Under.begin())) {
+        std::copy_n(kept.Result.begin(), count, dst);
         return;
     }
     kept.Count = count;
     kept.Opacity = opacity;
-    CopyWords(kept.Source.data(), src, count);
-    CopyWords(kept.Under.data(), dst, count);
+    std::copy_n(src, count, kept.Source.begin());
+    std::copy_n(dst, count, kept.Under.begin());
     OverSpanEach(dst, src, count, opacity, cache);
-    CopyWords(kept.Result.data(), dst, count);
+    std::copy_n(dst, count, kept.Result.begin());
 }
 
 namespace {
