@@ -1,24 +1,48 @@
 #pragma once
 
-// Four 32-bit ARGB pixels at a time in SSE2 words, for the compositor and the
-// graphics engine. Only compiled where SSE2 exists (every x86-64); callers
-// keep a single-pixel path for other processors.
+// Many 32-bit ARGB pixels at a time, for the compositor and the graphics
+// engine: four in SSE2 words, only compiled where SSE2 exists (every x86-64;
+// callers keep a single-pixel path for other processors), and eight in AVX2
+// words where the processor has them.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace Kit::Wide {
 
-// Sets `count` words to `value`. Long runs go through the processor's string
-// store (rep stos), which writes whole cache lines without reading them
-// first: a row of a panel is filled in about half the time of a loop of
-// vector stores, which reads every line it writes.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor has AVX2's 256-bit integer words (asked once; the
+// processor's features are read first, as this may run before main). Stores
+// of a whole row of pixels are bound by how many store instructions issue,
+// and a 256-bit store writes twice the pixels of an SSE2 one.
+inline const bool HasWords256 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+__attribute__((target("avx2"))) inline void Fill256(std::uint32_t* dst, std::size_t count, std::uint32_t value)
+{
+    const __m256i word = _mm256_set1_epi32(static_cast<int>(value));
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), word);
+    // The last few pixels as the last eight words, written twice.
+    if (i < count)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + count - 8), word);
+}
+#endif
+
+// Sets `count` words to `value`.
 inline void Fill(std::uint32_t* dst, std::size_t count, std::uint32_t value)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (count >= 64) {
-        asm volatile("rep stosl" : "+D"(dst), "+c"(count) : "a"(value) : "memory");
+    if (count >= 8 && HasWords256) {
+        Fill256(dst, count, value);
         return;
     }
 #endif

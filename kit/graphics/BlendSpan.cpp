@@ -71,13 +71,6 @@ inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
     return _mm_setr_epi32(first, second, third, lane(3));
 }
 
-// Whether the processor has AVX2's 256-bit integer words (asked once; the
-// processor's features are read first, as this may run before main).
-const bool HasWideWords = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-
 // How many of the first `count` pixels, thirty-two at a time, hold the word
 // in every lane of `under` (and, with a source, lie under the word of
 // `source`); those get the word of `result`.
@@ -105,6 +98,29 @@ __attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, const std::ui
         for (int k = 0; k < 32; k += 8)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), to);
     }
+    return i;
+}
+
+// How many of the first `count` pixels hold `word`, thirty-two and then
+// eight at a time, up to the first group that does not.
+__attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, int count, std::uint32_t word)
+{
+    const __m256i wanted = _mm256_set1_epi32(static_cast<int>(word));
+    const auto* words = reinterpret_cast<const __m256i*>(pixels);
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i* group = words + i / 8;
+        const __m256i same =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(group), wanted),
+                                              _mm256_cmpeq_epi32(_mm256_loadu_si256(group + 1), wanted)),
+                             _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(group + 2), wanted),
+                                              _mm256_cmpeq_epi32(_mm256_loadu_si256(group + 3), wanted)));
+        if (_mm256_movemask_epi8(same) != -1)
+            return i;
+    }
+    for (; i + 8 <= count; i += 8)
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_loadu_si256(words + i / 8), wanted)) != -1)
+            break;
     return i;
 }
 
@@ -233,7 +249,7 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
             Store(dst + i, runResult);
             // A picture's flat middle over a flat background: thirty-two
             // pixels at a time while it lasts, where the words are wide.
-            if (HasWideWords && i + 36 <= count)
+            if (Kit::Wide::HasWords256 && i + 36 <= count)
                 i += RunOfWords(dst + i + 4, src + i + 4, count - i - 4, runSource, runUnder, runResult);
             continue;
         }
@@ -317,7 +333,7 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
             i += 4;
             // A run goes on thirty-two pixels at a time where the processor
             // has 256-bit words, then sixteen at a time, while it lasts.
-            if (HasWideWords && i + 32 <= count)
+            if (Kit::Wide::HasWords256 && i + 32 <= count)
                 i += RunOfWords(dst + i, nullptr, count - i, runUnder, runUnder, runResult);
             while (i + 16 <= count) {
                 const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(Load(dst + i), runUnder),
@@ -520,6 +536,29 @@ void CoverSpan(std::uint32_t* dst, const std::uint8_t* coverage, int count, std:
                Cache& cache)
 {
     CoverRect(dst, 0, coverage, 0, count, 1, srcRgb, alpha, cache);
+}
+
+bool RectHolds(const std::uint32_t* pixels, int stride, int width, int height, std::uint32_t word)
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        int i = 0;
+#if defined(__SSE2__)
+        if (Kit::Wide::HasWords256) {
+            i = HoldingWords(row, width, word);
+            if (i + 8 <= width)
+                return false;
+        }
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(word));
+        for (; i + 4 <= width; i += 4)
+            if (!All(_mm_cmpeq_epi32(Load(row + i), wanted)))
+                return false;
+#endif
+        for (; i < width; ++i)
+            if (row[i] != word)
+                return false;
+    }
+    return true;
 }
 
 void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,

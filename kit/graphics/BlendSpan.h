@@ -107,6 +107,10 @@ void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int
                std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache, const std::uint32_t* composed = nullptr,
                std::uint32_t under = 0);
 
+// Whether every pixel of a rectangle (`height` rows of `width` pixels,
+// `stride` pixels apart) holds `word`.
+bool RectHolds(const std::uint32_t* pixels, int stride, int width, int height, std::uint32_t word);
+
 // What CoverSpan leaves on `count` pixels that all hold `under`, into `out`.
 void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,
                   std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache);

@@ -87,6 +87,41 @@ void Font::DropGlyphs() const
     for (auto& glyph : Latin_)
         glyph.reset();
     Others_.clear();
+    Images_.clear();
+    ImagePixels_ = 0;
+}
+
+const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
+                                 std::uint32_t under) const
+{
+    for (auto image = Images_.begin(); image != Images_.end(); ++image) {
+        if (image->Hash == hash && image->Rgb == rgb && image->Alpha == alpha && image->Under == under &&
+            image->Text == text) {
+            Images_.splice(Images_.begin(), Images_, image);
+            return &Images_.front();
+        }
+    }
+    return nullptr;
+}
+
+const TextImage* Font::FindShape(std::u16string_view text, std::size_t hash) const
+{
+    for (const TextImage& image : Images_)
+        if (image.Hash == hash && image.Text == text)
+            return &image;
+    return nullptr;
+}
+
+const TextImage* Font::KeepImage(TextImage image) const
+{
+    const std::size_t pixels = image.Pixels.size();
+    while (!Images_.empty() && ImagePixels_ + pixels > kImagePixels) {
+        ImagePixels_ -= Images_.back().Pixels.size();
+        Images_.pop_back();
+    }
+    ImagePixels_ += pixels;
+    Images_.push_front(std::move(image));
+    return &Images_.front();
 }
 
 const Glyph& Font::GetGlyph(char32_t character) const

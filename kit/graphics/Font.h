@@ -3,10 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "kit/runtime/Geometry.h"
 
 struct FT_SizeRec_;
 
@@ -41,6 +45,23 @@ struct Glyph {
     // The last few made, newest first; made and read by the painter (on the
     // GUI thread, as every text operation).
     mutable std::vector<Composed> Compositions;
+};
+
+// A whole text drawn in one colour over one background: the pixels of the
+// rectangle its glyphs cover, where there is no glyph the background. Menus
+// draw the same captions over the same panels frame after frame, and copying
+// the rows of the rectangle costs a fraction of drawing the glyphs one by one.
+struct TextImage {
+    std::u16string Text;
+    std::size_t Hash = 0;  // of Text
+    std::uint32_t Rgb = 0;
+    std::uint32_t Alpha = 0;
+    std::uint32_t Under = 0;
+    // The glyphs' rectangle relative to the pen on the baseline, and the
+    // pen's advance over the whole text.
+    Kit::Rect Area;
+    int Advance = 0;
+    std::vector<std::uint32_t> Pixels;  // Area's rows, Area.Width() words each
 };
 
 // The registered UI face at one pixel size, upright or bold. Fonts are made
@@ -87,6 +108,18 @@ public:
     // registered face when that changed.
     void BeginText() const;
 
+    // Images of texts drawn in this font, made and read by the painter (on
+    // the GUI thread). The image of a text in a colour over a background;
+    // any image of a text, for its rectangle and advance.
+    const TextImage* FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
+                               std::uint32_t under) const;
+    const TextImage* FindShape(std::u16string_view text, std::size_t hash) const;
+    // Keeps an image (of at most the budget's pixels), the least recently
+    // used giving way. Images go with the glyphs they were drawn from.
+    const TextImage* KeepImage(TextImage image) const;
+    // The budget, in pixels (half a megabyte): the texts of a few pages.
+    static constexpr std::size_t kImagePixels = 128 * 1024;
+
 private:
     friend class FontEngine;
     Font(FontEngine& engine, int size, bool bold);
@@ -107,6 +140,9 @@ private:
     mutable int BoldStrength_ = 0;
     mutable std::array<std::unique_ptr<Glyph>, 256> Latin_;
     mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
+    // Most recently used first.
+    mutable std::list<TextImage> Images_;
+    mutable std::size_t ImagePixels_ = 0;
     static const Glyph Empty_;
 };
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <list>
 #include <span>
 
 namespace Graphics {
@@ -223,6 +225,9 @@ void Painter::DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int
     if (part.IsEmpty())
         return;
     const Kit::Point shifted {at.X + part.Left - source.Left, at.Y + part.Top - source.Top};
+    if (DrawKeptImage({shifted.X, shifted.Y, shifted.X + part.Width(), shifted.Y + part.Height()}, bitmap, frame, part,
+                      opacity, 0))
+        return;
     BlitPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
 }
 
@@ -523,6 +528,8 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
         StoreRect(Target_, {covered.Right, covered.Top, rest.Right, covered.Bottom}, 0);
         StoreRect(Target_, {rest.Left, covered.Bottom, rest.Right, rest.Bottom}, 0);
         OverCleared_ = true;
+    } else if (DrawKeptImage(dest, bitmap, frame, {}, opacity, parts)) {
+        return;
     }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -540,6 +547,85 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
         }
     }
     OverCleared_ = false;
+}
+
+namespace {
+
+// What a kept image shows: a bitmap's frame drawn over one background word
+// (the part Source of it at its size, or with Parts its nine parts at Size).
+struct ImageKey {
+    std::uint64_t Bitmap = 0;  // its serial
+    std::uint32_t Version = 0;
+    int Frame = 0;
+    Kit::Rect Source;
+    Kit::Point Size;
+    std::uint32_t Opacity = 0;
+    unsigned Parts = 0;
+    std::uint32_t Under = 0;
+    friend bool operator==(const ImageKey&, const ImageKey&) = default;
+};
+
+// Such images as their pixels came out: a menu draws the same buttons, icons
+// and arrows over the same panel frame after frame, and copying their rows
+// costs a fraction of composing them again. They are kept for the GUI
+// thread's painters, most recently used first, within a budget of pixels (a
+// megabyte). Larger frames (a page's panel) are drawn part by part, and only
+// small bitmaps (icons) are kept, as a page of pictures would go through the
+// budget every frame.
+struct KeptImages {
+    static constexpr std::size_t kPixels = 256 * 1024;
+    static constexpr std::size_t kLargestFrame = 64 * 1024;
+    static constexpr std::size_t kLargestBitmap = 4 * 1024;
+    std::list<std::pair<ImageKey, std::vector<std::uint32_t>>> Kept;
+    std::size_t Pixels = 0;
+};
+
+thread_local KeptImages keptImages;
+
+}  // namespace
+
+bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
+                            std::uint8_t opacity, unsigned parts)
+{
+    const std::size_t size = static_cast<std::size_t>(dest.Width()) * static_cast<std::size_t>(dest.Height());
+    if (Composing_ || size > (parts ? KeptImages::kLargestFrame : KeptImages::kLargestBitmap))
+        return false;
+    const Kit::Rect placed = dest.Offset(State_.Origin);
+    const Kit::Rect target = State_.Clip.Intersect(placed);
+    if (target.IsEmpty())
+        return true;
+    StorePending();
+    std::uint32_t* first = Target_.Row(target.Top) + target.Left;
+    const ImageKey key {bitmap.Serial(), bitmap.Version(), frame, source, dest.Size(), opacity, parts, *first};
+    if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), key.Under))
+        return false;
+    auto& kept = keptImages.Kept;
+    auto image = std::find_if(kept.begin(), kept.end(), [&](const auto& made) { return made.first == key; });
+    if (image != kept.end()) {
+        kept.splice(kept.begin(), kept, image);
+    } else {
+        std::vector<std::uint32_t> pixels(size, key.Under);
+        {
+            Painter composer(Resources::PixelBuffer {pixels.data(), dest.Width(), dest.Height(), dest.Width()});
+            composer.Composing_ = true;
+            if (parts)
+                composer.DrawNinePart({0, 0, dest.Width(), dest.Height()}, bitmap, frame, opacity, parts);
+            else
+                composer.DrawBitmapPart({0, 0}, bitmap, frame, source, opacity);
+        }
+        while (!kept.empty() && keptImages.Pixels + size > KeptImages::kPixels) {
+            keptImages.Pixels -= kept.back().second.size();
+            kept.pop_back();
+        }
+        keptImages.Pixels += size;
+        kept.emplace_front(key, std::move(pixels));
+    }
+    const std::vector<std::uint32_t>& pixels = kept.front().second;
+    for (int y = target.Top; y < target.Bottom; ++y)
+        std::copy_n(pixels.data() + static_cast<std::size_t>(y - placed.Top) * dest.Width() +
+                        (target.Left - placed.Left),
+                    target.Width(), Target_.Row(y) + target.Left);
+    return true;
 }
 
 const std::uint32_t* Painter::ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb,
@@ -570,9 +656,71 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
     font.BeginText();
     const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
     const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);
-    int penX = baseline.X + State_.Origin.X;
-    const int baseY = baseline.Y + State_.Origin.Y;
-    const Kit::Rect& clip = State_.Clip;
+    const Kit::Point pen {baseline.X + State_.Origin.X, baseline.Y + State_.Origin.Y};
+    int after = 0;
+    if (alpha == 0 || !DrawTextImage(font, text, pen, rgb, alpha, after))
+        after = DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);
+    return after - State_.Origin.X;
+}
+
+bool Painter::DrawTextImage(const Font& font, std::u16string_view text, Kit::Point pen, std::uint32_t rgb,
+                            std::uint32_t alpha, int& after)
+{
+    const std::size_t hash = std::hash<std::u16string_view> {}(text);
+    Kit::Rect area;
+    int advance = 0;
+    if (const TextImage* shape = font.FindShape(text, hash)) {
+        area = shape->Area;
+        advance = shape->Advance;
+    } else {
+        for (std::size_t i = 0; i < text.size();) {
+            const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
+            if (glyph.Coverage)
+                area = area.Union(
+                    {advance + glyph.Left, -glyph.Top, advance + glyph.Left + glyph.Width, glyph.Height - glyph.Top});
+            advance += glyph.Advance;
+        }
+    }
+    after = pen.X + advance;
+    // A text too large to keep (a long line of a page) is drawn glyph by glyph.
+    if (static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()) > Font::kImagePixels)
+        return false;
+    const Kit::Rect placed = area.Offset(pen);
+    const Kit::Rect target = State_.Clip.Intersect(placed);
+    if (target.IsEmpty())
+        return true;
+    // The glyphs are drawn over one background only where every pixel of
+    // their rectangle (inside the clip) holds it.
+    std::uint32_t* first = Target_.Row(target.Top) + target.Left;
+    const std::uint32_t under = *first;
+    if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), under))
+        return false;
+    const TextImage* image = font.FindImage(text, hash, rgb, alpha, under);
+    if (!image) {
+        TextImage made {std::u16string(text),
+                        hash,
+                        rgb,
+                        alpha,
+                        under,
+                        area,
+                        advance,
+                        std::vector<std::uint32_t>(static_cast<std::size_t>(area.Width()) * area.Height(), under)};
+        const Resources::PixelBuffer pixels {made.Pixels.data(), area.Width(), area.Height(), area.Width()};
+        DrawGlyphs(pixels, pixels.Bounds(), font, text, {-area.Left, -area.Top}, rgb, alpha);
+        image = font.KeepImage(std::move(made));
+    }
+    for (int y = target.Top; y < target.Bottom; ++y)
+        std::copy_n(image->Pixels.data() + static_cast<std::size_t>(y - placed.Top) * area.Width() +
+                        (target.Left - placed.Left),
+                    target.Width(), Target_.Row(y) + target.Left);
+    return true;
+}
+
+int Painter::DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& clip, const Font& font,
+                        std::u16string_view text, Kit::Point pen, std::uint32_t rgb, std::uint32_t alpha)
+{
+    int penX = pen.X;
+    const int baseY = pen.Y;
     for (std::size_t i = 0; i < text.size();) {
         const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
         if (alpha != 0 && glyph.Coverage) {
@@ -595,14 +743,14 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
                 if (Cache_.CoversWith(rgb, alpha, under))
                     composed = ComposedGlyph(glyph, under, rgb, alpha) +
                                static_cast<size_t>(area.Top - top) * glyph.Stride + skipped;
-                Blend::CoverRect(Target_.Row(area.Top) + area.Left, Target_.Stride,
+                Blend::CoverRect(target.Row(area.Top) + area.Left, target.Stride,
                                  glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Stride + skipped,
                                  glyph.Stride, width, area.Height(), rgb, alpha, Cache_, composed, under);
             }
         }
         penX += glyph.Advance;
     }
-    return penX - State_.Origin.X;
+    return penX;
 }
 
 }  // namespace Graphics

@@ -166,6 +166,20 @@ private:
     // A glyph's pixels in a colour over a translucent background, made once
     // and kept with the glyph.
     const std::uint32_t* ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha);
+    // Draws a text's glyphs one by one into `target` inside `clip`, the pen
+    // at `pen` (target pixels); answers the pen's x after the text.
+    int DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& clip, const Font& font,
+                   std::u16string_view text, Kit::Point pen, std::uint32_t rgb, std::uint32_t alpha);
+    // Draws a text from its image where all the pixels it covers hold one
+    // word, making the image the first time; answers false, drawing nothing,
+    // where they do not. `after` gets the pen's x after the text.
+    bool DrawTextImage(const Font& font, std::u16string_view text, Kit::Point pen, std::uint32_t rgb,
+                       std::uint32_t alpha, int& after);
+    // The same for a frame bitmap drawn whole at the size of `dest`
+    // (DrawNinePart's `parts` of it), or with `parts` 0 for the part
+    // `source` of a bitmap's frame drawn at its size.
+    bool DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
+                       std::uint8_t opacity, unsigned parts);
     Resources::PixelBuffer Target_;
     State State_;
     std::vector<State> Saved_;
@@ -177,6 +191,8 @@ private:
     // Set while the parts of such a frame are drawn: what lies under them is
     // transparent black.
     bool OverCleared_ = false;
+    // Set on a painter that makes such an image: it draws the parts.
+    bool Composing_ = false;
     Blend::Cache Cache_;
     struct Segment {
         int Start;

@@ -4,9 +4,17 @@
 #include "kit/resources/PngReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace Resources {
+
+std::uint64_t Bitmap::NextSerial()
+{
+    // Bitmaps are made on worker threads too (decoded pictures).
+    static std::atomic<std::uint64_t> next {1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Bitmap::Bitmap(int frameWidth, int frameHeight, int frameCount) : Kit::XObject(Unmanaged {})
 {

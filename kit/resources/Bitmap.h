@@ -69,6 +69,10 @@ public:
     // they must be drawn again.
     std::uint32_t Version() const { return Version_; }
     void Touch() { ++Version_; }
+    // Tells this bitmap from every other made in the process, where its
+    // address may be taken again by a later one: what is kept of the pixels
+    // drawn from a bitmap goes by it and the version.
+    std::uint64_t Serial() const { return Serial_; }
 
 protected:
     // Replaces the pixels by transparent ones of the given geometry (sizes
@@ -85,6 +89,8 @@ private:
     mutable int FrameCount_ = 0;
     mutable bool Loaded_ = true;
     std::uint32_t Version_ = 0;
+    const std::uint64_t Serial_ = NextSerial();
+    static std::uint64_t NextSerial();
 };
 
 // The kit's default bitmap resource: what an image shows before it is given

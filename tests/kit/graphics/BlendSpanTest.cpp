@@ -198,3 +198,30 @@ TEST(BlendSpan, LongRunsAndSpansMetAgainGiveTheSinglePixelWords)
         }
     }
 }
+
+// A rectangle holds one word only if every pixel of it does: one other pixel
+// anywhere in it (in the wide groups or past them) is found, and pixels
+// beside it in the rows do not count.
+TEST(BlendSpan, RectHoldsFindsAnyPixelThatDiffers)
+{
+    constexpr std::uint32_t kWord = 0xC0382418u;
+    for (const int width : {1, 3, 4, 7, 8, 9, 31, 32, 33, 40, 70}) {
+        for (const int height : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height);
+            const int stride = width + 5;
+            std::vector<std::uint32_t> pixels(static_cast<size_t>(stride * height), kWord);
+            for (int y = 0; y < height; ++y)
+                for (int x = width; x < stride; ++x)
+                    pixels[static_cast<size_t>(y * stride + x)] = 0;
+            EXPECT_TRUE(Blend::RectHolds(pixels.data(), stride, width, height, kWord));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    std::uint32_t& pixel = pixels[static_cast<size_t>(y * stride + x)];
+                    pixel = kWord ^ 1u;
+                    ASSERT_FALSE(Blend::RectHolds(pixels.data(), stride, width, height, kWord)) << x << "," << y;
+                    pixel = kWord;
+                }
+            }
+        }
+    }
+}

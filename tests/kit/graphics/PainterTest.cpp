@@ -160,6 +160,66 @@ TEST(PainterTest, NinePartDrawsOnlyTheChosenParts)
     EXPECT_NE(PixelAt(canvas, 15, 1), 0u);
 }
 
+// Frames, icons and their clipped parts over one background are copied from
+// images kept from the first time: they give what drawing the parts over
+// each pixel gives (as over a background where one pixel differs, which
+// nothing is kept for), and a bitmap's changed pixels are drawn, not the image
+// of the old ones.
+TEST(PainterTest, KeptImagesGiveWhatDrawingThePartsGives)
+{
+    constexpr std::uint32_t kPanel = 0xC0382418u;
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 40;
+    std::vector<std::uint32_t> translucent = FramePattern();
+    for (std::size_t i = 0; i < translucent.size(); ++i)
+        translucent[i] = (translucent[i] & 0xFFFFFFu) | static_cast<std::uint32_t>(i % 5 * 0x3F) << 24;
+    TestBitmap frame(9, 9, translucent);
+    TestBitmap icon(7, 5, std::vector<std::uint32_t>(translucent.begin(), translucent.begin() + 35));
+    const Kit::Rect frameArea {4, 4, 50, 30};
+    const Kit::Rect iconArea {10, 12, 17, 17};
+    auto check = [&](const char* name) {
+        for (const Kit::Rect clip :
+             {Kit::Rect {0, 0, kWidth, kHeight}, Kit::Rect {0, 0, 13, kHeight}, Kit::Rect {0, 14, kWidth, 20}}) {
+            for (const std::uint8_t opacity : {std::uint8_t {255}, std::uint8_t {128}}) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", clip " << clip.Right << "," << clip.Top << ", opacity " << int {opacity});
+                auto draw = [&](Canvas& canvas, Kit::Point differs) {
+                    const Resources::PixelBuffer pixels = canvas.Pixels();
+                    std::fill(pixels.Pixels, pixels.Pixels + kWidth * kHeight, kPanel);
+                    if (differs.X >= 0)
+                        pixels.At(differs.X, differs.Y) = kPanel ^ 0x01000000u;
+                    Painter painter(canvas);
+                    painter.ClipTo(clip);
+                    painter.DrawNinePart(frameArea, frame, 0, opacity);
+                    painter.DrawBitmap(iconArea.Origin(), icon, 0, opacity);
+                };
+                Canvas kept(kWidth, kHeight);
+                draw(kept, {-1, -1});
+                draw(kept, {-1, -1});
+                // One differing pixel where the frame and the icon are both
+                // drawn: both are then drawn part by part.
+                const Kit::Point differs {12, 14};
+                Canvas drawn(kWidth, kHeight);
+                draw(drawn, differs);
+                int wrong = 0;
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x)
+                        wrong += (Kit::Point {x, y} != differs) && PixelAt(kept, x, y) != PixelAt(drawn, x, y);
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    };
+    check("first pixels");
+    for (Resources::Bitmap* bitmap :
+         {static_cast<Resources::Bitmap*>(&frame), static_cast<Resources::Bitmap*>(&icon)}) {
+        const Resources::PixelBuffer pixels = bitmap->Pixels();
+        for (int i = 0; i < pixels.Width * pixels.Height; ++i)
+            pixels.Pixels[i] ^= 0x00FF00FFu;
+        bitmap->Touch();
+    }
+    check("changed pixels");
+}
+
 // A clear left waiting for the layers gives the pixels of a clear stored at
 // once, whether a frame covers it (and stores its own pixels over it) or not.
 TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)

@@ -130,10 +130,12 @@ TEST(TextTest, DrawnTextStaysInItsBoxAndKeepsItsColour)
 }
 
 // Text gives, pixel for pixel, what blending each glyph's coverage one pixel at
-// a time gives: over one translucent panel, over columns that all differ, over
-// an opaque picture, at every alignment of the pen and with the clip cutting
-// into the last glyph, so that no pixel beside or past a glyph changes. Each
-// background is drawn twice, by two painters, as frames follow each other.
+// a time gives: over one translucent panel (where later frames copy the
+// text's kept image), over one with another pixel inside the text, over
+// columns that all differ and over an opaque picture, at every alignment of
+// the pen and with the clip cutting into the last glyph, so that no pixel
+// beside or past a glyph changes. Each background is drawn twice, by two
+// painters, as frames follow each other.
 TEST(TextTest, GlyphsBlendAsSinglePixelsOverAnyBackground)
 {
     const Font& font = UiFont(20);
@@ -146,6 +148,7 @@ TEST(TextTest, GlyphsBlendAsSinglePixelsOverAnyBackground)
     };
     const Background backgrounds[] = {
         {"one translucent panel", [](int, int) { return 0xC0382418u; }},
+        {"a panel with one other pixel", [](int x, int y) { return x == 30 && y == 14 ? 0xC0382419u : 0xC0382418u; }},
         {"translucent columns", [](int x, int) { return 0x60000000u + static_cast<std::uint32_t>(x) * 0x01030507u; }},
         {"opaque picture",
          [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 0x0305 + y * 0x070000); }},
