@@ -84,14 +84,15 @@ Kit::Rect Root::Redraw(Graphics::Painter& painter)
             const Kit::Rect band {area.Left, top, area.Right, std::min(area.Bottom, top + bandRows)};
             Graphics::Painter::Scope scope(painter);
             painter.ClipTo(band);
-            // The window drawn first over the band covers its part of the
-            // clear instead of drawing over it.
+            // The windows drawn over the band cover their part of the clear
+            // instead of drawing over it.
             painter.ClearUnderLayers();
             if (shown)
                 Draw(painter, band, {0, 0}, static_cast<uint8_t>(OnGetOpacity()));
+            // What waits is stored while the band is still in the cache.
+            painter.StorePending();
         }
     }
-    painter.StorePending();
     return dirty;
 }
 

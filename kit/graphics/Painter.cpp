@@ -38,6 +38,18 @@ void StoreRect(const Resources::PixelBuffer& buffer, const Kit::Rect& target, st
         Kit::Wide::Fill(buffer.Row(y) + target.Left, static_cast<std::size_t>(target.Width()), argb);
 }
 
+// Whether every pixel of `part` of `source` holds one word, and which.
+bool OneColor(const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t& word)
+{
+    word = source.Row(part.Top)[part.Left];
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        const std::uint32_t* row = source.Row(y);
+        if (!std::all_of(row + part.Left, row + part.Right, [word](std::uint32_t pixel) { return pixel == word; }))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
@@ -107,35 +119,93 @@ void Painter::CopyRect(const Kit::Rect& area, Color color)
     const Kit::Rect target = ToTarget(area);
     if (target.IsEmpty())
         return;
-    if (target.Contains(Pending_))
-        Pending_ = {};
-    StorePending();
+    Cover(target);
     StoreRect(Target_, target, ToArgb(color));
 }
 
 void Painter::ClearUnderLayers()
 {
-    const Kit::Rect target = State_.Clip;
-    if (target.IsEmpty() || Pending_.Contains(target))
-        return;
-    if (!target.Contains(Pending_))
-        StorePending();
-    Pending_ = target;
+    Wait(State_.Clip, 0);
 }
 
 void Painter::StorePending() const
 {
-    if (Pending_.IsEmpty())
+    for (const Waiting& fill : Waiting_)
+        StoreRect(Target_, fill.Area, fill.Word);
+    Waiting_.clear();
+}
+
+bool Painter::WaitingUnder(const Kit::Rect& area, std::uint32_t& word) const
+{
+    for (const Waiting& fill : Waiting_) {
+        if (fill.Area.Contains(area)) {
+            word = fill.Word;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
+{
+    if (area.IsEmpty())
         return;
-    StoreRect(Target_, Pending_, 0);
-    Pending_ = {};
+    Cover(area);
+    // Only a few wait: beyond them the smallest (the slivers between a
+    // page's rows) is stored, rather than the panels drawn over later.
+    constexpr std::size_t kWaiting = 16;
+    while (Waiting_.size() >= kWaiting) {
+        auto smallest = std::min_element(Waiting_.begin(), Waiting_.end(), [](const Waiting& a, const Waiting& b) {
+            return static_cast<long long>(a.Area.Width()) * a.Area.Height() <
+                   static_cast<long long>(b.Area.Width()) * b.Area.Height();
+        });
+        StoreRect(Target_, smallest->Area, smallest->Word);
+        *smallest = Waiting_.back();
+        Waiting_.pop_back();
+    }
+    Waiting_.push_back({area, word});
+}
+
+void Painter::Cover(const Kit::Rect& area) const
+{
+    for (std::size_t i = 0; i < Waiting_.size();) {
+        const Waiting fill = Waiting_[i];
+        const Kit::Rect& was = fill.Area;
+        if (!was.Intersects(area)) {
+            ++i;
+            continue;
+        }
+        // What is left around `area`: the whole rows above and below it and
+        // the parts beside it. None of them meets `area`, so the loop passes
+        // them by.
+        Waiting_[i] = Waiting_.back();
+        Waiting_.pop_back();
+        const int top = std::max(was.Top, area.Top);
+        const int bottom = std::min(was.Bottom, area.Bottom);
+        for (const Kit::Rect& rest :
+             {Kit::Rect {was.Left, was.Top, was.Right, area.Top},
+              Kit::Rect {was.Left, area.Bottom, was.Right, was.Bottom}, Kit::Rect {was.Left, top, area.Left, bottom},
+              Kit::Rect {area.Right, top, was.Right, bottom}}) {
+            if (!rest.IsEmpty())
+                Waiting_.push_back({rest, fill.Word});
+        }
+    }
+}
+
+void Painter::Prepare(const Kit::Rect& area) const
+{
+    if (Waiting_.empty())
+        return;
+    for (const Waiting& fill : Waiting_)
+        StoreRect(Target_, fill.Area.Intersect(area), fill.Word);
+    Cover(area);
 }
 
 void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
 {
     if (alpha == 0 || target.IsEmpty())
         return;
-    StorePending();
+    Prepare(target);
     const std::uint32_t rgb = argb & 0xFFFFFFu;
     if (alpha == 255) {
         StoreRect(Target_, target, 0xFF000000u | rgb);
@@ -205,6 +275,8 @@ void Painter::BlendPixel(int x, int y, Color color, std::uint8_t coverage)
     const Kit::Point p {x + State_.Origin.X, y + State_.Origin.Y};
     if (!State_.Clip.Contains(p))
         return;
+    // Drawn pixel by pixel (the procedural artwork): whatever waits is
+    // stored at once rather than cut around every pixel.
     StorePending();
     Blend::Over(Target_.At(p.X, p.Y), ToArgb(color) & 0xFFFFFFu, MulDiv255(AlphaOf(color), coverage));
 }
@@ -240,7 +312,8 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
-    StorePending();
+    if (!OverCleared_)
+        Prepare(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
     for (int y = target.Top; y < target.Bottom; ++y) {
@@ -325,7 +398,8 @@ void Painter::StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& s
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
-    StorePending();
+    if (!OverCleared_)
+        Prepare(target);
     const int left = dest.Left + State_.Origin.X;
     const int top = dest.Top + State_.Origin.Y;
     const int destWidth = dest.Width();
@@ -508,10 +582,12 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
     const Resources::PixelBuffer pixels = bitmap.Pixels();
     // A frame over a clear not stored yet covers its part of it with its own
     // pixels as they come out over transparent black, when every part is
-    // drawn and has pixels to draw; only the rest of the clear is stored.
+    // drawn and has pixels to draw; a middle of one colour waits in its turn
+    // for what is drawn over it.
     const Kit::Rect covered = ToTarget(dest);
-    bool overCleared = pixels.IsValid() && !Pending_.IsEmpty() && parts == NinePart::All && !covered.IsEmpty() &&
-                       Pending_.Contains(covered);
+    std::uint32_t under = 1;
+    bool overCleared =
+        pixels.IsValid() && parts == NinePart::All && !covered.IsEmpty() && WaitingUnder(covered, under) && under == 0;
     for (int part = 0; overCleared && part < 9; ++part) {
         const int row = part / 3;
         const int column = part % 3;
@@ -521,12 +597,7 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
         overCleared = !drawn || hasPixels;
     }
     if (overCleared) {
-        const Kit::Rect rest = Pending_;
-        Pending_ = {};
-        StoreRect(Target_, {rest.Left, rest.Top, rest.Right, covered.Top}, 0);
-        StoreRect(Target_, {rest.Left, covered.Top, covered.Left, covered.Bottom}, 0);
-        StoreRect(Target_, {covered.Right, covered.Top, rest.Right, covered.Bottom}, 0);
-        StoreRect(Target_, {rest.Left, covered.Bottom, rest.Right, rest.Bottom}, 0);
+        Cover(covered);
         OverCleared_ = true;
     } else if (DrawKeptImage(dest, bitmap, frame, {}, opacity, parts)) {
         return;
@@ -540,6 +611,13 @@ void Painter::DrawNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitma
                                   rows.Source[row + 1] + frameArea.Top};
             if (to.IsEmpty() || from.IsEmpty())
                 continue;
+            std::uint32_t color = 0;
+            if (OverCleared_ && row == 1 && column == 1 && OneColor(pixels, from, color)) {
+                std::uint32_t word = 0;
+                Blend::OverPixel(word, color, opacity);
+                Wait(ToTarget(to), word);
+                continue;
+            }
             if (to.Width() == from.Width() && to.Height() == from.Height())
                 BlitPart(to.Origin(), pixels, from, opacity);
             else
@@ -594,11 +672,19 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
     const Kit::Rect target = State_.Clip.Intersect(placed);
     if (target.IsEmpty())
         return true;
-    StorePending();
-    std::uint32_t* first = Target_.Row(target.Top) + target.Left;
-    const ImageKey key {bitmap.Serial(), bitmap.Version(), frame, source, dest.Size(), opacity, parts, *first};
-    if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), key.Under))
-        return false;
+    // Over a fill still waiting, its word is what the image is drawn over,
+    // and the image covers that part of it; over stored pixels they must
+    // all hold one word.
+    ImageKey key {bitmap.Serial(), bitmap.Version(), frame, source, dest.Size(), opacity, parts, 0};
+    if (WaitingUnder(target, key.Under)) {
+        Cover(target);
+    } else {
+        Prepare(target);
+        std::uint32_t* first = Target_.Row(target.Top) + target.Left;
+        key.Under = *first;
+        if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), key.Under))
+            return false;
+    }
     auto& kept = keptImages.Kept;
     auto image = std::find_if(kept.begin(), kept.end(), [&](const auto& made) { return made.first == key; });
     if (image != kept.end()) {
@@ -652,43 +738,42 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
                       std::uint8_t opacity)
 {
     ++TextRuns_;
-    StorePending();
     font.BeginText();
     const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
     const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);
     const Kit::Point pen {baseline.X + State_.Origin.X, baseline.Y + State_.Origin.Y};
-    int after = 0;
-    if (alpha == 0 || !DrawTextImage(font, text, pen, rgb, alpha, after))
-        after = DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);
-    return after - State_.Origin.X;
-}
-
-bool Painter::DrawTextImage(const Font& font, std::u16string_view text, Kit::Point pen, std::uint32_t rgb,
-                            std::uint32_t alpha, int& after)
-{
+    // Where the glyphs fall, known from an image of the text when there is one.
     const std::size_t hash = std::hash<std::u16string_view> {}(text);
-    Kit::Rect area;
-    int advance = 0;
-    if (const TextImage* shape = font.FindShape(text, hash)) {
-        area = shape->Area;
-        advance = shape->Advance;
+    TextShape shape;
+    if (const TextImage* image = font.FindShape(text, hash)) {
+        shape = {image->Area, image->Advance};
     } else {
         for (std::size_t i = 0; i < text.size();) {
             const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
+            const int left = shape.Advance + glyph.Left;
             if (glyph.Coverage)
-                area = area.Union(
-                    {advance + glyph.Left, -glyph.Top, advance + glyph.Left + glyph.Width, glyph.Height - glyph.Top});
-            advance += glyph.Advance;
+                shape.Area = shape.Area.Union({left, -glyph.Top, left + glyph.Width, glyph.Height - glyph.Top});
+            shape.Advance += glyph.Advance;
         }
     }
-    after = pen.X + advance;
+    const Kit::Rect target = State_.Clip.Intersect(shape.Area.Offset(pen));
+    if (alpha != 0 && !target.IsEmpty()) {
+        // What waits under the glyphs is stored before they are drawn over it.
+        Prepare(target);
+        if (!DrawTextImage(font, text, hash, shape, pen, target, rgb, alpha))
+            DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);
+    }
+    return pen.X + shape.Advance - State_.Origin.X;
+}
+
+bool Painter::DrawTextImage(const Font& font, std::u16string_view text, std::size_t hash, const TextShape& shape,
+                            Kit::Point pen, const Kit::Rect& target, std::uint32_t rgb, std::uint32_t alpha)
+{
+    const Kit::Rect& area = shape.Area;
     // A text too large to keep (a long line of a page) is drawn glyph by glyph.
-    if (static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()) > Font::kImagePixels)
+    const std::size_t size = static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height());
+    if (size > Font::kImagePixels)
         return false;
-    const Kit::Rect placed = area.Offset(pen);
-    const Kit::Rect target = State_.Clip.Intersect(placed);
-    if (target.IsEmpty())
-        return true;
     // The glyphs are drawn over one background only where every pixel of
     // their rectangle (inside the clip) holds it.
     std::uint32_t* first = Target_.Row(target.Top) + target.Left;
@@ -703,12 +788,13 @@ bool Painter::DrawTextImage(const Font& font, std::u16string_view text, Kit::Poi
                         alpha,
                         under,
                         area,
-                        advance,
-                        std::vector<std::uint32_t>(static_cast<std::size_t>(area.Width()) * area.Height(), under)};
+                        shape.Advance,
+                        std::vector<std::uint32_t>(size, under)};
         const Resources::PixelBuffer pixels {made.Pixels.data(), area.Width(), area.Height(), area.Width()};
         DrawGlyphs(pixels, pixels.Bounds(), font, text, {-area.Left, -area.Top}, rgb, alpha);
         image = font.KeepImage(std::move(made));
     }
+    const Kit::Rect placed = area.Offset(pen);
     for (int y = target.Top; y < target.Bottom; ++y)
         std::copy_n(image->Pixels.data() + static_cast<std::size_t>(y - placed.Top) * area.Width() +
                         (target.Left - placed.Left),

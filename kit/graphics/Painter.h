@@ -94,13 +94,15 @@ public:
     // Replaces every pixel inside the clip (or inside `area`) by `color`.
     void Clear(Color color = 0);
     void CopyRect(const Kit::Rect& area, Color color);
-    // Clear(0) stored only when the first drawing after it needs it: a frame
+    // Clear(0) stored only where the layers drawn over it leave it: a frame
     // drawn first over the whole of it (DrawNinePart) stores its own pixels
-    // as they come out over transparent black and only the rest is cleared,
-    // instead of every pixel under it being written twice. Any other drawing,
-    // Target(), StorePending() and the painter's end store it first.
+    // as they come out over transparent black, and its middle of one colour
+    // waits in turn for the frames, icons and texts drawn over it, instead of
+    // every pixel under them being written twice. A drawing that reads
+    // pixels, Target(), StorePending() and the painter's end store what waits
+    // under them first.
     void ClearUnderLayers();
-    // Stores a clear that ClearUnderLayers left waiting.
+    // Stores every fill that waits.
     void StorePending() const;
     // Composites a colour over an area, its alpha scaled by `opacity`.
     void FillRect(const Kit::Rect& area, Color color, std::uint8_t opacity = 255);
@@ -170,11 +172,17 @@ private:
     // at `pen` (target pixels); answers the pen's x after the text.
     int DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& clip, const Font& font,
                    std::u16string_view text, Kit::Point pen, std::uint32_t rgb, std::uint32_t alpha);
-    // Draws a text from its image where all the pixels it covers hold one
-    // word, making the image the first time; answers false, drawing nothing,
-    // where they do not. `after` gets the pen's x after the text.
-    bool DrawTextImage(const Font& font, std::u16string_view text, Kit::Point pen, std::uint32_t rgb,
-                       std::uint32_t alpha, int& after);
+    // Where a text's glyphs fall: their rectangle relative to the pen on the
+    // baseline, and the pen's advance.
+    struct TextShape {
+        Kit::Rect Area;
+        int Advance = 0;
+    };
+    // Draws a text from its image where all the pixels it covers (`target`,
+    // inside the clip) hold one word, making the image the first time;
+    // answers false, drawing nothing, where they do not.
+    bool DrawTextImage(const Font& font, std::u16string_view text, std::size_t hash, const TextShape& shape,
+                       Kit::Point pen, const Kit::Rect& target, std::uint32_t rgb, std::uint32_t alpha);
     // The same for a frame bitmap drawn whole at the size of `dest`
     // (DrawNinePart's `parts` of it), or with `parts` 0 for the part
     // `source` of a bitmap's frame drawn at its size.
@@ -186,8 +194,21 @@ private:
     Surface* Surface_ = nullptr;
     Canvas* Canvas_ = nullptr;
     int TextRuns_ = 0;
-    // The clear ClearUnderLayers left waiting, in target pixels.
-    mutable Kit::Rect Pending_;
+    // Rectangles of one word not stored yet (target pixels): a clear left
+    // for the layers, the middle of a frame drawn over it.
+    struct Waiting {
+        Kit::Rect Area;
+        std::uint32_t Word;
+    };
+    mutable std::vector<Waiting> Waiting_;
+    // Whether one fill waiting holds all of `area`, and its word.
+    bool WaitingUnder(const Kit::Rect& area, std::uint32_t& word) const;
+    // `area` waits to be filled with `word` (what waited there is dropped).
+    void Wait(const Kit::Rect& area, std::uint32_t word);
+    // Drops what waits inside `area`, which the caller writes whole.
+    void Cover(const Kit::Rect& area) const;
+    // Stores what waits inside `area`, before a drawing reads or changes it.
+    void Prepare(const Kit::Rect& area) const;
     // Set while the parts of such a frame are drawn: what lies under them is
     // transparent black.
     bool OverCleared_ = false;

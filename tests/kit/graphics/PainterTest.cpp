@@ -269,6 +269,54 @@ TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)
     }
 }
 
+// A panel's middle of one colour over such a clear waits too: whatever is
+// drawn over it afterwards (frames and icons copied whole, fills, stretched
+// bitmaps, single pixels, copies), inside the clip or cut by it, gives what
+// it gives over a clear and a panel stored at once.
+TEST(PainterTest, PanelMiddlesThatWaitGiveTheStoredPicture)
+{
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 40;
+    std::vector<std::uint32_t> panelPixels(81, 0xC0382418u);
+    for (int i = 0; i < 81; ++i)
+        if (i / 9 < 3 || i / 9 > 5 || i % 9 < 3 || i % 9 > 5)
+            panelPixels[static_cast<size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030201);
+    const TestBitmap panel(9, 9, panelPixels);
+    std::vector<std::uint32_t> pattern = FramePattern();
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = (pattern[i] & 0xFFFFFFu) | static_cast<std::uint32_t>(0x40 + i % 3 * 0x50) << 24;
+    const TestBitmap frame(9, 9, pattern);
+    const TestBitmap icon(5, 5, std::vector<std::uint32_t>(pattern.begin(), pattern.begin() + 25));
+    for (const Kit::Rect clip : {Kit::Rect {0, 0, kWidth, kHeight}, Kit::Rect {0, 0, 35, kHeight}}) {
+        for (const std::uint8_t opacity : {std::uint8_t {255}, std::uint8_t {200}}) {
+            SCOPED_TRACE(testing::Message() << "clip " << clip.Right << ", opacity " << int {opacity});
+            auto draw = [&](std::vector<std::uint32_t>& pixels, bool wait) {
+                Painter painter(Resources::PixelBuffer {pixels.data(), kWidth, kHeight, kWidth});
+                painter.ClipTo(clip);
+                if (wait)
+                    painter.ClearUnderLayers();
+                else
+                    painter.Clear(0);
+                painter.DrawNinePart({0, 0, kWidth, kHeight}, panel, 0, opacity);
+                painter.DrawNinePart({8, 8, 40, 20}, frame);
+                painter.DrawBitmap({30, 24}, icon);
+                painter.FillRect({20, 28, 50, 34}, 0x80F9BC28);
+                painter.DrawBitmapStretched({2, 26, 14, 36}, icon, 0, 255, Filter::Bilinear);
+                painter.CopyRect({44, 4, 55, 9}, 0x40102030);
+                painter.DrawBitmap({40, 6}, icon);
+                painter.BlendPixel(33, 35, 0xFF00FF00, 128);
+            };
+            std::vector<std::uint32_t> stored(kWidth * kHeight, 0x12345678u);
+            draw(stored, false);
+            for (int frameCount = 0; frameCount < 2; ++frameCount) {
+                std::vector<std::uint32_t> waited(kWidth * kHeight, 0x12345678u);
+                draw(waited, true);
+                EXPECT_EQ(waited, stored) << "frame " << frameCount;
+            }
+        }
+    }
+}
+
 TEST(PainterTest, StretchingReplicatesAndFiltersWithoutDarkEdges)
 {
     const TestBitmap checker(2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,6 +199,33 @@ TEST(TextTest, GlyphsBlendAsSinglePixelsOverAnyBackground)
             }
         }
     }
+}
+
+// Text over a panel's middle that is not stored yet stores it under the
+// glyphs first: the picture is the one drawn over a panel stored at once.
+TEST(TextTest, TextOverAPanelNotStoredYetGivesTheStoredPicture)
+{
+    const Font& font = UiFont(20);
+    Resources::Bitmap panel(9, 9, 1);
+    std::fill_n(panel.Pixels().Pixels, 81, 0xC0382418u);
+    panel.Touch();
+    constexpr int kWidth = 90;
+    constexpr int kHeight = 30;
+    auto draw = [&](std::vector<std::uint32_t>& pixels, bool wait) {
+        Painter painter(Resources::PixelBuffer {pixels.data(), kWidth, kHeight, kWidth});
+        if (wait)
+            painter.ClearUnderLayers();
+        else
+            painter.Clear(0);
+        painter.DrawNinePart({0, 0, kWidth, kHeight}, panel);
+        painter.DrawText(font, u"Wig|lyph", {4, 20}, 0xFFC8C8C8);
+        painter.DrawText(font, u"Value", {50, 24}, 0x80F9BC28);
+    };
+    std::vector<std::uint32_t> stored(kWidth * kHeight, 0x12345678u);
+    std::vector<std::uint32_t> waited = stored;
+    draw(stored, false);
+    draw(waited, true);
+    EXPECT_EQ(waited, stored);
 }
 
 // Lines of a wrapped text as strings, "|" marking the end of a paragraph.
