@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Graphics {
 
@@ -88,17 +89,19 @@ void Font::DropGlyphs() const
         glyph.reset();
     Others_.clear();
     Images_.clear();
+    ImageIndex_.clear();
     ImagePixels_ = 0;
 }
 
 const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
                                  std::uint32_t under) const
 {
-    for (auto image = Images_.begin(); image != Images_.end(); ++image) {
-        if (image->Hash == hash && image->Rgb == rgb && image->Alpha == alpha && image->Under == under &&
-            image->Text == text) {
+    const auto [first, last] = ImageIndex_.equal_range(hash);
+    for (auto found = first; found != last; ++found) {
+        const auto image = found->second;
+        if (image->Rgb == rgb && image->Alpha == alpha && image->Under == under && image->Text == text) {
             Images_.splice(Images_.begin(), Images_, image);
-            return &Images_.front();
+            return &*image;
         }
     }
     return nullptr;
@@ -106,9 +109,10 @@ const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std
 
 const TextImage* Font::FindShape(std::u16string_view text, std::size_t hash) const
 {
-    for (const TextImage& image : Images_)
-        if (image.Hash == hash && image.Text == text)
-            return &image;
+    const auto [first, last] = ImageIndex_.equal_range(hash);
+    for (auto found = first; found != last; ++found)
+        if (found->second->Text == text)
+            return &*found->second;
     return nullptr;
 }
 
@@ -116,11 +120,19 @@ const TextImage* Font::KeepImage(TextImage image) const
 {
     const std::size_t pixels = image.Pixels.size();
     while (!Images_.empty() && ImagePixels_ + pixels > kImagePixels) {
-        ImagePixels_ -= Images_.back().Pixels.size();
+        const auto oldest = std::prev(Images_.end());
+        for (auto [found, last] = ImageIndex_.equal_range(oldest->Hash); found != last; ++found) {
+            if (found->second == oldest) {
+                ImageIndex_.erase(found);
+                break;
+            }
+        }
+        ImagePixels_ -= oldest->Pixels.size();
         Images_.pop_back();
     }
     ImagePixels_ += pixels;
     Images_.push_front(std::move(image));
+    ImageIndex_.emplace(Images_.front().Hash, Images_.begin());
     return &Images_.front();
 }
 

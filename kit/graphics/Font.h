@@ -140,8 +140,9 @@ private:
     mutable int BoldStrength_ = 0;
     mutable std::array<std::unique_ptr<Glyph>, 256> Latin_;
     mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
-    // Most recently used first.
+    // Most recently used first, and found by their text's hash.
     mutable std::list<TextImage> Images_;
+    mutable std::unordered_multimap<std::size_t, std::list<TextImage>::iterator> ImageIndex_;
     mutable std::size_t ImagePixels_ = 0;
     static const Glyph Empty_;
 };

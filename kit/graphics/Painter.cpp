@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <span>
+#include <unordered_map>
 
 namespace Graphics {
 
@@ -36,6 +38,12 @@ void StoreRect(const Resources::PixelBuffer& buffer, const Kit::Rect& target, st
     }
     for (int y = target.Top; y < target.Bottom; ++y)
         Kit::Wide::Fill(buffer.Row(y) + target.Left, static_cast<std::size_t>(target.Width()), argb);
+}
+
+// Whether two rectangles share a pixel (both not empty).
+inline bool Meet(const Kit::Rect& a, const Kit::Rect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom && !a.IsEmpty() && !b.IsEmpty();
 }
 
 // Whether every pixel of `part` of `source` holds one word, and which.
@@ -153,7 +161,7 @@ void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
     Cover(area);
     // Only a few wait: beyond them the smallest (the slivers between a
     // page's rows) is stored, rather than the panels drawn over later.
-    constexpr std::size_t kWaiting = 16;
+    constexpr std::size_t kWaiting = 8;
     while (Waiting_.size() >= kWaiting) {
         auto smallest = std::min_element(Waiting_.begin(), Waiting_.end(), [](const Waiting& a, const Waiting& b) {
             return static_cast<long long>(a.Area.Width()) * a.Area.Height() <
@@ -169,12 +177,12 @@ void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
 void Painter::Cover(const Kit::Rect& area) const
 {
     for (std::size_t i = 0; i < Waiting_.size();) {
-        const Waiting fill = Waiting_[i];
-        const Kit::Rect& was = fill.Area;
-        if (!was.Intersects(area)) {
+        if (!Meet(Waiting_[i].Area, area)) {
             ++i;
             continue;
         }
+        const Waiting fill = Waiting_[i];
+        const Kit::Rect& was = fill.Area;
         // What is left around `area`: the whole rows above and below it and
         // the parts beside it. None of them meets `area`, so the loop passes
         // them by.
@@ -194,11 +202,15 @@ void Painter::Cover(const Kit::Rect& area) const
 
 void Painter::Prepare(const Kit::Rect& area) const
 {
-    if (Waiting_.empty())
-        return;
-    for (const Waiting& fill : Waiting_)
-        StoreRect(Target_, fill.Area.Intersect(area), fill.Word);
-    Cover(area);
+    bool met = false;
+    for (const Waiting& fill : Waiting_) {
+        if (Meet(fill.Area, area)) {
+            StoreRect(Target_, fill.Area.Intersect(area), fill.Word);
+            met = true;
+        }
+    }
+    if (met)
+        Cover(area);
 }
 
 void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
@@ -312,13 +324,20 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     const Kit::Rect target = ToTarget(dest);
     if (target.IsEmpty())
         return;
-    if (!OverCleared_)
+    // Over a clear still waiting (a picture beside a page's panel) the
+    // source's words are stored as they come out over transparent black,
+    // without the clear being stored first.
+    std::uint32_t under = 1;
+    const bool overCleared = OverCleared_ || (WaitingUnder(target, under) && under == 0);
+    if (overCleared)
+        Cover(target);
+    else
         Prepare(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
     for (int y = target.Top; y < target.Bottom; ++y) {
         const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
-        if (OverCleared_)
+        if (overCleared)
             Blend::OverClearedSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity);
         else
             Blend::OverSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity, Cache_);
@@ -641,6 +660,18 @@ struct ImageKey {
     unsigned Parts = 0;
     std::uint32_t Under = 0;
     friend bool operator==(const ImageKey&, const ImageKey&) = default;
+
+    std::size_t Hash() const
+    {
+        std::uint64_t hash = Bitmap;
+        for (const std::uint64_t field :
+             {std::uint64_t {Version}, static_cast<std::uint64_t>(Frame), static_cast<std::uint64_t>(Source.Left),
+              static_cast<std::uint64_t>(Source.Top), static_cast<std::uint64_t>(Size.X),
+              static_cast<std::uint64_t>(Size.Y), std::uint64_t {Opacity}, std::uint64_t {Parts},
+              std::uint64_t {Under}})
+            hash = (hash ^ field) * 0x100000001B3u;
+        return static_cast<std::size_t>(hash);
+    }
 };
 
 // Such images as their pixels came out: a menu draws the same buttons, icons
@@ -654,8 +685,45 @@ struct KeptImages {
     static constexpr std::size_t kPixels = 256 * 1024;
     static constexpr std::size_t kLargestFrame = 64 * 1024;
     static constexpr std::size_t kLargestBitmap = 4 * 1024;
-    std::list<std::pair<ImageKey, std::vector<std::uint32_t>>> Kept;
+    struct Image {
+        ImageKey Key;
+        std::vector<std::uint32_t> Pixels;
+    };
+    // Most recently used first, and found by their key's hash.
+    std::list<Image> Kept;
+    std::unordered_multimap<std::size_t, std::list<Image>::iterator> Index;
     std::size_t Pixels = 0;
+
+    const Image* Find(const ImageKey& key)
+    {
+        const auto [first, last] = Index.equal_range(key.Hash());
+        for (auto found = first; found != last; ++found) {
+            if (found->second->Key == key) {
+                Kept.splice(Kept.begin(), Kept, found->second);
+                return &Kept.front();
+            }
+        }
+        return nullptr;
+    }
+
+    const Image* Keep(const ImageKey& key, std::vector<std::uint32_t> pixels)
+    {
+        while (!Kept.empty() && Pixels + pixels.size() > kPixels) {
+            const auto oldest = std::prev(Kept.end());
+            for (auto [found, last] = Index.equal_range(oldest->Key.Hash()); found != last; ++found) {
+                if (found->second == oldest) {
+                    Index.erase(found);
+                    break;
+                }
+            }
+            Pixels -= oldest->Pixels.size();
+            Kept.pop_back();
+        }
+        Pixels += pixels.size();
+        Kept.push_front({key, std::move(pixels)});
+        Index.emplace(key.Hash(), Kept.begin());
+        return &Kept.front();
+    }
 };
 
 thread_local KeptImages keptImages;
@@ -685,11 +753,8 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
         if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), key.Under))
             return false;
     }
-    auto& kept = keptImages.Kept;
-    auto image = std::find_if(kept.begin(), kept.end(), [&](const auto& made) { return made.first == key; });
-    if (image != kept.end()) {
-        kept.splice(kept.begin(), kept, image);
-    } else {
+    const KeptImages::Image* image = keptImages.Find(key);
+    if (!image) {
         std::vector<std::uint32_t> pixels(size, key.Under);
         {
             Painter composer(Resources::PixelBuffer {pixels.data(), dest.Width(), dest.Height(), dest.Width()});
@@ -699,14 +764,9 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
             else
                 composer.DrawBitmapPart({0, 0}, bitmap, frame, source, opacity);
         }
-        while (!kept.empty() && keptImages.Pixels + size > KeptImages::kPixels) {
-            keptImages.Pixels -= kept.back().second.size();
-            kept.pop_back();
-        }
-        keptImages.Pixels += size;
-        kept.emplace_front(key, std::move(pixels));
+        image = keptImages.Keep(key, std::move(pixels));
     }
-    const std::vector<std::uint32_t>& pixels = kept.front().second;
+    const std::vector<std::uint32_t>& pixels = image->Pixels;
     for (int y = target.Top; y < target.Bottom; ++y)
         std::copy_n(pixels.data() + static_cast<std::size_t>(y - placed.Top) * dest.Width() +
                         (target.Left - placed.Left),

@@ -228,6 +228,11 @@ TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)
     pattern[4] = 0x00FFFFFFu;   // a transparent pixel with a colour, in the centre
     pattern[10] = 0x40FFFFFFu;  // a translucent one on an edge
     const TestBitmap frame(9, 9, pattern);
+    // A picture too large to be kept whole, drawn where only the clear is.
+    std::vector<std::uint32_t> picturePixels(70 * 60);
+    for (std::size_t i = 0; i < picturePixels.size(); ++i)
+        picturePixels[i] = static_cast<std::uint32_t>(i % 7 * 0x28) << 24 | static_cast<std::uint32_t>(i * 0x010203);
+    const TestBitmap picture(70, 60, picturePixels);
     const struct {
         const char* Name;
         Kit::Rect Cleared;
@@ -263,6 +268,7 @@ TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)
                 painter.DrawNinePart(c.Dest, frame, 0, c.Opacity, c.Parts);
             }
             painter.DrawBitmap({16, 10}, frame);
+            painter.DrawBitmap({-60, 13}, picture);
             painter.StorePending();
         }
         EXPECT_EQ(waiting, stored);
@@ -270,9 +276,9 @@ TEST(PainterTest, ClearUnderLayersGivesTheClearedPicture)
 }
 
 // A panel's middle of one colour over such a clear waits too: whatever is
-// drawn over it afterwards (frames and icons copied whole, fills, stretched
-// bitmaps, single pixels, copies), inside the clip or cut by it, gives what
-// it gives over a clear and a panel stored at once.
+// drawn over it afterwards (pictures, frames and icons copied whole, fills,
+// stretched bitmaps, single pixels, copies), inside the clip or cut by it,
+// gives what it gives over a clear and a panel stored at once.
 TEST(PainterTest, PanelMiddlesThatWaitGiveTheStoredPicture)
 {
     constexpr int kWidth = 60;
@@ -287,7 +293,14 @@ TEST(PainterTest, PanelMiddlesThatWaitGiveTheStoredPicture)
         pattern[i] = (pattern[i] & 0xFFFFFFu) | static_cast<std::uint32_t>(0x40 + i % 3 * 0x50) << 24;
     const TestBitmap frame(9, 9, pattern);
     const TestBitmap icon(5, 5, std::vector<std::uint32_t>(pattern.begin(), pattern.begin() + 25));
-    for (const Kit::Rect clip : {Kit::Rect {0, 0, kWidth, kHeight}, Kit::Rect {0, 0, 35, kHeight}}) {
+    // A picture too large to be kept whole, which the smallest clip keeps
+    // over the middle alone.
+    std::vector<std::uint32_t> picturePixels(70 * 60);
+    for (std::size_t i = 0; i < picturePixels.size(); ++i)
+        picturePixels[i] = static_cast<std::uint32_t>(i % 7 * 0x28) << 24 | static_cast<std::uint32_t>(i * 0x010203);
+    const TestBitmap picture(70, 60, picturePixels);
+    for (const Kit::Rect clip :
+         {Kit::Rect {0, 0, kWidth, kHeight}, Kit::Rect {0, 0, 35, kHeight}, Kit::Rect {5, 5, 35, 30}}) {
         for (const std::uint8_t opacity : {std::uint8_t {255}, std::uint8_t {200}}) {
             SCOPED_TRACE(testing::Message() << "clip " << clip.Right << ", opacity " << int {opacity});
             auto draw = [&](std::vector<std::uint32_t>& pixels, bool wait) {
@@ -298,6 +311,7 @@ TEST(PainterTest, PanelMiddlesThatWaitGiveTheStoredPicture)
                 else
                     painter.Clear(0);
                 painter.DrawNinePart({0, 0, kWidth, kHeight}, panel, 0, opacity);
+                painter.DrawBitmap({5, 5}, picture, 0, 160);
                 painter.DrawNinePart({8, 8, 40, 20}, frame);
                 painter.DrawBitmap({30, 24}, icon);
                 painter.FillRect({20, 28, 50, 34}, 0x80F9BC28);
