@@ -25,6 +25,7 @@ inline const bool HasWords256 = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 
+// Fill for at least eight words, eight at a time.
 __attribute__((target("avx2"))) inline void Fill256(std::uint32_t* dst, std::size_t count, std::uint32_t value)
 {
     const __m256i word = _mm256_set1_epi32(static_cast<int>(value));

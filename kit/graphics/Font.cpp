@@ -91,6 +91,7 @@ void Font::DropGlyphs() const
     Images_.clear();
     ImageIndex_.clear();
     ImagePixels_ = 0;
+    Wasted_.clear();
 }
 
 const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
@@ -100,6 +101,7 @@ const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std
     for (auto found = first; found != last; ++found) {
         const auto image = found->second;
         if (image->Rgb == rgb && image->Alpha == alpha && image->Under == under && image->Text == text) {
+            image->Used = true;
             Images_.splice(Images_.begin(), Images_, image);
             return &*image;
         }
@@ -128,6 +130,12 @@ const TextImage* Font::KeepImage(TextImage image) const
             }
         }
         ImagePixels_ -= oldest->Pixels.size();
+        if (!oldest->Used) {
+            // A few hundred marks: far more lines than a page shows.
+            if (Wasted_.size() >= 512)
+                Wasted_.clear();
+            Wasted_.insert(oldest->Hash);
+        }
         Images_.pop_back();
     }
     ImagePixels_ += pixels;

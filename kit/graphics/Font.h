@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kit/runtime/Geometry.h"
@@ -62,6 +63,7 @@ struct TextImage {
     Kit::Rect Area;
     int Advance = 0;
     std::vector<std::uint32_t> Pixels;  // Area's rows, Area.Width() words each
+    mutable bool Used = false;          // drawn from since it was made
 };
 
 // The registered UI face at one pixel size, upright or bold. Fonts are made
@@ -117,6 +119,10 @@ public:
     // Keeps an image (of at most the budget's pixels), the least recently
     // used giving way. Images go with the glyphs they were drawn from.
     const TextImage* KeepImage(TextImage image) const;
+    // Whether an image of the text gave way before it was drawn from: a
+    // page of more text than the budget holds is then drawn glyph by glyph,
+    // rather than made into images that never serve.
+    bool ImageWasWasted(std::size_t hash) const { return Wasted_.count(hash) != 0; }
     // The budget, in pixels (half a megabyte): the texts of a few pages.
     static constexpr std::size_t kImagePixels = 128 * 1024;
 
@@ -144,6 +150,7 @@ private:
     mutable std::list<TextImage> Images_;
     mutable std::unordered_multimap<std::size_t, std::list<TextImage>::iterator> ImageIndex_;
     mutable std::size_t ImagePixels_ = 0;
+    mutable std::unordered_set<std::size_t> Wasted_;
     static const Glyph Empty_;
 };
 

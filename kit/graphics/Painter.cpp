@@ -802,8 +802,15 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
     const std::uint32_t rgb = ToArgb(color) & 0xFFFFFFu;
     const std::uint32_t alpha = MulDiv255(AlphaOf(color), opacity);
     const Kit::Point pen {baseline.X + State_.Origin.X, baseline.Y + State_.Origin.Y};
-    // Where the glyphs fall, known from an image of the text when there is one.
     const std::size_t hash = std::hash<std::u16string_view> {}(text);
+    if (font.ImageWasWasted(hash)) {
+        // Drawn glyph by glyph: what waits in the clip (the text's box, as
+        // texts are laid out) is stored first.
+        if (alpha != 0)
+            Prepare(State_.Clip);
+        return DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha) - State_.Origin.X;
+    }
+    // Where the glyphs fall, known from an image of the text when there is one.
     TextShape shape;
     if (const TextImage* image = font.FindShape(text, hash)) {
         shape = {image->Area, image->Advance};

@@ -228,6 +228,40 @@ TEST(TextTest, TextOverAPanelNotStoredYetGivesTheStoredPicture)
     EXPECT_EQ(waited, stored);
 }
 
+// A page of more text than the images kept of a font hold gives the same
+// picture frame after frame: the first frame makes the images and the later
+// ones, which find them given up, draw the glyphs.
+TEST(TextTest, APageBeyondTheKeptImagesDrawsTheSameEveryFrame)
+{
+    const Font& font = UiFont(20);
+    constexpr int kWidth = 900;
+    constexpr int kHeight = 540;
+    std::vector<std::u16string> lines;
+    for (int line = 0; line < 24; ++line)
+        lines.push_back(u"Line " + std::u16string(1, static_cast<char16_t>(u'A' + line)) +
+                        u" of a long page of text that no budget of kept images holds whole, again and again");
+    // Over a panel's middle that waits to be stored, as a page is drawn.
+    Resources::Bitmap panel(9, 9, 1);
+    std::fill_n(panel.Pixels().Pixels, 81, 0xC0382418u);
+    panel.Touch();
+    std::vector<std::uint32_t> first;
+    for (int frame = 0; frame < 3; ++frame) {
+        std::vector<std::uint32_t> pixels(kWidth * kHeight, 0x12345678u);
+        {
+            Painter painter(Resources::PixelBuffer {pixels.data(), kWidth, kHeight, kWidth});
+            painter.ClearUnderLayers();
+            painter.DrawNinePart({0, 0, kWidth, kHeight}, panel);
+            for (int line = 0; line < 24; ++line)
+                painter.DrawText(font, lines[static_cast<size_t>(line)], {10, 20 + line * 22}, 0xFFC8C8C8);
+        }
+        if (frame == 0)
+            first = pixels;
+        else
+            EXPECT_EQ(pixels, first) << "frame " << frame;
+    }
+    EXPECT_LT(std::count(first.begin(), first.end(), 0xC0382418u), static_cast<long>(first.size())) << "no text";
+}
+
 // Lines of a wrapped text as strings, "|" marking the end of a paragraph.
 std::vector<std::u16string> Wrapped(const Font& font, std::u16string_view text, int width)
 {
