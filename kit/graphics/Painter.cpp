@@ -159,10 +159,15 @@ void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
     if (area.IsEmpty())
         return;
     Cover(area);
-    // Only a few wait: beyond them the smallest (the slivers between a
-    // page's rows) is stored, rather than the panels drawn over later.
-    constexpr std::size_t kWaiting = 8;
-    while (Waiting_.size() >= kWaiting) {
+    Trim(kWaiting - 1);
+    Waiting_.push_back({area, word});
+}
+
+void Painter::Trim(std::size_t most) const
+{
+    // Beyond a few, the smallest (the slivers between a page's rows) are
+    // stored, rather than the panels drawn over later.
+    while (Waiting_.size() > most) {
         auto smallest = std::min_element(Waiting_.begin(), Waiting_.end(), [](const Waiting& a, const Waiting& b) {
             return static_cast<long long>(a.Area.Width()) * a.Area.Height() <
                    static_cast<long long>(b.Area.Width()) * b.Area.Height();
@@ -171,7 +176,6 @@ void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
         *smallest = Waiting_.back();
         Waiting_.pop_back();
     }
-    Waiting_.push_back({area, word});
 }
 
 void Painter::Cover(const Kit::Rect& area) const
@@ -198,6 +202,8 @@ void Painter::Cover(const Kit::Rect& area) const
                 Waiting_.push_back({rest, fill.Word});
         }
     }
+    // A page of many small drawings cuts many pieces.
+    Trim(kWaiting);
 }
 
 void Painter::Prepare(const Kit::Rect& area) const

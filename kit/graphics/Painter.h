@@ -209,6 +209,9 @@ private:
     void Cover(const Kit::Rect& area) const;
     // Stores what waits inside `area`, before a drawing reads or changes it.
     void Prepare(const Kit::Rect& area) const;
+    // Stores the smallest fills that wait until at most `most` do.
+    void Trim(std::size_t most) const;
+    static constexpr std::size_t kWaiting = 8;
     // Set while the parts of such a frame are drawn: what lies under them is
     // transparent black.
     bool OverCleared_ = false;
