@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace Graphics {
 
@@ -88,60 +87,37 @@ void Font::DropGlyphs() const
     for (auto& glyph : Latin_)
         glyph.reset();
     Others_.clear();
-    Images_.clear();
-    ImageIndex_.clear();
-    ImagePixels_ = 0;
+    Images_.Clear();
     Wasted_.clear();
 }
 
 const TextImage* Font::FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
                                  std::uint32_t under) const
 {
-    const auto [first, last] = ImageIndex_.equal_range(hash);
-    for (auto found = first; found != last; ++found) {
-        const auto image = found->second;
-        if (image->Rgb == rgb && image->Alpha == alpha && image->Under == under && image->Text == text) {
-            image->Used = true;
-            Images_.splice(Images_.begin(), Images_, image);
-            return &*image;
-        }
-    }
-    return nullptr;
+    TextImage* image = Images_.Find(hash, [&](const TextImage& image) {
+        return image.Rgb == rgb && image.Alpha == alpha && image.Under == under && image.Text == text;
+    });
+    if (image)
+        image->Used = true;
+    return image;
 }
 
 const TextImage* Font::FindShape(std::u16string_view text, std::size_t hash) const
 {
-    const auto [first, last] = ImageIndex_.equal_range(hash);
-    for (auto found = first; found != last; ++found)
-        if (found->second->Text == text)
-            return &*found->second;
-    return nullptr;
+    return Images_.Find(
+        hash, [&](const TextImage& image) { return image.Text == text; }, false);
 }
 
-const TextImage* Font::KeepImage(TextImage image) const
+const TextImage* Font::KeepImage(std::size_t hash, TextImage image) const
 {
-    const std::size_t pixels = image.Pixels.size();
-    while (!Images_.empty() && ImagePixels_ + pixels > kImagePixels) {
-        const auto oldest = std::prev(Images_.end());
-        for (auto [found, last] = ImageIndex_.equal_range(oldest->Hash); found != last; ++found) {
-            if (found->second == oldest) {
-                ImageIndex_.erase(found);
-                break;
-            }
-        }
-        ImagePixels_ -= oldest->Pixels.size();
-        if (!oldest->Used) {
-            // A few hundred marks: far more lines than a page shows.
-            if (Wasted_.size() >= 512)
-                Wasted_.clear();
-            Wasted_.insert(oldest->Hash);
-        }
-        Images_.pop_back();
-    }
-    ImagePixels_ += pixels;
-    Images_.push_front(std::move(image));
-    ImageIndex_.emplace(Images_.front().Hash, Images_.begin());
-    return &Images_.front();
+    return &Images_.Keep(hash, std::move(image), [this](std::size_t dropped, const TextImage& image) {
+        if (image.Used)
+            return;
+        // A few hundred marks: far more lines than a page shows.
+        if (Wasted_.size() >= 512)
+            Wasted_.clear();
+        Wasted_.insert(dropped);
+    });
 }
 
 const Glyph& Font::GetGlyph(char32_t character) const

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kit/graphics/ImageCache.h"
 #include "kit/runtime/Geometry.h"
 
 struct FT_SizeRec_;
@@ -54,7 +54,6 @@ struct Glyph {
 // the rows of the rectangle costs a fraction of drawing the glyphs one by one.
 struct TextImage {
     std::u16string Text;
-    std::size_t Hash = 0;  // of Text
     std::uint32_t Rgb = 0;
     std::uint32_t Alpha = 0;
     std::uint32_t Under = 0;
@@ -111,14 +110,15 @@ public:
     void BeginText() const;
 
     // Images of texts drawn in this font, made and read by the painter (on
-    // the GUI thread). The image of a text in a colour over a background;
-    // any image of a text, for its rectangle and advance.
+    // the GUI thread), found by the hash of their text. The image of a text
+    // in a colour over a background; any image of a text, for its rectangle
+    // and advance.
     const TextImage* FindImage(std::u16string_view text, std::size_t hash, std::uint32_t rgb, std::uint32_t alpha,
                                std::uint32_t under) const;
     const TextImage* FindShape(std::u16string_view text, std::size_t hash) const;
     // Keeps an image (of at most the budget's pixels), the least recently
     // used giving way. Images go with the glyphs they were drawn from.
-    const TextImage* KeepImage(TextImage image) const;
+    const TextImage* KeepImage(std::size_t hash, TextImage image) const;
     // Whether an image of the text gave way before it was drawn from: a
     // page of more text than the budget holds is then drawn glyph by glyph,
     // rather than made into images that never serve.
@@ -146,10 +146,7 @@ private:
     mutable int BoldStrength_ = 0;
     mutable std::array<std::unique_ptr<Glyph>, 256> Latin_;
     mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
-    // Most recently used first, and found by their text's hash.
-    mutable std::list<TextImage> Images_;
-    mutable std::unordered_multimap<std::size_t, std::list<TextImage>::iterator> ImageIndex_;
-    mutable std::size_t ImagePixels_ = 0;
+    mutable ImageCache<TextImage> Images_ {kImagePixels};
     mutable std::unordered_set<std::size_t> Wasted_;
     static const Glyph Empty_;
 };

@@ -5,6 +5,7 @@
 #include "kit/graphics/BlendSpan.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Font.h"
+#include "kit/graphics/ImageCache.h"
 #include "kit/graphics/Surface.h"
 #include "kit/graphics/Utf16.h"
 #include "kit/resources/Bitmap.h"
@@ -13,10 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <iterator>
-#include <list>
 #include <span>
-#include <unordered_map>
 
 namespace Graphics {
 
@@ -680,59 +678,20 @@ struct ImageKey {
     }
 };
 
+struct KeptImage {
+    ImageKey Key;
+    std::vector<std::uint32_t> Pixels;
+};
+
 // Such images as their pixels came out: a menu draws the same buttons, icons
 // and arrows over the same panel frame after frame, and copying their rows
 // costs a fraction of composing them again. They are kept for the GUI
-// thread's painters, most recently used first, within a budget of pixels (a
-// megabyte). Larger frames (a page's panel) are drawn part by part, and only
-// small bitmaps (icons) are kept, as a page of pictures would go through the
-// budget every frame.
-struct KeptImages {
-    static constexpr std::size_t kPixels = 256 * 1024;
-    static constexpr std::size_t kLargestFrame = 64 * 1024;
-    static constexpr std::size_t kLargestBitmap = 4 * 1024;
-    struct Image {
-        ImageKey Key;
-        std::vector<std::uint32_t> Pixels;
-    };
-    // Most recently used first, and found by their key's hash.
-    std::list<Image> Kept;
-    std::unordered_multimap<std::size_t, std::list<Image>::iterator> Index;
-    std::size_t Pixels = 0;
-
-    const Image* Find(const ImageKey& key)
-    {
-        const auto [first, last] = Index.equal_range(key.Hash());
-        for (auto found = first; found != last; ++found) {
-            if (found->second->Key == key) {
-                Kept.splice(Kept.begin(), Kept, found->second);
-                return &Kept.front();
-            }
-        }
-        return nullptr;
-    }
-
-    const Image* Keep(const ImageKey& key, std::vector<std::uint32_t> pixels)
-    {
-        while (!Kept.empty() && Pixels + pixels.size() > kPixels) {
-            const auto oldest = std::prev(Kept.end());
-            for (auto [found, last] = Index.equal_range(oldest->Key.Hash()); found != last; ++found) {
-                if (found->second == oldest) {
-                    Index.erase(found);
-                    break;
-                }
-            }
-            Pixels -= oldest->Pixels.size();
-            Kept.pop_back();
-        }
-        Pixels += pixels.size();
-        Kept.push_front({key, std::move(pixels)});
-        Index.emplace(key.Hash(), Kept.begin());
-        return &Kept.front();
-    }
-};
-
-thread_local KeptImages keptImages;
+// thread's painters within a budget of a megabyte. Larger frames (a page's
+// panel) are drawn part by part, and only small bitmaps (icons) are kept, as
+// a page of pictures would go through the budget every frame.
+constexpr std::size_t kLargestFrame = 64 * 1024;
+constexpr std::size_t kLargestBitmap = 4 * 1024;
+thread_local ImageCache<KeptImage> keptImages {256 * 1024};
 
 }  // namespace
 
@@ -740,26 +699,17 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
                             std::uint8_t opacity, unsigned parts)
 {
     const std::size_t size = static_cast<std::size_t>(dest.Width()) * static_cast<std::size_t>(dest.Height());
-    if (Composing_ || size > (parts ? KeptImages::kLargestFrame : KeptImages::kLargestBitmap))
+    if (Composing_ || size > (parts ? kLargestFrame : kLargestBitmap))
         return false;
     const Kit::Rect placed = dest.Offset(State_.Origin);
     const Kit::Rect target = State_.Clip.Intersect(placed);
     if (target.IsEmpty())
         return true;
-    // Over a fill still waiting, its word is what the image is drawn over,
-    // and the image covers that part of it; over stored pixels they must
-    // all hold one word.
     ImageKey key {bitmap.Serial(), bitmap.Version(), frame, source, dest.Size(), opacity, parts, 0};
-    if (WaitingUnder(target, key.Under)) {
-        Cover(target);
-    } else {
-        Prepare(target);
-        std::uint32_t* first = Target_.Row(target.Top) + target.Left;
-        key.Under = *first;
-        if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), key.Under))
-            return false;
-    }
-    const KeptImages::Image* image = keptImages.Find(key);
+    if (!OneWordUnder(target, key.Under))
+        return false;
+    const std::size_t hash = key.Hash();
+    const KeptImage* image = keptImages.Find(hash, [&key](const KeptImage& kept) { return kept.Key == key; });
     if (!image) {
         std::vector<std::uint32_t> pixels(size, key.Under);
         {
@@ -770,14 +720,32 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
             else
                 composer.DrawBitmapPart({0, 0}, bitmap, frame, source, opacity);
         }
-        image = keptImages.Keep(key, std::move(pixels));
+        image = &keptImages.Keep(hash, {key, std::move(pixels)});
     }
-    const std::vector<std::uint32_t>& pixels = image->Pixels;
+    CopyImage(image->Pixels.data(), placed, target);
+    return true;
+}
+
+bool Painter::OneWordUnder(const Kit::Rect& target, std::uint32_t& word)
+{
+    // Over a fill still waiting its word is what lies under `target`, and the
+    // caller covers that part of it; stored pixels must all hold one word.
+    if (WaitingUnder(target, word)) {
+        Cover(target);
+        return true;
+    }
+    Prepare(target);
+    const std::uint32_t* first = Target_.Row(target.Top) + target.Left;
+    word = *first;
+    return Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
+}
+
+void Painter::CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target)
+{
     for (int y = target.Top; y < target.Bottom; ++y)
-        std::copy_n(pixels.data() + static_cast<std::size_t>(y - placed.Top) * dest.Width() +
+        std::copy_n(pixels + static_cast<std::size_t>(y - placed.Top) * static_cast<std::size_t>(placed.Width()) +
                         (target.Left - placed.Left),
                     target.Width(), Target_.Row(y) + target.Left);
-    return true;
 }
 
 const std::uint32_t* Painter::ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb,
@@ -830,11 +798,10 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
         }
     }
     const Kit::Rect target = State_.Clip.Intersect(shape.Area.Offset(pen));
-    if (alpha != 0 && !target.IsEmpty()) {
+    if (alpha != 0 && !target.IsEmpty() && !DrawTextImage(font, text, hash, shape, pen, target, rgb, alpha)) {
         // What waits under the glyphs is stored before they are drawn over it.
         Prepare(target);
-        if (!DrawTextImage(font, text, hash, shape, pen, target, rgb, alpha))
-            DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);
+        DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);
     }
     return pen.X + shape.Advance - State_.Origin.X;
 }
@@ -849,29 +816,18 @@ bool Painter::DrawTextImage(const Font& font, std::u16string_view text, std::siz
         return false;
     // The glyphs are drawn over one background only where every pixel of
     // their rectangle (inside the clip) holds it.
-    std::uint32_t* first = Target_.Row(target.Top) + target.Left;
-    const std::uint32_t under = *first;
-    if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), under))
+    std::uint32_t under = 0;
+    if (!OneWordUnder(target, under))
         return false;
     const TextImage* image = font.FindImage(text, hash, rgb, alpha, under);
     if (!image) {
-        TextImage made {std::u16string(text),
-                        hash,
-                        rgb,
-                        alpha,
-                        under,
-                        area,
-                        shape.Advance,
-                        std::vector<std::uint32_t>(size, under)};
+        TextImage made {
+            std::u16string(text), rgb, alpha, under, area, shape.Advance, std::vector<std::uint32_t>(size, under)};
         const Resources::PixelBuffer pixels {made.Pixels.data(), area.Width(), area.Height(), area.Width()};
         DrawGlyphs(pixels, pixels.Bounds(), font, text, {-area.Left, -area.Top}, rgb, alpha);
-        image = font.KeepImage(std::move(made));
+        image = font.KeepImage(hash, std::move(made));
     }
-    const Kit::Rect placed = area.Offset(pen);
-    for (int y = target.Top; y < target.Bottom; ++y)
-        std::copy_n(image->Pixels.data() + static_cast<std::size_t>(y - placed.Top) * area.Width() +
-                        (target.Left - placed.Left),
-                    target.Width(), Target_.Row(y) + target.Left);
+    CopyImage(image->Pixels.data(), area.Offset(pen), target);
     return true;
 }
 

@@ -188,6 +188,13 @@ private:
     // `source` of a bitmap's frame drawn at its size.
     bool DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
                        std::uint8_t opacity, unsigned parts);
+    // Whether every pixel of `target` holds one word, and which. When it
+    // does, the caller draws the whole of `target` (what waited there is
+    // dropped); when not, what waited there has been stored.
+    bool OneWordUnder(const Kit::Rect& target, std::uint32_t& word);
+    // Copies the part `target` of an image placed at `placed` (its rows
+    // placed.Width() words apart) into the target pixels.
+    void CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target);
     Resources::PixelBuffer Target_;
     State State_;
     std::vector<State> Saved_;
