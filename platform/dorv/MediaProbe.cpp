@@ -40,11 +40,11 @@ namespace {
 
 constexpr const char* ProbeName = "tvui-media-probe";
 // What one file may take: wall time for its answer, and the probe's address
-// space (beyond the libraries it maps). A start may take longer on a loaded
-// machine; it reads no file.
+// space (the probe itself maps about 7 MB; the rest is the readers' heap). A
+// start may take longer on a loaded machine; it reads no file.
 constexpr int AnswerMs = 2000;
 constexpr int StartMs = 20000;
-constexpr rlim_t AddressSpace = rlim_t {192} << 20;
+constexpr rlim_t AddressSpace = rlim_t {96} << 20;
 constexpr rlim_t Stack = rlim_t {8} << 20;
 // The probe's CPU time is counted over its life: it is replaced before the
 // answers it gave can add up to its limit.
