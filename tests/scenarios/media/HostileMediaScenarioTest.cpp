@@ -93,6 +93,7 @@ TEST(HostileMediaScenario, FilesThatBeatTheTagReaderAreListedAndRefusedWhileTheS
         return keys + "key EXIT\nwait 1000\n";
     };
     // The names the music list (1) and the movie list (3) show, in order.
+    // Pictures of the table (type 2) are for the photo grid, browsed apart.
     std::vector<std::string> music, movies;
     for (const HostileFile& file : files)
         if (file.Type == 1 || file.Type == 3)
