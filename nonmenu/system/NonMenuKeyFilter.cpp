@@ -80,8 +80,6 @@ Rule RuleOf(int32_t code)
 
 constexpr int32_t WindowGroupMenus = 0x1000000;
 constexpr int32_t WindowGroupQuickMenu = 0x5000000;
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 
 // The state a rule reads, taken when the key arrives.
 class Terms {
@@ -97,15 +95,7 @@ public:
         return IsOpen(WinIDs::WIN_ID_ExternalInputDialog) || IsOpen(WinIDs::WIN_ID_PictureSizeDialog) ||
                IsOpen(WinIDs::WIN_ID_VolumeBar) || IsOpen(WinIDs::WIN_ID_InfoBanner);
     }
-    bool RecorderBusy()
-    {
-        for (int32_t tuner : {0, 1}) {
-            const int32_t state = Settings.GetLiveTVState(tuner);
-            if (state == LiveTimeshift || state == LiveRecording)
-                return true;
-        }
-        return false;
-    }
+    bool RecorderBusy() { return Settings.IsTunerBusy(0) || Settings.IsTunerBusy(1); }
     bool NetApp() { return Settings.GetActiveNetAppStatus() != nullptr; }
     // A network application other than the store demonstration is in front.
     bool OtherNetApp() { return NetApp() && !Settings.IsDemoFlash(); }

@@ -135,9 +135,6 @@ int32_t TrickPlayAction(int32_t code)
     }
 }
 
-constexpr int32_t LiveTV = 1;
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 constexpr int32_t MediaDeviceAll = 4;
 constexpr int32_t RecordManualTimer = 1;
 constexpr int32_t RecordNow = 1;
@@ -172,7 +169,7 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
     RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
     WidgetManager::WidgetManager& widgets = *MainApp::WidgetManager.Get();
     const int32_t tuner = settings.GetCurrentTunerId();
-    const int32_t live = settings.GetLiveTVState(tuner);
+    const RuziRiv::LiveTVState live = settings.GetLiveTVState(tuner);
     const int32_t sourceType = settings.GetSourceType(settings.GetCurrentSource(0));
 
     // Opens a form and, when it is of the class asked for, hands it the key.
@@ -188,7 +185,7 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
         return false;
     case Action::Digit:
     case Action::ChannelStep:
-        if (live == LiveRecording) {
+        if (live == RuziRiv::LiveTVState::Recording) {
             ShowMessage(DirectMsgTypeRecordForbidInputChange);
             break;
         }
@@ -202,14 +199,14 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
         break;
     case Action::Timeshift:
         ClearAll();
-        if (live == LiveTV) {
+        if (live == RuziRiv::LiveTVState::Live) {
             if (settings.IsUSBDiskMounted())
                 ShowConfirmDialog(ConfirmTypeStartTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
             else
                 ShowMessage(DirectMsgTypeRecordUSBNotConnect);
-        } else if (live == LiveTimeshift) {
+        } else if (live == RuziRiv::LiveTVState::Timeshift) {
             ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
-        } else if (live == LiveRecording) {
+        } else if (live == RuziRiv::LiveTVState::Recording) {
             ShowMessage(DirectMsgTypeNotAvailable);
         }
         break;
@@ -221,7 +218,7 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
         }
         break;
     case Action::TrickPlay:
-        if (live == LiveTimeshift) {
+        if (live == RuziRiv::LiveTVState::Timeshift) {
             settings.TimeshiftKeyProc(TrickPlayAction(code));
             if (!widgets.FindForm(WinIDs::WIN_ID_TimeshiftStatusDialog))
                 ChangeState(NewState(FormClass(Form::TimeshiftStatusDialog)));
@@ -266,22 +263,22 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
         break;
     case Action::Record:
         ClearAll();
-        if ((tuner == 0 || tuner == 1) && live == LiveTV)
+        if ((tuner == 0 || tuner == 1) && live == RuziRiv::LiveTVState::Live)
             ChangeState(NewState(FormClass(Form::RecordOptionsDialog), RecordNow));
         else
             ShowMessage(DirectMsgTypeNotAvailable);
         break;
     case Action::Stop:
         ClearAll();
-        if (live == LiveTimeshift)
+        if (live == RuziRiv::LiveTVState::Timeshift)
             ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
-        else if (live == LiveRecording)
+        else if (live == RuziRiv::LiveTVState::Recording)
             ShowConfirmDialog(ConfirmTypeStopRecord, Constants::MSG_FROM_NONMENUSYSTEM);
-        else if (live == LiveTV)
+        else if (live == RuziRiv::LiveTVState::Live)
             ShowMessage(DirectMsgTypeNotAvailable);
         break;
     case Action::Return: {
-        if (live == LiveRecording) {
+        if (live == RuziRiv::LiveTVState::Recording) {
             ShowMessage(DirectMsgTypeRecordForbidInputChange);
             break;
         }
