@@ -177,6 +177,7 @@ void Tv::LoadWorld()
     });
     Shows_ = std::move(lineUp.Shows);
     ShowIndex_ = {};
+    Order_ = {};
     AccessPoints_ = lineUp.AccessPoints;
     MediaServers_ = lineUp.MediaServers;
     // Start on the first channel of the antenna map.
