@@ -1,6 +1,7 @@
 #include "platform/velk/VelkRecording.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
@@ -157,8 +158,11 @@ int32_t VELK_CheckUSB_Space(const char* mountPoint, uint32_t* totalKiB, uint32_t
             // A 16 GB stick at most, whatever disk the folder lives on.
             const uint64_t total =
                 std::min<uint64_t>(static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024);
-            const uint64_t free =
-                std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total);
+            // A disk that takes no more writes has no room left.
+            const uint64_t free = Kit::WriteFault() != 0 ? 0
+                                                          : std::min<uint64_t>(
+                                                                static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10,
+                                                                total);
             *totalKiB = static_cast<uint32_t>(total);
             *freeKiB = static_cast<uint32_t>(free);
         }
