@@ -120,6 +120,14 @@ void Wrapper::DispatchToEveryone(int32_t messageId)
 
 // ---- Changes that could not be written ----------------------------------------------
 
+namespace {
+
+// MSG_OPTION_CHANGE's Param when settings the set could not write were taken
+// back: the open menu pages show the stored values again.
+constexpr int32_t OptionChangeTakenBack = 1;
+
+}  // namespace
+
 void Wrapper::ChangeNotKept(Kit::XObject*)
 {
     // The failure is found inside the setter that a row or a bar called;
@@ -134,7 +142,9 @@ void Wrapper::TellChangeNotKept(Kit::XObject*)
 {
     ChangeNotKeptPending_ = false;
     Kit::NoCollection holding;
-    DispatchToEveryone(Constants::MSG_OPTION_CHANGE);
+    MainApp::MessageAgent.Get()->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE, nullptr, OptionChangeTakenBack),
+        nullptr);
     const Kit::String text(Strings::SID_CHANGE_NOT_KEPT.Get(Kit::GetLanguage()));
     SendToNonMenuSystem(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, Kit::New<Structures::RefString>(text), 0), true);

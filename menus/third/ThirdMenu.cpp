@@ -125,8 +125,6 @@ void ThirdMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
             OnSetFocus(nullptr);
         OnSetCurrentItemIndex(index);
     }
-    MainApp::MessageAgent.Get()->UnRegister(this);
-    MainApp::MessageAgent.Get()->Register(this);
     LoadSettings();
     if (auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr)) {
         if (box->Origin == Constants::MSG_FROM_QUICKMENU)
@@ -134,19 +132,6 @@ void ThirdMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         if (auto* key = Kit::Cast<Core::KeyEvent>(box->Object.Get()))
             HandleEvent(key);
     }
-}
-
-void ThirdMenu::Close()
-{
-    MainApp::MessageAgent.Get()->UnRegister(this);
-    MenuClass::Close();
-}
-
-void ThirdMenu::HandleMessage(Structures::Message* message)
-{
-    if (message && message->Id == Constants::MSG_OPTION_CHANGE && IsOpen())
-        LoadSettings();
-    MenuClass::HandleMessage(message);
 }
 
 void ThirdMenu::LoadSettings()

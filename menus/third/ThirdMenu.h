@@ -58,11 +58,6 @@ public:
     // Reads every bound value, number and base-colour row from the option
     // database.
     virtual void LoadSettings();
-    // MSG_OPTION_CHANGE: a setting changed elsewhere, or one the set could not
-    // keep was taken back; the open page's rows show the stored values again.
-    // A page hears the message agent from Initialize to Close.
-    void HandleMessage(Structures::Message* message) override;
-    void Close() override;
     // The caption constant in the new menu language.
     void ReInit() override;
 

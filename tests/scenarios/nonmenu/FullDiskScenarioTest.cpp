@@ -67,7 +67,9 @@ std::string StoredSetting(const PlayedRun& run, const std::string& key)
 std::string PowerDownScript(bool full)
 {
     return std::string(StartUpSettled) + "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\n" +
-           (full ? "disk full\n" : "") + "key RIGHT\nwait 1000\nforms\ntexts\nvalues\ndisk free\nquit\n";
+           (full ? "disk full\n" : "") +
+           "key RIGHT\nwait 1000\nforms\ntexts\nkey EXIT\nkey EXIT\nwait 7000\n"
+           "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\ndisk free\nquit\n";
 }
 
 TEST(FullDiskScenario, ASettingTheDiskCannotTakeIsToldAndTheRowShowsTheStoredValue)
@@ -84,8 +86,8 @@ TEST(FullDiskScenario, ASettingTheDiskCannotTakeIsToldAndTheRowShowsTheStoredVal
     ASSERT_EQ(keptValues.size(), 2u) << kept.Output;
     ASSERT_EQ(fullValues.size(), 2u) << full.Output;
     ASSERT_FALSE(fullValues[0].empty()) << full.Output;
-    // With room the change is shown and stored; without, the row goes back
-    // to what the file holds, which is what it held before.
+    // With room the change is shown and stored; without, the page shows
+    // again what the file holds, which is what it held before.
     EXPECT_NE(keptValues[1][0], keptValues[0][0]) << kept.Output;
     EXPECT_EQ(fullValues[1][0], fullValues[0][0]) << full.Output;
     EXPECT_NE(StoredSetting(kept, Key), StoredSetting(full, Key));
