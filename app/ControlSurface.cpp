@@ -12,6 +12,7 @@
 #include "kit/runtime/Object.h"
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "kit/system/TimeLine.h"
 #include "kit/views/ShownTexts.h"
 #include "kit/views/TextFit.h"
@@ -367,6 +368,13 @@ void ControlSurface::Start(std::function<void()> quit)
         });
         Hooks_.Settle();
         return *outcome == 1;
+    };
+    Hooks_.Commands["disk"] = [](const std::vector<std::string>& args) {
+        // A full disk: every file the set writes fails as ENOSPC fails it.
+        if (args.size() != 1 || (args[0] != "full" && args[0] != "free"))
+            return false;
+        Kit::SetWriteFault(args[0] == "full" ? ENOSPC : 0);
+        return true;
     };
     Hooks_.Commands["picture"] = [](const std::vector<std::string>& args) {
         if (!args.empty())

@@ -21,6 +21,7 @@ PersistentData::PersistentData()
 {
     store_.SetTraceOutput(&Kit::TraceLine);
     store_.SetOnLoadDefaultData([this](Store&) { Kit::Signal(OnLoadDefaultData, this); });
+    store_.SetOnSaveFailed([this](Store&) { Kit::Signal(OnSaveFailed, this); });
 }
 
 void PersistentData::Initialize(const Kit::String& fileName)

@@ -27,6 +27,10 @@ public:
     // backup could be loaded: the receiver puts the default keys, which are
     // then written in one go.
     Kit::Slot OnLoadDefaultData {this};
+    // Signalled, with this object as sender, when a change could not be
+    // written to the file: the change has been taken back, and the values
+    // read now are the file's.
+    Kit::Slot OnSaveFailed {this};
 
     // Try "<file>.bakup" when the file cannot be loaded (default false).
     bool OnGetRecoverFile() { return store_.RecoverFile(); }
@@ -49,7 +53,8 @@ public:
     bool IsStringExist(const Kit::String& key);
     Kit::String GetStringItem(const Kit::String& key, int32_t n);
 
-    // Each returns the store's code (0 on success).
+    // Each returns the store's code (0 on success; 2 when the file could not
+    // be written, the change then being taken back).
     int32_t PutString(const Kit::String& key, const Kit::String& value);
     int32_t PutInteger(const Kit::String& key, int32_t value);
     int32_t PutBool(const Kit::String& key, bool value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <sodium.h>
 
 namespace PersistentData {
@@ -139,17 +140,52 @@ std::string Store::GetStringItem(std::string_view key, int32_t n) const
     return ParseStringItem(GetString(key), n);
 }
 
-int32_t Store::AfterChange(int32_t changeResult)
+Store::Entries Store::AllEntries() const
+{
+    Entries entries;
+    if (!context_ || !context_->store || !context_->store->chain)
+        return entries;
+    DoubleChain* chain = context_->store->chain;
+    const char* key = nullptr;
+    const char* value = nullptr;
+    DC_Dump(chain, nullptr, nullptr);
+    while (DC_Dump(chain, &key, &value) == DC_OK)
+        entries.emplace_back(key, value);
+    return entries;
+}
+
+void Store::PutBack(const Entries& entries)
+{
+    UDSM_Reset(context_);
+    for (const auto& [key, value] : entries)
+        UDSM_Put(context_, key, value);
+}
+
+template <class Change>
+int32_t Store::Changed(Change&& change)
 {
     if (!autoSyncData_)
-        return changeResult;
+        return change();
+    const Entries before = AllEntries();
+    const int32_t changed = change();
     const int32_t synced = SyncData();
-    return changeResult != UDSM_OK ? changeResult : synced;
+    if (synced == UDSM_OPEN_ERROR && !fileName_.empty()) {
+        // The file still holds what it held before: so does the store, and
+        // the screens that read it show what the set will start with. A
+        // change that changed nothing lost nothing.
+        if (AllEntries() != before) {
+            PutBack(before);
+            Trace("PersistentData: the change was not written to " + fileName_ + " and is taken back");
+            if (onSaveFailed_)
+                onSaveFailed_(*this);
+        }
+    }
+    return changed != UDSM_OK ? changed : synced;
 }
 
 int32_t Store::PutString(std::string_view key, std::string_view value)
 {
-    return AfterChange(putTempString(key, value));
+    return Changed([&] { return putTempString(key, value); });
 }
 
 int32_t Store::PutInteger(std::string_view key, int32_t value)
@@ -164,12 +200,12 @@ int32_t Store::PutBool(std::string_view key, bool value)
 
 int32_t Store::RemoveString(std::string_view key)
 {
-    return AfterChange(UDSM_Remove(context_, key));
+    return Changed([&] { return UDSM_Remove(context_, key); });
 }
 
 int32_t Store::RemoveStrings(std::string_view prefix)
 {
-    return AfterChange(UDSM_AdvanceRemove(context_, prefix));
+    return Changed([&] { return UDSM_AdvanceRemove(context_, prefix); });
 }
 
 int32_t Store::SyncData()
@@ -252,8 +288,13 @@ bool Store::VerifySecret(std::string_view key, std::string_view candidate)
     const std::string stored = GetString(key);
     if (!MatchesSecret(stored, candidate))
         return false;
-    if (!stored.empty() && (!IsSecretHash(stored) || NeedsRehash(stored)))
+    if (!stored.empty() && (!IsSecretHash(stored) || NeedsRehash(stored))) {
+        // Hashing again is the store's own care, not the viewer's change: a
+        // disk that cannot take it keeps the old form, which still matches.
+        const SaveFailedHook hook = std::exchange(onSaveFailed_, nullptr);
         PutString(key, candidate);
+        onSaveFailed_ = hook;
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace PersistentData {
 
@@ -68,6 +70,7 @@ std::basic_string_view<Char> TextItem(std::basic_string_view<Char> text, int32_t
 class Store {
 public:
     using DefaultDataHook = std::function<void(Store& store)>;
+    using SaveFailedHook = std::function<void(Store& store)>;
 
     Store();
     ~Store();
@@ -85,6 +88,12 @@ public:
     const DefaultDataHook& OnLoadDefaultData() const { return onLoadDefaultData_; }
     void SetOnLoadDefaultData(DefaultDataHook hook) { onLoadDefaultData_ = std::move(hook); }
 
+    // Called when a change could not be written to the file (a full disk, a
+    // folder that cannot be written): the store has already put back what it
+    // held before the change, which is what the file holds.
+    const SaveFailedHook& OnSaveFailed() const { return onSaveFailed_; }
+    void SetOnSaveFailed(SaveFailedHook hook) { onSaveFailed_ = std::move(hook); }
+
     const std::string& FileName() const { return fileName_; }
     std::string BackupName() const { return fileName_ + ".bakup"; }
 
@@ -99,7 +108,9 @@ public:
     std::string GetStringItem(std::string_view key, int32_t n) const;
 
     // Each returns the store's code: the put's or remove's own failure when
-    // there is one, else the code of the rewrite that follows it.
+    // there is one, else the code of the rewrite that follows it. A change
+    // whose rewrite cannot be written (2) is taken back, so that the values
+    // read afterwards are the file's, and OnSaveFailed is called.
     int32_t PutString(std::string_view key, std::string_view value);
     int32_t PutInteger(std::string_view key, int32_t value);
     int32_t PutBool(std::string_view key, bool value);
@@ -133,7 +144,15 @@ public:
     void SetTraceOutput(TraceOutput output) { traceOutput_ = output; }
 
 private:
-    int32_t AfterChange(int32_t changeResult);
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    // Runs a change of the entries, then rewrites the file when AutoSyncData
+    // is set; a rewrite that cannot be written takes the change back.
+    template <class Change>
+    int32_t Changed(Change&& change);
+    // Every entry in the order of the file.
+    Entries AllEntries() const;
+    void PutBack(const Entries& entries);
     void Trace(std::string_view line) const;
 
     bool recoverFile_ = false;
@@ -144,6 +163,7 @@ private:
     StorageContext* context_ = nullptr;
     std::string fileName_;
     DefaultDataHook onLoadDefaultData_;
+    SaveFailedHook onSaveFailed_;
     TraceOutput traceOutput_ = nullptr;
 };
 

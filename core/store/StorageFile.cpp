@@ -1,5 +1,7 @@
 #include "core/store/StorageFile.h"
 
+#include "kit/system/SafeFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,10 @@ StorageFileCalls& Calls()
 
 ssize_t CallWrite(int fd, const void* data, size_t size)
 {
+    if (const int fault = Kit::WriteFault()) {
+        errno = fault;
+        return -1;
+    }
     return Calls().Write ? Calls().Write(fd, data, size) : ::write(fd, data, size);
 }
 

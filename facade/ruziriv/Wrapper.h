@@ -599,6 +599,13 @@ public:
     static constexpr int32_t APPTIMER_ID_TIMER_WAKEUP = 4;
     void StopOnTimerShutdownTimer();
 
+    // A change the set could not write (a full disk): once per turn of the
+    // GUI loop, however many settings failed in it, the viewer is told by a
+    // notice of the non-menu system, and the menu pages read their values
+    // again (MSG_OPTION_CHANGE), which are the stored ones. The settings
+    // file's OnSaveFailed is bound to it.
+    void ChangeNotKept(Kit::XObject* sender = nullptr) override;
+
     // ---- Members ------------------------------------------------------------
 
     Kit::Ref<DynamicRatingData> DynamicRating {this, Kit::New<DynamicRatingData>()};
@@ -640,6 +647,9 @@ private:
     void WriteProductProperty(int32_t& field, int32_t id, int32_t value);
     // Delivers a message with that id to every registered receiver.
     void DispatchToEveryone(int32_t messageId);
+    // The notice and the reload that ChangeNotKept asked for.
+    void TellChangeNotKept(Kit::XObject* sender);
+    bool ChangeNotKeptPending_ = false;
     // Writes "GMT_OFFSET" when the zone's offset differs from the table's.
     void WriteGMTOffset(int32_t zone, bool dst);
     // The picture properties' shared accessors (WrapperPictureProperties.cpp).

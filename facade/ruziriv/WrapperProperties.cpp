@@ -7,6 +7,11 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
+#include "core/structures/MessageIds.h"
+#include "core/structures/RefInt.h"
+#include "kit/runtime/Runtime.h"
+#include "kit/runtime/Slot.h"
+#include "resources/strings/Strings.h"
 #include "facade/ruziriv/FactoryServices.h"
 #include "facade/ruziriv/MediaIntervalView.h"
 #include "facade/ruziriv/WidgetManager.h"
@@ -71,11 +76,13 @@ int32_t Wrapper::ReadKey(int32_t& field, const char* key)
     return field;
 }
 
+// A value the file could not take is taken back by the store: the field
+// keeps what the store holds.
 void Wrapper::WriteKey(int32_t& field, const char* key, int32_t value)
 {
     field = value;
-    if (PersistentData)
-        PersistentData->PutInteger(key, value);
+    if (PersistentData && PersistentData->PutInteger(key, value) == UDSM_OPEN_ERROR)
+        field = PersistentData->GetInteger(key);
 }
 
 bool Wrapper::ReadKey(bool& field, const char* key)
@@ -88,8 +95,8 @@ bool Wrapper::ReadKey(bool& field, const char* key)
 void Wrapper::WriteKey(bool& field, const char* key, bool value)
 {
     field = value;
-    if (PersistentData)
-        PersistentData->PutBool(key, value);
+    if (PersistentData && PersistentData->PutBool(key, value) == UDSM_OPEN_ERROR)
+        field = PersistentData->GetBool(key);
 }
 
 int32_t Wrapper::ReadProductProperty(int32_t& field, int32_t id)
@@ -109,6 +116,38 @@ void Wrapper::WriteProductProperty(int32_t& field, int32_t id, int32_t value)
 void Wrapper::DispatchToEveryone(int32_t messageId)
 {
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(messageId), nullptr);
+}
+
+// ---- Changes that could not be written ----------------------------------------------
+
+namespace {
+
+// MSG_OPTION_CHANGE's Param when settings the set could not write were taken
+// back: the open menu pages show the stored values again.
+constexpr int32_t OptionChangeTakenBack = 1;
+
+}  // namespace
+
+void Wrapper::ChangeNotKept(Kit::XObject*)
+{
+    // The failure is found inside the setter that a row or a bar called;
+    // the screens are told once that work is done.
+    if (ChangeNotKeptPending_)
+        return;
+    ChangeNotKeptPending_ = true;
+    Kit::IdleSignal(Kit::SlotOf(this, &Wrapper::TellChangeNotKept), this);
+}
+
+void Wrapper::TellChangeNotKept(Kit::XObject*)
+{
+    ChangeNotKeptPending_ = false;
+    Kit::NoCollection holding;
+    MainApp::MessageAgent.Get()->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE, nullptr, OptionChangeTakenBack),
+        nullptr);
+    const Kit::String text(Strings::SID_CHANGE_NOT_KEPT.Get(Kit::GetLanguage()));
+    SendToNonMenuSystem(
+        Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, Kit::New<Structures::RefString>(text), 0), true);
 }
 
 // ---- Channel-browser lists -------------------------------------------------------------
@@ -347,9 +386,13 @@ int32_t Wrapper::GetMenuLanguage()
 
 void Wrapper::SetMenuLanguage(int32_t value)
 {
+    // A language the settings file cannot keep is not taken: the screens
+    // stay in the one the set starts with.
+    if (PersistentData && PersistentData->GetInteger("Language") != value &&
+        PersistentData->PutInteger("Language", value) == UDSM_OPEN_ERROR)
+        value = PersistentData->GetInteger("Language");
+    MenuLanguage = value;
     SetLanguage(value);
-    if (PersistentData && PersistentData->GetInteger("Language") != value)
-        PersistentData->PutInteger("Language", value);
     SetPreferRatingLanguage(value);
     SetHdmiCecLanguage(value);
     const LanguageCodes codes = CodesOfLanguage(value);

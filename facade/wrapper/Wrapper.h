@@ -184,8 +184,13 @@ public:
     void SetDisplayWindow(int32_t x, int32_t y, int32_t width, int32_t height);
     void SetVideoWindow(int32_t a, int32_t b, int32_t c, int32_t d);
 
+    // A change the middleware could not write to its memory (a full disk):
+    // it kept the value it had. The settings object tells the viewer.
+    virtual void ChangeNotKept(Kit::XObject* sender = nullptr) { (void)sender; }
+
     // ---- Sound ------------------------------------------------------------
 
+    // A volume the middleware cannot keep is taken back there (ChangeNotKept).
     virtual void OnSetVolume(int32_t value);
     int32_t OnGetVolume() { return GetVolume(); }
     void SetVolume(int32_t value);

@@ -39,7 +39,8 @@ void Wrapper::SetVolume(int32_t value)
     if (GetOSDLock())
         return;
     Kit::Trace("Set Volume", value);
-    VELK_SetVolume(value);
+    if (VELK_SetVolume(value) != VELK_OK)
+        ChangeNotKept();
 }
 
 int32_t Wrapper::GetVolume()

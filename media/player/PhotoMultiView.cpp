@@ -218,6 +218,10 @@ Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
         OnSetShowWaiting(0);
         if (WallpaperIndex_ < 0 || !picture->Item || picture->Item->UID != WallpaperIndex_)
             return this;
+        // The copy could not be written (a full disk): the wallpaper stays
+        // the one before, and the viewer is told.
+        if (picture->Item->PictureState == 2)
+            MainApp::Wrapper.Get()->ChangeNotKept();
         NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
         Media::MediaWrapper& media = TheBridge();
         media.RequestStop();

@@ -25,6 +25,8 @@ void Step(Views::Text& line, int32_t keyCode, Steps steps)
         volume += up ? 1 : -1;
         settings.OnSetVolume(volume);
     }
+    // The volume the set keeps: a change it could not write is taken back.
+    volume = settings.OnGetVolume();
     line.OnSetString(OptionDatabase::TextOf(Strings::SID_VOLUME) + ": " + Kit::String::FromInt(volume));
     line.OnSetVisible(true);
 }

@@ -113,6 +113,8 @@ void DirectMessageBar::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetMessageType(box->Value);
     else if (auto* number = Kit::Cast<Structures::RefInt>(data))
         OnSetMessageType(number->Value);
+    else if (auto* text = Kit::Cast<Structures::RefString>(data))
+        OnSetMessageInfo(text->Value);
 }
 
 void DirectMessageBar::OnSetMessageType(int32_t type)

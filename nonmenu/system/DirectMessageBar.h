@@ -34,7 +34,7 @@ public:
     // The widget's key handling, changed per type by the key rules.
     Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     // The widget's Initialize, then the type from a RuziRiv::UserRefInt (or
-    // Structures::RefInt) payload.
+    // Structures::RefInt) payload, or the text of a Structures::RefString.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The text takes the whole bar, right of a visible icon.
     void Refresh() override;

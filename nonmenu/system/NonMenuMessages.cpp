@@ -103,7 +103,11 @@ void NonMenuSystem::HandleMessage(Structures::Message* message)
         ShowWaitingCircle(message->Param, WaitingImageCircle);
         break;
     case Constants::MSG_SHOW_MESSAGE:
-        ShowMessage(message->Param);
+        // A text of the program's own comes as the message's data.
+        if (auto* text = Kit::Cast<Structures::RefString>(message->Data.Get()))
+            ShowNotice(text->Value);
+        else
+            ShowMessage(message->Param);
         break;
     case Constants::MSG_CLEAR_MESSAGE:
         if (Contains(ClearableBars, MessageBarType()))

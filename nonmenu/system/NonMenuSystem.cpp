@@ -101,6 +101,12 @@ Primitives::KeyRoutingForm* NonMenuSystem::ShowMessage(int32_t type)
     return ChangeState(Kit::New<SubSystem::State>(&DirectMessageBar::ClassOf(), Kit::New<RuziRiv::UserRefInt>(type)));
 }
 
+Primitives::KeyRoutingForm* NonMenuSystem::ShowNotice(const Kit::String& text)
+{
+    Kit::NoCollection holding;
+    return ChangeState(Kit::New<SubSystem::State>(&DirectMessageBar::ClassOf(), Kit::New<Structures::RefString>(text)));
+}
+
 void NonMenuSystem::ClearMessage()
 {
     if (auto* bar = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_DirectMessageBar))

@@ -65,6 +65,9 @@ public:
     // ---- Services ------------------------------------------------------
     // Opens the message bar of a DirectMsgType*.
     Primitives::KeyRoutingForm* ShowMessage(int32_t type);
+    // Opens the message bar with a text of the program's own (a notice that
+    // has no type), for the bar's usual six seconds.
+    Primitives::KeyRoutingForm* ShowNotice(const Kit::String& text);
     // Closes the message bar when it is open.
     void ClearMessage();
     // Opens the confirmation of a ConfirmType*, with the opener's origin tag.

@@ -13,6 +13,7 @@
 
 #include "kit/graphics/CanvasC.h"
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 
 #include <fcntl.h>
 #include <jpeglib.h>
@@ -251,6 +252,10 @@ bool StorePicture(const std::string& target, const Picture& picture)
     const std::string temporary = target + ".new";
     FILE* file = std::fopen(temporary.c_str(), "wb");
     bool ok = file && WriteJpegTo(file, picture);
+    if (const int fault = Kit::WriteFault(); ok && fault) {
+        errno = fault;
+        ok = false;
+    }
     ok = file && std::fflush(file) == 0 && fsync(fileno(file)) == 0 && ok;
     const int error = errno;
     if (file && std::fclose(file) != 0)
@@ -390,10 +395,18 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
             if (mode == 1) {
                 PictureInfo info;
                 Picture picture;
-                if (!DecodeFitted(path, width, height, false, info, picture) ||
-                    !StorePicture(Kit::ResolvePath(UserWallpaper), picture))
+                const bool stored = DecodeFitted(path, width, height, false, info, picture) &&
+                                    StorePicture(Kit::ResolvePath(UserWallpaper), picture);
+                if (!stored)
                     std::fprintf(stderr, "dorv: no wallpaper from %s\n", path.c_str());
-                WithGui([&] { AnswerPicture(item); });
+                WithGui([&] {
+                    // A wallpaper that could not be made is answered as a
+                    // picture that failed.
+                    using SetInfo = KitObject(KitObject, int32_t, int32_t, int32_t);
+                    if (auto* setInfo = Entry<SetInfo>("MediaPictureDataItem_SetPictureInfo"); setInfo && !stored)
+                        setInfo(item, 2, 0, 0);
+                    AnswerPicture(item);
+                });
                 return;
             }
             const std::shared_ptr<const Decoded> decoded = Recent().Decode(path, width, height, true);

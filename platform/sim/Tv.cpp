@@ -249,10 +249,11 @@ void Tv::LoadSettings()
     Loading_ = false;
 }
 
-void Tv::SaveSettings() const
+bool Tv::SaveSettings() const
 {
+    // A cut power loses the write without the set noticing.
     if (Loading_ || WritesLeft_ == 0)
-        return;
+        return true;
     if (WritesLeft_ > 0)
         --WritesLeft_;
     const std::string path = SettingsPath();
@@ -278,8 +279,11 @@ void Tv::SaveSettings() const
     }
     // Written as the settings store writes: a fresh temporary file, never
     // through a link, synced and renamed over the old one.
-    if (!Kit::ReplaceFile(path, file.str(), ".new"))
+    if (!Kit::ReplaceFile(path, file.str(), ".new")) {
         std::fprintf(stderr, "sim: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 int32_t Tv::Value(const std::string& key, int32_t fallback) const
@@ -289,14 +293,9 @@ int32_t Tv::Value(const std::string& key, int32_t fallback) const
     return found == Values_.end() ? fallback : found->second;
 }
 
-void Tv::SetValue(const std::string& key, int32_t value)
+bool Tv::SetValue(const std::string& key, int32_t value)
 {
-    std::lock_guard lock(Lock_);
-    auto found = Values_.find(key);
-    if (found != Values_.end() && found->second == value)
-        return;
-    Values_[key] = value;
-    SaveSettings();
+    return SetValues({{key, value}});
 }
 
 void Tv::LimitSettingsWrites(int writes)
@@ -305,9 +304,10 @@ void Tv::LimitSettingsWrites(int writes)
     WritesLeft_ = writes < 0 ? -1 : writes;
 }
 
-void Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
+bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
 {
     std::lock_guard lock(Lock_);
+    const std::map<std::string, int32_t> before = Values_;
     bool changed = false;
     for (const auto& [key, value] : values) {
         auto found = Values_.find(key);
@@ -316,8 +316,10 @@ void Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
         Values_[key] = value;
         changed = true;
     }
-    if (changed)
-        SaveSettings();
+    if (!changed || SaveSettings())
+        return true;
+    Values_ = before;
+    return false;
 }
 
 std::string Tv::Text(const std::string& key, const std::string& fallback) const
@@ -327,11 +329,15 @@ std::string Tv::Text(const std::string& key, const std::string& fallback) const
     return found == Texts_.end() ? fallback : found->second;
 }
 
-void Tv::SetText(const std::string& key, const std::string& value)
+bool Tv::SetText(const std::string& key, const std::string& value)
 {
     std::lock_guard lock(Lock_);
+    const std::map<std::string, std::string> before = Texts_;
     Texts_[key] = Clean(value);
-    SaveSettings();
+    if (SaveSettings())
+        return true;
+    Texts_ = before;
+    return false;
 }
 
 void Tv::EraseValues(const std::function<bool(const std::string&)>& match)

@@ -58,15 +58,17 @@ public:
     void FactoryReset();
 
     // Named settings of the middleware ("Volume", "Brightness.0", ...); every
-    // change is written to the middleware's settings file under the root.
+    // change is written to the middleware's settings file under the root. A
+    // change the file cannot take (a full disk) is taken back: false, and the
+    // setting keeps the value the file holds.
     int32_t Value(const std::string& key, int32_t fallback = 0) const;
-    void SetValue(const std::string& key, int32_t value);
+    bool SetValue(const std::string& key, int32_t value);
     // Several settings that belong together (an interface's address, mask,
     // gateway and servers) changed at once: one write of the file, so that a
     // power cut leaves all of them old or all of them new.
-    void SetValues(const std::vector<std::pair<std::string, int32_t>>& values);
+    bool SetValues(const std::vector<std::pair<std::string, int32_t>>& values);
     std::string Text(const std::string& key, const std::string& fallback = {}) const;
-    void SetText(const std::string& key, const std::string& value);
+    bool SetText(const std::string& key, const std::string& value);
     // Removes the settings whose key matches (back to their defaults).
     void EraseValues(const std::function<bool(const std::string&)>& match);
     // Tests: the settings file takes `writes` more writes and then none, as
@@ -172,7 +174,8 @@ private:
     Tv();
     void LoadWorld();
     void LoadSettings();
-    void SaveSettings() const;
+    // False when the file could not be written.
+    bool SaveSettings() const;
     // The shows of each channel and the channels in number order, built
     // when first asked for after the line-up or the channels changed, so
     // that a read costs what it returns and not the whole line-up.

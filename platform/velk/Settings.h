@@ -40,8 +40,8 @@ inline std::string PresetKey(const char* key, int32_t window)
     extern "C" int32_t VELK_Set##Name(T value)                       \
     {                                                                \
         Sim::Call call("VELK_Set" #Name, value);                     \
-        if (call.Run())                                              \
-            Velk::Tv().SetValue(Key, value);                         \
+        if (call.Run() && !Velk::Tv().SetValue(Key, value))          \
+            return call.Return(VELK_ERROR);                          \
         return call.Return(VELK_OK);                                 \
     }                                                                \
     extern "C" int32_t VELK_Get##Name(T* value)                      \
@@ -61,7 +61,8 @@ inline std::string PresetKey(const char* key, int32_t window)
             return call.Return(VELK_OK);                                   \
         if (!(Valid))                                                      \
             return call.Return(VELK_ERROR_ARGUMENT);                       \
-        Velk::Tv().SetValue(KeyOf, value);                                 \
+        if (!Velk::Tv().SetValue(KeyOf, value))                            \
+            return call.Return(VELK_ERROR);                                \
         return call.Return(VELK_OK);                                       \
     }                                                                      \
     extern "C" int32_t VELK_Get##Name(int32_t Argument, T* value)          \

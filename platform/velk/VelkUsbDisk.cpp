@@ -1,6 +1,7 @@
 #include "platform/velk/VelkRecording.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
@@ -83,6 +84,9 @@ std::optional<UsbSpace> UsbDiskSpace()
 {
     if (!UsbMounted())
         return std::nullopt;
+    // A disk that takes no more writes has no room left.
+    if (Kit::WriteFault() != 0)
+        return UsbSpace {UsbDiskKiB, 0};
     const std::filesystem::path folder = Kit::ResolvePath(kUsbMount);
     uint64_t used = 0;
     std::error_code error;

@@ -186,13 +186,19 @@ void RecordOptionsDialog::RecordNow(int32_t seconds)
         OpenConflictDialog(this, RecordSourceStart, request);
         return;
     }
+    // A timer or schedule entry the disk had no room for is told as the
+    // disk's lack of room.
     if (result != 0) {
-        if (const int32_t message = RefusalMessage(result))
+        const int32_t refusal = RefusalMessage(result);
+        if (const int32_t message = refusal != 0 ? refusal : NoRoomMessage())
             ShowMessageOver(message);
         return;
     }
-    if (!StoreSchedule(false, nullptr, title, description, Constants::MSG_UPDATE_RECORD_TYPE))
+    if (!StoreSchedule(false, nullptr, title, description, Constants::MSG_UPDATE_RECORD_TYPE)) {
+        if (const int32_t message = NoRoomMessage())
+            ShowMessageOver(message);
         return;
+    }
     StartBufferedTimer();
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_RECORD_CURRENT_SHOW, nullptr, 0),
                                           nullptr);

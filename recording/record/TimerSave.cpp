@@ -57,6 +57,15 @@ int32_t RefusalMessage(int32_t result, int32_t overlapType)
     }
 }
 
+int32_t NoRoomMessage()
+{
+    constexpr int32_t RecordingRoomMB = 600;
+    Kit::NoCollection holding;
+    const RuziRiv::USBDiskStatus* disk = MainApp::Wrapper.Get()->GetUSBDiskStatus();
+    return disk && disk->Mounted && disk->FreeSpace < RecordingRoomMB ? NonMenuSystem::DirectMsgTypeRecordUSBNoEnoughSpace
+                                                                      : 0;
+}
+
 bool StoreSchedule(bool isUpdate, Structures::TimerData* before, const Kit::String& title,
                    const Kit::String& description, int32_t message)
 {

@@ -23,6 +23,11 @@ inline constexpr const char* NoTitle = "---";
 // start time; `overlapType` for an overlap (39); 0 for any other result.
 int32_t RefusalMessage(int32_t result, int32_t overlapType = 0);
 
+// The USB disk's no-room notice (DirectMsgTypeRecordUSBNoEnoughSpace) when a
+// disk is mounted with less than the 600 MB a recording needs; else 0. A
+// recording that could not be stored is told with it.
+int32_t NoRoomMessage();
+
 // The title and description a new timer's schedule entry gets from its
 // record source type: the programme on air for a record-now timer (3), the
 // guide's focused programme and its subtitle for a guide timer (2) while the

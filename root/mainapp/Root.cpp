@@ -346,6 +346,8 @@ void Root::Initialize(int width, int height)
     Wrapper->Initialize();
     Wrapper->PersistentData = PersistentData.Get();
     Wrapper->EventAgent = EventAgent.Get();
+    // A change the settings file could not keep is told to the viewer.
+    PersistentData->OnSaveFailed = Kit::SlotOf(Wrapper.Get(), &RuziRiv::Wrapper::ChangeNotKept);
     // The settings object's DMC_AccessControl is kept by the media layer.
     Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
                                                  &Media::MediaWrapper::SetDmcAccessControl);

@@ -275,6 +275,59 @@ TEST_F(PersistentDataStoreTest, EveryChangeRewritesTheFileUnlessSyncIsOff)
     EXPECT_THAT(ReadBytes(SettingsFile), HasSubstr("[B]=<2>"));
 }
 
+TEST_F(PersistentDataStoreTest, AChangeAFullDiskCannotTakeIsTakenBackAndReported)
+{
+    const std::string file = WithTrailer("[Language]=<0>\n[Volume]=<10>\n[Label]=<TV>\n");
+    const std::function<int32_t(Store&)> changes[] = {
+        [](Store& s) { return s.PutString("Volume", "11"); },    // a value replaced in its line
+        [](Store& s) { return s.PutInteger("New", 1); },         // a new key, last
+        [](Store& s) { return s.RemoveString("Label"); },        // a key removed
+        [](Store& s) { return s.RemoveStrings("La"); },          // keys removed by prefix
+        [](Store& s) { return s.PutString("Password", "1234"); },  // a PIN, stored hashed
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        WriteBytes(SettingsFile, file);
+        Store store;
+        store.Initialize(SettingsFile);
+        int reports = 0;
+        store.SetOnSaveFailed([&reports](Store&) { ++reports; });
+        SetStorageFileCalls({.Write = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        }});
+        CaptureStdout();
+        EXPECT_EQ(changes[i](store), 2);
+        GetCapturedStdout();
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(ReadBytes(SettingsFile), file);
+        // What the store answers is the file's, in the file's order.
+        EXPECT_EQ(store.GetString("Volume"), "10");
+        EXPECT_EQ(store.GetString("Label"), "TV");
+        EXPECT_EQ(store.GetString("Language"), "0");
+        EXPECT_FALSE(store.IsStringExist("New"));
+        EXPECT_FALSE(store.IsStringExist("Password"));
+        SetStorageFileCalls({});
+        EXPECT_EQ(store.SyncData(), 0);
+        EXPECT_EQ(ReadBytes(SettingsFile), file);
+    }
+
+    // Writing a value the store holds already loses nothing: no report.
+    WriteBytes(SettingsFile, file);
+    Store store;
+    store.Initialize(SettingsFile);
+    int reports = 0;
+    store.SetOnSaveFailed([&reports](Store&) { ++reports; });
+    SetStorageFileCalls({.Write = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    }});
+    CaptureStdout();
+    EXPECT_EQ(store.PutString("Volume", "10"), 2);
+    GetCapturedStdout();
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(PersistentDataStoreTest, PinsAreStoredHashed)
 {
     Store store;

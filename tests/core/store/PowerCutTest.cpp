@@ -185,8 +185,11 @@ TEST_F(PowerCutTest, AFailedSaveReportsItAndKeepsTheOldFile)
         EXPECT_EQ(ReadBytes(SettingsFile), oldFile);
         EXPECT_FALSE(Exists(std::string(SettingsFile) + ".tmp"));
 
-        EXPECT_EQ(store.SyncData(), 0);  // the choice is still in memory and reaches the disk next time
-        EXPECT_EQ(ReadBytes(SettingsFile), newFile);
+        // The choice that could not be written is taken back: what the store
+        // answers, and writes next time, is what the file holds.
+        EXPECT_EQ(store.GetString("Volume"), "10");
+        EXPECT_EQ(store.SyncData(), 0);
+        EXPECT_EQ(ReadBytes(SettingsFile), oldFile);
     }
 }
 

@@ -138,6 +138,8 @@ TEST(HostileMediaScenario, AFullDiskLeavesNoWallpaperAndTheSetRunsOn)
     ExpectNoSanitizerReport(run);
     EXPECT_TRUE(Contains(run.Output, "could not write")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoFrameSetup")) << run.Output;
+    // The viewer is told that the wallpaper was not kept.
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar winid 0x02000009")) << run.Output;
     for (const char* file : {"/QAVE/default_wallpaper.jpg", "/QAVE/default_wallpaper.jpg.new",
                              "/mnt/persistent/user_wallpaper.jpg", "/mnt/persistent/user_wallpaper.jpg.new"})
         EXPECT_FALSE(fs::exists(fs::symlink_status(run.Root + file))) << file;

@@ -1,0 +1,72 @@
+// The simulated set on a full disk: a setting its settings file cannot take
+// is refused and keeps the value the file holds, and a recording finds no
+// room on the USB disk.
+
+#include "PlatformTestFixture.h"
+
+#include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
+#include "platform/velk/Velk.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace PlatformTest;
+
+std::string TextOfFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class FullDiskTest : public AwakeFixture {
+protected:
+    void TearDown() override
+    {
+        Kit::SetWriteFault(0);
+        AwakeFixture::TearDown();
+    }
+};
+
+TEST_F(FullDiskTest, ASettingTheFileCannotTakeIsRefusedAndKeepsTheStoredValue)
+{
+    ASSERT_EQ(VELK_SetVolume(31), VELK_OK);
+    const std::string file = Kit::ResolvePath("/mnt/persistent/velk/settings.dat");
+    const std::string before = TextOfFile(file);
+    ASSERT_NE(before.find("value Volume 31\n"), std::string::npos) << before;
+
+    Kit::SetWriteFault(ENOSPC);
+    EXPECT_EQ(VELK_SetVolume(32), VELK_ERROR);
+    EXPECT_EQ(VELK_SetBalance(7), VELK_ERROR);
+    int32_t volume = 0;
+    ASSERT_EQ(VELK_GetVolume(&volume), VELK_OK);
+    EXPECT_EQ(volume, 31);
+    EXPECT_EQ(TextOfFile(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+    EXPECT_EQ(VELK_SetVolume(31), VELK_OK) << "a value the set holds already needs no write";
+
+    Kit::SetWriteFault(0);
+    EXPECT_EQ(VELK_SetVolume(32), VELK_OK);
+    ASSERT_EQ(VELK_GetVolume(&volume), VELK_OK);
+    EXPECT_EQ(volume, 32);
+    EXPECT_NE(TextOfFile(file).find("value Volume 32\n"), std::string::npos);
+}
+
+TEST_F(FullDiskTest, TheUsbDiskHasNoRoomToRecord)
+{
+    std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
+    Kit::SetWriteFault(ENOSPC);
+    uint32_t total = 0;
+    uint32_t free = 1;
+    ASSERT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), VELK_OK);
+    EXPECT_EQ(free, 0u);
+    EXPECT_NE(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), VELK_OK);
+}
+
+}  // namespace

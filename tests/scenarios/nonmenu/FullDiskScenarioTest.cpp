@@ -1,0 +1,130 @@
+// A full disk in whole runs: a setting, the volume or a recording that the
+// set cannot write is told to the viewer, and what the screen shows after is
+// what the disk holds. The script's `disk full` makes every write of the set
+// fail as ENOSPC does; `disk free` ends that before the run quits. (The
+// notice's fit in every menu language is the atlas line "change-not-kept".)
+
+#include "support/PlaySetUpSet.h"
+
+#include "core/store/PersistentDataStore.h"
+#include "kit/system/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestSupport;
+
+constexpr const char* NotKept = "The change could not be saved and was not kept.";
+constexpr const char* NoRoom = "USB Disk has no enough space(less than 600MB), record function is not available.";
+constexpr const char* MessageBar = "NonMenuSystem::DirectMessageBar winid 0x02000009";
+
+// The lines of the `report` reports (each "report: N ...", then lines
+// beginning with `item`) of a run, in order.
+std::vector<std::vector<std::string>> Reports(const std::string& output, const std::string& report,
+                                              const std::string& item)
+{
+    std::vector<std::vector<std::string>> reports;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(report + ": ", 0) == 0)
+            reports.emplace_back();
+        else if (line.rfind(item, 0) == 0 && !reports.empty())
+            reports.back().push_back(line.substr(item.size()));
+    }
+    return reports;
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const std::string& shown : texts)
+        if (shown == "\"" + text + "\"")
+            return true;
+    return false;
+}
+
+// A key of the run's settings file, as the set would read it at its next start.
+std::string StoredSetting(const PlayedRun& run, const std::string& key)
+{
+    static std::mutex reading;
+    std::lock_guard lock(reading);
+    const std::string previous = Kit::RootDirectory();
+    Kit::SetRootDirectory(run.Root);
+    PersistentData::Store store;
+    store.Initialize("/mnt/nvram/APP_NVRAM.dat");
+    const std::string value = store.GetString(key);
+    Kit::SetRootDirectory(previous);
+    return value;
+}
+
+// The first row of the energy saving page (Automatic Power Down) moved to
+// its next value, with the disk full or not.
+std::string PowerDownScript(bool full)
+{
+    return std::string(StartUpSettled) + "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\n" +
+           (full ? "disk full\n" : "") +
+           "key RIGHT\nwait 1000\nforms\ntexts\nkey EXIT\nkey EXIT\nwait 7000\n"
+           "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\ndisk free\nquit\n";
+}
+
+TEST(FullDiskScenario, ASettingTheDiskCannotTakeIsToldAndTheRowShowsTheStoredValue)
+{
+    constexpr const char* Key = "AutomaticPowerDown";
+    const PlayedRun kept = PlayOnSetUpSet(PowerDownScript(false), "tvui-fulldisk-kept-");
+    const PlayedRun full = PlayOnSetUpSet(PowerDownScript(true), "tvui-fulldisk-setting-");
+    ASSERT_EQ(kept.ExitCode, 0) << kept.Output;
+    ASSERT_EQ(full.ExitCode, 0) << full.Output;
+    EXPECT_EQ(full.Output.find("not carried out"), std::string::npos) << full.Output;
+
+    const auto keptValues = Reports(kept.Output, "values", "value: ");
+    const auto fullValues = Reports(full.Output, "values", "value: ");
+    ASSERT_EQ(keptValues.size(), 2u) << kept.Output;
+    ASSERT_EQ(fullValues.size(), 2u) << full.Output;
+    ASSERT_FALSE(fullValues[0].empty()) << full.Output;
+    // With room the change is shown and stored; without, the page shows
+    // again what the file holds, which is what it held before.
+    EXPECT_NE(keptValues[1][0], keptValues[0][0]) << kept.Output;
+    EXPECT_EQ(fullValues[1][0], fullValues[0][0]) << full.Output;
+    EXPECT_NE(StoredSetting(kept, Key), StoredSetting(full, Key));
+    const PlayedRun untouched = PlayOnSetUpSet(std::string(StartUpSettled) + "quit\n", "tvui-fulldisk-untouched-");
+    EXPECT_EQ(StoredSetting(full, Key), StoredSetting(untouched, Key));
+
+    EXPECT_NE(FormsReport(full.Output, 0).find(MessageBar), std::string::npos) << full.Output;
+    EXPECT_TRUE(Shows(Reports(full.Output, "texts", "text: ").at(0), NotKept)) << full.Output;
+    EXPECT_EQ(FormsReport(kept.Output, 0).find(MessageBar), std::string::npos) << kept.Output;
+}
+
+TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
+{
+    // One step up is written; the next, on a full disk, is not.
+    const std::string step = std::string(StartUpSettled) + "key VOLUME_UP\nwait 7000\n";
+    const PlayedRun once = PlayOnSetUpSet(step + "quit\n", "tvui-fulldisk-once-");
+    const PlayedRun run =
+        PlayOnSetUpSet(step + "disk full\nkey VOLUME_UP\nwait 1000\nforms\ntexts\ndisk free\nkey EXIT\nwait 7000\nquit\n",
+                       "tvui-fulldisk-volume-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+    ASSERT_FALSE(SettingLine(once, "Volume").empty()) << TvSettings(once);
+    EXPECT_EQ(SettingLine(run, "Volume"), SettingLine(once, "Volume")) << TvSettings(run);
+}
+
+TEST(FullDiskScenario, RecordNowWithNoRoomOnTheDiskShowsTheDiskFullMessage)
+{
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
+                                             "disk full\nkey RECORD\nwait 500\nkey OK\nwait 1500\nforms\ntexts\n"
+                                             "disk free\nquit\n",
+                                         "tvui-fulldisk-record-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NoRoom)) << run.Output;
+}
+
+}  // namespace
