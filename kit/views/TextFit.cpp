@@ -167,10 +167,11 @@ Cover CoverOf(Text* text, const Placement& place, Kit::Rect ink)
             each.View->Draw(painter, each.Part, each.Place.Origin, static_cast<uint8_t>(opacity));
         });
         if (each.View->IsLaidOver()) {
-            // A pane hides what it lies over, unless the text reads through.
+            // A pane hides what it lies over, unless the text reads through
+            // its body (its faint edges and shadow only soften a text's end).
             size_t under = 0, through = 0;
             for (size_t i = 0; i < glyphs.size(); ++i)
-                if (glyphs[i] >= HalfAlpha && cover[i] > 0) {
+                if (glyphs[i] >= HalfAlpha && cover[i] >= HalfAlpha) {
                     ++under;
                     through += cover[i] < SolidAlpha ? 1 : 0;
                 }

@@ -52,8 +52,9 @@ struct TextCheck {
 // the whole tree when it lies in none) drawn after it: one that puts an at
 // least half opaque pixel on an at least half covered pixel of a glyph covers
 // it. A view laid over it for a while (a pane or notice) hides it instead,
-// unless more than a quarter of the glyph pixels under it lie under pixels
-// less than three quarters opaque, which lets the text be read through it.
+// unless more than a quarter of the glyph pixels under its body (at least
+// half opaque) lie under pixels less than three quarters opaque, which lets
+// the text be read through it.
 // GUI thread only; a check made while another is drawing finds nothing.
 TextCheck CheckText(Text* view);
 
