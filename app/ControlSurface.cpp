@@ -2,6 +2,7 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/ProcessState.h"
+#include "core/primitives/KeyRoutingScrollForm.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
@@ -91,11 +92,19 @@ void PrintClippedTexts()
 // their option's value (a list value, or a slider's number), also those a
 // page has scrolled out of its window. One line each: the row's caption and
 // the value it shows, in the stacking order.
+// A row that a scrolling page hides because it lies outside the page's
+// window (its area for the rows).
+bool ScrolledOut(Core::Group* group, Core::View* view)
+{
+    auto* page = Kit::Cast<Primitives::KeyRoutingScrollForm>(group);
+    return page && !page->IsExcluded(view) && !page->GetPageArea().Contains(view->GetExtent());
+}
+
 void CollectValueRows(Core::Group* group, std::vector<std::string>& lines)
 {
     for (int32_t index = 0; index < group->ChildCount(); ++index) {
         Core::View* view = group->ChildAt(index);
-        if (!view || !view->OnGetVisible() || view->OnGetOpacity() == 0)
+        if (!view || (!view->OnGetVisible() && !ScrolledOut(group, view)) || view->OnGetOpacity() == 0)
             continue;
         Views::Text* value = nullptr;
         if (auto* row = Kit::Cast<MenuSystem::SubMenuItemValue>(view))

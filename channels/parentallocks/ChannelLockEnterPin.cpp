@@ -48,7 +48,8 @@ ChannelLockEnterPin::ChannelLockEnterPin()
     // Only the right PIN (or the non-menu system) closes the prompt.
     OnTimeOut = Kit::SlotValue {};
 
-    Message->OnSetBounds({0, 9, 450, 29});
+    // As high as the face (24 px), centred on the line the message had.
+    Message->OnSetBounds({0, 7, 450, 31});
     Message->OnSetFont(Fonts::MediumFont);
     Message->OnSetColor(Colors::StandardTextColor);
     Message->OnSetAlignH(Views::AlignCenter);

@@ -71,6 +71,11 @@ public:
     // Moves the view by `delta` (through OnSetBounds by default).
     virtual void MoveView(Kit::Point delta);
 
+    // True for a view laid over the views drawn before it for a while (a
+    // pane or notice over its owner's views): what it covers is hidden while
+    // it shows, not cut. The base answers false.
+    virtual bool IsLaidOver() { return false; }
+
     // Marks the whole extent for redrawing.
     void Invalidate();
     // Marks an area (in the owner's coordinates) for redrawing.

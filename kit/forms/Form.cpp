@@ -1,6 +1,7 @@
 #include "kit/forms/Form.h"
 
 #include <cstdlib>
+#include <deque>
 #include <tuple>
 #include <vector>
 
@@ -244,6 +245,14 @@ Kit::XObject* Form::HandleKeyDown(Core::KeyEvent& key)
     return moved ? this : nullptr;
 }
 
+void Form::OnSetOverlay(bool overlay)
+{
+    if (overlay == Overlay_)
+        return;
+    Overlay_ = overlay;
+    Invalidate();
+}
+
 void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
 {
     bool inForm = false;
@@ -251,20 +260,27 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
         inForm = Kit::Cast<Form>(owner) != nullptr;
     const Kit::Point origin = painter.Origin();
     const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
-    if (inForm || area.IsEmpty() || Graphics::IsClear(painter.Target().Sub(area))) {
+    if ((inForm && !Overlay_) || area.IsEmpty() || Graphics::IsClear(painter.Target().Sub(area))) {
         Ctrl::Draw(painter, clip, offset, opacity);
         return;
     }
-    // Over other forms: drawn alone on clear pixels, then laid over them.
-    // Only the outermost forms get here, one at a time, so one buffer serves.
-    thread_local std::vector<uint32_t> pixels;
+    // Over other forms, or an overlay over its owner's views: drawn alone on
+    // clear pixels, then laid over them. An overlay is drawn while its
+    // outermost form is, so each depth has a buffer of its own.
+    thread_local std::deque<std::vector<uint32_t>> buffers;
+    thread_local size_t depth = 0;
+    if (buffers.size() <= depth)
+        buffers.resize(depth + 1);
+    std::vector<uint32_t>& pixels = buffers[depth];
     pixels.assign(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
     const Resources::PixelBuffer layer {pixels.data(), area.Width(), area.Height(), area.Width()};
     {
+        ++depth;
         Graphics::Painter alone(layer);
         alone.Translate(origin.X - area.Left, origin.Y - area.Top);
         alone.ClipTo(clip);
         Ctrl::Draw(alone, clip, offset, opacity);
+        --depth;
     }
     Graphics::LayOverForms(painter.Target().Sub(area), layer);
 }

@@ -30,6 +30,11 @@ enum class Direction { Up, Down, Left, Right };
 // A form that lies in no other form is drawn over the forms beneath it by the
 // backdrop rule (kit/graphics/Backdrop.h): its solid body hides them, so a
 // dialog opened over another form shows none of that form's text through it.
+// A form inside another one is drawn plainly among its owner's views, unless
+// it is an overlay: a pane or notice laid over its owner's views for a while
+// (an information pane over a list, an error box over the fields it is
+// about), which the same rule lays over them so that none of their text can
+// be read through its body.
 class Form : public Ctrl {
     KIT_CLASS(Forms, Form, Ctrl)
 public:
@@ -77,6 +82,11 @@ public:
     // does nothing.
     virtual void updateScrollBars() {}
 
+    // An overlay is laid over its owner's views by the backdrop rule.
+    bool OnGetOverlay() { return Overlay_; }
+    void OnSetOverlay(bool overlay);
+    bool IsLaidOver() override { return Overlay_; }
+
     Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 
@@ -85,6 +95,7 @@ private:
     bool SelectToward(Direction direction);
 
     Kit::Ref<Core::View> ScrollBar_ {this};
+    bool Overlay_ = false;
 };
 
 }  // namespace Forms

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/core/Group.h"
+#include "kit/core/Root.h"
 #include "kit/graphics/Font.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
@@ -27,6 +28,9 @@ bool Checking = false;
 
 // A glyph pixel counts from this coverage, a covering pixel from this alpha.
 constexpr uint32_t HalfAlpha = 0x80;
+// A pane laid over a text hides it from this alpha on (the backdrop rule's
+// solid body, kit/graphics/Backdrop.h).
+constexpr uint32_t SolidAlpha = 0xC0;
 
 // The kit's own classes say nothing about where a text is; their units are
 // these.
@@ -110,14 +114,33 @@ struct Later {
     Kit::Rect Part;
 };
 
-// The first view of the text's form, drawn after the text, that lies over
-// one of its glyphs inside `ink` (screen coordinates), or null.
-Core::View* CoverOf(Text* text, const Placement& place, Kit::Rect ink)
+TextCheck Cut(ClipKind kind, int32_t needs, int32_t has)
+{
+    return {kind, needs, has, nullptr};
+}
+
+// The outermost form `view` lies in, or null.
+Core::View* OutermostFormOf(Core::View* view)
 {
     Core::View* boundary = nullptr;
-    for (Core::View* at = text->OnGetOwner(); at; at = at->OnGetOwner())
+    for (Core::View* at = view->OnGetOwner(); at; at = at->OnGetOwner())
         if (IsForm(at))
             boundary = at;
+    return boundary;
+}
+
+// What lies over a text: the view and how.
+struct Cover {
+    Core::View* View = nullptr;
+    ClipKind Kind = ClipKind::None;
+};
+
+// The first view of the text's form, drawn after the text, that lies over
+// one of its glyphs inside `ink` (screen coordinates), or a pane laid over
+// it that lets it be read through its body; none when nothing does.
+Cover CoverOf(Text* text, const Placement& place, Kit::Rect ink)
+{
+    Core::View* boundary = OutermostFormOf(text);
     std::vector<Later> later;
     for (Core::View* node = text; node != boundary && node->OnGetOwner(); node = node->OnGetOwner()) {
         Core::Group* group = node->OnGetOwner();
@@ -132,7 +155,7 @@ Core::View* CoverOf(Text* text, const Placement& place, Kit::Rect ink)
         }
     }
     if (later.empty())
-        return nullptr;
+        return {};
     const std::vector<uint8_t> glyphs =
         AlphaOf(ink, [&](Graphics::Painter& painter) { text->Draw(painter, ink, place.Origin, 255); });
     for (const Later& each : later) {
@@ -143,16 +166,49 @@ Core::View* CoverOf(Text* text, const Placement& place, Kit::Rect ink)
                 Graphics::MulDiv255(each.Place.Opacity, static_cast<uint32_t>(each.View->OnGetOpacity()));
             each.View->Draw(painter, each.Part, each.Place.Origin, static_cast<uint8_t>(opacity));
         });
+        if (each.View->IsLaidOver()) {
+            // A pane hides what it lies over, unless the text reads through
+            // its body (its faint edges and shadow only soften a text's end).
+            size_t under = 0, through = 0;
+            for (size_t i = 0; i < glyphs.size(); ++i)
+                if (glyphs[i] >= HalfAlpha && cover[i] >= HalfAlpha) {
+                    ++under;
+                    through += cover[i] < SolidAlpha ? 1 : 0;
+                }
+            if (through * 4 > under)
+                return {each.View, ClipKind::SeenThrough};
+            continue;
+        }
         for (size_t i = 0; i < glyphs.size(); ++i)
             if (glyphs[i] >= HalfAlpha && cover[i] >= HalfAlpha)
-                return each.View;
+                return {each.View, ClipKind::Covered};
     }
-    return nullptr;
+    return {};
 }
 
-TextCheck Cut(ClipKind kind, int32_t needs, int32_t has)
+// The first line of a wrapped text that its owners show, at least in part,
+// but that does not lie whole inside its form and the screen: its height and
+// what of it does. `ink` is the block of lines, `visible` what the owners
+// leave of the view, both on the screen.
+TextCheck LineOutside(MultilineText* text, const Graphics::Font& font, Kit::Rect ink, Kit::Rect visible)
 {
-    return {kind, needs, has, nullptr};
+    Kit::Rect frame {0, 0, Core::Root::ScreenWidth, Core::Root::ScreenHeight};
+    if (Core::View* form = OutermostFormOf(text)) {
+        const Kit::Point origin = form->OnGetOwner() ? PlacementOf(form->OnGetOwner()).Origin : Kit::Point {0, 0};
+        frame = frame.Intersect(form->OnGetBounds().Offset(origin));
+    }
+    const int32_t pitch = text->GetLinePitch();
+    const int32_t height = font.Height() + text->OnGetShadow();
+    const auto count = static_cast<int32_t>(text->GetLines().size());
+    for (int32_t index = 0; index < count; ++index) {
+        const Kit::Rect line {ink.Left, ink.Top + index * pitch, ink.Right, ink.Top + index * pitch + height};
+        if (line.Intersect(visible).IsEmpty())
+            continue;
+        const Kit::Rect kept = line.Intersect(frame);
+        if (kept.Top != line.Top || kept.Bottom != line.Bottom || kept.Left != line.Left || kept.Right != line.Right)
+            return Cut(ClipKind::Height, height, kept.IsEmpty() ? 0 : kept.Height());
+    }
+    return {};
 }
 
 void CountIn(Core::Group* group, Kit::Rect clip, Kit::Point offset, int32_t& count,
@@ -218,7 +274,10 @@ TextCheck CheckText(Text* view)
     if (visible.IsEmpty() || ink.IsEmpty())
         return {};
     const Kit::Rect shown = ink.Intersect(visible);
-    const bool wrapped = Kit::Cast<MultilineText>(view) != nullptr;
+    auto* wrapped = Kit::Cast<MultilineText>(view);
+    if (wrapped)
+        if (const TextCheck outside = LineOutside(wrapped, *font, ink, visible); outside.Clipped())
+            return outside;
     if (!wrapped && (ink.Top < visible.Top || ink.Bottom > visible.Bottom))
         return Cut(ClipKind::Height, ink.Height(), shown.Height());
     if (!wrapped && (ink.Left < visible.Left || ink.Right > visible.Right))
@@ -226,10 +285,10 @@ TextCheck CheckText(Text* view)
 
     // What is drawn over it.
     Checking = true;
-    Core::View* cover = shown.IsEmpty() ? nullptr : CoverOf(view, place, shown);
+    const Cover cover = shown.IsEmpty() ? Cover {} : CoverOf(view, place, shown);
     Checking = false;
-    if (cover)
-        return {ClipKind::Covered, 0, 0, cover};
+    if (cover.View)
+        return {cover.Kind, 0, 0, cover.View};
     return {};
 }
 
@@ -251,8 +310,9 @@ std::string DescribeClippedText(Text* view, const TextCheck& check)
         text += c == '\n' ? std::string("\\n") : std::string(1, c);
     Core::View* owner = view->OnGetOwner();
     std::string line = "text clipped: " + std::string(ScreenClassOf(owner ? owner : view).Name) + " \"" + text + "\" ";
-    if (check.Kind == ClipKind::Covered && check.Cover)
-        return line + "covered by " + ScreenClassOf(check.Cover).Name + " (" + check.Cover->GetClass().Name + ")";
+    if ((check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough) && check.Cover)
+        return line + (check.Kind == ClipKind::Covered ? "covered by " : "seen through ") +
+               ScreenClassOf(check.Cover).Name + " (" + check.Cover->GetClass().Name + ")";
     return line + (check.Kind == ClipKind::Height ? "height" : "width") + ": needs " + std::to_string(check.Needs) +
            " px, has " + std::to_string(check.Has) + " px";
 }

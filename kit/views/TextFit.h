@@ -24,10 +24,14 @@ enum class ClipKind {
     Width,
     // Its box, or an owner, is shorter than the face's ascent plus descent (a
     // wrapped text: than its lines), so the tops of capitals or the
-    // descenders are cut.
+    // descenders are cut; or a line of a wrapped text that its owners show
+    // falls outside its form or the screen.
     Height,
     // A view of its form drawn after it lies over some of its glyphs.
     Covered,
+    // A pane or notice laid over it (Core::View::IsLaidOver) lets it be read
+    // through its body.
+    SeenThrough,
 };
 
 // What the check found for one text view.
@@ -36,17 +40,22 @@ struct TextCheck {
     // Width and Height: the pixels the text needs and those it has.
     int32_t Needs = 0;
     int32_t Has = 0;
-    // Covered: the first view drawn over the glyphs.
+    // Covered and SeenThrough: the first view drawn over the glyphs.
     Core::View* Cover = nullptr;
     bool Clipped() const { return Kind != ClipKind::None; }
 };
 
 // Checks a text view where it stands: its own fit (Text::GetFit), the height
-// of its line against its box, what its owners' bounds leave of it, and the
-// views of its form (the outermost Forms::Form it lies in; the whole tree
-// when it lies in none) drawn after it: one that puts an at least half opaque
-// pixel on an at least half covered pixel of a glyph covers it. GUI thread
-// only; a check made while another is drawing finds nothing.
+// of its line against its box, what its owners' bounds leave of it (a wrapped
+// text: each line its owners show lies whole inside its form and the
+// screen), and the views of its form (the outermost Forms::Form it lies in;
+// the whole tree when it lies in none) drawn after it: one that puts an at
+// least half opaque pixel on an at least half covered pixel of a glyph covers
+// it. A view laid over it for a while (a pane or notice) hides it instead,
+// unless more than a quarter of the glyph pixels under its body (at least
+// half opaque) lie under pixels less than three quarters opaque, which lets
+// the text be read through it.
+// GUI thread only; a check made while another is drawing finds nothing.
 TextCheck CheckText(Text* view);
 
 // Sets where clipped texts are reported (an empty function: nowhere, the
@@ -58,6 +67,7 @@ bool ClippedTextReporterSet();
 //   text clipped: <owner class> "<text>" width: needs W px, has B px
 //   text clipped: <owner class> "<text>" height: needs H px, has B px
 //   text clipped: <owner class> "<text>" covered by <owner class> (<view class>)
+//   text clipped: <owner class> "<text>" seen through <owner class> (<view class>)
 // The owner class is that of the nearest owner that is not one of the kit's
 // own building blocks, so that the line names the screen or control.
 void ReportClippedText(Text* view, const TextCheck& check);

@@ -136,6 +136,15 @@ Kit::XObject* MediaContentList::HandleEvent(Core::Event* event)
     return ListClass::HandleEvent(event);
 }
 
+void MediaContentList::HandleFocus(bool focused)
+{
+    ListClass::HandleFocus(focused);
+    if (!focused || !IsMetadataRequested || !LoadMetadataEnable)
+        return;
+    IsMetadataRequested = false;
+    LoadItemMetadata();
+}
+
 int32_t MediaContentList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
     return TheBridge().GetMediaItemCount();

@@ -56,6 +56,10 @@ public:
     // Metadata answers; while hidden, every key press but escape, back and
     // exit is kept from the owner; then the list's keys.
     Kit::XObject* HandleEvent(Core::Event* event) override;
+    // Gaining the focus while a metadata answer is awaited asks again: the
+    // answer went to the form that had the focus (the quick menu over the
+    // list) and never reached the list.
+    void HandleFocus(bool focused) override;
     // A new data source over the folder on screen, the cursor on its first
     // entry, no preview; an empty folder hides the list and says so.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

@@ -428,10 +428,11 @@ void PhotoListView::UpdateMediaInfo()
     ResolutionText->OnSetVisible(picture != nullptr);
     if (picture)
         ResolutionText->OnSetString(ResolutionOf(*picture));
-    if (item && item->Thumb) {
+    // Without its thumbnail yet the picture shows nothing rather than the
+    // folder of a row focused before.
+    if (item && item->Thumb)
         PreviewImage->OnSetBitmap(item->Thumb.Get());
-        PreviewImage->OnSetVisible(true);
-    }
+    PreviewImage->OnSetVisible(item && item->Thumb);
 }
 
 void PhotoListView::HideMediaInfo()

@@ -5,6 +5,8 @@
 #include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/Font.h"
+#include "kit/graphics/FontEngine.h"
 #include "kit/views/Align.h"
 #include "resources/bitmaps/CarouselBitmaps.h"
 #include "resources/colors/Colors.h"
@@ -93,6 +95,7 @@ void ArcItem::ApplyImageSize(int32_t size, int32_t frame, uint8_t alpha, int32_t
 MainMenuItem::MainMenuItem()
 {
     OnSetBounds({0, 0, 100, 214});
+    CaptionFace_ = CaptionView->OnGetFont();
     OnSetIsDefault(true);
     Focused_Icon = &Bitmaps::L1NetworkMenuOn;
     IconImage->OnSetBounds({10, 67, 90, 147});
@@ -173,6 +176,37 @@ void MainMenuItem::OnSetTextUp(bool up)
     TextUp_ = up;
     ShowCaption();
     PostRefresh();
+}
+
+void MainMenuItem::OnSetText(Kit::String text)
+{
+    ArcItem::OnSetText(text);
+    FitCaption();
+}
+
+void MainMenuItem::OnSetTextFont(Resources::FontStyle font)
+{
+    ArcItem::OnSetTextFont(font);
+    CaptionFace_ = font;
+    FitCaption();
+}
+
+bool MainMenuItem::FitsOneLine(const Kit::String& text)
+{
+    const Graphics::Font* face = Graphics::FontEngine::Instance().Get(CaptionFace_);
+    return !face || face->TextWidth(text.View()) <= OnGetSize().X;
+}
+
+void MainMenuItem::FitCaption()
+{
+    const Kit::String text = CaptionView->OnGetString();
+    Resources::FontStyle face = CaptionFace_;
+    for (; face.Size > MinCaptionSize; --face.Size) {
+        const Graphics::Font* font = Graphics::FontEngine::Instance().Get(face);
+        if (!font || font->TextWidth(text.View()) <= OnGetSize().X)
+            break;
+    }
+    CaptionView->OnSetFont(face);
 }
 
 void MainMenuItem::ShowCaption()

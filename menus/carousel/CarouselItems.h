@@ -73,6 +73,15 @@ public:
     void OnSetImageSize(int32_t size) override;
     // Under the icon (top-aligned), or with TextUp above it (bottom-aligned).
     void UpdateTextPos() override;
+    // The caption on one line: the face asked for, or a smaller one down to
+    // MinCaptionSize when the text is wider than the item at it (two lines
+    // under the lower icons would leave the screen).
+    void OnSetText(Kit::String text) override;
+    void OnSetTextFont(Resources::FontStyle font) override;
+    // True when `text` fits the item's width on one line at the caption's
+    // face.
+    bool FitsOneLine(const Kit::String& text);
+    static constexpr int32_t MinCaptionSize = 15;
 
     void StartAnimation();
     void StopAnimation(Kit::XObject* sender = nullptr);
@@ -86,6 +95,10 @@ public:
 
 private:
     void ShowCaption();
+    // The caption view's face for the current text and CaptionFace_.
+    void FitCaption();
+
+    Resources::FontStyle CaptionFace_ {};
 
     bool AnimationEndless_ = false;
     bool Stopped_ = true;

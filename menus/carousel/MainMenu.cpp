@@ -29,6 +29,8 @@ namespace {
 // One icon of the carousel: caption, dim and lit icon, and its fan.
 struct ItemEntry {
     const Resources::StringConstant* Caption;
+    // The shorter caption shown where the caption is too wide for its icon.
+    const Resources::StringConstant* Short;
     Resources::Bitmap* Off;
     Resources::Bitmap* On;
     const Kit::Class* Fan;
@@ -37,11 +39,11 @@ struct ItemEntry {
 const std::array<ItemEntry, MainMenu::ItemCount>& ItemTable()
 {
     static const std::array<ItemEntry, MainMenu::ItemCount> table {{
-        {&Strings::SID_SETTINGS, &Bitmaps::L1SettingsMenuOff, &Bitmaps::L1SettingsMenuOn, &SettingsMenu::ClassOf()},
-        {&Strings::SID_NETWORK, &Bitmaps::L1NetworkMenuOff, &Bitmaps::L1NetworkMenuOn, &NetworkMenu::ClassOf()},
-        {&Strings::SID_MEDIA_PLAYER, &Bitmaps::L1MediaMenuOff, &Bitmaps::L1MediaMenuOn, &MediaPlayerMenu::ClassOf()},
-        {&Strings::SID_WALLPAPER, &Bitmaps::L1WallPaperMenuOff, &Bitmaps::L1WallPaperMenuOn, nullptr},
-        {&Strings::SID_TIMER, &Bitmaps::L1TimerMenuOff, &Bitmaps::L1TimerMenuOn, &TimerMenu::ClassOf()},
+        {&Strings::SID_SETTINGS, nullptr, &Bitmaps::L1SettingsMenuOff, &Bitmaps::L1SettingsMenuOn, &SettingsMenu::ClassOf()},
+        {&Strings::SID_NETWORK, nullptr, &Bitmaps::L1NetworkMenuOff, &Bitmaps::L1NetworkMenuOn, &NetworkMenu::ClassOf()},
+        {&Strings::SID_MEDIA_PLAYER, &Strings::SourceTypeData7, &Bitmaps::L1MediaMenuOff, &Bitmaps::L1MediaMenuOn, &MediaPlayerMenu::ClassOf()},
+        {&Strings::SID_WALLPAPER, nullptr, &Bitmaps::L1WallPaperMenuOff, &Bitmaps::L1WallPaperMenuOn, nullptr},
+        {&Strings::SID_TIMER, nullptr, &Bitmaps::L1TimerMenuOff, &Bitmaps::L1TimerMenuOn, &TimerMenu::ClassOf()},
     }};
     return table;
 }
@@ -104,8 +106,14 @@ MainMenu::MainMenu()
 
 void MainMenu::ReInit()
 {
-    for (int32_t i = 0; i < Items.Count(); ++i)
-        Items.At(i)->OnSetText(OptionDatabase::TextOf(ItemTable()[static_cast<size_t>(i)].Caption));
+    for (int32_t i = 0; i < Items.Count(); ++i) {
+        const ItemEntry& entry = ItemTable()[static_cast<size_t>(i)];
+        MainMenuItem* item = Items.At(i);
+        Kit::String text = OptionDatabase::TextOf(entry.Caption);
+        if (entry.Short && !item->FitsOneLine(text))
+            text = OptionDatabase::TextOf(entry.Short);
+        item->OnSetText(text);
+    }
 }
 
 SecondaryMenu* MainMenu::OnGetOpenSecondaryMenu()

@@ -30,6 +30,8 @@ AddressErrorInfo::AddressErrorInfo()
     Add(Frame);
     Add(Message);
     OnSetBounds({0, 0, Width, Height});
+    // A notice laid over the fields it is about while it has the focus.
+    OnSetOverlay(true);
     OnSetTimeOutValue(ShowTime);
     OnTimeOut = Kit::SlotOf(this, &AddressErrorInfo::DoTimeout);
     OnSetCaption(OptionDatabase::TextOf(&Strings::SID_INVALID_ADDRESS_MSG));

@@ -201,6 +201,7 @@ void NetworkSetupDialog::SaveAddress(Kit::XObject* sender)
     box->OnSetBounds({ErrorOrigin.X, ErrorOrigin.Y, ErrorOrigin.X + size.X, ErrorOrigin.Y + size.Y});
     box->OnSetCaption(TextOf(error));
     box->OnClose = Kit::SlotOf(this, &NetworkSetupDialog::DoCloseErrorInfo);
+    RefusedType_ = entry->AddressType;
     Add(box);
     OnSetFocus(box);
 }
@@ -214,6 +215,9 @@ void NetworkSetupDialog::DoCloseErrorInfo(Kit::XObject* sender)
     Remove(box);
     for (int32_t type : {IPAddressType, SubnetMaskType, GatewayType})
         LoadAddress(type);
+    // The focus goes back where the box took it from: the edited address.
+    if (IPAddressButton* edited = AddressButton(RefusedType_); edited && edited->OnGetEnabled())
+        OnSetFocus(edited);
 }
 
 Kit::XObject* NetworkSetupDialog::HandleKeyDown(Core::KeyEvent& key)

@@ -34,9 +34,8 @@ public:
 class NetworkSetupDialog : public NonMenuSystem::ZornWidgetClass {
     KIT_CLASS(Network, NetworkSetupDialog, NonMenuSystem::ZornWidgetClass)
 public:
-    // In the free space below the OK button, so that it hides none of the
-    // dialog's texts.
-    static constexpr Kit::Point ErrorOrigin {115, 310};
+    // Over the addresses it is about.
+    static constexpr Kit::Point ErrorOrigin {115, 61};
 
     NetworkSetupDialog();
 
@@ -50,7 +49,8 @@ public:
     void DoActivate(Kit::XObject* sender);
     // The entry dialog's OK: checks and stores the address by its type.
     void SaveAddress(Kit::XObject* sender);
-    // The error box's close: removes it and shows the stored addresses.
+    // The error box's close: removes it, shows the stored addresses and
+    // gives the focus back to the address button that was edited.
     void DoCloseErrorInfo(Kit::XObject* sender);
     // The check box: AutoSetup follows it.
     void SetDHCP(Kit::XObject* sender = nullptr);
@@ -73,6 +73,8 @@ public:
 
 private:
     void LoadAddress(int32_t type);
+    // The type of the address whose refusal the error box reports.
+    int32_t RefusedType_ = -1;
     void OkSlot(Kit::XObject* sender);
 };
 

@@ -37,6 +37,8 @@ Views::Text* SetUp(Views::Text* text, Kit::Rect bounds, Resources::FontStyle fon
 RecordShowInfo::RecordShowInfo()
 {
     OnSetBounds({0, 0, 800, 240});
+    // Laid over the list: none of the list's text reads through the pane.
+    OnSetOverlay(true);
     OnSetTimeOutValue(TimeOut);
     OnTimeOut = Kit::SlotOf(this, &RecordShowInfo::Exit);
     BackgroundFrame->OnSetBitmap(&Bitmaps::MediaQuickMenuBg);
@@ -48,9 +50,11 @@ RecordShowInfo::RecordShowInfo()
     TopLine->OnSetBounds({3, 33, 800, 34});
     TopLine->OnSetColor(Colors::DefaultTextColor);
     Add(TopLine);
-    Add(SetUp(TitleText, {9, 43, 790, 63}, Fonts::EPGListFont, "Program Title"));
+    // The title and the time are as high as their face (24 px), between the
+    // top line and the description.
+    Add(SetUp(TitleText, {9, 41, 790, 65}, Fonts::EPGListFont, "Program Title"));
     TitleText->OnSetEllipsis(true);
-    Add(SetUp(TimeText, {650, 43, 786, 63}, Fonts::EPGListFont, "09:30AM - 10:30AM"));
+    Add(SetUp(TimeText, {650, 41, 786, 65}, Fonts::EPGListFont, "09:30AM - 10:30AM"));
     TimeText->OnSetAlignH(Views::AlignRight);
     TimeText->OnSetAutoSize(true);
     Description->OnSetBounds({20, 66, 790, 200});

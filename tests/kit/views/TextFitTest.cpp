@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/core/Group.h"
+#include "kit/forms/Form.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/TextLayout.h"
 #include "kit/views/MultilineText.h"
@@ -234,6 +235,65 @@ TEST_F(TextFitViews, ALineNeedsTheFacesHeightAndNoViewDrawnOverItsGlyphs)
         }
         EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Kind == Views::ClipKind::None ? 0 : 1);
         Screen.Root->Remove(row);
+    }
+}
+
+TEST_F(TextFitViews, WrappedLinesStayInTheirFormAndOnTheScreenAndPanesHideWhatTheyLieOver)
+{
+    // A dialog (a form) at `Form` holds a two-line label at (0, LabelTop) and
+    // a row "Samples" at (10, 0); a form may lie over the row.
+    const int height = Font->Height();
+    struct Case {
+        const char* Name;
+        Kit::Rect Form;        // on the screen
+        int LabelTop;          // the label's top in the dialog
+        Graphics::Color Pane;  // a form's body over the row (0: none)
+        bool Overlay;          // the form over the row is a pane or notice
+        Views::ClipKind Label, Row;
+    };
+    Views::MultilineText* probe = Make<Views::MultilineText>("Sleep Timer Off", {0, 0, Width("Sleep Timer"), 10});
+    const int pitch = probe->GetLinePitch();
+    Screen.Root->Remove(probe);
+    const int onScreen = 540 - 300 - height;  // the first line ends on the screen's edge
+    const Case cases[] = {
+        {"both lines on the screen", {100, 300, 400, 540}, onScreen - pitch, 0, false, Views::ClipKind::None,
+         Views::ClipKind::None},
+        {"a second line below the screen's edge", {100, 300, 400, 700}, onScreen, 0, false,
+         Views::ClipKind::Height, Views::ClipKind::None},
+        {"a second line cut by its form", {100, 300, 400, 300 + 20 + pitch + height / 2}, 20, 0, false,
+         Views::ClipKind::Height, Views::ClipKind::None},
+        {"a solid pane over a list hides it", {100, 100, 400, 300}, 100, 0xFFFF0000, true, Views::ClipKind::None,
+         Views::ClipKind::None},
+        {"a translucent pane lets the list be read", {100, 100, 400, 300}, 100, 0x80FF0000, true,
+         Views::ClipKind::None, Views::ClipKind::SeenThrough},
+        {"a form that is no pane covers it", {100, 100, 400, 300}, 100, 0xFFFF0000, false, Views::ClipKind::None,
+         Views::ClipKind::Covered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* dialog = Kit::New<Forms::Form>();
+        dialog->OnSetBounds(c.Form);
+        Screen.Root->Add(dialog);
+        auto* label = Make<Views::MultilineText>("Sleep Timer Off", {0, c.LabelTop, Width("Sleep Timer"), 10}, dialog);
+        label->OnSetBounds({0, c.LabelTop, Width("Sleep Timer"), c.LabelTop + label->GetBlockHeight(2)});
+        ASSERT_EQ(label->GetLines().size(), 2u);
+        Views::Text* row = Make<Views::Text>("Samples", {10, 0, 300, height}, dialog);
+        if (c.Pane) {
+            auto* pane = Kit::New<Forms::Form>();
+            pane->OnSetBounds({0, 0, 200, 40});
+            pane->OnSetOverlay(c.Overlay);
+            auto* body = Kit::New<Views::Rectangle>();
+            body->OnSetBounds({0, 0, 200, 40});
+            body->OnSetColor(c.Pane);
+            pane->Add(body);
+            dialog->Add(pane);
+            // A pane or notice has the focus while it shows.
+            dialog->OnSetFocus(pane);
+            EXPECT_EQ(Views::CheckText(row).Cover, c.Row == Views::ClipKind::None ? nullptr : pane);
+        }
+        EXPECT_EQ(Views::CheckText(label).Kind, c.Label);
+        EXPECT_EQ(Views::CheckText(row).Kind, c.Row);
+        Screen.Root->Remove(dialog);
     }
 }
 

@@ -222,10 +222,12 @@ TEST_F(AddressDialogTest, EachAddressIsCheckedByItsKind)
         AddressErrorInfo* box = ErrorBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->OnGetCaption().ToUtf8(), c.Error);
-        // Below the OK button, where it hides none of the dialog's texts.
-        EXPECT_EQ(box->OnGetBounds(), (Kit::Rect {115, 310, 385, 370}));
+        // Over the addresses it is about, with the focus.
+        EXPECT_EQ(box->OnGetBounds(), (Kit::Rect {115, 61, 385, 121}));
         Press(Core::KEY_OK);
         EXPECT_EQ(ErrorBox(), nullptr);
+        // The focus is back on the address that was edited.
+        EXPECT_EQ(dialog->GetFocusedCtrl(), dialog->AddressButton(c.Type));
         EXPECT_EQ(dialog->AddressButton(c.Type)->OnGetText(), Network::DottedAddress(before));
     }
 }
@@ -256,6 +258,23 @@ TEST_F(AddressDialogTest, ARefusedAddressBringsBackTheStoredOnesAfterTheBox)
     EXPECT_EQ(dialog->MaskButton->OnGetText().ToUtf8(), "255.255.255.0");
     EXPECT_EQ(dialog->GatewayButton->OnGetText().ToUtf8(), "192.168.1.1");
     EXPECT_EQ(Stored(Network::GatewayType), Ip(192, 168, 1, 1));
+}
+
+TEST_F(AddressDialogTest, AfterTheBoxTheKeysGoOnFromTheEditedAddress)
+{
+    NetworkSetupDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    OpenEntry(Network::SubnetMaskType);
+    TypeAddress("0.0.0.0");
+    ASSERT_NE(ErrorBox(), nullptr);
+    Advance(AddressErrorInfo::ShowTime + 100);
+    ASSERT_EQ(ErrorBox(), nullptr);
+    // From the subnet mask, two rows down is the DNS address.
+    Press(Core::KEY_DOWN);
+    Press(Core::KEY_DOWN);
+    Press(Core::KEY_OK);
+    ASSERT_NE(Entry(), nullptr);
+    EXPECT_EQ(Entry()->AddressType, Network::DNS1Type);
 }
 
 TEST_F(AddressDialogTest, BackInTheEntryClosesOnlyTheEntry)

@@ -100,6 +100,25 @@ TEST(LockedChannel, TheRightPINLiftsTheLocksUntilStandby)
     EXPECT_TRUE(Contains(TvSettings(slept), "value ParentalLocksState 2\n")) << TvSettings(slept);
 }
 
+// The prompt met on the locked channel, in each menu language, shows its
+// texts whole.
+TEST(LockedChannel, ThePromptOnTheLockedChannelFitsInEveryLanguage)
+{
+    const auto locked = [](const std::string& root) {
+        std::filesystem::create_directories(root + "/mnt/persistent/velk");
+        std::ofstream(root + "/mnt/persistent/velk/settings.dat")
+            << "value ParentalLocksState 2\nchannel 0 2 2 1 1 0 0 KCBS-WX\n";
+    };
+    for (const int32_t language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        const PlayedRun run = PlayScript(std::string(StartUpSettled) + UpToLockedChannel + "forms\ntextfit\nquit\n",
+                                         true, "tvui-locks-", {{"Language", language}}, {}, locked);
+        ASSERT_EQ(run.ExitCode, 0) << run.Output;
+        EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin")) << run.Output;
+        EXPECT_TRUE(Contains(run.Output, "textfit: 0 clipped\n")) << run.Output;
+    }
+}
+
 TEST(LockedChannel, TheUSTVDialogWritesABlockAtOnce)
 {
     const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +

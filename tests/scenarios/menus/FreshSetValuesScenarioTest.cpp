@@ -73,6 +73,7 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
         {"Network::WirelessInformationMenu Mode", "not connected"},
         {"Network::WirelessInformationMenu Channel", "not connected"},
         {"Network::WirelessInformationMenu Network Name", "no network joined"},
+        {"Network::WirelessInformationMenu AP MAC Address", "no network joined"},
     };
     std::map<std::string, std::string> shown;
     size_t rows = 0;
@@ -91,6 +92,10 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
         }
     }
     EXPECT_GT(rows, 200u);
+    // Rows a page has scrolled below its window are listed too: the
+    // advanced picture page's last ones.
+    for (const char* caption : {"Sharnix", "Film Stabilization"})
+        EXPECT_TRUE(shown.count(caption)) << caption;
     // The rows whose starting values no option listed before; bass and
     // treble start in the middle, which the pages show as 0.
     for (const char* caption : {"HDMI Output Resolution", "Output Resolution", "Timeshift Duration",

@@ -49,16 +49,16 @@ TEST(AddressScenario, AnAddressIsStoredAndARefusedMaskIsReported)
     // 255.255.255.0, as the set had it before.
     EXPECT_EQ(SettingLine(run, "Net.0.Mask"), "value Net.0.Mask -256");
 
-    // The box lies at (115, 310) in the dialog (below its OK button), 270 x 60, inside a light
+    // The box lies at (115, 61) in the dialog (over the addresses), 270 x 60, inside a light
     // 1-pixel border; it is there only while the refusal is reported.
     const std::string refused = run.Shots + "/refused.png";
-    EXPECT_EQ(Pixel(refused, 220 + 115 + 4, 57 + 310 + 4), ErrorBoxColor);
-    EXPECT_EQ(Pixel(refused, 220 + 115 + 265, 57 + 310 + 55), ErrorBoxColor);
-    EXPECT_EQ(Pixel(refused, 220 + 115, 57 + 310 + 30), 0xC8C8C8u);
-    EXPECT_NE(Pixel(refused, 220 + 113, 57 + 310 + 30), ErrorBoxColor);
-    EXPECT_NE(Pixel(refused, 220 + 115 + 272, 57 + 310 + 30), ErrorBoxColor);
+    EXPECT_EQ(Pixel(refused, 220 + 115 + 4, 57 + 61 + 4), ErrorBoxColor);
+    EXPECT_EQ(Pixel(refused, 220 + 115 + 265, 57 + 61 + 55), ErrorBoxColor);
+    EXPECT_EQ(Pixel(refused, 220 + 115, 57 + 61 + 30), 0xC8C8C8u);
+    EXPECT_NE(Pixel(refused, 220 + 113, 57 + 61 + 30), ErrorBoxColor);
+    EXPECT_NE(Pixel(refused, 220 + 115 + 272, 57 + 61 + 30), ErrorBoxColor);
     for (const char* other : {"/typed.png", "/after.png"})
-        EXPECT_NE(Pixel(run.Shots + other, 220 + 115 + 4, 57 + 310 + 4), ErrorBoxColor) << other;
+        EXPECT_NE(Pixel(run.Shots + other, 220 + 115 + 4, 57 + 61 + 4), ErrorBoxColor) << other;
     EXPECT_NE(FormsReport(run.Output, 2).find("Network::NetworkSetupDialog"), std::string::npos) << run.Output;
 
     EXPECT_NE(FormsReport(run.Output, 3).find("Network::ESNDialog"), std::string::npos) << run.Output;
