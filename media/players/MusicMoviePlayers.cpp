@@ -271,6 +271,11 @@ Kit::XObject* MovieFullScreenPlay::HandleEvent(Core::Event* event)
             if (Banner && Banner->OnGetVisible())
                 UpdateDolbyIcon();
             FollowBanner();
+        } else if ((status->Code == 2 || status->Code == 3 || status->Code == 11) && !IsDMR) {
+            // An item starts: its details are asked for, as the music player
+            // asks, so that the banner's file size is the playing movie's.
+            if (Kit::Pin<Media::MediaItem> current = TheBridge().GetPlaylistCurrent())
+                TheBridge().RequestMetadata(current->Index);
         }
         return MovieMusicFullPlayTemplate::HandleEvent(event);
     }
