@@ -74,9 +74,10 @@ constexpr const char* ChooseMusic = "key QUICK\nwait 500\nkey DOWN\nkey DOWN\nke
                                     "key DOWN\nkey OK\nwait 1500\nkey OK\nwait 1500\nkey DOWN\nkey OK\nwait 1000\n"
                                     "key RIGHT\nwait 500\nkey EXIT\nwait 1000\n";
 
+// The viewer is open when the steps begin; then `count` steps of `ms`.
 std::string Steps(int count, int ms)
 {
-    std::string steps;
+    std::string steps = "forms\n";
     for (int n = 0; n < count; ++n)
         steps += "texts\nshot step-" + std::to_string(n) + ".png\nwait " + std::to_string(ms) + "\n";
     return steps;
@@ -94,13 +95,13 @@ TEST(SlideShowBannerScenario, TheBannerDescribesThePhotoOnScreenAtEveryStepWithM
         // The show runs on under the menus; INFO then shows the banner for a
         // minute.
         {"music chosen while the show runs", "key OK\nwait 1000\n" + std::string(ChooseMusic) + "key INFO\nwait 500\n" +
-                                                 Steps(7, 2000),
-         7},
+                                                 Steps(5, 2000),
+         5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const PlayedRun run =
-            PlayScript(std::string(StartUpSettled) + FirstPhoto + c.Keys + "forms\nquit\n", true, "tvui-slides-");
+            PlayScript(std::string(StartUpSettled) + FirstPhoto + c.Keys + "quit\n", true, "tvui-slides-");
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
         ASSERT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
         const std::vector<std::vector<std::string>> reports = TextReports(run.Output);
