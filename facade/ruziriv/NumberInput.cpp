@@ -7,11 +7,14 @@
 
 namespace RuziRiv {
 
-NumberInput::NumberInput() : DigitEntry(-6), BgColor_(Colors::DefaultOptionBgColor)
+// The boxes are drawn with a frame and the focused one with a ring round
+// it: they stand apart, a few pixels between them, so that no box covers its
+// neighbour's digit and the ring stays on its own box.
+NumberInput::NumberInput() : DigitEntry(BoxGap), BgColor_(Colors::DefaultOptionBgColor)
 {
     Background->OnSetColor(BgColor_);
-    for (int32_t left : {96, 112, 128})
-        AddBox({left, 2, left + 20, 22}, "-");
+    for (int32_t left : {96, 96 + BoxWidth + BoxGap, 96 + 2 * (BoxWidth + BoxGap)})
+        AddBox({left, 2, left + BoxWidth, 22}, "-");
     OnSetFocus(Boxes[0]);
 }
 

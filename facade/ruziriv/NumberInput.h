@@ -14,6 +14,9 @@ namespace RuziRiv {
 class NumberInput : public DigitEntry {
     KIT_CLASS(RuziRiv, NumberInput, DigitEntry)
 public:
+    static constexpr int32_t BoxWidth = 20;
+    static constexpr int32_t BoxGap = 4;
+
     NumberInput();
 
     // The number the boxes show: their digits in order, 0 without any.

@@ -271,6 +271,12 @@ Kit::XObject* MovieFullScreenPlay::HandleEvent(Core::Event* event)
             if (Banner && Banner->OnGetVisible())
                 UpdateDolbyIcon();
             FollowBanner();
+        } else if ((status->Code == 1 || status->Code == 2 || status->Code == 3 || status->Code == 11) && !IsDMR) {
+            // An item starts, or is refused: its details are asked for, as
+            // the music player asks, so that the banner's file size is that
+            // of the movie it names.
+            if (Kit::Pin<Media::MediaItem> current = TheBridge().GetPlaylistCurrent())
+                TheBridge().RequestMetadata(current->Index);
         }
         return MovieMusicFullPlayTemplate::HandleEvent(event);
     }

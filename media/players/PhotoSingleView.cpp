@@ -119,6 +119,10 @@ void PhotoSingleView::ShowPictureInfo(Media::PictureDataItem* picture)
         Media::ContainerDataSource* folder = bridge.currentBrowseDataSource;
         Media::DataItem* entry = folder ? folder->SearchByUri(picture->Uri) : nullptr;
         bridge.RequestMetadata(entry ? entry->UID : picture->UID);
+        // The size is the shown picture's from the moment it shows: the
+        // answer to the request goes to the focused form, and while a menu
+        // over the viewer has the focus it never reaches the banner.
+        Banner->ShowFileSize(picture->Uri);
     }
     Banner->UpdateResolution(picture->PictureWidth, picture->PictureHeight);
 }

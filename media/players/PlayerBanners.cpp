@@ -196,6 +196,14 @@ void PhotoFullViewBanner::GetPlaybackInfo()
     info.ItemPosition = static_cast<int16_t>(show.OnGetCurrentUID() + 1);
     info.ItemCount = info.ItemPosition == 0 ? 0 : static_cast<int16_t>(show.GetTotalItems());
     info.NavStatus = show.State;
+    // The banner names the picture on screen. The playlist's current entry
+    // is not it while a show runs: the next picture is decoded, and made
+    // current in the playlist, while this one is still shown.
+    if (Media::PictureDataItem* shown = show.CurrentItem.Get()) {
+        Media::ContainerDataSource* folder = Media::TheBridge().currentBrowseDataSource;
+        if (Media::DataItem* entry = folder ? folder->SearchByUri(shown->Uri) : nullptr)
+            info.Title = entry->Title;
+    }
 }
 
 void PhotoFullViewBanner::ShowInfo(bool show)

@@ -1,6 +1,7 @@
 #include "nonmenu/system/DirectMessageBar.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -14,6 +15,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/Backdrop.h"
+#include "kit/graphics/Painter.h"
 #include "nonmenu/system/DirectMessageTypes.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -351,6 +354,33 @@ void DirectMessageBar::Close()
 void DirectMessageBar::EnterNextStateSlot(Kit::XObject*)
 {
     EnterNextState();
+}
+
+void DirectMessageBar::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
+{
+    bool inForm = false;
+    for (Core::View* owner = OnGetOwner(); owner && !inForm; owner = owner->OnGetOwner())
+        inForm = Kit::Cast<Forms::Form>(owner) != nullptr;
+    const Kit::Point origin = painter.Origin();
+    const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
+    // On its own over the picture or other forms, the form's own rule holds.
+    if (!inForm || area.IsEmpty()) {
+        WidgetClass::Draw(painter, clip, offset, opacity);
+        return;
+    }
+    // Drawn alone on clear pixels, then laid over the screen's views. The
+    // screen itself may be drawing into the forms' buffer, so the bar keeps
+    // one of its own.
+    thread_local std::vector<uint32_t> pixels;
+    pixels.assign(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
+    const Resources::PixelBuffer layer {pixels.data(), area.Width(), area.Height(), area.Width()};
+    {
+        Graphics::Painter alone(layer);
+        alone.Translate(origin.X - area.Left, origin.Y - area.Top);
+        alone.ClipTo(clip);
+        Forms::Ctrl::Draw(alone, clip, offset, opacity);
+    }
+    Graphics::LayOverForms(painter.Target().Sub(area), layer);
 }
 
 }  // namespace NonMenuSystem

@@ -35,8 +35,12 @@ VELK_PLAIN_SETTING(VLineAdjust, "PcVerticalSize", 0, int32_t)
 VELK_PLAIN_SETTING(DCRBacklight, "DcrBacklight", 0, int32_t)
 VELK_PLAIN_SETTING(GammaOffset, "GammaOffset", 0, int32_t)
 VELK_PLAIN_SETTING(FrcMode, "FrcMode", 1, int32_t)
-VELK_PLAIN_SETTING(FrcFilmStrength, "FrcFilmStrength", 5, int32_t)
-VELK_PLAIN_SETTING(FrcVideoStrength, "FrcVideoStrength", 5, int32_t)
+// The motion strengths a set starts with are those its standard picture mode
+// sets: video smoothing on, film smoothing at its first strength. The menus
+// offer the strengths as choices (off, on; off, standard, smooth), and a
+// strength outside them shows no value.
+VELK_PLAIN_SETTING(FrcFilmStrength, "FrcFilmStrength", 1, int32_t)
+VELK_PLAIN_SETTING(FrcVideoStrength, "FrcVideoStrength", 1, int32_t)
 // Every channel of the RGB filter on, as a set starts.
 VELK_PLAIN_SETTING(ColorTemperature_RGB_Filter, "RgbFilter", 0x111111, int32_t)
 VELK_PLAIN_SETTING(CinemaMode, "CinemaMode", 1, uint8_t)

@@ -45,9 +45,11 @@ const std::vector<Glyph>& StrokeFont()
         {'A', {{{0, 6}, {2, 0}, {4, 6}}, {{1, 4}, {3, 4}}}},
         {'C', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}}},
         {'D', {{{0, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {0, 6}, {0, 0}}}},
+        {'E', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}}},
         {'G', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}, {4, 3}, {2, 3}}}},
         {'H', {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}}},
         {'N', {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}}},
+        {'R', {{{0, 6}, {0, 0}, {3, 0}, {4, 1}, {4, 2}, {3, 3}, {0, 3}}, {{2, 3}, {4, 6}}}},
         {'S', {{{4, 0}, {0, 0}, {0, 3}, {4, 3}, {4, 6}, {0, 6}}}},
         {'T', {{{0, 0}, {4, 0}}, {{2, 0}, {2, 6}}}},
         {'V', {{{0, 0}, {2, 6}, {4, 0}}}},
@@ -88,15 +90,24 @@ void DrawText(Graphics::Painter& painter, const Kit::Rect& area, std::string_vie
     }
 }
 
+std::vector<std::string_view>& MadeBadgeWords()
+{
+    static std::vector<std::string_view> words;
+    return words;
+}
+
 Kit::Rect FrameArea(const Resources::Bitmap& bitmap, int frame)
 {
     const Kit::Point size = bitmap.FrameSize();
     return {0, frame * size.Y, size.X, (frame + 1) * size.Y};
 }
 
-// A rounded badge with a word on it.
+// A rounded badge with a word on it. The word is kept in the list of badge
+// words, so that a letter the stroke font lacks is found before a viewer
+// sees the word drawn with a gap.
 Resources::Bitmap::Generator Badge(std::string_view text, Graphics::Color ink)
 {
+    MadeBadgeWords().push_back(text);
     return [text, ink](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
         const Kit::Rect area = FrameArea(bitmap, 0);
@@ -236,6 +247,16 @@ Resources::Bitmap::Generator Stopwatch(Graphics::Color color)
 }
 
 }  // namespace
+
+const std::vector<std::string_view>& BadgeWords()
+{
+    return MadeBadgeWords();
+}
+
+bool BadgeFontHas(char letter)
+{
+    return FindGlyph(letter) != nullptr;
+}
 
 Resources::Bitmap BannerRF1Input {"BannerRF1Input", 31, 23, 1, Aerial(kInk, false)};
 Resources::Bitmap BannerRF2Input {"BannerRF2Input", 31, 23, 1, Aerial(Style::Accent, true)};

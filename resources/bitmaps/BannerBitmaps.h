@@ -3,6 +3,8 @@
 #include "kit/resources/Bitmap.h"
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 // The info banner's artwork: input and audio icons, the format badges, the
 // signal strip and the panel backgrounds. Our own drawings, made on first use.
@@ -60,6 +62,11 @@ extern Resources::Bitmap BannerGameTimerActivated;
 // lists.
 extern Resources::Bitmap DTV;
 extern Resources::Bitmap ATV;
+
+// The words written on the badges above, and whether the badges' stroke font
+// has a letter: a letter it lacks would leave a gap in its word.
+const std::vector<std::string_view>& BadgeWords();
+bool BadgeFontHas(char letter);
 
 // Panel backgrounds (nine-part).
 extern Resources::Bitmap BannerSmallTopBg;

@@ -253,11 +253,12 @@ void RegisterClassesByName()
     Kit::RegisterClass(Record::USBSpeedCheckStatusDialog::ClassOf());
     // The media player: the device choice, which the menus, the USB media
     // menu and the recordings list open by name; the USB media menu and the
-    // media questions; the photo grid, which the settings object finds by
-    // name to re-sort it.
+    // USB question; the photo grid, which the settings object finds by name
+    // to re-sort it. The plain yes/no media question is only the base of the
+    // questions that carry a text (the USB question, the renderer pages): it
+    // has no question of its own, and opened alone it would ask nothing.
     Kit::RegisterClass(MediaPlayer::MediaDeviceSelectDialog::ClassOf());
     Kit::RegisterClass(MediaPlayer::USBMediaPlayerMenu::ClassOf());
-    Kit::RegisterClass(MediaPlayer::MediaPlayerConfirmDialog::ClassOf());
     Kit::RegisterClass(MediaPlayer::MediaPlayerOpenConfirmDialog::ClassOf());
     Kit::RegisterClass(MediaPlayer::PhotoMultiView::ClassOf());
     // The quick menu and its sub-menus, which the non-menu system's quick key

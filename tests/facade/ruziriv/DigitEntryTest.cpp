@@ -169,12 +169,13 @@ TEST_F(DigitEntryTest, BothEntriesLeaveEveryOtherKeyAndTheReleasesToTheOwner)
 
 TEST_F(DigitEntryTest, TheBoxesFormARowCentredInTheEntry)
 {
-    // Steps of width - 6 for the number, width + 1 for the time.
+    // Steps of width + 4 for the number (the boxes stand apart), width + 1
+    // for the time.
     auto* number = Open<RuziRiv::NumberInput>();
-    EXPECT_EQ(BoxLefts(), (std::vector<int32_t> {98, 112, 126}));
+    EXPECT_EQ(BoxLefts(), (std::vector<int32_t> {88, 112, 136}));
     number->OnSetBounds({0, 0, 300, 35});
-    EXPECT_EQ(BoxLefts(), (std::vector<int32_t> {126, 140, 154}));
-    EXPECT_EQ(number->Box(0)->OnGetBounds(), (Kit::Rect {126, 7, 146, 27}));
+    EXPECT_EQ(BoxLefts(), (std::vector<int32_t> {116, 140, 164}));
+    EXPECT_EQ(number->Box(0)->OnGetBounds(), (Kit::Rect {116, 7, 136, 27}));
     EXPECT_EQ(number->Background->OnGetBounds(), (Kit::Rect {0, 0, 300, 35}));
     number->OnSetBgColor(0xFF102030);
     EXPECT_EQ(number->Background->OnGetColor(), 0xFF102030u);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace TestSupport;
 
-uint32_t Pixel(const Resources::PngImage& image, int x, int y)
+uint32_t ImagePixel(const Resources::PngImage& image, int x, int y)
 {
     return image.Argb[static_cast<std::size_t>(y * image.Width + x)] & 0xFFFFFF;
 }
@@ -35,8 +35,8 @@ TEST(StatusScenario, ARecordingStartShowsTheRecordFlagForFiveSeconds)
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/after.png", after));
     // The flag's cloth, in the 36-pixel square whose right edge is at x 940
     // and top at y 20.
-    EXPECT_TRUE(Red(Pixel(flag, 918, 32))) << std::hex << Pixel(flag, 918, 32);
-    EXPECT_NE(Pixel(after, 918, 32), Pixel(flag, 918, 32));
+    EXPECT_TRUE(Red(ImagePixel(flag, 918, 32))) << std::hex << ImagePixel(flag, 918, 32);
+    EXPECT_NE(ImagePixel(after, 918, 32), ImagePixel(flag, 918, 32));
 }
 
 TEST(StatusScenario, ALostChannelShowsTheBannerThenItsNotice)
