@@ -127,6 +127,7 @@ void Shutdown()
 {
     Scheduler::Instance().Stop();
     Worker::Decoder().Stop();
+    Worker::Browser().Stop();
     ServicePort::Stop();
 }
 
