@@ -7,14 +7,26 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 // The simulated media layer's own state and helpers, shared by its parts
-// (browsing in DorvMedia.cpp and the parts beside it).
+// (media in DorvMedia.cpp, folders in DorvFolders.cpp and the parts beside
+// them).
 namespace Dorv {
+
+// Where the removable media are mounted, as the program sees it, and their
+// names there.
+inline constexpr const char* MountFolder = "/mnt/removable";
+inline constexpr const char* MediumNames[] = {"usba", "usbb", "usbc", "usbd", "mmc"};
+
+struct DirEntry {
+    std::string Name;
+    bool Folder;
+};
 
 // What one numbered object of the layer stands for.
 struct Object {
@@ -25,6 +37,9 @@ struct Object {
     bool Medium = false;
     std::string Address;  // a media server's address; empty for a USB medium
     int32_t Type = 0;     // browse type of the list it was listed in (0: the medium list)
+    // What a folder lists for Type (a medium: every file and folder of its
+    // root), counted when the object was made.
+    int32_t Count = 0;
 };
 
 struct Library {
@@ -32,6 +47,9 @@ struct Library {
     int32_t NextHandle = 1;
     std::map<int32_t, Object> Objects;
     std::map<int32_t, std::vector<int32_t>> Lists;
+    // The entries of a folder object for a browse type, read once for its
+    // list's first page and kept for the later pages while the object lives.
+    std::map<std::pair<int32_t, int32_t>, std::shared_ptr<const std::vector<DirEntry>>> Listings;
     std::set<std::string> Pulled;      // media reported removed
     int32_t DlnaFlags = 0;             // bit 0: media servers are looked for; bit 1: the renderer runs
     int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
@@ -77,18 +95,22 @@ void Broadcast(KitObject event);
 KitString NewText(const std::string& utf8);
 void Release(KitString text);
 
-// ---- The files
-
-struct DirEntry {
-    std::string Name;
-    bool Folder;
-};
+// ---- The files (DorvFolders.cpp)
 
 // Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
 int32_t TypeOfFile(const std::string& name);
 // A folder's entries for a browse type: folders holding such files first,
 // then the files of the type, each by name.
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
+// Files of `type` in the folder or below it (a few levels deep), up to `limit`.
+int32_t CountOfType(const std::string& path, int32_t type, int depth = 0, int32_t limit = 1);
+// The regular files and folders of a folder, counted without reading them.
+int32_t CountEntries(const std::string& path);
+// The name a USB medium shows: the label of its volume, else its mount name.
+std::string VolumeLabel(const std::string& path, const char* mountName);
+bool IsFolder(const std::string& path);
+// Gives a page (a Media::DataItemList) the layer's object list and its count.
+void FillPage(KitObject page, int32_t handle, int32_t count);
 
 // ---- Pictures (DorvPictures.cpp)
 
@@ -121,6 +143,7 @@ void ForgetDecodedPictures();
 int32_t NewObject(Library& lib, Object object);
 int32_t NewList(Library& lib, std::vector<int32_t> objects);
 // The layer object a program entry stands for (through its Object field).
+int32_t ObjectIdOf(KitObject item);
 const Object* ObjectOf(Library& lib, KitObject item);
 
 }  // namespace Dorv

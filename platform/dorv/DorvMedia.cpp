@@ -7,7 +7,6 @@
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/ProgramEntries.h"
 #include "platform/sim/Call.h"
-#include "platform/sim/SampleMedia.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/sim/Worker.h"
@@ -16,9 +15,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -38,14 +34,6 @@ extern std::atomic<void*> rootObject;
 namespace Dorv {
 
 using Sim::MediaServerInfo;
-
-namespace {
-
-constexpr const char* MountFolder = "/mnt/removable";
-constexpr size_t MaxFolderEntries = 65536;
-const char* const MediumNames[] = {"usba", "usbb", "usbc", "usbd", "mmc"};
-
-}  // namespace
 
 // ---- The program's exported names
 
@@ -119,164 +107,6 @@ void Release(KitString text)
 {
     if (auto* release = Entry<void(KitString)>("KitReleaseString"))
         release(text);
-}
-
-// ---- The files
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
-int32_t TypeOfFile(const std::string& name)
-{
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return 0;
-    const std::string ext = Lower(name.substr(dot + 1));
-    for (const char* e : {"mp3", "wav", "ogg", "flac", "m4a"})
-        if (ext == e)
-            return 1;
-    for (const char* e : {"jpg", "jpeg", "png"})
-        if (ext == e)
-            return 2;
-    for (const char* e : {"mp4", "m4v", "mov", "mkv"})
-        if (ext == e)
-            return 3;
-    return 0;
-}
-
-// The name a USB medium shows: the label of its volume, else its mount name.
-std::string VolumeLabel(const std::string& path, const char* mountName)
-{
-    std::string label;
-    std::getline(std::ifstream(path + Sim::VolumeLabelSuffix), label);
-    label = label.substr(0, 32);
-    const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
-    return label.empty() || !printable ? mountName : label;
-}
-
-// The regular files and folders of a folder (no links, nothing special), by
-// name, at most MaxFolderEntries.
-std::vector<DirEntry> ReadFolder(const std::string& path)
-{
-    std::vector<DirEntry> entries;
-    DIR* dir = opendir(path.c_str());
-    if (!dir)
-        return entries;
-    while (dirent* e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        struct stat info {};
-        if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
-            entries.push_back({e->d_name, S_ISDIR(info.st_mode)});
-        if (entries.size() >= MaxFolderEntries)
-            break;
-    }
-    closedir(dir);
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.Name < b.Name; });
-    return entries;
-}
-
-// Files of `type` in the folder or below it (a few levels deep), up to `limit`.
-int32_t CountOfType(const std::string& path, int32_t type, int depth = 0, int32_t limit = 1)
-{
-    int32_t count = 0;
-    for (const DirEntry& e : ReadFolder(path)) {
-        if (e.Folder ? depth < 8 && CountOfType(path + "/" + e.Name, type, depth + 1, limit - count) > 0
-                     : TypeOfFile(e.Name) == type)
-            ++count;
-        if (count >= limit)
-            break;
-    }
-    return count;
-}
-
-// A folder's entries for a browse type: folders holding such files first,
-// then the files of the type, each by name.
-std::vector<DirEntry> ListForType(const std::string& path, int32_t type)
-{
-    std::vector<DirEntry> folders;
-    std::vector<DirEntry> files;
-    for (const DirEntry& e : ReadFolder(path)) {
-        if (e.Folder && CountOfType(path + "/" + e.Name, type) > 0)
-            folders.push_back(e);
-        else if (!e.Folder && TypeOfFile(e.Name) == type)
-            files.push_back(e);
-    }
-    folders.insert(folders.end(), files.begin(), files.end());
-    return folders;
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-int32_t NewObject(Library& lib, Object object)
-{
-    const int32_t handle = lib.NextHandle++;
-    lib.Objects[handle] = std::move(object);
-    return handle;
-}
-
-int32_t NewList(Library& lib, std::vector<int32_t> objects)
-{
-    const int32_t handle = lib.NextHandle++;
-    lib.Lists[handle] = std::move(objects);
-    return handle;
-}
-
-void FillPage(KitObject page, int32_t handle, int32_t count)
-{
-    auto* setHandle = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetHandle");
-    auto* setCount = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetCount");
-    if (setHandle && setCount && page) {
-        setHandle(page, handle);
-        setCount(page, count);
-    }
-}
-
-// The layer object a program entry stands for (through its Object field).
-std::string RemovablePathOf(const std::string& uri)
-{
-    const std::string prefix = std::string("file://") + MountFolder + "/";
-    if (uri.rfind(prefix, 0) != 0)
-        return {};
-    const std::string path = uri.substr(std::string("file://").size());
-    // Every part of the path names something inside the mount folder.
-    for (size_t start = 0; start <= path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, end - start);
-        if (part == "..")
-            return {};
-        start = end + 1;
-    }
-    return Kit::ResolvePath(path);
-}
-
-std::string UriOf(KitObject item)
-{
-    auto* uriOf = Entry<int32_t(KitObject, char*, int32_t)>("MediaDataItem__GetUri");
-    char text[1024];
-    if (!uriOf || !item || uriOf(item, text, sizeof text) <= 0)
-        return {};
-    return text;
-}
-
-const Object* ObjectOf(Library& lib, KitObject item)
-{
-    auto* objectOf = Entry<int32_t(KitObject)>("MediaDataItem__GetObject");
-    if (!objectOf || !item)
-        return nullptr;
-    auto found = lib.Objects.find(objectOf(item));
-    return found == lib.Objects.end() ? nullptr : &found->second;
 }
 
 namespace {
@@ -470,6 +300,7 @@ void ResetMedia()
     std::lock_guard lock(Lib().Lock);
     Lib().Objects.clear();
     Lib().Lists.clear();
+    Lib().Listings.clear();
     Lib().Pulled.clear();
     Lib().ServersOff.clear();
     Lib().DlnaFlags = 0;
@@ -532,6 +363,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
         medium.Title = VolumeLabel(path, name);
         medium.Folder = true;
         medium.Medium = true;
+        medium.Count = CountEntries(path);
         media.push_back(NewObject(lib, medium));
     }
     for (const MediaServerInfo& server : ServersInReach(lib)) {
@@ -542,6 +374,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
         medium.Folder = true;
         medium.Medium = true;
         medium.Address = server.Address;
+        medium.Count = CountEntries(medium.Path);
         media.push_back(NewObject(lib, medium));
     }
     const auto count = static_cast<int32_t>(media.size());
@@ -571,156 +404,6 @@ extern "C" int32_t DorvMediaGetAvailabilityPerMedium(void* dorv, KitObject root,
             if (KitObject counter = getGroup(record, group))
                 for (int32_t i = 0; i < 4; ++i)
                     setCounter(counter, i, counts[group][i]);
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t mediaType, int32_t start, int32_t size)
-{
-    Sim::Call call("DorvMediaRequestBrowse", dorv, list, mediaType, start, size);
-    if (!call.Run())
-        return call.Return(0);
-    auto* parentOf = Entry<KitObject(KitObject)>("ListWidgetsDataSource__GetParent");
-    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
-    if (!parentOf || !lockObject || !list)
-        return call.Return(-1);
-    std::string path;
-    {
-        std::lock_guard lock(Lib().Lock);
-        const Object* folder = ObjectOf(Lib(), parentOf(list));
-        if (!folder || !folder->Folder)
-            return call.Return(-1);
-        path = folder->Path;
-    }
-    const std::string uriBase = [&] {
-        std::lock_guard lock(Lib().Lock);
-        return ObjectOf(Lib(), parentOf(list))->Uri;
-    }();
-    lockObject(list);
-    // The page comes 100 ms later, as the layer's browsing thread answers.
-    Sim::Scheduler::Instance().After(100, [list, mediaType, start, size, path, uriBase] {
-        WithGui([&] {
-            std::vector<int32_t> objects;
-            {
-                Library& lib = Lib();
-                std::lock_guard lock(lib.Lock);
-                const std::vector<DirEntry> entries = ListForType(path, mediaType);
-                for (int32_t i = std::max(start, 0); i < start + size && i < static_cast<int32_t>(entries.size());
-                     ++i) {
-                    Object object;
-                    object.Path = path + "/" + entries[i].Name;
-                    object.Uri = uriBase + "/" + entries[i].Name;
-                    object.Title = entries[i].Name;
-                    object.Folder = entries[i].Folder;
-                    object.Type = mediaType;
-                    objects.push_back(NewObject(lib, object));
-                }
-            }
-            auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
-            auto* init = Entry<KitObject(KitObject, KitObject)>("MediaDataItemListEvent__Initialize");
-            const KitClass* pageClass = ClassNamed("__vmt_MediaDataItemList");
-            const KitClass* eventClass = ClassNamed("__vmt_MediaDataItemListEvent");
-            if (make && init && pageClass && eventClass) {
-                KitObject page = make(pageClass);
-                const auto count = static_cast<int32_t>(objects.size());
-                int32_t handle = 0;
-                {
-                    std::lock_guard lock(Lib().Lock);
-                    handle = NewList(Lib(), std::move(objects));
-                }
-                FillPage(page, handle, count);
-                Broadcast(init(make(eventClass), page));
-            }
-            if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-                unlock(list);
-        });
-    });
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaConvertObject(void* dorv, int32_t handle, int32_t index, KitObject owner, KitObject* entry)
-{
-    Sim::Call call("DorvMediaConvertObject", dorv, handle, index, owner, entry);
-    if (entry)
-        *entry = nullptr;
-    if (call.Run() && entry && owner) {
-        Object object;
-        int32_t copy = 0;
-        {
-            Library& lib = Lib();
-            std::lock_guard lock(lib.Lock);
-            auto list = lib.Lists.find(handle);
-            if (list != lib.Lists.end() && index >= 0 && index < static_cast<int32_t>(list->second.size())) {
-                auto found = lib.Objects.find(list->second[index]);
-                if (found != lib.Objects.end()) {
-                    object = found->second;
-                    // Each entry the program makes holds an object of its own,
-                    // which it gives back once when it is reclaimed.
-                    copy = NewObject(lib, object);
-                }
-            }
-        }
-        if (copy != 0) {
-            KitString uri = NewText(object.Uri);
-            KitString title = NewText(object.Title);
-            if (object.Medium) {
-                using CreateRoot =
-                    KitObject(KitObject, const KitClass*, KitString, KitString, int32_t, int32_t, int32_t, KitString);
-                const bool server = !object.Address.empty();
-                KitString address = NewText(server ? object.Address : "NA");
-                const char* rootClass = server ? "__vmt_MediaServerRootDataItem" : "__vmt_MediaUsbRootDataItem";
-                if (auto* create = Entry<CreateRoot>("MediaRootDataSource_CreateRoot"))
-                    *entry = create(owner, ClassNamed(rootClass), uri, title, copy,
-                                    static_cast<int32_t>(ReadFolder(object.Path).size()), 0, address);
-                Release(address);
-            } else if (object.Folder) {
-                using CreateContainer = KitObject(KitObject, KitString, KitString, int32_t, int32_t, int32_t, int32_t);
-                const auto count = static_cast<int32_t>(ListForType(object.Path, object.Type).size());
-                if (auto* create = Entry<CreateContainer>("MediaContainerDataSource_CreateContainer"))
-                    *entry = create(owner, uri, title, copy, count, 0, 1);
-            } else {
-                using CreateItem = KitObject(KitObject, KitString, KitString, KitObject, int32_t);
-                if (auto* create = Entry<CreateItem>("MediaContainerDataSource_CreateItem"))
-                    *entry = create(owner, uri, title, nullptr, copy);
-            }
-            Release(uri);
-            Release(title);
-        }
-    }
-    call.Out(entry);
-    return call.Return(entry && *entry ? 0 : -1);
-}
-
-extern "C" int32_t DorvMediaGetObjectListCount(void* dorv, int32_t handle)
-{
-    Sim::Call call("DorvMediaGetObjectListCount", dorv, handle);
-    int32_t count = -1;
-    {
-        std::lock_guard lock(Lib().Lock);
-        auto found = Lib().Lists.find(handle);
-        if (found != Lib().Lists.end())
-            count = static_cast<int32_t>(found->second.size());
-    }
-    return call.Return(count);
-}
-
-extern "C" int32_t DorvMediaDeleteObjectList(void* dorv, int32_t handle)
-{
-    Sim::Call call("DorvMediaDeleteObjectList", dorv, handle);
-    std::lock_guard lock(Lib().Lock);
-    auto found = Lib().Lists.find(handle);
-    if (found != Lib().Lists.end()) {
-        for (int32_t object : found->second)
-            Lib().Objects.erase(object);
-        Lib().Lists.erase(found);
-    }
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaDeleteObject(void* dorv, int32_t object)
-{
-    Sim::Call call("DorvMediaDeleteObject", dorv, object);
-    std::lock_guard lock(Lib().Lock);
-    Lib().Objects.erase(object);
     return call.Return(0);
 }
 

@@ -85,7 +85,11 @@ public:
         decoded->BoxWidth = boxWidth;
         decoded->BoxHeight = boxHeight;
         decoded->Enlarge = enlarge;
-        decoded->Ok = DecodeFitted(path, boxWidth, boxHeight, enlarge, decoded->Info, decoded->Fitted);
+        const std::atomic<bool>& stopping = Sim::Worker::Decoder().Stopping();
+        decoded->Ok = DecodeFitted(path, boxWidth, boxHeight, enlarge, decoded->Info, decoded->Fitted, &stopping);
+        // A decode cut short by the decoder's stop says nothing of the file.
+        if (stopping)
+            return decoded;
         std::lock_guard lock(Lock_);
         Pictures_.push_front(decoded);
         if (Pictures_.size() > Kept)
@@ -327,7 +331,8 @@ PictureFacts ReadPictureFacts(const std::string& path, int thumbWidth, int thumb
         facts.Read = ReadPictureInfo(path, facts.Info);
         return facts;
     }
-    facts.Thumbnail = DecodeFitted(path, thumbWidth, thumbHeight, true, facts.Info, facts.Thumb);
+    facts.Thumbnail =
+        DecodeFitted(path, thumbWidth, thumbHeight, true, facts.Info, facts.Thumb, &Sim::Worker::Decoder().Stopping());
     facts.Read = facts.Thumbnail || ReadPictureInfo(path, facts.Info);
     return facts;
 }
@@ -395,7 +400,7 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
             if (mode == 1) {
                 PictureInfo info;
                 Picture picture;
-                const bool stored = DecodeFitted(path, width, height, false, info, picture) &&
+                const bool stored = DecodeFitted(path, width, height, false, info, picture, &Sim::Worker::Decoder().Stopping()) &&
                                     StorePicture(Kit::ResolvePath(UserWallpaper), picture);
                 if (!stored)
                     std::fprintf(stderr, "dorv: no wallpaper from %s\n", path.c_str());

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
@@ -168,6 +169,13 @@ void SetShownSize(PictureInfo& info, int storedWidth, int storedHeight)
     info.Height = turned ? storedWidth : storedHeight;
 }
 
+enum class Format { None, Jpeg, Png };
+
+bool Aborted(const std::atomic<bool>* abort)
+{
+    return abort && abort->load(std::memory_order_relaxed);
+}
+
 // ---- JPEG
 
 // Everything a decode holds lives here, made before libjpeg is called: an
@@ -178,6 +186,8 @@ struct JpegReader {
     jpeg_error_mgr Manager {};  // first: libjpeg hands it back as `err`
     std::jmp_buf Jump;
     bool Damaged = false;
+    jpeg_progress_mgr Progress {};
+    const std::atomic<bool>* Abort = nullptr;
     jpeg_decompress_struct Info {};
     std::vector<uint8_t> Exif;
     std::vector<uint32_t> Rows;
@@ -193,6 +203,17 @@ JpegReader& ReaderOf(j_common_ptr info)
 void OnJpegError(j_common_ptr info)
 {
     std::longjmp(ReaderOf(info).Jump, 1);
+}
+
+// Called by libjpeg between rows of the input and of the output: a
+// progressive picture of more scans than any encoder writes (the same empty
+// scan over and over costs a pass over the whole picture each) is refused,
+// and a decode that is asked to stop ends here.
+void OnJpegProgress(j_common_ptr info)
+{
+    JpegReader& reader = ReaderOf(info);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans || Aborted(reader.Abort))
+        std::longjmp(reader.Jump, 1);
 }
 
 // A warning (data cut short, a bad marker) means the picture is damaged.
@@ -304,15 +325,19 @@ boolean ReadApp1(j_decompress_ptr info)
 constexpr long JpegMemoryLimit = 48L * 1024 * 1024;
 
 // Reads a JPEG: the header always, the pixels when `fitted` is given.
-bool ReadJpeg(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge)
+bool ReadJpeg(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge,
+              const std::atomic<bool>* abort)
 {
     auto reader = std::make_unique<JpegReader>();
     reader->Info.err = jpeg_std_error(&reader->Manager);
     reader->Manager.error_exit = OnJpegError;
     reader->Manager.emit_message = OnJpegMessage;
+    reader->Progress.progress_monitor = OnJpegProgress;
+    reader->Abort = abort;
     volatile bool ok = false;
     if (setjmp(reader->Jump) == 0) {
         jpeg_create_decompress(&reader->Info);
+        reader->Info.progress = &reader->Progress;
         // A progressive picture keeps its coefficients for the whole image
         // whatever size it is shown at (about 120 MB for 40 Mpx); one that
         // would need more than this is refused, shown as unsupported, rather
@@ -369,7 +394,7 @@ struct PngReader {
 }
 
 [[gnu::noinline]] bool PngPixels(PngReader& reader, int boxWidth, int boxHeight, bool enlarge, const PictureInfo& info,
-                                 Picture& fitted)
+                                 Picture& fitted, const std::atomic<bool>* abort)
 {
     png_structp png = reader.Png;
     png_infop pngInfo = reader.Info;
@@ -391,6 +416,8 @@ struct PngReader {
     if (passes <= 1) {
         reader.Scaler = std::make_unique<RowScaler>(width, height, fitted);
         for (int y = 0; y < height; ++y) {
+            if (Aborted(abort))
+                return false;
             png_read_row(png, row, nullptr);
             reader.Scaler->Row(y, reader.Row.data());
         }
@@ -414,6 +441,8 @@ struct PngReader {
         reader.RowOf[whole ? y : static_cast<int>(int64_t {y} * height / into.Height)] = y;
     for (int pass = 0; pass < passes; ++pass)
         for (int y = 0; y < height; ++y) {
+            if (Aborted(abort))
+                return false;
             png_read_row(png, row, nullptr);
             if (reader.RowOf[y] < 0 || !PNG_ROW_IN_INTERLACE_PASS(y, pass))
                 continue;
@@ -432,7 +461,8 @@ struct PngReader {
     return true;
 }
 
-bool ReadPngFile(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge)
+bool ReadPngFile(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge,
+                 const std::atomic<bool>* abort)
 {
     PngReader reader;
     reader.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
@@ -448,10 +478,8 @@ bool ReadPngFile(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, i
     png_set_chunk_malloc_max(reader.Png, 1 << 20);
     png_init_io(reader.Png, file);
     return PngHeader(reader.Png, reader.Info, info) &&
-           (!fitted || PngPixels(reader, boxWidth, boxHeight, enlarge, info, *fitted));
+           (!fitted || PngPixels(reader, boxWidth, boxHeight, enlarge, info, *fitted, abort));
 }
-
-enum class Format { None, Jpeg, Png };
 
 Format FormatOf(FILE* file)
 {
@@ -465,7 +493,8 @@ Format FormatOf(FILE* file)
     return Format::None;
 }
 
-bool Read(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge)
+bool Read(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxHeight, bool enlarge,
+          const std::atomic<bool>* abort = nullptr)
 {
     info = {};
     if (fitted)
@@ -475,10 +504,10 @@ bool Read(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxH
     bool ok = false;
     switch (FormatOf(file)) {
     case Format::Jpeg:
-        ok = ReadJpeg(file, info, fitted, boxWidth, boxHeight, enlarge);
+        ok = ReadJpeg(file, info, fitted, boxWidth, boxHeight, enlarge, abort);
         break;
     case Format::Png:
-        ok = ReadPngFile(file, info, fitted, boxWidth, boxHeight, enlarge);
+        ok = ReadPngFile(file, info, fitted, boxWidth, boxHeight, enlarge, abort);
         break;
     case Format::None:
         break;
@@ -549,17 +578,20 @@ bool ReadPictureInfo(const std::string& path, PictureInfo& info)
     return WithFile(path, [&](FILE* file) { return ReadPictureInfo(file, info); });
 }
 
-bool DecodeFitted(FILE* file, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info, Picture& fitted)
+bool DecodeFitted(FILE* file, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info, Picture& fitted,
+                  const std::atomic<bool>* abort)
 {
-    return Read(file, info, &fitted, boxWidth, boxHeight, enlarge);
+    return Read(file, info, &fitted, boxWidth, boxHeight, enlarge, abort);
 }
 
 bool DecodeFitted(const std::string& path, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info,
-                  Picture& fitted)
+                  Picture& fitted, const std::atomic<bool>* abort)
 {
     info = {};
     fitted = {};
-    return WithFile(path, [&](FILE* file) { return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted); });
+    return WithFile(path, [&](FILE* file) {
+        return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted, abort);
+    });
 }
 
 }  // namespace Dorv

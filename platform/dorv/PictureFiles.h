@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -45,12 +46,20 @@ bool PictureSizeAllowed(int64_t width, int64_t height);
 bool ReadPictureInfo(FILE* file, PictureInfo& info);
 bool ReadPictureInfo(const std::string& path, PictureInfo& info);
 
+// The most scans a progressive JPEG may have: encoders write about ten, and
+// each scan costs a pass over the whole picture, so a file that repeats one
+// scan thousands of times would hold the decoder for minutes. Such a file is
+// refused as soon as its scan after the last allowed one begins.
+inline constexpr int MaxJpegScans = 100;
+
 // Decodes a JPEG or PNG file fitted into `boxWidth` x `boxHeight`, keeping its
 // proportions (enlarged to fill the box when `enlarge`, else never larger than
-// it is) and turned upright. `fitted` is the picture at its fitted size.
-bool DecodeFitted(FILE* file, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info, Picture& fitted);
+// it is) and turned upright. `fitted` is the picture at its fitted size. When
+// `abort` is given and becomes true, the decode ends within a row and fails.
+bool DecodeFitted(FILE* file, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info, Picture& fitted,
+                  const std::atomic<bool>* abort = nullptr);
 bool DecodeFitted(const std::string& path, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info,
-                  Picture& fitted);
+                  Picture& fitted, const std::atomic<bool>* abort = nullptr);
 
 // The size a `width` x `height` picture takes fitted into the box.
 void FitSize(int width, int height, int boxWidth, int boxHeight, bool enlarge, int& fitWidth, int& fitHeight);

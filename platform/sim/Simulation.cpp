@@ -128,6 +128,7 @@ void Shutdown()
     Scheduler::Instance().Stop();
     Worker::Decoder().Stop();
     Worker::Reader().Stop();
+    Worker::Browser().Stop();
     ServicePort::Stop();
 }
 

@@ -20,6 +20,12 @@ Worker& Worker::Reader()
     return *worker;
 }
 
+Worker& Worker::Browser()
+{
+    static Worker* worker = new Worker("dorv_browse");
+    return *worker;
+}
+
 void Worker::Run(std::function<void()> job)
 {
     if (Scheduler::Instance().Manual()) {
@@ -37,6 +43,7 @@ void Worker::Run(std::function<void()> job)
             // starts, so that the run cannot look settled meanwhile.
             const uint64_t participant = Kit::TimeLine::Instance().Enlist(Name_);
             Stopping_ = false;
+            Abort_ = false;
             Thread_ = std::thread([this, participant] {
                 pthread_setname_np(pthread_self(), Name_);
                 Kit::TimeLine::Instance().Adopt(participant);
@@ -85,6 +92,7 @@ void Worker::Stop()
         Stopping_ = true;
         Jobs_.clear();
     }
+    Abort_ = true;
     Kit::TimeLine::Instance().Notify();
     if (std::this_thread::get_id() == Thread_.get_id()) {
         Thread_.detach();

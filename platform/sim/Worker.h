@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -21,12 +22,17 @@ public:
     // The thread that asks the media probe what playback needs of a file, so
     // that a start waits neither for the GUI nor behind a picture's decode.
     static Worker& Reader();
+    // The media layer's browsing thread: folders are read and sorted there.
+    static Worker& Browser();
 
     // Runs `job` after the jobs handed over before it.
     void Run(std::function<void()> job);
     // Waits for the job that runs to end and stops the thread; jobs not
     // started are dropped. The next Run starts the thread again.
     void Stop();
+    // Set by Stop while it waits for the running job: a long job polls it
+    // and ends early. Cleared when the thread starts again.
+    const std::atomic<bool>& Stopping() const { return Abort_; }
 
 private:
     explicit Worker(const char* name) : Name_(name) {}
@@ -37,6 +43,7 @@ private:
     std::mutex Lock_;       // the queue; taken under the time line's lock
     std::deque<std::function<void()>> Jobs_;
     bool Stopping_ = false;
+    std::atomic<bool> Abort_ {false};
     std::thread Thread_;
 };
 

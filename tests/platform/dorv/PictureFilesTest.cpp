@@ -8,8 +8,10 @@
 #include "platform/dorv/PictureFiles.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +32,56 @@ bool Near(uint32_t argb, uint32_t rgb)
         if (std::abs(static_cast<int>(argb >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) > 12)
             return false;
     return true;
+}
+
+// A grey progressive JPEG of one DC scan and one AC scan, whose AC scan (with
+// its table) is then repeated until the file has `scans` scans: each repeat
+// is a valid first pass over the coefficients, so libjpeg reads every one.
+Bytes RepeatedScanJpeg(int scans)
+{
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr error {};
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_compress(&cinfo);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &data, &size);
+    cinfo.image_width = 64;
+    cinfo.image_height = 64;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    static const jpeg_scan_info script[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+    cinfo.scan_info = script;
+    cinfo.num_scans = 2;
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(64);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < 64; ++x)
+            row[static_cast<size_t>(x)] = static_cast<JSAMPLE>((x * 4 + static_cast<int>(cinfo.next_scanline)) & 0xFF);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    const Bytes file(data, data + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(data);
+
+    // The first scan's data ends at the first marker after its header; from
+    // there to the end-of-image marker is the second scan with its table.
+    size_t sos = 2;
+    while (sos + 3 < file.size() && !(file[sos] == 0xFF && file[sos + 1] == 0xDA))
+        ++sos;
+    size_t end = sos + 2 + (static_cast<size_t>(file[sos + 2]) << 8 | file[sos + 3]);
+    while (end + 1 < file.size() &&
+           !(file[end] == 0xFF && file[end + 1] != 0x00 && (file[end + 1] < 0xD0 || file[end + 1] > 0xD7)))
+        ++end;
+    const Bytes second(file.begin() + static_cast<long>(end), file.end() - 2);
+    Bytes repeated(file.begin(), file.begin() + static_cast<long>(end));
+    for (int i = 1; i < scans; ++i)
+        repeated.insert(repeated.end(), second.begin(), second.end());
+    repeated.insert(repeated.end(), {0xFF, 0xD9});
+    return repeated;
 }
 
 uint32_t At(const Picture& picture, int x, int y)
@@ -127,6 +179,41 @@ TEST_F(PictureFilesTest, AProgressivePictureTooLargeToHoldIsRefused)
         const std::string path = Write("huge.jpg", JpegPicture(6000, 3000, Red, Blue, {}, progressive));
         EXPECT_EQ(Dorv::DecodeFitted(path, 160, 120, true, info, fitted), !progressive);
         EXPECT_EQ(fitted.Argb.empty(), progressive);
+    }
+}
+
+// A progressive picture is read up to the most scans an encoder writes; one
+// that repeats a scan 50,000 times is refused by its count, and a decode
+// asked to stop ends unfinished.
+TEST_F(PictureFilesTest, ADecodeEndsAtTheScanLimitOrWhenAskedToStop)
+{
+    struct Case {
+        const char* Name;
+        Bytes Content;
+        bool Stopped;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"two scans", RepeatedScanJpeg(2), false, true},
+        {"as many scans as allowed", RepeatedScanJpeg(Dorv::MaxJpegScans), false, true},
+        {"one scan more", RepeatedScanJpeg(Dorv::MaxJpegScans + 1), false, false},
+        {"50,000 scans", RepeatedScanJpeg(50000), false, false},
+        {"baseline", JpegPicture(320, 240, Red, Blue), false, true},
+        {"baseline, stopped", JpegPicture(320, 240, Red, Blue), true, false},
+        {"progressive, stopped", JpegPicture(320, 240, Red, Blue, {}, true), true, false},
+        {"png, stopped", PngPicture(320, 240, Red), true, false},
+        {"interlaced png, stopped", PngPicture(320, 240, Red, true), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::atomic<bool> stop {c.Stopped};
+        PictureInfo info;
+        Picture fitted;
+        const bool png = std::string(c.Name).find("png") != std::string::npos;
+        const std::string path = Write(png ? "picture.png" : "picture.jpg", c.Content);
+        EXPECT_EQ(Dorv::DecodeFitted(path, 160, 120, true, info, fitted, &stop), c.Shown);
+        EXPECT_EQ(fitted.Argb.empty(), !c.Shown);
+        EXPECT_TRUE(Dorv::ReadPictureInfo(path, info)) << "the header alone is read as before";
     }
 }
 

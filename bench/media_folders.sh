@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# What browsing a large stick costs the GUI: a folder of 10,000 photos opened
+# from the photo list, and a stick whose root holds 56,000 empty folders
+# beside the sample media, browsed with a few keys. The figure is the GUI
+# thread's CPU time of the costliest loop turn from the opening on
+# (TVUI_TRACE_TURNS=1), against the 50 ms step of the menus' animation;
+# medians of RUNS runs, headless on the scripted time line.
+# Usage: bash bench/media_folders.sh [BUILD_DIR] [RUNS] [PROGRAM]
+#   (default build-release, 3, BUILD_DIR/app/tvui)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$here/build-release}" && pwd)"
+runs="${2:-3}"
+program="${3:-$build/app/tvui}"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+# shellcheck source=support/setup_keys.sh
+source "$here/bench/support/setup_keys.sh"
+{ setup_keys; echo quit; } >"$out/setup.keys"
+"$program" --headless --root "$out/setup" --keys "$out/setup.keys" >/dev/null 2>&1
+stick="mnt/removable/usba"
+
+# Each stick: the set past setup, its stick holding the sample media and more.
+mkdir -p "$out/files" "$out/folders"
+cp -a "$out/setup" "$out/files/set"
+mkdir -p "$out/files/set/$stick/Many"
+(cd "$out/files/set/$stick/Many" && seq -f "photo%05g.jpg" 1 10000 | xargs touch)
+cp -a "$out/setup" "$out/folders/set"
+(cd "$out/folders/set/$stick" && seq -f "empty%05g" 1 56000 | xargs mkdir)
+
+# The photo list of the stick, its first folder ("Many" sorts before
+# "Photos") opened, a few rows walked; or the list of a stick of many folders
+# walked and its photo folder entered and left.
+cases=("10,000 files|files|open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key DOWN;wait 300;key CHANNEL_DOWN;wait 500"
+  "56,000 folders|folders|open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key OK;wait 1500;key RETURN;wait 1500;key UP;wait 300")
+
+costliest() {
+  awk '/^keyscript: wrote/ { on = 1; next } on && /^turn: / { if ($2 > most) most = $2 } END { printf "%.1f\n", most }' "$1"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "browsing a large stick: the costliest loop turn's CPU, medians of $runs runs"
+for c in "${cases[@]}"; do
+  name="${c%%|*}"
+  rest="${c#*|}"
+  set_dir="${rest%%|*}"
+  {
+    echo "wait 8000"
+    echo "shot $out/mark.png"
+    tr ';' '\n' <<<"${rest#*|}"
+    echo "shot $out/end.png"
+    echo "quit"
+  } >"$out/open.keys"
+  : >"$out/costs"
+  for _ in $(seq "$runs"); do
+    rm -rf "$out/root"
+    cp -a "$out/$set_dir/set" "$out/root"
+    TVUI_TRACE_TURNS=1 "$program" --headless --root "$out/root" --keys "$out/open.keys" >/dev/null \
+      2>"$out/run.log" || true
+    costliest "$out/run.log" >>"$out/costs"
+  done
+  ms="$(median <"$out/costs")"
+  awk -v name="$name" -v ms="$ms" 'BEGIN { printf "  %-15s %7.1f ms  x_step=%.2f\n", name, ms, ms / 50 }'
+  [ -n "${KEEP_SHOTS:-}" ] && cp "$out/end.png" "$KEEP_SHOTS-$set_dir.png"
+done

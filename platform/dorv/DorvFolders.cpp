@@ -1,0 +1,428 @@
+#include "platform/dorv/Dorv.h"
+#include "platform/dorv/DorvLibrary.h"
+
+#include "kit/system/Paths.h"
+#include "platform/sim/Call.h"
+#include "platform/sim/SampleMedia.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/Worker.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The media layer's folders: what a medium's folders hold for a browse type,
+// read on the layer's browsing thread once per opened folder and handed to
+// the program page by page, and the objects the pages are made of.
+namespace Dorv {
+
+namespace {
+
+constexpr size_t MaxFolderEntries = 65536;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The regular files and folders of a folder (no links, nothing special), in
+// the order the folder gives them, at most MaxFolderEntries.
+std::vector<DirEntry> ReadFolderUnsorted(const std::string& path)
+{
+    std::vector<DirEntry> entries;
+    DIR* dir = opendir(path.c_str());
+    if (!dir)
+        return entries;
+    while (dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat info {};
+        if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
+            entries.push_back({e->d_name, S_ISDIR(info.st_mode)});
+        if (entries.size() >= MaxFolderEntries)
+            break;
+    }
+    closedir(dir);
+    return entries;
+}
+
+// The same by name.
+std::vector<DirEntry> ReadFolder(const std::string& path)
+{
+    std::vector<DirEntry> entries = ReadFolderUnsorted(path);
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.Name < b.Name; });
+    return entries;
+}
+
+// Whether an entry of a folder is listed for a browse type: a folder that
+// holds such files (a few levels down), or a file of the type.
+bool ListedFor(const std::string& path, const DirEntry& e, int32_t type)
+{
+    return e.Folder ? CountOfType(path + "/" + e.Name, type) > 0 : TypeOfFile(e.Name) == type;
+}
+
+// How many entries ListForType gives, without sorting them.
+int32_t CountForType(const std::string& path, int32_t type)
+{
+    int32_t count = 0;
+    for (const DirEntry& e : ReadFolderUnsorted(path))
+        count += ListedFor(path, e, type) ? 1 : 0;
+    return count;
+}
+
+// Every listing of a folder object goes with the object.
+void ForgetListings(Library& lib, int32_t object)
+{
+    auto first = lib.Listings.lower_bound({object, INT32_MIN});
+    auto last = lib.Listings.lower_bound({object + 1, INT32_MIN});
+    lib.Listings.erase(first, last);
+}
+
+// The entries of the folder object `folder` (at `path`) for `type`: read and
+// sorted on the first request of the folder's list, kept for the requests of
+// its later pages. Called on the browsing thread.
+std::shared_ptr<const std::vector<DirEntry>> ListingOf(int32_t folder, const std::string& path, int32_t type)
+{
+    Library& lib = Lib();
+    {
+        std::lock_guard lock(lib.Lock);
+        auto found = lib.Listings.find({folder, type});
+        if (found != lib.Listings.end())
+            return found->second;
+    }
+    auto listing = std::make_shared<const std::vector<DirEntry>>(ListForType(path, type));
+    std::lock_guard lock(lib.Lock);
+    // A folder given back meanwhile keeps no listing.
+    if (lib.Objects.count(folder))
+        lib.Listings[{folder, type}] = listing;
+    return listing;
+}
+
+// The answer to a browse request, on the browsing thread: the window of the
+// folder's listing becomes a page of new objects (a sub-folder with the
+// count of what it lists), handed to the program under the GUI semaphore.
+void AnswerBrowse(KitObject list, int32_t folder, const std::string& path, const std::string& uriBase,
+                  int32_t mediaType, int32_t start, int32_t size)
+{
+    const std::shared_ptr<const std::vector<DirEntry>> entries = ListingOf(folder, path, mediaType);
+    std::vector<Object> window;
+    const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t {start} + size, entries->size()));
+    for (int32_t i = std::max(start, 0); i < end; ++i) {
+        const DirEntry& e = (*entries)[static_cast<size_t>(i)];
+        Object object;
+        object.Path = path + "/" + e.Name;
+        object.Uri = uriBase + "/" + e.Name;
+        object.Title = e.Name;
+        object.Folder = e.Folder;
+        object.Type = mediaType;
+        if (e.Folder)
+            object.Count = CountForType(object.Path, mediaType);
+        window.push_back(std::move(object));
+    }
+    const auto count = static_cast<int32_t>(window.size());
+    int32_t handle = 0;
+    {
+        Library& lib = Lib();
+        std::lock_guard lock(lib.Lock);
+        std::vector<int32_t> objects;
+        objects.reserve(window.size());
+        for (Object& object : window)
+            objects.push_back(NewObject(lib, std::move(object)));
+        handle = NewList(lib, std::move(objects));
+    }
+    WithGui([&] {
+        auto* make = Entry<KitObject(const KitClass*)>("KitNewObjectIndirect");
+        auto* init = Entry<KitObject(KitObject, KitObject)>("MediaDataItemListEvent__Initialize");
+        const KitClass* pageClass = ClassNamed("__vmt_MediaDataItemList");
+        const KitClass* eventClass = ClassNamed("__vmt_MediaDataItemListEvent");
+        if (make && init && pageClass && eventClass) {
+            KitObject page = make(pageClass);
+            FillPage(page, handle, count);
+            Broadcast(init(make(eventClass), page));
+        }
+        if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+            unlock(list);
+    });
+}
+
+}  // namespace
+
+// Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
+int32_t TypeOfFile(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return 0;
+    const std::string ext = Lower(name.substr(dot + 1));
+    for (const char* e : {"mp3", "wav", "ogg", "flac", "m4a"})
+        if (ext == e)
+            return 1;
+    for (const char* e : {"jpg", "jpeg", "png"})
+        if (ext == e)
+            return 2;
+    for (const char* e : {"mp4", "m4v", "mov", "mkv"})
+        if (ext == e)
+            return 3;
+    return 0;
+}
+
+// The name a USB medium shows: the label of its volume, else its mount name.
+std::string VolumeLabel(const std::string& path, const char* mountName)
+{
+    std::string label;
+    std::getline(std::ifstream(path + Sim::VolumeLabelSuffix), label);
+    label = label.substr(0, 32);
+    const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
+    return label.empty() || !printable ? mountName : label;
+}
+
+int32_t CountEntries(const std::string& path)
+{
+    DIR* dir = opendir(path.c_str());
+    if (!dir)
+        return 0;
+    size_t count = 0;
+    while (dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
+                continue;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if ((type == DT_DIR || type == DT_REG) && ++count >= MaxFolderEntries)
+            break;
+    }
+    closedir(dir);
+    return static_cast<int32_t>(count);
+}
+
+int32_t CountOfType(const std::string& path, int32_t type, int depth, int32_t limit)
+{
+    int32_t count = 0;
+    for (const DirEntry& e : ReadFolder(path)) {
+        if (e.Folder ? depth < 8 && CountOfType(path + "/" + e.Name, type, depth + 1, limit - count) > 0
+                     : TypeOfFile(e.Name) == type)
+            ++count;
+        if (count >= limit)
+            break;
+    }
+    return count;
+}
+
+std::vector<DirEntry> ListForType(const std::string& path, int32_t type)
+{
+    std::vector<DirEntry> folders;
+    std::vector<DirEntry> files;
+    for (const DirEntry& e : ReadFolder(path)) {
+        if (!ListedFor(path, e, type))
+            continue;
+        (e.Folder ? folders : files).push_back(e);
+    }
+    folders.insert(folders.end(), files.begin(), files.end());
+    return folders;
+}
+
+void FillPage(KitObject page, int32_t handle, int32_t count)
+{
+    auto* setHandle = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetHandle");
+    auto* setCount = Entry<void(KitObject, int32_t)>("MediaDataItemList__SetCount");
+    if (setHandle && setCount && page) {
+        setHandle(page, handle);
+        setCount(page, count);
+    }
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int32_t NewObject(Library& lib, Object object)
+{
+    const int32_t handle = lib.NextHandle++;
+    lib.Objects[handle] = std::move(object);
+    return handle;
+}
+
+int32_t NewList(Library& lib, std::vector<int32_t> objects)
+{
+    const int32_t handle = lib.NextHandle++;
+    lib.Lists[handle] = std::move(objects);
+    return handle;
+}
+
+std::string RemovablePathOf(const std::string& uri)
+{
+    const std::string prefix = std::string("file://") + MountFolder + "/";
+    if (uri.rfind(prefix, 0) != 0)
+        return {};
+    const std::string path = uri.substr(std::string("file://").size());
+    // Every part of the path names something inside the mount folder.
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        if (part == "..")
+            return {};
+        start = end + 1;
+    }
+    return Kit::ResolvePath(path);
+}
+
+std::string UriOf(KitObject item)
+{
+    auto* uriOf = Entry<int32_t(KitObject, char*, int32_t)>("MediaDataItem__GetUri");
+    char text[1024];
+    if (!uriOf || !item || uriOf(item, text, sizeof text) <= 0)
+        return {};
+    return text;
+}
+
+int32_t ObjectIdOf(KitObject item)
+{
+    auto* objectOf = Entry<int32_t(KitObject)>("MediaDataItem__GetObject");
+    return objectOf && item ? objectOf(item) : 0;
+}
+
+const Object* ObjectOf(Library& lib, KitObject item)
+{
+    auto found = lib.Objects.find(ObjectIdOf(item));
+    return found == lib.Objects.end() ? nullptr : &found->second;
+}
+
+}  // namespace Dorv
+
+using namespace Dorv;
+
+extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t mediaType, int32_t start, int32_t size)
+{
+    Sim::Call call("DorvMediaRequestBrowse", dorv, list, mediaType, start, size);
+    if (!call.Run())
+        return call.Return(0);
+    auto* parentOf = Entry<KitObject(KitObject)>("ListWidgetsDataSource__GetParent");
+    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
+    if (!parentOf || !lockObject || !list)
+        return call.Return(-1);
+    int32_t folder = 0;
+    std::string path;
+    std::string uriBase;
+    {
+        std::lock_guard lock(Lib().Lock);
+        folder = ObjectIdOf(parentOf(list));
+        auto found = Lib().Objects.find(folder);
+        if (found == Lib().Objects.end() || !found->second.Folder)
+            return call.Return(-1);
+        path = found->second.Path;
+        uriBase = found->second.Uri;
+    }
+    lockObject(list);
+    // The page comes 100 ms later, from the layer's browsing thread: the
+    // folder is read there, never while the GUI waits.
+    Sim::Scheduler::Instance().After(100, [list, folder, path, uriBase, mediaType, start, size] {
+        Sim::Worker::Browser().Run(
+            [=] { AnswerBrowse(list, folder, path, uriBase, mediaType, start, size); });
+    });
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaConvertObject(void* dorv, int32_t handle, int32_t index, KitObject owner, KitObject* entry)
+{
+    Sim::Call call("DorvMediaConvertObject", dorv, handle, index, owner, entry);
+    if (entry)
+        *entry = nullptr;
+    if (call.Run() && entry && owner) {
+        Object object;
+        int32_t copy = 0;
+        {
+            Library& lib = Lib();
+            std::lock_guard lock(lib.Lock);
+            auto list = lib.Lists.find(handle);
+            if (list != lib.Lists.end() && index >= 0 && index < static_cast<int32_t>(list->second.size())) {
+                auto found = lib.Objects.find(list->second[index]);
+                if (found != lib.Objects.end()) {
+                    object = found->second;
+                    // Each entry the program makes holds an object of its own,
+                    // which it gives back once when it is reclaimed.
+                    copy = NewObject(lib, object);
+                }
+            }
+        }
+        if (copy != 0) {
+            KitString uri = NewText(object.Uri);
+            KitString title = NewText(object.Title);
+            if (object.Medium) {
+                using CreateRoot =
+                    KitObject(KitObject, const KitClass*, KitString, KitString, int32_t, int32_t, int32_t, KitString);
+                const bool server = !object.Address.empty();
+                KitString address = NewText(server ? object.Address : "NA");
+                const char* rootClass = server ? "__vmt_MediaServerRootDataItem" : "__vmt_MediaUsbRootDataItem";
+                if (auto* create = Entry<CreateRoot>("MediaRootDataSource_CreateRoot"))
+                    *entry = create(owner, ClassNamed(rootClass), uri, title, copy, object.Count, 0, address);
+                Release(address);
+            } else if (object.Folder) {
+                using CreateContainer = KitObject(KitObject, KitString, KitString, int32_t, int32_t, int32_t, int32_t);
+                if (auto* create = Entry<CreateContainer>("MediaContainerDataSource_CreateContainer"))
+                    *entry = create(owner, uri, title, copy, object.Count, 0, 1);
+            } else {
+                using CreateItem = KitObject(KitObject, KitString, KitString, KitObject, int32_t);
+                if (auto* create = Entry<CreateItem>("MediaContainerDataSource_CreateItem"))
+                    *entry = create(owner, uri, title, nullptr, copy);
+            }
+            Release(uri);
+            Release(title);
+        }
+    }
+    call.Out(entry);
+    return call.Return(entry && *entry ? 0 : -1);
+}
+
+extern "C" int32_t DorvMediaGetObjectListCount(void* dorv, int32_t handle)
+{
+    Sim::Call call("DorvMediaGetObjectListCount", dorv, handle);
+    int32_t count = -1;
+    {
+        std::lock_guard lock(Lib().Lock);
+        auto found = Lib().Lists.find(handle);
+        if (found != Lib().Lists.end())
+            count = static_cast<int32_t>(found->second.size());
+    }
+    return call.Return(count);
+}
+
+extern "C" int32_t DorvMediaDeleteObjectList(void* dorv, int32_t handle)
+{
+    Sim::Call call("DorvMediaDeleteObjectList", dorv, handle);
+    std::lock_guard lock(Lib().Lock);
+    auto found = Lib().Lists.find(handle);
+    if (found != Lib().Lists.end()) {
+        for (int32_t object : found->second) {
+            Lib().Objects.erase(object);
+            ForgetListings(Lib(), object);
+        }
+        Lib().Lists.erase(found);
+    }
+    return call.Return(0);
+}
+
+extern "C" int32_t DorvMediaDeleteObject(void* dorv, int32_t object)
+{
+    Sim::Call call("DorvMediaDeleteObject", dorv, object);
+    std::lock_guard lock(Lib().Lock);
+    Lib().Objects.erase(object);
+    ForgetListings(Lib(), object);
+    return call.Return(0);
+}
