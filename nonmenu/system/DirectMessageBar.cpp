@@ -91,6 +91,8 @@ DirectMessageBar::DirectMessageBar()
     OnSetTimeOutValue(WidgetTimeOut);
     IsPersistent = false;
     OnSetFocusOnOpen(true);
+    // Shown among a media screen's own views, the bar hides what is under it.
+    OnSetOverlay(true);
     Background->OnSetVisible(false);
     Background->OnSetColor(0);
     FrameImage->OnSetVisible(true);
@@ -354,33 +356,6 @@ void DirectMessageBar::Close()
 void DirectMessageBar::EnterNextStateSlot(Kit::XObject*)
 {
     EnterNextState();
-}
-
-void DirectMessageBar::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
-{
-    bool inForm = false;
-    for (Core::View* owner = OnGetOwner(); owner && !inForm; owner = owner->OnGetOwner())
-        inForm = Kit::Cast<Forms::Form>(owner) != nullptr;
-    const Kit::Point origin = painter.Origin();
-    const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
-    // On its own over the picture or other forms, the form's own rule holds.
-    if (!inForm || area.IsEmpty()) {
-        WidgetClass::Draw(painter, clip, offset, opacity);
-        return;
-    }
-    // Drawn alone on clear pixels, then laid over the screen's views. The
-    // screen itself may be drawing into the forms' buffer, so the bar keeps
-    // one of its own.
-    thread_local std::vector<uint32_t> pixels;
-    pixels.assign(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
-    const Resources::PixelBuffer layer {pixels.data(), area.Width(), area.Height(), area.Width()};
-    {
-        Graphics::Painter alone(layer);
-        alone.Translate(origin.X - area.Left, origin.Y - area.Top);
-        alone.ClipTo(clip);
-        Forms::Ctrl::Draw(alone, clip, offset, opacity);
-    }
-    Graphics::LayOverForms(painter.Target().Sub(area), layer);
 }
 
 }  // namespace NonMenuSystem

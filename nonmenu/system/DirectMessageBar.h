@@ -45,7 +45,6 @@ public:
     // A bar that a screen shows among its own views is laid over them as a
     // dialog is laid over the forms beneath it (kit/graphics/Backdrop.h):
     // none of the screen's text can be read through the bar's body.
-    void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
 
     int32_t OnGetMessageType() { return MessageType; }
     // Builds the bar for a type; types without a row keep the built text.
