@@ -6,12 +6,11 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "menus/apps/TimerPages.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/rows/TimerSetItem.h"
@@ -131,7 +130,7 @@ SubMenuItem* ApplicationsMenu::RowOf(Row row)
 
 void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     int32_t rows = OnGetItemsNum();
     Remove(Rows.At(Dummy));
     --rows;
@@ -153,7 +152,7 @@ void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ApplicationsMenu::LaunchYahoo(Kit::XObject* sender)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     RuziRiv::Setup3D* threeD = settings->Setup3D.Get();
     threeD->RefreshState();
     const bool flat = !RuziRiv::Setup3D::Is3DDisplay(threeD->State) &&
@@ -180,7 +179,7 @@ void ApplicationsMenu::EnterBrowser(Kit::XObject* sender)
     if (sender != row || !menus)
         return;
     Kit::NoCollection holding;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (settings->OnGetCurrentCBList() != FavoritesListId)
         settings->OnSetCurrentCBList(FavoritesListId);
     auto* state = Kit::New<SubSystem::State>(row->OnGetNextState());
@@ -221,8 +220,8 @@ SubMenuItem* AppMediaPlayerMenu::RowAt(Row row)
 void AppMediaPlayerMenu::Open()
 {
     ThirdMenu::Open();
-    Media::MediaWrapper* media = Media::Wrapper.Get();
-    const bool sources = media->GetMediumCount() + media->GetRegisteredServerCount() > 0;
+    RuziRiv::MediaSettings* media = MainApp::MediaBridge();
+    const bool sources = media && media->HasMediaSources();
     for (Row row : {Photo, Movie, Music})
         RowAt(row)->OnSetIsDisabled(!sources);
 }
@@ -259,7 +258,7 @@ void NetworkSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void NetworkSetupMenu::RefreshGrayout(Kit::XObject*)
 {
-    RowAt(WirelessSetup)->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetNetworkType() == 0);
+    RowAt(WirelessSetup)->OnSetIsDisabled(MainApp::Settings().OnGetNetworkType() == 0);
 }
 
 // ---- Netflix Setup ---------------------------------------------------------------------
@@ -285,7 +284,7 @@ void NetflixSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     // The service cannot be deactivated while it runs.
-    Structures::ActiveAppStatus* app = MainApp::Wrapper.Get()->GetActiveNetAppStatus();
+    Structures::ActiveAppStatus* app = MainApp::Settings().GetActiveNetAppStatus();
     if (app && (app->AppType == FlashAppType || app->AppType == FlashLiteAppType) &&
         app->Name.Lower().Find(Kit::String("netflix")) >= 0)
         RowAt(Deactivation)->OnSetIsDisabled(true);
@@ -314,7 +313,7 @@ void DummyMenu::DoActivateChannels(Kit::XObject* sender)
     if (index < 0 || index >= static_cast<int32_t>(std::size(Launchers)))
         return;
     const Launcher& launcher = Launchers[index];
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (launcher.Dock)
         settings->LaunchVuduDock(true, false);
     else

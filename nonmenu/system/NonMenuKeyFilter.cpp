@@ -6,8 +6,8 @@
 
 #include "nonmenu/system/NonMenuSystem.h"
 
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -122,7 +122,7 @@ public:
 
 bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
 
     if (code == KEY_VOLUME_UP || code == KEY_VOLUME_DOWN || code == KEY_MUTE)
@@ -302,7 +302,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
 
 bool NonMenuSystem::PassesThreeD()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
     const int32_t series = settings.OnGetSeriesType();
     if (series != 2 && series != 3)
@@ -332,7 +332,7 @@ bool NonMenuSystem::PassesThreeD()
 
 bool NonMenuSystem::PassesWithPlayer(int32_t code)
 {
-    Terms is(*MainApp::Wrapper.Get());
+    Terms is(MainApp::Settings());
     if (!is.PlayerOpen())
         return true;
     switch (code) {
