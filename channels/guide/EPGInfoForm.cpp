@@ -30,9 +30,6 @@ constexpr int32_t StatusChannelLock = 4;
 constexpr int32_t StatusRatingLock = 5;
 // The audio type of Dolby Digital.
 constexpr int32_t AudioDolby = 3;
-// Live states of a tuner.
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 
 // The help line: an icon and its text per item. The first two items are the
 // same in both layouts; the last three depend on whether the guide can show
@@ -342,10 +339,10 @@ void ShowSignalIcons(RuziRiv::Wrapper& settings, const SignalIcons& icons)
     const int32_t canadian = rating ? rating->CaRating : 0;
     icons.Rating->OnSetString(EPGInfoForm::RatingText(settings, us, canadian));
     icons.Rating->OnSetVisible(us != 0);
-    const int32_t live = settings.GetLiveTVState(settings.GetCurrentTunerId());
-    if (live == LiveRecording)
+    const RuziRiv::LiveTVState live = settings.GetLiveTVState(settings.GetCurrentTunerId());
+    if (live == RuziRiv::LiveTVState::Recording)
         Show(icons.Record, &Bitmaps::BannerRecord);
-    else if (live == LiveTimeshift)
+    else if (live == RuziRiv::LiveTVState::Timeshift)
         Show(icons.Record, &Bitmaps::BannerTimeshift);
 }
 

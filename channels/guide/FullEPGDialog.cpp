@@ -42,9 +42,6 @@ constexpr int KeyTV = 63;
 constexpr int KeyGuide = 66;
 constexpr int KeyMute = 84;
 
-// Live states of a tuner: timeshifting, recording.
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 // The second tuner's source, which the TV key switches to from source 0.
 constexpr int32_t SecondTunerSource = 29;
 
@@ -222,8 +219,7 @@ void FullEPGDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     PlaceClock();
     UpdateBanner();
 
-    const int32_t live = settings.GetLiveTVState(settings.GetCurrentTunerId());
-    const bool recording = live == LiveTimeshift || live == LiveRecording;
+    const bool recording = settings.IsTunerBusy(settings.GetCurrentTunerId());
     RecordFlag->OnSetVisible(recording);
     if (recording)
         ChannelForm->ChannelList->IsBrowseOnly = true;

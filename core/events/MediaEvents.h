@@ -11,6 +11,32 @@
 
 namespace Events {
 
+// The code of a media status report (StatusEvent::Code). The media service
+// says no more of 4, 9, 10, 12 and 13 than that its playback changed.
+enum class MediaStatus : uint16_t {
+    Refused = 1,  // an item refused or not decodable
+    Paused = 2,   // playback paused
+    Started = 3,  // playback started
+    PlaybackChange4 = 4,
+    Stopped = 5,  // playback stopped, or the end of the list
+    PlaybackChange9 = 9,
+    PlaybackChange10 = 10,
+    Stepped = 11,  // a new current item after a step
+    PlaybackChange12 = 12,
+    PlaybackChange13 = 13,
+    RepeatChanged = 14,     // the repeat mode changed
+    Medium = 18,            // a removable medium came or went (SubCode0 a MediumChange)
+    PlaybackStatus = 27,    // periodic playback status, or a new current item
+    ShuffleChanged = 29,    // the shuffle mode changed
+    SlideShowInterval = 30  // a slide show started or its interval changed (SubCode0 seconds)
+};
+
+// SubCode0 of a MediaStatus::Medium report.
+enum class MediumChange : int32_t {
+    Inserted = 4,
+    Removed = 5,
+};
+
 // A status report of the media layer (also made by the slide-show animator).
 class StatusEvent : public Core::Event {
     KIT_CLASS(Events, StatusEvent, Core::Event)
@@ -26,6 +52,13 @@ public:
     void OnSetSubCode2(int32_t value) { SubCode2 = value; }
     int32_t OnGetSubCode3() { return SubCode3; }
     void OnSetSubCode3(int32_t value) { SubCode3 = value; }
+
+    MediaStatus Status() const { return static_cast<MediaStatus>(Code); }
+    // A removable medium's report of that change.
+    bool IsMedium(MediumChange change) const
+    {
+        return Status() == MediaStatus::Medium && SubCode0 == static_cast<int32_t>(change);
+    }
 
     uint16_t Code = 1;
     int32_t SubCode0 = 0;

@@ -2,9 +2,10 @@
 
 #include "core/events/Events.h"
 #include "kit/core/Event.h"
+#include "kit/core/KeyCodes.h"
 
 #include <array>
-#include <cstring>
+#include <iterator>
 
 namespace MainApp {
 
@@ -13,40 +14,50 @@ namespace {
 struct KeyRange {
     int First;
     int Last;
-    const char* Route;
+    Route Way;
 };
 
-// Key codes by route; codes not listed go nowhere.
+// Key codes by route, sorted; codes not listed go nowhere. Codes without a
+// name are keys of the remote no screen names.
 constexpr KeyRange KeyRoutes[] = {
     // OK, escape, the four arrows, 8, 9, previous, next, back, exit: a menu
     // first, then normal viewing.
-    {1, 2, "mn"},
-    {4, 9, "mn"},
-    {39, 41, "mn"},
-    {45, 45, "mn"},
+    {Core::KEY_OK, Core::KEY_ESCAPE, MenuThenNonMenu},
     // The menu key: the menus, then the service menu.
-    {3, 3, "mf"},
-    // The four function keys: normal viewing first.
-    {20, 23, "nm"},
-    {81, 81, "f"},
+    {Core::KEY_MENU, Core::KEY_MENU, MenuThenFactory},
+    {Core::KEY_UP, 9, MenuThenNonMenu},
     // Digits and the keys of normal viewing.
-    {10, 19, "n"},
-    {29, 30, "n"},
-    {36, 38, "n"},
-    {46, 48, "n"},
-    {50, 54, "n"},
-    {58, 59, "n"},
-    {63, 63, "n"},
-    {66, 66, "n"},
-    {69, 70, "n"},
-    {76, 77, "n"},
-    {79, 79, "n"},
-    {83, 84, "n"},
-    {86, 86, "n"},
-    {89, 97, "n"},
-    {99, 104, "n"},
-    {110, 110, "n"},
+    {Core::KEY_0, Core::KEY_9, NonMenuOnly},
+    // The four function keys: normal viewing first.
+    {Core::KEY_FUNC1, Core::KEY_FUNC4, NonMenuThenMenu},
+    {29, 30, NonMenuOnly},
+    {Core::KEY_CHANNEL_UP, Core::KEY_PICTURE_MODE, NonMenuOnly},
+    {Core::KEY_PREVIOUS, Core::KEY_BACK, MenuThenNonMenu},
+    {Core::KEY_EXIT, Core::KEY_EXIT, MenuThenNonMenu},
+    {Core::KEY_VOLUME_UP, Core::KEY_QUICK, NonMenuOnly},
+    {Core::KEY_PLAY, Core::KEY_RETURN, NonMenuOnly},
+    {Core::KEY_REWIND, Core::KEY_FAST_FORWARD, NonMenuOnly},
+    {Core::KEY_TV, Core::KEY_TV, NonMenuOnly},
+    {Core::KEY_GUIDE, Core::KEY_GUIDE, NonMenuOnly},
+    {69, Core::KEY_MTS, NonMenuOnly},
+    {Core::KEY_CLOSED_CAPTION, Core::KEY_PICTURE_SIZE, NonMenuOnly},
+    {Core::KEY_INFO, Core::KEY_INFO, NonMenuOnly},
+    {81, 81, FactoryOnly},
+    {Core::KEY_INPUT, Core::KEY_MUTE, NonMenuOnly},
+    {86, 86, NonMenuOnly},
+    {Core::KEY_FREEZE, 97, NonMenuOnly},
+    {99, 104, NonMenuOnly},
+    {110, 110, NonMenuOnly},
 };
+
+constexpr bool Sorted()
+{
+    for (size_t i = 0; i < std::size(KeyRoutes); ++i)
+        if (KeyRoutes[i].First > KeyRoutes[i].Last || (i > 0 && KeyRoutes[i - 1].Last >= KeyRoutes[i].First))
+            return false;
+    return true;
+}
+static_assert(Sorted(), "the key routes are sorted and do not overlap");
 
 // Status events that the non-menu system shows.
 const std::array<const Kit::Class*, 10> NonMenuEvents = {
@@ -79,34 +90,42 @@ void AddNonMenuEventClass(const Kit::Class* cls)
     }
 }
 
-const char* KeyRoute(int code)
+const char* Route::Letters() const
+{
+    static constexpr struct {
+        Route Way;
+        const char* Letters;
+    } Names[] = {{MenuThenNonMenu, "mn"}, {MenuThenFactory, "mf"}, {NonMenuThenMenu, "nm"},
+                 {NonMenuOnly, "n"},      {FactoryOnly, "f"},      {Route {Subsystem::Menu}, "m"}};
+    for (const auto& name : Names)
+        if (name.Way == *this)
+            return name.Letters;
+    return "";
+}
+
+Route KeyRoute(int code)
 {
     for (const KeyRange& range : KeyRoutes)
         if (code >= range.First && code <= range.Last)
-            return range.Route;
-    return "";
+            return range.Way;
+    return NoRoute;
 }
 
-const char* EventRoute(Core::Event* event)
+Route EventRoute(Core::Event* event)
 {
     if (!event)
-        return "";
+        return NoRoute;
     if (auto* key = Kit::Cast<Core::KeyEvent>(event))
-        return key->Down ? KeyRoute(key->Code) : "";
+        return key->Down ? KeyRoute(key->Code) : NoRoute;
     if (Kit::IsExactly<Events::VELK_EVENT_FACTORY_COMMAND>(event))
-        return "f";
+        return FactoryOnly;
     for (const Kit::Class* cls : NonMenuEvents)
         if (Kit::IsExactly(event, cls))
-            return "n";
+            return NonMenuOnly;
     for (const Kit::Class* cls : AddedNonMenuEvents)
         if (cls && Kit::IsExactly(event, cls))
-            return "n";
-    return "";
-}
-
-bool RouteContains(const char* route, char letter)
-{
-    return route && letter != '\0' && std::strchr(route, letter) != nullptr;
+            return NonMenuOnly;
+    return NoRoute;
 }
 
 }  // namespace MainApp

@@ -39,25 +39,61 @@ constexpr OptionItem WPSPinModeItems[] = {{&OptionTexts::Enroll, 0}, {&OptionTex
 // Four key indices; their texts are made from the item.
 constexpr int32_t KeyIndexCount = 4;
 
+// The row of an option of this module: an id of another module does not
+// compile.
+consteval int32_t Row(int32_t id)
+{
+    return RowOf(AdvancedTVModule::ModuleIdByte, id);
+}
+
 constexpr OptionRow Rows[] = {
-    {0, &Strings::SID_ENABLE_KELSA, K::OffOn, {}, Bind<&W::OnGetEnableKELSA, &W::OnSetEnableKELSA>},
-    {1, &Strings::SID_TV_AUTO_POWER, K::OffOn, {}, Bind<&W::OnGetTVAutoPower, &W::OnSetTVAutoPower>},
-    {2, &Strings::SID_AUTO_STANDBY, K::OffOn, {}, Bind<&W::OnGetAutoStandby, &W::OnSetAutoStandby>},
-    {3, &Strings::SID_AMPLIFIER_CONTROL, K::OffOn, {}, Bind<&W::OnGetAmplifierControl, &W::OnSetAmplifierControl>},
-    {4, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
+    {Row(OPTION_TYPE_ENABLE_CEC),
+     &Strings::SID_ENABLE_KELSA,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetEnableKELSA, &W::OnSetEnableKELSA>},
+    {Row(OPTION_TYPE_TV_AUTO_POWER),
+     &Strings::SID_TV_AUTO_POWER,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetTVAutoPower, &W::OnSetTVAutoPower>},
+    {Row(OPTION_TYPE_AUTO_STANDBY),
+     &Strings::SID_AUTO_STANDBY,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetAutoStandby, &W::OnSetAutoStandby>},
+    {Row(OPTION_TYPE_AMPLIFIER_CONTROL),
+     &Strings::SID_AMPLIFIER_CONTROL,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetAmplifierControl, &W::OnSetAmplifierControl>},
+    {Row(OPTION_TYPE_SPEAKER_PREFERENCE), &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
      Bind<&W::OnGetSpeakerPreference, &W::OnSetSpeakerPreference>},
-    {5, &Strings::SID_NETWORK_TYPE, K::TextList, NetworkTypeItems, Bind<&W::OnGetNetworkType, &W::OnSetNetworkType>},
-    {6, &Strings::SID_WPS_CONFIGURATION, K::TextList, WPSConfigurationItems,
+    {Row(OPTION_TYPE_NETWORK_TYPE), &Strings::SID_NETWORK_TYPE, K::TextList, NetworkTypeItems,
+     Bind<&W::OnGetNetworkType, &W::OnSetNetworkType>},
+    {Row(OPTION_TYPE_WPS_CONFIGURATION), &Strings::SID_WPS_CONFIGURATION, K::TextList, WPSConfigurationItems,
      Bind<&W::OnGetWPSConfiguration, &W::OnSetWPSConfiguration>},
-    {7, &Strings::SID_AUTHENTICATION, K::TextList, AuthenticationItems,
+    {Row(OPTION_TYPE_AUTHENTICATION), &Strings::SID_AUTHENTICATION, K::TextList, AuthenticationItems,
      Bind<&W::OnGetAuthentication, &W::OnSetAuthentication>},
-    {8, &Strings::SID_ENCRYPTION, K::TextList, EncryptionItems, Bind<&W::OnGetEncryption, &W::OnSetEncryption>},
-    {9, &Strings::SID_ENHANCED_11N, K::OffOn, {}, Bind<&W::OnGetEnhanced11N, &W::OnSetEnhanced11N>},
-    {10, &Strings::SID_AUTO_NETWORK_SETUP, K::OffOn, {}, Bind<&W::OnGetAutoSetup, &W::OnSetAutoSetup>},
-    {11, &Strings::SID_KEY_ID, K::TextList},
-    {12, &OptionTexts::ConnectingMode, K::TextList, ConnectModeItems, Bind<&W::OnGetConnectMode, &W::OnSetConnectMode>},
-    {13, &OptionTexts::PINMode, K::TextList, WPSPinModeItems, Bind<&W::OnGetWPSPinMode, &W::OnSetWPSPinMode>},
+    {Row(OPTION_TYPE_ENCRYPTION), &Strings::SID_ENCRYPTION, K::TextList, EncryptionItems,
+     Bind<&W::OnGetEncryption, &W::OnSetEncryption>},
+    {Row(OPTION_TYPE_ENHANCED_11N),
+     &Strings::SID_ENHANCED_11N,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetEnhanced11N, &W::OnSetEnhanced11N>},
+    {Row(OPTION_TYPE_AUTO_SETUP),
+     &Strings::SID_AUTO_NETWORK_SETUP,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetAutoSetup, &W::OnSetAutoSetup>},
+    {Row(OPTION_TYPE_KEY_ID), &Strings::SID_KEY_ID, K::TextList},
+    {Row(OPTION_TYPE_WIFI_CONNECT_MODE), &OptionTexts::ConnectingMode, K::TextList, ConnectModeItems,
+     Bind<&W::OnGetConnectMode, &W::OnSetConnectMode>},
+    {Row(OPTION_TYPE_WPS_PIN_MODE), &OptionTexts::PINMode, K::TextList, WPSPinModeItems,
+     Bind<&W::OnGetWPSPinMode, &W::OnSetWPSPinMode>},
 };
+static_assert(RowsFit(Rows, AdvancedTVModule::OptionCount), "the rows are in order and within the module's table");
 
 }  // namespace
 

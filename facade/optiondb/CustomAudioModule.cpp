@@ -1,5 +1,6 @@
 #include "facade/optiondb/CustomAudioModule.h"
 
+#include "facade/optiondb/RuziRivOptionTypes.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>
@@ -20,9 +21,20 @@ constexpr OptionItem AnalogAudioItems[] = {{&OptionTexts::Mono, 0}, {&OptionText
 
 constexpr int32_t MTSKeyIndex = 7;
 
+// The row of an option of this module: an id of another module does not
+// compile.
+consteval int32_t Row(int32_t id)
+{
+    return RowOf(CustomAudioModule::ModuleIdByte, id);
+}
+
 constexpr OptionRow Rows[] = {
     {0, nullptr, K::TextList, MuteItems, Bind<&W::OnGetMute, &W::OnSetMute>},
-    {1, &Strings::SID_VOICE_ENHANCEMENT, K::OffOn, {}, Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>},
+    {Row(OPTION_TYPE_VOICE_ENHANCEMENT),
+     &Strings::SID_VOICE_ENHANCEMENT,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>},
     {2,
      &Strings::SID_DYNAMIC_BASS_BOOST,
      K::OffLowHigh,
@@ -33,13 +45,19 @@ constexpr OptionRow Rows[] = {
      K::OffOn,
      {},
      Bind<&W::OnGetDynamicRangeControl, &W::OnSetDynamicRangeControl>},
-    {4, &Strings::SID_AMPLIFIER_VOLUME, K::Slider, {}, Bind<&W::OnGetAmplifierVolume, &W::OnSetAmplifierVolume>},
-    {5, nullptr, K::TextList, AmplifierMuteItems, Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>},
-    {6, &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
+    {Row(OPTION_TYPE_AMPLIFIER_VOLUME),
+     &Strings::SID_AMPLIFIER_VOLUME,
+     K::Slider,
+     {},
+     Bind<&W::OnGetAmplifierVolume, &W::OnSetAmplifierVolume>},
+    {Row(OPTION_TYPE_AMPLIFIER_MUTE), nullptr, K::TextList, AmplifierMuteItems,
+     Bind<&W::OnGetAmplifierMute, &W::OnSetAmplifierMute>},
+    {Row(OPTION_TYPE_QUICK_SPEAKER_PREFERENCE), &Strings::SID_SPEAKER_PREFERENCE, K::TextList, SpeakerPreferenceItems,
      Bind<&W::OnGetQuickSpeakerPreference, &W::OnSetQuickSpeakerPreference>},
     {MTSKeyIndex, &Strings::SID_ANALOG_AUDIO, K::TextList, AnalogAudioItems, Bind<&W::OnGetMTSKey, &W::OnSetMTSKey>, 0,
      Handler<&CustomAudioModule::MTSKey_Initialize>, nullptr, nullptr, Handler<&CustomAudioModule::MTSKey_GetData>},
 };
+static_assert(RowsFit(Rows, CustomAudioModule::OptionCount), "the rows are in order and within the module's table");
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "facade/optiondb/MediaPlayerModule.h"
 
+#include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/MediaSettings.h"
 #include "resources/strings/Strings.h"
 
@@ -55,34 +56,56 @@ constexpr OptionItem PlaybackSortItems[] = {
     {&OptionTexts::PlaybackSortChannelDesc, 4}, {&OptionTexts::PlaybackSortChannelAsc, 5},
 };
 
+// The row of an option of this module: an id of another module does not
+// compile.
+consteval int32_t Row(int32_t id)
+{
+    return RowOf(MediaPlayerModule::ModuleIdByte, id);
+}
+
 constexpr OptionRow Rows[] = {
-    {0, nullptr, K::TextList, YesNoItems, nullptr, 0, Handler<&MediaPlayerModule::SelectYesNo_Initialize>},
-    {1, &Strings::SID_SORT, K::CodedList, SortModeItems, Bind<&W::OnGetMM_SortMode, &W::OnSetMM_SortMode>},
-    {2, &Strings::SID_INTERVAL_TIME, K::TextList, IntervalItems,
+    {Row(OPTION_TYPE_SELECT_YESNO), nullptr, K::TextList, YesNoItems, nullptr, 0,
+     Handler<&MediaPlayerModule::SelectYesNo_Initialize>},
+    {Row(OPTION_TYPE_MM_SORT), &Strings::SID_SORT, K::CodedList, SortModeItems,
+     Bind<&W::OnGetMM_SortMode, &W::OnSetMM_SortMode>},
+    {Row(OPTION_TYPE_MM_INTERVAL_TIME), &Strings::SID_INTERVAL_TIME, K::TextList, IntervalItems,
      Bind<&W::OnGetMM_IntervalTime, &W::OnSetMM_IntervalTime>},
-    {3, &Strings::SID_REPEAT, K::OffOn, {}, Bind<&W::OnGetPhoto_Repeat, &W::OnSetPhoto_Repeat>},
-    {4, &OptionTexts::MediaRepeat, K::CodedList, RepeatItems, Bind<&W::OnGetMovie_Repeat, &W::OnSetMovie_Repeat>},
-    {5, &OptionTexts::MediaRepeat, K::CodedList, RepeatItems, Bind<&W::OnGetMusic_Repeat, &W::OnSetMusic_Repeat>},
+    {Row(OPTION_TYPE_PHOTO_REPEAT),
+     &Strings::SID_REPEAT,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetPhoto_Repeat, &W::OnSetPhoto_Repeat>},
+    {Row(OPTION_TYPE_MOVIE_REPEAT), &OptionTexts::MediaRepeat, K::CodedList, RepeatItems,
+     Bind<&W::OnGetMovie_Repeat, &W::OnSetMovie_Repeat>},
+    {Row(OPTION_TYPE_MUSIC_REPEAT), &OptionTexts::MediaRepeat, K::CodedList, RepeatItems,
+     Bind<&W::OnGetMusic_Repeat, &W::OnSetMusic_Repeat>},
     {6, &OptionTexts::TVAutoPowerOn, K::OffOn, {}, Bind<&W::OnGetTV_Auto_PowerOn, &W::OnSetTV_Auto_PowerOn>},
-    {7, &Strings::SID_AUTO_POWER_OFF, K::TextList, AutoPowerOffItems,
+    {Row(OPTION_TYPE_TV_AUTO_POWEROFF), &Strings::SID_AUTO_POWER_OFF, K::TextList, AutoPowerOffItems,
      Bind<&W::OnGetTV_Auto_PowerOff, &W::OnSetTV_Auto_PowerOff>},
-    {8, &Strings::SID_MAX_VOL_SETUP, K::Slider, {}, Bind<&W::OnGetMax_Volume_Setup, &W::OnSetMax_Volume_Setup>},
+    {Row(OPTION_TYPE_MAX_VOLUME_SETUP),
+     &Strings::SID_MAX_VOL_SETUP,
+     K::Slider,
+     {},
+     Bind<&W::OnGetMax_Volume_Setup, &W::OnSetMax_Volume_Setup>},
     {9, nullptr, K::OffOn},
     {10,
      &Strings::SID_BACKGROUND_MUSIC,
      K::OffOn,
      {},
      Bind<&W::OnGetBackgroundMusicOnOff, &W::OnSetBackgroundMusicOnOff>},
-    {11, &Strings::SID_BROWSE_MODE, K::TextList, BrowseModeItems,
+    {Row(OPTION_TYPE_PHOTO_BROWSE), &Strings::SID_BROWSE_MODE, K::TextList, BrowseModeItems,
      Bind<&W::OnGetPhotoBrowseMode, &W::OnSetPhotoBrowseMode>},
     {12, &OptionTexts::PopMessage, K::OffOn, {}, Bind<&W::OnGetEnablePopMessage, &W::OnSetEnablePopMessage>},
-    {13, nullptr, K::TextList, SkipTimeItems, Bind<&W::OnGetForwardSkipTime, &W::OnSetForwardSkipTime>},
-    {14, nullptr, K::TextList, SkipTimeItems, Bind<&W::OnGetBackwardSkipTime, &W::OnSetBackwardSkipTime>},
-    {15, &OptionTexts::PlaybackSort, K::TextList, PlaybackSortItems,
+    {Row(OPTION_TYPE_FORWARD_SKIP_TIME), nullptr, K::TextList, SkipTimeItems,
+     Bind<&W::OnGetForwardSkipTime, &W::OnSetForwardSkipTime>},
+    {Row(OPTION_TYPE_BACKWARD_SKIP_TIME), nullptr, K::TextList, SkipTimeItems,
+     Bind<&W::OnGetBackwardSkipTime, &W::OnSetBackwardSkipTime>},
+    {Row(OPTION_TYPE_PLAYBACK_SORT_TYPE), &OptionTexts::PlaybackSort, K::TextList, PlaybackSortItems,
      Bind<&W::OnGetPlaybackSortType, &W::OnSetPlaybackSortType>},
-    {16, &OptionTexts::MediaRepeat, K::CodedList, RepeatItems,
+    {Row(OPTION_TYPE_PLAYBACK_REPEAT), &OptionTexts::MediaRepeat, K::CodedList, RepeatItems,
      Bind<&W::OnGetPlayback_Repeat, &W::OnSetPlayback_Repeat>},
 };
+static_assert(RowsFit(Rows, MediaPlayerModule::OptionCount), "the rows are in order and within the module's table");
 
 }  // namespace
 

@@ -80,6 +80,28 @@ struct OptionRow {
     HandlerBinding GetData = nullptr;
 };
 
+// The row index of option `id` of the module whose id byte is `idByte`; the
+// id of another module's option does not compile.
+consteval int32_t RowOf(uint32_t idByte, int32_t id)
+{
+    if (static_cast<uint32_t>(id) >> 24 != idByte)
+        throw "the option belongs to another module";
+    return IndexOf(id);
+}
+
+// A module's rows fit its table of `count` indices: each index within it,
+// in increasing order, so that each index has at most one record.
+constexpr bool RowsFit(std::span<const OptionRow> rows, int32_t count)
+{
+    int32_t last = -1;
+    for (const OptionRow& row : rows) {
+        if (row.Index <= last || row.Index >= count)
+            return false;
+        last = row.Index;
+    }
+    return true;
+}
+
 // The base of every option module: a table of records that share one id
 // byte, the texts every module shares and the generic handlers.
 class OptionModuleClass : public Kit::XObject {

@@ -65,8 +65,15 @@ constexpr int32_t FirstAdvancedService = 5;
 
 using P = PreferencesModule2;
 
+// The row of an option of this module: an id of another module does not
+// compile.
+consteval int32_t Row(int32_t id)
+{
+    return RowOf(PreferencesModule2::ModuleIdByte, id);
+}
+
 constexpr OptionRow Rows[] = {
-    {0, &Strings::SID_SIDE_AUDIO, K::TextList, SideAudioItems,
+    {Row(OPTION_TYPE_SIDE_AUDIO), &Strings::SID_SIDE_AUDIO, K::TextList, SideAudioItems,
      Bind<&W::OnGetSideSharedAudio, &W::OnSetSideSharedAudio>},
     {RearAudioIndex,
      &Strings::SID_REAR_AUDIO,
@@ -75,23 +82,29 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetRearSharedAudio, &W::OnSetRearSharedAudio>,
      0,
      Handler<&P::RearShared_Initialize>},
-    {2, &Strings::SID_PC_INPUT, K::TextList, PCInputItems, Bind<&W::OnGetSharedPCInput, &W::OnSetSharedPCInput>},
-    {3, &Strings::SID_VIDEO1_HD1_AUDIO, K::TextList, Video1HD1AudioItems,
+    {Row(OPTION_TYPE_PC_INPUT), &Strings::SID_PC_INPUT, K::TextList, PCInputItems,
+     Bind<&W::OnGetSharedPCInput, &W::OnSetSharedPCInput>},
+    {Row(OPTION_TYPE_VIDEO1_HD1_AUDIO), &Strings::SID_VIDEO1_HD1_AUDIO, K::TextList, Video1HD1AudioItems,
      Bind<&W::OnGetSideSharedAudio, &W::OnSetSideSharedAudio>},
-    {4, &Strings::SID_PC_HDMI3_AUDIO, K::TextList, PCHDMI3AudioItems,
+    {Row(OPTION_TYPE_PC_HDMI3_AUDIO), &Strings::SID_PC_HDMI3_AUDIO, K::TextList, PCHDMI3AudioItems,
      Bind<&W::OnGetRearSharedAudio, &W::OnSetRearSharedAudio>},
     {5,
      &Strings::SID_AUTO_CONTENT_ENHANCEMENT,
      K::OffOn,
      {},
      Bind<&W::OnGetHDMI_EnableContentType, &W::OnSetHDMI_EnableContentType>},
-    {6, &Strings::SID_HOPLET, K::OffOn, {}, Bind<&W::OnGetHDMI_Hoplet, &W::OnSetHDMI_Hoplet>},
-    {7, &Strings::SID_RGB_RANGE, K::TextList, RGBRangeItems, Bind<&W::OnGetHDMI_RGBRange, &W::OnSetHDMI_RGBRange>},
-    {8, &Strings::SID_HDMI_INPUT_MODE, K::TextList, HDMIInputModeItems,
+    {Row(OPTION_TYPE_HOPLET), &Strings::SID_HOPLET, K::OffOn, {}, Bind<&W::OnGetHDMI_Hoplet, &W::OnSetHDMI_Hoplet>},
+    {Row(OPTION_TYPE_RGB_RANGE), &Strings::SID_RGB_RANGE, K::TextList, RGBRangeItems,
+     Bind<&W::OnGetHDMI_RGBRange, &W::OnSetHDMI_RGBRange>},
+    {Row(OPTION_TYPE_HDMI_INPUT_MODE), &Strings::SID_HDMI_INPUT_MODE, K::TextList, HDMIInputModeItems,
      Bind<&W::OnGetHDMI_InputMode, &W::OnSetHDMI_InputMode>},
-    {9, &Strings::SID_DIGITAL_OUTPUT, K::TextList, DigitalOutputItems,
+    {Row(OPTION_TYPE_DIGITAL_OUTPUT), &Strings::SID_DIGITAL_OUTPUT, K::TextList, DigitalOutputItems,
      Bind<&W::OnGetDigitalAudioOutput, &W::OnSetDigitalAudioOutput>},
-    {10, &Strings::SID_AUTO_INPUT_ENABLE, K::OffOn, {}, Bind<&W::OnGetEnableAutoInput, &W::OnSetEnableAutoInput>},
+    {Row(OPTION_TYPE_AUTO_INPUT_ENABLE),
+     &Strings::SID_AUTO_INPUT_ENABLE,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetEnableAutoInput, &W::OnSetEnableAutoInput>},
     {11,
      &Strings::SID_AUTOMATIC_POWER_DOWN,
      K::OffOn,
@@ -137,7 +150,7 @@ constexpr OptionRow Rows[] = {
      Handler<&P::AutoInput_Id2Val>,
      Handler<&P::AutoInput_Val2Id>,
      Handler<&P::AutoInput_GetData>},
-    {16, nullptr, K::CodedList, TVModelIdItems, Bind<&W::OnGetTVModelId, &W::OnSetTVModelId>},
+    {Row(OPTION_TYPE_TV_MODEL_ID), nullptr, K::CodedList, TVModelIdItems, Bind<&W::OnGetTVModelId, &W::OnSetTVModelId>},
     {CCKeyIndex,
      &Strings::SID_CLOSED_CAPTION,
      K::TextList,
@@ -149,8 +162,9 @@ constexpr OptionRow Rows[] = {
      Handler<&P::CCKey_Val2Id>,
      Handler<&P::CCKey_GetData>},
     // The screen that shows it keeps one value per input itself.
-    {18, nullptr, K::OffOn},
+    {Row(OPTION_TYPE_NO_SIGNAL_POWERDOWN), nullptr, K::OffOn},
 };
+static_assert(RowsFit(Rows, PreferencesModule2::OptionCount), "the rows are in order and within the module's table");
 
 }  // namespace
 

@@ -55,9 +55,6 @@ Structures::Message* MessageBar(int32_t type)
 // time left; the last one says the time is over.
 constexpr int32_t GameWarningMinutes[] = {10, 3, 1, 0};
 
-// The live state of a tuner showing live TV.
-constexpr int32_t LiveTV = 1;
-
 }  // namespace
 
 // ---- Messages to the non-menu system -------------------------------------------
@@ -119,7 +116,7 @@ void Wrapper::OnSetRemainSleepTime(int32_t minutes)
         return;
     // A tuner that records (or plays back) keeps the set on: the viewer is
     // told instead.
-    if (GetLiveTVState(0) != LiveTV || GetLiveTVState(1) != LiveTV) {
+    if (GetLiveTVState(0) != LiveTVState::Live || GetLiveTVState(1) != LiveTVState::Live) {
         SendToNonMenuSystem(Kit::New<Structures::Message>(Constants::MSG_RECORD_SLEEP_WARNING), true);
         return;
     }

@@ -35,7 +35,6 @@ constexpr int32_t DefaultSkipSeconds = 20;
 constexpr int32_t ShowStoppedByUser = 3;
 // What a failed tuner query answers.
 constexpr int32_t UnknownTuner = 2;
-constexpr int32_t LiveTV = 1;
 
 constexpr std::string_view UrlPrefix = "file://";
 // Files the program may name: those of the USB disk.
@@ -128,11 +127,11 @@ int32_t WrapperRecordingCalls::SetSourceRecord(int32_t /*source*/)
     return velk_setsource_record(0);
 }
 
-int32_t WrapperRecordingCalls::GetLiveTVState(int32_t tuner)
+LiveTVState WrapperRecordingCalls::GetLiveTVState(int32_t tuner)
 {
-    int32_t state = LiveTV;
+    auto state = static_cast<int32_t>(LiveTVState::Live);
     VELK_Get_TV_State(tuner, &state);
-    return state;
+    return static_cast<LiveTVState>(state);
 }
 
 int32_t WrapperRecordingCalls::GetCurrentTunerId()

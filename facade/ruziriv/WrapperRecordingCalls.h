@@ -11,6 +11,13 @@ class VirtualChannel;
 
 namespace RuziRiv {
 
+// What a tuner does (GetLiveTVState).
+enum class LiveTVState : int32_t {
+    Live = 1,       // shows live TV
+    Timeshift = 2,  // timeshifts
+    Recording = 3,  // records
+};
+
 // Recording, timeshift, playback of recorded shows and the USB disk: thin
 // calls into the middleware, a part of the settings object (RuziRiv::Wrapper
 // derives from it). Results come back unchanged, and the outcome of a request
@@ -28,8 +35,14 @@ public:
     // 6 and 7; any other sends code 0.
     int32_t TimeshiftKeyProc(int32_t action);
     TimeshiftStatus* GetTimeshiftStatus();
-    // 1 live TV, 2 timeshifting, 3 recording; 1 when the middleware fails.
-    int32_t GetLiveTVState(int32_t tuner);
+    // Live when the middleware fails.
+    LiveTVState GetLiveTVState(int32_t tuner);
+    // Timeshifting or recording.
+    bool IsTunerBusy(int32_t tuner)
+    {
+        const LiveTVState state = GetLiveTVState(tuner);
+        return state == LiveTVState::Timeshift || state == LiveTVState::Recording;
+    }
     // The tuner of the main picture; 2 when the middleware fails.
     static int32_t GetCurrentTunerId();
 

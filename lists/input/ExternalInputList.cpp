@@ -18,9 +18,6 @@ namespace ListForm {
 
 namespace {
 
-// The live-TV state of a recording tuner.
-constexpr int32_t LiveStateRecording = 3;
-
 using MainApp::Settings;
 
 bool IsHdmiType(int32_t type)
@@ -171,7 +168,7 @@ Kit::XObject* ListDataSource::GetInputItemData(int32_t index)
     const bool tuner = Wrapper::Wrapper::IsTunerType(courier->SourceType);
     if (settings.OnGetInputLock() != 0 && !tuner)
         courier->IsDisabled = true;
-    else if (settings.GetLiveTVState(0) == LiveStateRecording)
+    else if (settings.GetLiveTVState(0) == RuziRiv::LiveTVState::Recording)
         courier->IsDisabled = !tuner;
     else
         courier->IsDisabled = settings.GetSourceDisable(source);

@@ -232,7 +232,7 @@ Kit::XObject* MediaDeviceSelectDialog::HandleEvent(Core::Event* event)
         return this;
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == 18)
+        if (status->Status() == Events::MediaStatus::Medium)
             Reload();
         return this;
     }

@@ -533,34 +533,34 @@ bool MediaListViewTemplate::HandleTransportKey(int32_t code)
 
 bool MediaListViewTemplate::HandleStatus(Events::StatusEvent* status)
 {
-    switch (status->Code) {
-    case 1:
+    switch (status->Status()) {
+    case Events::MediaStatus::Refused:
         Kit::Trace(">>>>> Prohibited Event:", status->SubCode0, status->SubCode1, status->SubCode2, status->SubCode3);
         WarningTimer->OnSetEnabled(false);
         WarningTimer->OnSetEnabled(true);
         RefreshBannerInfo();
         return true;
-    case 2:
+    case Events::MediaStatus::Paused:
         OnSetShowWaiting(0);
         GetPlaybackInfo();
         return true;
-    case 3:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 29:
+    case Events::MediaStatus::Started:
+    case Events::MediaStatus::PlaybackChange9:
+    case Events::MediaStatus::PlaybackChange10:
+    case Events::MediaStatus::Stepped:
+    case Events::MediaStatus::PlaybackChange12:
+    case Events::MediaStatus::PlaybackChange13:
+    case Events::MediaStatus::RepeatChanged:
+    case Events::MediaStatus::ShuffleChanged:
         OnSetShowWaiting(0);
         RefreshBannerInfo();
-        if (status->Code == 3)
+        if (status->Status() == Events::MediaStatus::Started)
             WarningTimer->OnSetEnabled(false);
         return true;
-    case 4:
-    case 5:
+    case Events::MediaStatus::PlaybackChange4:
+    case Events::MediaStatus::Stopped:
         return true;
-    case 27: {
+    case Events::MediaStatus::PlaybackStatus: {
         if (ContentList->IsPreviewStarted) {
             GetPlaybackInfo();
             ListForm::MediaContentListItem* row = FocusedRow();

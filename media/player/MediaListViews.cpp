@@ -117,7 +117,8 @@ void MovieListView::Close()
 Kit::XObject* MovieListView::HandleEvent(Core::Event* event)
 {
     Kit::XObject* handler = MediaListViewTemplate::HandleEvent(event);
-    if (auto* status = Kit::Cast<Events::StatusEvent>(event); status && status->Code == 1)
+    if (auto* status = Kit::Cast<Events::StatusEvent>(event);
+        status && status->Status() == Events::MediaStatus::Refused)
         PreviewImage->OnSetVisible(true);
     return handler;
 }

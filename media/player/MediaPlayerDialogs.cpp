@@ -229,7 +229,7 @@ void MediaPlayerOpenConfirmDialog::Initialize(Primitives::KeyRoutingParameter* p
 Kit::XObject* MediaPlayerOpenConfirmDialog::HandleEvent(Core::Event* event)
 {
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == 18 && status->SubCode0 == 5) {
+        if (status->IsMedium(Events::MediumChange::Removed)) {
             Kit::Trace("Receieved Usb remove event", status->SubCode0, status->SubCode2);
             if (status->SubCode2 == RemovableCode)
                 Close();

@@ -439,7 +439,8 @@ Kit::XObject* MediaPlayerTemplate::HandleEvent(Core::Event* event)
         return this;
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
         // A removable medium went away: leave when it is the one browsed.
-        if (status->Code == 18 && status->SubCode0 == 5 && media.GetCurMediumType() == Media::MediumDevice::TypeUsb) {
+        if (status->IsMedium(Events::MediumChange::Removed) &&
+            media.GetCurMediumType() == Media::MediumDevice::TypeUsb) {
             const Kit::String device = Media::MediaWrapper::ConvertRemovableCode(status->SubCode2);
             Media::MediumDevice* medium = media.GetCurMedium();
             if (!device.IsEmpty() && medium && medium->Uri.Find(device) >= 0) {
@@ -514,7 +515,8 @@ void MediaPlayerTemplate::HandleMessage(Structures::Message* message)
         ShowWarningMessage();
         break;
     case Constants::MSG_MM_STATUS_INFO:
-        if (auto* status = Kit::Cast<Events::StatusEvent>(message->Data.Get()); status && status->Code == 27)
+        if (auto* status = Kit::Cast<Events::StatusEvent>(message->Data.Get());
+            status && status->Status() == Events::MediaStatus::PlaybackStatus)
             HandleEvent(status);
         break;
     case Constants::MSG_EXIT_MEDIA_STATE: {

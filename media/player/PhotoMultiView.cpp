@@ -232,7 +232,8 @@ Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
         }
         return this;
     }
-    if (auto* status = Kit::Cast<Events::StatusEvent>(event); status && status->Code == 1) {
+    if (auto* status = Kit::Cast<Events::StatusEvent>(event);
+        status && status->Status() == Events::MediaStatus::Refused) {
         // A refused background-music track: the next one plays.
         if (TheBridge().BgmPlaying)
             TheBridge().RequestNext();

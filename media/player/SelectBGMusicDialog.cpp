@@ -33,9 +33,6 @@ namespace {
 using Media::TheBridge;
 
 // The media layer's status codes the dialog looks at.
-constexpr int32_t CodeRemovable = 18;
-constexpr int32_t RemovableOut = 5;
-constexpr int32_t CodePlaybackStatus = 27;
 
 }  // namespace
 
@@ -251,13 +248,13 @@ Kit::XObject* SelectBGMusicDialog::HandleEvent(Core::Event* event)
     if (Kit::Cast<Events::NetworkInterfaceUpEvent>(event))
         return this;
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == CodeRemovable && status->SubCode0 == RemovableOut &&
+        if (status->IsMedium(Events::MediumChange::Removed) &&
             media.GetCurMediumType() == Media::MediumDevice::TypeUsb) {
             const Kit::String device = Media::MediaWrapper::ConvertRemovableCode(status->SubCode2);
             Media::MediumDevice* medium = media.GetCurMedium();
             if (!device.IsEmpty() && medium && medium->Uri.Find(device) >= 0)
                 ExitByDeviceRemoved(status);
-        } else if (status->Code == CodePlaybackStatus) {
+        } else if (status->Status() == Events::MediaStatus::PlaybackStatus) {
             PassToViewer(status);
         }
         return this;

@@ -36,8 +36,6 @@ using Media::TheBridge;
 constexpr int32_t DmrStarted = 3;
 constexpr int32_t DmrStopRequested = 4;
 constexpr int32_t DmrStopped = 5;
-constexpr int32_t CodeRemovable = 18;
-constexpr int32_t RemovableOut = 5;
 
 // Wider than the captions' first boxes, so that "Top and Bottom", "Images
 // empilées" and "Cuadros apilados" fit.
@@ -391,7 +389,7 @@ Kit::XObject* MediaPlayerFullScreenTemplate::HandleEvent(Core::Event* event)
     if (network || Kit::Cast<Events::NetworkInterfaceUpEvent>(event))
         return this;
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == CodeRemovable && status->SubCode0 == RemovableOut) {
+        if (status->IsMedium(Events::MediumChange::Removed)) {
             Media::MediumDevice* medium = bridge.GetCurMedium();
             const Kit::String device = Media::MediaWrapper::ConvertRemovableCode(status->SubCode2);
             if (medium && medium->Type == Media::MediumDevice::TypeUsb && !device.IsEmpty() &&
@@ -420,7 +418,8 @@ void MediaPlayerFullScreenTemplate::HandleMessage(Structures::Message* message)
     WidgetClass::HandleMessage(message);
     if (!message || message->Id != Constants::MSG_MM_STATUS_INFO)
         return;
-    if (auto* status = Kit::Cast<Events::StatusEvent>(message->Data.Get()); status && status->Code == 27)
+    if (auto* status = Kit::Cast<Events::StatusEvent>(message->Data.Get());
+        status && status->Status() == Events::MediaStatus::PlaybackStatus)
         HandleEvent(status);
 }
 

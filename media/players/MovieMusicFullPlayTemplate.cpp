@@ -254,25 +254,25 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
     auto* status = Kit::Cast<Events::StatusEvent>(event);
     if (!status)
         return MediaPlayerFullScreenTemplate::HandleEvent(event);
-    switch (status->Code) {
-    case 1:
+    switch (status->Status()) {
+    case Events::MediaStatus::Refused:
         Kit::Trace(">>>>> Prohibited Event:", status->SubCode0, status->SubCode1, status->SubCode2, status->SubCode3);
         WarningTimer->Restart();
         if (Banner)
             Banner->RefreshBannerInfo();
         return this;
-    case 2:
-    case 3:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 29:
+    case Events::MediaStatus::Paused:
+    case Events::MediaStatus::Started:
+    case Events::MediaStatus::PlaybackChange9:
+    case Events::MediaStatus::PlaybackChange10:
+    case Events::MediaStatus::Stepped:
+    case Events::MediaStatus::PlaybackChange12:
+    case Events::MediaStatus::PlaybackChange13:
+    case Events::MediaStatus::RepeatChanged:
+    case Events::MediaStatus::ShuffleChanged:
         OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
         if (Banner) {
-            if (status->Code == 2) {
+            if (status->Status() == Events::MediaStatus::Paused) {
                 // The position is read again, and the banner shows the pause
                 // the service reports, so that play and the seek keys find it.
                 Banner->GetPlaybackInfo();
@@ -285,17 +285,17 @@ Kit::XObject* MovieMusicFullPlayTemplate::HandleEvent(Core::Event* event)
                 RemoveDmrStartMsg();
             }
         }
-        if (status->Code == 3) {
+        if (status->Status() == Events::MediaStatus::Started) {
             WarningTimer->OnSetEnabled(false);
             RemovePlaybackWarnMsg();
             if (IsDMR)
                 ArmTimeOut(0);
         }
         return this;
-    case 4:
-    case 5:
+    case Events::MediaStatus::PlaybackChange4:
+    case Events::MediaStatus::Stopped:
         return this;
-    case 27:
+    case Events::MediaStatus::PlaybackStatus:
         if (Banner) {
             if (Banner->NavStatus == Media::Nav::Pause) {
                 Banner->GetPlaybackInfo();

@@ -149,20 +149,20 @@ void MusicFullScreenPlay::LogoFadeFinished(Kit::XObject*)
 Kit::XObject* MusicFullScreenPlay::HandleEvent(Core::Event* event)
 {
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        switch (status->Code) {
-        case 5:
+        switch (status->Status()) {
+        case Events::MediaStatus::Stopped:
             if (!IsDMR)
                 PressKey(Core::KEY_BACK);
             else if (OnGetTimeOutValue() != DmrStopWaitMs)
                 ArmTimeOut(MovieFullScreenPlay::EndWaitMs);
             WarningTimer->OnSetEnabled(false);
             break;
-        case 2:
-        case 3:
-        case 11:
+        case Events::MediaStatus::Paused:
+        case Events::MediaStatus::Started:
+        case Events::MediaStatus::Stepped:
             UpdateName(true);
             break;
-        case 1:
+        case Events::MediaStatus::Refused:
             UpdateName(false);
             break;
         default:
@@ -263,11 +263,11 @@ Kit::XObject* MovieFullScreenPlay::HandleEvent(Core::Event* event)
         }
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == 5) {
+        if (status->Status() == Events::MediaStatus::Stopped) {
             if (!IsDMR || OnGetTimeOutValue() != DmrStopWaitMs)
                 ArmTimeOut(EndWaitMs);
             WarningTimer->OnSetEnabled(false);
-        } else if (status->Code == 27) {
+        } else if (status->Status() == Events::MediaStatus::PlaybackStatus) {
             if (Banner && Banner->OnGetVisible())
                 UpdateDolbyIcon();
             FollowBanner();

@@ -357,14 +357,14 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
         }
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        switch (status->Code) {
-        case 1:
+        switch (status->Status()) {
+        case Events::MediaStatus::Refused:
             if (status->SubCode3 == 1)
                 show.ShowInvalidText();
             else if (bridge.BgmPlaying)
                 bridge.RequestNext();
             return this;
-        case 5:
+        case Events::MediaStatus::Stopped:
             if (status->SubCode2 != 1 || status->SubCode3 != 0)
                 break;
             if (!IsSlideshow) {
@@ -375,13 +375,13 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
                 ArmTimeOut(show.CurrentInterval());
             }
             return this;
-        case 11:
-        case 14:
-        case 27:
-            if (status->Code == 27 && status->SubCode3 != 1)
+        case Events::MediaStatus::Stepped:
+        case Events::MediaStatus::RepeatChanged:
+        case Events::MediaStatus::PlaybackStatus:
+            if (status->Status() == Events::MediaStatus::PlaybackStatus && status->SubCode3 != 1)
                 break;
             OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
-            if (status->Code != 14)
+            if (status->Status() != Events::MediaStatus::RepeatChanged)
                 ShowPictureInfo(show.CurrentItem.Get());
             if (Banner)
                 Banner->RefreshBannerInfo();

@@ -22,16 +22,6 @@ constexpr int16_t NotDecodable = 2;
 constexpr int32_t EffectFrames = 30;
 constexpr int32_t EffectPeriodMs = 1;
 
-// Status codes of the show, as the media service layer numbers them.
-constexpr int32_t CodeRefused = 1;
-constexpr int32_t CodePaused = 2;
-constexpr int32_t CodeStopped = 5;
-constexpr int32_t CodeStepped = 11;
-constexpr int32_t CodeRepeat = 14;
-constexpr int32_t CodeNewCurrent = 27;
-constexpr int32_t CodeShuffle = 29;
-constexpr int32_t CodeInterval = 30;
-
 Graphics::Canvas* CanvasOf(ScalableImage* view)
 {
     return view ? Kit::Cast<Graphics::Canvas>(view->OnGetBitmap()) : nullptr;
@@ -62,12 +52,13 @@ SlideShowAnimator::SlideShowAnimator()
     OnSetRandom(1);
 }
 
-void SlideShowAnimator::Report(int32_t code, int32_t sub0, int32_t sub1, int32_t sub2, int32_t sub3, bool dispatch)
+void SlideShowAnimator::Report(Events::MediaStatus code, int32_t sub0, int32_t sub1, int32_t sub2, int32_t sub3,
+                               bool dispatch)
 {
     if (!Root)
         return;
     auto* event = Kit::New<Events::StatusEvent>();
-    event->Initialize(code, sub0, sub1, sub2, sub3);
+    event->Initialize(static_cast<int32_t>(code), sub0, sub1, sub2, sub3);
     Kit::Pin<Core::Group> root = Root.Get();
     if (dispatch)
         root->DispatchEvent(event);
@@ -122,11 +113,11 @@ void SlideShowAnimator::OnSetState(int16_t state)
     }
     DorvMediaSetPictureViewerPlaybackState(globalDorv, state);
     if (reportPaused)
-        Report(CodePaused, 0, 0, 0, 0);
+        Report(Events::MediaStatus::Paused, 0, 0, 0, 0);
     else if (state == StateStopped)
-        Report(CodeStopped, 0, 0, 0, 0);
+        Report(Events::MediaStatus::Stopped, 0, 0, 0, 0);
     else if (state == StatePlaying)
-        Report(CodeInterval, CurrentInterval() / 1000, 0, 0, 0);
+        Report(Events::MediaStatus::SlideShowInterval, CurrentInterval() / 1000, 0, 0, 0);
 }
 
 void SlideShowAnimator::OnSetSpeed(int32_t index)
@@ -136,7 +127,7 @@ void SlideShowAnimator::OnSetSpeed(int32_t index)
     Speed = index;
     TransitionEffect->OnSetBegin(CurrentInterval());
     if (State == StatePlaying)
-        Report(CodeInterval, CurrentInterval() / 1000, 0, 0, 0);
+        Report(Events::MediaStatus::SlideShowInterval, CurrentInterval() / 1000, 0, 0, 0);
 }
 
 int32_t SlideShowAnimator::OnGetSpeed()
@@ -160,7 +151,7 @@ void SlideShowAnimator::OnSetRepeat(int16_t mode)
     if (!IsRepeatModeSupported(mode))
         Kit::Panic("Invalid repeat mode");
     Repeat = mode;
-    Report(CodeRepeat, mode, 0, 0, 0);
+    Report(Events::MediaStatus::RepeatChanged, mode, 0, 0, 0);
 }
 
 void SlideShowAnimator::OnSetRandom(int16_t mode)
@@ -170,7 +161,7 @@ void SlideShowAnimator::OnSetRandom(int16_t mode)
     if (mode != 1 && mode != 2)
         Kit::Panic("Invalid random mode");
     Random = mode;
-    Report(CodeShuffle, mode, 0, 0, 0);
+    Report(Events::MediaStatus::ShuffleChanged, mode, 0, 0, 0);
 }
 
 void SlideShowAnimator::Next()
@@ -312,7 +303,7 @@ void SlideShowAnimator::DoDecodeNext(Kit::XObject*)
                 StepBackward = false;
                 StepForward = false;
             }
-            Report(CodeStopped, 0, 0, 1, backward, true);
+            Report(Events::MediaStatus::Stopped, 0, 0, 1, backward, true);
             return;
         }
         const int32_t count = GetTotalItems();
@@ -399,15 +390,15 @@ void SlideShowAnimator::UpdateCurrent()
     }
     Kit::Pin<PictureDataItem> incoming = IncomingItem.Get();
     if (incoming->PictureState == NotDecodable)
-        Report(CodeRefused, 1, 0, 0, 1);
+        Report(Events::MediaStatus::Refused, 1, 0, 0, 1);
     CurrentItem = incoming.Get();
     const int32_t position = incoming->UID + 1;
     if (StepBackward)
-        Report(CodeStepped, 10, 1, position, 0);
+        Report(Events::MediaStatus::Stepped, 10, 1, position, 0);
     else if (StepForward)
-        Report(CodeStepped, 10, 0, position, 0);
+        Report(Events::MediaStatus::Stepped, 10, 0, position, 0);
     else
-        Report(CodeNewCurrent, 0, 0, 0, 1);
+        Report(Events::MediaStatus::PlaybackStatus, 0, 0, 0, 1);
     StepBackward = false;
     StepForward = false;
     IncomingItem = nullptr;

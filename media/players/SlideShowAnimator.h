@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/MediaEvents.h"
 #include "core/overlay/Player.h"
 #include "kit/effects/Int32Effect.h"
 #include "kit/graphics/Canvas.h"
@@ -105,7 +106,8 @@ public:
 
 private:
     // Reports a status to Root (nothing without one).
-    void Report(int32_t code, int32_t sub0, int32_t sub1, int32_t sub2, int32_t sub3, bool dispatch = false);
+    void Report(Events::MediaStatus code, int32_t sub0, int32_t sub1, int32_t sub2, int32_t sub3,
+                bool dispatch = false);
     void EffectFrame(Kit::XObject* sender);
     void EffectFinished(Kit::XObject* sender);
     // The canvas that is not on screen.

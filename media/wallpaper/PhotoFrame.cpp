@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* DefaultWallpaper = "/QAVE/default_wallpaper.jpg";
 constexpr const char* OpenConfirmClass = "MediaPlayer::MediaPlayerOpenConfirmDialog";
-constexpr int16_t RemovableMedium = 18;
-constexpr int32_t MediumInserted = 4;
 
 }  // namespace
 
@@ -135,8 +133,7 @@ Kit::XObject* PhotoFrame::HandleEvent(Core::Event* event)
         }
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->Code == RemovableMedium && status->SubCode0 == MediumInserted &&
-            MainApp::Settings().OnGetUSBSDAutoStart() == 1) {
+        if (status->IsMedium(Events::MediumChange::Inserted) && MainApp::Settings().OnGetUSBSDAutoStart() == 1) {
             Kit::NoCollection holding;
             NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
             Close();

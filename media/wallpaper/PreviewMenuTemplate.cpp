@@ -30,9 +30,6 @@ constexpr int32_t PreviewLevel = 4;
 constexpr int32_t LastTopLevel = 3;
 constexpr const char* DefaultWallpaper = "/QAVE/default_wallpaper.jpg";
 constexpr const char* OpenConfirmClass = "MediaPlayer::MediaPlayerOpenConfirmDialog";
-// Removable media status: code 18, sub-code 4 a medium came in.
-constexpr int16_t RemovableMedium = 18;
-constexpr int32_t MediumInserted = 4;
 
 }  // namespace
 
@@ -277,8 +274,7 @@ Kit::XObject* PhotoFrameMenuTemplate::HandleEvent(Core::Event* event)
         RuziRiv::Wrapper& settings = MainApp::Settings();
         const Kit::Class* confirm = Kit::FindClass(OpenConfirmClass);
         MenuSystem::MenuSystem* menus = Menus();
-        if (status->Code == RemovableMedium && status->SubCode0 == MediumInserted &&
-            settings.OnGetUSBSDAutoStart() == 1) {
+        if (status->IsMedium(Events::MediumChange::Inserted) && settings.OnGetUSBSDAutoStart() == 1) {
             settings.SetLastSource();
             if (confirm && menus) {
                 Kit::NoCollection holding;

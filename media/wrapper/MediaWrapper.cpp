@@ -683,7 +683,7 @@ bool MediaWrapper::HandleEvent(Core::Event* event)
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
         Kit::Trace("=========Media::StatusEvent ===========", status->Code, status->SubCode0, status->SubCode1,
                    status->SubCode2, status->SubCode3);
-        if (status->Code == 18 && (status->SubCode0 == 4 || status->SubCode0 == 5))
+        if (status->IsMedium(Events::MediumChange::Inserted) || status->IsMedium(Events::MediumChange::Removed))
             MediumList->OnSetChanged(true);
         Root->DispatchEvent(event);
         return true;

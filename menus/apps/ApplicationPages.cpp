@@ -54,6 +54,8 @@ constexpr PageRow ApplicationRows[] = {
     {RowKind::Select, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER, nullptr},
     {RowKind::Link, &Strings::SID_AUTO_DEMO, 0, "MenuSystem::AutoDemoMenu"},
 };
+static_assert(std::size(ApplicationRows) == ApplicationsMenu::RowCount,
+              "one row of the table for each row of the page");
 
 constexpr PageRow MediaPlayerRows[] = {
     {RowKind::Link, &Strings::SID_PHOTO, BrowsePhotos, DeviceSelect},
@@ -61,6 +63,8 @@ constexpr PageRow MediaPlayerRows[] = {
     {RowKind::Link, &Strings::SID_MUSIC, BrowseMusic, DeviceSelect},
     {RowKind::Link, &Strings::SID_MEDIA_PLAYER_SETUP, 0, "MediaPlayer::MediaPlayerSetupMenu"},
 };
+static_assert(std::size(MediaPlayerRows) == AppMediaPlayerMenu::RowCount,
+              "one row of the table for each row of the page");
 
 constexpr PageRow NetworkSetupRows[] = {
     {RowKind::Select, &Strings::SID_NETWORK_TYPE, OptionDatabase::OPTION_TYPE_NETWORK_TYPE, nullptr},
@@ -68,12 +72,16 @@ constexpr PageRow NetworkSetupRows[] = {
     {RowKind::Link, &Strings::SID_ADVANCED_NETWORK_SETUP, 0, "Network::AdvancedNetworkSetupMenu"},
     {RowKind::Link, &Strings::SID_NETWORK_CONNECTION_TEST, 0, "Network::NetworkConnectionTest"},
 };
+static_assert(std::size(NetworkSetupRows) == NetworkSetupMenu::RowCount,
+              "one row of the table for each row of the page");
 
 constexpr PageRow NetflixSetupRows[] = {
     {RowKind::Link, &Strings::SID_ESN, 0, "Network::ESNDialog"},
     {RowKind::Link, &Strings::SID_DEACTIVATION, NetflixSetupMenu::ConfirmDeactivateNetflix,
      "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
+static_assert(std::size(NetflixSetupRows) == NetflixSetupMenu::RowCount,
+              "one row of the table for each row of the page");
 
 // A streaming service the launcher page starts: a Flash application by id,
 // or the VUDU dock.

@@ -24,6 +24,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -47,6 +49,7 @@ constexpr PageRow AutoDemoRows[] = {
     {RowKind::Select, &Strings::SID_COUNTRY, RuziRiv::OPTION_TYPE_COUNTRY, nullptr},
     {RowKind::Link, &Strings::SID_START_DEMO, 0, nullptr},
 };
+static_assert(std::size(AutoDemoRows) == AutoDemoMenu::RowCount, "one row of the table for each row of the page");
 
 // Sends the help of `sender` (a row entering or leaving its entry) to the
 // help bar.

@@ -58,12 +58,6 @@ constexpr const char* ChangePinMenuName = "MenuSystem::ChangePinMenu";
 constexpr const char* SubMenuName = "MenuSystem::ClassicSubMenu";
 constexpr const char* LocksMenuName = "MenuSystem::ClassicLocksMenu";
 
-// The tuners' middleware states of timeshifting and recording.
-bool Busy(int32_t state)
-{
-    return state == 2 || state == 3;
-}
-
 // A help label's box is as high as its face's ascent and descent (24 px).
 void StyleLabel(Views::Text& label, Kit::Rect bounds, const char* text)
 {
@@ -185,7 +179,7 @@ void ClassicMainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetCurrentItemIndex(menus->GetMenuIndex(1));
 
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    if (Busy(settings.GetLiveTVState(0)) || Busy(settings.GetLiveTVState(1))) {
+    if (settings.IsTunerBusy(0) || settings.IsTunerBusy(1)) {
         Remove(Items.At(LocksItem));
         OnSetItemsNum(OnGetItemsNum() - 1);
         if (OnGetCurrentItemIndex() > OnGetItemsNum())

@@ -40,10 +40,6 @@ constexpr int32_t OPTION_TYPE_POP_MESSAGE = static_cast<int32_t>(0x8600000Cu);
 constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);
 constexpr int32_t OPTION_TYPE_BACKWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Eu);
 
-// The tuners' TV states.
-constexpr int32_t StateTimeshift = 2;
-constexpr int32_t StateRecording = 3;
-
 constexpr int32_t AppearanceInvisible = 2;
 
 const std::array<RowEntry, 8> MediaRows {{
@@ -177,11 +173,11 @@ void ClassicRecordMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetCurrentItemIndex(menus->GetMenuIndex(OnGetMenuLevel()));
     bool timeshifting = false;
     if (IsTunerSource(settings->GetSourceType(settings->GetCurrentSource(0))))
-        timeshifting = settings->GetLiveTVState(settings->GetCurrentTunerId()) == StateTimeshift;
+        timeshifting = settings->GetLiveTVState(settings->GetCurrentTunerId()) == RuziRiv::LiveTVState::Timeshift;
     else
         RemoveRow(Row(GuideLine));
-    const bool recording =
-        settings->GetLiveTVState(0) == StateRecording || settings->GetLiveTVState(1) == StateRecording;
+    const bool recording = settings->GetLiveTVState(0) == RuziRiv::LiveTVState::Recording ||
+                           settings->GetLiveTVState(1) == RuziRiv::LiveTVState::Recording;
     if (timeshifting) {
         RemoveRow(Row(TimeshiftDurationLine));
         RemoveRow(Row(SpeedCheckLine));

@@ -9,6 +9,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -25,6 +27,8 @@ constexpr PageRow AVConnectionRows[] = {
     {RowKind::Link, &Strings::SID_HDMI_SETTINGS, 0, "MenuSystem::HDMISettingsMenu"},
     {RowKind::Select, &Strings::SID_DIGITAL_OUTPUT, RuziRiv::OPTION_TYPE_DIGITAL_OUTPUT, nullptr},
 };
+static_assert(std::size(AVConnectionRows) == AVConnectionMenu::RowCount,
+              "one row of the table for each row of the page");
 
 constexpr PageRow HDMISettingsRows[] = {
     {RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},

@@ -11,6 +11,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -33,6 +35,7 @@ constexpr PageRow AutoInputRows[] = {
     {RowKind::Select, &Strings::SID_AUX, RuziRiv::OPTION_TYPE_AUTO_INPUT_AUX, nullptr},
     {RowKind::Link, &Strings::SID_RESET, ConfirmResetAutoInput, "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
+static_assert(std::size(AutoInputRows) == AutoInputMenu::RowCount, "one row of the table for each row of the page");
 
 // The picture of each row; the other rows show the plain remote control.
 Resources::Bitmap* PictureOf(int32_t row)

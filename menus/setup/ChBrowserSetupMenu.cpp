@@ -7,6 +7,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr PageRow ChBrowserRows[] = {
     {RowKind::Select, &Strings::SID_KELSA_LINK_LIST, RuziRiv::OPTION_TYPE_KELSA_LINK_LIST, nullptr},
     {RowKind::Link, &Strings::SID_RESET, ConfirmResetChBrowser, "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
+static_assert(std::size(ChBrowserRows) == ChBrowserSetupMenu::RowCount,
+              "one row of the table for each row of the page");
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr PageRow CaptionRows[] = {
     {RowKind::Select, &Strings::SID_ANALOG_CC_MODE, OptionDatabase::OPTION_TYPE_BASIC_CC_MODE, nullptr},
     {RowKind::Link, &Strings::SID_DIGITAL_CC_SETTINGS, 0, "MenuSystem::DigitalCCMenu"},
 };
+static_assert(std::size(CaptionRows) == ClosedCaptionMenu::RowCount, "one row of the table for each row of the page");
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -41,6 +43,7 @@ constexpr PageRow DigitalCCRows[] = {
     {RowKind::Select, &Strings::SID_CAPTION_TEXT_EDGE_COLOR, OptionDatabase::OPTION_TYPE_CC_EDGE_COLOR, nullptr},
     {RowKind::Link, &Strings::SID_RESET, ConfirmResetDigitalCC, "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
+static_assert(std::size(DigitalCCRows) == DigitalCCMenu::RowCount, "one row of the table for each row of the page");
 
 void ShowSample(bool show)
 {

@@ -10,6 +10,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -24,6 +26,7 @@ constexpr PageRow DisplayRows[] = {
     {RowKind::Link, &Strings::SID_PIC_POSITION, 0, "MenuSystem::PicturePositionMenu"},
     {RowKind::Link, &Strings::SID_PC_SETTINGS, 0, "MenuSystem::PCSettingsMenu"},
 };
+static_assert(std::size(DisplayRows) == DisplaySettingsMenu::RowCount, "one row of the table for each row of the page");
 
 // True when the main window shows `source` with a signal: the event agent
 // keeps its source event with the good status.

@@ -8,6 +8,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -22,11 +24,13 @@ constexpr PageRow ParentalRows[] = {
     {RowKind::Select, &Strings::SID_PANEL_LOCK, OptionDatabase::OPTION_TYPE_PANEL_LOCK, nullptr},
     {RowKind::Select, &Strings::SID_GAME_TIMER, RuziRiv::OPTION_TYPE_GAME_TIMER, nullptr},
 };
+static_assert(std::size(ParentalRows) == ParentalLocksMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow PinRows[] = {
     {RowKind::Link, &Strings::SID_CHANGE_PIN, ChangePinTypePassword, "NonMenuSystem::ChangePinDialog"},
     {RowKind::Link, &Strings::SID_DELETE_PIN, ConfirmDeletePin, "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
+static_assert(std::size(PinRows) == PINSettingMenu::RowCount, "one row of the table for each row of the page");
 
 }  // namespace
 

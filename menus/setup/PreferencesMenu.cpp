@@ -8,6 +8,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -41,6 +43,7 @@ constexpr PageRow PreferencesRows[] = {
     {RowKind::Select, &Strings::SID_HDMI_INFORMATION_DISPLAY, RuziRiv::OPTION_TYPE_HDMI_INFORMATION_DISPLAY, nullptr},
     {RowKind::Select, &Strings::SID_POWER_LED, RuziRiv::OPTION_TYPE_POWER_LED, nullptr},
 };
+static_assert(std::size(PreferencesRows) == PreferencesMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow CECRows[] = {
     {RowKind::Select, &Strings::SID_ENABLE_KELSA, OptionDatabase::OPTION_TYPE_ENABLE_CEC, nullptr},
@@ -49,6 +52,7 @@ constexpr PageRow CECRows[] = {
     {RowKind::Select, &Strings::SID_AMPLIFIER_CONTROL, OptionDatabase::OPTION_TYPE_AMPLIFIER_CONTROL, nullptr},
     {RowKind::Select, &Strings::SID_SPEAKER_PREFERENCE, OptionDatabase::OPTION_TYPE_SPEAKER_PREFERENCE, nullptr},
 };
+static_assert(std::size(CECRows) == CECSetupMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow EnergyRows[] = {
     {RowKind::Select, &Strings::SID_AUTOMATIC_POWER_DOWN, RuziRiv::OPTION_TYPE_AUTOMATIC_POWER_DOWN, nullptr},

@@ -15,6 +15,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -41,6 +43,7 @@ constexpr PageRow SetupRows[] = {
     {RowKind::Link, &Strings::SID_SYS_INFO, 0, "NonMenuSystem::SystemInfoDialog"},
     {RowKind::Link, &Strings::SID_RESET_TV, ConfirmResetAll, Confirm},
 };
+static_assert(std::size(SetupRows) == SetupMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow TVSettingsRows[] = {
     {RowKind::Link, &Strings::SID_CHAN_OPTIONS, 0, "Channels::ChannelOptionDialog"},
@@ -48,6 +51,7 @@ constexpr PageRow TVSettingsRows[] = {
     {RowKind::Link, &Strings::SID_LOCAL_TIME_SETTING, 0, "MenuSystem::LocalTimeMenu"},
     {RowKind::Select, &Strings::SID_CHANNEL_TUNING_MODE, RuziRiv::OPTION_TYPE_CHANNEL_TUNING_MODE, nullptr},
 };
+static_assert(std::size(TVSettingsRows) == TVSettingsMenu::RowCount, "one row of the table for each row of the page");
 
 int32_t MainSourceType()
 {

@@ -13,6 +13,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace ThreeD {
 
 namespace {
@@ -28,6 +30,7 @@ constexpr PageRow PinRows[] = {
     {RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D, nullptr},
     {RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin, nullptr},
 };
+static_assert(std::size(PinRows) == ThreeDPinMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow SafetyRows[] = {
     {RowKind::Select, &Strings::SID_3D_START_MESSAGE, RuziRiv::OPTION_TYPE_3D_START_MESSAGE, nullptr},
@@ -35,6 +38,7 @@ constexpr PageRow SafetyRows[] = {
     {RowKind::Select, &Strings::SID_3D_TIMER_LOCK, RuziRiv::OPTION_TYPE_3D_TIMER_LOCK, nullptr},
     {RowKind::Select, &Strings::SID_ENABLE_3D_TIMER, RuziRiv::OPTION_TYPE_ENABLE_3D_TIMER, nullptr},
 };
+static_assert(std::size(SafetyRows) == ThreeDSafetyMenu::RowCount, "one row of the table for each row of the page");
 
 }  // namespace
 

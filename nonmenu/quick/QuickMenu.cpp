@@ -23,8 +23,6 @@ namespace QuickMenu {
 
 namespace {
 
-// The tuner's live state while it timeshifts.
-constexpr int32_t LiveTimeshifting = 2;
 // The medium type of a home-network server.
 // The network applications' types.
 constexpr int32_t AppWidgetEngine = 2;
@@ -186,7 +184,8 @@ bool QuickMenu::IsValidItem(int32_t type, ItemDataClass* record)
     case Entry::TimeshiftStatus: {
         if (!IsTuner(CurrentSourceType()))
             return false;
-        const bool timeshifting = settings.GetLiveTVState(settings.GetCurrentTunerId()) == LiveTimeshifting;
+        const bool timeshifting =
+            settings.GetLiveTVState(settings.GetCurrentTunerId()) == RuziRiv::LiveTVState::Timeshift;
         return record->Which == Entry::TimeshiftStatus ? timeshifting : !timeshifting;
     }
     case Entry::ForwardSkipTime:
@@ -194,7 +193,7 @@ bool QuickMenu::IsValidItem(int32_t type, ItemDataClass* record)
         if (type != QuickType_SingleWindow)
             return true;
         return IsTuner(CurrentSourceType()) &&
-               settings.GetLiveTVState(settings.GetCurrentTunerId()) == LiveTimeshifting;
+               settings.GetLiveTVState(settings.GetCurrentTunerId()) == RuziRiv::LiveTVState::Timeshift;
     default:
         return true;
     }

@@ -273,10 +273,11 @@ void ChannelEntry::ChannelChange(bool up)
     else
         ChannelIndex = ChannelIndex - 1 < 0 ? ChannelCount - 1 : ChannelIndex - 1;
 
+    // The option's channel table is the one the entry loaded when it opened,
+    // the table ChannelIndex counts in: a channel key does not load it again.
     OptionDatabase::OptionDataClass* option = GuideChannelOption();
     if (!option)
         return;
-    option->Initialize();
     if (direct && tunable) {
         option->ReadSetting();
         option->Val2Id();

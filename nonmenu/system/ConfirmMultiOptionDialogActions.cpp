@@ -560,7 +560,7 @@ void ConfirmMultiOptionDialog::StartTimerRecord(Kit::XObject*)
         s.LaunchVuduDock(false, false);
     else if (s.IsFlashlite())
         s.TerminateFlashApp();
-    else if (s.GetLiveTVState(tuner) == 2)
+    else if (s.GetLiveTVState(tuner) == RuziRiv::LiveTVState::Timeshift)
         s.StopTimeshift();
     if (!s.IsTunerSource())
         s.SetSource(0, source);
@@ -613,10 +613,10 @@ void ConfirmMultiOptionDialog::StopAllRecordAndSleep(Kit::XObject*)
     Kit::NoCollection holding;
     RuziRiv::Wrapper& s = Settings();
     for (int32_t tuner : {0, 1}) {
-        const int32_t state = s.GetLiveTVState(tuner);
-        if (state == 2)
+        const RuziRiv::LiveTVState state = s.GetLiveTVState(tuner);
+        if (state == RuziRiv::LiveTVState::Timeshift)
             s.StopTimeshift();
-        else if (state == 3)
+        else if (state == RuziRiv::LiveTVState::Recording)
             s.StopRecord(tuner);
     }
     if (Core::Root* root = GetRoot()) {

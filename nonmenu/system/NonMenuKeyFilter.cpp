@@ -1,8 +1,8 @@
 // KeyEventNeedHandled: whether a key the active application routed to the
 // non-menu system may act in the present state (live TV, timeshift or
 // recording; the forms that are open; a network or Flash application in
-// front). The rules are a table of key codes; each rule reads the state at
-// the moment the key arrives.
+// front). Each key's rule is in its row of NonMenuKeys.h; each rule reads the
+// state at the moment the key arrives.
 
 #include "nonmenu/system/NonMenuSystem.h"
 
@@ -11,6 +11,7 @@
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuKeys.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/winids/WinIDs.h"
@@ -21,67 +22,10 @@ namespace {
 
 using namespace Core;
 
-enum class Rule : uint8_t {
-    Pass,
-    Refuse,
-    Navigation,
-    Digit,
-    Function,
-    Channel,
-    Transport,
-    Dot,
-    Return,
-    TV,
-    Guide,
-    Audio,
-    Caption,
-    PictureSize,
-    Info,
-    Input,
-    Freeze,
-    ThreeD,
-    Application,
-};
-
-// Codes without a row pass. Rows are sorted and do not overlap.
-constexpr KeyRow<Rule> Rules[] = {
-    {KEY_OK, KEY_ESCAPE, Rule::Navigation},
-    {KEY_UP, KEY_RIGHT, Rule::Navigation},
-    {8, 9, Rule::Refuse},
-    {KEY_0, KEY_9, Rule::Digit},
-    {KEY_FUNC1, KEY_FUNC4, Rule::Function},
-    {KEY_CHANNEL_UP, KEY_CHANNEL_DOWN, Rule::Channel},
-    {KEY_PREVIOUS, KEY_NEXT, Rule::Transport},
-    {KEY_BACK, KEY_BACK, Rule::Navigation},
-    {KEY_DOT, KEY_DOT, Rule::Dot},
-    {KEY_PLAY, KEY_STOP, Rule::Transport},
-    {KEY_RETURN, KEY_RETURN, Rule::Return},
-    {KEY_REWIND, KEY_FAST_FORWARD, Rule::Transport},
-    {KEY_TV, KEY_TV, Rule::TV},
-    {KEY_GUIDE, KEY_GUIDE, Rule::Guide},
-    {KEY_MTS, KEY_MTS, Rule::Audio},
-    {KEY_CLOSED_CAPTION, KEY_CLOSED_CAPTION, Rule::Caption},
-    {KEY_PICTURE_SIZE, KEY_PICTURE_SIZE, Rule::PictureSize},
-    {KEY_INFO, KEY_INFO, Rule::Info},
-    {KEY_INPUT, KEY_INPUT, Rule::Input},
-    {KEY_FREEZE, KEY_FREEZE, Rule::Freeze},
-    {90, 92, Rule::TV},
-    {KEY_3D, KEY_3D, Rule::ThreeD},
-    {99, 100, Rule::Digit},
-    {101, 103, Rule::Application},
-};
-
-static_assert(IsSortedKeyTable<Rule>(Rules), "the filter's rows must be sorted and must not overlap");
-
-Rule RuleOf(int32_t code)
-{
-    return LookUpKey<Rule>(Rules, code, Rule::Pass);
-}
+using Rule = KeyRule;
 
 constexpr int32_t WindowGroupMenus = 0x1000000;
 constexpr int32_t WindowGroupQuickMenu = 0x5000000;
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 
 // The state a rule reads, taken when the key arrives.
 class Terms {
@@ -97,15 +41,7 @@ public:
         return IsOpen(WinIDs::WIN_ID_ExternalInputDialog) || IsOpen(WinIDs::WIN_ID_PictureSizeDialog) ||
                IsOpen(WinIDs::WIN_ID_VolumeBar) || IsOpen(WinIDs::WIN_ID_InfoBanner);
     }
-    bool RecorderBusy()
-    {
-        for (int32_t tuner : {0, 1}) {
-            const int32_t state = Settings.GetLiveTVState(tuner);
-            if (state == LiveTimeshift || state == LiveRecording)
-                return true;
-        }
-        return false;
-    }
+    bool RecorderBusy() { return Settings.IsTunerBusy(0) || Settings.IsTunerBusy(1); }
     bool NetApp() { return Settings.GetActiveNetAppStatus() != nullptr; }
     // A network application other than the store demonstration is in front.
     bool OtherNetApp() { return NetApp() && !Settings.IsDemoFlash(); }
@@ -125,16 +61,18 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
     RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
 
-    if (code == KEY_VOLUME_UP || code == KEY_VOLUME_DOWN || code == KEY_MUTE)
+    const Rule rule = PlanOf(code).Rule;
+    if (rule == Rule::Volume)
         return PassesWithPlayer(code);
     if (is.IsOpen(WinIDs::WIN_ID_3D_Dialog))
         return false;
-    if (code == 94 || code == 97)
-        return PassesWithPlayer(code);
 
-    switch (RuleOf(code)) {
+    switch (rule) {
     case Rule::Pass:
         break;
+    case Rule::Volume:
+    case Rule::PlayerOnly:
+        return PassesWithPlayer(code);
     case Rule::Refuse:
         return false;
     case Rule::Navigation:
@@ -235,8 +173,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
         const int32_t type = is.SourceType();
         if (type == VELK_SOURCE_TYPE_EXT)
             return false;
-        if (RuleOf(code) == Rule::Audio || IsTunerSourceType(type) ||
-            is.IsOpen(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog))
+        if (rule == Rule::Audio || IsTunerSourceType(type) || is.IsOpen(WinIDs::WIN_ID_RecordPlaybackFullscreenDialog))
             break;
         Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
         if (settings.GetResolutionString(video) == Kit::String("480i"))

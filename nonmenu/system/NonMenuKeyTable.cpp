@@ -1,6 +1,6 @@
 // The key table of normal viewing: what each key the filter passed opens or
-// does. The table maps key codes to actions; each action reads the state at
-// the moment the key arrives.
+// does. Each key's action is in its row of NonMenuKeys.h; each action reads
+// the state at the moment the key arrives.
 
 #include "nonmenu/system/NonMenuSystem.h"
 
@@ -19,8 +19,11 @@
 #include "nonmenu/system/InfoBanner.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "nonmenu/system/NonMenuKeys.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "resources/winids/WinIDs.h"
+
+#include <iterator>
 
 namespace NonMenuSystem {
 
@@ -28,88 +31,11 @@ namespace {
 
 using namespace Core;
 
-enum class Action : uint8_t {
-    NotHandled,
-    Digit,
-    Timeshift,
-    ScheduledRecords,
-    TrickPlay,
-    PipAudio,
-    PipSwap,
-    ChannelStep,
-    PictureMode,
-    Volume,
-    Quick,
-    Record,
-    Stop,
-    Return,
-    TV,
-    Guide,
-    PipMode,
-    Audio,
-    Caption,
-    PictureSize,
-    Info,
-    Input,
-    Memorize,
-    Freeze,
-    OutputMode,
-    PanelLock,
-    SleepTimer,
-    ChannelBrowser,
-    ChannelBrowserBySource,
-    NotAvailable,
-    FlashApp,
-    WidgetEngine,
-    ClearAll,
-};
-
-// Codes 10 to 110 without a row are not handled. Sorted, not overlapping.
-constexpr KeyRow<Action> Actions[] = {
-    {KEY_0, KEY_9, Action::Digit},
-    {KEY_FUNC1, KEY_FUNC1, Action::Timeshift},
-    {KEY_FUNC2, KEY_FUNC2, Action::ScheduledRecords},
-    {KEY_FUNC3, KEY_FUNC4, Action::TrickPlay},
-    {29, 29, Action::PipAudio},
-    {30, 30, Action::PipSwap},
-    {KEY_CHANNEL_UP, KEY_CHANNEL_DOWN, Action::ChannelStep},
-    {KEY_PICTURE_MODE, KEY_PICTURE_MODE, Action::PictureMode},
-    {KEY_PREVIOUS, KEY_NEXT, Action::TrickPlay},
-    {KEY_VOLUME_UP, KEY_VOLUME_DOWN, Action::Volume},
-    {KEY_QUICK, KEY_QUICK, Action::Quick},
-    {KEY_PLAY, KEY_PAUSE, Action::TrickPlay},
-    {KEY_RECORD, KEY_RECORD, Action::Record},
-    {KEY_STOP, KEY_STOP, Action::Stop},
-    {KEY_RETURN, KEY_RETURN, Action::Return},
-    {KEY_REWIND, KEY_FAST_FORWARD, Action::TrickPlay},
-    {KEY_TV, KEY_TV, Action::TV},
-    {KEY_GUIDE, KEY_GUIDE, Action::Guide},
-    {69, 69, Action::PipMode},
-    {KEY_MTS, KEY_MTS, Action::Audio},
-    {KEY_CLOSED_CAPTION, KEY_CLOSED_CAPTION, Action::Caption},
-    {KEY_PICTURE_SIZE, KEY_PICTURE_SIZE, Action::PictureSize},
-    {KEY_INFO, KEY_INFO, Action::Info},
-    {KEY_INPUT, KEY_INPUT, Action::Input},
-    {KEY_MUTE, KEY_MUTE, Action::Volume},
-    {86, 86, Action::Memorize},
-    {KEY_FREEZE, KEY_FREEZE, Action::Freeze},
-    {94, 94, Action::OutputMode},
-    {96, 96, Action::PanelLock},
-    {97, 97, Action::SleepTimer},
-    {99, 99, Action::ChannelBrowser},
-    {100, 100, Action::ChannelBrowserBySource},
-    {101, 101, Action::NotAvailable},
-    {102, 102, Action::FlashApp},
-    {103, 103, Action::WidgetEngine},
-    {104, 104, Action::ClearAll},
-    {110, 110, Action::ChannelBrowserBySource},
-};
-
-static_assert(IsSortedKeyTable<Action>(Actions), "the key table's rows must be sorted and must not overlap");
+using Action = KeyAction;
 
 Action ActionOf(int32_t code)
 {
-    return LookUpKey<Action>(Actions, code, Action::NotHandled);
+    return PlanOf(code).Action;
 }
 
 // The trick-play action of a key while timeshifting.
@@ -135,9 +61,6 @@ int32_t TrickPlayAction(int32_t code)
     }
 }
 
-constexpr int32_t LiveTV = 1;
-constexpr int32_t LiveTimeshift = 2;
-constexpr int32_t LiveRecording = 3;
 constexpr int32_t MediaDeviceAll = 4;
 constexpr int32_t RecordManualTimer = 1;
 constexpr int32_t RecordNow = 1;
@@ -163,189 +86,200 @@ SubSystem::State* NewState(const Kit::Class* formClass, int32_t value = 0, int32
 
 }  // namespace
 
-bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
-{
-    const int32_t code = key->Code;
-    if (code < KEY_0 || code > 110)
-        return false;
-    Kit::NoCollection holding;
-    RuziRiv::Wrapper& settings = MainApp::Settings();
-    WidgetManager::WidgetManager& widgets = *MainApp::WidgetManager.Get();
-    const int32_t tuner = settings.GetCurrentTunerId();
-    const int32_t live = settings.GetLiveTVState(tuner);
-    const int32_t sourceType = settings.GetSourceType(settings.GetCurrentSource(0));
+// Each action of the key table, with what it reads, taken when the key
+// arrives.
+struct NonMenuSystem::KeyActions {
+    struct Context {
+        NonMenuSystem& System;
+        Core::KeyEvent* Key;
+        int32_t Code;
+        RuziRiv::Wrapper& Settings;
+        WidgetManager::WidgetManager& Widgets;
+        int32_t Tuner;
+        RuziRiv::LiveTVState Live;
+        int32_t SourceType;
 
-    // Opens a form and, when it is of the class asked for, hands it the key.
-    auto openWithKey = [&](SubSystem::State* state) {
-        Primitives::KeyRoutingForm* form = ChangeState(state);
-        if (form && Kit::IsA(form, state->FormClass))
-            form->HandleEvent(key);
+        // Opens a form and, when it is of the class asked for, hands it the key.
+        void OpenWithKey(SubSystem::State* state) const
+        {
+            Primitives::KeyRoutingForm* form = System.ChangeState(state);
+            if (form && Kit::IsA(form, state->FormClass))
+                form->HandleEvent(Key);
+        }
+        WidgetClass* WidgetOf(Form form) const
+        {
+            return Kit::Cast<WidgetClass>(System.ChangeState(NewState(FormClass(form))));
+        }
+        // Opens the option dialog of an option.
+        void OptionDialog(int32_t option) const
+        {
+            System.ClearAll();
+            System.ChangeState(NewState(FormClass(Form::OptionDialogWithCaption), option));
+        }
     };
-    auto widgetOf = [&](Form form) { return Kit::Cast<WidgetClass>(ChangeState(NewState(FormClass(form)))); };
+    using Handler = void (*)(const Context&);
 
-    switch (ActionOf(code)) {
-    case Action::NotHandled:
-        return false;
-    case Action::Digit:
-    case Action::ChannelStep:
-        if (live == LiveRecording) {
-            ShowMessage(DirectMsgTypeRecordForbidInputChange);
-            break;
+    static void Digit(const Context& c)
+    {
+        if (c.Live == RuziRiv::LiveTVState::Recording) {
+            c.System.ShowMessage(DirectMsgTypeRecordForbidInputChange);
+            return;
         }
-        if (ActionOf(code) == Action::ChannelStep) {
-            auto* entry = Kit::Cast<ChannelEntry>(widgets.FindForm(WinIDs::WIN_ID_ChannelEntry));
+        if (ActionOf(c.Code) == Action::ChannelStep) {
+            auto* entry = Kit::Cast<ChannelEntry>(c.Widgets.FindForm(WinIDs::WIN_ID_ChannelEntry));
             if (entry && entry->TuneStarted)
-                break;
+                return;
         }
-        ClearAll();
-        openWithKey(NewState(&ChannelEntry::ClassOf()));
-        break;
-    case Action::Timeshift:
-        ClearAll();
-        if (live == LiveTV) {
-            if (settings.IsUSBDiskMounted())
-                ShowConfirmDialog(ConfirmTypeStartTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
+        c.System.ClearAll();
+        c.OpenWithKey(NewState(&ChannelEntry::ClassOf()));
+    }
+    static void Timeshift(const Context& c)
+    {
+        c.System.ClearAll();
+        if (c.Live == RuziRiv::LiveTVState::Live) {
+            if (c.Settings.IsUSBDiskMounted())
+                c.System.ShowConfirmDialog(ConfirmTypeStartTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
             else
-                ShowMessage(DirectMsgTypeRecordUSBNotConnect);
-        } else if (live == LiveTimeshift) {
-            ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
-        } else if (live == LiveRecording) {
-            ShowMessage(DirectMsgTypeNotAvailable);
+                c.System.ShowMessage(DirectMsgTypeRecordUSBNotConnect);
+        } else if (c.Live == RuziRiv::LiveTVState::Timeshift) {
+            c.System.ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
+        } else if (c.Live == RuziRiv::LiveTVState::Recording) {
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
         }
-        break;
-    case Action::ScheduledRecords:
-        ClearAll();
-        if (WidgetClass* dialog = widgetOf(Form::ScheduledRecordDialog)) {
+    }
+    static void ScheduledRecords(const Context& c)
+    {
+        c.System.ClearAll();
+        if (WidgetClass* dialog = c.WidgetOf(Form::ScheduledRecordDialog)) {
             dialog->OnSetPrevState(nullptr);
             dialog->IsShortcut = false;
         }
-        break;
-    case Action::TrickPlay:
-        if (live == LiveTimeshift) {
-            settings.TimeshiftKeyProc(TrickPlayAction(code));
-            if (!widgets.FindForm(WinIDs::WIN_ID_TimeshiftStatusDialog))
-                ChangeState(NewState(FormClass(Form::TimeshiftStatusDialog)));
-        } else if (code == KEY_FUNC4) {
-            ClearAll();
-            ChangeState(NewState(FormClass(Form::MediaDeviceSelectDialog), MediaDeviceAll));
-        } else if (code == KEY_FUNC3 && (tuner == 0 || tuner == 1)) {
-            ClearAll();
-            if (settings.GetFirstAvailableTimerId() < 0) {
-                ChangeState(NewState(&DirectMessageBar::ClassOf(), DirectMsgTypeInvalidTimerId,
-                                     Constants::MSG_FROM_MENUSYSTEM));
-            } else if (auto* dialog = Kit::Cast<WidgetClass>(ChangeState(NewState(
+    }
+    static void TrickPlay(const Context& c)
+    {
+        if (c.Live == RuziRiv::LiveTVState::Timeshift) {
+            c.Settings.TimeshiftKeyProc(TrickPlayAction(c.Code));
+            if (!c.Widgets.FindForm(WinIDs::WIN_ID_TimeshiftStatusDialog))
+                c.System.ChangeState(NewState(FormClass(Form::TimeshiftStatusDialog)));
+        } else if (c.Code == KEY_FUNC4) {
+            c.System.ClearAll();
+            c.System.ChangeState(NewState(FormClass(Form::MediaDeviceSelectDialog), MediaDeviceAll));
+        } else if (c.Code == KEY_FUNC3 && (c.Tuner == 0 || c.Tuner == 1)) {
+            c.System.ClearAll();
+            if (c.Settings.GetFirstAvailableTimerId() < 0) {
+                c.System.ChangeState(NewState(&DirectMessageBar::ClassOf(), DirectMsgTypeInvalidTimerId,
+                                              Constants::MSG_FROM_MENUSYSTEM));
+            } else if (auto* dialog = Kit::Cast<WidgetClass>(c.System.ChangeState(NewState(
                            FormClass(Form::RecordTimerDialog), RecordManualTimer, Constants::MSG_FROM_MENUSYSTEM)))) {
                 dialog->IsShortcut = false;
             }
         }
-        break;
-    case Action::PipAudio:
-        if (settings.IsPipEnabled())
-            settings.SetPipAudio(!settings.GetPipAudio());
-        break;
-    case Action::PipSwap:
-        if (settings.IsPipEnabled())
-            settings.SwapSource();
-        break;
-    case Action::PictureMode:
-        ClearAll();
-        ChangeState(NewState(FormClass(Form::OptionDialogWithCaption), RuziRiv::OPTION_TYPE_PICTURE_MODE));
-        break;
-    case Action::Volume: {
-        ClearAll();
-        const bool amplifier = settings.OnGetEnableKELSA() == 1 && settings.OnGetAmplifierControl() == 1 &&
-                               settings.HdmiCec->GetQuickCecAudioStatus();
-        const bool mute = code == KEY_MUTE;
+    }
+    static void PipAudio(const Context& c)
+    {
+        if (c.Settings.IsPipEnabled())
+            c.Settings.SetPipAudio(!c.Settings.GetPipAudio());
+    }
+    static void PipSwap(const Context& c)
+    {
+        if (c.Settings.IsPipEnabled())
+            c.Settings.SwapSource();
+    }
+    static void PictureMode(const Context& c) { c.OptionDialog(RuziRiv::OPTION_TYPE_PICTURE_MODE); }
+    static void Volume(const Context& c)
+    {
+        c.System.ClearAll();
+        const bool amplifier = c.Settings.OnGetEnableKELSA() == 1 && c.Settings.OnGetAmplifierControl() == 1 &&
+                               c.Settings.HdmiCec->GetQuickCecAudioStatus();
+        const bool mute = c.Code == KEY_MUTE;
         const Form bar = mute ? (amplifier ? Form::AmplifierMuteBar : Form::CommonMuteBar)
                               : (amplifier ? Form::AmplifierVolumeBar : Form::CommonVolumeBar);
-        openWithKey(NewState(FormClass(bar)));
-        break;
+        c.OpenWithKey(NewState(FormClass(bar)));
     }
-    case Action::Quick:
-        HandleQuickConditions();
-        break;
-    case Action::Record:
-        ClearAll();
-        if ((tuner == 0 || tuner == 1) && live == LiveTV)
-            ChangeState(NewState(FormClass(Form::RecordOptionsDialog), RecordNow));
+    static void Quick(const Context& c) { c.System.HandleQuickConditions(); }
+    static void Record(const Context& c)
+    {
+        c.System.ClearAll();
+        if ((c.Tuner == 0 || c.Tuner == 1) && c.Live == RuziRiv::LiveTVState::Live)
+            c.System.ChangeState(NewState(FormClass(Form::RecordOptionsDialog), RecordNow));
         else
-            ShowMessage(DirectMsgTypeNotAvailable);
-        break;
-    case Action::Stop:
-        ClearAll();
-        if (live == LiveTimeshift)
-            ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
-        else if (live == LiveRecording)
-            ShowConfirmDialog(ConfirmTypeStopRecord, Constants::MSG_FROM_NONMENUSYSTEM);
-        else if (live == LiveTV)
-            ShowMessage(DirectMsgTypeNotAvailable);
-        break;
-    case Action::Return: {
-        if (live == LiveRecording) {
-            ShowMessage(DirectMsgTypeRecordForbidInputChange);
-            break;
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
+    }
+    static void Stop(const Context& c)
+    {
+        c.System.ClearAll();
+        if (c.Live == RuziRiv::LiveTVState::Timeshift)
+            c.System.ShowConfirmDialog(ConfirmTypeStopTimeshift, Constants::MSG_FROM_NONMENUSYSTEM);
+        else if (c.Live == RuziRiv::LiveTVState::Recording)
+            c.System.ShowConfirmDialog(ConfirmTypeStopRecord, Constants::MSG_FROM_NONMENUSYSTEM);
+        else if (c.Live == RuziRiv::LiveTVState::Live)
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
+    }
+    static void Return(const Context& c)
+    {
+        if (c.Live == RuziRiv::LiveTVState::Recording) {
+            c.System.ShowMessage(DirectMsgTypeRecordForbidInputChange);
+            return;
         }
-        ClearAll();
+        c.System.ClearAll();
         RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
         agent->InsertEvent(Kit::New<Events::USER_EVENT_LAST_CHANNEL>());
         agent->ProcessEvents();
-        break;
     }
-    case Action::TV: {
-        const int32_t position = sourceType == 1 ? 1 : 0;
-        settings.OnSetAutoInputTV(settings.GetSourceId(position));
-        ClearAll();
-        settings.SetSource(0, settings.OnGetAutoInputTV());
-        break;
+    static void TV(const Context& c)
+    {
+        const int32_t position = c.SourceType == 1 ? 1 : 0;
+        c.Settings.OnSetAutoInputTV(c.Settings.GetSourceId(position));
+        c.System.ClearAll();
+        c.Settings.SetSource(0, c.Settings.OnGetAutoInputTV());
     }
-    case Action::Guide:
-        ClearAll();
-        if (WidgetClass* guide = widgetOf(Form::FullEPGDialog))
+    static void Guide(const Context& c)
+    {
+        c.System.ClearAll();
+        if (WidgetClass* guide = c.WidgetOf(Form::FullEPGDialog))
             guide->IsShortcut = false;
-        break;
-    case Action::PipMode:
-        if (settings.IsPipEnabled()) {
-            const int32_t mode = (settings.GetPIPState() + 1) % 3;
-            Kit::Trace("PIP Mode :", mode);
-            settings.SetPIP(mode);
-        } else {
-            ShowMessage(DirectMsgTypeNotAvailable);
-        }
-        break;
-    case Action::Audio:
-        if (settings.IsTunerSource()) {
-            ClearAll();
-            ChangeState(NewState(FormClass(Form::OptionDialogWithCaption), RuziRiv::OPTION_TYPE_MTS_KEY));
-        } else if (!settings.HdmiCec->IsCecDeviceConnected(settings.GetCurrentSource(0))) {
-            ShowMessage(DirectMsgTypeNotAvailable);
-        }
-        break;
-    case Action::Caption:
-        ClearAll();
-        ChangeState(NewState(FormClass(Form::OptionDialogWithCaption), RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE));
-        break;
-    case Action::PictureSize:
-        PictureSizeKey();
-        break;
-    case Action::Info: {
-        ClearAll();
-        Structures::VirtualChannel* channel = settings.GetCurrentChannel();
-        if (settings.IsTunerSource() && channel && settings.IsDigitalChannel(channel->Major, channel->Minor)) {
-            ChangeState(NewState(FormClass(Form::MiniGuideDialog)));
-            break;
-        }
-        Primitives::KeyRoutingForm* banner = widgets.FindForm(WinIDs::WIN_ID_InfoBanner);
-        if (!banner)
-            banner = ChangeState(NewState(&InfoBanner::ClassOf()));
-        if (Kit::Cast<InfoBanner>(banner))
-            banner->HandleEvent(key);
-        break;
     }
-    case Action::Input:
-        ClearAll();
-        ChangeState(NewState(FormClass(Form::ExternalInputDialog)));
-        break;
-    case Action::Memorize:
+    static void PipMode(const Context& c)
+    {
+        if (c.Settings.IsPipEnabled()) {
+            const int32_t mode = (c.Settings.GetPIPState() + 1) % 3;
+            Kit::Trace("PIP Mode :", mode);
+            c.Settings.SetPIP(mode);
+        } else {
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
+        }
+    }
+    static void Audio(const Context& c)
+    {
+        if (c.Settings.IsTunerSource())
+            c.OptionDialog(RuziRiv::OPTION_TYPE_MTS_KEY);
+        else if (!c.Settings.HdmiCec->IsCecDeviceConnected(c.Settings.GetCurrentSource(0)))
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
+    }
+    static void Caption(const Context& c) { c.OptionDialog(RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE); }
+    static void PictureSize(const Context& c) { c.System.PictureSizeKey(); }
+    static void Info(const Context& c)
+    {
+        c.System.ClearAll();
+        Structures::VirtualChannel* channel = c.Settings.GetCurrentChannel();
+        if (c.Settings.IsTunerSource() && channel && c.Settings.IsDigitalChannel(channel->Major, channel->Minor)) {
+            c.System.ChangeState(NewState(FormClass(Form::MiniGuideDialog)));
+            return;
+        }
+        Primitives::KeyRoutingForm* banner = c.Widgets.FindForm(WinIDs::WIN_ID_InfoBanner);
+        if (!banner)
+            banner = c.System.ChangeState(NewState(&InfoBanner::ClassOf()));
+        if (Kit::Cast<InfoBanner>(banner))
+            banner->HandleEvent(c.Key);
+    }
+    static void Input(const Context& c)
+    {
+        c.System.ClearAll();
+        c.System.ChangeState(NewState(FormClass(Form::ExternalInputDialog)));
+    }
+    static void Memorize(const Context& c)
+    {
+        RuziRiv::Wrapper& settings = c.Settings;
         if (settings.IsTunerSource()) {
             settings.MemorizedChannel = settings.GetCurrentChannel();
         } else {
@@ -357,64 +291,136 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
                 settings.MemorizedChannel = Kit::New<Structures::VirtualChannel>(InputMajor, source);
             }
         }
-        ShowInfoBar(true, -1);
-        break;
-    case Action::Freeze: {
-        const bool frozen = settings.OnGetIsFrozen();
+        c.System.ShowInfoBar(true, -1);
+    }
+    static void Freeze(const Context& c)
+    {
+        const bool frozen = c.Settings.OnGetIsFrozen();
         if (!frozen)
-            ClearAll();
-        settings.OnSetIsFrozen(!frozen);
-        break;
+            c.System.ClearAll();
+        c.Settings.OnSetIsFrozen(!frozen);
     }
-    case Action::OutputMode:
-        settings.SwitchOutputMode();
-        break;
-    case Action::PanelLock:
-        ClearAll();
-        ShowMessage(DirectMsgTypePanelLock);
-        break;
-    case Action::SleepTimer:
-        ClearAll();
-        ChangeState(NewState(FormClass(Form::SleepTimerDialog)));
-        break;
-    case Action::ChannelBrowser:
-        if (AnyChannelBrowserList(settings)) {
-            ClearAll();
-            ChangeState(NewState(FormClass(Form::ChBrowserDialog)));
+    static void OutputMode(const Context& c) { c.Settings.SwitchOutputMode(); }
+    static void PanelLock(const Context& c)
+    {
+        c.System.ClearAll();
+        c.System.ShowMessage(DirectMsgTypePanelLock);
+    }
+    static void SleepTimer(const Context& c)
+    {
+        c.System.ClearAll();
+        c.System.ChangeState(NewState(FormClass(Form::SleepTimerDialog)));
+    }
+    static void ChannelBrowser(const Context& c)
+    {
+        if (AnyChannelBrowserList(c.Settings)) {
+            c.System.ClearAll();
+            c.System.ChangeState(NewState(FormClass(Form::ChBrowserDialog)));
         } else {
-            ShowMessage(DirectMsgTypeNotAvailable);
+            c.System.ShowMessage(DirectMsgTypeNotAvailable);
         }
-        break;
-    case Action::ChannelBrowserBySource: {
-        const int32_t list = IsTunerSourceType(sourceType) ? ChannelBrowserListAntCable : ChannelBrowserListHistory;
-        if (settings.OnGetCurrentCBList() != list)
-            settings.OnSetCurrentCBList(list);
-        ClearAll();
-        ChangeState(NewState(FormClass(Form::ChBrowserDialog)));
-        break;
     }
-    case Action::NotAvailable:
-        ClearAll();
-        ShowMessage(DirectMsgTypeNotAvailable);
-        break;
-    case Action::FlashApp:
-        ClearAll();
-        settings.LaunchFlashApp(FlashAppYouTube, false);
-        break;
-    case Action::WidgetEngine: {
-        ClearAll();
-        settings.RefreshActiveAppStatus();
-        Structures::ActiveAppStatus* app = settings.GetActiveNetAppStatus();
+    static void ChannelBrowserBySource(const Context& c)
+    {
+        const int32_t list = IsTunerSourceType(c.SourceType) ? ChannelBrowserListAntCable : ChannelBrowserListHistory;
+        if (c.Settings.OnGetCurrentCBList() != list)
+            c.Settings.OnSetCurrentCBList(list);
+        c.System.ClearAll();
+        c.System.ChangeState(NewState(FormClass(Form::ChBrowserDialog)));
+    }
+    static void NotAvailable(const Context& c)
+    {
+        c.System.ClearAll();
+        c.System.ShowMessage(DirectMsgTypeNotAvailable);
+    }
+    static void FlashApp(const Context& c)
+    {
+        c.System.ClearAll();
+        c.Settings.LaunchFlashApp(FlashAppYouTube, false);
+    }
+    static void WidgetEngine(const Context& c)
+    {
+        c.System.ClearAll();
+        c.Settings.RefreshActiveAppStatus();
+        Structures::ActiveAppStatus* app = c.Settings.GetActiveNetAppStatus();
         if (app && app->AppType == AppTypeYahoo && (app->Flags & 4) != 0)
-            settings.TerminateYahooApp();
+            c.Settings.TerminateYahooApp();
         else
-            settings.LaunchYahooApp(0, true);
-        break;
+            c.Settings.LaunchYahooApp(0, true);
     }
-    case Action::ClearAll:
-        ClearAll();
-        break;
+    static void ClearAll(const Context& c) { c.System.ClearAll(); }
+
+    // The function of each action (none for a key not handled), in the
+    // order of KeyAction.
+    struct Entry {
+        Action What;
+        Handler Run;
+    };
+    static constexpr Entry Handlers[] = {
+        {Action::NotHandled, nullptr},
+        {Action::Digit, Digit},
+        {Action::Timeshift, Timeshift},
+        {Action::ScheduledRecords, ScheduledRecords},
+        {Action::TrickPlay, TrickPlay},
+        {Action::PipAudio, PipAudio},
+        {Action::PipSwap, PipSwap},
+        {Action::ChannelStep, Digit},
+        {Action::PictureMode, PictureMode},
+        {Action::Volume, Volume},
+        {Action::Quick, Quick},
+        {Action::Record, Record},
+        {Action::Stop, Stop},
+        {Action::Return, Return},
+        {Action::TV, TV},
+        {Action::Guide, Guide},
+        {Action::PipMode, PipMode},
+        {Action::Audio, Audio},
+        {Action::Caption, Caption},
+        {Action::PictureSize, PictureSize},
+        {Action::Info, Info},
+        {Action::Input, Input},
+        {Action::Memorize, Memorize},
+        {Action::Freeze, Freeze},
+        {Action::OutputMode, OutputMode},
+        {Action::PanelLock, PanelLock},
+        {Action::SleepTimer, SleepTimer},
+        {Action::ChannelBrowser, ChannelBrowser},
+        {Action::ChannelBrowserBySource, ChannelBrowserBySource},
+        {Action::NotAvailable, NotAvailable},
+        {Action::FlashApp, FlashApp},
+        {Action::WidgetEngine, WidgetEngine},
+        {Action::ClearAll, ClearAll},
+    };
+    static constexpr bool InOrder()
+    {
+        for (size_t i = 0; i < std::size(Handlers); ++i)
+            if (static_cast<size_t>(Handlers[i].What) != i)
+                return false;
+        return std::size(Handlers) == static_cast<size_t>(Action::ClearAll) + 1;
     }
+};
+
+bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
+{
+    static_assert(KeyActions::InOrder(), "one function per action, in the order of the actions");
+    const int32_t code = key->Code;
+    if (code < KEY_0 || code > 110)
+        return false;
+    Kit::NoCollection holding;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t tuner = settings.GetCurrentTunerId();
+    const KeyActions::Context context {*this,
+                                       key,
+                                       code,
+                                       settings,
+                                       *MainApp::WidgetManager.Get(),
+                                       tuner,
+                                       settings.GetLiveTVState(tuner),
+                                       settings.GetSourceType(settings.GetCurrentSource(0))};
+    const KeyActions::Handler handler = KeyActions::Handlers[static_cast<size_t>(ActionOf(code))].Run;
+    if (!handler)
+        return false;
+    handler(context);
     return true;
 }
 

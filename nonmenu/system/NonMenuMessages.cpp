@@ -43,9 +43,6 @@ constexpr std::array<int32_t, 4> UpdateFailureBars {DirectMsgTypeUpdateUnavailab
 // CLEAR_MESSAGE closes only the signal and audio notices.
 constexpr std::array<int32_t, 2> ClearableBars {DirectMsgTypeChannelSourceWarning, DirectMsgTypeAudioNotSelected};
 
-// The media layer's status of a newly inserted medium.
-constexpr uint16_t MediaStatusMedium = 18;
-constexpr int32_t MediumInserted = 4;
 // The windows in front of which the USB pop-up is not shown.
 constexpr std::array<int32_t, 5> PopUpBlockers {WinIDs::WIN_ID_NetworkWidget, WinIDs::WIN_ID_3D_Dialog,
                                                 WinIDs::WIN_ID_UBN_Message, WinIDs::WIN_ID_UBN_Updating,
@@ -169,8 +166,7 @@ void NonMenuSystem::HandleMediaStatus(Kit::XObject* data)
     Kit::Trace("NonMenuSystem MSG_MM_STATUS_INFO");
     RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* status = Kit::Cast<Events::StatusEvent>(data);
-    if (settings.OnGetUSBSDAutoStart() != 1 || !status || status->Code != MediaStatusMedium ||
-        status->SubCode0 != MediumInserted)
+    if (settings.OnGetUSBSDAutoStart() != 1 || !status || !status->IsMedium(Events::MediumChange::Inserted))
         return;
 
     bool blocked = false;

@@ -65,7 +65,7 @@ Kit::XObject* NonMenuSystem::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!key && HandleStatusEvent(event))
         return this;
-    if (!MainApp::RouteContains(MainApp::EventRoute(event), 'n'))
+    if (!MainApp::EventRoute(event).Has(MainApp::Subsystem::NonMenu))
         return SubSystemClass::HandleEvent(event);
     if (!key)
         return nullptr;

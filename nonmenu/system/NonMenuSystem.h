@@ -156,6 +156,9 @@ private:
 
     // The key table: acts on a key the filter passed; true when handled.
     bool HandleKey(Core::KeyEvent* key);
+    // The actions of the key table, one function each (NonMenuKeyTable.cpp).
+    struct KeyActions;
+    friend struct KeyActions;
     // Filter stage two: while a player is open, only a few keys pass.
     bool PassesWithPlayer(int32_t code);
     // The 3D key's rule of stage one.

@@ -16,21 +16,11 @@ namespace {
 constexpr int32_t kDaysBack = 1;
 constexpr int32_t kDaysAhead = 7;
 
-// Channels with shows, in a fixed order: a programme id is made of the
-// channel's place, the day and the show's place in the day.
-std::vector<std::pair<int32_t, int32_t>> GuideChannels(const std::vector<ShowInfo>& shows)
-{
-    std::vector<std::pair<int32_t, int32_t>> channels;
-    for (const auto& show : shows)
-        channels.emplace_back(show.Major, show.Minor);
-    std::sort(channels.begin(), channels.end());
-    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
-    return channels;
-}
-
+// Past some 800 channels with shows the id no longer fits and wraps round.
 int32_t MakeId(int32_t channelIndex, int32_t day, int32_t showIndex)
 {
-    return ((channelIndex * 40000) + day) * 64 + showIndex;
+    return static_cast<int32_t>(
+        static_cast<uint32_t>(((static_cast<int64_t>(channelIndex) * 40000) + day) * 64 + showIndex));
 }
 
 int32_t Today()
@@ -39,44 +29,82 @@ int32_t Today()
     return static_cast<int32_t>(local / 86400);
 }
 
-// Every programme of one channel within the guide's days, in time order.
-std::vector<GuideProgram> ProgramsOf(int32_t major, int32_t minor)
-{
-    std::vector<GuideProgram> programs;
-    std::lock_guard lock(Tv::Instance().Lock());
-    const auto shows = Tv::Instance().ShowsOf(major, minor);
-    if (shows.empty())
-        return programs;
-    // All channels' shows are needed for the channel's place in the id.
-    std::vector<ShowInfo> all;
-    for (const auto& channel : Tv::Instance().Channels())
-        for (const auto& show : Tv::Instance().ShowsOf(channel.Major, channel.Minor))
-            all.push_back(show);
-    const auto channels = GuideChannels(all);
-    const auto place = std::find(channels.begin(), channels.end(), std::make_pair(major, minor)) - channels.begin();
-    const int32_t today = Today();
-    for (int32_t day = today - kDaysBack; day <= today + kDaysAhead; ++day) {
-        for (size_t i = 0; i < shows.size(); ++i) {
-            GuideProgram program;
-            program.Id = MakeId(static_cast<int32_t>(place), day, static_cast<int32_t>(i));
-            program.Major = major;
-            program.Minor = minor;
-            program.Start = day * 86400 + shows[i].StartMinute * 60;
-            program.Show = shows[i];
-            programs.push_back(program);
-        }
+// The programmes of one channel within the guide's days, in time order (the
+// shows of a day by time of day, day after day), read from the line-up's
+// index of the channel's shows: a read walks the days and shows it needs,
+// never the whole guide.
+class Programs {
+public:
+    Programs(int32_t major, int32_t minor)
+        : Major_(major), Minor_(minor), Shows_(Tv::Instance().ShowsByTime(major, minor)),
+          Place_(Tv::Instance().GuidePlace(major, minor)), Today_(Today())
+    {
+        // Shows of a number that is no channel come after every channel.
+        if (Place_ < 0)
+            Place_ = Tv::Instance().GuidePlaces();
     }
-    return programs;
+    Programs(const Programs&) = delete;
+    Programs& operator=(const Programs&) = delete;
+
+    int32_t FirstDay() const { return Today_ - kDaysBack; }
+    int32_t LastDay() const { return Today_ + kDaysAhead; }
+    size_t Count() const { return Shows_.size(); }
+    const ShowInfo& Show(size_t show) const { return *Shows_[show]; }
+    int32_t Start(int32_t day, size_t show) const { return day * 86400 + Shows_[show]->StartMinute * 60; }
+    int32_t End(int32_t day, size_t show) const { return Start(day, show) + Shows_[show]->Duration * 60; }
+    // The longest show, in whole days it may reach past its own.
+    int32_t DaysReached() const
+    {
+        int64_t longest = 0;
+        for (const ShowInfo* show : Shows_)
+            longest = std::max<int64_t>(longest, show->StartMinute * 60LL + show->Duration * 60LL);
+        return static_cast<int32_t>(longest / 86400);
+    }
+
+    GuideProgram Make(int32_t day, size_t show) const
+    {
+        GuideProgram program;
+        program.Id = MakeId(Place_, day, static_cast<int32_t>(show));
+        program.Major = Major_;
+        program.Minor = Minor_;
+        program.Start = Start(day, show);
+        program.Show = *Shows_[show];
+        return program;
+    }
+
+private:
+    int32_t Major_;
+    int32_t Minor_;
+    const std::vector<const ShowInfo*>& Shows_;
+    int32_t Place_;
+    int32_t Today_;
+};
+
+// The day (the set's local days) a local time falls on.
+int32_t DayOf(int32_t at)
+{
+    return static_cast<int32_t>((static_cast<int64_t>(at) - (((at % 86400) + 86400) % 86400)) / 86400);
 }
 
 }  // namespace
 
 bool OnAir(int32_t major, int32_t minor, int32_t at, GuideProgram& program)
 {
-    for (const auto& candidate : ProgramsOf(major, minor)) {
-        if (at >= candidate.Start && at < candidate.Start + candidate.Show.Duration * 60) {
-            program = candidate;
-            return true;
+    std::lock_guard lock(Tv::Instance().Lock());
+    const Programs programs(major, minor);
+    if (!programs.Count())
+        return false;
+    // The first programme, in time order, that runs at that moment: it began
+    // that day or, for a long one, on one of the days before.
+    const int32_t day = DayOf(at);
+    const int32_t first = std::max(programs.FirstDay(), day - programs.DaysReached());
+    const int32_t last = std::min(programs.LastDay(), day);
+    for (int32_t d = first; d <= last; ++d) {
+        for (size_t i = 0; i < programs.Count(); ++i) {
+            if (at >= programs.Start(d, i) && at < programs.End(d, i)) {
+                program = programs.Make(d, i);
+                return true;
+            }
         }
     }
     return false;
@@ -84,10 +112,17 @@ bool OnAir(int32_t major, int32_t minor, int32_t at, GuideProgram& program)
 
 bool After(int32_t major, int32_t minor, int32_t after, GuideProgram& program)
 {
-    for (const auto& candidate : ProgramsOf(major, minor)) {
-        if (candidate.Start > after) {
-            program = candidate;
-            return true;
+    std::lock_guard lock(Tv::Instance().Lock());
+    const Programs programs(major, minor);
+    if (!programs.Count())
+        return false;
+    // Starts grow day by day and, within a day, show by show.
+    for (int32_t d = std::max(programs.FirstDay(), DayOf(after)); d <= programs.LastDay(); ++d) {
+        for (size_t i = 0; i < programs.Count(); ++i) {
+            if (programs.Start(d, i) > after) {
+                program = programs.Make(d, i);
+                return true;
+            }
         }
     }
     return false;
@@ -101,21 +136,27 @@ bool ById(int32_t id, GuideProgram& program)
     const int32_t day = (id / 64) % 40000;
     const int32_t place = (id / 64) / 40000;
     std::lock_guard lock(Tv::Instance().Lock());
-    std::vector<ShowInfo> all;
-    for (const auto& channel : Tv::Instance().Channels())
-        for (const auto& show : Tv::Instance().ShowsOf(channel.Major, channel.Minor))
-            all.push_back(show);
-    const auto channels = GuideChannels(all);
-    if (place >= static_cast<int32_t>(channels.size()))
+    int32_t major = 0;
+    int32_t minor = 0;
+    if (!Tv::Instance().GuideChannelAt(place, major, minor))
         return false;
-    for (const auto& candidate : ProgramsOf(channels[place].first, channels[place].second)) {
-        if (candidate.Id == id) {
-            program = candidate;
-            return true;
+    const Programs programs(major, minor);
+    if (programs.Count() <= 64) {
+        if (day < programs.FirstDay() || day > programs.LastDay() || static_cast<size_t>(showIndex) >= programs.Count())
+            return false;
+        program = programs.Make(day, static_cast<size_t>(showIndex));
+        return true;
+    }
+    // A channel of more than 64 shows a day shares ids between days: the
+    // first programme that has the id.
+    for (int32_t d = programs.FirstDay(); d <= programs.LastDay(); ++d) {
+        for (size_t i = 0; i < programs.Count(); ++i) {
+            if (MakeId(place, d, static_cast<int32_t>(i)) == id) {
+                program = programs.Make(d, i);
+                return true;
+            }
         }
     }
-    (void)showIndex;
-    (void)day;
     return false;
 }
 
@@ -129,10 +170,11 @@ std::vector<int32_t> ByTheme(const std::string& theme, int32_t from)
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
             continue;
         seen.push_back(key);
-        for (const auto& program : ProgramsOf(channel->Major, channel->Minor))
-            if (program.Start + program.Show.Duration * 60 > from &&
-                strcasecmp(program.Show.Theme.c_str(), theme.c_str()) == 0)
-                found.push_back(program);
+        const Programs programs(channel->Major, channel->Minor);
+        for (int32_t d = programs.FirstDay(); d <= programs.LastDay(); ++d)
+            for (size_t i = 0; i < programs.Count(); ++i)
+                if (programs.End(d, i) > from && strcasecmp(programs.Show(i).Theme.c_str(), theme.c_str()) == 0)
+                    found.push_back(programs.Make(d, i));
     }
     std::sort(found.begin(), found.end(), [](const GuideProgram& a, const GuideProgram& b) {
         return std::tie(a.Start, a.Major, a.Minor) < std::tie(b.Start, b.Major, b.Minor);

@@ -13,6 +13,7 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/sim/VideoPicture.h"
+#include "platform/sim/Worker.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,9 @@ struct Player {
     int64_t DurationMs = 0;
     int32_t Repeat = 1;     // 1 off, 2 all, 7 one
     int32_t NavStatus = 0;  // 1 playing, 2 paused, 3 fast forward, 4 rewind, 5 stopped
+    // Counts the starts and stops: a start whose file is still being read
+    // goes on only while nothing came after it.
+    uint64_t Starts = 0;
 };
 
 Player& Play()
@@ -147,6 +151,7 @@ void Stop(Player& p, bool report)
     p.Now = State::Stopped;
     p.Rate = 1;
     p.NavStatus = 5;
+    ++p.Starts;
     if (report && wasPlaying)
         PostStatus(5, mediaType, found != p.Playlists.end() ? found->second.Current : -1,
                    static_cast<int32_t>(p.PositionMs / 1000));
@@ -155,8 +160,34 @@ void Stop(Player& p, bool report)
     Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", 0);
 }
 
-// Starts entry `index` of the active playlist from its beginning; a file
-// whose playing time cannot be read is refused (status 1).
+// Goes on with start `ticket` once its file's playing time is known: it
+// plays, or, when the time is unknown, it is refused (status 1). A start or
+// stop that came meanwhile has the last word.
+void Begin(Player& p, uint64_t ticket, int64_t durationMs)
+{
+    auto found = p.Playlists.find(p.Active);
+    if (ticket != p.Starts || found == p.Playlists.end() || found->second.Current < 0)
+        return;
+    Playlist& list = found->second;
+    p.DurationMs = durationMs > 0 && durationMs <= MaxDurationMs ? durationMs : 0;
+    if (p.DurationMs <= 0) {
+        Sim::Scheduler::Instance().Cancel(TickTag);
+        p.Now = State::Stopped;
+        p.NavStatus = 5;
+        PostStatus(1, list.MediaType, list.Current, 0);
+        return;
+    }
+    p.Now = State::Playing;
+    p.NavStatus = 1;
+    PostStatus(3, list.MediaType, list.Current, 0);
+    ShowPicture(p);
+    ScheduleTick();
+}
+
+// Starts entry `index` of the active playlist from its beginning. Its
+// playing time is what the file's metadata said when it was listed, else
+// what the media probe reads on the reader's thread: the medium is never
+// read on the caller's (the GUI's) thread.
 void Start(Player& p, int32_t index)
 {
     auto found = p.Playlists.find(p.Active);
@@ -166,19 +197,22 @@ void Start(Player& p, int32_t index)
     list.Current = index;
     p.PositionMs = 0;
     p.Rate = 1;
-    p.DurationMs = DurationMs(list.Tracks[static_cast<size_t>(index)].Path);
-    if (p.DurationMs <= 0) {
-        Sim::Scheduler::Instance().Cancel(TickTag);
-        p.Now = State::Stopped;
-        p.NavStatus = 5;
-        PostStatus(1, list.MediaType, index, 0);
+    p.DurationMs = 0;
+    Sim::Scheduler::Instance().Cancel(TickTag);
+    p.Now = State::Stopped;
+    p.NavStatus = 5;
+    const uint64_t ticket = ++p.Starts;
+    const std::string path = list.Tracks[static_cast<size_t>(index)].Path;
+    if (MediaTags known; KnownMediaTags(path, known)) {
+        Begin(p, ticket, known.DurationMs);
         return;
     }
-    p.Now = State::Playing;
-    p.NavStatus = 1;
-    PostStatus(3, list.MediaType, index, 0);
-    ShowPicture(p);
-    ScheduleTick();
+    Sim::Worker::Reader().Run([path, ticket] {
+        const int64_t durationMs = ReadMediaTags(path).DurationMs;
+        Player& player = Play();
+        std::lock_guard lock(player.Lock);
+        Begin(player, ticket, durationMs);
+    });
 }
 
 // The playing item ended: the same again (repeat one), the next, the first
@@ -290,6 +324,7 @@ void ResetPlayback()
     p.DurationMs = 0;
     p.Repeat = 1;
     p.NavStatus = 0;
+    ++p.Starts;
 }
 
 }  // namespace Dorv

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
-// What the simulated media layer reads from music and video files itself:
-// their tags and playing time, through TagLib (WAV, MP3, MP4 and M4A, FLAC,
-// Ogg). Nothing here decodes sound or pictures (PictureFiles.h reads photos).
+// What the simulated media layer knows of music and video files: their tags
+// and playing time. A medium's files are hostile, so the program never reads
+// them itself: the media probe, a process of its own (MediaProbe.cpp), reads
+// them with TagLib (WAV, MP3, MP4 and M4A, FLAC, Ogg) under limits on stack,
+// memory and time, and answers over a pipe. Nothing here decodes sound or
+// pictures (PictureFiles.h reads photos).
 namespace Dorv {
 
 struct MediaTags {
@@ -16,24 +19,22 @@ struct MediaTags {
     std::string Genre;
     std::string Track;
     std::string Year;
-    int64_t DurationMs = 0;  // 0 when the playing time cannot be read
+    int64_t DurationMs = 0;  // 0 when the playing time is unknown
 };
 
-// The tags and playing time of a file (empty texts when absent; none of a
-// file of another format or a damaged one).
+// The longest playing time the layer reports: its playing times and the
+// metadata's go out as 32-bit counts of seconds. A file that declares more is
+// of unknown length, never shown wrapped.
+constexpr int64_t MaxDurationMs = int64_t {0x7FFFFFFF} * 1000;
+
+// The tags and playing time of a file (empty texts when absent), read by the
+// media probe. A file of another format, a damaged one, and one whose reading
+// ends the probe or runs out of its time or memory has none. Waits for the
+// probe (up to about two seconds): never called on the GUI thread.
 MediaTags ReadMediaTags(const std::string& path);
-// The same of a file's bytes (the format is told by its content).
-MediaTags ReadMediaTags(const uint8_t* data, size_t size);
 
-// Milliseconds of playing time; 0 when the file's length cannot be read
-// (another format, a damaged file).
-int64_t DurationMs(const std::string& path);
-
-// The playing time an MP4 file's movie header (moov / mvhd) gives, for a
-// video without a sound track, which TagLib does not time. Every box is
-// bounded by what remains of its parent; one that does not fit ends the walk
-// with 0 (unknown).
-int64_t Mp4MovieDurationMs(const uint8_t* data, size_t size);
-int64_t Mp4MovieDurationMs(const std::string& path);
+// What ReadMediaTags answered for `path` lately, without reading anything;
+// false when it has not been asked.
+bool KnownMediaTags(const std::string& path, MediaTags& tags);
 
 }  // namespace Dorv

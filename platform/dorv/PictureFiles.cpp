@@ -1,7 +1,6 @@
 #include "platform/dorv/PictureFiles.h"
 
 #include <jpeglib.h>
-#include <libexif/exif-data.h>
 #include <png.h>
 
 #include <algorithm>
@@ -506,16 +505,6 @@ bool WithFile(const std::string& path, F read)
     return ok;
 }
 
-// An ASCII entry of a directory, up to its first zero, at most 255 bytes.
-std::string Text(ExifContent* content, ExifTag tag)
-{
-    ExifEntry* entry = content ? exif_content_get_entry(content, tag) : nullptr;
-    if (!entry || entry->format != EXIF_FORMAT_ASCII || !entry->data || entry->size == 0)
-        return {};
-    const auto* data = reinterpret_cast<const char*>(entry->data);
-    return std::string(data, strnlen(data, std::min<size_t>(entry->size, 255)));
-}
-
 }  // namespace
 
 bool PictureSizeAllowed(int64_t width, int64_t height)
@@ -571,42 +560,6 @@ bool DecodeFitted(const std::string& path, int boxWidth, int boxHeight, bool enl
     info = {};
     fitted = {};
     return WithFile(path, [&](FILE* file) { return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted); });
-}
-
-PictureTags ReadExif(const uint8_t* data, size_t size)
-{
-    PictureTags tags;
-    if (!data || size < 6 || size > MaxExif + 6)
-        return tags;
-    ExifData* exif = exif_data_new();
-    if (!exif)
-        return tags;
-    // Read as it is: the library would otherwise add the entries the standard
-    // asks for.
-    exif_data_unset_option(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-    exif_data_load_data(exif, data, static_cast<unsigned>(size));
-    ExifContent* first = exif->ifd[EXIF_IFD_0];
-    tags.Make = Text(first, EXIF_TAG_MAKE);
-    tags.Model = Text(first, EXIF_TAG_MODEL);
-    tags.Artist = Text(first, EXIF_TAG_ARTIST);
-    std::string taken = Text(first, EXIF_TAG_DATE_TIME);
-    if (taken.empty())
-        taken = Text(exif->ifd[EXIF_IFD_EXIF], EXIF_TAG_DATE_TIME_ORIGINAL);
-    // "yyyy:mm:dd hh:mm:ss" becomes "yyyy-mm-ddThh:mm:ss".
-    if (taken.size() == 19 && taken[4] == ':' && taken[7] == ':' && taken[10] == ' ') {
-        taken[4] = '-';
-        taken[7] = '-';
-        taken[10] = 'T';
-        tags.Taken = taken;
-    }
-    ExifEntry* turn = first ? exif_content_get_entry(first, EXIF_TAG_ORIENTATION) : nullptr;
-    if (turn && turn->format == EXIF_FORMAT_SHORT && turn->components >= 1 && turn->data && turn->size >= 2) {
-        const int orientation = exif_get_short(turn->data, exif_data_get_byte_order(exif));
-        if (orientation >= 1 && orientation <= 8)
-            tags.Orientation = orientation;
-    }
-    exif_data_unref(exif);
-    return tags;
 }
 
 }  // namespace Dorv

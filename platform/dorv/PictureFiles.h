@@ -58,7 +58,8 @@ void FitSize(int width, int height, int boxWidth, int boxHeight, bool enlarge, i
 // A picture fitted into the box, scaled as the decoder scales its rows.
 Picture FitPicture(const Picture& picture, int boxWidth, int boxHeight, bool enlarge);
 
-// The tags of an EXIF block ("Exif\0\0" and a TIFF structure), through libexif.
+// The tags of an EXIF block ("Exif\0\0" and a TIFF structure), read by the
+// media probe (MediaFiles.h): none when it cannot read them.
 PictureTags ReadExif(const uint8_t* data, size_t size);
 
 }  // namespace Dorv

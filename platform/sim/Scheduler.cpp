@@ -137,13 +137,13 @@ void Scheduler::EnsureWorker()
     std::lock_guard start(StartLock_);
     {
         std::lock_guard lock(Lock_);
-        if (Worker_.joinable() || Manual_)
+        if (Worker_.joinable() || Manual_ || Joining_)
             return;
     }
     const uint64_t participant = Kit::TimeLine::Instance().Enlist("velk_events");
     {
         std::lock_guard lock(Lock_);
-        if (!Worker_.joinable() && !Manual_) {
+        if (!Worker_.joinable() && !Manual_ && !Joining_) {
             Stopping_ = false;
             Worker_ = std::thread([this, participant] {
                 Kit::TimeLine::Instance().Adopt(participant);
@@ -171,11 +171,17 @@ void Scheduler::Stop()
             return;
         }
         Stopping_ = true;
+        // A job still running may schedule another; that one waits for the
+        // next start instead of starting a worker that would clear the stop
+        // this one waits for.
+        Joining_ = true;
         worker = std::move(Worker_);
     }
     Wake_.notify_all();
     Kit::TimeLine::Instance().Notify();
     worker.join();
+    std::lock_guard lock(Lock_);
+    Joining_ = false;
 }
 
 void Scheduler::WorkerLoop()

@@ -72,6 +72,7 @@ private:
     int64_t VirtualNow_ = 0;
     int64_t RealStart_ = 0;
     bool Stopping_ = false;
+    bool Joining_ = false;  // Stop() waits for the worker to end
     std::thread Worker_;
     std::thread::id WorkerId_;
 };

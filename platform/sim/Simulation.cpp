@@ -127,6 +127,7 @@ void Shutdown()
 {
     Scheduler::Instance().Stop();
     Worker::Decoder().Stop();
+    Worker::Reader().Stop();
     ServicePort::Stop();
 }
 

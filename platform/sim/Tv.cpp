@@ -15,6 +15,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace Sim {
 
@@ -174,7 +175,9 @@ void Tv::LoadWorld()
     std::sort(Channels_.begin(), Channels_.end(), [](const Channel& a, const Channel& b) {
         return std::tie(a.Medium, a.Major, a.Minor) < std::tie(b.Medium, b.Major, b.Minor);
     });
-    Shows_ = lineUp.Shows;
+    Shows_ = std::move(lineUp.Shows);
+    ShowIndex_ = {};
+    Order_ = {};
     AccessPoints_ = lineUp.AccessPoints;
     MediaServers_ = lineUp.MediaServers;
     // Start on the first channel of the antenna map.
@@ -461,23 +464,59 @@ void Tv::SetMedium(int32_t medium)
     SetValue("Medium", medium ? 1 : 0);
 }
 
+const Tv::ChannelOrder& Tv::Order()
+{
+    // The line-up is kept sorted, but a test may add channels behind it:
+    // the index follows every channel added.
+    if (Order_.Count != Channels_.size() || Order_.Data != Channels_.data() ||
+        Order_.Sorted.size() != Channels_.size()) {
+        Order_.Sorted.clear();
+        for (auto& channel : Channels_)
+            Order_.Sorted.push_back(&channel);
+        std::stable_sort(Order_.Sorted.begin(), Order_.Sorted.end(), [](const Channel* a, const Channel* b) {
+            return std::tie(a->Medium, a->Major, a->Minor) < std::tie(b->Medium, b->Major, b->Minor);
+        });
+        Order_.Count = Channels_.size();
+        Order_.Data = Channels_.data();
+    }
+    return Order_;
+}
+
+Tv::MapRange Tv::MapInOrder(int32_t medium)
+{
+    std::lock_guard lock(Lock_);
+    const auto& sorted = Order().Sorted;
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), medium,
+                                        [](const Channel* c, int32_t m) { return c->Medium < m; });
+    const auto last =
+        std::upper_bound(first, sorted.end(), medium, [](int32_t m, const Channel* c) { return m < c->Medium; });
+    return {sorted.data() + (first - sorted.begin()), sorted.data() + (last - sorted.begin())};
+}
+
 Tv::Channel* Tv::FindChannel(int32_t major, int32_t minor)
 {
+    std::lock_guard lock(Lock_);
     const int32_t medium = Medium();
-    for (auto& channel : Channels_)
-        if (channel.Medium == medium && channel.Found && channel.Major == major && channel.Minor == minor)
-            return &channel;
+    const auto& sorted = Order().Sorted;
+    const auto key = std::make_tuple(medium, major, minor);
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), key, [](const Channel* c, const auto& k) {
+        return std::tie(c->Medium, c->Major, c->Minor) < k;
+    });
+    // Of several entries for one number, the first found one.
+    for (; at != sorted.end() && std::tie((*at)->Medium, (*at)->Major, (*at)->Minor) == key; ++at)
+        if ((*at)->Found)
+            return *at;
     return nullptr;
 }
 
 std::vector<Tv::Channel*> Tv::Ring(int32_t ring)
 {
     std::lock_guard lock(Lock_);
-    const int32_t medium = Medium();
     std::vector<Channel*> channels;
-    for (auto& channel : Channels_)
-        if (channel.Medium == medium && channel.Found && channel.Rings.count(ring))
-            channels.push_back(&channel);
+    const MapRange map = MapInOrder(Medium());
+    for (Channel* const* channel = map.First; channel != map.Last; ++channel)
+        if ((*channel)->Found && (*channel)->Rings.count(ring))
+            channels.push_back(*channel);
     return channels;
 }
 
@@ -603,26 +642,92 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
         tag);
 }
 
-std::vector<ShowInfo> Tv::ShowsByChannel(int32_t major, int32_t minor) const
+const Tv::ShowIndex& Tv::Shows() const
+{
+    if (ShowIndex_.Built && ShowIndex_.ChannelCount == Channels_.size())
+        return ShowIndex_;
+    ShowIndex index;
+    std::map<std::pair<int32_t, int32_t>, std::vector<const ShowInfo*>> byChannel;
+    for (const auto& show : Shows_)
+        byChannel[{show.Major, show.Minor}].push_back(&show);
+    std::set<std::pair<int32_t, int32_t>> channels;
+    for (const auto& channel : Channels_)
+        channels.emplace(channel.Major, channel.Minor);
+    for (auto& [key, shows] : byChannel) {
+        std::sort(shows.begin(), shows.end(),
+                  [](const ShowInfo* a, const ShowInfo* b) { return a->StartMinute < b->StartMinute; });
+        const bool isChannel = channels.count(key) != 0;
+        index.Places.push_back(isChannel ? static_cast<int32_t>(index.KeyOfPlace.size()) : -1);
+        if (isChannel)
+            index.KeyOfPlace.push_back(index.Keys.size());
+        index.Keys.push_back(key);
+        index.Shows.push_back(std::move(shows));
+    }
+    index.Built = true;
+    index.ChannelCount = Channels_.size();
+    ShowIndex_ = std::move(index);
+    return ShowIndex_;
+}
+
+const std::vector<const ShowInfo*>& Tv::ShowsByTime(int32_t major, int32_t minor) const
+{
+    static const std::vector<const ShowInfo*> none;
+    std::lock_guard lock(Lock_);
+    const ShowIndex& index = Shows();
+    const auto key = std::make_pair(major, minor);
+    const auto at = std::lower_bound(index.Keys.begin(), index.Keys.end(), key);
+    if (at == index.Keys.end() || *at != key)
+        return none;
+    return index.Shows[static_cast<size_t>(at - index.Keys.begin())];
+}
+
+std::vector<ShowInfo> Tv::ShowsOf(int32_t major, int32_t minor) const
 {
     std::lock_guard lock(Lock_);
     std::vector<ShowInfo> shows;
-    for (const auto& show : Shows_)
-        if (show.Major == major && show.Minor == minor)
-            shows.push_back(show);
-    std::sort(shows.begin(), shows.end(),
-              [](const ShowInfo& a, const ShowInfo& b) { return a.StartMinute < b.StartMinute; });
+    for (const ShowInfo* show : ShowsByTime(major, minor))
+        shows.push_back(*show);
     return shows;
+}
+
+int32_t Tv::GuidePlace(int32_t major, int32_t minor) const
+{
+    std::lock_guard lock(Lock_);
+    const ShowIndex& index = Shows();
+    const auto key = std::make_pair(major, minor);
+    const auto at = std::lower_bound(index.Keys.begin(), index.Keys.end(), key);
+    if (at == index.Keys.end() || *at != key)
+        return -1;
+    return index.Places[static_cast<size_t>(at - index.Keys.begin())];
+}
+
+int32_t Tv::GuidePlaces() const
+{
+    std::lock_guard lock(Lock_);
+    return static_cast<int32_t>(Shows().KeyOfPlace.size());
+}
+
+bool Tv::GuideChannelAt(int32_t place, int32_t& major, int32_t& minor) const
+{
+    std::lock_guard lock(Lock_);
+    const ShowIndex& index = Shows();
+    if (place < 0 || static_cast<size_t>(place) >= index.KeyOfPlace.size())
+        return false;
+    const auto& key = index.Keys[index.KeyOfPlace[static_cast<size_t>(place)]];
+    major = key.first;
+    minor = key.second;
+    return true;
 }
 
 bool Tv::ShowAt(int32_t major, int32_t minor, int64_t localSeconds, ShowInfo& found, int64_t& startSeconds) const
 {
+    std::lock_guard lock(Lock_);
     const int64_t day = localSeconds - ((localSeconds % 86400) + 86400) % 86400;
     for (int64_t dayStart : {day - 86400, day}) {
-        for (const auto& show : ShowsByChannel(major, minor)) {
-            const int64_t start = dayStart + show.StartMinute * 60;
-            if (localSeconds >= start && localSeconds < start + show.Duration * 60) {
-                found = show;
+        for (const ShowInfo* show : ShowsByTime(major, minor)) {
+            const int64_t start = dayStart + show->StartMinute * 60;
+            if (localSeconds >= start && localSeconds < start + show->Duration * 60) {
+                found = *show;
                 startSeconds = start;
                 return true;
             }

@@ -97,6 +97,14 @@ public:
     void SetMedium(int32_t medium);
     std::vector<Channel>& Channels() { return Channels_; }
     Channel* FindChannel(int32_t major, int32_t minor);
+    // The channels of a medium's map, found or not, in channel-number order:
+    // [first, last) of a sorted index into Channels(), valid while the
+    // caller holds Lock() and Channels() gains no channel.
+    struct MapRange {
+        Channel* const* First = nullptr;
+        Channel* const* Last = nullptr;
+    };
+    MapRange MapInOrder(int32_t medium);
     // Channels of the current medium in a ring, in channel-number order.
     std::vector<Channel*> Ring(int32_t ring);
     // Tunes a window to a channel; false when the channel is unknown.
@@ -112,8 +120,18 @@ public:
     const std::vector<MediaServerInfo>& MediaServers() const { return MediaServers_; }
     void SetMediaServers(std::vector<MediaServerInfo> servers) { MediaServers_ = std::move(servers); }
 
-    // Guide: the shows of a channel between two local times (seconds).
-    std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const { return ShowsByChannel(major, minor); }
+    // Guide: the shows of a channel, by time of day.
+    std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const;
+    // The same without copies: pointers into the line-up, valid while the
+    // caller holds Lock() and the line-up is not reloaded.
+    const std::vector<const ShowInfo*>& ShowsByTime(int32_t major, int32_t minor) const;
+    // A channel's place among the channels (of either medium) that have
+    // shows, in channel-number order; -1 for a channel without shows. The
+    // guide makes its programme ids of it.
+    int32_t GuidePlace(int32_t major, int32_t minor) const;
+    int32_t GuidePlaces() const;
+    // The channel at a guide place; false past the last.
+    bool GuideChannelAt(int32_t place, int32_t& major, int32_t& minor) const;
     // The show on a channel at a local time; false when none.
     bool ShowAt(int32_t major, int32_t minor, int64_t localSeconds, ShowInfo& show, int64_t& startSeconds) const;
 
@@ -155,7 +173,24 @@ private:
     void LoadWorld();
     void LoadSettings();
     void SaveSettings() const;
-    std::vector<ShowInfo> ShowsByChannel(int32_t major, int32_t minor) const;
+    // The shows of each channel and the channels in number order, built
+    // when first asked for after the line-up or the channels changed, so
+    // that a read costs what it returns and not the whole line-up.
+    struct ShowIndex {
+        bool Built = false;
+        size_t ChannelCount = 0;                          // Channels_ when built
+        std::vector<std::pair<int32_t, int32_t>> Keys;    // sorted (major, minor) with shows
+        std::vector<std::vector<const ShowInfo*>> Shows;  // per key, by time of day
+        std::vector<int32_t> Places;                      // per key: guide place, -1 none
+        std::vector<size_t> KeyOfPlace;                   // per guide place: its key
+    };
+    struct ChannelOrder {
+        size_t Count = 0;
+        const Channel* Data = nullptr;
+        std::vector<Channel*> Sorted;  // by medium, major, minor, then position
+    };
+    const ShowIndex& Shows() const;
+    const ChannelOrder& Order();
     void ShowPicture(int32_t window);
     void PostAcquisition(int32_t window, int64_t delayMs);
     std::string SettingsPath() const;
@@ -167,6 +202,8 @@ private:
     std::vector<Source> Sources_;
     std::vector<Channel> Channels_;
     std::vector<ShowInfo> Shows_;
+    mutable ShowIndex ShowIndex_;
+    ChannelOrder Order_;
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
     Window Windows_[2];

@@ -14,6 +14,12 @@ Worker& Worker::Decoder()
     return *worker;
 }
 
+Worker& Worker::Reader()
+{
+    static Worker* worker = new Worker("dorv_read");
+    return *worker;
+}
+
 void Worker::Run(std::function<void()> job)
 {
     if (Scheduler::Instance().Manual()) {

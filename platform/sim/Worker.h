@@ -18,6 +18,9 @@ class Worker {
 public:
     // The picture decoder's thread.
     static Worker& Decoder();
+    // The thread that asks the media probe what playback needs of a file, so
+    // that a start waits neither for the GUI nor behind a picture's decode.
+    static Worker& Reader();
 
     // Runs `job` after the jobs handed over before it.
     void Run(std::function<void()> job);

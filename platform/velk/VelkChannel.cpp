@@ -41,38 +41,47 @@ bool Matches(const Channel& channel, int32_t ring, int32_t kind, int32_t exclude
     return true;
 }
 
-// One step of a ring walk, forwards or backwards.
+// One step of a ring walk, forwards or backwards: from the channel's place
+// in the map's number order to the next channel that matches, without
+// looking at the channels before it.
 int32_t Step(int32_t medium, int32_t ring, int32_t major, int32_t minor, VelkChannel* result, int32_t kind,
              int32_t exclude, int32_t wrap, bool forward)
 {
     if (!result)
         return VELK_ERROR_ARGUMENT;
     std::lock_guard lock(Tv().Lock());
-    std::vector<Channel*> walk;
-    for (Channel* channel : MapOf(medium < 0 ? Tv().Medium() : medium))
-        if (Matches(*channel, ring, kind, exclude))
-            walk.push_back(channel);
-    if (walk.empty())
-        return VELK_END_OF_RING;
-    if (!forward)
-        std::reverse(walk.begin(), walk.end());
+    const Sim::Tv::MapRange map = Tv().MapInOrder(medium < 0 ? Tv().Medium() : medium);
+    auto matches = [&](const Channel* c) { return c->Found && Matches(*c, ring, kind, exclude); };
     const bool fromStart = major == -1 && minor == -1;
-    auto after = [&](const Channel* c) {
-        return forward ? std::tie(c->Major, c->Minor) > std::tie(major, minor)
-                       : std::tie(c->Major, c->Minor) < std::tie(major, minor);
-    };
+    const auto number = std::make_tuple(major, minor);
     const Channel* found = nullptr;
-    for (const Channel* channel : walk) {
-        if (fromStart || after(channel)) {
-            found = channel;
-            break;
-        }
+    if (forward) {
+        Channel* const* at =
+            fromStart ? map.First : std::upper_bound(map.First, map.Last, number, [](const auto& n, const Channel* c) {
+                return n < std::tie(c->Major, c->Minor);
+            });
+        for (; at != map.Last && !found; ++at)
+            if (matches(*at))
+                found = *at;
+        if (!found && wrap)
+            for (at = map.First; at != map.Last && !found; ++at)
+                if (matches(*at))
+                    found = *at;
+    } else {
+        Channel* const* at =
+            fromStart ? map.Last : std::lower_bound(map.First, map.Last, number, [](const Channel* c, const auto& n) {
+                return std::tie(c->Major, c->Minor) < n;
+            });
+        for (; at != map.First && !found; --at)
+            if (matches(at[-1]))
+                found = at[-1];
+        if (!found && wrap)
+            for (at = map.Last; at != map.First && !found; --at)
+                if (matches(at[-1]))
+                    found = at[-1];
     }
-    if (!found) {
-        if (!wrap)
-            return VELK_END_OF_RING;
-        found = walk.front();
-    }
+    if (!found)
+        return VELK_END_OF_RING;
     *result = VelkChannel {found->Major, found->Minor};
     return VELK_OK;
 }

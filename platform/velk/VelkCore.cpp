@@ -30,6 +30,7 @@ void ResetState()
     {
         std::lock_guard lock(TheState().Lock);
         TheState().Initialized = false;
+        TheState().UsbDiskPending = false;
     }
     ResetScans();
 }
@@ -54,9 +55,15 @@ int32_t VELK_Init(void)
         static OS_SemHandle semaphore = OS_SemCreate(1);
         g_gui_mutex = semaphore;
     }
-    // Outside tests a USB stick is plugged in, so that recordings work.
-    if (!Sim::Control::Instance().TestMode())
-        Velk::PlugInUsbDisk();
+    // Outside tests a USB stick is plugged in, so that recordings work. The
+    // disk is mounted once the GUI has drawn its first frame
+    // (VELK_RenderClient), on the middleware's own thread: a new set's stick,
+    // its sample media and its database take longer to make than the first
+    // screen needs.
+    if (!Sim::Control::Instance().TestMode()) {
+        std::lock_guard lock(state.Lock);
+        state.UsbDiskPending = true;
+    }
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.
     if (Sim::AutoWakeup())
@@ -153,6 +160,15 @@ int32_t VELK_EnableCaptionRender(int32_t enable)
 int32_t VELK_RenderClient(int32_t window, int32_t mode)
 {
     Sim::Call call("VELK_RenderClient", window, mode);
+    if (mode == 2) {
+        auto& state = Velk::TheState();
+        std::lock_guard lock(state.Lock);
+        if (state.UsbDiskPending) {
+            state.UsbDiskPending = false;
+            Sim::Scheduler::Instance().After(
+                0, [] { Velk::PlugInUsbDisk(); }, "usb-disk");
+        }
+    }
     return call.Return(mode == 1 || mode == 2 ? VELK_OK : VELK_ERROR_ARGUMENT);
 }
 

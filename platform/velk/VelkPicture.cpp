@@ -108,6 +108,20 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
     switch (source->Type) {
     case 5:
     case 10:
+        // HDMI and DVI: a 1080p HDMI signal, in the 3D format the input is
+        // set to carry.
+        info.Width = 1920;
+        info.Height = 1080;
+        info.ScanType = 2;
+        info.ColorFormat = 2;
+        info.ColorDepth = 5;
+        info.FrameRate = 9;
+        info.Hdmi = 1;
+        info.Format3D = tv.Value("Hdmi3DFormat." + std::to_string(source->Id), 1);
+        break;
+    case 4:
+    case 6:
+        // The PC inputs: a 1024 x 768 PC timing.
         info.Width = 1024;
         info.Height = 768;
         info.ScanType = 2;
@@ -117,17 +131,6 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.PcSignal = 1;
         info.TimingIndex = 9;
         info.AspectRatio = 1;
-        break;
-    case 4:
-    case 6:
-        info.Width = 1920;
-        info.Height = 1080;
-        info.ScanType = 2;
-        info.ColorFormat = 2;
-        info.ColorDepth = 5;
-        info.FrameRate = 9;
-        info.Hdmi = 1;
-        info.Format3D = tv.Value("Hdmi3DFormat." + std::to_string(source->Id), 1);
         break;
     default:
         info.Width = 720;

@@ -22,7 +22,6 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -161,9 +160,7 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
         return 8;
     if (strength < 20)
         return 11;
-    struct statvfs space {};
-    if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0 &&
-        static_cast<uint64_t>(space.f_bavail) * space.f_frsize < 600ull * 1024 * 1024)
+    if (const std::optional<UsbSpace> space = UsbDiskSpace(); space && space->FreeKiB < 600ull * 1024)
         return 5;
     const int64_t start = Tv().LocalSeconds();
     const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, start);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,5 +112,14 @@ bool StopRecording(int32_t tuner, int32_t finalStatus);
 
 // A path from a caller must name something on the USB disk.
 bool OnUsb(const std::string& path, std::string& resolved);
+
+// The USB disk's size and its free space, in KiB: the disk is a stick of
+// fixed size, and what its files use (a recording what its stream would)
+// is not free. Nothing when no disk is mounted.
+struct UsbSpace {
+    uint64_t TotalKiB = 0;
+    uint64_t FreeKiB = 0;
+};
+std::optional<UsbSpace> UsbDiskSpace();
 
 }  // namespace Velk

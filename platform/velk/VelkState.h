@@ -9,6 +9,7 @@ namespace Velk {
 struct State {
     std::mutex Lock;
     bool Initialized = false;
+    bool UsbDiskPending = false;  // the USB disk is mounted after the GUI's first frame
 };
 
 State& TheState();

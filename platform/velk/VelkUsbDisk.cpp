@@ -22,7 +22,6 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -60,24 +59,6 @@ bool OnRemovableMedium(const std::string& path, std::string& resolved)
     return Kit::IsWithin(Kit::ResolvePath(kRemovableMedia), resolved);
 }
 
-}  // namespace
-
-extern "C" {
-
-int32_t VELK_Delete_File(const char* path)
-{
-    Sim::Call call("VELK_Delete_File", Sim::Text {path, VELK_FILE_PATH_SIZE});
-    if (!call.Run())
-        return call.Return(VELK_OK);
-    std::string resolved;
-    // Only files of the USB disk can be deleted; ".." cannot leave it.
-    if (!path || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
-        return call.Return(VELK_ERROR_ARGUMENT);
-    return call.Return(unlink(resolved.c_str()) == 0 ? VELK_OK : VELK_ERROR_NOT_FOUND);
-}
-
-namespace {
-
 // A recording's file here holds a line in place of its stream: its size is
 // that of a full broadcast stream (19.39 Mbit/s) for as long as it recorded,
 // or has recorded so far. Nothing for a file that is not a recording.
@@ -92,6 +73,50 @@ std::optional<uint64_t> RecordingBytes(const std::string& path)
 }
 
 }  // namespace
+
+namespace Velk {
+
+// The stick the simulated set records to.
+constexpr uint64_t UsbDiskKiB = 128ull * 1024 * 1024;
+
+std::optional<UsbSpace> UsbDiskSpace()
+{
+    if (!UsbMounted())
+        return std::nullopt;
+    const std::filesystem::path folder = Kit::ResolvePath(kUsbMount);
+    uint64_t used = 0;
+    std::error_code error;
+    // The folder the disk stands in may be anywhere: a link inside it is not
+    // followed, and a file that goes while it is counted counts nothing.
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind))
+            continue;
+        const std::string onDisk =
+            std::string(kUsbMount) + "/" + std::filesystem::relative(it->path(), folder, kind).generic_string();
+        std::error_code size;
+        const uint64_t bytes = RecordingBytes(onDisk).value_or(it->file_size(size));
+        used += size ? 0 : (bytes + 1023) >> 10;
+    }
+    return UsbSpace {UsbDiskKiB, used < UsbDiskKiB ? UsbDiskKiB - used : 0};
+}
+
+}  // namespace Velk
+
+extern "C" {
+
+int32_t VELK_Delete_File(const char* path)
+{
+    Sim::Call call("VELK_Delete_File", Sim::Text {path, VELK_FILE_PATH_SIZE});
+    if (!call.Run())
+        return call.Return(VELK_OK);
+    std::string resolved;
+    // Only files of the USB disk can be deleted; ".." cannot leave it.
+    if (!path || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
+        return call.Return(VELK_ERROR_ARGUMENT);
+    return call.Return(unlink(resolved.c_str()) == 0 ? VELK_OK : VELK_ERROR_NOT_FOUND);
+}
 
 int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
 {
@@ -148,19 +173,14 @@ int32_t VELK_CheckUSB_Space(const char* mountPoint, uint32_t* totalKiB, uint32_t
     int32_t result = VELK_OK;
     if (call.Run()) {
         std::string resolved;
-        struct statvfs space {};
+        std::optional<UsbSpace> space;
         if (!mountPoint || !totalKiB || !freeKiB || !OnUsb(Bounded(mountPoint, VELK_PATH_SIZE - 1), resolved))
             result = VELK_ERROR_ARGUMENT;
-        else if (!UsbMounted() || statvfs(resolved.c_str(), &space) != 0)
+        else if (!(space = UsbDiskSpace()))
             result = VELK_ERROR_NO_MEDIA;
         else {
-            // A 16 GB stick at most, whatever disk the folder lives on.
-            const uint64_t total =
-                std::min<uint64_t>(static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024);
-            const uint64_t free =
-                std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total);
-            *totalKiB = static_cast<uint32_t>(total);
-            *freeKiB = static_cast<uint32_t>(free);
+            *totalKiB = static_cast<uint32_t>(space->TotalKiB);
+            *freeKiB = static_cast<uint32_t>(space->FreeKiB);
         }
     }
     call.Out(totalKiB);
@@ -213,15 +233,9 @@ int32_t VELK_USB_Test(void)
     Sim::Scheduler::Instance().After(
         2000,
         [] {
-            uint32_t total = 0;
-            uint32_t free = 0;
-            struct statvfs space {};
-            if (statvfs(Kit::ResolvePath(kUsbMount).c_str(), &space) == 0) {
-                total = static_cast<uint32_t>(std::min<uint64_t>(
-                    static_cast<uint64_t>(space.f_blocks) * space.f_frsize >> 10, 16ull * 1024 * 1024));
-                free = static_cast<uint32_t>(
-                    std::min<uint64_t>(static_cast<uint64_t>(space.f_bavail) * space.f_frsize >> 10, total));
-            }
+            const UsbSpace space = UsbDiskSpace().value_or(UsbSpace {});
+            const auto total = static_cast<uint32_t>(space.TotalKiB);
+            const auto free = static_cast<uint32_t>(space.FreeKiB);
             Sim::PayloadWriter writer;
             writer.Word(1).Word(0).UWord(total).UWord(free).Double(12.5).TextField("vfat", 32);
             Sim::EventBus::Instance().Deliver(VelkEvent::PvrPerfStatus, writer.Take());

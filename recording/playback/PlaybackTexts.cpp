@@ -27,9 +27,7 @@ Kit::String UsbPath(const Kit::String& device)
 bool DiskRemoved(Core::Event* event, const Kit::String& device)
 {
     auto* status = Kit::Cast<Events::StatusEvent>(event);
-    constexpr int32_t RemovableMedium = 18;
-    constexpr int32_t Removed = 5;
-    if (!status || status->Code != RemovableMedium || status->SubCode0 != Removed)
+    if (!status || !status->IsMedium(Events::MediumChange::Removed))
         return false;
     RuziRiv::MediaSettings* media = MainApp::MediaBridge();
     const Kit::String removed = media ? media->RemovableName(status->SubCode2) : Kit::String();

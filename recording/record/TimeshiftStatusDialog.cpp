@@ -34,9 +34,6 @@ constexpr Kit::Rect BarBounds {160, 96, 630, 108};
 // The marker stands this far right of the played part's end.
 constexpr int32_t MarkerLead = 12;
 constexpr int32_t WindowSeconds[] = {300, 1800, 3600, 7200, 14400};
-// What the tuner does besides showing live TV.
-constexpr int32_t LiveTimeshifting = 2;
-constexpr int32_t LiveRecording = 3;
 
 const Resources::StringConstant* const DayNames[7] = {&Strings::Sun, &Strings::Mon, &Strings::Tue, &Strings::Wed,
                                                       &Strings::Thu, &Strings::Fri, &Strings::Sat};
@@ -309,11 +306,11 @@ void TimeshiftStatusDialog::LoadSettings()
         RatingText->OnSetVisible(!text.IsEmpty());
     }
     switch (settings.GetLiveTVState(settings.GetCurrentTunerId())) {
-    case LiveRecording:
+    case RuziRiv::LiveTVState::Recording:
         RecordIcon->OnSetBitmap(&Bitmaps::BannerRecord);
         RecordIcon->OnSetVisible(true);
         break;
-    case LiveTimeshifting:
+    case RuziRiv::LiveTVState::Timeshift:
         RecordIcon->OnSetBitmap(&Bitmaps::BannerTimeshift);
         RecordIcon->OnSetVisible(true);
         break;

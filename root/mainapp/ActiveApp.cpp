@@ -242,19 +242,20 @@ void ActiveApp::HandleMessage(Structures::Message* message)
 
 Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
 {
-    for (const char* letter = EventRoute(event); *letter; ++letter) {
+    const Route route = EventRoute(event);
+    for (Subsystem way : {route.First, route.Second}) {
         SubSystem::SubSystemClass* system = nullptr;
-        switch (*letter) {
-        case 'm':
+        switch (way) {
+        case Subsystem::Menu:
             system = MenuSystem;
             break;
-        case 'n':
+        case Subsystem::NonMenu:
             system = NonMenuSystem;
             break;
-        case 'f':
+        case Subsystem::Factory:
             system = FactorySystem;
             break;
-        default:
+        case Subsystem::None:
             break;
         }
         if (!system)

@@ -31,7 +31,8 @@ using MainApp::Settings;
 
 bool TunersInLiveTV()
 {
-    return Settings().GetLiveTVState(0) == 1 && Settings().GetLiveTVState(1) == 1;
+    return Settings().GetLiveTVState(0) == RuziRiv::LiveTVState::Live &&
+           Settings().GetLiveTVState(1) == RuziRiv::LiveTVState::Live;
 }
 
 void PictureInPictureOff()

@@ -130,20 +130,97 @@ bool IsSource(const fs::path& path)
     return path.extension() == ".cpp" || path.extension() == ".h";
 }
 
-// Every "Unit::Class" literal of the product's sources.
-std::vector<Literal> ClassNameLiterals(const std::string& root)
+const ComparedNames* ComparedIn(const std::string& file)
 {
-    std::vector<Literal> names;
+    for (const ComparedNames& entry : ComparedOnly)
+        if (file == entry.File)
+            return &entry;
+    return nullptr;
+}
+
+// Every string literal of the product's sources.
+std::vector<Literal> SourceLiterals(const std::string& root)
+{
+    std::vector<Literal> literals;
     for (const char* folder : ProductFolders)
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(root) / folder)) {
             if (!entry.is_regular_file() || !IsSource(entry.path()))
                 continue;
             const std::string file = fs::relative(entry.path(), root).generic_string();
             for (Literal& literal : StringLiterals(file, ReadFile(entry.path())))
-                if (IsQualifiedName(literal.Text))
-                    names.push_back(literal);
+                literals.push_back(std::move(literal));
         }
-    return names;
+    return literals;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A literal meant as a class's name but written so that no class can have
+// it: the unit and class of a declared class in another case, with blanks
+// around them, or joined by anything but two colons (one colon, three, a
+// dot). Gives the name it means, or nothing.
+std::string MeantClass(const std::string& text, const std::set<std::string>& declared)
+{
+    if (IsQualifiedName(text))
+        return {};
+    const size_t first = text.find_first_of(":.");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_first_not_of(":.", first);
+    if (last == std::string::npos || text.find_first_of(":.", last) != std::string::npos)
+        return {};
+    auto trimmed = [](std::string word) {
+        word.erase(0, word.find_first_not_of(" \t"));
+        word.erase(word.find_last_not_of(" \t") + 1);
+        return word;
+    };
+    const std::string unit = trimmed(text.substr(0, first));
+    const std::string cls = trimmed(text.substr(last));
+    auto word = [](const std::string& w) {
+        return !w.empty() &&
+               std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    };
+    if (!word(unit) || !word(cls))
+        return {};
+    const std::string wanted = Lower(unit + "::" + cls);
+    for (const std::string& name : declared)
+        if (Lower(name) == wanted)
+            return name;
+    return {};
+}
+
+// The faults of the class names among the literals: a "Unit::Class" that no
+// class is registered under (or, in the files that only compare names, that
+// no class declares), and a name written so that no class can have it.
+std::vector<std::string> ClassNameFaults(const std::vector<Literal>& literals, const std::set<std::string>& declared)
+{
+    std::vector<std::string> faults;
+    for (const Literal& name : literals) {
+        const std::string at = name.File + ":" + std::to_string(name.Line) + ": \"" + name.Text + "\"";
+        if (!IsQualifiedName(name.Text)) {
+            const std::string meant = MeantClass(name.Text, declared);
+            if (!meant.empty())
+                faults.push_back(at + " is no class's name; it means \"" + meant + "\"");
+            continue;
+        }
+        // A process-wide object's name ("MainApp::Wrapper") names no class.
+        if (name.LineText.find("AutoObject") != std::string::npos)
+            continue;
+        if (const ComparedNames* compared = ComparedIn(name.File)) {
+            if (!declared.count(name.Text))
+                faults.push_back(at + " names no class (" + compared->Why + ")");
+            continue;
+        }
+        if (Kit::FindClass(name.Text) == nullptr)
+            faults.push_back(at + " is looked up by name, but no class of that name is registered "
+                                  "(MainApp::RegisterClassesByName)");
+    }
+    return faults;
 }
 
 // "Unit::Class" of every KIT_CLASS(Unit, Class, Base) declaration of the
@@ -177,14 +254,6 @@ std::set<std::string> DeclaredClasses(const std::string& root)
     return classes;
 }
 
-const ComparedNames* ComparedIn(const std::string& file)
-{
-    for (const ComparedNames& entry : ComparedOnly)
-        if (file == entry.File)
-            return &entry;
-    return nullptr;
-}
-
 class ClassNamesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -199,23 +268,35 @@ protected:
 
 TEST_F(ClassNamesTest, EveryClassNameInTheSourcesIsRegistered)
 {
-    const std::vector<Literal> names = ClassNameLiterals(Root);
-    const std::set<std::string> declared = DeclaredClasses(Root);
+    const std::vector<Literal> literals = SourceLiterals(Root);
     // The scan finds the names the screens look up (hundreds of them).
-    EXPECT_GT(names.size(), 200u);
-    for (const Literal& name : names) {
-        // A process-wide object's name ("MainApp::Wrapper") names no class.
-        if (name.LineText.find("AutoObject") != std::string::npos)
-            continue;
-        if (const ComparedNames* compared = ComparedIn(name.File)) {
-            EXPECT_TRUE(declared.count(name.Text)) << name.File << ":" << name.Line << ": \"" << name.Text
-                                                   << "\" names no class (" << compared->Why << ")";
-            continue;
-        }
-        EXPECT_NE(Kit::FindClass(name.Text), nullptr)
-            << name.File << ":" << name.Line << ": \"" << name.Text
-            << "\" is looked up by name, but no class of that name is registered "
-               "(MainApp::RegisterClassesByName)";
+    EXPECT_GT(std::count_if(literals.begin(), literals.end(), [](const Literal& l) { return IsQualifiedName(l.Text); }),
+              200);
+    for (const std::string& fault : ClassNameFaults(literals, DeclaredClasses(Root)))
+        ADD_FAILURE() << fault;
+}
+
+// Names planted in a source: each one written so that no class can have it
+// is refused, naming the class it means; the well-formed name of a
+// registered class passes.
+TEST_F(ClassNamesTest, MalformedClassNamesAreRefused)
+{
+    struct Case {
+        const char* Text;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"Record::USBDiskStatusDialog", false}, {"Record:USBDiskStatusDialog", true},
+        {"Record:::USBDiskStatusDialog", true}, {"Record::USBDiskStatusDialog ", true},
+        {" Record::USBDiskStatusDialog", true}, {"Record:: USBDiskStatusDialog", true},
+        {"record::USBDiskStatusDialog", true},  {"Record::usbdiskstatusdialog", true},
+        {"Record.USBDiskStatusDialog", true},   {"Record::NoSuchDialog", true},
+        {"Record: recording started", false},
+    };
+    const std::set<std::string> declared = DeclaredClasses(Root);
+    for (const Case& c : cases) {
+        const Literal planted {"recording/Planted.cpp", 1, c.Text, std::string("Open(\"") + c.Text + "\");"};
+        EXPECT_EQ(ClassNameFaults({planted}, declared).size(), c.Refused ? 1u : 0u) << '"' << c.Text << '"';
     }
 }
 

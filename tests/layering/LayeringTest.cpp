@@ -316,10 +316,13 @@ TEST_F(LayeringTreeTest, IncludeCycleBetweenAreasFailsUnlessOneOfItsIncludesIsAl
 // time, to move the shared part down (or split an area in two), or (where
 // there is no other way) an entry with the reason in
 // cmake/IncludeExceptions.tsv.
+// The source folder: TVUI_SOURCE_DIR when set, else the one the test was
+// built from, so the test runs the same from CTest and by hand.
 TEST(LayeringTest, ProgramIncludesRunDownwardOnly)
 {
-    const char* dir = std::getenv("TVUI_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr) << "TVUI_SOURCE_DIR is not set";
+    const char* set = std::getenv("TVUI_SOURCE_DIR");
+    const std::string dir = set && *set ? set : TVUI_SOURCE_TREE;
+    ASSERT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir) / "cmake")) << dir << " is no source folder";
     for (const std::string& fault : LayeringFaults(dir))
         ADD_FAILURE() << fault;
 }

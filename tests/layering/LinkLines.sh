@@ -7,15 +7,29 @@
 # name and the library that defines it, unless EXCEPTIONS lists it with its
 # reason; an entry of EXCEPTIONS no longer needed fails as well.
 #
-# Usage: LinkLines.sh TABLE EXCEPTIONS, where each line of TABLE is
+# Some names are needed only by some builds: the undefined-behaviour checks
+# look up the type of every object a pointer reaches, so their builds need a
+# class's typeinfo where a plain build needs only its table of methods. An
+# entry says which builds need it ("every", or "ubsan" for those with the
+# undefined-behaviour checks); in the other builds it is neither needed nor
+# reported unused.
+#
+# Usage: LinkLines.sh TABLE EXCEPTIONS BUILD, where BUILD is "ubsan" or
+# "plain", each line of TABLE is
 #   library <TAB> archive <TAB> the product libraries its link line reaches
 # (written by tests/layering/CMakeLists.txt) and each line of EXCEPTIONS
 # (cmake/LinkExceptions.tsv) is
-#   library <TAB> name, demangled <TAB> defining library <TAB> reason
+#   library <TAB> name, demangled <TAB> defining library <TAB> builds <TAB> reason
 set -euo pipefail
 
-table=$(realpath "${1:?usage: LinkLines.sh TABLE EXCEPTIONS}")
-exceptions=$(realpath "${2:?usage: LinkLines.sh TABLE EXCEPTIONS}")
+usage="usage: LinkLines.sh TABLE EXCEPTIONS ubsan|plain"
+table=$(realpath "${1:?$usage}")
+exceptions=$(realpath "${2:?$usage}")
+build=${3:?$usage}
+if [[ $build != ubsan && $build != plain ]]; then
+    echo "link lines: unknown build \"$build\"; $usage"
+    exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -72,8 +86,20 @@ awk -F'\t' '
     }' "$table" *.names | LC_ALL=C sort -u >wrong
 
 declare -A excepted
-while IFS=$'\t' read -r lib name definer reason; do
+while IFS=$'\t' read -r lib name definer builds reason; do
     [[ -z $lib || $lib == \#* ]] && continue
+    case $builds in
+    every) ;;
+    ubsan) [[ $build == ubsan ]] || continue ;;
+    *)
+        echo "link lines: $exceptions: $lib needs $name: builds is \"$builds\", not \"every\" or \"ubsan\""
+        exit 1
+        ;;
+    esac
+    [[ -n $reason ]] || {
+        echo "link lines: $exceptions: $lib needs $name: the entry gives no reason"
+        exit 1
+    }
     excepted["$lib"$'\t'"$name"$'\t'"$definer"]=unused
 done <"$exceptions"
 

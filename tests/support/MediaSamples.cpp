@@ -104,7 +104,173 @@ Bytes Mp4WithLargeSize(uint64_t size)
     return out;
 }
 
+// A box of `type` around `body` (sizes big-endian).
+Bytes Box(const char* type, const Bytes& body)
+{
+    Bytes out;
+    Put32Be(out, body.size() + 8);
+    PutText(out, type);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+Bytes FileType(const char* brand)
+{
+    Bytes body;
+    PutText(body, brand);
+    Put32Be(body, 0x200);
+    PutText(body, brand);
+    return Box("ftyp", body);
+}
+
+// `moov` boxes each inside the last, built inside out.
+Bytes NestedMovie(int depth)
+{
+    Bytes out = FileType("M4A ");
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(depth) * 8);
+    for (int level = 0; level < depth; ++level) {
+        uint8_t* box = &out[start + static_cast<size_t>(level) * 8];
+        const uint64_t size = static_cast<uint64_t>(depth - level) * 8;
+        for (int i = 0; i < 4; ++i)
+            box[i] = static_cast<uint8_t>(size >> (24 - 8 * i));
+        std::memcpy(box + 4, "moov", 4);
+    }
+    return out;
+}
+
+void PutSyncSafe(Bytes& out, size_t v)
+{
+    for (int i = 3; i >= 0; --i)
+        out.push_back(v >> 7 * i & 0x7F);
+}
+
+// An ID3v2.3 tag whose CHAP frames each hold the next as a sub-frame; the
+// innermost holds a title. Written outside in: a frame's size is its
+// header's and prefix's for each level below it, and the title's.
+Bytes NestedChapters(int depth)
+{
+    Bytes title;
+    PutText(title, "TIT2");
+    Put32Be(title, 6);
+    title.insert(title.end(), {0, 0, 0});
+    PutText(title, "Deep");
+    title.push_back(0);
+    constexpr size_t Level = 10 + 18;  // frame header, element id and four times
+    const size_t frames = static_cast<size_t>(depth) * Level + title.size();
+    Bytes tag;
+    PutText(tag, "ID3");
+    tag.insert(tag.end(), {3, 0, 0});
+    PutSyncSafe(tag, frames);
+    for (int level = 0; level < depth; ++level) {
+        PutText(tag, "CHAP");
+        Put32Be(tag, static_cast<size_t>(depth - level) * Level + title.size() - 10);
+        tag.insert(tag.end(), {0, 0, 'c', 0});
+        for (int i = 0; i < 4; ++i)
+            Put32Be(tag, i < 2 ? 1000 * i : 0xFFFFFFFF);
+    }
+    tag.insert(tag.end(), title.begin(), title.end());
+    return tag;
+}
+
+// A RIFF chunk (sizes little-endian, padded to even).
+Bytes Chunk(const char* type, const Bytes& body)
+{
+    Bytes out;
+    PutText(out, type);
+    Put32(out, static_cast<uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    if (body.size() % 2)
+        out.push_back(0);
+    return out;
+}
+
+Bytes WaveWithTag(const Bytes& tag)
+{
+    Bytes format;
+    Put16(format, 1);
+    Put16(format, 1);
+    Put32(format, 8000);
+    Put32(format, 16000);
+    Put16(format, 2);
+    Put16(format, 16);
+    Bytes body;
+    PutText(body, "WAVE");
+    for (const Bytes& chunk : {Chunk("fmt ", format), Chunk("data", Bytes(16000, 0)), Chunk("id3 ", tag)})
+        body.insert(body.end(), chunk.begin(), chunk.end());
+    return Chunk("RIFF", body);
+}
+
+Bytes FlacAfterTag(Bytes tag)
+{
+    PutText(tag, "fLaC");
+    // The last metadata block, STREAMINFO: 8000 Hz, mono, 16 bits, 8000 samples.
+    tag.insert(tag.end(), {0x80, 0, 0, 34, 0x10, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF4, 0x00, 0xF0, 0, 0, 0x1F, 0x40});
+    tag.resize(tag.size() + 16, 0);
+    return tag;
+}
+
+// MPEG-1 layer III frame headers, one after another, each claiming a frame
+// that the next header cuts short.
+Bytes FakeFrameSyncs(size_t size)
+{
+    Bytes out;
+    out.reserve(size);
+    while (out.size() + 4 <= size)
+        out.insert(out.end(), {0xFF, 0xFB, 0x90, 0x64});
+    return out;
+}
+
+// A movie box holding nothing but empty track boxes.
+Bytes EmptyBoxes(size_t size)
+{
+    Bytes out = FileType("M4A ");
+    const size_t boxes = size / 8;
+    Put32Be(out, boxes * 8 + 8);
+    PutText(out, "moov");
+    for (size_t i = 0; i < boxes; ++i) {
+        Put32Be(out, 8);
+        PutText(out, "trak");
+    }
+    return out;
+}
+
+// A movie whose header (version 1) declares 2^32 seconds.
+Bytes EndlessMovie()
+{
+    Bytes header = {1, 0, 0, 0};
+    header.resize(header.size() + 16, 0);  // creation and modification times
+    Put32Be(header, 1);                     // one unit a second
+    Put32Be(header, 1);                     // 2^32 units
+    Put32Be(header, 0);
+    header.resize(header.size() + 80, 0);
+    Bytes out = FileType("isom");
+    const Bytes movie = Box("moov", Box("mvhd", header));
+    out.insert(out.end(), movie.begin(), movie.end());
+    return out;
+}
+
 }  // namespace
+
+std::vector<HostileFile> DeepMediaFiles(int boxDepth, int chapterDepth, size_t syncBytes, size_t boxBytes)
+{
+    const Bytes movie = NestedMovie(boxDepth);
+    const Bytes chapters = NestedChapters(chapterDepth);
+    Bytes mp3 = chapters;
+    const Bytes frames = FakeFrameSyncs(4096);
+    mp3.insert(mp3.end(), frames.begin(), frames.end());
+    return {
+        {"deep-moov.m4a", movie, 1},
+        {"deep-moov.mp4", movie, 3},
+        {"deep-moov.mkv", movie, 3},
+        {"deep-chap.mp3", mp3, 1},
+        {"deep-chap.wav", WaveWithTag(chapters), 1},
+        {"deep-chap.flac", FlacAfterTag(chapters), 1},
+        {"frame-syncs.mp3", FakeFrameSyncs(syncBytes), 1},
+        {"empty-boxes.m4a", EmptyBoxes(boxBytes), 1},
+        {"endless.mp4", EndlessMovie(), 3},
+    };
+}
 
 Bytes ExifBlock(int orientation, const std::string& make)
 {

@@ -37,6 +37,15 @@ struct HostileFile {
 // feed and one that is no UTF-8.
 std::vector<HostileFile> HostileFiles();
 
+// Files made to exhaust a tag reader's stack, memory or time, built here
+// rather than stored: `moov` boxes nested `boxDepth` deep (as .m4a, .mp4 and,
+// by content, .mkv); an ID3v2 tag of CHAP frames nested `chapterDepth` deep
+// (as .mp3, in a .wav's "id3 " chunk and before a .flac stream);
+// `syncBytes` of MPEG frame headers that lead nowhere (.mp3); an .m4a of
+// `boxBytes` of empty boxes in its movie box; a video whose movie header
+// declares 2^32 seconds (.mp4). Picture files of the kind join this table.
+std::vector<HostileFile> DeepMediaFiles(int boxDepth, int chapterDepth, size_t syncBytes, size_t boxBytes);
+
 bool WriteFile(const std::string& path, const Bytes& content);
 
 }  // namespace TestSupport

@@ -107,7 +107,7 @@ TEST_F(RecordingOperationsTest, FailedTunerQueriesAnswerTheirPresets)
     Sim::TestMode::SetResult("VELK_GetCurrent_TunerId", -1);
     Sim::TestMode::SetResult("VELK_Get_TV_State", -1);
     EXPECT_EQ(Settings->GetCurrentTunerId(), 2);
-    EXPECT_EQ(Settings->GetLiveTVState(0), 1);
+    EXPECT_EQ(Settings->GetLiveTVState(0), RuziRiv::LiveTVState::Live);
     Sim::TestMode::ClearProgram();
     // The simulated set shows the antenna tuner at start.
     EXPECT_EQ(Settings->GetCurrentTunerId(), 0);
@@ -286,10 +286,10 @@ TEST_F(RecordingOperationsTest, AShowIsRecordedPlayedBackAndDeleted)
     Kit::Pin<Structures::VirtualChannel> channel = Kit::New<Structures::VirtualChannel>(7, 1);
     const int32_t tuner = Settings->GetCurrentTunerId();
     ASSERT_EQ(Settings->StartRecord(tuner, channel), 0);
-    EXPECT_EQ(Settings->GetLiveTVState(tuner), 3);
+    EXPECT_EQ(Settings->GetLiveTVState(tuner), RuziRiv::LiveTVState::Recording);
     Sim::TestMode::AdvanceClock(120 * 1000);
     EXPECT_EQ(Settings->StopRecord(tuner), 0);
-    EXPECT_EQ(Settings->GetLiveTVState(tuner), 1);
+    EXPECT_EQ(Settings->GetLiveTVState(tuner), RuziRiv::LiveTVState::Live);
 
     int32_t count = 0;
     std::vector<int32_t> ids(VELK_MAX_RECORDED_SHOWS);

@@ -4,10 +4,18 @@
 
 #include "fuzz/media/MediaFuzzSeeds.h"
 
+#include "platform/dorv/MediaParsers.h"
 #include "platform/dorv/PictureFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+// The picture reader asks the media probe for a photo's EXIF texts; here the
+// probe's reader answers in the fuzzer's own process.
+Dorv::PictureTags Dorv::ReadExif(const uint8_t* data, size_t size)
+{
+    return Probe::Exif(data, size);
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -21,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Dorv::ReadExif(data, size);
+    Dorv::Probe::Exif(data, size);
     FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "rb");
     if (!file)
         return 0;

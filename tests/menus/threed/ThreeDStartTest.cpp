@@ -12,11 +12,13 @@
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/EnterPinDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/sim/Tv.h"
 #include "resources/bitmaps/ThreeDBitmaps.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -285,6 +287,46 @@ TEST_F(Start3DWizardTest, ADetectedThreeDSignalOpensWhatTheAutoStartAsksFor)
     Dispatch(other);
     Advance(100);
     EXPECT_EQ(Shown(), "-");
+}
+
+// The simulated set itself, not a programmed answer: an HDMI or DVI input
+// carries the HDMI signal in the 3D format it is set to, so the set's 3D
+// report there opens the chooser; a PC input's signal is never 3D.
+TEST_F(Start3DWizardTest, AThreeDReportOnAnHdmiInputReachesTheChooser)
+{
+    struct Case {
+        const char* Name;
+        int32_t Type;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"HDMI", 5, "ThreeD::SelectMode_Flag"},
+        {"DVI", 10, "ThreeD::SelectMode_Flag"},
+        {"PC", 6, "-"},
+        {"component", 4, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KitTest::RunTurn([&] {
+            Sim::Tv& tv = Sim::Tv::Instance();
+            std::lock_guard lock(tv.Lock());
+            Sim::Tv::Source* input = tv.FindSource(15);
+            input->Type = c.Type;
+            input->Signal = true;
+            tv.SetValue("Hdmi3DFormat.15", 2);  // side by side
+            tv.SelectSource(0, 15);
+            Settings().OnSetThreeDAutoStart(0);
+        });
+        // What the change of input shows goes first.
+        Advance(500);
+        CloseAll();
+        auto* report = Kit::New<Events::VELK_EVENT_REPORT_3DMODE>();
+        Kit::Pin<Events::VELK_EVENT_REPORT_3DMODE> held = report;
+        Dispatch(report);
+        Advance(100);
+        EXPECT_EQ(Shown(), c.Shown);
+        CloseAll();
+    }
 }
 
 TEST_F(Start3DWizardTest, TheImportantInformationKeysDependOnWhoOpenedIt)

@@ -1,11 +1,14 @@
 // The media layer's tag reader: tags and playing times through TagLib, the
 // movie header of a video without sound through the one hand-written walk,
-// and files made to wrap or overrun that walk read without harm.
+// files made to wrap or overrun that walk read without harm, and files that
+// beat TagLib's stack, memory or time ending only the media probe, whose
+// next request is answered by a new one.
 
 #include "support/MediaSamples.h"
 #include "support/TempFolder.h"
 
 #include "platform/dorv/MediaFiles.h"
+#include "platform/dorv/MediaParsers.h"
 #include "platform/sim/SampleMedia.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +45,9 @@ TEST(MediaFilesTest, TheSampleMediaGiveTheirTagsAndPlayingTimes)
         EXPECT_EQ(tags.Track, c.Track);
         EXPECT_EQ(tags.Year, c.Year);
         EXPECT_EQ(tags.DurationMs, c.DurationMs);
-        EXPECT_EQ(Dorv::DurationMs(folder.Path() + "/" + c.File), c.DurationMs);
+        Dorv::MediaTags known;
+        ASSERT_TRUE(Dorv::KnownMediaTags(folder.Path() + "/" + c.File, known));
+        EXPECT_EQ(known.DurationMs, c.DurationMs);
     }
 }
 
@@ -56,9 +61,40 @@ TEST(MediaFilesTest, HostileMusicAndVideoFilesHaveNoPlayingTime)
         const std::string path = folder.Path() + "/" + file.Name;
         ASSERT_TRUE(WriteFile(path, file.Content));
         EXPECT_EQ(Dorv::ReadMediaTags(path).DurationMs, 0);
-        EXPECT_EQ(Dorv::ReadMediaTags(file.Content.data(), file.Content.size()).DurationMs, 0);
-        EXPECT_EQ(Dorv::Mp4MovieDurationMs(path), 0);
+        EXPECT_EQ(Dorv::Probe::Tags(file.Content.data(), file.Content.size()).DurationMs, 0);
+        EXPECT_EQ(Dorv::Probe::Mp4MovieDurationMs(path), 0);
     }
+}
+
+TEST(MediaFilesTest, FilesThatBeatTheTagReaderAreUnreadAndTheProbeStartsAgain)
+{
+    TempFolder folder("tvui-tags-");
+    ASSERT_TRUE(Sim::WriteSampleMedia(folder.Path()));
+    const std::string sample = folder.Path() + "/Music/01-first-light.wav";
+    for (const HostileFile& file : DeepMediaFiles(60000, 20000, 1 << 20, 1 << 20)) {
+        SCOPED_TRACE(file.Name);
+        const std::string path = folder.Path() + "/" + file.Name;
+        ASSERT_TRUE(WriteFile(path, file.Content));
+        // Nothing of it is a playing time; the chapters' title may be read.
+        const Dorv::MediaTags tags = Dorv::ReadMediaTags(path);
+        EXPECT_EQ(tags.DurationMs, 0);
+        EXPECT_TRUE(tags.Title.empty() || tags.Title == "Deep") << tags.Title;
+        // The probe answers the next file whatever became of it.
+        const Dorv::MediaTags after = Dorv::ReadMediaTags(sample);
+        EXPECT_EQ(after.Title, "First Light");
+        EXPECT_EQ(after.DurationMs, 8000);
+    }
+}
+
+TEST(MediaFilesTest, APlayingTimeBeyondTheTimeRecordIsUnknown)
+{
+    // 2^32 seconds in the movie header: read as it is by the walk, unknown
+    // once it is a playing time.
+    for (const HostileFile& file : DeepMediaFiles(1, 1, 4, 8))
+        if (file.Name == "endless.mp4") {
+            EXPECT_EQ(Dorv::Probe::Mp4MovieDurationMs(file.Content.data(), file.Content.size()), (int64_t {1} << 32) * 1000);
+            EXPECT_EQ(Dorv::Probe::Tags(file.Content.data(), file.Content.size()).DurationMs, 0);
+        }
 }
 
 }  // namespace

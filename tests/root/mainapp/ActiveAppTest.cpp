@@ -13,6 +13,7 @@
 #include "platform/velk/Velk.h"
 #include "resources/winids/WinIDs.h"
 
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -132,22 +133,22 @@ TEST(EventRoutes, KeysAndStatusEventsHaveTheirRoutes)
     };
     for (const Case& c : keys) {
         Kit::Pin<Core::KeyEvent> press = Kit::New<Core::KeyEvent>()->Initialize(c.Code, true);
-        EXPECT_STREQ(MainApp::EventRoute(press), c.Route) << "key " << c.Code;
+        EXPECT_STREQ(MainApp::EventRoute(press).Letters(), c.Route) << "key " << c.Code;
         Kit::Pin<Core::KeyEvent> release = Kit::New<Core::KeyEvent>()->Initialize(c.Code, false);
-        EXPECT_STREQ(MainApp::EventRoute(release), "") << "release of key " << c.Code;
+        EXPECT_STREQ(MainApp::EventRoute(release).Letters(), "") << "release of key " << c.Code;
     }
 
     {
         Kit::Pin<Core::Event> command = Kit::New<Events::VELK_EVENT_FACTORY_COMMAND>();
-        EXPECT_STREQ(MainApp::EventRoute(command), "f");
+        EXPECT_STREQ(MainApp::EventRoute(command).Letters(), "f");
         Kit::Pin<Core::Event> acquired = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
-        EXPECT_STREQ(MainApp::EventRoute(acquired), "");
+        EXPECT_STREQ(MainApp::EventRoute(acquired).Letters(), "");
     }
     for (Core::Event* status : {static_cast<Core::Event*>(Kit::New<Events::StatusEvent>()),
                                 static_cast<Core::Event*>(Kit::New<Events::PVRRecordStatusEvent>()),
                                 static_cast<Core::Event*>(Kit::New<Events::TimerStandbyEvent>()),
                                 static_cast<Core::Event*>(Kit::New<Events::CEC_EVENT_SOURCE_DETECTED>())})
-        EXPECT_STREQ(MainApp::EventRoute(status), "n") << status->GetClass().Name;
+        EXPECT_STREQ(MainApp::EventRoute(status).Letters(), "n") << status->GetClass().Name;
     Kit::ReclaimMemory();
 }
 
@@ -177,6 +178,112 @@ TEST_F(NormalTV, TheSubsystemThatTakesAKeyGetsTheFocus)
     Route(KEY_FUNC1);
     EXPECT_EQ(Offers, (std::vector<std::string> {"n20", "m20"}));
     EXPECT_EQ(App()->OnGetFocus(), App()->MenuSystem.Get());
+}
+
+// Each key of the remote from live TV with nothing open, through the root:
+// the subsystem that takes it (m menu, n non-menu, f factory, - none) and
+// the forms it opens there (app: the group itself, the test reset key).
+// Pins what the route and the non-menu system's filter and key table do
+// together.
+TEST_F(NormalTV, EachKeyTakesItsRouteToItsAction)
+{
+    struct Case {
+        int Code;
+        const char* Taker;
+        const char* Opens;
+    };
+    const Case cases[] = {
+        {KEY_OK, "-", "-"},
+        {KEY_ESCAPE, "-", "-"},
+        {KEY_MENU, "m", "MenuSystem::ClassicMainMenu MenuSystem::ClassicPictureMenu"},
+        {KEY_UP, "-", "-"},
+        {KEY_LEFT, "-", "-"},
+        {8, "-", "-"},
+        {KEY_0, "n", "NonMenuSystem::ChannelEntry"},
+        {KEY_5, "n", "NonMenuSystem::ChannelEntry"},
+        {KEY_FUNC1, "n", "NonMenuSystem::DirectMessageBar"},
+        {KEY_FUNC2, "n", "Record::ScheduledRecordDialog"},
+        {KEY_FUNC3, "n", "Record::RecordTimerDialog"},
+        {KEY_FUNC4, "n", "NonMenuSystem::DirectMessageBar"},
+        {29, "n", "-"},
+        {30, "n", "-"},
+        {KEY_CHANNEL_UP, "n", "NonMenuSystem::ChannelEntry"},
+        {KEY_CHANNEL_DOWN, "n", "NonMenuSystem::ChannelEntry"},
+        {KEY_PICTURE_MODE, "n", "NonMenuSystem::OptionDialogWithCaption"},
+        {KEY_PREVIOUS, "n", "-"},
+        {KEY_BACK, "-", "-"},
+        {KEY_DOT, "-", "-"},
+        {KEY_EXIT, "-", "-"},
+        {KEY_VOLUME_UP, "n", "NonMenuSystem::CommonVolumeBar"},
+        {KEY_VOLUME_DOWN, "n", "NonMenuSystem::CommonVolumeBar"},
+        {KEY_QUICK, "n", "QuickMenu::QuickMenu"},
+        {KEY_PLAY, "n", "-"},
+        {KEY_PAUSE, "n", "-"},
+        {KEY_RECORD, "n", "Record::RecordOptionsDialog"},
+        {KEY_STOP, "n", "NonMenuSystem::DirectMessageBar"},
+        {KEY_RETURN, "n", "-"},
+        {KEY_REWIND, "n", "-"},
+        {KEY_TV, "n", "-"},
+        {KEY_GUIDE, "n", "Channels::FullEPGDialog"},
+        {69, "n", "NonMenuSystem::DirectMessageBar"},
+        {KEY_MTS, "n", "NonMenuSystem::OptionDialogWithCaption"},
+        {KEY_CLOSED_CAPTION, "n", "NonMenuSystem::OptionDialogWithCaption"},
+        {KEY_PICTURE_SIZE, "n", "NonMenuSystem::OptionDialogWithCaption"},
+        {KEY_INFO, "n", "Channels::MiniGuideDialog"},
+        {81, "-", "-"},
+        {KEY_INPUT, "n", "NonMenuSystem::ExternalInputDialog"},
+        {KEY_MUTE, "n", "NonMenuSystem::CommonMuteBar"},
+        {86, "n", "NonMenuSystem::InfoBanner"},
+        {KEY_FREEZE, "n", "-"},
+        {90, "-", "-"},
+        {93, "-", "-"},
+        {94, "n", "-"},
+        {KEY_3D, "-", "-"},
+        {96, "n", "NonMenuSystem::DirectMessageBar"},
+        {97, "n", "NonMenuSystem::SleepTimerDialog"},
+        {99, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
+        {101, "n", "NonMenuSystem::DirectMessageBar"},
+        {104, "n", "-"},
+        {110, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
+        {24, "-", "-"},
+        {122, "app", "-"},
+    };
+    MainApp::ActiveApp* app = App();
+    auto taker = [&](Kit::XObject* handler) -> std::string {
+        for (auto* view = Kit::Cast<Core::View>(handler); view; view = view->OnGetOwner()) {
+            if (view == app->MenuSystem.Get())
+                return "m";
+            if (view == app->NonMenuSystem.Get())
+                return "n";
+            if (view == app->FactorySystem.Get())
+                return "f";
+        }
+        return handler == app ? "app" : handler ? "other" : "-";
+    };
+    auto forms = [&] {
+        std::string names;
+        for (SubSystem::SubSystemClass* system : {static_cast<SubSystem::SubSystemClass*>(app->MenuSystem.Get()),
+                                                  static_cast<SubSystem::SubSystemClass*>(app->NonMenuSystem.Get()),
+                                                  static_cast<SubSystem::SubSystemClass*>(app->FactorySystem.Get())})
+            for (int32_t i = 0; i < system->ChildCount(); ++i)
+                names += std::string(names.empty() ? "" : " ") + system->ChildAt(i)->GetClass().Name;
+        return names.empty() ? std::string("-") : names;
+    };
+    std::string table;
+    for (const Case& c : cases) {
+        KitTest::RunTurn([] { MainApp::WidgetManager.Get()->CloseLayers(Layers::LAYER_ALL); });
+        Sim::TestMode::AdvanceClock(10000);
+        Kit::Pin<Events::VELK_EVENT_KEY> key = Key(c.Code);
+        const std::string took = taker(Dispatch(key));
+        Sim::TestMode::AdvanceClock(300);
+        KitTest::RunTurn([] {});
+        const std::string opened = forms();
+        table += "{" + std::to_string(c.Code) + ", \"" + took + "\", \"" + opened + "\"},\n";
+        EXPECT_EQ(took, c.Taker) << "key " << c.Code;
+        EXPECT_EQ(opened, c.Opens) << "key " << c.Code;
+    }
+    if (HasFailure())
+        std::printf("what the keys did:\n%s", table.c_str());
 }
 
 TEST_F(NormalTV, TheVolumeKeyReachesTheNonMenuSystemThroughTheRoot)

@@ -5,6 +5,7 @@
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/store/PersistentDataStore.h"
+#include "core/store/storageFunction.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -38,38 +39,43 @@ protected:
 TEST_F(FreshSet, ANewSettingsFileHoldsExactlyTheDefaultKeysInOrder)
 {
     MakeRoot();
-    const std::string golden = "[Language]=<0>\n"
-                               "[OSDLockStatus]=<0>\n"
-                               "[CBListMask]=<111>\n"
-                               "[AutoInput_TV]=<0>\n"
-                               "[AutoInput_Cable]=<-1>\n"
-                               "[AutoInput_BD]=<-1>\n"
-                               "[AutoInput_AUX]=<-1>\n"
-                               "[ChannelTuningMode]=<1>\n"
-                               "[ThreeD_AutoStart]=<1>\n"
-                               "[ThreeD_StartMessage]=<1>\n"
-                               "[ThreeD_First]=<1>\n"
-                               "[NoSignalPowerDown]=<4194303>\n"
-                               "[MaxVolSetupDefault]=<50>\n"
-                               "[StickerDemo]=<1>\n"
-                               "[OnTimer_Volume]=<30>\n"
-                               "[AmplifierControl]=<1>\n"
-                               "[MM_IntervalTime]=<1>\n"
-                               "[USBSDAutoStart]=<1>\n"
-                               "[AddAnalog]=<1>\n"
-                               "[AddDigital]=<1>\n"
-                               "[ScreenSaverActivationDelay]=<30>\n"
-                               "[ScreenSaverColor]=<06017017017>\n"
-                               "[PhotoBrowseMode]=<0>\n"
-                               "[PlaybackSortType]=<0>\n"
-                               "[EnableDlna]=<0>\n"
-                               "[EPGCountry]=<0>\n"
-                               "[EPGMedium]=<0>\n"
-                               "[IsEPGAccountSetup]=<0>\n"
-                               "[IsEPGZIPCodeSetup]=<0>\n"
-                               "[EnablePopMessage]=<0>\n"
-                               "[EPGTuningMode]=<1>\n"
-                               "\x3D\xAA";  // frame check sequence, low byte first
+    // The lines; the file ends in their frame check sequence, low byte first
+    // (the storage format's own tests pin the checksum to known bytes).
+    std::string golden = "[Language]=<0>\n"
+                         "[OSDLockStatus]=<0>\n"
+                         "[CBListMask]=<111>\n"
+                         "[AutoInput_TV]=<0>\n"
+                         "[AutoInput_Cable]=<-1>\n"
+                         "[AutoInput_BD]=<-1>\n"
+                         "[AutoInput_AUX]=<-1>\n"
+                         "[ChannelTuningMode]=<1>\n"
+                         "[ThreeD_AutoStart]=<1>\n"
+                         "[ThreeD_StartMessage]=<1>\n"
+                         "[ThreeD_First]=<1>\n"
+                         "[NoSignalPowerDown]=<4194303>\n"
+                         "[MaxVolSetupDefault]=<50>\n"
+                         "[StickerDemo]=<1>\n"
+                         "[OnTimer_Volume]=<30>\n"
+                         "[AmplifierControl]=<1>\n"
+                         "[MM_IntervalTime]=<1>\n"
+                         "[USBSDAutoStart]=<1>\n"
+                         "[AddAnalog]=<1>\n"
+                         "[AddDigital]=<1>\n"
+                         "[ScreenSaverActivationDelay]=<30>\n"
+                         "[ScreenSaverColor]=<06017017017>\n"
+                         "[PhotoBrowseMode]=<0>\n"
+                         "[PlaybackSortType]=<0>\n"
+                         "[EnableDlna]=<0>\n"
+                         "[EPGCountry]=<0>\n"
+                         "[EPGMedium]=<0>\n"
+                         "[IsEPGAccountSetup]=<0>\n"
+                         "[IsEPGZIPCodeSetup]=<0>\n"
+                         "[EnablePopMessage]=<0>\n"
+                         "[EPGTuningMode]=<1>\n";
+    const uint16_t check =
+        CalculateChecksum(reinterpret_cast<const unsigned char*>(golden.data()), static_cast<int32_t>(golden.size()));
+    golden.push_back(static_cast<char>(check & 0xFF));
+    golden.push_back(static_cast<char>(check >> 8));
     EXPECT_EQ(ReadFile(SettingsPath()), golden);
     EXPECT_FALSE(MainApp::PersistentData.Get()->IsStringExist("SetupStep")) << "a new set starts first-time setup";
 

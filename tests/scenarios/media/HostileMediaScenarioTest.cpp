@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,69 @@ TEST(HostileMediaScenario, HostileFilesAreRefusedOrShownAsUnsupportedAndTheProgr
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::PhotoSingleView")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::MusicListView")) << run.Output;
     EXPECT_FALSE(Contains(FormsReport(run.Output, 3), "MediaPlayer::")) << run.Output;
+}
+
+// The `texts` reports of a run, in order.
+std::vector<std::string> TextsReports(const std::string& output)
+{
+    std::vector<std::string> reports;
+    for (size_t at = output.find("texts: "); at != std::string::npos; at = output.find("texts: ", at + 1)) {
+        const size_t end = output.find("texts: ", at + 1);
+        reports.push_back(output.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    return reports;
+}
+
+// Files that beat the tag reader's stack, memory or time (made here, not
+// stored), browsed and previewed in the music and movie lists, and played:
+// the program goes on, lists each file under its name, and shows the ones
+// whose playing time it cannot learn as unsupported. Each list shows its
+// files alphabetically.
+TEST(HostileMediaScenario, FilesThatBeatTheTagReaderAreListedAndRefusedWhileTheSetRunsOn)
+{
+    const std::vector<HostileFile> files = DeepMediaFiles(60000, 20000, 8 << 20, 16 << 20);
+    const auto stick = [&files](const std::string& root) {
+        const std::string folder = root + "/mnt/removable/usba/Deep";
+        fs::create_directories(folder);
+        for (const HostileFile& file : files)
+            ASSERT_TRUE(WriteFile(folder + "/" + file.Name, file.Content));
+    };
+    // The list opens in the stick's one folder (Deep); each file is focused
+    // and previewed in turn, its texts reported while the refusal shows.
+    const auto browse = [](int type, int count) {
+        std::string keys = "open MediaPlayer::MediaDeviceSelectDialog " + std::to_string(type) +
+                           "\nwait 2000\nkey OK\nwait 1500\nforms\ntexts\n";
+        for (int i = 1; i < count; ++i)
+            keys += "key DOWN\nwait 1200\ntexts\n";
+        return keys + "key EXIT\nwait 1000\n";
+    };
+    // The names the music list (1) and the movie list (3) show, in order.
+    // Pictures of the table (type 2) are for the photo grid, browsed apart.
+    std::vector<std::string> music, movies;
+    for (const HostileFile& file : files)
+        if (file.Type == 1 || file.Type == 3)
+            (file.Type == 1 ? music : movies).push_back(file.Name);
+    std::sort(music.begin(), music.end());
+    std::sort(movies.begin(), movies.end());
+    const PlayedRun run =
+        PlayScript(std::string(StartUpSettled) + browse(1, static_cast<int>(music.size())) +
+                       browse(3, static_cast<int>(movies.size())) +
+                       "play usba/Deep/endless.mp4\nwait 1500\nkey EXIT\nwait 1000\nmemory\nforms\nquit\n",
+                   true, "tvui-deep-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ExpectNoSanitizerReport(run);
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::MusicListView")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::MovieListView")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 2), "MediaPlayer::")) << run.Output;
+    music.insert(music.end(), movies.begin(), movies.end());
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), music.size()) << run.Output;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(music[i]);
+        // Focused under its own name (no tag could be read), and refused.
+        EXPECT_TRUE(Contains(texts[i], "\"Title: " + music[i] + "\"")) << texts[i];
+        EXPECT_TRUE(Contains(texts[i], "\"Unsupported File\"")) << texts[i];
+    }
 }
 
 TEST(HostileMediaScenario, AFullDiskLeavesNoWallpaperAndTheSetRunsOn)

@@ -1,4 +1,6 @@
-#include "platform/dorv/MediaFiles.h"
+#include "platform/dorv/MediaParsers.h"
+
+#include <libexif/exif-data.h>
 
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
@@ -15,7 +17,7 @@
 #include <limits>
 #include <memory>
 
-namespace Dorv {
+namespace Dorv::Probe {
 
 namespace {
 
@@ -77,6 +79,12 @@ MediaTags TagsOf(const TagLib::FileRef& ref)
     if (const TagLib::AudioProperties* audio = ref.audioProperties())
         tags.DurationMs = std::max(0, audio->lengthInMilliseconds());
     return tags;
+}
+
+// A playing time beyond what the layer reports is unknown.
+int64_t Bounded(int64_t ms)
+{
+    return ms > 0 && ms <= MaxDurationMs ? ms : 0;
 }
 
 // Reads `size` bytes at `at` of what the walk goes over; false past its end.
@@ -146,18 +154,32 @@ bool IsMp4(const uint8_t* head, size_t size)
     return size >= 8 && std::memcmp(head + 4, "ftyp", 4) == 0;
 }
 
+// An EXIF block lies in one APP1 segment: at most 64 KB.
+constexpr size_t MaxExif = 65535;
+
+// An ASCII entry of a directory, up to its first zero, at most 255 bytes.
+std::string Text(ExifContent* content, ExifTag tag)
+{
+    ExifEntry* entry = content ? exif_content_get_entry(content, tag) : nullptr;
+    if (!entry || entry->format != EXIF_FORMAT_ASCII || !entry->data || entry->size == 0)
+        return {};
+    const auto* data = reinterpret_cast<const char*>(entry->data);
+    return std::string(data, strnlen(data, std::min<size_t>(entry->size, 255)));
+}
+
 }  // namespace
 
-MediaTags ReadMediaTags(const std::string& path)
+MediaTags Tags(const std::string& path)
 {
     SilenceTagLib();
     MediaTags tags = TagsOf(TagLib::FileRef(path.c_str()));
     if (tags.DurationMs <= 0)
         tags.DurationMs = Mp4MovieDurationMs(path);
+    tags.DurationMs = Bounded(tags.DurationMs);
     return tags;
 }
 
-MediaTags ReadMediaTags(const uint8_t* data, size_t size)
+MediaTags Tags(const uint8_t* data, size_t size)
 {
     SilenceTagLib();
     const TagLib::ByteVector bytes(reinterpret_cast<const char*>(data), static_cast<unsigned>(size));
@@ -165,12 +187,8 @@ MediaTags ReadMediaTags(const uint8_t* data, size_t size)
     MediaTags tags = TagsOf(TagLib::FileRef(&stream));
     if (tags.DurationMs <= 0)
         tags.DurationMs = Mp4MovieDurationMs(data, size);
+    tags.DurationMs = Bounded(tags.DurationMs);
     return tags;
-}
-
-int64_t DurationMs(const std::string& path)
-{
-    return ReadMediaTags(path).DurationMs;
 }
 
 int64_t Mp4MovieDurationMs(const uint8_t* data, size_t size)
@@ -206,4 +224,40 @@ int64_t Mp4MovieDurationMs(const std::string& path)
         0, static_cast<uint64_t>(end), false);
 }
 
-}  // namespace Dorv
+PictureTags Exif(const uint8_t* data, size_t size)
+{
+    PictureTags tags;
+    if (!data || size < 6 || size > MaxExif + 6)
+        return tags;
+    ExifData* exif = exif_data_new();
+    if (!exif)
+        return tags;
+    // Read as it is: the library would otherwise add the entries the standard
+    // asks for.
+    exif_data_unset_option(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(exif, data, static_cast<unsigned>(size));
+    ExifContent* first = exif->ifd[EXIF_IFD_0];
+    tags.Make = Text(first, EXIF_TAG_MAKE);
+    tags.Model = Text(first, EXIF_TAG_MODEL);
+    tags.Artist = Text(first, EXIF_TAG_ARTIST);
+    std::string taken = Text(first, EXIF_TAG_DATE_TIME);
+    if (taken.empty())
+        taken = Text(exif->ifd[EXIF_IFD_EXIF], EXIF_TAG_DATE_TIME_ORIGINAL);
+    // "yyyy:mm:dd hh:mm:ss" becomes "yyyy-mm-ddThh:mm:ss".
+    if (taken.size() == 19 && taken[4] == ':' && taken[7] == ':' && taken[10] == ' ') {
+        taken[4] = '-';
+        taken[7] = '-';
+        taken[10] = 'T';
+        tags.Taken = taken;
+    }
+    ExifEntry* turn = first ? exif_content_get_entry(first, EXIF_TAG_ORIENTATION) : nullptr;
+    if (turn && turn->format == EXIF_FORMAT_SHORT && turn->components >= 1 && turn->data && turn->size >= 2) {
+        const int orientation = exif_get_short(turn->data, exif_data_get_byte_order(exif));
+        if (orientation >= 1 && orientation <= 8)
+            tags.Orientation = orientation;
+    }
+    exif_data_unref(exif);
+    return tags;
+}
+
+}  // namespace Dorv::Probe
