@@ -3,7 +3,7 @@
 #include "channels/channellists/ChannelLogoItem.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/bitmaps/GuideBitmaps.h"
@@ -78,7 +78,7 @@ Kit::XObject* ListDataSource::GetChannelLogoItemData(int32_t index)
 {
     auto* courier = Kit::New<ChannelLogoCourier>();
     courier->Index = index;
-    courier->Bitmap = MainApp::Wrapper.Get()->GetBigChannelLogo(index);
+    courier->Bitmap = MainApp::Settings().GetBigChannelLogo(index);
     return courier;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/FocusFrame.h"
+#include "facade/widgets/FocusFrame.h"
 #include "kit/forms/ImageIndicator.h"
 #include "lists/listform/GridView.h"
 

@@ -2,7 +2,7 @@
 
 #include "channels/channellists/ChannelRowLayout.h"
 #include "channels/channellists/ChannelTable.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -77,7 +77,7 @@ void ChannelLogoSettingItem::Refresh()
 void ChannelLogoSettingItem::OnSetLogoIndex(int32_t n)
 {
     LogoIndex = n;
-    Resources::Bitmap* bitmap = n > 0 ? MainApp::Wrapper.Get()->GetBigChannelLogo(n - 1) : nullptr;
+    Resources::Bitmap* bitmap = n > 0 ? MainApp::Settings().GetBigChannelLogo(n - 1) : nullptr;
     Logo->OnSetBitmap(bitmap);
     Logo->OnSetFrameNumber(LogoFrame);
     Logo->OnSetVisible(bitmap != nullptr);

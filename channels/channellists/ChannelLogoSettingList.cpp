@@ -5,7 +5,7 @@
 #include "channels/channellists/ChannelTable.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {
@@ -65,7 +65,7 @@ void ChannelLogoSettingList::StoreLogo(int32_t logoIndex)
     if (!row)
         return;
     row->OnSetLogoIndex(logoIndex);
-    MainApp::Wrapper.Get()->SetChannelLogoIndex(row->ChannelMajor, row->ChannelMinor, logoIndex);
+    MainApp::Settings().SetChannelLogoIndex(row->ChannelMajor, row->ChannelMinor, logoIndex);
 }
 
 int32_t ChannelLogoSettingList::GetItemsNum(Primitives::KeyRoutingParameter*)
@@ -94,7 +94,7 @@ Kit::XObject* ListDataSource::GetChannelLogoSettingItemData(int32_t index)
             row.ChannelMinor = ChannelTable::ShownMinor(record);
             row.IsDigital = record.IsDigital;
             row.Text = record.Name;
-            row.LogoIndex = MainApp::Wrapper.Get()->GetChannelLogoIndex(record.Major, record.Minor);
+            row.LogoIndex = MainApp::Settings().GetChannelLogoIndex(record.Major, record.Minor);
         });
 }
 

@@ -4,7 +4,7 @@
 #include "channels/guide/EPGSetupResultDialog.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/colors/Colors.h"
@@ -62,12 +62,12 @@ void EPGCountrySelectDialog::Initialize(Primitives::KeyRoutingParameter* paramet
 {
     EPGSetupDialogClass::Initialize(parameter);
     MainApp::MessageAgent.Get()->Register(this);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool usa = settings->OnGetEPGCountry() == Usa;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool usa = settings.OnGetEPGCountry() == Usa;
     UsaBox->OnSetIsChecked(usa);
     CanadaBox->OnSetIsChecked(!usa);
-    CodeButton->OnSetText(settings->OnGetIsEPGZIPCodeSetup() == 1 ? settings->GetCountryLineup() : Kit::String());
-    settings->EPGLineupCode = CodeButton->OnGetText();
+    CodeButton->OnSetText(settings.OnGetIsEPGZIPCodeSetup() == 1 ? settings.GetCountryLineup() : Kit::String());
+    settings.EPGLineupCode = CodeButton->OnGetText();
 }
 
 Kit::XObject* EPGCountrySelectDialog::HandleKeyDown(Core::KeyEvent& key)
@@ -108,7 +108,7 @@ void EPGCountrySelectDialog::HandleMessage(Structures::Message* message)
     if (!label || GetFocusedCtrl() != CodeButton.Get())
         return;
     CodeButton->OnSetText(label->Value);
-    MainApp::Wrapper.Get()->EPGLineupCode = label->Value;
+    MainApp::Settings().EPGLineupCode = label->Value;
 }
 
 void EPGCountrySelectDialog::Close()
@@ -133,7 +133,7 @@ void EPGCountrySelectDialog::UpdateCountry(Kit::XObject* sender)
     const bool usa = sender == UsaBox.Get();
     UsaBox->OnSetIsChecked(usa);
     CanadaBox->OnSetIsChecked(!usa);
-    MainApp::Wrapper.Get()->OnSetEPGCountry(usa ? Usa : Canada);
+    MainApp::Settings().OnSetEPGCountry(usa ? Usa : Canada);
 }
 
 }  // namespace Channels

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "channels/guide/EPGSetupDialogClass.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/CheckBoxButton.h"
+#include "facade/widgets/OptionButton.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Text.h"
-#include "network/controls/OptionButton.h"
 
 namespace Channels {
 

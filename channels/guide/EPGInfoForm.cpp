@@ -3,7 +3,7 @@
 #include "core/structures/ChannelData.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
@@ -294,13 +294,13 @@ void EPGInfoForm::UpdateBanner(Kit::XObject*)
     HideAllInfo();
     if (!ShowsTunerSignal())
         return;
-    ShowSignalIcons(*MainApp::Wrapper.Get(),
+    ShowSignalIcons(MainApp::Settings(),
                     {DolbyIcon, AudioIcon, DefinitionIcon, ResolutionIcon, CaptionIcon, RatingLabel, RecordIcon});
 }
 
 bool ShowsTunerSignal()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
     return (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) &&

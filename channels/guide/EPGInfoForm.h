@@ -2,7 +2,7 @@
 
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/structures/LocalTime.h"
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/TextForm.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"

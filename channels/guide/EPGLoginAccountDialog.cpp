@@ -4,7 +4,7 @@
 #include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "resources/bitmaps/RecordBitmaps.h"
@@ -63,9 +63,9 @@ void EPGLoginAccountDialog::Initialize(Primitives::KeyRoutingParameter* paramete
 {
     EPGSetupDialogClass::Initialize(parameter);
     MainApp::MessageAgent.Get()->Register(this);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->OnGetIsEPGAccountSetup() == 1) {
-        RuziRiv::EPGSetupGILDOAccount* account = settings->GetUserAccount();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.OnGetIsEPGAccountSetup() == 1) {
+        RuziRiv::EPGSetupGILDOAccount* account = settings.GetUserAccount();
         LoginButton->OnSetText(account->UserName);
         OnSetPassword(account->Password);
     } else {
@@ -85,9 +85,9 @@ Kit::XObject* EPGLoginAccountDialog::HandleEvent(Core::Event* event)
             Refuse();
             return this;
         }
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        if (settings->OnGetIsEPGAccountSetup() != 1)
-            settings->OnSetIsEPGAccountSetup(1);
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        if (settings.OnGetIsEPGAccountSetup() != 1)
+            settings.OnSetIsEPGAccountSetup(1);
         Kit::PostSignal(Kit::SlotOf(static_cast<EPGSetupDialogClass*>(this), &EPGSetupDialogClass::NextSlot), this);
         return this;
     }
@@ -145,7 +145,7 @@ void EPGLoginAccountDialog::DoNext(Kit::XObject*)
         owner->ShowWaitingCircle(::NonMenuSystem::NonMenuSystem::WaitingCircleShow,
                                  ::NonMenuSystem::NonMenuSystem::WaitingImageCircle);
     Checking = true;
-    MainApp::Wrapper.Get()->SetUsernamePassword(login, Password);
+    MainApp::Settings().SetUsernamePassword(login, Password);
 }
 
 void EPGLoginAccountDialog::OnSetPassword(const Kit::String& password)

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "channels/guide/EPGSetupDialogClass.h"
+#include "facade/widgets/OptionButton.h"
 #include "kit/views/Text.h"
-#include "network/controls/OptionButton.h"
 
 namespace Channels {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"
 #include "kit/views/MultilineText.h"

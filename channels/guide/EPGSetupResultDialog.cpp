@@ -1,7 +1,7 @@
 #include "channels/guide/EPGSetupResultDialog.h"
 
 #include "channels/guide/EPGCountrySelectDialog.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
@@ -21,7 +21,7 @@ constexpr const char* CodeIntro = "Your ZIP or Postal code is ";
 
 Kit::String CountryName()
 {
-    return MainApp::Wrapper.Get()->OnGetEPGCountry() == 0 ? "USA" : "Canada";
+    return MainApp::Settings().OnGetEPGCountry() == 0 ? "USA" : "Canada";
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void EPGSetupResultDialog::Initialize(Primitives::KeyRoutingParameter* parameter
 {
     EPGSetupDialogClass::Initialize(parameter);
     OnSetWarningInfo(Kit::String(LocationText) + CountryName());
-    CodeText->OnSetString(Kit::String(CodeIntro) + MainApp::Wrapper.Get()->EPGLineupCode);
+    CodeText->OnSetString(Kit::String(CodeIntro) + MainApp::Settings().EPGLineupCode);
     DoFocus(GetFocusedCtrl());
 }
 
@@ -87,10 +87,10 @@ void EPGSetupResultDialog::Refresh()
 
 void EPGSetupResultDialog::EnterNextState()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->SetCountryLineup(CountryName(), settings->EPGLineupCode);
-    if (settings->OnGetIsEPGZIPCodeSetup() != 1)
-        settings->OnSetIsEPGZIPCodeSetup(1);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.SetCountryLineup(CountryName(), settings.EPGLineupCode);
+    if (settings.OnGetIsEPGZIPCodeSetup() != 1)
+        settings.OnSetIsEPGZIPCodeSetup(1);
     ClearAll();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "channels/guide/EPGSetupDialogClass.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/MultilineText.h"
 
 namespace Channels {

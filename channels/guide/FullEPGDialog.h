@@ -4,11 +4,11 @@
 #include "channels/guide/EPGInfoForm.h"
 #include "channels/guide/EPGThemeForm.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/widgets/OptionButton.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
-#include "network/controls/OptionButton.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 

@@ -5,7 +5,7 @@
 #include "core/structures/ChannelData.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
@@ -50,7 +50,7 @@ void MiniGuideDialog::OnSetAnimating(bool value)
     if (value == Animating)
         return;
     Animating = value;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (value)
         settings.StartAnimation();
     else
@@ -114,7 +114,7 @@ void MiniGuideDialog::UpdateDescription(Kit::XObject*)
 {
     if (!Banner || !Description)
         return;
-    RuziRiv::EPGEventsInfo_DB* reader = MainApp::Wrapper.Get()->OnGetEPGProgramList();
+    RuziRiv::EPGEventsInfo_DB* reader = MainApp::Settings().OnGetEPGProgramList();
     if (!reader || reader->GetNumEvents() <= 0) {
         Description->OnSetDescriptionText(Kit::String(Strings::SID_NO_INFORMATION_AVAILABLE.Get(Kit::GetLanguage())));
         return;

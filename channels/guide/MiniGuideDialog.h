@@ -2,7 +2,7 @@
 
 #include "channels/guide/MiniGuideForm.h"
 #include "channels/guide/ProgramForm.h"
-#include "facade/ruziriv/MenuEffect.h"
+#include "facade/widgets/MenuEffect.h"
 #include "kit/runtime/Timer.h"
 #include "nonmenu/system/WidgetClass.h"
 

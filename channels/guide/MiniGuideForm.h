@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/primitives/KeyRoutingForm.h"
-#include "facade/ruziriv/MenuEffect.h"
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/MenuEffect.h"
+#include "facade/widgets/TextForm.h"
 #include "kit/views/Frame.h"
 
 namespace Channels {

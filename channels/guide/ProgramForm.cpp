@@ -4,7 +4,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/ChannelData.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "nonmenu/datetime/MonthNames.h"
 #include "platform/velk/VelkSource.h"
@@ -142,7 +142,7 @@ void ProgramForm::FocusMove(Kit::XObject*)
 
 void ProgramForm::UpdateBanner()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     ChannelNameText->OnSetString(Kit::String());
     ChannelNumberText->OnSetString(Kit::String());
     Structures::VirtualChannel* channel = settings.GetCurrentChannel();
@@ -191,7 +191,7 @@ Kit::String ProgramForm::JoinRatings(const std::vector<Kit::String>& texts)
 void ProgramForm::LoadSettings()
 {
     Kit::NoCollection holding;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     UpdateBanner();
     if (Structures::LocalTime* now = settings.GetCurrentTime())
         ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +

@@ -2,7 +2,7 @@
 
 #include "channels/guide/MiniGuideForm.h"
 #include "channels/guidelists/MiniGuideList.h"
-#include "facade/ruziriv/MultilineText.h"
+#include "facade/widgets/MultilineText.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"
 #include "kit/views/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "channels/guide/FullEPGDialog.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 namespace Channels {

@@ -9,6 +9,7 @@
 #include "kit/views/Text.h"
 #include "lists/listform/ListClass.h"
 #include "lists/listform/ListItem.h"
+#include "lists/listform/ScrollArrows.h"
 
 namespace ListForm {
 
@@ -96,10 +97,5 @@ public:
     Kit::Ref<Forms::ImageIndicator> UpArrow {this, Kit::New<Forms::ImageIndicator>()};
     Kit::Ref<Forms::ImageIndicator> DownArrow {this, Kit::New<Forms::ImageIndicator>()};
 };
-
-// The guide lists' scroll arrows: EPG_ListScrollUp and EPG_ListScrollDown,
-// side by side at the list's bottom right.
-void SetUpGuideArrows(ListClass* list, Forms::ImageIndicator* up, Forms::ImageIndicator* down);
-void PlaceGuideArrows(ListClass* list, Core::View* up, Core::View* down);
 
 }  // namespace ListForm

@@ -8,8 +8,8 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -72,7 +72,7 @@ void PagedProgramList::HandleMessage(Structures::Message* message)
     GuideProgramItem* row = FocusedProgram();
     if (!message || !row)
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     switch (message->Id) {
     case Constants::MSG_UPDATE_RECORD_TYPE:
     case Constants::MSG_UPDATE_ALL_SCHEDULES:
@@ -102,7 +102,7 @@ void PagedProgramList::ToggleRecord(Kit::XObject*)
     NonMenuSystem::NonMenuSystem* system = GuideNonMenuSystem(this);
     if (!row || !system)
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     // A free id becomes the active timer of a new one; a programme that has
     // a timer edits it and needs none.
     const bool hasTimer = row->RecordType > 0;

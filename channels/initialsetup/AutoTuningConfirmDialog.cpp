@@ -5,8 +5,8 @@
 #include "channels/initialsetup/AutoTuningDialog.h"
 #include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
-#include "facade/ruziriv/Button.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/widgets/Button.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/strings/Strings.h"
 

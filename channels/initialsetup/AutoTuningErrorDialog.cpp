@@ -3,9 +3,9 @@
 #include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Button.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
+#include "facade/widgets/Button.h"
 #include "resources/strings/Strings.h"
 
 namespace InitialSetup {
@@ -47,7 +47,7 @@ void AutoTuningErrorDialog::ReInit()
 void AutoTuningErrorDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     InitialSetupDialog::Initialize(parameter);
-    MainApp::Wrapper.Get()->DisplayNoChannel();
+    MainApp::Settings().DisplayNoChannel();
 }
 
 void AutoTuningErrorDialog::NextStep(Kit::XObject* sender)

@@ -3,7 +3,7 @@
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
 #include "channels/initialsetup/InitialSetup.h"
 #include "channels/initialsetup/TunerSelectDialog.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/CheckBoxButton.h"
 
 namespace InitialSetup {
 

@@ -1,8 +1,8 @@
 #include "channels/initialsetup/LanguageDialog.h"
 
 #include "channels/initialsetup/TimeZoneDialog.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
+#include "facade/widgets/Button.h"
 
 namespace InitialSetup {
 
@@ -17,8 +17,8 @@ LanguageDialog::LanguageDialog()
 
 void LanguageDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->SetMenuLanguage(settings->GetMenuLanguage());
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.SetMenuLanguage(settings.GetMenuLanguage());
     RefreshLanguage();
     InitialSetupDialog::Initialize(parameter);
 }
@@ -28,7 +28,7 @@ void LanguageDialog::DoFocus(Kit::XObject* sender)
     auto* button = Kit::Cast<RuziRiv::Button>(sender);
     if (!button)
         return;
-    MainApp::Wrapper.Get()->OnSetMenuLanguage(GetIndexOf(button));
+    MainApp::Settings().OnSetMenuLanguage(GetIndexOf(button));
     RefreshLanguage();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "channels/ratinglists/RRTDimensionList.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"
 #include "nonmenu/system/BorderWidgetClass.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/PinEntry.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/PinEntry.h"
 #include "kit/views/Text.h"
 #include "nonmenu/system/BorderWidgetClass.h"
 

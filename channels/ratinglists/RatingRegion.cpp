@@ -4,14 +4,14 @@
 
 #include "core/persistent/PersistentData.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/strings/Strings.h"
 
 namespace ListForm {
 
 RuziRiv::DynamicRatingData* RatingData()
 {
-    return MainApp::Wrapper.Get()->DynamicRating;
+    return MainApp::Settings().DynamicRating;
 }
 
 int32_t SelectRatingRegion()

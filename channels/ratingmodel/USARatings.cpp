@@ -3,7 +3,7 @@
 #include "channels/ratingmodel/RatingRules.h"
 #include "core/persistent/PersistentData.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/colors/Colors.h"
@@ -196,7 +196,7 @@ void USARatings::Initialize(Primitives::KeyRoutingParameter* parameter)
     // the middleware describes, with at least one dimension.
     bool regionUsable = false;
     if (const int32_t region = MainApp::PersistentData.Get()->GetInteger("RRTRegion"); region != 0) {
-        RuziRiv::DynamicRatingData* rating = MainApp::Wrapper.Get()->DynamicRating;
+        RuziRiv::DynamicRatingData* rating = MainApp::Settings().DynamicRating;
         rating->SetRegionDimension(region, 0);
         rating->GetRegionInfo();
         regionUsable = rating->RegionValid && rating->NumDimensions > 0;
@@ -318,7 +318,7 @@ void USARatings::SelectButton(Kit::XObject* sender)
 void USARatings::ReloadTVRating()
 {
     ParentalLocks::ReloadTVRating(this);
-    NotRated->OnSetIsChecked(MainApp::Wrapper.Get()->GetNoneRating());
+    NotRated->OnSetIsChecked(MainApp::Settings().GetNoneRating());
 }
 
 void USARatings::ReloadMPAARating()
@@ -329,7 +329,7 @@ void USARatings::ReloadMPAARating()
 void USARatings::ApplyTVRating()
 {
     ParentalLocks::ApplyTVRating(this);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const bool blocked = NotRated->OnGetIsChecked();
     if (settings.GetNoneRating() != blocked)
         settings.SetNoneRating(blocked);

@@ -3,7 +3,7 @@
 #include "channels/ratingmodel/RatingRules.h"
 #include "channels/ratingmodel/TVRatingItem.h"
 #include "core/primitives/KeyRoutingForm.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"
 

@@ -7,7 +7,7 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/strings/Strings.h"
 
@@ -19,25 +19,25 @@ AutoTuningDialog::AutoTuningDialog()
 
 void AutoTuningDialog::PrepareScan()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (IsInitialSetup) {
         // The setup page that embeds the dialog has handed it the viewer's
         // tuner choices (Tuner1Medium, Tuner2Medium, ScanBothTuners).
         if (ScanBothTuners) {
             ShowTuner(0);
-            if (settings->OnGetAntCableIn() != Tuner1Medium)
-                settings->OnSetAntCableIn(Tuner1Medium);
+            if (settings.OnGetAntCableIn() != Tuner1Medium)
+                settings.OnSetAntCableIn(Tuner1Medium);
         }
     }
-    settings->SetNewPicturePreset(1);
+    settings.SetNewPicturePreset(1);
 }
 
 void AutoTuningDialog::ShowTuner(int32_t position)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t source = settings->GetSourceId(position);
-    if (settings->GetCurrentSource(0) != source)
-        settings->SetSource(0, source);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t source = settings.GetSourceId(position);
+    if (settings.GetCurrentSource(0) != source)
+        settings.SetSource(0, source);
 }
 
 void AutoTuningDialog::StartScanProgress(Kit::XObject*)
@@ -46,13 +46,13 @@ void AutoTuningDialog::StartScanProgress(Kit::XObject*)
     if (Closed_)
         return;
     ShowWaiting(false);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->EnterAppCriticalSection(true);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.EnterAppCriticalSection(true);
     Scanning_ = true;
-    const int32_t medium = settings->OnGetAntCableIn();
-    const bool additive = settings->OnGetAdditiveScan() != 0;
+    const int32_t medium = settings.OnGetAntCableIn();
+    const bool additive = settings.OnGetAdditiveScan() != 0;
     const ScanKinds kinds = ChosenScanKinds();
-    if (settings->StartChannelScan(medium, kinds.Analog, kinds.Digital, additive, 0, 0) != 0) {
+    if (settings.StartChannelScan(medium, kinds.Analog, kinds.Digital, additive, 0, 0) != 0) {
         Kit::Trace("AutoTuningDialog: the channel scan did not start");
         StopScan();
     }
@@ -60,7 +60,7 @@ void AutoTuningDialog::StartScanProgress(Kit::XObject*)
 
 void AutoTuningDialog::AbortScan()
 {
-    MainApp::Wrapper.Get()->AbortChannelScan();
+    MainApp::Settings().AbortChannelScan();
 }
 
 bool AutoTuningDialog::TakeProgress(Core::Event* event)
@@ -68,9 +68,9 @@ bool AutoTuningDialog::TakeProgress(Core::Event* event)
     if (!Kit::IsExactly<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event))
         return false;
     auto* progress = Kit::Cast<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>(event);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const bool skipped =
-        settings->OnGetAntCableIn() == 0 && progress->ScanWord3 == 1 && settings->OnGetChannelTuningMode() == 2;
+        settings.OnGetAntCableIn() == 0 && progress->ScanWord3 == 1 && settings.OnGetChannelTuningMode() == 2;
     const int32_t count = progress->Count < 0 ? 0 : progress->Count;
     if (!skipped)
         (SecondPass ? SecondFoundCount : FoundCount) += count;
@@ -112,25 +112,25 @@ void AutoTuningDialog::StartSecondPass()
     SecondFoundCount = 0;
     CountText->OnSetString("0");
     ProgressBar->OnSetValue(0);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     ShowTuner(1);
-    if (settings->OnGetAntCableIn() != Tuner2Medium)
-        settings->OnSetAntCableIn(Tuner2Medium);
-    settings->SetNewPicturePreset(1);
-    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
-                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
+    if (settings.OnGetAntCableIn() != Tuner2Medium)
+        settings.OnSetAntCableIn(Tuner2Medium);
+    settings.SetNewPicturePreset(1);
+    const Kit::String medium = OptionDatabase::TextOf(settings.OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                      : &Strings::SID_AUTO_TUNING_ANT);
     OnSetCaption(medium + " - Tuner2");
     Kit::IdleSignal(Kit::SlotOf(this, &ScanProgressDialog::StartScanProgress), this);
 }
 
 void AutoTuningDialog::EndScan()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Scanning_ = false;
-    settings->ExitAppCriticalSection();
-    if (settings->OnGetInputLock() == 2) {
-        settings->SetChannelLock(Kit::New<Structures::VirtualChannel>(3, 0), true);
-        settings->SetChannelLock(Kit::New<Structures::VirtualChannel>(4, 0), true);
+    settings.ExitAppCriticalSection();
+    if (settings.OnGetInputLock() == 2) {
+        settings.SetChannelLock(Kit::New<Structures::VirtualChannel>(3, 0), true);
+        settings.SetChannelLock(Kit::New<Structures::VirtualChannel>(4, 0), true);
     }
 }
 
@@ -138,11 +138,11 @@ void AutoTuningDialog::StopScan()
 {
     Kit::NoCollection holding;
     EndScan();
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (!IsInitialSetup) {
         OnSetNextState(FoundCount > 0 ? &AutoTuningCompleteDialog::ClassOf() : &AutoTuningErrorDialog::ClassOf());
-        settings->ResetLastChannel();
-        settings->TuneToFirstChannel();
+        settings.ResetLastChannel();
+        settings.TuneToFirstChannel();
         EnterNextState();
         return;
     }
@@ -152,8 +152,8 @@ void AutoTuningDialog::StopScan()
         else if (SecondFoundCount > 0)
             ShowTuner(1);
     }
-    settings->ResetLastChannel();
-    settings->TuneToFirstChannel();
+    settings.ResetLastChannel();
+    settings.TuneToFirstChannel();
     Kit::Signal(OnStop, this);
 }
 

@@ -3,7 +3,7 @@
 #include "channels/tuning/AutoTuningConfirmDialog.h"
 #include "channels/tuning/AutoTuningDialog.h"
 #include "channels/tuning/ScanChoice.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 
 namespace Channels {
 
@@ -17,7 +17,7 @@ AutoTuningErrorDialog::AutoTuningErrorDialog() : ScanNoSignalDialog(&AutoTuningC
 void AutoTuningErrorDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ScanNoSignalDialog::Initialize(parameter);
-    MainApp::Wrapper.Get()->DisplayNoChannel();
+    MainApp::Settings().DisplayNoChannel();
 }
 
 void AutoTuningErrorDialog::EnterNextStateSlot(Kit::XObject*)
@@ -27,7 +27,7 @@ void AutoTuningErrorDialog::EnterNextStateSlot(Kit::XObject*)
 
 void AutoTuningErrorDialog::ExitSlot(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (!settings->OnGetChannelList())
         settings->OnSetChannelList(Kit::New<RuziRiv::ChannelListData>(settings));
     RuziRiv::ChannelListData* table = settings->OnGetChannelList();

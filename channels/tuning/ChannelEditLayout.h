@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/forms/Form.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"

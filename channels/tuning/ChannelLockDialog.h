@@ -2,7 +2,7 @@
 
 #include "channels/channellists/ChannelLockList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "channels/channellists/ChannelOptionList.h"
 #include "channels/tuning/ChannelsDialogClass.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Text.h"
 
 namespace Channels {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/button/IconButton.h"
-#include "facade/ruziriv/NumberInput.h"
+#include "facade/widgets/NumberInput.h"
 #include "kit/views/Image.h"
 
 namespace Channels {

@@ -4,7 +4,7 @@
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/strings/Strings.h"
 
 namespace Channels {
@@ -24,11 +24,11 @@ FullEPGScanDialog::FullEPGScanDialog() : ScanProgressDialog("Scanned", {211, 102
 void FullEPGScanDialog::StartScanProgress(Kit::XObject*)
 {
     ShowWaiting(false);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t medium = settings->OnGetAntCableIn();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t medium = settings.OnGetAntCableIn();
     const bool cable = medium == 1;
-    if (settings->StartEPGChannelScan(settings->GetCurrentTunerId(), medium, cable ? CableKind : AntennaKind,
-                                      cable ? CableLastChannel : AntennaLastChannel) != 0) {
+    if (settings.StartEPGChannelScan(settings.GetCurrentTunerId(), medium, cable ? CableKind : AntennaKind,
+                                     cable ? CableLastChannel : AntennaLastChannel) != 0) {
         Kit::Trace("FullEPGScanDialog: the guide-data scan did not start");
         StopScan();
     }
@@ -36,7 +36,7 @@ void FullEPGScanDialog::StartScanProgress(Kit::XObject*)
 
 void FullEPGScanDialog::AbortScan()
 {
-    MainApp::Wrapper.Get()->AbortEPGChannelScan();
+    MainApp::Settings().AbortEPGChannelScan();
 }
 
 bool FullEPGScanDialog::TakeProgress(Core::Event* event)

@@ -5,7 +5,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -113,14 +113,14 @@ Kit::XObject* ManualTuningDialog::HandleEvent(Core::Event* event)
     if (Kit::IsA(event, &Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS::ClassOf())) {
         WaitingText->OnSetVisible(false);
         CountsText->OnSetVisible(true);
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        RuziRiv::Wrapper& settings = MainApp::Settings();
         int32_t found = 0;
-        if (RuziRiv::ChannelListData* table = settings->OnGetChannelList())
+        if (RuziRiv::ChannelListData* table = settings.OnGetChannelList())
             found = table->HandleSingleScanEvent(event)->NewCount;
         ChannelList->LoadScanedChannels();
         ShowCounts(found);
-        if (settings->OnGetMute() != 0)
-            settings->OnSetMute(0);
+        if (settings.OnGetMute() != 0)
+            settings.OnSetMute(0);
         return ChannelsDialogClass::HandleEvent(event);
     }
     if (Kit::IsA(event, &Events::VELK_EVENT_CHANNEL_ACQUIRED::ClassOf()))
@@ -139,7 +139,7 @@ void ManualTuningDialog::OnSetPhysicalChannel(int32_t rf)
 
 int32_t ManualTuningDialog::OnGetTotalChannelsNum()
 {
-    return MainApp::Wrapper.Get()->GetNumChannelsInRing(ChannelRing);
+    return MainApp::Settings().GetNumChannelsInRing(ChannelRing);
 }
 
 void ManualTuningDialog::SingleScanSlot(Kit::XObject*)
@@ -149,7 +149,7 @@ void ManualTuningDialog::SingleScanSlot(Kit::XObject*)
     const ScanKinds kinds = ChosenScanKinds();
     // The dialog waits for the scan's report whatever the answer; a scan
     // that does not start leaves the waiting text.
-    MainApp::Wrapper.Get()->StartSingleChannelScan(EntryRow->ChNum, kinds.Analog, kinds.Digital, 1, 0, 1);
+    MainApp::Settings().StartSingleChannelScan(EntryRow->ChNum, kinds.Analog, kinds.Digital, 1, 0, 1);
 }
 
 void ManualTuningDialog::PhysicalChannelChanged(Kit::XObject*)

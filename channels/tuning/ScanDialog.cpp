@@ -5,7 +5,7 @@
 #include "core/events/MiddlewareEvents.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/graphics/Color.h"
@@ -125,10 +125,10 @@ void ScanProgressDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ScanProgressDialog::SetScanCaption()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const Kit::String medium = OptionDatabase::TextOf(settings->OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
-                                                                                       : &Strings::SID_AUTO_TUNING_ANT);
-    OnSetCaption(medium + (settings->GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const Kit::String medium = OptionDatabase::TextOf(settings.OnGetAntCableIn() == 1 ? &Strings::SID_AUTO_TUNING_CABLE
+                                                                                      : &Strings::SID_AUTO_TUNING_ANT);
+    OnSetCaption(medium + (settings.GetCurrentSource(0) == 0 ? " - Tuner1" : " - Tuner2"));
 }
 
 void ScanProgressDialog::ShowWaiting(bool on)

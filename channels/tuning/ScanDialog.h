@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "channels/tuning/ChannelsDialogClass.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/Progress.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"

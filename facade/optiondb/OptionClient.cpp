@@ -74,8 +74,8 @@ ListOptionView OptionClient::StepList(int32_t optionId, int32_t current, int32_t
     view.Caption = record->Name;
     view.Text = CourierText(record);
     view.List = IsListCourier(record);
-    if (reportChange && Database_->Settings)
-        Database_->Settings->MarkOptionChange(optionId);
+    if (reportChange)
+        ReportChange(optionId);
     return view;
 }
 
@@ -196,9 +196,15 @@ bool OptionClient::ChangeSlider(int32_t optionId, int32_t position, bool reportC
     record->Id = position;
     record->Id2Value();
     record->WriteSetting();
-    if (reportChange && Database_->Settings)
-        Database_->Settings->MarkOptionChange(optionId);
+    if (reportChange)
+        ReportChange(optionId);
     return true;
+}
+
+void OptionClient::ReportChange(int32_t optionId)
+{
+    if (Database_->Settings)
+        Database_->Settings->MarkOptionChange(optionId);
 }
 
 }  // namespace OptionDatabase

@@ -72,6 +72,9 @@ public:
     // change (unless `reportChange` is false). Answers whether the option
     // was found.
     bool ChangeSlider(int32_t optionId, int32_t position, bool reportChange = true);
+    // Reports that the viewer changed option `optionId`, so that the page
+    // that holds it can offer to restore its defaults.
+    void ReportChange(int32_t optionId);
 
     // The item after (direction > 0) or before `current` in a list of
     // `count` items, wrapping at both ends.

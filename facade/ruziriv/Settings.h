@@ -10,4 +10,11 @@ inline RuziRiv::Wrapper& Settings()
     return *Wrapper.Get();
 }
 
+// The media bridge as the screens outside the media player reach it; null
+// until the program hands it over at start-up.
+inline RuziRiv::MediaSettings* MediaBridge()
+{
+    return Settings().MediaBridge;
+}
+
 }  // namespace MainApp

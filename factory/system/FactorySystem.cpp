@@ -8,9 +8,9 @@
 #include "core/structures/RefInt.h"
 #include "core/subsystem/ServiceGesture.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "factory/system/AdjustmentMenu.h"
 #include "factory/system/FactoryWindows.h"
 #include "factory/system/LargeMessage.h"
@@ -83,12 +83,12 @@ void FactorySystem::DisplayResultMenu(const Kit::Class* formClass, int32_t index
 
 bool FactorySystem::IsInFactoryMode()
 {
-    return MainApp::Wrapper.Get()->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Factory;
+    return MainApp::Settings().OnGetFactoryMode() == RuziRiv::FactoryModeKind::Factory;
 }
 
 bool FactorySystem::IsInServiceMode()
 {
-    return MainApp::Wrapper.Get()->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service;
+    return MainApp::Settings().OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service;
 }
 
 void FactorySystem::PostHandleEvent(Core::Event* event, int32_t seconds)
@@ -130,7 +130,7 @@ void FactorySystem::ShowIndicator(const char* caption)
 void FactorySystem::EnterMode(RuziRiv::FactoryModeKind mode)
 {
     ShowIndicator(RuziRiv::FactoryModeLetter(mode));
-    MainApp::Wrapper.Get()->OnSetFactoryMode(mode);
+    MainApp::Settings().OnSetFactoryMode(mode);
 }
 
 void FactorySystem::LeaveMode()
@@ -141,7 +141,7 @@ void FactorySystem::LeaveMode()
         OnSetManageWidget(true);
         Indicator = nullptr;
     }
-    MainApp::Wrapper.Get()->OnSetFactoryMode(RuziRiv::FactoryModeKind::Off);
+    MainApp::Settings().OnSetFactoryMode(RuziRiv::FactoryModeKind::Off);
     ClearAll();
     if (Primitives::KeyRoutingForm* status = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_StatusCheck))
         status->Close();
@@ -153,7 +153,7 @@ Kit::XObject* FactorySystem::HandleEvent(Core::Event* event)
         auto* press = Kit::Cast<Events::VELK_EVENT_KEY>(event);
         if (!key->Down || !press || press->FromFrontPanel != 1 || key->Code != SubSystem::ServiceGestureKey)
             return nullptr;
-        if (MainApp::Wrapper.Get()->GetKeyHeld(SubSystem::ServiceGestureHeldKey))
+        if (MainApp::Settings().GetKeyHeld(SubSystem::ServiceGestureHeldKey))
             EnterMode(RuziRiv::FactoryModeKind::Service);
         // Outside the service mode a plain press of the set's Menu button is
         // the menus' (it opens and closes them, and with INFO held opens

@@ -3,7 +3,7 @@
 #include "core/structures/WLAN_Info.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/QueryRecords.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "factory/system/FactoryWindows.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
@@ -121,7 +121,7 @@ Kit::String StatusCheck::GetAddressString(uint32_t address)
 void StatusCheck::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     WidgetClass::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     auto set = [this](Row row, const Kit::String& text) { Values[row]->OnSetString(text); };
 
     RuziRiv::ModelInfo* model = settings->GetModelInfo();
@@ -156,7 +156,7 @@ void StatusCheck::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void StatusCheck::PrintStatusResults()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     settings->OpenUART(true);
     auto line = [this, settings](Row row) { settings->PrintEwString(Label(row) + Kit::String(" ") + Value(row)); };
     if (settings->OnGetSeriesType() != 0) {

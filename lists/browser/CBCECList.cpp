@@ -1,7 +1,7 @@
 #include "lists/browser/CBLists.h"
 
 #include "facade/listform/BrowserCouriers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/browser/CBListItem.h"
 #include "platform/velk/VelkSource.h"
 
@@ -14,12 +14,12 @@ CBCECList::CBCECList()
 
 void CBCECList::Prepare()
 {
-    MainApp::Wrapper.Get()->HdmiCec->InitDevList();
+    MainApp::Settings().HdmiCec->InitDevList();
 }
 
 int32_t CBCECList::GetFocusItemIndex()
 {
-    RuziRiv::HdmiCecData& cec = *MainApp::Wrapper.Get()->HdmiCec;
+    RuziRiv::HdmiCecData& cec = *MainApp::Settings().HdmiCec;
     for (int32_t index = 0; index < cec.Count; ++index)
         if (Structures::CECDeviceInfo* device = cec.Devices.At(index); device && device->Present)
             return index;
@@ -28,7 +28,7 @@ int32_t CBCECList::GetFocusItemIndex()
 
 int32_t CBCECList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    return MainApp::Wrapper.Get()->HdmiCec->Count;
+    return MainApp::Settings().HdmiCec->Count;
 }
 
 void CBCECList::TuneAction(Kit::XObject*)
@@ -36,7 +36,7 @@ void CBCECList::TuneAction(Kit::XObject*)
     auto* tile = Kit::Cast<CBCECListItem>(GetFocusedCtrl());
     if (!tile)
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (!IsInputLock(tile->SourceId)) {
         settings.HdmiCec->SetHdmiCecAddr(tile->SourceId, tile->CecLogicalAddress);
         settings.SetSource(0, tile->SourceId);
@@ -46,7 +46,7 @@ void CBCECList::TuneAction(Kit::XObject*)
 
 Kit::XObject* ListDataSource::GetCECBrowserItemData(int32_t index)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* courier = Kit::New<CBCECListCourier>();
     courier->Index = index;
     courier->SourceType = VELK_SOURCE_TYPE_AV_HDMI;

@@ -3,7 +3,7 @@
 #include "channels/channellists/ChannelTable.h"
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/browser/CBListItem.h"
 #include "resources/strings/Strings.h"
 
@@ -40,15 +40,15 @@ CBChannelList::CBChannelList()
 
 void CBChannelList::Prepare()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const bool digitalOnly = settings.OnGetChannelTuningMode() == DigitalOnlyTuning && settings.OnGetAntCableIn() == 0;
     ChannelTable::Ensure()->LoadGuideChannelTable(digitalOnly);
 }
 
 int32_t CBChannelList::GetFocusItemIndex()
 {
-    Structures::VirtualChannel* current = MainApp::Wrapper.Get()->GetCurrentChannel();
-    RuziRiv::ChannelListData* table = MainApp::Wrapper.Get()->OnGetChannelList();
+    Structures::VirtualChannel* current = MainApp::Settings().GetCurrentChannel();
+    RuziRiv::ChannelListData* table = MainApp::Settings().OnGetChannelList();
     if (!current || !table)
         return 0;
     return std::max(table->GetChannelIndexInTable(current->Major, current->Minor), 0);
@@ -56,7 +56,7 @@ int32_t CBChannelList::GetFocusItemIndex()
 
 int32_t CBChannelList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    RuziRiv::ChannelListData* table = MainApp::Wrapper.Get()->OnGetChannelList();
+    RuziRiv::ChannelListData* table = MainApp::Settings().OnGetChannelList();
     return table ? table->GetNumChannels() : 0;
 }
 
@@ -65,7 +65,7 @@ void CBChannelList::TuneAction(Kit::XObject*)
     auto* tile = Kit::Cast<CBChannelListItem>(GetFocusedCtrl());
     if (!tile)
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (RuziRiv::ChannelData* channel = ChannelTable::Record(tile->Index)) {
         Structures::VirtualChannel* current = settings.GetCurrentChannel();
         if (!current || current->Major != channel->Major || current->Minor != channel->Minor)
@@ -76,7 +76,7 @@ void CBChannelList::TuneAction(Kit::XObject*)
 
 Kit::XObject* ListDataSource::GetChannelBrowserItemData(int32_t index)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* courier = Kit::New<CBChannelListCourier>();
     courier->Index = index;
     courier->SourceId = TableTuner(settings);

@@ -2,7 +2,7 @@
 
 #include "channels/channellists/ChannelTable.h"
 #include "facade/listform/BrowserCouriers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "lists/browser/CBListItem.h"
 
@@ -25,7 +25,7 @@ CBFavoritesList::CBFavoritesList()
 
 void CBFavoritesList::Prepare()
 {
-    const int32_t kind = MainApp::Wrapper.Get()->OnGetCurrentCBList();
+    const int32_t kind = MainApp::Settings().OnGetCurrentCBList();
     FavRing = kind == Favorites2Strip ? 2 : kind == Favorites3Strip ? 3 : 1;
     ChannelTable::Ensure()->LoadFavoritesChannels(FavRing);
 }
@@ -48,7 +48,7 @@ Kit::XObject* CBFavoritesList::HandleKeyDown(Core::KeyEvent& key)
 
 int32_t CBFavoritesList::GetFocusItemIndex()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     RuziRiv::ChannelListData* table = settings.OnGetChannelList();
     if (!table)
         return 0;
@@ -67,7 +67,7 @@ int32_t CBFavoritesList::GetFocusItemIndex()
 
 int32_t CBFavoritesList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    RuziRiv::ChannelListData* table = MainApp::Wrapper.Get()->OnGetChannelList();
+    RuziRiv::ChannelListData* table = MainApp::Settings().OnGetChannelList();
     return table ? table->GetNumChannels() : 0;
 }
 
@@ -82,7 +82,7 @@ void CBFavoritesList::TuneAction(Kit::XObject*)
 
 void CBFavoritesList::AddSourceToFav()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (!settings.IsTunerSource())
         return;
     settings.AddChannelToRing(FavRing, settings.GetCurrentChannel());
@@ -93,22 +93,22 @@ void CBFavoritesList::RemoveSourcefromFav()
 {
     if (auto* tile = Kit::Cast<CBFavHistoryListItem>(GetFocusedCtrl())) {
         Kit::NoCollection holding;
-        MainApp::Wrapper.Get()->RemoveChannelFromRing(FavRing,
-                                                      Kit::New<Structures::VirtualChannel>(tile->Major, tile->Minor));
+        MainApp::Settings().RemoveChannelFromRing(FavRing,
+                                                  Kit::New<Structures::VirtualChannel>(tile->Major, tile->Minor));
     }
     ReloadRing();
 }
 
 void CBFavoritesList::ReloadRing()
 {
-    if (RuziRiv::ChannelListData* table = MainApp::Wrapper.Get()->OnGetChannelList())
+    if (RuziRiv::ChannelListData* table = MainApp::Settings().OnGetChannelList())
         table->LoadFavoritesChannels(FavRing);
     ReloadAt(GetItemsNum(nullptr), GetFocusItemIndex());
 }
 
 Kit::XObject* ListDataSource::GetFavBrowserItemData(int32_t index)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* courier = Kit::New<CBFavHistoryListCourier>();
     courier->Index = index;
     RuziRiv::ChannelData* entry = ChannelTable::Record(index);

@@ -1,7 +1,7 @@
 #include "lists/browser/CBLists.h"
 
 #include "facade/listform/BrowserCouriers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/browser/CBListItem.h"
 #include "platform/velk/VelkSource.h"
 
@@ -22,19 +22,19 @@ CBHistoryList::CBHistoryList()
 void CBHistoryList::Prepare()
 {
     // What is on screen now joins the history at once, as its newest entry.
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     settings.History->AddHistory(settings.NewSourceHistory(settings.GetCurrentSource(0)), false);
 }
 
 int32_t CBHistoryList::GetFocusItemIndex()
 {
-    const int32_t count = MainApp::Wrapper.Get()->History->GetHistoryNum();
+    const int32_t count = MainApp::Settings().History->GetHistoryNum();
     return count > 0 ? count - 1 : 0;
 }
 
 int32_t CBHistoryList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    return MainApp::Wrapper.Get()->History->GetHistoryNum();
+    return MainApp::Settings().History->GetHistoryNum();
 }
 
 void CBHistoryList::TuneAction(Kit::XObject*)
@@ -42,7 +42,7 @@ void CBHistoryList::TuneAction(Kit::XObject*)
     auto* tile = Kit::Cast<CBFavHistoryListItem>(GetFocusedCtrl());
     if (!tile)
         return;
-    RuziRiv::HistoryAgent& history = *MainApp::Wrapper.Get()->History;
+    RuziRiv::HistoryAgent& history = *MainApp::Settings().History;
     if (TuneFavHistoryTile(tile))
         history.InsertHistorySlot(this);
     CBListClass::TuneAction();
@@ -52,7 +52,7 @@ void CBHistoryList::TuneAction(Kit::XObject*)
 
 Kit::XObject* ListDataSource::GetHistoryBrowserItemData(int32_t index)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* courier = Kit::New<CBFavHistoryListCourier>();
     courier->Index = index;
     Structures::HistoryInfo* entry = settings.History->GetHistory(index + 1);

@@ -2,7 +2,7 @@
 
 #include "core/structures/MessageIds.h"
 #include "facade/listform/BrowserCouriers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/browser/CBListItem.h"
 #include "lists/input/NonMenuLink.h"
 #include "resources/bitmaps/InputBitmaps.h"
@@ -46,7 +46,7 @@ CBListClass::CBListClass()
 void CBListClass::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     Prepare();
-    if (MainApp::Wrapper.Get()->OnGetNavigation() == 0)
+    if (MainApp::Settings().OnGetNavigation() == 0)
         OnActivateOption = Kit::SlotOf(this, &CBListClass::TuneAction);
     else
         OnFocusOption = Kit::SlotOf(this, &CBListClass::DoFocus);
@@ -73,7 +73,7 @@ void CBListClass::DoFocus(Kit::XObject*)
 
 bool CBListClass::IsInputLock(int32_t source)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (Wrapper::Wrapper::IsTunerType(settings.GetSourceType(source)) || settings.OnGetInputLock() == 0)
         return false;
     if (NonMenuOwner(OnGetParent(), ChBrowserDialogClass))
@@ -83,7 +83,7 @@ bool CBListClass::IsInputLock(int32_t source)
 
 bool CBListClass::TuneFavHistoryTile(CBFavHistoryListItem* tile)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (Wrapper::Wrapper::IsTunerType(tile->SourceType)) {
         settings.SetChannel(tile->Major, tile->Minor, true, true);
         return false;

@@ -4,9 +4,9 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/MessageIds.h"
 #include "facade/listform/InputCouriers.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "lists/input/CecInputItem.h"
 #include "lists/input/ExternalInputList.h"
@@ -38,7 +38,7 @@ CecInputList::CecInputList()
 Kit::XObject* CecInputList::HandleEvent(Core::Event* event)
 {
     if (Kit::IsExactly<Events::CEC_EVENT_NAME_UPDATED>(event)) {
-        MainApp::Wrapper.Get()->HdmiCec->InitDevList();
+        MainApp::Settings().HdmiCec->InitDevList();
         Reload();
         Primitives::KeyRoutingForm* inputs = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_ExternalInputDialog);
         if (IsOfClass(inputs, ExternalInputDialogClass))
@@ -113,7 +113,7 @@ void CecInputList::TuneToSource(Kit::XObject*)
     auto* row = Kit::Cast<CecInputItem>(GetFocusedCtrl());
     if (!row || !row->OnGetEnabled())
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     settings.HdmiCec->SetHdmiCecAddr(row->SourceId, row->CecLogicalAddress);
     settings.SetSource(0, row->SourceId);
     SendToClass(Constants::MSG_CLEAR_ALL, nullptr, -1, nullptr);
@@ -124,7 +124,7 @@ Kit::XObject* ListDataSource::GetCecInputItemData(int32_t index)
     auto* courier = Kit::New<CecInputCourier>();
     courier->Index = index;
     courier->SourceId = Param;
-    Structures::CECDeviceInfo* device = MainApp::Wrapper.Get()->HdmiCec->GetDevInfoBySrcId(Param, index);
+    Structures::CECDeviceInfo* device = MainApp::Settings().HdmiCec->GetDevInfoBySrcId(Param, index);
     if (device && device->Connected) {
         courier->Text = device->Name;
         courier->CecLogicalAddress = device->LogicalAddress;

@@ -4,7 +4,7 @@
 
 #include "facade/listform/InputCouriers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -168,13 +168,13 @@ void InputLabelingItem::ChangeLabel(bool forward)
     const int32_t count = LabelOptionNum > 0 ? LabelOptionNum : 1;
     LabelOptionIndex = (LabelOptionIndex + (forward ? 1 : count - 1)) % count;
     OnSetLabelText(ChoiceText(LabelOptionIndex));
-    MainApp::Wrapper.Get()->SetSourceLabel(SourceId, LabelText);
+    MainApp::Settings().SetSourceLabel(SourceId, LabelText);
 }
 
 void InputLabelingItem::SkipSource()
 {
     OnSetIsSkip(!IsSkip);
-    MainApp::Wrapper.Get()->SetSourceDisable(SourceId, IsSkip ? 1 : 0);
+    MainApp::Settings().SetSourceDisable(SourceId, IsSkip ? 1 : 0);
 }
 
 void InputLabelingItem::OnSetIsSkip(bool value)

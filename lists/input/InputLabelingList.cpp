@@ -8,8 +8,8 @@
 #include "core/subsystem/State.h"
 #include "core/subsystem/SubSystemClass.h"
 #include "facade/listform/InputCouriers.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "lists/input/ExternalInputList.h"
 #include "lists/input/InputLabelingItem.h"
@@ -66,7 +66,7 @@ void InputLabelingList::HandleMessage(Structures::Message* message)
     const bool custom = !text->Value.IsEmpty();
     row->LabelOptionNum = custom ? InputLabelingItem::FixedChoices + 1 : InputLabelingItem::FixedChoices;
     row->LabelOptionIndex = custom ? InputLabelingItem::CustomChoice : 0;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     settings.SetSourceLabel(row->SourceId, text->Value);
     settings.SetSourceCustomLabel(row->SourceId, text->Value);
 }
@@ -80,7 +80,7 @@ void InputLabelingList::InitializeItems()
 
 int32_t InputLabelingList::GetItemsNum(Primitives::KeyRoutingParameter*)
 {
-    return MainApp::Wrapper.Get()->GetValidSourceNum();
+    return MainApp::Settings().GetValidSourceNum();
 }
 
 void InputLabelingList::DoChangeLabel(Kit::XObject* sender)
@@ -101,7 +101,7 @@ void InputLabelingList::DoChangeLabel(Kit::XObject* sender)
 
 Kit::XObject* ListDataSource::GetInputLabelingItemData(int32_t index)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* courier = Kit::New<InputLabelingCourier>();
     courier->Index = index;
     const int32_t source = settings.GetSourceId(index);

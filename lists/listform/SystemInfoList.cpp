@@ -1,7 +1,7 @@
 #include "lists/listform/SystemInfoList.h"
 
 #include "facade/listform/ListCourier.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/OptionList.h"
@@ -13,7 +13,7 @@ namespace {
 
 RuziRiv::SystemInfo* Info()
 {
-    return MainApp::Wrapper.Get()->SystemInfo;
+    return MainApp::Settings().SystemInfo;
 }
 
 }  // namespace

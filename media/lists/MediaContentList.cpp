@@ -1,6 +1,5 @@
 #include "media/lists/MediaContentList.h"
 
-#include "channels/guidelists/EPGChannelList.h"
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingParameter.h"
@@ -10,6 +9,7 @@
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
 #include "kit/views/Align.h"
+#include "lists/listform/ScrollArrows.h"
 #include "media/data/MediaEvents.h"
 #include "media/data/Metadata.h"
 #include "media/data/PlayerStates.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/FocusFrame.h"
+#include "facade/widgets/FocusFrame.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Image.h"
 #include "lists/listform/GridView.h"

@@ -9,9 +9,9 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/USBMountedInfo.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
@@ -57,7 +57,7 @@ void MediaDeviceSelectDialog::Initialize(Primitives::KeyRoutingParameter* parame
 {
     MediaPlayerDialogTemplate::Initialize(parameter);
     MainApp::MessageAgent.Get()->Register(this);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
     const int32_t kind = box ? box->Value : 0;
     SteppedBack_ = box && box->Flag;

@@ -6,7 +6,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -184,7 +184,7 @@ void MediaListViewTemplate::Initialize(Primitives::KeyRoutingParameter* paramete
     ShowHelpBar();
     ContentList->Filter = MediaFilter;
     UpdateMediaList();
-    if (!MainApp::Wrapper.Get()->OnGetIsInDmrPlay())
+    if (!MainApp::Settings().OnGetIsInDmrPlay())
         OnSetRepeatMode(GetRepeatMode());
 }
 
@@ -372,7 +372,7 @@ void MediaListViewTemplate::RefreshBannerInfo()
 
 void MediaListViewTemplate::ShowInfo()
 {
-    if (MainApp::Wrapper.Get()->OnGetIsInDmrPlay())
+    if (MainApp::Settings().OnGetIsInDmrPlay())
         RepeatIcon->OnSetVisible(false);
 }
 

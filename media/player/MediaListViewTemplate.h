@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/views/Border.h"
 #include "kit/views/Rectangle.h"
 #include "media/data/PlayerStates.h"

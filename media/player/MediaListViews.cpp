@@ -192,7 +192,7 @@ void MovieListView::RefreshBannerInfo()
 
 uint16_t MovieListView::GetRepeatMode()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     return settings ? Media::Repeat::OfChoice(settings->OnGetMovie_Repeat()) : Media::Repeat::Off;
 }
 
@@ -331,7 +331,7 @@ void MusicListView::RefreshBannerInfo()
 
 uint16_t MusicListView::GetRepeatMode()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     return settings ? Media::Repeat::OfChoice(settings->OnGetMusic_Repeat()) : Media::Repeat::Off;
 }
 

@@ -5,7 +5,7 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/views/Align.h"
 #include "media/player/USBMediaPlayerMenu.h"
@@ -71,7 +71,7 @@ Kit::XObject* MediaPlayerDialogTemplate::HandleKeyDown(Core::KeyEvent& key)
         return this;
     }
     if (IsEscape(key.Code))
-        MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
+        MainApp::Settings().OnSetIsMediaRenderInstallation(false);
     return ZornWidgetClass::HandleKeyDown(key);
 }
 
@@ -159,7 +159,7 @@ Kit::XObject* MediaPlayerConfirmDialog::HandleKeyDown(Core::KeyEvent& key)
         return this;
     case Core::KEY_ESCAPE:
     case Core::KEY_EXIT:
-        MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
+        MainApp::Settings().OnSetIsMediaRenderInstallation(false);
         return ConfirmOptionDialog::HandleKeyDown(key);
     case Core::KEY_UP:
         SelectPrev();

@@ -212,7 +212,7 @@ void MediaPlayerTemplate::UpdateFolderInfo()
 
 uint16_t MediaPlayerTemplate::GetSortMode()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     const int32_t mode = settings ? settings->OnGetMM_SortMode() : 0;
     return mode == SortNew || mode == SortOld ? static_cast<uint16_t>(mode) : SortByName;
 }

@@ -7,9 +7,9 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/views/Align.h"
 #include "media/data/MediaEvents.h"
@@ -209,7 +209,7 @@ void PhotoMultiView::LaunchFullScreenPlayer()
     OnSetShowWaiting(1);
     WallpaperIndex_ = row->Index;
     TheBridge().CopyUserWallpaper(row->Index, WallpaperFile);
-    MainApp::Wrapper.Get()->OnSetWallpaperOrientation(0);
+    MainApp::Settings().OnSetWallpaperOrientation(0);
 }
 
 Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
@@ -251,7 +251,7 @@ void PhotoMultiView::HandleMessage(Structures::Message* message)
     MediaPlayerTemplate::HandleMessage(message);
     if (!message || message->Id != Constants::MSG_APPLY_PHOTO_BROWSE || !IsOpen())
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (settings.OnGetPhotoBrowseMode() != 1)
         return;
     // The photo list takes over; while it is not built the grid stays.

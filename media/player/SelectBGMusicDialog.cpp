@@ -8,8 +8,8 @@
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/views/Align.h"
@@ -164,7 +164,7 @@ void SelectBGMusicDialog::DoItemActivate(ListForm::MediaListItem* row)
     }
     media.RequestBgmStop();
     media.SetBgmPlaylist(FolderPlayMode, item);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (settings.OnGetBackgroundMusicOnOff() == 1 && settings.OnGetIsSlideshow())
         media.RequestBgmPlay();
     auto* viewer = Kit::Cast<PhotoSingleView>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_PhotoSingleView));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/overlay/PlaybackInfo.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/runtime/Kit.h"
 #include "kit/runtime/Timer.h"
 #include "media/data/PlayerStates.h"

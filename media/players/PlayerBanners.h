@@ -2,7 +2,7 @@
 
 #include "core/overlay/PlaybackInfo.h"
 #include "core/primitives/KeyRoutingForm.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/runtime/Kit.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"

@@ -7,8 +7,8 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -86,7 +86,7 @@ void DeviceNameSetupDialog::Initialize(Primitives::KeyRoutingParameter* paramete
     MainApp::MessageAgent.Get()->Register(this);
     NameButton->OnSetText(Media::Wrapper.Get()->GetDmrName());
     const Kit::Class* menu = Kit::FindClass("MediaPlayer::MediaRenderSetupMenu");
-    if (MainApp::Wrapper.Get()->OnGetIsMediaRenderInstallation()) {
+    if (MainApp::Settings().OnGetIsMediaRenderInstallation()) {
         OnSetNextState(Kit::FindClass("MediaPlayer::AccessControlSelectDialog"));
         OnSetPrevState(Kit::FindClass("MediaPlayer::MediaRendererOnOffDialog"));
     } else {

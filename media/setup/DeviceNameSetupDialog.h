@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Text.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "nonmenu/system/DirectMessageBar.h"

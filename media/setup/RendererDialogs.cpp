@@ -6,7 +6,7 @@
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -25,7 +25,7 @@ using OptionDatabase::TextOf;
 
 bool Installing()
 {
-    return MainApp::Wrapper.Get()->OnGetIsMediaRenderInstallation();
+    return MainApp::Settings().OnGetIsMediaRenderInstallation();
 }
 
 const Kit::Class* Page(const char* name)
@@ -106,12 +106,12 @@ void AccessControlSelectDialog::DoNoMethod()
 
 void AccessControlSelectDialog::AccessOn(Kit::XObject*)
 {
-    MainApp::Wrapper.Get()->OnSetDMC_AccessControl(1);
+    MainApp::Settings().OnSetDMC_AccessControl(1);
 }
 
 void AccessControlSelectDialog::AccessOff(Kit::XObject*)
 {
-    MainApp::Wrapper.Get()->OnSetDMC_AccessControl(0);
+    MainApp::Settings().OnSetDMC_AccessControl(0);
 }
 
 SelectMediaControllerConfirmDialog::SelectMediaControllerConfirmDialog()

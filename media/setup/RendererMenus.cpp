@@ -1,7 +1,7 @@
 #include "media/setup/RendererMenus.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -97,12 +97,12 @@ MenuSystem::SubMenuItem* MediaRenderSetupMenu::RowAt(Row row)
 void MediaRenderSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
-    MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(false);
+    MainApp::Settings().OnSetIsMediaRenderInstallation(false);
 }
 
 void MediaRenderSetupMenu::RenderEnable(Kit::XObject*)
 {
-    const bool on = MainApp::Wrapper.Get()->OnGetMediaRenderer() == 1;
+    const bool on = MainApp::Settings().OnGetMediaRenderer() == 1;
     Media::Wrapper.Get()->SetEnableDlna(on ? Media::MediaWrapper::DORV_MEDIA_ENABLE_DMP |
                                                  Media::MediaWrapper::DORV_MEDIA_ENABLE_DMR
                                            : Media::MediaWrapper::DORV_MEDIA_ENABLE_DMP);
@@ -110,7 +110,7 @@ void MediaRenderSetupMenu::RenderEnable(Kit::XObject*)
 
 void MediaRenderSetupMenu::DoActivate_Install(Kit::XObject* sender)
 {
-    MainApp::Wrapper.Get()->OnSetIsMediaRenderInstallation(true);
+    MainApp::Settings().OnSetIsMediaRenderInstallation(true);
     auto* row = Kit::Cast<MenuSystem::SubMenuItem>(sender);
     if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !Menus())
         return;
@@ -162,7 +162,7 @@ void MediaControllerSetupMenu::Initialize(Primitives::KeyRoutingParameter* param
 void MediaControllerSetupMenu::RefreshGrayout(Kit::XObject*)
 {
     if (MenuSystem::SubMenuItem* row = RowAt(SelectController))
-        row->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetDMC_AccessControl() == 0);
+        row->OnSetIsDisabled(MainApp::Settings().OnGetDMC_AccessControl() == 0);
 }
 
 void MediaControllerSetupMenu::DoActivate(Kit::XObject* sender)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/NumberInput.h"
+#include "facade/widgets/NumberInput.h"
 #include "menus/rows/VolumeSetItem.h"
 #include "menus/third/ThirdMenu.h"
 

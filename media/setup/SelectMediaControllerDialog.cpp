@@ -4,7 +4,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -95,7 +95,7 @@ void SelectMediaControllerDialog::Initialize(Primitives::KeyRoutingParameter* pa
         subsystem->UpdateHelp(DoneHelpMask, Labels({&Strings::SID_SELECT_DESELECT, &Strings::SID_PAGE,
                                                     &Strings::SID_UPDATE, &Strings::SID_BACK}));
     InitList();
-    if (MainApp::Wrapper.Get()->OnGetIsMediaRenderInstallation()) {
+    if (MainApp::Settings().OnGetIsMediaRenderInstallation()) {
         OnSetNextState(Kit::FindClass("MediaPlayer::MaximumVolumeSetupDialog"));
         OnSetPrevState(Kit::FindClass("MediaPlayer::SelectMediaControllerConfirmDialog"));
     } else {

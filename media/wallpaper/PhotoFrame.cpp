@@ -5,7 +5,7 @@
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -57,13 +57,13 @@ void PhotoFrame::Initialize(Primitives::KeyRoutingParameter* parameter)
     WidgetClass::Initialize(parameter);
     // A frame opened from the menus keeps no time-out either.
     OnSetTimeOutValue(0);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t media = settings->GetExtSourceId();
-    if (settings->GetCurrentSource(0) != media)
-        settings->SetSource(0, media);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t media = settings.GetExtSourceId();
+    if (settings.GetCurrentSource(0) != media)
+        settings.SetSource(0, media);
     MoveTimer->OnSetEnabled(true);
     ShiftStep = 0;
-    PowerOffTicks = TicksOf(settings->OnGetTV_Auto_PowerOff());
+    PowerOffTicks = TicksOf(settings.OnGetTV_Auto_PowerOff());
     Kit::AttachObserver(Kit::SlotOf(this, &PhotoFrame::Update), WallpaperBitmap.Get());
     WallpaperPath = Media::Wrapper.Get()->GetWallpaperPath();
     Kit::IdleSignal(Kit::SlotOf(this, &PhotoFrame::LoadWallpaper), this);
@@ -79,7 +79,7 @@ void PhotoFrame::Update(Kit::XObject*)
     // Every notice follows a fresh decode: the picture has its own size again.
     WallpaperSize = {WallpaperBitmap->DecodedWidth, WallpaperBitmap->DecodedHeight};
     if (WallpaperPath != Kit::String(DefaultWallpaper)) {
-        const int32_t angle = MainApp::Wrapper.Get()->OnGetWallpaperOrientation();
+        const int32_t angle = MainApp::Settings().OnGetWallpaperOrientation();
         const Kit::Point turned = Media::Wrapper.Get()->SetBitmapOrientation(WallpaperBitmap, angle, WallpaperSize);
         if (turned.X > 0 && turned.Y > 0)
             WallpaperSize = turned;
@@ -101,8 +101,8 @@ void PhotoFrame::MoveTimerSlot(Kit::XObject*)
     Close();
     auto* standby = Kit::New<Events::VELK_EVENT_STANDBY>();
     standby->Reason = StandbyAutoPowerOff;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (Core::Root* root = settings->Root.Get()) {
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (Core::Root* root = settings.Root.Get()) {
         Kit::Trace("Wallpaper auto power off timer expired, now turn to standby");
         root->DispatchEvent(standby);
     }
@@ -113,7 +113,7 @@ void PhotoFrame::Close()
     const bool open = IsOpen();
     WidgetClass::Close();
     if (open)
-        MainApp::Wrapper.Get()->SetLastSource();
+        MainApp::Settings().SetLastSource();
     MoveTimer->OnSetEnabled(false);
 }
 
@@ -133,7 +133,7 @@ Kit::XObject* PhotoFrame::HandleEvent(Core::Event* event)
         }
     }
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        if (status->IsMedium(Events::MediumChange::Inserted) && MainApp::Wrapper.Get()->OnGetUSBSDAutoStart() == 1) {
+        if (status->IsMedium(Events::MediumChange::Inserted) && MainApp::Settings().OnGetUSBSDAutoStart() == 1) {
             Kit::NoCollection holding;
             NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
             Close();

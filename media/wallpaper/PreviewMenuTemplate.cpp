@@ -5,8 +5,8 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/wrapper/MediaWrapper.h"
@@ -241,7 +241,7 @@ void PhotoFrameMenuTemplate::Update(Kit::XObject*)
     // Every notice follows a fresh decode: the picture has its own size again.
     WallpaperSize = {WallpaperBitmap->DecodedWidth, WallpaperBitmap->DecodedHeight};
     if (!IsDefaultWallpaper()) {
-        const int32_t angle = MainApp::Wrapper.Get()->OnGetWallpaperOrientation();
+        const int32_t angle = MainApp::Settings().OnGetWallpaperOrientation();
         const Kit::Point turned = Media::Wrapper.Get()->SetBitmapOrientation(WallpaperBitmap, angle, WallpaperSize);
         if (turned.X > 0 && turned.Y > 0)
             WallpaperSize = turned;
@@ -271,11 +271,11 @@ Kit::XObject* PhotoFrameMenuTemplate::HandleKeyDown(Core::KeyEvent& key)
 Kit::XObject* PhotoFrameMenuTemplate::HandleEvent(Core::Event* event)
 {
     if (auto* status = Kit::Cast<Events::StatusEvent>(event)) {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        RuziRiv::Wrapper& settings = MainApp::Settings();
         const Kit::Class* confirm = Kit::FindClass(OpenConfirmClass);
         MenuSystem::MenuSystem* menus = Menus();
-        if (status->IsMedium(Events::MediumChange::Inserted) && settings->OnGetUSBSDAutoStart() == 1) {
-            settings->SetLastSource();
+        if (status->IsMedium(Events::MediumChange::Inserted) && settings.OnGetUSBSDAutoStart() == 1) {
+            settings.SetLastSource();
             if (confirm && menus) {
                 Kit::NoCollection holding;
                 auto* selected = Kit::New<SelectedParam>();

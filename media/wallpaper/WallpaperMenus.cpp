@@ -11,8 +11,8 @@
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/player/MediaDeviceSelectDialog.h"
@@ -98,10 +98,10 @@ PhotoFrameSetup::PhotoFrameSetup()
 void PhotoFrameSetup::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     PhotoFrameMenuTemplate::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t media = settings->GetExtSourceId();
-    if (settings->GetCurrentSource(0) != media)
-        settings->SetSource(0, media);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t media = settings.GetExtSourceId();
+    if (settings.GetCurrentSource(0) != media)
+        settings.SetSource(0, media);
     LoadAutoPowerOff();
     PhotoEdit->OnSetIsDisabled(IsDefaultWallpaper());
     OnSetFocus(PhotoSelect);
@@ -128,7 +128,7 @@ Kit::XObject* PhotoFrameSetup::HandleKeyDown(Core::KeyEvent& key)
     case Core::KEY_ESCAPE:
     case Core::KEY_BACK:
     case Core::KEY_EXIT:
-        MainApp::Wrapper.Get()->SetLastSource();
+        MainApp::Settings().SetLastSource();
         return PhotoFrameMenuTemplate::HandleKeyDown(key);
     case Core::KEY_UP:
     case Core::KEY_DOWN:
@@ -199,21 +199,21 @@ void PhotoFrameEdit::Initialize(Primitives::KeyRoutingParameter* parameter)
 Kit::XObject* PhotoFrameEdit::HandleKeyDown(Core::KeyEvent& key)
 {
     if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT)
-        MainApp::Wrapper.Get()->SetLastSource();
+        MainApp::Settings().SetLastSource();
     return PhotoFrameMenuTemplate::HandleKeyDown(key);
 }
 
 void PhotoFrameEdit::DoRotate(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t turned = settings->OnGetWallpaperOrientation() + 90;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t turned = settings.OnGetWallpaperOrientation() + 90;
     if (turned > 270) {
         // A full turn: the picture as its file holds it.
-        settings->OnSetWallpaperOrientation(0);
+        settings.OnSetWallpaperOrientation(0);
         WallpaperBitmap->LoadBitmap();
         return;
     }
-    settings->OnSetWallpaperOrientation(turned);
+    settings.OnSetWallpaperOrientation(turned);
     if (turned == 180) {
         // Decoded afresh, the picture takes the whole angle at once.
         WallpaperBitmap->LoadBitmap();
@@ -282,7 +282,7 @@ void DeletePhotoFramePhotoDialog::DoActivate_delete(Kit::XObject* sender)
     auto* edit = Kit::Cast<PhotoFrameEdit>(OnGetParent());
     if (sender == YesNoButton.Get() && YesNoButton->CurrentIndex() == 0) {
         Media::Wrapper.Get()->DeleteUserWallpaper(UserWallpaperName);
-        MainApp::Wrapper.Get()->OnSetWallpaperOrientation(0);
+        MainApp::Settings().OnSetWallpaperOrientation(0);
         if (edit)
             edit->Initialize(nullptr);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/optiondb/OptionButton.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "media/player/MediaPlayerDialogs.h"
 #include "media/wallpaper/PreviewMenuTemplate.h"
 #include "menus/rows/SubMenuItem.h"

@@ -170,6 +170,23 @@ Kit::String MediaWrapper::ConvertRemovableCode(int32_t code)
     }
 }
 
+bool MediaWrapper::BrowsesUsb(const Kit::String& name)
+{
+    return CurMedium && CurMedium->Type == MediumDevice::TypeUsb && !name.IsEmpty() && CurMedium->Uri.Find(name) >= 0;
+}
+
+bool MediaWrapper::ApplyBackgroundMusic(bool on, bool slideshow)
+{
+    if (on) {
+        if (slideshow && IsBgmSelected())
+            RequestBgmPlay();
+    } else {
+        RequestBgmStop();
+        BgmReset();
+    }
+    return BgmPlaying;
+}
+
 bool MediaWrapper::RequestWakeOnLan(int32_t uid)
 {
     const int32_t count = GetMediumCount();

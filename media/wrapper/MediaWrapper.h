@@ -171,7 +171,7 @@ public:
     void UnRegisterMediaControllor(int32_t index);
     void RemoveMediaControllor();
     // The media renderer is not configured in this product.
-    bool IsDmrConfiged();
+    bool IsDmrConfiged() override;
     Kit::String GetDmrName() { return "CORVALEN LCDTV"; }
     int32_t SetDmrName(const Kit::String& name) { return name.Length(); }
     // The renderer's name is fixed in this product: nothing to reset.
@@ -190,6 +190,13 @@ public:
 
     // ---- Events of the layer: true when the event is consumed.
     bool HandleEvent(Core::Event* event);
+
+    // What the screens outside the media player ask (MediaSettings).
+    bool HasMediaSources() override { return GetMediumCount() + GetRegisteredServerCount() > 0; }
+    bool BrowsesServer() override { return GetCurMediumType() == MediumDevice::TypeServer; }
+    Kit::String RemovableName(int32_t code) override { return ConvertRemovableCode(code); }
+    bool BrowsesUsb(const Kit::String& name) override;
+    bool ApplyBackgroundMusic(bool on, bool slideshow) override;
 
     // Bridge (what the data model reads).
     Core::Group* BridgeRoot() override { return Root; }

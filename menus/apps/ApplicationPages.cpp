@@ -6,12 +6,11 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "menus/apps/TimerPages.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/rows/TimerSetItem.h"
@@ -139,7 +138,7 @@ SubMenuItem* ApplicationsMenu::RowOf(Row row)
 
 void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     int32_t rows = OnGetItemsNum();
     Remove(Rows.At(Dummy));
     --rows;
@@ -161,7 +160,7 @@ void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ApplicationsMenu::LaunchYahoo(Kit::XObject* sender)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     RuziRiv::Setup3D* threeD = settings->Setup3D.Get();
     threeD->RefreshState();
     const bool flat = !RuziRiv::Setup3D::Is3DDisplay(threeD->State) &&
@@ -188,7 +187,7 @@ void ApplicationsMenu::EnterBrowser(Kit::XObject* sender)
     if (sender != row || !menus)
         return;
     Kit::NoCollection holding;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (settings->OnGetCurrentCBList() != FavoritesListId)
         settings->OnSetCurrentCBList(FavoritesListId);
     auto* state = Kit::New<SubSystem::State>(row->OnGetNextState());
@@ -229,8 +228,8 @@ SubMenuItem* AppMediaPlayerMenu::RowAt(Row row)
 void AppMediaPlayerMenu::Open()
 {
     ThirdMenu::Open();
-    Media::MediaWrapper* media = Media::Wrapper.Get();
-    const bool sources = media->GetMediumCount() + media->GetRegisteredServerCount() > 0;
+    RuziRiv::MediaSettings* media = MainApp::MediaBridge();
+    const bool sources = media && media->HasMediaSources();
     for (Row row : {Photo, Movie, Music})
         RowAt(row)->OnSetIsDisabled(!sources);
 }
@@ -267,7 +266,7 @@ void NetworkSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void NetworkSetupMenu::RefreshGrayout(Kit::XObject*)
 {
-    RowAt(WirelessSetup)->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetNetworkType() == 0);
+    RowAt(WirelessSetup)->OnSetIsDisabled(MainApp::Settings().OnGetNetworkType() == 0);
 }
 
 // ---- Netflix Setup ---------------------------------------------------------------------
@@ -293,7 +292,7 @@ void NetflixSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     // The service cannot be deactivated while it runs.
-    Structures::ActiveAppStatus* app = MainApp::Wrapper.Get()->GetActiveNetAppStatus();
+    Structures::ActiveAppStatus* app = MainApp::Settings().GetActiveNetAppStatus();
     if (app && (app->AppType == FlashAppType || app->AppType == FlashLiteAppType) &&
         app->Name.Lower().Find(Kit::String("netflix")) >= 0)
         RowAt(Deactivation)->OnSetIsDisabled(true);
@@ -322,7 +321,7 @@ void DummyMenu::DoActivateChannels(Kit::XObject* sender)
     if (index < 0 || index >= static_cast<int32_t>(std::size(Launchers)))
         return;
     const Launcher& launcher = Launchers[index];
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (launcher.Dock)
         settings->LaunchVuduDock(true, false);
     else

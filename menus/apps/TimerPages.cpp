@@ -9,7 +9,7 @@
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -110,7 +110,7 @@ TimerSetItem* OnTimerMenu::TimeRow()
 void OnTimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     // The next read of a timer property fetches the active timer afresh.
-    MainApp::Wrapper.Get()->TimerRecord = nullptr;
+    MainApp::Settings().TimerRecord = nullptr;
     ThirdMenu::Initialize(parameter);
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + Height});
@@ -119,12 +119,12 @@ void OnTimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void OnTimerMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool off = settings->OnGetEnableTimer() == 0;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool off = settings.OnGetEnableTimer() == 0;
     RowAt(Input)->OnSetIsDisabled(off);
     RowAt(Volume)->OnSetIsDisabled(off);
     RowAt(Time)->OnSetIsDisabled(off);
-    RowAt(Channel)->OnSetIsDisabled(off || settings->OnGetTimerSource() != 0);
+    RowAt(Channel)->OnSetIsDisabled(off || settings.OnGetTimerSource() != 0);
 }
 
 void OnTimerMenu::DoEditModeChanged(Kit::XObject* sender)
@@ -135,13 +135,13 @@ void OnTimerMenu::DoEditModeChanged(Kit::XObject* sender)
 void OnTimerMenu::SetTimerData(Kit::XObject*)
 {
     Kit::NoCollection holding;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->OnSetOnTimerTime(TimeRow()->OnGetValue());
-    if (settings->OnGetEnableTimer() == 0)
-        settings->CancelOnTimer(false);
-    settings->OnSetTimerDaysOfWeek(Wrapper::GetDaysOfWeek(true, true, true, true, true, true, true));
-    settings->OnSetTimerDuration(0);
-    settings->SetTimer(nullptr);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.OnSetOnTimerTime(TimeRow()->OnGetValue());
+    if (settings.OnGetEnableTimer() == 0)
+        settings.CancelOnTimer(false);
+    settings.OnSetTimerDaysOfWeek(Wrapper::GetDaysOfWeek(true, true, true, true, true, true, true));
+    settings.OnSetTimerDuration(0);
+    settings.SetTimer(nullptr);
     HandleEvent(Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_BACK, true));
 }
 
@@ -173,8 +173,8 @@ NoSignalPowerDownMenu::NoSignalPowerDownMenu()
 
 void NoSignalPowerDownMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    int32_t sources = settings->GetValidSourceNum();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    int32_t sources = settings.GetValidSourceNum();
     if (sources < 0)
         sources = 0;
     if (sources > MaxSources)
@@ -182,7 +182,7 @@ void NoSignalPowerDownMenu::Initialize(Primitives::KeyRoutingParameter* paramete
     for (int32_t i = 0; i < sources; ++i) {
         auto* row = Kit::New<SubMenuItemValueSelect>();
         AddRow(row, Strings::SID_NO_SIGNAL_POWER_DOWN, RuziRiv::OPTION_TYPE_NO_SIGNAL_POWERDOWN);
-        row->SetFixedCaption(settings->GetSourceName(settings->GetSourceId(i)));
+        row->SetFixedCaption(settings.GetSourceName(settings.GetSourceId(i)));
         row->CourierWord1 = i;
         row->OnValueChanged = Kit::SlotOf(this, &NoSignalPowerDownMenu::ChangeNoSignal);
     }
@@ -194,8 +194,8 @@ void NoSignalPowerDownMenu::Initialize(Primitives::KeyRoutingParameter* paramete
 
 void NoSignalPowerDownMenu::LoadSettings()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t mask = settings->OnGetNoSignalPowerDown();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t mask = settings.OnGetNoSignalPowerDown();
     const int32_t rows = OnGetItemsNum();
     for (int32_t i = 0; i < rows; ++i) {
         auto* row = Kit::Cast<SubMenuItemValueSelect>(GetCtrlAt(i));
@@ -207,7 +207,7 @@ void NoSignalPowerDownMenu::LoadSettings()
             continue;
         record->Initialize();
         row->ItemCount = record->Num;
-        const int32_t bit = settings->GetSourceId(row->CourierWord1);
+        const int32_t bit = settings.GetSourceId(row->CourierWord1);
         const int32_t value = bit >= 0 && bit < 32 && (static_cast<uint32_t>(mask) >> bit & 1u) ? 1 : 0;
         record->Value = value;
         row->OnSetValue(value);
@@ -224,10 +224,9 @@ void NoSignalPowerDownMenu::ChangeNoSignal(Kit::XObject* sender)
     auto* row = Kit::Cast<SubMenuItemValueSelect>(sender);
     if (!row)
         return;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t source = settings->GetSourceId(row->CourierWord1);
-    settings->OnSetNoSignalPowerDown(
-        Wrapper::SetBit(settings->OnGetNoSignalPowerDown(), source, row->OnGetValue() != 0));
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t source = settings.GetSourceId(row->CourierWord1);
+    settings.OnSetNoSignalPowerDown(Wrapper::SetBit(settings.OnGetNoSignalPowerDown(), source, row->OnGetValue() != 0));
 }
 
 // ---- Auto Demo -------------------------------------------------------------------------
@@ -261,7 +260,7 @@ void AutoDemoMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void AutoDemoMenu::RefreshGrayout(Kit::XObject*)
 {
-    RowAt(StartDemo)->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetStickerDemo() == 0);
+    RowAt(StartDemo)->OnSetIsDisabled(MainApp::Settings().OnGetStickerDemo() == 0);
 }
 
 void AutoDemoMenu::StartDemoSlot(Kit::XObject* sender)
@@ -270,7 +269,7 @@ void AutoDemoMenu::StartDemoSlot(Kit::XObject* sender)
     if (row && row->OnGetIsDisabled())
         return;
     Kit::NoCollection sending;
-    MainApp::Wrapper.Get()->OnSetStartDemo(true);
+    MainApp::Settings().OnSetStartDemo(true);
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CLEAR_ALL), nullptr);
 }
 

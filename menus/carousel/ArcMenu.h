@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/subsystem/MenuClass.h"
-#include "facade/ruziriv/MenuEffect.h"
+#include "facade/widgets/MenuEffect.h"
 #include "kit/runtime/Kit.h"
 
 #include <cstdint>

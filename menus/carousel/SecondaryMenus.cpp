@@ -7,9 +7,9 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Setup3D.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -52,8 +52,8 @@ constexpr int32_t YahooNetTVEntry = 1;
 
 bool NetAppInFront()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    return settings->GetActiveNetAppStatus() && !settings->IsDemoFlash();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    return settings.GetActiveNetAppStatus() && !settings.IsDemoFlash();
 }
 
 void ClearAll()
@@ -297,7 +297,7 @@ void TimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     SecondaryMenu::Initialize(parameter);
     // Without a parental PIN there is nothing to ask for.
-    Item(GameTimerItem)->OnSetIsDisabled(!MainApp::Wrapper.Get()->IsPinExisting());
+    Item(GameTimerItem)->OnSetIsDisabled(!MainApp::Settings().IsPinExisting());
 }
 
 void TimerMenu::DoActivate(Kit::XObject* sender)
@@ -338,20 +338,20 @@ void NetworkMenu::HandleMessage(Structures::Message* message)
 void NetworkMenu::RefreshGrayout(Kit::XObject*)
 {
     // Wireless information means nothing on a wired network.
-    Item(WirelessInformationItem)->OnSetIsDisabled(MainApp::Wrapper.Get()->OnGetNetworkType() == 0);
+    Item(WirelessInformationItem)->OnSetIsDisabled(MainApp::Settings().OnGetNetworkType() == 0);
 }
 
 void NetworkMenu::LaunchYahoo(Kit::XObject* sender)
 {
     if (!Kit::Cast<SecondaryMenuItem>(sender))
         return;
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    RuziRiv::Setup3D* threeD = settings->Setup3D.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    RuziRiv::Setup3D* threeD = settings.Setup3D.Get();
     threeD->RefreshState();
     const bool flat = !RuziRiv::Setup3D::Is3DDisplay(threeD->State) &&
                       (!RuziRiv::Setup3D::Is3DMode(threeD->Format) || !RuziRiv::Setup3D::Is3DMode(threeD->Mode));
     if (flat) {
-        settings->LaunchYahooApp(YahooNetTVEntry, false);
+        settings.LaunchYahooApp(YahooNetTVEntry, false);
         ClearAll();
         return;
     }

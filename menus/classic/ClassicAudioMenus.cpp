@@ -4,7 +4,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -87,11 +87,11 @@ ClassicAudioMenu::ClassicAudioMenu()
 
 bool ClassicAudioMenu::ShowsDigitalChannel()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     if (type != VELK_SOURCE_TYPE_RF_TUNER && type != VELK_SOURCE_TYPE_RF_DIGITAL)
         return false;
-    Structures::ChannelData* channel = settings->GetCurrentChannelInfo();
+    Structures::ChannelData* channel = settings.GetCurrentChannelInfo();
     return channel && channel->IsDigital;
 }
 
@@ -99,7 +99,7 @@ void ClassicAudioMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     for (int32_t line : {EffectLine, MutePreferenceLine, DolbyDrcLine, AutoVolumeLine, LipSyncLine})
         RemoveRow(Row(line));
-    if (!MainApp::Wrapper.Get()->IsZornTAVIK2())
+    if (!MainApp::Settings().IsZornTAVIK2())
         RemoveRow(Row(HdmiOutputLine));
     RemoveRow(Row(ShowsDigitalChannel() ? AnalogPreferenceLine : DigitalPreferenceLine));
     ClassicSubMenu::Initialize(parameter);
@@ -107,7 +107,7 @@ void ClassicAudioMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ClassicAudioMenu::LoadSettings()
 {
-    const int32_t effect = MainApp::Wrapper.Get()->OnGetAudioEffect();
+    const int32_t effect = MainApp::Settings().OnGetAudioEffect();
     const EffectRows& rows = EffectTable[effect >= 1 && effect <= 3 ? static_cast<size_t>(effect) : 0];
     for (const auto& [line, entry] :
          {std::pair {FirstEffectRow, rows.Third}, std::pair {SecondEffectRow, rows.Fourth}}) {

@@ -6,7 +6,7 @@
 #include "channels/tuning/ManualTuningDialog.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/system/MenuSystem.h"
@@ -62,9 +62,9 @@ ClassicChannelsMenu::ClassicChannelsMenu()
 
 void ClassicChannelsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     RemoveRow(Row(9));
-    if (!settings->HasEPGTheme()) {
+    if (!settings.HasEPGTheme()) {
         RemoveRow(Row(EPGSetupLine));
         RemoveRow(Row(11));
     }
@@ -74,15 +74,15 @@ void ClassicChannelsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         RemoveRow(Row(line));
     ClassicSubMenu::Initialize(parameter);
     Row(ScanChannelsLine)
-        ->OnSetNextState(settings->IsPinExisting() ? &NonMenuSystem::EnterPinDialog::ClassOf()
-                                                   : Kit::FindClass(AutoTuningConfirmName));
+        ->OnSetNextState(settings.IsPinExisting() ? &NonMenuSystem::EnterPinDialog::ClassOf()
+                                                  : Kit::FindClass(AutoTuningConfirmName));
     ApplyCurrentItemIndex();
 }
 
 void ClassicChannelsMenu::LoadSettings()
 {
     ClassicSubMenu::LoadSettings();
-    const bool service = MainApp::Wrapper.Get()->OnGetEPGSelection() != 0;
+    const bool service = MainApp::Settings().OnGetEPGSelection() != 0;
     ClassicSubMenuItem* setup = Row(EPGSetupLine);
     setup->Nonfocused_TextColor = service ? Colors::White : Colors::DisableTextColor;
     setup->OnSetIsEnabled(service);
@@ -91,12 +91,12 @@ void ClassicChannelsMenu::LoadSettings()
 void ClassicChannelsMenu::DoActivate(Kit::XObject* sender)
 {
     if (sender && sender == Row(FavoritesLine)) {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
         const int32_t list =
             type == VELK_SOURCE_TYPE_RF_DIGITAL || type == VELK_SOURCE_TYPE_RF_TUNER ? FavoritesList : HistoryList;
-        if (settings->OnGetCurrentCBList() != list)
-            settings->OnSetCurrentCBList(list);
+        if (settings.OnGetCurrentCBList() != list)
+            settings.OnSetCurrentCBList(list);
     }
     ClassicSubMenu::DoActivate(sender);
 }

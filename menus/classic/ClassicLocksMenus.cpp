@@ -2,7 +2,7 @@
 
 #include "core/persistent/PersistentData.h"
 #include "facade/optiondb/OptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/system/MenuSystem.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -50,7 +50,7 @@ bool DownloadableRegionUsable()
     const int32_t region = MainApp::PersistentData.Get()->GetInteger("RRTRegion");
     if (region == 0)
         return false;
-    RuziRiv::DynamicRatingData* rating = MainApp::Wrapper.Get()->DynamicRating;
+    RuziRiv::DynamicRatingData* rating = MainApp::Settings().DynamicRating;
     rating->SetRegionDimension(region, 0);
     rating->GetRegionInfo();
     return rating->RegionValid && rating->NumDimensions >= 1;

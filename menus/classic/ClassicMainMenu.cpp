@@ -7,8 +7,8 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -178,14 +178,14 @@ void ClassicMainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (menus)
         OnSetCurrentItemIndex(menus->GetMenuIndex(1));
 
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->IsTunerBusy(0) || settings->IsTunerBusy(1)) {
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.IsTunerBusy(0) || settings.IsTunerBusy(1)) {
         Remove(Items.At(LocksItem));
         OnSetItemsNum(OnGetItemsNum() - 1);
         if (OnGetCurrentItemIndex() > OnGetItemsNum())
             OnSetCurrentItemIndex(1);
     } else {
-        SetLocksTarget(settings->IsPinExisting());
+        SetLocksTarget(settings.IsPinExisting());
     }
     KeepCurrentItemInRange();
 

@@ -2,7 +2,7 @@
 
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "network/setup/WirelessScanDialog.h"
 #include "nonmenu/system/ColorPad.h"
@@ -74,7 +74,7 @@ void ClassicNetworkingMenu::Initialize(Primitives::KeyRoutingParameter* paramete
 void ClassicNetworkingMenu::LoadSettings()
 {
     ClassicSubMenu::LoadSettings();
-    const bool wireless = MainApp::Wrapper.Get()->OnGetNetworkType() != 0;
+    const bool wireless = MainApp::Settings().OnGetNetworkType() != 0;
     ClassicSubMenuItem* setup = Row(WirelessSetupLine);
     setup->OnSetIsDisabled(!wireless);
     setup->OnSetEnabled(wireless);

@@ -6,10 +6,9 @@
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/system/MenuSystem.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -103,13 +102,13 @@ void ClassicMediaMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     if (MenuSystem* menus = Menus())
         OnSetCurrentItemIndex(menus->GetMenuIndex(OnGetMenuLevel()));
-    if (!Media::Wrapper.Get()->IsDmrConfiged()) {
+    if (!MainApp::MediaBridge() || !MainApp::MediaBridge()->IsDmrConfiged()) {
         RemoveRow(Row(5));
         if (OnGetCurrentItemIndex() > OnGetItemsNum())
             OnSetCurrentItemIndex(1);
     }
     ClassicSubMenu::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash())
         Row(5)->OnSetIsDisabled(true);
     ApplyCurrentItemIndex();
@@ -127,7 +126,7 @@ void ClassicScheduleRecordMenu::ActivateManualSchedule(ClassicSubMenu* menu, Cla
 {
     Kit::NoCollection holding;
     // Reserves the free timer as the settings object's active timer.
-    const int32_t id = MainApp::Wrapper.Get()->GetFirstAvailableTimerId();
+    const int32_t id = MainApp::Settings().GetFirstAvailableTimerId();
     row->OnSetNextState(id < 0 ? &NonMenuSystem::DirectMessageBar::ClassOf() : &Record::RecordTimerDialog::ClassOf());
     auto* menus = Kit::Cast<MenuSystem>(menu->OnGetMenuSystem());
     if (!menus)
@@ -167,7 +166,7 @@ ClassicRecordMenu::ClassicRecordMenu()
 
 void ClassicRecordMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     RemoveRow(Row(RecordAll1Line));
     RemoveRow(Row(RecordAll2Line));
     if (MenuSystem* menus = Menus())

@@ -2,7 +2,7 @@
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicCaptionMenus.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/classic/ClassicNetworkMenus.h"
@@ -106,7 +106,7 @@ ClassicSettingsMenu::ClassicSettingsMenu()
 
 void ClassicSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    if (!MainApp::Wrapper.Get()->IsPipEnabled())
+    if (!MainApp::Settings().IsPipEnabled())
         RemoveRow(Row(PipLine));
     RemoveRow(Row(InputLine), false);
     RemoveRow(Row(ScreenSaverLine));
@@ -114,7 +114,7 @@ void ClassicSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     ClassicSubMenu::Initialize(parameter);
     // Reset All asks for the PIN first when one is set.
     ClassicSubMenuItem* reset = Row(ResetAllLine);
-    if (MainApp::Wrapper.Get()->IsPinExisting()) {
+    if (MainApp::Settings().IsPinExisting()) {
         reset->OnSetNextState(&NonMenuSystem::EnterPinDialog::ClassOf());
         reset->OnSetOptionType(NonMenuSystem::EnterPinTypeResetAll);
     } else {
@@ -157,7 +157,7 @@ ClassicPIPMenu::ClassicPIPMenu()
 
 void ClassicPIPMenu::LoadSettings()
 {
-    const bool off = MainApp::Wrapper.Get()->OnGetPipMode() == 0;
+    const bool off = MainApp::Settings().OnGetPipMode() == 0;
     for (int32_t line = 2; line <= 6; ++line)
         Row(line)->OnSetIsDisabled(off);
     OnSetItemsNum(off ? 1 : 6);
@@ -168,7 +168,7 @@ void ClassicPIPMenu::SwapSource(Kit::XObject*)
 {
     if (MenuSystem* menus = Menus())
         menus->TearDownMenus();
-    MainApp::Wrapper.Get()->SwapSource();
+    MainApp::Settings().SwapSource();
 }
 
 ClassicScaleWindowMenu::ClassicScaleWindowMenu()

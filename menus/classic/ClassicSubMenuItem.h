@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/button/IconButton.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/resources/StringTable.h"
 #include "kit/views/Image.h"
 #include "kit/views/Rectangle.h"

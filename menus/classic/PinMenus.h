@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/PinEntry.h"
+#include "facade/widgets/PinEntry.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Text.h"
 #include "menus/classic/ClassicSubMenu.h"

@@ -3,7 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "menus/picture/PictureMenus.h"
@@ -108,9 +108,9 @@ void WhiteBalanceMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 Kit::XObject* WhiteBalanceMenu::HandleKeyDown(Core::KeyEvent& key)
 {
     if (key.Code == Core::KEY_BACK) {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        if (settings->OnGetWB_WindowDisplay() != 0)
-            settings->OnSetWB_WindowDisplay(0);
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        if (settings.OnGetWB_WindowDisplay() != 0)
+            settings.OnSetWB_WindowDisplay(0);
     }
     return PicturePage::HandleKeyDown(key);
 }
@@ -166,9 +166,9 @@ void RGBFilterMenu::RefreshFilters(Kit::XObject* sender)
 Kit::XObject* RGBFilterMenu::HandleKeyDown(Core::KeyEvent& key)
 {
     if (key.Code == Core::KEY_BACK) {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        if (settings->GetRGBFilter() != AllChannels)
-            settings->SetRGBFilter(AllChannels);
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        if (settings.GetRGBFilter() != AllChannels)
+            settings.SetRGBFilter(AllChannels);
     }
     return PicturePage::HandleKeyDown(key);
 }

@@ -3,7 +3,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -133,7 +133,7 @@ constexpr PictureRow OrvelDCRRows[] = {
 
 bool InQuelpixMode()
 {
-    return MainApp::Wrapper.Get()->OnGetVideoPreset() == ModeQuelpix;
+    return MainApp::Settings().OnGetVideoPreset() == ModeQuelpix;
 }
 
 // Binds a slider row to `option`, with or without the centre mark.
@@ -156,7 +156,7 @@ PictureMenu::PictureMenu()
 
 void PictureMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (settings->OnGetAutoBrightnessSensor() == 1)
         Rebind(RowAt(Backlight), RuziRiv::OPTION_TYPE_BACKLIGHT_AUTO, true);
     PicturePage::Initialize(parameter);
@@ -179,7 +179,7 @@ void PictureMenu::RefreshGrayout(Kit::XObject*)
 Kit::XObject* PictureMenu::HandleKeyDown(Core::KeyEvent& key)
 {
     if (key.Code == Core::KEY_BACK) {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        RuziRiv::Wrapper* settings = &MainApp::Settings();
         if (settings->OnGetTestPattern() != 0)
             settings->OnSetTestPattern(0);
     }
@@ -219,7 +219,7 @@ void AdvancedPictureMenu::RemoveSeriesRows(int32_t series)
 
 void AdvancedPictureMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (InQuelpixMode()) {
         RowAt(ColorTemperature)->OptionType = RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE_AUTO;
         Rebind(RowAt(DynamicContrast), RuziRiv::OPTION_TYPE_DYNAMIC_CONTRAST_AUTO, true);

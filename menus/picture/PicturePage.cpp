@@ -1,8 +1,8 @@
 #include "menus/picture/PicturePage.h"
 
 #include "core/structures/ChannelData.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "menus/rows/AdjustItemArrow.h"
 #include "menus/rows/AdjustItemSlider.h"
 #include "menus/rows/BaseColorAdjustItem.h"
@@ -108,27 +108,27 @@ bool PcFormatSignal(int32_t source, Structures::VideoContentInfo* info)
 
 uint32_t GreyConditions(uint32_t wanted, bool fromQuickMenu)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     uint32_t holds = 0;
     auto set = [&](uint32_t bit, auto test) {
         if ((wanted & bit) && test())
             holds |= bit;
     };
     const int32_t mode = (wanted & (Grey::Mode0 | Grey::ModeNotExpert | Grey::Mode6 | Grey::Mode6Or7))
-                             ? settings->OnGetVideoPreset()
+                             ? settings.OnGetVideoPreset()
                              : ModeQuelpix;
     const uint32_t sourceBits = Grey::SourceVgaOrMedia | Grey::SourceMedia | Grey::SourceExternal |
                                 Grey::ExternalPlayer | Grey::ExternalPhoto | Grey::PcSignal;
-    const int32_t source = (wanted & sourceBits) ? settings->GetSourceType(settings->GetCurrentSource(0)) : 0;
+    const int32_t source = (wanted & sourceBits) ? settings.GetSourceType(settings.GetCurrentSource(0)) : 0;
     const bool external = source == VELK_SOURCE_TYPE_EXT;
-    set(Grey::Pandrel, [&] { return settings->OnGetPandrel() != 0; });
+    set(Grey::Pandrel, [&] { return settings.OnGetPandrel() != 0; });
     set(Grey::NoPictureChange, [&] {
-        return !settings->IsOptionChanged(RuziRiv::Wrapper::CommonPicture) &&
-               !settings->IsOptionChanged(RuziRiv::Wrapper::AdvancedPicture) &&
-               !settings->IsOptionChanged(RuziRiv::Wrapper::ExpertPicture);
+        return !settings.IsOptionChanged(RuziRiv::Wrapper::CommonPicture) &&
+               !settings.IsOptionChanged(RuziRiv::Wrapper::AdvancedPicture) &&
+               !settings.IsOptionChanged(RuziRiv::Wrapper::ExpertPicture);
     });
-    set(Grey::NoAdvancedChange, [&] { return !settings->IsOptionChanged(RuziRiv::Wrapper::AdvancedPicture); });
-    set(Grey::NoExpertChange, [&] { return !settings->IsOptionChanged(RuziRiv::Wrapper::ExpertPicture); });
+    set(Grey::NoAdvancedChange, [&] { return !settings.IsOptionChanged(RuziRiv::Wrapper::AdvancedPicture); });
+    set(Grey::NoExpertChange, [&] { return !settings.IsOptionChanged(RuziRiv::Wrapper::ExpertPicture); });
     set(Grey::Mode0, [&] { return mode == ModeQuelpix; });
     set(Grey::ModeNotExpert, [&] { return mode < ModeStandard || mode > ModeMovie2; });
     set(Grey::Mode6, [&] { return mode == ModeGame; });
@@ -141,22 +141,22 @@ uint32_t GreyConditions(uint32_t wanted, bool fromQuickMenu)
     set(Grey::SourceExternal, [&] { return external; });
     set(Grey::ExternalPlayer, [&] { return external && MainApp::WidgetManager.Get()->HasWidgetInGroup(PlayerGroup); });
     set(Grey::ExternalPhoto, [&] { return external && AnyPhotoViewer(); });
-    set(Grey::ColorManagerOff, [&] { return settings->OnGetColorManager() == 0; });
-    set(Grey::PcSignal, [&] { return PcFormatSignal(source, settings->GetVideoContentInfo(0)); });
+    set(Grey::ColorManagerOff, [&] { return settings.OnGetColorManager() == 0; });
+    set(Grey::PcSignal, [&] { return PcFormatSignal(source, settings.GetVideoContentInfo(0)); });
     set(Grey::Progressive, [&] {
-        Structures::VideoContentInfo* info = settings->GetVideoContentInfo(0);
+        Structures::VideoContentInfo* info = settings.GetVideoContentInfo(0);
         return info && info->ScanType == ScanProgressive;
     });
     set(Grey::Series3In3D, [&] {
-        if (settings->OnGetSeriesType() != SeriesWith3D)
+        if (settings.OnGetSeriesType() != SeriesWith3D)
             return false;
-        RuziRiv::Setup3D* threeD = settings->Setup3D.Get();
+        RuziRiv::Setup3D* threeD = settings.Setup3D.Get();
         threeD->RefreshState();
         return RuziRiv::Setup3D::Is3DDisplay(threeD->State);
     });
-    set(Grey::NetApp, [&] { return settings->GetActiveNetAppStatus() && !settings->IsDemoFlash(); });
-    set(Grey::SuperResolutionOff, [&] { return settings->OnGetSuperResolutionStatus() == 0; });
-    set(Grey::SensorNotOn, [&] { return settings->OnGetAutoBrightnessSensor() != 1; });
+    set(Grey::NetApp, [&] { return settings.GetActiveNetAppStatus() && !settings.IsDemoFlash(); });
+    set(Grey::SuperResolutionOff, [&] { return settings.OnGetSuperResolutionStatus() == 0; });
+    set(Grey::SensorNotOn, [&] { return settings.OnGetAutoBrightnessSensor() != 1; });
     return holds;
 }
 

@@ -1,7 +1,6 @@
 #include "menus/rows/AdjustItemSlider.h"
 
 #include "facade/optiondb/OptionClient.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/ThirdMenuBitmaps.h"
 
@@ -104,7 +103,7 @@ void AdjustItemSliderSelect::DoValueChanged(Kit::XObject*)
     const int32_t value = Slider->OnGetValue();
     OnSetValueString(Kit::String::FromInt(value));
     OptionDatabase::OptionClient().ChangeSlider(OptionType, value, false);
-    MainApp::Wrapper.Get()->MarkOptionChange(OptionType);
+    OptionDatabase::OptionClient().ReportChange(OptionType);
     Kit::Signal(OnResetTimeout, this);
     Kit::Signal(OnValueChanged, this);
 }

@@ -1,7 +1,6 @@
 #include "menus/rows/SubMenuItemValueSelect.h"
 
 #include "facade/optiondb/OptionClient.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -33,7 +32,7 @@ void SubMenuItemValueSelect::ToggleOption(bool increase)
         if (view.List)
             OnSetValueString(view.Text);
     }
-    MainApp::Wrapper.Get()->MarkOptionChange(OptionType);
+    OptionDatabase::OptionClient().ReportChange(OptionType);
     Kit::Signal(OnValueChanged, this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/EnterTime.h"
+#include "facade/widgets/EnterTime.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/NumberInput.h"
+#include "facade/widgets/NumberInput.h"
 #include "menus/rows/AdjustItemArrow.h"
 
 namespace MenuSystem {

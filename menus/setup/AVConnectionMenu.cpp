@@ -1,7 +1,7 @@
 #include "menus/setup/AVConnectionMenu.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/HiddenPageGesture.h"
 #include "menus/third/PageRows.h"
@@ -51,8 +51,8 @@ AVConnectionMenu::AVConnectionMenu()
 
 void AVConnectionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t series = settings->OnGetSeriesType();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t series = settings.OnGetSeriesType();
     int32_t rows = OnGetItemsNum();
     if (series < 1 || series > 3) {
         for (Row row : {SideAudio, RearAudio, PcInput})
@@ -66,7 +66,7 @@ void AVConnectionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     }
     OnSetItemsNum(rows);
     ThirdMenu::Initialize(parameter);
-    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     Rows.At(HdmiSettings)->OnSetIsDisabled(type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI);
 }
 

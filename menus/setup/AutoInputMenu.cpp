@@ -2,7 +2,7 @@
 
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "resources/bitmaps/AutoInputBitmaps.h"
@@ -120,7 +120,7 @@ void AutoInputMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     RefreshGrayout();
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + Frame.Height()});
-    if (MainApp::Wrapper.Get()->OnGetSeriesType() == SeriesWithLitKey) {
+    if (MainApp::Settings().OnGetSeriesType() == SeriesWithLitKey) {
         MoveTo(LitKey, LitKeyPlace);
     } else {
         // Out of the frame, where it is not seen.
@@ -131,7 +131,7 @@ void AutoInputMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void AutoInputMenu::RefreshGrayout(Kit::XObject*)
 {
-    const bool off = MainApp::Wrapper.Get()->OnGetEnableAutoInput() == 0;
+    const bool off = MainApp::Settings().OnGetEnableAutoInput() == 0;
     for (Row row : {InputTV, InputCableSat, InputBDDVD, InputAUX, Reset})
         RowAt(row)->OnSetIsDisabled(off);
 }

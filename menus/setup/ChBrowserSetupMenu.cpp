@@ -1,7 +1,7 @@
 #include "menus/setup/ChBrowserSetupMenu.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/PageRows.h"
 #include "resources/strings/Strings.h"
@@ -54,7 +54,7 @@ void ChBrowserSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     ThirdMenu::Initialize(parameter);
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + FullHeight});
-    if (MainApp::Wrapper.Get()->OnGetEnableKELSA() == 0)
+    if (MainApp::Settings().OnGetEnableKELSA() == 0)
         RowAt(KelsaLinkList)->OnSetIsDisabled(true);
 }
 

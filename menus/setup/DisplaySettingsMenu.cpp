@@ -3,7 +3,7 @@
 #include "core/events/MiddlewareEvents.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "platform/velk/VelkSource.h"
@@ -64,15 +64,15 @@ void DisplaySettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     RefreshGrayout();
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t source = settings->GetCurrentSource(0);
-    const int32_t type = settings->GetSourceType(source);
-    const int32_t viewMode = settings->OnGetViewMode();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t source = settings.GetCurrentSource(0);
+    const int32_t type = settings.GetSourceType(source);
+    const int32_t viewMode = settings.OnGetViewMode();
     bool noPosition = type == VELK_SOURCE_TYPE_AV_VGA || type == VELK_SOURCE_TYPE_EXT ||
                       viewMode < MovableViewModeFirst || viewMode > MovableViewModeLast;
     if (type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL) {
-        Structures::VirtualChannel* channel = settings->GetCurrentChannel();
-        if (channel && settings->IsDigitalChannel(channel->Major, channel->Minor))
+        Structures::VirtualChannel* channel = settings.GetCurrentChannel();
+        if (channel && settings.IsDigitalChannel(channel->Major, channel->Minor))
             noPosition = true;
     }
     RowAt(PicturePosition)->OnSetIsDisabled(noPosition);
@@ -81,11 +81,11 @@ void DisplaySettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void DisplaySettingsMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool autoAspectOff = settings->OnGetAutoAspect() == 0;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool autoAspectOff = settings.OnGetAutoAspect() == 0;
     RowAt(Stretch43)->OnSetIsDisabled(autoAspectOff);
-    if (autoAspectOff && settings->OnGetStretch43() != 0) {
-        settings->OnSetStretch43(0);
+    if (autoAspectOff && settings.OnGetStretch43() != 0) {
+        settings.OnSetStretch43(0);
         LoadSettings();
     }
 }

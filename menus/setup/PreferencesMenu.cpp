@@ -2,8 +2,7 @@
 
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
-#include "media/wrapper/MediaWrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "resources/strings/Strings.h"
@@ -80,8 +79,8 @@ SubMenuItem* PreferencesMenu::RowOf(Row row)
 
 void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t series = settings->OnGetSeriesType();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t series = settings.OnGetSeriesType();
     int32_t rows = OnGetItemsNum();
     auto leaveOut = [&](Row row) {
         Remove(Rows.At(row));
@@ -94,7 +93,7 @@ void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (series != 3)
         leaveOut(PowerLed);
     leaveOut(PowerOnControl);
-    if (!Media::Wrapper.Get()->IsDmrConfiged())
+    if (!MainApp::MediaBridge() || !MainApp::MediaBridge()->IsDmrConfiged())
         leaveOut(MediaRenderer);
     OnSetItemsNum(rows);
     // The first row that is left takes the focus a left-out row had.
@@ -102,15 +101,15 @@ void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetFocus(GetFirstCtrl());
     ThirdMenu::Initialize(parameter);
 
-    const bool pin = settings->IsPinExisting();
+    const bool pin = settings.IsPinExisting();
     Rows.At(ParentalLocks)->OnSetIsDisabled(!pin);
     Rows.At(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPinClassName : ChangePinClassName));
     Rows.At(PinSetting)->OptionType = PinTypeFirst;
-    if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
+    if (settings.GetActiveNetAppStatus() && !settings.IsDemoFlash()) {
         Rows.At(MediaRenderer)->OnSetIsDisabled(true);
         Rows.At(Wallpaper)->OnSetIsDisabled(true);
     }
-    if (settings->IsVuduDock())
+    if (settings.IsVuduDock())
         Rows.At(VuduDeactivation)->OnSetIsDisabled(true);
 }
 
@@ -143,20 +142,20 @@ void CECSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void CECSetupMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool off = settings->OnGetEnableKELSA() != 1;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool off = settings.OnGetEnableKELSA() != 1;
     for (Row row : {TVAutoPower, AutoStandby, AmplifierControl})
         RowAt(row)->OnSetIsDisabled(off);
     RefreshSpeaker();
     if (off)
-        settings->OnSetKELSALinkList(0);
+        settings.OnSetKELSALinkList(0);
 }
 
 void CECSetupMenu::RefreshSpeaker(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool on = settings->OnGetEnableKELSA() == 1;
-    const bool amplifier = settings->OnGetAmplifierControl() == 1;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool on = settings.OnGetEnableKELSA() == 1;
+    const bool amplifier = settings.OnGetAmplifierControl() == 1;
     if (on && amplifier) {
         RowAt(SpeakerPreference)->OnSetIsDisabled(false);
         return;
@@ -164,8 +163,8 @@ void CECSetupMenu::RefreshSpeaker(Kit::XObject*)
     RowAt(SpeakerPreference)->OnSetIsDisabled(true);
     if (amplifier)
         return;
-    if (settings->OnGetSpeakerPreference() == 1) {
-        settings->OnSetSpeakerPreference(0);
+    if (settings.OnGetSpeakerPreference() == 1) {
+        settings.OnSetSpeakerPreference(0);
         LoadSettings();
     }
 }
@@ -185,7 +184,7 @@ EnergySavingSettingsMenu::EnergySavingSettingsMenu()
 void EnergySavingSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
-    if (MainApp::Wrapper.Get()->OnGetLocation() != 0)
+    if (MainApp::Settings().OnGetLocation() != 0)
         Kit::Cast<SubMenuItem>(GetCtrlAt(0))->OnSetIsDisabled(true);
 }
 

@@ -7,7 +7,7 @@
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
 #include "nonmenu/system/NonMenuSystem.h"
@@ -55,8 +55,8 @@ static_assert(std::size(TVSettingsRows) == TVSettingsMenu::RowCount, "one row of
 
 int32_t MainSourceType()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    return settings->GetSourceType(settings->GetCurrentSource(0));
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    return settings.GetSourceType(settings.GetCurrentSource(0));
 }
 
 }  // namespace
@@ -81,16 +81,16 @@ SubMenuItem* SetupMenu::RowAt(Row row)
 void SetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool notTuner = !settings->IsTunerSource();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool notTuner = !settings.IsTunerSource();
     for (Row row : {AntCableIn, AutoTuning, ManualTuning, QuickSetup})
         RowAt(row)->OnSetIsDisabled(notTuner);
-    if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash()) {
+    if (settings.GetActiveNetAppStatus() && !settings.IsDemoFlash()) {
         RowAt(SoftwareUpgrade)->OnSetIsDisabled(true);
         RowAt(ResetTV)->OnSetIsDisabled(true);
     }
-    const bool pin = settings->IsPinExisting();
-    if (!pin && !settings->Is3DPinExisting()) {
+    const bool pin = settings.IsPinExisting();
+    if (!pin && !settings.Is3DPinExisting()) {
         RowAt(ResetTV)->OptionType = ConfirmResetAll;
         RowAt(ResetTV)->OnSetNextState(TargetClass(Confirm));
         RowAt(AutoTuning)->OnSetNextState(TargetClass(AutoTuningConfirm));
@@ -149,7 +149,7 @@ void TVSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (type == VELK_SOURCE_TYPE_AV_HDMI || type == VELK_SOURCE_TYPE_AV_DVI || type == VELK_SOURCE_TYPE_AV_VGA ||
         type == VELK_SOURCE_TYPE_EXT)
         RowAt(CaptionSettings)->OnSetIsDisabled(true);
-    RowAt(ChannelTuningMode)->OnSetIsDisabled(!(tuner && MainApp::Wrapper.Get()->OnGetAntCableIn() == 0));
+    RowAt(ChannelTuningMode)->OnSetIsDisabled(!(tuner && MainApp::Settings().OnGetAntCableIn() == 0));
 }
 
 }  // namespace MenuSystem

@@ -3,7 +3,7 @@
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/sound/AdvancedSoundSettingsMenu.h"
 #include "platform/velk/VelkSource.h"
@@ -24,9 +24,9 @@ constexpr const char* QuickMenuClassName = "QuickMenu::QuickMenu";
 
 void ExitMuteState()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->OnGetMute())
-        settings->OnSetMute(0);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.OnGetMute())
+        settings.OnSetMute(0);
 }
 
 SoundMenu::SoundMenu()
@@ -49,17 +49,17 @@ SoundMenu::SoundMenu()
 
 bool SoundMenu::CanUseRangeControl()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t type = settings->GetSourceType(settings->GetCurrentSource(0));
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     const bool tuner = type == VELK_SOURCE_TYPE_RF_TUNER || type == VELK_SOURCE_TYPE_RF_DIGITAL;
     if (tuner) {
-        Structures::VirtualChannel* channel = settings->GetCurrentChannel();
-        if (!channel || !settings->IsDigitalChannel(channel->Major, channel->Minor))
+        Structures::VirtualChannel* channel = settings.GetCurrentChannel();
+        if (!channel || !settings.IsDigitalChannel(channel->Major, channel->Minor))
             return false;
     } else if (type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI && type != VELK_SOURCE_TYPE_EXT) {
         return false;
     }
-    RuziRiv::CurrentAudioServiceInfo* audio = settings->GetCurrentAudioServiceInfo(0);
+    RuziRiv::CurrentAudioServiceInfo* audio = settings.GetCurrentAudioServiceInfo(0);
     return audio && (audio->AudioType == AudioDolbyDigital || audio->AudioType == AudioDolbyDigitalPlus);
 }
 
@@ -74,14 +74,14 @@ void SoundMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void SoundMenu::UpdateSoundSettings(Kit::XObject* sender)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (sender == DynamicVolume.Get()) {
-        if (settings->OnGetDynamicVolume())
-            settings->OnSetDynamicRangeControl(0);
+        if (settings.OnGetDynamicVolume())
+            settings.OnSetDynamicRangeControl(0);
         LoadSettings();
     } else if (sender == DynamicRangeControl.Get()) {
-        if (settings->OnGetDynamicRangeControl())
-            settings->OnSetDynamicVolume(0);
+        if (settings.OnGetDynamicRangeControl())
+            settings.OnSetDynamicVolume(0);
         LoadSettings();
     }
     ExitMuteState();

@@ -13,8 +13,8 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuSystem.h"
@@ -74,21 +74,21 @@ void MenuSystem::TakeFocus()
 
 Kit::XObject* MenuSystem::HandleMenuKey(Core::KeyEvent* key)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->IsYahoo()) {
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.IsYahoo()) {
         // The out-of-box widget keeps the screen; any other widget ends.
-        if (settings->GetYahooWidgetName() == Kit::String("OOBE"))
+        if (settings.GetYahooWidgetName() == Kit::String("OOBE"))
             return this;
-        settings->TerminateYahooApp();
+        settings.TerminateYahooApp();
     } else {
         if (PlayerOpen())
             return nullptr;
-        if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash())
+        if (settings.GetActiveNetAppStatus() && !settings.IsDemoFlash())
             return nullptr;
     }
     auto* panelKey = Kit::Cast<Events::VELK_EVENT_KEY>(key);
     if (panelKey && panelKey->FromFrontPanel == 1 &&
-        (settings->OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service || settings->GetKeyHeld(ReservedHeldKey)))
+        (settings.OnGetFactoryMode() == RuziRiv::FactoryModeKind::Service || settings.GetKeyHeld(ReservedHeldKey)))
         return nullptr;
     if (IsMenuOpen()) {
         ClearAll();
@@ -215,14 +215,14 @@ void MenuSystem::TearDownMenus()
         store->PutInteger(MainMenuIndexKey, row);
     ClearHelpBar();
 
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    if (settings->OnGetTestPattern())
-        settings->OnSetTestPattern(0);
-    if (settings->OnGetWB_WindowDisplay())
-        settings->OnSetWB_WindowDisplay(0);
-    if (settings->GetRGBFilter() != NeutralRGBFilter)
-        settings->SetRGBFilter(NeutralRGBFilter);
-    settings->StartAutoDemoTimer();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.OnGetTestPattern())
+        settings.OnSetTestPattern(0);
+    if (settings.OnGetWB_WindowDisplay())
+        settings.OnSetWB_WindowDisplay(0);
+    if (settings.GetRGBFilter() != NeutralRGBFilter)
+        settings.SetRGBFilter(NeutralRGBFilter);
+    settings.StartAutoDemoTimer();
 
     if (PlayerOpen()) {
         auto* message = Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, 3);

@@ -1,7 +1,7 @@
 #include "menus/threed/ThreeDMenu.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/AdjustItemSlider.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
@@ -75,7 +75,7 @@ void ThreeDMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     RefreshGrayout();
-    const bool pin = MainApp::Wrapper.Get()->Is3DPinExisting();
+    const bool pin = MainApp::Settings().Is3DPinExisting();
     RowAt(Safety)->OnSetIsDisabled(!pin);
     if (pin) {
         RowAt(Pin)->OnSetNextState(&NonMenuSystem::EnterPinDialog::ClassOf());
@@ -88,7 +88,7 @@ void ThreeDMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ThreeDMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Setup3D* state = MainApp::Wrapper.Get()->Setup3D;
+    RuziRiv::Setup3D* state = MainApp::Settings().Setup3D;
     state->RefreshState();
     if (state->State != RuziRiv::Setup3D::State2DAs3D || state->Mode != RuziRiv::Setup3D::Mode2D)
         RowAt(Depth)->OnSetIsDisabled(true);
@@ -135,10 +135,10 @@ void ThreeDSafetyMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void ThreeDSafetyMenu::RefreshGrayout(Kit::XObject*)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool locked = settings->OnGetThreeDLock() != 0;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool locked = settings.OnGetThreeDLock() != 0;
     if (!locked) {
-        settings->OnSetThreeDTimerLock(0);
+        settings.OnSetThreeDTimerLock(0);
         LoadSettings();
     }
     RowAt(TimerLock)->OnSetIsDisabled(!locked);

@@ -2,8 +2,8 @@
 
 #include "core/button/IconButton.h"
 #include "facade/optiondb/OptionButton.h"
-#include "facade/ruziriv/ScrollBar.h"
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/ScrollBar.h"
+#include "facade/widgets/TextForm.h"
 #include "kit/resources/StringTable.h"
 #include "kit/views/Image.h"
 #include "kit/views/MultilineText.h"

@@ -1,7 +1,7 @@
 #include "network/address/Address.h"
 
 #include "facade/ruziriv/NetworkSetup.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/strings/Strings.h"
 
 namespace Network {
@@ -29,7 +29,8 @@ bool UsableMask(uint32_t address)
 const AddressRule Rules[AddressTypeCount] = {
     {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &SettingsObject::OnGetIPAddress, &SettingsObject::OnSetIPAddress},
     {UsableMask, &Strings::SID_INVALID_SUBNET_MASK, &SettingsObject::OnGetSubnetMask, &SettingsObject::OnSetSubnetMask},
-    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &SettingsObject::OnGetDefaultGateway, &SettingsObject::OnSetDefaultGateway},
+    {NonZero, &Strings::SID_INVALID_ADDRESS_MSG, &SettingsObject::OnGetDefaultGateway,
+     &SettingsObject::OnSetDefaultGateway},
     {AnyAddress, nullptr, &SettingsObject::OnGetDNS1, &SettingsObject::OnSetDNS1},
     {AnyAddress, nullptr, &SettingsObject::OnGetDNS2, &SettingsObject::OnSetDNS2},
 };
@@ -69,7 +70,7 @@ const AddressRule* RuleOf(int32_t type)
 
 void LoadCurrentIfConfig()
 {
-    SettingsObject* settings = MainApp::Wrapper.Get();
+    SettingsObject* settings = &MainApp::Settings();
     RuziRiv::NetworkSetup* setup = settings->NetworkSetup;
     setup->CurrentIfConfig = setup->LAN_GetIfState(settings->GetCurrentLanDevId());
 }

@@ -2,7 +2,7 @@
 
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "network/address/Address.h"
@@ -127,7 +127,7 @@ void NetworkSetupDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
     LoadCurrentIfConfig();
-    DHCPCheckBox->OnSetIsChecked(MainApp::Wrapper.Get()->OnGetAutoSetup() == 1);
+    DHCPCheckBox->OnSetIsChecked(MainApp::Settings().OnGetAutoSetup() == 1);
     for (int32_t type = 0; type < AddressTypeCount; ++type)
         LoadAddress(type);
     RefreshGrayout();
@@ -136,12 +136,12 @@ void NetworkSetupDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 void NetworkSetupDialog::LoadAddress(int32_t type)
 {
     const AddressRule* rule = RuleOf(type);
-    AddressButton(type)->OnSetAddress((MainApp::Wrapper.Get()->*rule->Load)());
+    AddressButton(type)->OnSetAddress((MainApp::Settings().*rule->Load)());
 }
 
 void NetworkSetupDialog::RefreshGrayout()
 {
-    const bool automatic = MainApp::Wrapper.Get()->OnGetAutoSetup() == 1;
+    const bool automatic = MainApp::Settings().OnGetAutoSetup() == 1;
     for (int32_t type = 0; type < AddressTypeCount; ++type) {
         IPAddressButton* button = AddressButton(type);
         button->OnSetIsDisabled(automatic);
@@ -151,7 +151,7 @@ void NetworkSetupDialog::RefreshGrayout()
 
 void NetworkSetupDialog::SetDHCP(Kit::XObject*)
 {
-    MainApp::Wrapper.Get()->OnSetAutoSetup(DHCPCheckBox->OnGetIsChecked() ? 1 : 0);
+    MainApp::Settings().OnSetAutoSetup(DHCPCheckBox->OnGetIsChecked() ? 1 : 0);
     RefreshGrayout();
 }
 
@@ -188,7 +188,7 @@ void NetworkSetupDialog::SaveAddress(Kit::XObject* sender)
     if (rule) {
         if (rule->Accepts(static_cast<uint32_t>(address))) {
             AddressButton(entry->AddressType)->OnSetAddress(address);
-            (MainApp::Wrapper.Get()->*rule->Store)(address);
+            (MainApp::Settings().*rule->Store)(address);
         } else {
             error = rule->Error;
         }

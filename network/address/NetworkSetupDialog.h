@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/CheckBoxButton.h"
 #include "kit/views/Text.h"
 #include "network/address/AddressErrorInfo.h"
 #include "nonmenu/system/ZornWidgetClass.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
 #include "lists/listform/ListItem.h"

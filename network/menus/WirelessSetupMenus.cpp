@@ -3,7 +3,7 @@
 #include "core/structures/WLAN_Info.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/system/MenuSystem.h"
 #include "menus/third/PageRows.h"
@@ -89,12 +89,12 @@ void EasySetupMenu::StartScanSlot(Kit::XObject*)
     Kit::NoCollection holding;
     MenuSystem::MenuSystem* menus = Menus();
     Close();
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const Kit::Class* next = &EasySetupPIN_ApList::ClassOf();
-    if (settings->OnGetWPSConfiguration() != WpsPin) {
+    if (settings.OnGetWPSConfiguration() != WpsPin) {
         auto* request = Kit::New<Structures::WPS_Connection>();
         request->PushButton = 1;
-        settings->NetworkSetup->WPS_Join(request);
+        settings.NetworkSetup->WPS_Join(request);
         next = &EasySetupPBC::ClassOf();
     }
     if (menus)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/optiondb/OptionButton.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "network/setup/ApInfo.h"
 #include "network/setup/NetworkWidgetClass.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/events/MiddlewareEvents.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "network/setup/EasySetupPages.h"
@@ -35,7 +35,7 @@ NetworkConnectionTest::NetworkConnectionTest()
 void NetworkConnectionTest::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     NetworkWidgetClass::Initialize(parameter);
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     Animation->OnSetBitmap(settings->GetCurrentLanDevId() == 1 ? &Bitmaps::AnimationWireless
                                                                : &Bitmaps::AnimationWired);
     Animation->OnSetAnimated(true);
@@ -50,7 +50,7 @@ void NetworkConnectionTest::Close()
     if (Animating_) {
         Animating_ = false;
         Animation->OnSetAnimated(false);
-        MainApp::Wrapper.Get()->StopAnimation();
+        MainApp::Settings().StopAnimation();
     }
 }
 

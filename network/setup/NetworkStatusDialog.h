@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/MiddlewareEvents.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Text.h"
 #include "nonmenu/system/ConfirmOneOptionDialog.h"
 

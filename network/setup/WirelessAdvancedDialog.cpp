@@ -10,8 +10,8 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "network/setup/ApInfo.h"
 #include "network/setup/AssistedSetup_ApInfo.h"
 #include "network/setup/EasySetupPages.h"
@@ -133,22 +133,22 @@ void WirelessAdvancedDialog::LoadOptionItem(OptionButton* button)
 
 void WirelessAdvancedDialog::RefreshGrayout()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const bool manual = settings->OnGetConnectMode() == ModeManual;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool manual = settings.OnGetConnectMode() == ModeManual;
     AuthenticationButton->OnSetEnabled(manual);
     EncryptionButton->OnSetEnabled(manual);
-    KeyButton->OnSetEnabled(!(manual && settings->OnGetEncryption() == 0));
+    KeyButton->OnSetEnabled(!(manual && settings.OnGetEncryption() == 0));
 }
 
 int32_t WirelessAdvancedDialog::GetSecurityMethod()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    const int32_t mode = settings->OnGetConnectMode();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const int32_t mode = settings.OnGetConnectMode();
     if (mode == ModeNormal)
         return -1;
     if (mode != ModeManual)
         return MethodNoMatch;
-    return SecurityMethodOf(settings->OnGetAuthentication(), settings->OnGetEncryption());
+    return SecurityMethodOf(settings.OnGetAuthentication(), settings.OnGetEncryption());
 }
 
 Structures::WLAN_Connection* WirelessAdvancedDialog::GetConnection()
@@ -161,7 +161,7 @@ Structures::WLAN_Connection* WirelessAdvancedDialog::GetConnection()
     connection->Security = method < 0 ? SecurityNotGiven : static_cast<uint8_t>(method);
     // The second byte: 1 in mode Normal, where no scanned record stands behind
     // the request.
-    connection->KeyIndex = MainApp::Wrapper.Get()->OnGetConnectMode() == ModeNormal ? 1 : 0;
+    connection->KeyIndex = MainApp::Settings().OnGetConnectMode() == ModeNormal ? 1 : 0;
     return connection;
 }
 

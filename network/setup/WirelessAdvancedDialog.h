@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/controls/OptionButton.h"
+#include "facade/widgets/OptionButton.h"
 #include "network/setup/NetworkConfirmDialog.h"
 
 #include "core/structures/WLAN_Info.h"

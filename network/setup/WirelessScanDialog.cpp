@@ -3,8 +3,8 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "network/setup/EasySetupPages.h"
@@ -114,7 +114,7 @@ void WirelessScanDialog::DoSelectAP(Kit::XObject*)
     if (ShowWaiting == 1)
         return;
     if (Mode == ModeWpsPin) {
-        const int32_t pinMode = MainApp::Wrapper.Get()->OnGetWPSPinMode();
+        const int32_t pinMode = MainApp::Settings().OnGetWPSPinMode();
         if (pinMode == WpsPinEnroll)
             OnSetNextState(&WPSGeneratePinDialog::ClassOf());
         else if (pinMode == WpsPinRegister)

@@ -1,5 +1,6 @@
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"
 
+#include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
@@ -210,7 +211,7 @@ void BacklightAdjustmentProDialog::SetBacklightControlLevel(Kit::XObject* sender
     if (!slider)
         return;
     Settings().SetBacklightAdjustment(slider->PointNumber, slider->OnGetValue());
-    Settings().MarkOptionChange(RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR);
+    OptionDatabase::OptionClient().ReportChange(RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR);
     if (GetFocusedCtrl() != slider)
         return;
     ValueText->OnSetString(Kit::String::FromInt(slider->OnGetValue()));

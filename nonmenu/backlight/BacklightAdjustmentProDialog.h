@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/button/Button.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/Progress.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Image.h"
 #include "kit/views/MultilineText.h"

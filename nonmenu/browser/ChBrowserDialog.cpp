@@ -6,7 +6,7 @@
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/browser/CBLists.h"
@@ -128,7 +128,7 @@ void ChBrowserDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     ReadLists();
     CreateCBList(parameter ? parameter : Kit::New<Primitives::KeyRoutingParameter>());
     UpdateBanner();
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     ShowAcquired(Wrapper::Wrapper::IsTunerType(settings.GetSourceType(settings.GetCurrentSource(0))),
                  MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus());
     Initialized = true;
@@ -163,13 +163,13 @@ void ChBrowserDialog::ReadLists()
 {
     OptionDatabase::OptionDataClass* option =
         MainApp::OptionDB.Get()->GetOptionData(RuziRiv::OPTION_TYPE_CURRENT_CBLIST);
-    CurrentList = MainApp::Wrapper.Get()->OnGetCurrentCBList();
+    CurrentList = MainApp::Settings().OnGetCurrentCBList();
     ListCount = 0;
     ListIndex = 0;
     if (!option)
         return;
     option->Initialize();
-    CurrentList = MainApp::Wrapper.Get()->OnGetCurrentCBList();
+    CurrentList = MainApp::Settings().OnGetCurrentCBList();
     ListCount = std::min<int32_t>(option->Num, static_cast<int32_t>(option->Items.size()));
     for (int32_t n = 0; n < ListCount; ++n)
         if (option->Items[n].Value == CurrentList) {
@@ -224,14 +224,14 @@ void ChBrowserDialog::ToggleCBList(bool next)
         return;
     ListIndex = (ListIndex + (next ? 1 : ListCount - 1)) % ListCount;
     CurrentList = option->Items[static_cast<size_t>(ListIndex)].Value;
-    MainApp::Wrapper.Get()->OnSetCurrentCBList(CurrentList);
+    MainApp::Settings().OnSetCurrentCBList(CurrentList);
     ListName->OnSetString(OptionDatabase::TextOf(option->Items[static_cast<size_t>(ListIndex)].Text));
     CreateCBList(Kit::New<Primitives::KeyRoutingParameter>());
 }
 
 void ChBrowserDialog::UpdateBanner(Kit::XObject*)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t source = settings.GetCurrentSource(0);
     const int32_t type = settings.GetSourceType(source);
     UpdateSourceImage(type);
@@ -259,7 +259,7 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
 
 void ChBrowserDialog::ShowAcquired(bool channel, int32_t status)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     ResolutionText->OnSetString(Kit::String());
     if (channel) {
         if (!BannerForm::PassesTunerGate(status))
@@ -297,7 +297,7 @@ void ChBrowserDialog::UpdateSourceImage(int32_t type)
 
 void ChBrowserDialog::ShowLogo(int32_t major, int32_t minor)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t index = settings.GetChannelLogoIndex(major, minor);
     Resources::Bitmap* logo = index >= 1 ? settings.GetBigChannelLogo(index - 1) : nullptr;
     ChannelLogo->OnSetBitmap(logo);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Navigator.h"
+#include "facade/widgets/Navigator.h"
 #include "nonmenu/options/OptionPopUpStyles.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/structures/LocalTime.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/CheckBoxButton.h"
 #include "kit/views/Text.h"
 #include "nonmenu/datetime/DateTimeEditorOwner.h"
 #include "nonmenu/system/ZornWidgetClass.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/button/ButtonClass.h"
-#include "facade/ruziriv/Navigator.h"
+#include "facade/widgets/Navigator.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 #include <cstdint>

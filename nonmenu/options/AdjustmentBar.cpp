@@ -3,8 +3,8 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "nonmenu/options/AdjustmentBarLayout.h"
 #include "nonmenu/options/OptionWidgets.h"
@@ -27,7 +27,7 @@ constexpr int32_t GainPattern = 18;
 // window's test pattern to the one for that kind of adjustment.
 void ShowWhiteBalancePattern(int32_t optionId)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (!settings.OnGetWB_WindowDisplay())
         return;
     if (optionId >= OptionDatabase::OPTION_TYPE_RED_OFFSET && optionId <= OptionDatabase::OPTION_TYPE_BLUE_OFFSET)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/views/Text.h"
 #include "nonmenu/system/BorderWidgetClass.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/button/NumberSpinner.h"
 #include "core/button/TextSpinner.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 
 // The looks of the non-menu pop-ups' controls; they add no behaviour.
 namespace NonMenuSystem {

@@ -5,8 +5,8 @@
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/View.h"
@@ -116,7 +116,7 @@ void PlaceValueArrows(Core::View& left, Core::View& right, Kit::Rect number)
 
 void MarkOptionChange(int32_t optionId)
 {
-    MainApp::Wrapper.Get()->MarkOptionChange(optionId);
+    OptionDatabase::OptionClient().ReportChange(optionId);
 }
 
 }  // namespace NonMenuSystem

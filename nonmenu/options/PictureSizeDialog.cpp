@@ -3,7 +3,7 @@
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/options/OptionWidgets.h"
@@ -48,7 +48,7 @@ PictureSizeDialog::PictureSizeDialog() : OptionType(RuziRiv::OPTION_TYPE_PICTURE
 void PictureSizeDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     for (int32_t i = 0; i < Items.Count(); ++i)
         Remove(Items[i]);
     Items.Clear();
@@ -97,7 +97,7 @@ void PictureSizeDialog::SetViewMode(Kit::XObject* sender)
         return;
     int32_t value = record->Value;
     if (IsPCSource)
-        value |= MainApp::Wrapper.Get()->GetPreferViewMode() & PCModeBits;
+        value |= MainApp::Settings().GetPreferViewMode() & PCModeBits;
     record->RefValue.Set(value);
 }
 

@@ -3,7 +3,7 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/quick/QuickMenu.h"
@@ -173,7 +173,7 @@ void PlayerControlMenu::Close()
 void PlayerControlMenu::SetCecUserControl(Kit::XObject* sender)
 {
     if (auto* button = Kit::Cast<RuziRiv::Button>(sender))
-        MainApp::Wrapper.Get()->HdmiCec->SetCecUserControl(button->OnGetTag() & 0xFF);
+        MainApp::Settings().HdmiCec->SetCecUserControl(button->OnGetTag() & 0xFF);
     ClearAll();
 }
 

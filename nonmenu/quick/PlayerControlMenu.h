@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Border.h"
 #include "kit/views/Image.h"
 #include "kit/views/Line.h"

@@ -4,7 +4,7 @@
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -82,7 +82,7 @@ void Quick3DSettings::Initialize(Primitives::KeyRoutingParameter* parameter)
     QuickMenuClass::LoadRow(RowAt(LeftRightRow), resetTimeout);
     QuickMenuClass::LoadRow(RowAt(DepthRow), resetTimeout);
 
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     RuziRiv::Setup3D& setup = *settings.Setup3D.Get();
     setup.RefreshState();
     auto grey = [this](int32_t row) {
@@ -143,7 +143,7 @@ void Quick3DSettings::DoActivate(Kit::XObject* sender)
     if (!row || !row->OnGetNextState() || row->OnGetIsDisabled() || !OnGetNonMenuSystem())
         return;
     if (row == RowAt(Format2DRow))
-        MainApp::Wrapper.Get()->TerminateYahooApp();
+        MainApp::Settings().TerminateYahooApp();
     QuickMenuClass::ReplaceWith(this, row->OnGetNextState(), row->OptionType);
 }
 

@@ -11,7 +11,6 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/quick/QuickMenuItem.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -25,7 +24,6 @@ namespace QuickMenu {
 namespace {
 
 // The medium type of a home-network server.
-constexpr int32_t MediumServer = 2;
 // The network applications' types.
 constexpr int32_t AppWidgetEngine = 2;
 constexpr int32_t AppFlash = 3;
@@ -172,7 +170,7 @@ bool QuickMenu::IsValidItem(int32_t type, ItemDataClass* record)
         case QuickType_Movie_Play:
         case QuickType_Music_List:
         case QuickType_Music_Play:
-            return Media::Wrapper.Get()->GetCurMediumType() == MediumServer;
+            return MainApp::MediaBridge() && MainApp::MediaBridge()->BrowsesServer();
         default:
             return true;
         }

@@ -1,7 +1,6 @@
 #include "nonmenu/quick/QuickSliderItem.h"
 
 #include "facade/optiondb/OptionClient.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -117,7 +116,7 @@ void QuickSliderItemSelect::DoValueChanged(Kit::XObject*)
     const int32_t value = Slider->OnGetValue();
     ValueText->OnSetString(Kit::String::FromInt(value));
     OptionDatabase::OptionClient().ChangeSlider(OptionType, value, false);
-    MainApp::Wrapper.Get()->MarkOptionChange(OptionType);
+    OptionDatabase::OptionClient().ReportChange(OptionType);
     Kit::Signal(OnResetTimeout, this);
     Kit::Signal(OnValueChanged, this);
 }

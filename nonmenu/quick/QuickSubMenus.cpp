@@ -8,11 +8,10 @@
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/MediaPlayerView.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "media/data/MediaEvents.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/quick/QuickMenu.h"
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"
@@ -204,17 +203,14 @@ BgMusicMenu::BgMusicMenu()
 
 void BgMusicMenu::BgmChange(Kit::XObject*)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
-    Media::MediaWrapper* media = Media::Wrapper.Get();
-    if (settings.OnGetBackgroundMusicOnOff() == 1) {
-        if (settings.OnGetIsSlideshow() && media->IsBgmSelected())
-            media->RequestBgmPlay();
-    } else {
-        media->RequestBgmStop();
-        media->BgmReset();
-    }
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    RuziRiv::MediaSettings* media = MainApp::MediaBridge();
+    if (!media)
+        return;
+    const bool playing =
+        media->ApplyBackgroundMusic(settings.OnGetBackgroundMusicOnOff() == 1, settings.OnGetIsSlideshow());
     if (auto* viewer = dynamic_cast<RuziRiv::MediaPlayerView*>(OpenPhotoViewer()))
-        viewer->ShowMusicPlaying(media->BgmPlaying);
+        viewer->ShowMusicPlaying(playing);
 }
 
 }  // namespace QuickMenu

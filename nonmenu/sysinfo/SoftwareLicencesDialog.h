@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/TextForm.h"
 #include "kit/views/Rectangle.h"
 #include "nonmenu/system/BorderWidgetClass.h"
 

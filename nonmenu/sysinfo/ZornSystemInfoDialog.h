@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Image.h"
 #include "lists/listform/SystemInfoList.h"
 #include "nonmenu/system/ZornWidgetClass.h"

@@ -2,7 +2,7 @@
 
 #include "core/structures/ChannelData.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/KeyRows.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
@@ -133,7 +133,7 @@ BannerBasicInfo::BannerBasicInfo()
 
 void BannerBasicInfo::LoadSettings()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t source = settings.GetCurrentSource(0);
     const int32_t type = settings.GetSourceType(source);
     const int32_t status = MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
@@ -298,7 +298,7 @@ void BannerBasicInfo::ShowRatingInfo()
 {
     RatingText->OnSetString(Kit::String());
     RatingText->OnSetVisible(true);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Structures::EventInfo* rating = settings.GetCurrentRatingInfo();
     if (!rating)
         return;

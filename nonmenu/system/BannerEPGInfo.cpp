@@ -3,7 +3,7 @@
 #include "core/structures/ChannelData.h"
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/views/Align.h"
 #include "resources/colors/Colors.h"
@@ -58,7 +58,7 @@ void BannerEPGInfo::Refresh()
 
 void BannerEPGInfo::LoadSettings()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Structures::EventInfo* event = nullptr;
     if (PassesTunerGate(MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus())) {
         // The guide reader is the settings object's, made on first use and
@@ -100,7 +100,7 @@ Kit::String BannerEPGInfo::TimeText(Structures::EventInfo* event)
     // The guide counts a programme's length in minutes.
     if (Structures::LocalTime* end = start->AddTicks(event->Duration * 60))
         text += Kit::String(" - ") + ::Wrapper::GetTimeAMPM(end->Hour, end->Minute);
-    const Kit::String zone = MainApp::Wrapper.Get()->GetTimeZoneAbbrev();
+    const Kit::String zone = MainApp::Settings().GetTimeZoneAbbrev();
     if (!zone.IsEmpty())
         text += Kit::String(" ") + zone;
     return text;

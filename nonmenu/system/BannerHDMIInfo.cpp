@@ -1,7 +1,7 @@
 #include "nonmenu/system/BannerHDMIInfo.h"
 
 #include "core/structures/ChannelData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -77,7 +77,7 @@ BannerHDMIInfo::BannerHDMIInfo()
 void BannerHDMIInfo::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     BannerForm::Initialize(parameter);
-    if (Is3DSeries(MainApp::Wrapper.Get()->OnGetSeriesType()))
+    if (Is3DSeries(MainApp::Settings().OnGetSeriesType()))
         return;
     OnSetBounds(PanelBounds2D);
     WidgetOrigin = PanelOrigin2D;
@@ -88,7 +88,7 @@ void BannerHDMIInfo::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void BannerHDMIInfo::LoadSettings()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Structures::VideoContentInfo* video = settings.GetVideoContentInfo(0);
     if (!video)
         return;

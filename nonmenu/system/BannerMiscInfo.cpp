@@ -1,6 +1,6 @@
 #include "nonmenu/system/BannerMiscInfo.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/BannerHDMIInfo.h"
 #include "nonmenu/system/KeyRows.h"
 #include "resources/bitmaps/BannerBitmaps.h"
@@ -56,7 +56,7 @@ void BannerMiscInfo::LoadSettings()
 
 bool BannerMiscInfo::LoadMemorized()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Structures::VirtualChannel* memorized = settings.MemorizedChannel;
     bool active = false;
     if (memorized) {
@@ -75,7 +75,7 @@ bool BannerMiscInfo::LoadMemorized()
 
 bool BannerMiscInfo::LoadGameTimer()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t minutes = settings.OnGetRemainGameTime();
     const bool active = settings.OnGetGameTimerIndex() != 0 && minutes != 0;
     GameTimerText->OnSetString(Kit::String(": ") + Kit::String::FromInt(active ? minutes : 0) + " min");
@@ -86,7 +86,7 @@ bool BannerMiscInfo::LoadGameTimer()
 
 bool BannerMiscInfo::Load3D()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const bool shows3D = BannerHDMIInfo::Is3DSeries(settings.OnGetSeriesType());
     ThreeDState->OnSetVisible(shows3D);
     ThreeDFormat->OnSetVisible(shows3D);

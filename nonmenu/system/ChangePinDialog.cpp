@@ -4,8 +4,8 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/FormClasses.h"
@@ -89,7 +89,7 @@ void ChangePinDialog::OnSetChangePinType(int32_t type)
     case ChangePinType3D:
         // Back to the 3D PIN page when a 3D PIN was already set, else to the
         // 3D menu.
-        next = FormClass(MainApp::Wrapper.Get()->Is3DPinExisting() ? F::ThreeDPinMenu : F::ThreeDMenu);
+        next = FormClass(MainApp::Settings().Is3DPinExisting() ? F::ThreeDPinMenu : F::ThreeDMenu);
         previous = next;
         break;
     case ChangePinTypeChangePin:

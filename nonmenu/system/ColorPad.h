@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/ColorButton.h"
+#include "facade/widgets/ColorButton.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/ConfirmTypes.h"
@@ -146,7 +146,7 @@ void ConfirmMultiOptionDialog::ApplyRow(const ConfirmRow& row)
     if (row.NextIsConfirmation)
         OnSetNextState(&ConfirmMultiOptionDialog::ClassOf());
     // With a parental PIN, Quick Setup asks for it before it starts.
-    if (row.Type == ConfirmTypeQuickSetup && MainApp::Wrapper.Get()->IsPinExisting()) {
+    if (row.Type == ConfirmTypeQuickSetup && MainApp::Settings().IsPinExisting()) {
         OnYesSlot = Kit::SlotValue {};
         OnSetNextState(FormClass(::NonMenuSystem::Form::EnterPinDialog));
     }
@@ -166,7 +166,7 @@ void ConfirmMultiOptionDialog::ApplyRow(const ConfirmRow& row)
 Kit::String ConfirmMultiOptionDialog::WarningOf(const ConfirmRow& row)
 {
     const Kit::String text = RowText(row.WarningFrom, row.WarningString, row.WarningFixed, WarningInfo);
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     switch (row.WarningFill) {
     case Row::Fill::None:
         return text;

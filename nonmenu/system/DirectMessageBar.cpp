@@ -10,9 +10,9 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/graphics/Backdrop.h"
@@ -172,7 +172,7 @@ void DirectMessageBar::OnSetMessageType(int32_t type)
 
 Kit::String DirectMessageBar::RowText(const DirectMessageRow& row)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     switch (row.From) {
     case Row::Text::FailReason:
         return settings.GetFailReasonString(MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus());
@@ -282,7 +282,7 @@ bool DirectMessageBar::HandleRuleKey(const DirectMessageRow& row, Core::KeyEvent
     case Row::Keys::K4:
         // The viewer cancels the inactivity shutdown; the UI is then cleared.
         if (IsKey(key, {KEY_ESCAPE, KEY_EXIT}))
-            MainApp::Wrapper.Get()->StopOnTimerShutdownTimer();
+            MainApp::Settings().StopOnTimerShutdownTimer();
         return false;
     case Row::Keys::K5:
         if (!IsKey(key, {KEY_OK, KEY_ESCAPE, KEY_BACK, KEY_EXIT}))
@@ -322,7 +322,7 @@ void DirectMessageBar::Close()
     if (!wasOpen)
         return;
     Kit::NoCollection holding;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     RuziRiv::WidgetManager& widgets = *MainApp::WidgetManager.Get();
     switch (MessageType) {
     case DirectMsgTypeChannelSourceWarning:

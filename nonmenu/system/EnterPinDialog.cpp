@@ -9,8 +9,8 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/HelpTexts.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -122,7 +122,7 @@ void EnterPinDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetEnterPinType(box->Value);
 
     // The TV reset takes the 3D PIN when there is no parental PIN.
-    const bool parental = MainApp::Wrapper.Get()->IsPinExisting();
+    const bool parental = MainApp::Settings().IsPinExisting();
     const bool threeD = IsThreeDType(EnterPinType) || (EnterPinType == EnterPinTypeResetAll && !parental);
     PinKey = threeD ? "PIN3D" : "Password";
 
@@ -136,7 +136,7 @@ void EnterPinDialog::OnSetEnterPinType(int32_t type)
     const PinRow* row = FindRow(type);
     if (!row)
         return;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     switch (row->Title) {
     case Caption::EnterPin:
         OnSetCaption(TextOf(&Strings::SID_ENTER_PIN));
@@ -209,7 +209,7 @@ void EnterPinDialog::ClearAll()
 {
     ZornWidgetClass::ClearAll();
     if (EnterPinType == EnterPinType3DUnlock)
-        MainApp::Wrapper.Get()->Setup3D->SwitchTo2DState(true);
+        MainApp::Settings().Setup3D->SwitchTo2DState(true);
 }
 
 void EnterPinDialog::EnterNextState()

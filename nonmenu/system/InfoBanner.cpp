@@ -4,7 +4,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/ChannelData.h"
 #include "core/widgetmanager/Layers.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/core/Root.h"
@@ -92,7 +92,7 @@ int32_t InfoBanner::GetInfoType()
         return BasicInfoID;
     if (OnGetIsEPGDisplayed())
         return BasicInfoID | EPGInfoID;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     if (IsHdmiSourceType(type) && settings.OnGetHDMIInformationDisplay() != 0)
         return BasicInfoID | HDMIInfoID;
@@ -153,7 +153,7 @@ void InfoBanner::OnSetInfoKeyPressed(bool pressed)
 
 bool InfoBanner::OnGetIsEPGDisplayed()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     if (!IsTunerSourceType(settings.GetSourceType(settings.GetCurrentSource(0))))
         return false;
     Structures::ChannelData* channel = settings.GetCurrentChannelInfo();

@@ -6,8 +6,8 @@
 
 #include "nonmenu/system/NonMenuSystem.h"
 
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -58,7 +58,7 @@ public:
 
 bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
 
     const Rule rule = PlanOf(code).Rule;
@@ -239,7 +239,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
 
 bool NonMenuSystem::PassesThreeD()
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
     const int32_t series = settings.OnGetSeriesType();
     if (series != 2 && series != 3)
@@ -269,7 +269,7 @@ bool NonMenuSystem::PassesThreeD()
 
 bool NonMenuSystem::PassesWithPlayer(int32_t code)
 {
-    Terms is(*MainApp::Wrapper.Get());
+    Terms is(MainApp::Settings());
     if (!is.PlayerOpen())
         return true;
     switch (code) {

@@ -9,9 +9,9 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/ChannelEntry.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -407,7 +407,7 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
     if (code < KEY_0 || code > 110)
         return false;
     Kit::NoCollection holding;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t tuner = settings.GetCurrentTunerId();
     const KeyActions::Context context {*this,
                                        key,

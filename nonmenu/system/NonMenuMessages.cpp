@@ -12,8 +12,8 @@
 #include "core/structures/RefInt.h"
 #include "core/structures/SelectedParam.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/HelpBar.h"
@@ -168,7 +168,7 @@ void NonMenuSystem::UpdateHelpBar(Structures::Message* message)
 void NonMenuSystem::HandleMediaStatus(Kit::XObject* data)
 {
     Kit::Trace("NonMenuSystem MSG_MM_STATUS_INFO");
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto* status = Kit::Cast<Events::StatusEvent>(data);
     if (settings.OnGetUSBSDAutoStart() != 1 || !status || !status->IsMedium(Events::MediumChange::Inserted))
         return;

@@ -1,7 +1,7 @@
 #include "nonmenu/system/ScreenSaverColor.h"
 
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/graphics/Color.h"
 #include "kit/runtime/Kit.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 ::PersistentData::PersistentData* Store()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     return settings ? settings->PersistentData.Get() : nullptr;
 }
 

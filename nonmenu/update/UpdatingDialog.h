@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Rectangle.h"

@@ -2,7 +2,7 @@
 
 #include "core/structures/LocalTime.h"
 #include "core/structures/TimerData.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/views/Image.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Rectangle.h"

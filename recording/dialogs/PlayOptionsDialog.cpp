@@ -9,8 +9,8 @@
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordPlaybackInfo.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -86,7 +86,7 @@ void PlayOptionsDialog::Refresh()
 void PlayOptionsDialog::DoActivate(Kit::XObject* sender)
 {
     if (sender == BeginningButton.Get()) {
-        RuziRiv::DB_RecordPlaybackInfo* recordings = MainApp::Wrapper.Get()->RecordPlaybackList;
+        RuziRiv::DB_RecordPlaybackInfo* recordings = MainApp::Settings().RecordPlaybackList;
         if (recordings && CurrentIndex >= 0 && CurrentIndex < recordings->GetNumEvents())
             if (RuziRiv::RecordPlaybackData* record = recordings->Events[CurrentIndex])
                 record->LastPosition = 0;
@@ -130,7 +130,7 @@ void PlayOptionsDialog::EnterPrevState()
 void PlayOptionsDialog::ExitByDeviceRemoved()
 {
     Close();
-    MainApp::Wrapper.Get()->SetLastSource();
+    MainApp::Settings().SetLastSource();
     Playback::AnnounceDeviceRemoved();
 }
 
@@ -157,7 +157,7 @@ Kit::XObject* PlayOptionsDialog::HandleEvent(Core::Event* event)
     case Core::KEY_ESCAPE:
     case Core::KEY_EXIT:
         Close();
-        MainApp::Wrapper.Get()->SetLastSource();
+        MainApp::Settings().SetLastSource();
         handled = ZornWidgetClass::HandleEvent(event);
         break;
     case Core::KEY_UP:

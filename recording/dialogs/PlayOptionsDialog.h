@@ -1,6 +1,6 @@
 #pragma once
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 #include <cstdint>

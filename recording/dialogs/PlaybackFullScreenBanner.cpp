@@ -1,6 +1,6 @@
 #include "recording/dialogs/PlaybackFullScreenBanner.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/views/Align.h"
 #include "recording/dialogs/RecordPlaybackFullScreenDialog.h"
 #include "recording/playback/PlaybackTexts.h"
@@ -81,12 +81,12 @@ void PlaybackFullScreenBanner::Open()
         return;
     FileNameText->OnSetString(Kit::String("File Name: ") + player->FileName);
     ShowFileSize(Playback::UsbPath(player->DeviceName) + "/" + player->FileName);
-    OnSetRepeatMode(MainApp::Wrapper.Get()->OnGetPlayback_Repeat());
+    OnSetRepeatMode(MainApp::Settings().OnGetPlayback_Repeat());
 }
 
 void PlaybackFullScreenBanner::StatusCheckSlot(Kit::XObject*)
 {
-    Kit::Pin<RuziRiv::RecordPlaybackStatus> status = MainApp::Wrapper.Get()->GetRecordPlaybackStatus();
+    Kit::Pin<RuziRiv::RecordPlaybackStatus> status = MainApp::Settings().GetRecordPlaybackStatus();
     if (!status)
         return;
     OnSetPlayState(status->PlayState);
@@ -99,7 +99,7 @@ void PlaybackFullScreenBanner::StatusCheckSlot(Kit::XObject*)
 
 void PlaybackFullScreenBanner::ShowFileSize(const Kit::String& path)
 {
-    FileSizeText->OnSetString(RuziRiv::Wrapper::FileSizeText(MainApp::Wrapper.Get()->GetFileSize(path)));
+    FileSizeText->OnSetString(RuziRiv::Wrapper::FileSizeText(MainApp::Settings().GetFileSize(path)));
 }
 
 void PlaybackFullScreenBanner::ChangeTimeOut(int32_t ms)

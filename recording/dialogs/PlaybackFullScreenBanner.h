@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/primitives/KeyRoutingForm.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"

@@ -2,7 +2,7 @@
 
 #include "facade/ruziriv/DB_ScheduledInfo.h"
 #include "facade/ruziriv/RecordData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "recording/record/TimerSave.h"
 #include "resources/strings/Strings.h"
@@ -20,7 +20,7 @@ ScheduledRecordInfo::ScheduledRecordInfo()
 void ScheduledRecordInfo::ShowEntry(int32_t index)
 {
     EntryIndex = index;
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     RuziRiv::DB_ScheduledInfo* schedules = settings.ScheduledRecordList;
     RuziRiv::ScheduledRecordData* entry =
         schedules && index >= 0 && index < schedules->GetNumEvents() && index < schedules->Events.Count()

@@ -1,11 +1,11 @@
 #include "recording/lists/ConflictTimerList.h"
 
-#include "channels/guidelists/EPGChannelList.h"
 #include "core/structures/ChannelData.h"
 #include "facade/ruziriv/ConflictTimerInfo.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/listform/ScrollArrows.h"
 #include "recording/lists/RecordRows.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"

@@ -1,6 +1,5 @@
 #include "recording/lists/RecordPlaybackList.h"
 
-#include "channels/guidelists/EPGChannelList.h"
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
@@ -11,6 +10,7 @@
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
+#include "lists/listform/ScrollArrows.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"

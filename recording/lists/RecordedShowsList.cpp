@@ -1,6 +1,5 @@
 #include "recording/lists/RecordedShowsList.h"
 
-#include "channels/guidelists/EPGChannelList.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/DB_RecordedInfo.h"
 #include "facade/ruziriv/QueryRecords.h"
@@ -8,6 +7,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/listform/ScrollArrows.h"
 #include "recording/lists/RecordRows.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/fonts/Fonts.h"

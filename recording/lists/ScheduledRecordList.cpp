@@ -1,6 +1,5 @@
 #include "recording/lists/ScheduledRecordList.h"
 
-#include "channels/guidelists/EPGChannelList.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
@@ -12,6 +11,7 @@
 #include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/Runtime.h"
+#include "lists/listform/ScrollArrows.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "nonmenu/system/WidgetClass.h"

@@ -5,8 +5,8 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/MediaSettings.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/system/NonMenuSystem.h"
 #include "resources/bitmaps/PlayerBitmaps.h"
@@ -29,16 +29,15 @@ bool DiskRemoved(Core::Event* event, const Kit::String& device)
     auto* status = Kit::Cast<Events::StatusEvent>(event);
     if (!status || !status->IsMedium(Events::MediumChange::Removed))
         return false;
-    const Kit::String removed = Media::MediaWrapper::ConvertRemovableCode(status->SubCode2);
+    RuziRiv::MediaSettings* media = MainApp::MediaBridge();
+    const Kit::String removed = media ? media->RemovableName(status->SubCode2) : Kit::String();
     if (removed.IsEmpty())
         return false;
     // The recordings list opens no medium of the media player: its disk is
     // the one its device names.
     if (UsbPath(device) == Kit::String("/mnt/removable/") + removed)
         return true;
-    Media::MediaWrapper* media = Media::Wrapper.Get();
-    Media::MediumDevice* medium = media ? media->GetCurMedium() : nullptr;
-    return medium && medium->Type == Media::MediumDevice::TypeUsb && medium->Uri.Find(removed) >= 0;
+    return media->BrowsesUsb(removed);
 }
 
 void AnnounceDeviceRemoved()

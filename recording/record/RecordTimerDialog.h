@@ -2,13 +2,13 @@
 
 #include "core/structures/LocalTime.h"
 #include "core/structures/TimerData.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/CheckBoxButton.h"
+#include "facade/widgets/OptionButton.h"
 #include "kit/views/Image.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"
-#include "network/controls/OptionButton.h"
 #include "nonmenu/datetime/DateTimeEditorOwner.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 

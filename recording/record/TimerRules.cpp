@@ -1,6 +1,6 @@
 #include "recording/record/TimerRules.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "facade/wrapper/TimeRecord.h"
 
@@ -50,14 +50,14 @@ void WriteDayMask(Structures::LocalTime* start)
 {
     if (!start)
         return;
-    RuziRiv::Wrapper* wrapper = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* wrapper = &MainApp::Settings();
     const int32_t weekDay = GetWeekDay(start->Year + 1900, start->Month + 1, start->Day);
     wrapper->OnSetTimerDaysOfWeek(DayMaskOf(wrapper->OnGetTimerTimesType(), weekDay, wrapper->OnGetTimerDaysOfWeek()));
 }
 
 Structures::TimerData* CopyOfBufferedTimer()
 {
-    RuziRiv::Wrapper* wrapper = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* wrapper = &MainApp::Settings();
     auto* copy = Kit::New<Structures::TimerData>();
     wrapper->CopyTimerData(copy, wrapper->TimerRecord);
     return copy;

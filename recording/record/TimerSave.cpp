@@ -5,9 +5,9 @@
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
-#include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -27,7 +27,7 @@ void ScheduleTexts(int32_t sourceType, Kit::String& title, Kit::String& descript
     title = NoTitle;
     description = NoTitle;
     if (sourceType == RecordSourceStart) {
-        if (Structures::EventInfo* programme = MainApp::Wrapper.Get()->DB_GetCurrentProgramInfo()) {
+        if (Structures::EventInfo* programme = MainApp::Settings().DB_GetCurrentProgramInfo()) {
             title = programme->Title;
             description = programme->Description;
         }
@@ -69,20 +69,20 @@ int32_t NoRoomMessage()
 bool StoreSchedule(bool isUpdate, Structures::TimerData* before, const Kit::String& title,
                    const Kit::String& description, int32_t message)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    Structures::TimerData* timer = settings->TimerRecord;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    Structures::TimerData* timer = settings.TimerRecord;
     if (!timer)
         return true;
     if (!isUpdate) {
-        if (settings->DB_InsertScheduledData(timer, title, description) != 0) {
+        if (settings.DB_InsertScheduledData(timer, title, description) != 0) {
             std::printf("StoreSchedule: no schedule entry for timer %d, timer reset\n",
-                        int(settings->OnGetActiveTimerId()));
-            settings->ResetTimer(settings->OnGetActiveTimerId());
+                        int(settings.OnGetActiveTimerId()));
+            settings.ResetTimer(settings.OnGetActiveTimerId());
             return false;
         }
-        settings->DB_CheckOutTimerId(settings->OnGetActiveTimerId());
+        settings.DB_CheckOutTimerId(settings.OnGetActiveTimerId());
     } else {
-        settings->DB_UpdateScheduledData(before, timer);
+        settings.DB_UpdateScheduledData(before, timer);
     }
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(message, nullptr, 0), nullptr);
     return true;
@@ -90,16 +90,16 @@ bool StoreSchedule(bool isUpdate, Structures::TimerData* before, const Kit::Stri
 
 void StartBufferedTimer()
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    Structures::TimerData* timer = settings->TimerRecord;
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    Structures::TimerData* timer = settings.TimerRecord;
     if (!timer)
         return;
-    const int32_t tuner = settings->OnGetTimerSource() != 0 ? 1 : 0;
-    const int32_t id = settings->OnGetActiveTimerId();
-    settings->SetTimerRecordValid(tuner, settings->OnGetTimerTimesType() == TimesTypeOnce ? 1 : 0, id,
-                                  settings->OnGetTimerStartEarly());
-    settings->SetWakeState(id, 0);
-    settings->StartRecord(tuner, Kit::New<Structures::VirtualChannel>(timer->ChannelMajor, timer->ChannelMinor));
+    const int32_t tuner = settings.OnGetTimerSource() != 0 ? 1 : 0;
+    const int32_t id = settings.OnGetActiveTimerId();
+    settings.SetTimerRecordValid(tuner, settings.OnGetTimerTimesType() == TimesTypeOnce ? 1 : 0, id,
+                                 settings.OnGetTimerStartEarly());
+    settings.SetWakeState(id, 0);
+    settings.StartRecord(tuner, Kit::New<Structures::VirtualChannel>(timer->ChannelMajor, timer->ChannelMinor));
 }
 
 bool StartsNow(int32_t startMinute, int32_t durationSeconds, int32_t endDelaySeconds, int32_t earlySeconds,

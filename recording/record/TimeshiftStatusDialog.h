@@ -2,7 +2,7 @@
 
 #include "core/structures/ChannelData.h"
 #include "core/structures/LocalTime.h"
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 #include "kit/runtime/Timer.h"
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"

@@ -5,7 +5,7 @@
 #include "core/persistent/PersistentData.h"
 #include "core/structures/ActiveAppStatus.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/system/MenuSystem.h"
 #include "platform/velk/VelkSystem.h"
@@ -31,7 +31,7 @@ protected:
         NonMenuFixture::TearDown();
     }
 
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     MenuSystem::MenuSystem* Menus() { return App() ? App()->MenuSystem.Get() : nullptr; }
     MenuSystem::ClassicMainMenu* MainMenu()
     {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/listform/ListClass.h"
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Tv.h"
@@ -28,7 +28,7 @@ protected:
         ListTest::SimFixture::TearDown();
     }
 
-    static RuziRiv::Wrapper* Settings() { return MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper* Settings() { return &MainApp::Settings(); }
     // The middleware calls whose name starts with `prefix` since the last look.
     static std::vector<std::string> Calls(std::string_view prefix)
     {

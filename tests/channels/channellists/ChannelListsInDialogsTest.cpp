@@ -2,6 +2,7 @@
 // channel through the on-screen keyboard and picking a logo in the logo
 // picker, down to the simulated set's settings file.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include <fstream>
@@ -28,7 +29,7 @@ protected:
     void TearDown() override
     {
         Dialogs.clear();
-        MainApp::Wrapper.Get()->OnSetChannelList(nullptr);
+        MainApp::Settings().OnSetChannelList(nullptr);
         NonMenuFixture::TearDown();
     }
     // Opens a dialog of `Dialog` through the non-menu system; its list is
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(ChannelListsInDialogs, OkRenamesTheFocusedChannelThroughTheKeyboard)
 {
-    ASSERT_EQ(MainApp::Wrapper.Get()->SetChannel(7, 1, true, false), 0);
+    ASSERT_EQ(MainApp::Settings().SetChannel(7, 1, true, false), 0);
     auto* dialog = Open<Channels::ChannelOptionDialog>();
     ASSERT_NE(dialog, nullptr);
     ListForm::ChannelOptionList* list = dialog->ChannelList;

@@ -4,6 +4,7 @@
 // long for the service refused before it is asked, the country boxes acting
 // as radio buttons, and Done storing the line-up.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -29,8 +30,8 @@ protected:
     void TearDown() override
     {
         CloseAll();
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        settings->EPGLineupCode = Kit::String();
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        settings.EPGLineupCode = Kit::String();
         NonMenuFixture::TearDown();
     }
     static std::vector<std::string> Calls(std::string_view prefix)
@@ -83,9 +84,9 @@ protected:
 
 TEST_F(EPGAccountPages, AStoredAccountShowsItsLoginAndTheMaskedPassword)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    KitTest::RunTurn([&] { settings->SetUsernamePassword("viewer", "secret"); });
-    settings->OnSetIsEPGAccountSetup(1);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    KitTest::RunTurn([&] { settings.SetUsernamePassword("viewer", "secret"); });
+    settings.OnSetIsEPGAccountSetup(1);
     Kit::Pin<Channels::EPGLoginAccountDialog> page = OpenFromMenu<Channels::EPGLoginAccountDialog>();
     ASSERT_NE(page.Get(), nullptr);
     EXPECT_EQ(page->LoginButton->OnGetText().ToUtf8(), "viewer");
@@ -94,7 +95,7 @@ TEST_F(EPGAccountPages, AStoredAccountShowsItsLoginAndTheMaskedPassword)
 
     // Without an accepted account both start empty.
     CloseAll();
-    settings->OnSetIsEPGAccountSetup(0);
+    settings.OnSetIsEPGAccountSetup(0);
     page = OpenFromMenu<Channels::EPGLoginAccountDialog>();
     ASSERT_NE(page.Get(), nullptr);
     EXPECT_EQ(page->LoginButton->OnGetText().ToUtf8(), "");
@@ -131,7 +132,7 @@ TEST_F(EPGAccountPages, TheKeyboardsOpenWithTheirLengthsAndTexts)
     EXPECT_EQ(page->OnGetPassword().ToUtf8(), "hidden1");
 
     CloseAll();
-    MainApp::Wrapper.Get()->EPGLineupCode = "90210";
+    MainApp::Settings().EPGLineupCode = "90210";
     Kit::Pin<Channels::EPGCountrySelectDialog> country = OpenFromMenu<Channels::EPGCountrySelectDialog>();
     ASSERT_NE(country.Get(), nullptr);
     TypeOnFocused("H3Z2Y7");
@@ -165,7 +166,7 @@ TEST_F(EPGAccountPages, ARefusedCheckKeepsThePageAndAnAcceptedOneMovesOn)
     EXPECT_EQ(page->InfoText->OnGetString().ToUtf8(), Refused);
     EXPECT_EQ(page->InfoIcon->OnGetBitmap(), &Bitmaps::RecordTimerAlert);
     EXPECT_EQ(page->GetFocusedCtrl(), page->LoginButton.Get());
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetIsEPGAccountSetup(), 0);
+    EXPECT_EQ(MainApp::Settings().OnGetIsEPGAccountSetup(), 0);
 
     Press(Core::KEY_DOWN);
     Press(Core::KEY_DOWN);
@@ -174,7 +175,7 @@ TEST_F(EPGAccountPages, ARefusedCheckKeepsThePageAndAnAcceptedOneMovesOn)
     KitTest::RunTurn();
     EXPECT_FALSE(page->IsOpen());
     EXPECT_NE(Kit::Cast<Channels::EPGCountrySelectDialog>(NonMenu()->OnGetFocus()), nullptr);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetIsEPGAccountSetup(), 1);
+    EXPECT_EQ(MainApp::Settings().OnGetIsEPGAccountSetup(), 1);
 }
 
 // The service keeps 63 characters: a longer password is refused at Next
@@ -204,7 +205,7 @@ TEST_F(EPGAccountPages, CanadaAndDoneStoreTheLineupAndTheFlag)
     ASSERT_NE(country.Get(), nullptr);
     EXPECT_TRUE(country->UsaBox->OnGetIsChecked());
     TypeOnFocused("H3Z2Y7");
-    EXPECT_EQ(MainApp::Wrapper.Get()->EPGLineupCode.ToUtf8(), "H3Z2Y7");
+    EXPECT_EQ(MainApp::Settings().EPGLineupCode.ToUtf8(), "H3Z2Y7");
     // Up to the boxes; OK on the checked USA box leaves it checked.
     Press(Core::KEY_UP);
     Press(Core::KEY_LEFT);
@@ -217,7 +218,7 @@ TEST_F(EPGAccountPages, CanadaAndDoneStoreTheLineupAndTheFlag)
     Press(Core::KEY_OK);
     EXPECT_FALSE(country->UsaBox->OnGetIsChecked());
     EXPECT_TRUE(country->CanadaBox->OnGetIsChecked());
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetEPGCountry(), 1);
+    EXPECT_EQ(MainApp::Settings().OnGetEPGCountry(), 1);
 
     // From Canada DOWN goes to the code, then to Next.
     Press(Core::KEY_DOWN);
@@ -234,7 +235,7 @@ TEST_F(EPGAccountPages, CanadaAndDoneStoreTheLineupAndTheFlag)
     Press(Core::KEY_OK);
     EXPECT_THAT(Calls("VELK_Set_GILDO"),
                 ElementsAre("VELK_Set_GILDO_Country_SysType_Lineup(\"Canada\", \"LocalBroadcast\", \"H3Z2Y7\")"));
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetIsEPGZIPCodeSetup(), 1);
+    EXPECT_EQ(MainApp::Settings().OnGetIsEPGZIPCodeSetup(), 1);
     EXPECT_FALSE(result->IsOpen());
 
     country = OpenFromMenu<Channels::EPGCountrySelectDialog>();

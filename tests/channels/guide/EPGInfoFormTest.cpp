@@ -3,6 +3,7 @@
 // knows no programme.
 
 #include "GuideTestSupport.h"
+#include "facade/ruziriv/Settings.h"
 
 #include "core/structures/LocalTime.h"
 #include "resources/bitmaps/BannerBitmaps.h"
@@ -98,7 +99,7 @@ TEST_F(EPGInfoFormTest, NothingShowsOffATunerOrOnAChannelNotAcquired)
 
 TEST_F(EPGInfoFormTest, TheRatingTextJoinsTheTVMovieAndCanadianRatings)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const struct {
         const char* Name;
         int32_t Us;

@@ -3,6 +3,7 @@
 // and the video window it keeps.
 
 #include "GuideTestSupport.h"
+#include "facade/ruziriv/Settings.h"
 
 #include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
@@ -16,7 +17,7 @@ class FullEPGDialogTest : public GuideFixture {
 protected:
     void TearDown() override
     {
-        MainApp::Wrapper.Get()->OnSetAntCableIn(0);
+        MainApp::Settings().OnSetAntCableIn(0);
         GuideFixture::TearDown();
     }
     Kit::XObject* Acquired(int32_t status)
@@ -51,7 +52,7 @@ TEST_F(FullEPGDialogTest, TheSourceTextNamesTheMediumAndPushesTheChannelPopup)
 {
     for (int32_t cable : {0, 1}) {
         SCOPED_TRACE(cable);
-        MainApp::Wrapper.Get()->OnSetAntCableIn(cable);
+        MainApp::Settings().OnSetAntCableIn(cable);
         OpenGuide();
         const std::string source = Text(Guide->SourceText);
         const std::string medium = cable ? " - CABLE" : " - ANT";
@@ -146,9 +147,9 @@ TEST_F(FullEPGDialogTest, VolumeKeysStepWithinTheRangeAndShowTheValue)
     OpenGuide();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Key) + " at " + std::to_string(c.Before));
-        KitTest::RunTurn([&] { MainApp::Wrapper.Get()->OnSetVolume(c.Before); });
+        KitTest::RunTurn([&] { MainApp::Settings().OnSetVolume(c.Before); });
         Press(c.Key);
-        EXPECT_EQ(MainApp::Wrapper.Get()->OnGetVolume(), c.After);
+        EXPECT_EQ(MainApp::Settings().OnGetVolume(), c.After);
         EXPECT_TRUE(Guide->VolumeText->OnGetVisible());
         EXPECT_EQ(Text(Guide->VolumeText), "Volume: " + std::to_string(c.After));
     }
@@ -159,27 +160,27 @@ TEST_F(FullEPGDialogTest, VolumeKeysStepWithinTheRangeAndShowTheValue)
 
 TEST_F(FullEPGDialogTest, MuteShowsItsTextForTwoSecondsAndUnmuteHidesItAtOnce)
 {
-    KitTest::RunTurn([] { MainApp::Wrapper.Get()->OnSetMute(0); });
+    KitTest::RunTurn([] { MainApp::Settings().OnSetMute(0); });
     OpenGuide();
     Press(84);
-    EXPECT_TRUE(MainApp::Wrapper.Get()->OnGetMute());
+    EXPECT_TRUE(MainApp::Settings().OnGetMute());
     EXPECT_TRUE(Guide->VolumeText->OnGetVisible());
     EXPECT_EQ(Text(Guide->VolumeText), "Mute");
     Press(84);
-    EXPECT_FALSE(MainApp::Wrapper.Get()->OnGetMute());
+    EXPECT_FALSE(MainApp::Settings().OnGetMute());
     EXPECT_FALSE(Guide->VolumeText->OnGetVisible());
     Press(84);
     Advance(2100);
     EXPECT_FALSE(Guide->VolumeText->OnGetVisible());
-    EXPECT_TRUE(MainApp::Wrapper.Get()->OnGetMute());
-    KitTest::RunTurn([] { MainApp::Wrapper.Get()->OnSetMute(0); });
+    EXPECT_TRUE(MainApp::Settings().OnGetMute());
+    KitTest::RunTurn([] { MainApp::Settings().OnSetMute(0); });
 }
 
 TEST_F(FullEPGDialogTest, TheVideoSitsInItsWindowUntilTheGuideCloses)
 {
     OpenGuide();
     EXPECT_EQ(LastDisplayWindow(), "10, 324, 366, 206");
-    KitTest::RunTurn([] { MainApp::Wrapper.Get()->SetDisplayWindow(0, 0, 960, 540); });
+    KitTest::RunTurn([] { MainApp::Settings().SetDisplayWindow(0, 0, 960, 540); });
     KitTest::RunTurn([] {
         MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_SET_VIDEO_PREVIEW_WINDOW),
                                               &Channels::FullEPGDialog::ClassOf());

@@ -3,6 +3,7 @@
 // the downloadable ratings of its banner, and its time-out.
 
 #include "GuideTestSupport.h"
+#include "facade/ruziriv/Settings.h"
 
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
 
@@ -45,7 +46,7 @@ TEST_F(MiniGuideDialogTest, TheDescriptionFollowsTheFocusedProgramme)
 {
     OpenMiniGuide();
     Press(Core::KEY_INFO);
-    RuziRiv::EPGEventsInfo_DB* reader = MainApp::Wrapper.Get()->OnGetEPGProgramList();
+    RuziRiv::EPGEventsInfo_DB* reader = MainApp::Settings().OnGetEPGProgramList();
     ASSERT_NE(reader, nullptr);
     ASSERT_GT(reader->GetNumEvents(), 1) << "the line-up's channel 2-1 has a guide";
     EXPECT_EQ(Mini->Description->DescriptionText.ToUtf8(), reader->Events[0]->Description.ToUtf8());

@@ -6,7 +6,7 @@
 #include "tests/channels/guide/GuideTestSupport.h"
 
 #include "channels/guide/TunerSelectDialog.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         EXPECT_NE(chooser.Get(), nullptr) << "the chooser did not open";
         return chooser;
     }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     static void MainSource(int32_t source) { Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, source); }
 };
 

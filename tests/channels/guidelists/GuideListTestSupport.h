@@ -6,7 +6,7 @@
 #include "channels/guide/FullEPGDialog.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/listform/ListClass.h"
 #include "lists/listform/ListItem.h"
 #include "platform/db/Db.h"
@@ -112,7 +112,7 @@ protected:
         return rows;
     }
     bool CircleShown() { return NonMenu()->Circle && NonMenu()->Circle->OnGetVisible(); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     // The channel being watched, as "major-minor".
     static std::string Watched()
     {

@@ -2,6 +2,7 @@
 // takes, the language switching as the focus moves, what each page writes and
 // where the next one leads, and the pages' sizes once framed.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
@@ -13,8 +14,8 @@
 #include "channels/initialsetup/TunerSelectDialog.h"
 #include "channels/initialsetup/ZornAntennaCableDialog.h"
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/CheckBoxButton.h"
 #include "lists/listform/ListItem.h"
 #include "resources/winids/WinIDs.h"
 
@@ -38,13 +39,13 @@ protected:
         Done = Kit::New<Completion>();
         // The settings object keeps the menu language in the store, as the
         // root wires it.
-        MainApp::Wrapper.Get()->PersistentData = MainApp::PersistentData.Get();
+        MainApp::Settings().PersistentData = MainApp::PersistentData.Get();
     }
     void TearDown() override
     {
         Stop();
         Done = nullptr;
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        RuziRiv::Wrapper* settings = &MainApp::Settings();
         settings->PersistentData = nullptr;
         // A source switch files the input in the viewing history a moment
         // later.
@@ -175,7 +176,7 @@ TEST_F(SetupPagesTest, FocusingALanguageSwitchesThePageAtOnce)
     EXPECT_EQ(Page()->OnGetTitle().ToUtf8(), "Quick Setup");
 
     Press(Core::KEY_DOWN);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetMenuLanguage(), 1);
+    EXPECT_EQ(MainApp::Settings().OnGetMenuLanguage(), 1);
     EXPECT_EQ(MainApp::PersistentData.Get()->GetInteger("Language"), 1);
     EXPECT_EQ(Page()->OnGetTitle().ToUtf8(), "Configuración rápida");
     EXPECT_EQ(Page()->TitleText->OnGetString().ToUtf8(), "Configuración rápida");
@@ -185,7 +186,7 @@ TEST_F(SetupPagesTest, FocusingALanguageSwitchesThePageAtOnce)
     EXPECT_EQ(ControlText(2), "Francés");
 
     Press(Core::KEY_DOWN);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetMenuLanguage(), 2);
+    EXPECT_EQ(MainApp::Settings().OnGetMenuLanguage(), 2);
     EXPECT_EQ(ControlText(0), "Anglais");
     EXPECT_EQ(ControlText(1), "Espagnol");
     EXPECT_EQ(ControlText(2), "Francais");
@@ -229,10 +230,10 @@ TEST_F(SetupPagesTest, DaylightSavingStartsOnNoAndStoresTheChoice)
     const Case cases[] = {{{Core::KEY_OK}, 0}, {{Core::KEY_UP, Core::KEY_OK}, 1}};
     for (const Case& c : cases) {
         Start(3);
-        MainApp::Wrapper.Get()->OnSetDaylightSavingTime(c.Stored ? 0 : 1);
+        MainApp::Settings().OnSetDaylightSavingTime(c.Stored ? 0 : 1);
         for (int key : c.Keys)
             Press(key);
-        EXPECT_EQ(MainApp::Wrapper.Get()->OnGetDaylightSavingTime(), c.Stored);
+        EXPECT_EQ(MainApp::Settings().OnGetDaylightSavingTime(), c.Stored);
         EXPECT_EQ(PageClass(), &InitialSetup::TunerSelectDialog::ClassOf());
         Stop();
     }
@@ -264,17 +265,17 @@ TEST_F(SetupPagesTest, BothTunersLeadToBothMediaAndBackThenTunerOneClearsTheChoi
 TEST_F(SetupPagesTest, ATunerIsShownInTheMainWindowWhenItIsNotAlready)
 {
     ToTunerPage();
-    const int32_t tuner1 = MainApp::Wrapper.Get()->GetSourceId(0);
-    const int32_t tuner2 = MainApp::Wrapper.Get()->GetSourceId(1);
+    const int32_t tuner1 = MainApp::Settings().GetSourceId(0);
+    const int32_t tuner2 = MainApp::Settings().GetSourceId(1);
     EXPECT_EQ(tuner2, 29);
-    ASSERT_EQ(MainApp::Wrapper.Get()->GetCurrentSource(0), tuner1);
+    ASSERT_EQ(MainApp::Settings().GetCurrentSource(0), tuner1);
     Forget();
     Press(Core::KEY_OK);
     EXPECT_TRUE(Calls("VELK_SetSource").empty());
     Press(Core::KEY_BACK);
     Press(Core::KEY_DOWN);
     Press(Core::KEY_OK);
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetCurrentSource(0), 29);
+    EXPECT_EQ(MainApp::Settings().GetCurrentSource(0), 29);
     EXPECT_EQ(PageClass(), &InitialSetup::ZornAntennaCableDialog::ClassOf());
 }
 
@@ -289,7 +290,7 @@ TEST_F(SetupPagesTest, TheMediumPageStartsOnAntennaAndSetsOnlyAChange)
     const Case cases[] = {{0, false, 0, 0}, {0, true, 1, 1}, {1, false, 0, 1}, {1, true, 1, 0}};
     for (const Case& c : cases) {
         ToTunerPage();
-        MainApp::Wrapper.Get()->OnSetAntCableIn(c.Before);
+        MainApp::Settings().OnSetAntCableIn(c.Before);
         Press(Core::KEY_OK);
         ASSERT_EQ(PageClass(), &InitialSetup::ZornAntennaCableDialog::ClassOf());
         EXPECT_EQ(FocusedText(), "Antenna");
@@ -297,7 +298,7 @@ TEST_F(SetupPagesTest, TheMediumPageStartsOnAntennaAndSetsOnlyAChange)
         if (c.Cable)
             Press(Core::KEY_DOWN);
         Press(Core::KEY_OK);
-        EXPECT_EQ(MainApp::Wrapper.Get()->OnGetAntCableIn(), c.After);
+        EXPECT_EQ(MainApp::Settings().OnGetAntCableIn(), c.After);
         EXPECT_EQ(Calls("VELK_SetMedium").size(), c.Writes);
         // On to the scan question, which counts the setup as done.
         EXPECT_EQ(PageClass(), &InitialSetup::AutoTuningConfirmDialog::ClassOf());

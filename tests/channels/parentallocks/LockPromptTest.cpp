@@ -8,7 +8,7 @@
 #include "channels/parentallocks/ChannelLockEnterPin.h"
 #include "channels/parentallocks/TempUnlock.h"
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "nonmenu/system/NonMenuConstants.h"
 
@@ -26,7 +26,7 @@ protected:
     {
         NonMenuFixture::SetUp();
         MainApp::PersistentData.Get()->PutString("Password", "1234");
-        KitTest::RunTurn([] { MainApp::Wrapper.Get()->SetParentalLocksState(2); });
+        KitTest::RunTurn([] { MainApp::Settings().SetParentalLocksState(2); });
     }
     template <class T>
     Kit::Pin<T> OpenPrompt()
@@ -41,7 +41,7 @@ protected:
         for (const char* d = digits; *d; ++d)
             Press(Core::KEY_0 + (*d - '0'));
     }
-    static int32_t LocksState() { return MainApp::Wrapper.Get()->GetParentalLocksState(); }
+    static int32_t LocksState() { return MainApp::Settings().GetParentalLocksState(); }
     bool AnyTraceHolds(const std::string& text)
     {
         return std::any_of(Traces.begin(), Traces.end(),

@@ -7,7 +7,7 @@
 #include "channels/parentallocks/RatingColumnDialog.h"
 #include "channels/parentallocks/USTVRatingsDialog.h"
 #include "channels/ratingmodel/RatingRules.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ protected:
             cells += dialog->Cells[i]->OnGetIsChecked() ? '1' : '0';
         return cells;
     }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 };
 
 // Cells in child order: Y | Y7 FV | G | PG D L S V | 14 D L S V | MA L S V.

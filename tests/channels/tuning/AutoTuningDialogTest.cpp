@@ -2,6 +2,7 @@
 // counters and texts, which keys abort, how a scan stops and what closing a
 // dialog in the middle of a scan releases; the guide-data scan's progress.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/tuning/AutoTuningDialog.h"
@@ -39,9 +40,9 @@ protected:
     {
         Dialog = nullptr;
         Guide = nullptr;
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        settings->InAppCriticalSection = false;
-        settings->OnSetChannelList(nullptr);
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        settings.InAppCriticalSection = false;
+        settings.OnSetChannelList(nullptr);
         StandbyTest::Fixture::TearDown();
     }
     // A scan dialog on its own, its scan started.
@@ -75,9 +76,9 @@ TEST_F(AutoTuningDialogTest, ProgressCountsTheChannelsFoundOnEachRFChannel)
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Medium) + "/" + std::to_string(c.TuningMode) + "/" + std::to_string(c.Kind));
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        settings->OnSetAntCableIn(c.Medium);
-        settings->OnSetChannelTuningMode(c.TuningMode);
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        settings.OnSetAntCableIn(c.Medium);
+        settings.OnSetChannelTuningMode(c.TuningMode);
         StartScan();
         EXPECT_NE(Dialog->HandleEvent(Progress(14, 37, c.Count, c.Kind)), nullptr);
         EXPECT_EQ(Dialog->FoundCount, c.Found);
@@ -115,7 +116,7 @@ TEST_F(AutoTuningDialogTest, OnlyExitEscapeAndThePanelsBackAndMenuAbort)
         EXPECT_EQ(Calls("VELK_AbortChannelScan").size(), c.Aborts ? 1u : 0u);
     }
     // The scan goes on until the middleware answers.
-    EXPECT_TRUE(MainApp::Wrapper.Get()->InAppCriticalSection);
+    EXPECT_TRUE(MainApp::Settings().InAppCriticalSection);
     // Standby aborts and is passed on; so is a downloaded rating region.
     Forget();
     EXPECT_EQ(Dialog->HandleEvent(Kit::New<Events::VELK_EVENT_STANDBY>()), nullptr);
@@ -128,13 +129,13 @@ TEST_F(AutoTuningDialogTest, OnlyExitEscapeAndThePanelsBackAndMenuAbort)
 // and releases the held timers.
 TEST_F(AutoTuningDialogTest, TheEndOfAScanRelocksUnderTheInputLock)
 {
-    MainApp::Wrapper.Get()->OnSetInputLock(2);
+    MainApp::Settings().OnSetInputLock(2);
     StartScan();
-    EXPECT_TRUE(MainApp::Wrapper.Get()->InAppCriticalSection);
+    EXPECT_TRUE(MainApp::Settings().InAppCriticalSection);
     Forget();
     Dialog->HandleEvent(Kit::New<Events::VELK_EVENT_FULL_SCAN_COMPLETE>());
     EXPECT_EQ(Dialog->ProgressBar->OnGetValue(), 100);
-    EXPECT_FALSE(MainApp::Wrapper.Get()->InAppCriticalSection);
+    EXPECT_FALSE(MainApp::Settings().InAppCriticalSection);
     EXPECT_THAT(Calls("VELK_SetChannelLock"),
                 ElementsAre("VELK_SetChannelLock(3, 0, 1)", "VELK_SetChannelLock(4, 0, 1)"));
 }
@@ -145,7 +146,7 @@ TEST_F(AutoTuningDialogTest, AScanThatCannotStartStopsAtOnce)
     Sim::TestMode::SetResult("VELK_StartChannelScan", 1);
     Kit::Pin<Kit::XObject> keep;
     StartScan();
-    EXPECT_FALSE(MainApp::Wrapper.Get()->InAppCriticalSection);
+    EXPECT_FALSE(MainApp::Settings().InAppCriticalSection);
     EXPECT_EQ(Dialog->FoundCount, 0);
 }
 
@@ -154,11 +155,11 @@ TEST_F(AutoTuningDialogTest, AScanThatCannotStartStopsAtOnce)
 // before it came to scan starts nothing.
 TEST_F(AutoTuningDialogTest, ClosingInTheMiddleOfAScanReleasesTheHeldTimers)
 {
-    MainApp::Wrapper.Get()->OnSetInputLock(2);
+    MainApp::Settings().OnSetInputLock(2);
     StartScan();
     Forget();
     Dialog->Close();
-    EXPECT_FALSE(MainApp::Wrapper.Get()->InAppCriticalSection);
+    EXPECT_FALSE(MainApp::Settings().InAppCriticalSection);
     EXPECT_EQ(Calls("VELK_AbortChannelScan").size(), 1u);
     EXPECT_EQ(Calls("VELK_SetChannelLock").size(), 2u);
     Forget();
@@ -195,9 +196,9 @@ TEST_F(AutoTuningDialogTest, ExitWithAnEmptyTableLooksForChannelTwo)
         {"empty", true, 0, {"VELK_StartChannelDiscovery(2, 1, 1, 1, 0, 0)"}, 0},
         {"empty, refused", true, 1, {"VELK_StartChannelDiscovery(2, 1, 1, 1, 0, 0)"}, 1},
     };
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->OnSetAddAnalog(1);
-    settings->OnSetAddDigital(1);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.OnSetAddAnalog(1);
+    settings.OnSetAddDigital(1);
     for (const DiscoveryCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Sim::TestMode::ClearProgram();

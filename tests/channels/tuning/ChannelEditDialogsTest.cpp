@@ -4,6 +4,7 @@
 // the "All" and "Clear" buttons of the option and lock dialogs, and the logo
 // dialogs' red key and picker.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         CloseAll();
-        MainApp::Wrapper.Get()->OnSetChannelList(nullptr);
+        MainApp::Settings().OnSetChannelList(nullptr);
         NonMenuFixture::TearDown();
     }
     // The middleware calls whose name starts with `prefix` since the last
@@ -55,7 +56,7 @@ class ManualTuning : public ChannelEditDialogs {
 protected:
     Kit::Pin<Channels::ManualTuningDialog> OpenOn(int32_t medium)
     {
-        MainApp::Wrapper.Get()->OnSetAntCableIn(medium);
+        MainApp::Settings().OnSetAntCableIn(medium);
         Kit::Pin<Channels::ManualTuningDialog> dialog = OpenFromMenu<Channels::ManualTuningDialog>();
         EXPECT_NE(dialog.Get(), nullptr);
         return dialog;
@@ -91,7 +92,7 @@ TEST_F(ManualTuning, TheArrowsWrapAroundTheRangeOfTheMedium)
         EXPECT_EQ(dialog->EntryRow->ChNum, c.To);
         EXPECT_EQ(dialog->EntryRow->OnGetText().ToUtf8(), std::to_string(c.To));
         EXPECT_EQ(dialog->PhysicalChannel, c.To);
-        EXPECT_EQ(MainApp::Wrapper.Get()->CurrentPhysicalChannel, c.To);
+        EXPECT_EQ(MainApp::Settings().CurrentPhysicalChannel, c.To);
         CloseAll();
     }
 }
@@ -152,7 +153,7 @@ TEST_F(ManualTuning, AScanReportListsItsChannelsCountsTheNewOnesAndUnmutes)
     SourceType(12);
     Kit::Pin<Channels::ManualTuningDialog> dialog = OpenOn(0);
     ASSERT_NE(dialog.Get(), nullptr);
-    const int32_t total = MainApp::Wrapper.Get()->GetNumChannelsInRing(0);
+    const int32_t total = MainApp::Settings().GetNumChannelsInRing(0);
     EXPECT_EQ(dialog->CountsText->OnGetString().ToUtf8(), "0 New Channels - Total  " + std::to_string(total));
     Keys({Core::KEY_5, Core::KEY_0, Core::KEY_OK});
     ASSERT_EQ(dialog->PhysicalChannel, 50);
@@ -162,7 +163,7 @@ TEST_F(ManualTuning, AScanReportListsItsChannelsCountsTheNewOnesAndUnmutes)
     EXPECT_TRUE(dialog->WaitingText->OnGetVisible());
     EXPECT_FALSE(dialog->CountsText->OnGetVisible());
 
-    KitTest::RunTurn([] { MainApp::Wrapper.Get()->OnSetMute(1); });
+    KitTest::RunTurn([] { MainApp::Settings().OnSetMute(1); });
     auto* report = Kit::New<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>();
     report->ScanChannel = 50;
     report->Count = 2;
@@ -173,7 +174,7 @@ TEST_F(ManualTuning, AScanReportListsItsChannelsCountsTheNewOnesAndUnmutes)
     EXPECT_TRUE(dialog->CountsText->OnGetVisible());
     EXPECT_EQ(dialog->CountsText->OnGetString().ToUtf8(), "2 New Channels - Total  " + std::to_string(total));
     EXPECT_EQ(dialog->ChannelList->OnGetDataSource()->Num, 2);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetMute(), 0);
+    EXPECT_EQ(MainApp::Settings().OnGetMute(), 0);
 }
 
 // Standby and a downloaded rating region pass on; the scan's other events
@@ -315,7 +316,7 @@ TEST_F(Logos, TheFirstLogoStoresOneAndItsDeletionZero)
     EXPECT_TRUE(dialog->IsOpen());
     Press(Core::KEY_OK);
     EXPECT_EQ(Find(WinIDs::WIN_ID_ChannelLogoPanel), nullptr);
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetChannelLogoIndex(major, minor), 1);
+    EXPECT_EQ(MainApp::Settings().GetChannelLogoIndex(major, minor), 1);
     EXPECT_EQ(NonMenu()->OnGetFocus(), dialog.Get());
 
     Press(Core::KEY_FUNC1);
@@ -327,7 +328,7 @@ TEST_F(Logos, TheFirstLogoStoresOneAndItsDeletionZero)
                                           ListForm::ChannelLogoSettingList::DeleteChannelLogo),
             nullptr);
     });
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetChannelLogoIndex(major, minor), 0);
+    EXPECT_EQ(MainApp::Settings().GetChannelLogoIndex(major, minor), 0);
 
     CloseAll();
     dialog = OpenSetting();
@@ -348,14 +349,14 @@ TEST_F(Logos, ClosingTheDialogStopsItsListListening)
     ASSERT_NE(row, nullptr);
     const int32_t major = row->ChannelMajor;
     const int32_t minor = row->ChannelMinor;
-    const int32_t before = MainApp::Wrapper.Get()->GetChannelLogoIndex(major, minor);
+    const int32_t before = MainApp::Settings().GetChannelLogoIndex(major, minor);
     Close(dialog);
     KitTest::RunTurn([] {
         auto* message = Kit::New<Structures::Message>(Constants::MSG_SET_CHANNEL_LOGO);
         message->Param = 9;
         MainApp::MessageAgent.Get()->Dispatch(message, nullptr);
     });
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetChannelLogoIndex(major, minor), before);
+    EXPECT_EQ(MainApp::Settings().GetChannelLogoIndex(major, minor), before);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "facade/optiondb/OptionButton.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/Root.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(OptionButtonTest, ATogglePastTheLastItemWritesTheFirstThroughTheSettingsObject)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     settings->OnSetVDECSensitivity(2);
     Row->OnSetOptionType(VdecSensitivity);
     EXPECT_EQ(Row->CurrentIndex(), 2);

@@ -1,6 +1,7 @@
 // Lookup of option records by id: the product bit, the module number and
 // the index, and the full id the lookup writes into the record.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/facade/optiondb/OptionDatabaseTestSupport.h"
 
 namespace {
@@ -71,10 +72,10 @@ TEST_F(OptionLookupTest, ProgramDatabaseIsTheProductClassBoundToTheProgramSettin
 {
     RuziRiv::OptionDatabaseClass* database = MainApp::OptionDB.Get();
     EXPECT_TRUE(Kit::IsExactly<RuziRiv::OptionDatabaseClass>(database));
-    EXPECT_EQ(database->Settings.Get(), MainApp::Wrapper.Get());
+    EXPECT_EQ(database->Settings.Get(), &MainApp::Settings());
     OptionDataClass* backlight = database->GetOptionData(OptionDatabase::OPTION_TYPE_BACKLIGHT);
     ASSERT_NE(backlight, nullptr);
-    EXPECT_EQ(backlight->RefValue.Value().Object, MainApp::Wrapper.Get());
+    EXPECT_EQ(backlight->RefValue.Value().Object, &MainApp::Settings());
 }
 
 }  // namespace

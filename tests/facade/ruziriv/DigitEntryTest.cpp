@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "facade/ruziriv/EnterTime.h"
-#include "facade/ruziriv/NumberInput.h"
+#include "facade/widgets/EnterTime.h"
+#include "facade/widgets/NumberInput.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/display/Display.h"
 #include "kit/graphics/Surface.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "facade/ruziriv/MenuEffect.h"
+#include "facade/widgets/MenuEffect.h"
 #include "tests/kit/runtime/RuntimeSupport.h"
 
 namespace {

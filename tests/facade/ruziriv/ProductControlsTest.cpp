@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "facade/ruziriv/Button.h"
-#include "facade/ruziriv/CheckBoxButton.h"
-#include "facade/ruziriv/ColorButton.h"
-#include "facade/ruziriv/PinEntry.h"
+#include "facade/widgets/Button.h"
+#include "facade/widgets/CheckBoxButton.h"
+#include "facade/widgets/ColorButton.h"
+#include "facade/widgets/PinEntry.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
 #include "tests/core/primitives/ScreenTestSupport.h"

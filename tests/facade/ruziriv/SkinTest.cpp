@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/button/Button.h"
-#include "facade/ruziriv/FocusFrame.h"
-#include "facade/ruziriv/Navigator.h"
-#include "facade/ruziriv/Progress.h"
-#include "facade/ruziriv/ScrollBar.h"
+#include "facade/widgets/FocusFrame.h"
+#include "facade/widgets/Navigator.h"
+#include "facade/widgets/Progress.h"
+#include "facade/widgets/ScrollBar.h"
 #include "kit/graphics/Surface.h"
 #include "kit/views/Rectangle.h"
 #include "resources/bitmaps/Bitmaps.h"

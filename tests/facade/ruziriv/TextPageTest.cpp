@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/TextForm.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Painter.h"

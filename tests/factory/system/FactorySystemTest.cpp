@@ -1,4 +1,5 @@
 #include "FactoryTestSupport.h"
+#include "facade/ruziriv/Settings.h"
 
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
@@ -96,15 +97,15 @@ TEST_F(FactorySystemTest, ClearAllLeavesTheStatusPageAndTheNotices)
 
 TEST_F(FactorySystemTest, InputCodesFollowTheSetAndTheOpenMedia)
 {
-    const int32_t before = MainApp::Wrapper.Get()->GetCurrentSource(0);
+    const int32_t before = MainApp::Settings().GetCurrentSource(0);
     Raw(0x40BF3C);  // no such input
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetCurrentSource(0), before);
+    EXPECT_EQ(MainApp::Settings().GetCurrentSource(0), before);
 
     // With a movie player open the inputs do nothing, and picture sizes 0x40BE55
     // and 0x40BE56 are "not available".
     Kit::Pin<MainAppTest::Probe> player = Open(0x12000035, Layers::LAYER_Bottom, App()->NonMenuSystem.Get());
     Raw(0x40BF22);
-    EXPECT_EQ(MainApp::Wrapper.Get()->GetCurrentSource(0), before);
+    EXPECT_EQ(MainApp::Settings().GetCurrentSource(0), before);
     Raw(0x40BE55);
     EXPECT_NE(Find(WinIDs::WIN_ID_DirectMessageBar), nullptr);
 }

@@ -3,7 +3,7 @@
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/events/MiddlewareEvents.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "factory/command/FactoryCommand.h"
 #include "factory/system/FactorySystem.h"
 #include "resources/winids/WinIDs.h"
@@ -32,7 +32,7 @@ protected:
     ::FactorySystem::FactorySystem* Factory() { return App() ? App()->FactorySystem.Get() : nullptr; }
     Primitives::KeyRoutingForm* Find(int32_t winId) { return MainApp::WidgetManager.Get()->FindForm(winId); }
     using Mode = RuziRiv::FactoryModeKind;
-    Mode CurrentMode() { return MainApp::Wrapper.Get()->FactoryMode; }
+    Mode CurrentMode() { return MainApp::Settings().FactoryMode; }
 
     using Kind = Events::FactoryCommandKind;
 

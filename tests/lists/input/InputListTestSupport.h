@@ -3,7 +3,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/input/InputItem.h"
 #include "nonmenu/input/CecInputDialog.h"
 #include "nonmenu/input/ExternalInputDialog.h"
@@ -25,7 +25,7 @@ protected:
         NonMenuTest::NonMenuFixture::TearDown();
     }
 
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     static PersistentData::PersistentData& Store() { return *MainApp::PersistentData.Get(); }
     static int32_t Shown() { return Settings().GetCurrentSource(0); }
     static size_t Switches() { return Sim::TestMode::CallLog("VELK_SetSource(").size(); }

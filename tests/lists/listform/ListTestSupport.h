@@ -5,7 +5,7 @@
 
 #include "facade/listform/ListCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "lists/listform/ListClass.h"
 #include "lists/listform/ListItem.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
@@ -36,7 +36,7 @@ class Fixture : public ScreenTest::Fixture {
 protected:
     void SetUp() override
     {
-        MainApp::Wrapper.Get();
+        MainApp::Settings();
         MainApp::OptionDB.Get();
         ScreenTest::Fixture::SetUp();
         Slots = Kit::New<Recorder>();

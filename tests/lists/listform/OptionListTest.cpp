@@ -6,6 +6,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionTypes.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/OptionList.h"
@@ -36,12 +37,12 @@ protected:
         Turn();
         return list;
     }
-    int32_t Zone() { return MainApp::Wrapper.Get()->OnGetTimeZone(); }
+    int32_t Zone() { return MainApp::Settings().OnGetTimeZone(); }
 };
 
 TEST_F(OptionListTest, TheListIsAsHighAsItsRowsAndStartsOnTheSetting)
 {
-    MainApp::Wrapper.Get()->OnSetTimeZone(7);  // the 8th of 9 zones
+    MainApp::Settings().OnSetTimeZone(7);  // the 8th of 9 zones
     ListForm::OptionList* list = Open(OPTION_TYPE_TIME_ZONE_ZORN);
     EXPECT_EQ(list->OnGetBounds().Height(), 172);
     // Rows of 200 px (the longest zone, "Montaña (EE. UU., CAN)", fits)
@@ -69,7 +70,7 @@ TEST_F(OptionListTest, ThreeValuesMakeAThreeRowList)
 
 TEST_F(OptionListTest, OkWritesTheFocusedValueAndSignals)
 {
-    MainApp::Wrapper.Get()->OnSetTimeZone(2);
+    MainApp::Settings().OnSetTimeZone(2);
     ListForm::OptionList* list = Open(OPTION_TYPE_TIME_ZONE_ZORN);
     EXPECT_EQ(Focused(), "Pacific (US, CAN)");
     EXPECT_TRUE(list->DownArrow->OnGetEnabled());
@@ -83,7 +84,7 @@ TEST_F(OptionListTest, OkWritesTheFocusedValueAndSignals)
 
 TEST_F(OptionListTest, AnUnknownOptionShowsNoRowsAndStillSignals)
 {
-    MainApp::Wrapper.Get()->OnSetTimeZone(3);
+    MainApp::Settings().OnSetTimeZone(3);
     ListForm::OptionList* list = Open(0x7F00FFFF);
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(list->GetFocusedCtrl(), nullptr);

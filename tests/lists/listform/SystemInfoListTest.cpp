@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/SystemInfoList.h"
 #include "tests/lists/listform/ListTestSupport.h"
@@ -15,19 +16,19 @@ protected:
     {
         // The settings object keeps the records its first refresh reads; make
         // them before the fixture counts the objects alive.
-        MainApp::Wrapper.Get()->SystemInfo->Refresh();
+        MainApp::Settings().SystemInfo->Refresh();
         ListTest::Fixture::SetUp();
     }
     void TearDown() override
     {
-        MainApp::Wrapper.Get()->SystemInfo->Items.Clear();
+        MainApp::Settings().SystemInfo->Items.Clear();
         ListTest::Fixture::TearDown();
     }
     // `count` rows "Row i: " + "value i: x" (a value with a ": " of its own),
     // shown in place of the set's own rows.
     void Fill(int32_t count)
     {
-        RuziRiv::SystemInfo* info = MainApp::Wrapper.Get()->SystemInfo;
+        RuziRiv::SystemInfo* info = MainApp::Settings().SystemInfo;
         info->Initialized = true;
         info->Items.Clear();
         info->Count = count;
@@ -36,7 +37,7 @@ protected:
             row->Caption = Kit::String::FromUtf8("Row " + std::to_string(i) + ": ");
             row->Value = Kit::String::FromUtf8("value " + std::to_string(i) + ": x");
             row->Index = i;
-            MainApp::Wrapper.Get()->SystemInfo->Items.Append(row);
+            MainApp::Settings().SystemInfo->Items.Append(row);
         }
     }
 };
@@ -70,8 +71,8 @@ TEST_F(SystemInfoListTest, OkIsConsumedAndAnEmptyListShowsNothing)
     EXPECT_EQ(Press(Core::KEY_OK), list->GetFocusedCtrl());
     EXPECT_TRUE(Slots->Calls.empty());
 
-    MainApp::Wrapper.Get()->SystemInfo->Items.Clear();
-    MainApp::Wrapper.Get()->SystemInfo->Count = 0;
+    MainApp::Settings().SystemInfo->Items.Clear();
+    MainApp::Settings().SystemInfo->Count = 0;
     Turn([&] { list->Initialize(nullptr); });
     Turn();
     EXPECT_TRUE(Rows().empty());

@@ -4,7 +4,7 @@
 
 #include "core/events/ProcessState.h"
 #include "core/structures/SelectedParam.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"
 #include "media/player/MediaDeviceSelectDialog.h"
 #include "media/player/PhotoMultiView.h"
@@ -58,7 +58,7 @@ protected:
         }
     }
 
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     static Media::MediaWrapper& Bridge() { return *Media::Wrapper.Get(); }
 
     // Copies the sample red photo as `count` photos into a folder of the

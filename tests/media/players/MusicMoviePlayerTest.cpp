@@ -7,7 +7,7 @@
 
 #include "core/events/ProcessState.h"
 #include "core/structures/SelectedParam.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"
 #include "media/data/PlayerStates.h"
 #include "media/players/MusicMoviePlayers.h"
@@ -45,7 +45,7 @@ protected:
     }
 
     static Media::MediaWrapper& Bridge() { return *Media::Wrapper.Get(); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     void Step(int32_t ms)
     {

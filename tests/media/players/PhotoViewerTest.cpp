@@ -7,7 +7,7 @@
 
 #include "core/events/ProcessState.h"
 #include "core/structures/SelectedParam.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"
 #include "media/data/MediaEvents.h"
 #include "media/players/PhotoSingleView.h"
@@ -71,7 +71,7 @@ protected:
     }
 
     static Media::MediaWrapper& Bridge() { return *Media::Wrapper.Get(); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     // The layer's clock and the kit's together, a loop turn every 100 ms.
     void Step(int32_t ms)

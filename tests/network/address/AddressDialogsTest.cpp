@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/RuntimeReset.h"
 #include "network/address/Address.h"
 #include "network/address/AddressErrorInfo.h"
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         Dialog = Kit::Pin<NetworkSetupDialog>();
-        MainApp::Wrapper.Get()->NetworkSetup->CurrentIfConfig = nullptr;
+        MainApp::Settings().NetworkSetup->CurrentIfConfig = nullptr;
         NonMenuTest::NonMenuFixture::TearDown();
         // A case may end with an octet's digit timer or the error box's
         // time-out still armed, and an armed timer keeps its dialog alive:
@@ -90,12 +90,12 @@ protected:
     // The address of that type the middleware keeps for the wired interface.
     static uint32_t Stored(int32_t type)
     {
-        Structures::IF_Configuration* config = MainApp::Wrapper.Get()->NetworkSetup->LAN_GetIfState(0);
+        Structures::IF_Configuration* config = MainApp::Settings().NetworkSetup->LAN_GetIfState(0);
         const uint8_t(*fields[])[4] = {&config->IPAddress, &config->SubnetMask, &config->Gateway, &config->DNS1,
                                        &config->DNS2};
         return Network::JoinOctets(*fields[type]);
     }
-    static bool StoredDhcp() { return MainApp::Wrapper.Get()->NetworkSetup->LAN_GetIfState(0)->Mode != 0; }
+    static bool StoredDhcp() { return MainApp::Settings().NetworkSetup->LAN_GetIfState(0)->Mode != 0; }
 
     Kit::Pin<NetworkSetupDialog> Dialog;
 };

@@ -4,7 +4,7 @@
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "network/address/Address.h"
 #include "network/address/AddressMenus.h"
 #include "network/address/AddressPages.h"
@@ -37,25 +37,25 @@ protected:
     {
         // A box's digit-entry timer keeps its page until it has run out.
         Advance(::Button::NumberSpinner::DigitEntryMs);
-        MainApp::Wrapper.Get()->NetworkSetup->CurrentIfConfig = nullptr;
+        MainApp::Settings().NetworkSetup->CurrentIfConfig = nullptr;
         MenuTest::PageFixture::TearDown();
     }
     // Switches the wired interface's DHCP off as the set keeps it.
     static void DhcpOff()
     {
-        RuziRiv::NetworkSetup* setup = MainApp::Wrapper.Get()->NetworkSetup;
+        RuziRiv::NetworkSetup* setup = MainApp::Settings().NetworkSetup;
         Structures::IF_Configuration* config = setup->LAN_GetIfState(0);
         config->Mode = 0;
         setup->LAN_SetIfConfig(0, config);
     }
     static uint32_t Stored(int32_t type)
     {
-        Structures::IF_Configuration* config = MainApp::Wrapper.Get()->NetworkSetup->LAN_GetIfState(0);
+        Structures::IF_Configuration* config = MainApp::Settings().NetworkSetup->LAN_GetIfState(0);
         const uint8_t(*fields[])[4] = {&config->IPAddress, &config->SubnetMask, &config->Gateway, &config->DNS1,
                                        &config->DNS2};
         return Network::JoinOctets(*fields[type]);
     }
-    static bool StoredDhcp() { return MainApp::Wrapper.Get()->NetworkSetup->LAN_GetIfState(0)->Mode != 0; }
+    static bool StoredDhcp() { return MainApp::Settings().NetworkSetup->LAN_GetIfState(0)->Mode != 0; }
     void Type(const std::string& digits)
     {
         for (char digit : digits)
@@ -251,7 +251,7 @@ TEST_F(AddressMenusTest, TheBranchOpensItsPagesAndTheMacPageShowsBothInterfaces)
     Hit(Core::KEY_OK);
     auto* mac = OpenPageOf<Network::MACAddressMenu>();
     ASSERT_NE(mac, nullptr);
-    RuziRiv::NetworkSetup* setup = MainApp::Wrapper.Get()->NetworkSetup;
+    RuziRiv::NetworkSetup* setup = MainApp::Settings().NetworkSetup;
     EXPECT_EQ(mac->Row(0)->OnGetValueString(), setup->LAN_GetMacAddr(0));
     EXPECT_EQ(mac->Row(1)->OnGetValueString(), setup->LAN_GetMacAddr(1));
     EXPECT_FALSE(mac->Row(0)->OnGetValueString().IsEmpty());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "network/lists/AccessPointList.h"
 #include "network/lists/ApCourier.h"
 #include "network/lists/ApItem.h"
@@ -24,7 +24,7 @@ namespace {
 
 RuziRiv::NetworkSetup* Network()
 {
-    return MainApp::Wrapper.Get()->NetworkSetup;
+    return MainApp::Settings().NetworkSetup;
 }
 
 class AccessPointListTest : public ListTest::SimFixture {

@@ -4,7 +4,7 @@
 
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "network/setup/NetworkPages.h"
 #include "network/setup/NetworkWidgetClass.h"
 #include "platform/harness/TestMode.h"
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        RuziRiv::NetworkSetup* setup = MainApp::Wrapper.Get()->NetworkSetup;
+        RuziRiv::NetworkSetup* setup = MainApp::Settings().NetworkSetup;
         for (int32_t i = 0; i < RuziRiv::NetworkSetup::MaxAccessPoints; ++i)
             setup->AccessPoints.Set(i, nullptr);
         setup->NumAccessPoints = 0;

@@ -3,6 +3,7 @@
 // Router" WEP with the key 12345): assisted setup with its questions and
 // error pages, the connection test, the wireless information.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/network/setup/NetworkPagesSupport.h"
 
 #include "network/setup/AssistedSetup_ApInfo.h"
@@ -153,13 +154,13 @@ TEST_F(ConnectionTestPageTest, ADnsFailureAloneGoesOnAndASpeedFailureEndsTheTest
     ASSERT_TRUE(page);
     EXPECT_EQ(Sim::TestMode::CallLog("VELK_LAN_Test_Network("),
               (std::vector<std::string> {"VELK_LAN_Test_Network(5)"}));
-    EXPECT_TRUE(MainApp::Wrapper.Get()->IsAnimating());
+    EXPECT_TRUE(MainApp::Settings().IsAnimating());
     Result(0, Network::NetworkConnectionTest::DnsTest);
     EXPECT_TRUE(page->IsOpen());
     Result(0, 4);
     EXPECT_FALSE(page->IsOpen());
     EXPECT_EQ(PageClass(), "Network::NetworkTestFail");
-    EXPECT_FALSE(MainApp::Wrapper.Get()->IsAnimating());
+    EXPECT_FALSE(MainApp::Settings().IsAnimating());
     // A late success reaches no test page.
     Result(1, 4);
     Advance(3000);

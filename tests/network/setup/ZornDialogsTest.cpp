@@ -3,6 +3,7 @@
 // connection test, over the simulated line-up's networks (HomeNetwork
 // WPA2, Neighbours-5G WPA2, CoffeeShop open, "Old Router" WEP).
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/network/setup/NetworkPagesSupport.h"
 
 #include "core/widgetmanager/Layers.h"
@@ -50,7 +51,7 @@ protected:
     {
         KitTest::RunTurn([&] { form->OnSetFocus(control); });
     }
-    static RuziRiv::Wrapper* Settings() { return MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper* Settings() { return &MainApp::Settings(); }
 
     Kit::Pin<Primitives::KeyRoutingForm> Held;
 };

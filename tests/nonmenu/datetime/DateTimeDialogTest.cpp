@@ -5,7 +5,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/structures/LocalTime.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/datetime/DateSettingDialog.h"
 #include "nonmenu/datetime/DateTimeDialog.h"
@@ -35,7 +35,7 @@ protected:
         dialog = Kit::Pin<DateTimeDialog>();
         NonMenuFixture::TearDown();
     }
-    RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     void SetClock(const Calendar& clock)
     {
         KitTest::RunTurn([&] {

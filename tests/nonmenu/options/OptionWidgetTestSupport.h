@@ -4,7 +4,7 @@
 
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "platform/velk/Velk.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +37,7 @@ protected:
         return handled;
     }
 
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     static OptionDatabase::OptionDataClass* Record(int32_t optionId)
     {
         return MainApp::OptionDB.Get()->GetOptionData(optionId);

@@ -3,7 +3,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/forms/Form.h"
 #include "nonmenu/quick/QuickMenu.h"
 #include "nonmenu/quick/QuickMenuItem.h"
@@ -31,7 +31,7 @@ protected:
         Sim::TestMode::SetOut("VELK_Get_USB_MountPoint", 0, {static_cast<uint8_t>(mounted ? 1 : 0)});
     }
     static void Apps(std::vector<Sim::SystemManager::App> apps) { Sim::SystemManager::Instance().SetApps(apps); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     Menu* OpenMenu() { return Kit::Cast<Menu>(Find(WinIDs::WIN_ID_QuickMenu)); }
     // The quick key, as the remote sends it; answers the quick menu it opened.

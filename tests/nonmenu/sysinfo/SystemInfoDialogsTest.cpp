@@ -3,6 +3,7 @@
 // service code kept as a setting, and the licence file read at every opening
 // and cut at its limit.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/agent/MessageAgent.h"
@@ -121,9 +122,9 @@ TEST_F(SystemInfoDialogsTest, TheSupportPageShowsTheModelAndReturnsOnOK)
     EXPECT_EQ(page->OnGetBounds(), (Kit::Rect {130, 39, 130 + 702, 39 + 463}));
     EXPECT_EQ(HelpMask(), SystemInfoDialog::HelpMask);
     const std::string model = page->ModelText->OnGetString().ToUtf8();
-    EXPECT_EQ(model, "Model Name: " + MainApp::Wrapper.Get()->GetModelInfo()->ModelName.ToUtf8());
+    EXPECT_EQ(model, "Model Name: " + MainApp::Settings().GetModelInfo()->ModelName.ToUtf8());
     EXPECT_EQ(page->VersionText->OnGetString().ToUtf8(),
-              "Software Version: " + MainApp::Wrapper.Get()->GetFirmwareVersion().ToUtf8());
+              "Software Version: " + MainApp::Settings().GetFirmwareVersion().ToUtf8());
     Press(KEY_OK);
     EXPECT_FALSE(page->IsOpen());
     ASSERT_EQ(OpenedForms.size(), 1u);

@@ -1,6 +1,7 @@
 // The info banner's panels: what each shows for the channel or input on
 // screen, read from the simulated middleware through the settings object.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/BannerTestSupport.h"
 
 #include "core/structures/ChannelData.h"
@@ -32,7 +33,7 @@ protected:
         });
         return panel;
     }
-    static void Series(int32_t series) { MainApp::Wrapper.Get()->SeriesType = static_cast<int16_t>(series); }
+    static void Series(int32_t series) { MainApp::Settings().SeriesType = static_cast<int16_t>(series); }
     void TearDown() override
     {
         Series(4);
@@ -120,7 +121,7 @@ TEST_F(BannerPanelsTest, TheTunerRowsNameTheAerialTheNumberAndTheChannel)
 
 TEST_F(BannerPanelsTest, TheChannelNumberMovesBesideALogo)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Tune(TunedChannel(true, 7, 1, "KSEVEN"));
     KeepStatus(0);
     Resources::Bitmap logo(42, 31, 2);
@@ -213,7 +214,7 @@ TEST_F(BannerPanelsTest, DigitalAudioPicksItsIcons)
 
 TEST_F(BannerPanelsTest, TheRatingTextJoinsItsParts)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     auto alternates = [](std::vector<const char*> texts) {
         auto* info = Kit::New<RuziRiv::UsAlternateRatingInfo>();
         info->Count = static_cast<int32_t>(texts.size());
@@ -270,7 +271,7 @@ TEST_F(BannerPanelsTest, TheProgrammePanelSaysWhenItKnowsNothing)
 
 TEST_F(BannerPanelsTest, TheProgrammePanelShowsTitleTimeAndDescription)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Kit::Pin<BannerEPGInfo> panel = Load<BannerEPGInfo>();
     Kit::Pin<Structures::EventInfo> event = Kit::New<Structures::EventInfo>();
     event->Title = "Evening News";
@@ -295,7 +296,7 @@ TEST_F(BannerPanelsTest, TheProgrammePanelReadsTheChannelsGuide)
 {
     // The set's clock stands at noon on 2-1: "Midday News" (12:00, 30
     // minutes) is on air, "Afternoon Stories" (12:30, 150 minutes) next.
-    const std::string zone = Utf8(MainApp::Wrapper.Get()->GetTimeZoneAbbrev());
+    const std::string zone = Utf8(MainApp::Settings().GetTimeZoneAbbrev());
     const std::string none = "No Information Available";
     const struct {
         const char* Name;
@@ -328,7 +329,7 @@ TEST_F(BannerPanelsTest, TheProgrammePanelReadsTheChannelsGuide)
         EXPECT_EQ(Utf8(panel->Time->OnGetString()), c.Time.empty() || zone.empty() ? c.Time : c.Time + " " + zone);
         EXPECT_EQ(Utf8(panel->Description->OnGetString()), c.Description);
     }
-    EXPECT_NE(MainApp::Wrapper.Get()->OnGetEPGProgramList(), nullptr) << "the reader is kept for the guide's lists";
+    EXPECT_NE(MainApp::Settings().OnGetEPGProgramList(), nullptr) << "the reader is kept for the guide's lists";
 }
 
 TEST_F(BannerPanelsTest, TheSignalPanelNamesTheHdmiFormat)
@@ -379,7 +380,7 @@ TEST_F(BannerPanelsTest, TheSignalPanelNamesTheHdmiFormat)
 
 TEST_F(BannerPanelsTest, TheSignalPanelHasA3DRowOnlyOn3DSets)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const struct {
         int32_t Series;
         Kit::Rect Bounds;
@@ -402,7 +403,7 @@ TEST_F(BannerPanelsTest, TheSignalPanelHasA3DRowOnlyOn3DSets)
 
 TEST_F(BannerPanelsTest, TheMiscPanelShowsOnlyWhileALineIsActive)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Series(1);
     Kit::Pin<BannerMiscInfo> panel = Load<BannerMiscInfo>();
     EXPECT_FALSE(panel->OnGetVisible()) << "nothing memorized, no game timer, no 3D";

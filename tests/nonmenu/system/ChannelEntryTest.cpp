@@ -3,6 +3,7 @@
 // clock. The simulated line-up has 2-1, 2-2, 4-1, 4-2, 5-1, 7-1, 7-2, 9-1,
 // 11-1, 13-1, 28-1 and the analogue 3 and 6 on the antenna.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "nonmenu/system/ChannelEntry.h"
@@ -25,7 +26,7 @@ protected:
         Settings().OnSetChannelTuningMode(0);
         Forget();
     }
-    RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     ChannelEntry* Entry() { return Kit::Cast<ChannelEntry>(Find(WinIDs::WIN_ID_ChannelEntry)); }
     std::string Shown()
     {

@@ -5,7 +5,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
@@ -28,7 +28,7 @@ protected:
         NonMenuFixture::SetUp();
     }
     static PersistentData::PersistentData* Store() { return MainApp::PersistentData.Get(); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     Kit::Pin<ConfirmMultiOptionDialog> Ask(int32_t type)
     {
         auto* state =

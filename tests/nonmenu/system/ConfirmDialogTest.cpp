@@ -6,7 +6,7 @@
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/ConfirmOneOptionDialog.h"
 #include "nonmenu/system/HelpBar.h"
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ConfirmDialogTest, EachTypeAsksItsQuestion)
 {
-    MainApp::Wrapper.Get()->Accumulated3DTime = 90;
+    MainApp::Settings().Accumulated3DTime = 90;
     struct Case {
         int32_t Type;
         int32_t Origin;

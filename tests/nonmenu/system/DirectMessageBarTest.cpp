@@ -5,7 +5,7 @@
 
 #include "core/events/Events.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -66,7 +66,7 @@ protected:
     Kit::Pin<Events::VELK_EVENT_SOURCE_ACQUIRED> KeepSourceStatus(int32_t status)
     {
         Kit::Pin<Events::VELK_EVENT_SOURCE_ACQUIRED> acquired = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
-        acquired->Source = MainApp::Wrapper.Get()->GetCurrentSource(0);
+        acquired->Source = MainApp::Settings().GetCurrentSource(0);
         acquired->Status = status;
         acquired->Handled = true;
         KitTest::RunTurn([&] { MainApp::EventAgent.Get()->InsertEvent(acquired.Get()); });
@@ -153,13 +153,13 @@ TEST_F(MessageBarTest, TheIconAndTextOfThePinAndUpdateNoticesArePlacedByType)
 
 TEST_F(MessageBarTest, NoticesThatHaveNoTextShowNothing)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->OnSetRemainGameTime(7);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.OnSetRemainGameTime(7);
     Kit::Pin<DirectMessageBar> game = Show(NonMenuSystem::DirectMsgTypeGameTimer);
     EXPECT_FALSE(game->IsOpen());
     EXPECT_EQ(Bar(), nullptr);
 
-    settings->OnSetRemainGameTime(10);
+    settings.OnSetRemainGameTime(10);
     game = Show(NonMenuSystem::DirectMsgTypeGameTimer);
     EXPECT_TRUE(game->IsOpen());
     EXPECT_EQ(Text(game.Get()), "GameTimer:  10 minutes remaining.");
@@ -278,12 +278,12 @@ TEST_F(MessageBarTest, APinErrorHandsTheFocusBackToThePinEntryBeforeTheNextBarTa
 
 TEST_F(MessageBarTest, EscapeOnTheShutdownWarningStopsTheShutdownTimerAndClearsTheScreen)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-    settings->SetApplicationTimer(RuziRiv::Wrapper::APPTIMER_ID_TIMER_WAKEUP, 60, {});
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    settings.SetApplicationTimer(RuziRiv::Wrapper::APPTIMER_ID_TIMER_WAKEUP, 60, {});
     Kit::Pin<MainAppTest::Probe> other = OpenOtherWidget();
     Kit::Pin<DirectMessageBar> bar = Show(NonMenuSystem::DirectMsgTypeOnTimerShutdown);
     Dispatch(Key(KEY_ESCAPE));
-    EXPECT_EQ(settings->GetApplicationTimer(RuziRiv::Wrapper::APPTIMER_ID_TIMER_WAKEUP), 0);
+    EXPECT_EQ(settings.GetApplicationTimer(RuziRiv::Wrapper::APPTIMER_ID_TIMER_WAKEUP), 0);
     EXPECT_FALSE(bar->IsOpen());
     EXPECT_FALSE(other->IsOpen());
 }

@@ -1,6 +1,7 @@
 // The info banner: which panels it shows when, the info key's cycle, the
 // refresh and the time-outs, on the virtual clock.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/BannerTestSupport.h"
 
 #include "nonmenu/system/BannerBasicInfo.h"
@@ -22,7 +23,7 @@ protected:
         KitTest::RunTurn([&] { NonMenu()->ShowInfoBar(true, -1); });
     }
     void PressInfo() { Dispatch(Key(Core::KEY_INFO)); }
-    static void HdmiInformation(int32_t on) { MainApp::Wrapper.Get()->OnSetHDMIInformationDisplay(on); }
+    static void HdmiInformation(int32_t on) { MainApp::Settings().OnSetHDMIInformationDisplay(on); }
 };
 
 TEST_F(InfoBannerTest, AChannelChangeShowsTheBasicPanelUntilTheTimeOut)

@@ -1,6 +1,7 @@
 // The key table of normal viewing: what each key opens, with which value,
 // and whether the opened form gets the same key press.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "facade/optiondb/RuziRivOptionTypes.h"
@@ -151,7 +152,7 @@ TEST_F(KeyTableTest, AKeyWhoseScreenIsNotBuiltIsStillHandled)
 
 TEST_F(KeyTableTest, ChannelBrowserKeysFollowTheSource)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     SourceType(5);
     Dispatch(Key(110));
     EXPECT_EQ(settings.OnGetCurrentCBList(), 0);
@@ -164,7 +165,7 @@ TEST_F(KeyTableTest, ChannelBrowserKeysFollowTheSource)
 
 TEST_F(KeyTableTest, TheMemorizeKeyKeepsTheChannelOrTheInput)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     Dispatch(Key(86));
     Structures::VirtualChannel* tuned = settings.GetCurrentChannel();
     ASSERT_NE(settings.MemorizedChannel.Get(), nullptr);

@@ -1,6 +1,7 @@
 // The non-menu subsystem: opening and placing widgets, passing forms on to
 // their subsystem, and the services every subsystem calls.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/structures/Message.h"
@@ -93,7 +94,7 @@ TEST_F(NonMenuSystemTest, ClearAllClosesEveryLayerButTheBottomOne)
 
 TEST_F(NonMenuSystemTest, TheWaitingCircleKeepsItsImageWhenShownAgainAndCountsOneAnimation)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t animations = settings.AnimationCount;
     auto show = [&](int32_t mode, int32_t image) {
         KitTest::RunTurn([&] { NonMenu()->ShowWaitingCircle(mode, image); });
@@ -132,7 +133,7 @@ TEST_F(NonMenuSystemTest, TheCircleTimerRemovesTheCircle)
 
 TEST_F(NonMenuSystemTest, TheInfoBarIsNotShownTwiceForTheSameChannelUnlessForced)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t source = settings.GetCurrentSource(0);
     ASSERT_TRUE(settings.IsTunerSource());
     auto banner = [&] { return Kit::Cast<NonMenuSystem::InfoBanner>(Find(WinIDs::WIN_ID_InfoBanner)); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/agent/MessageAgent.h"
@@ -95,7 +96,7 @@ protected:
                 NonMenu()->ClearWaitingCircle();
                 NonMenu()->StandbyTimer->OnSetEnabled(false);
             });
-        MainApp::Wrapper.Get()->MemorizedChannel = nullptr;
+        MainApp::Settings().MemorizedChannel = nullptr;
         MainAppTest::Fixture::TearDown();
     }
 

@@ -5,7 +5,7 @@
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/ChangePinDialog.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/EnterPinDialog.h"
@@ -194,7 +194,7 @@ TEST_F(PinDialogTest, TheQuickSetupPinRestartsFirstTimeSetup)
 
 TEST_F(PinDialogTest, TheThreeDUnlockPromptGivesUpAfterAMinuteOnlyWithTheTimerLock)
 {
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     for (bool timerLock : {true, false}) {
         SCOPED_TRACE(timerLock ? "timer lock on" : "timer lock off");
         CloseAll();
@@ -250,7 +250,7 @@ TEST_F(PinDialogTest, ANewPinIsStoredHashedOnlyWhenBothEntriesAgreeAndItIsNotThe
             EXPECT_NE(Store()->GetString("Password"), Kit::String(c.First));
         } else {
             EXPECT_TRUE(dialog->IsOpen());
-            EXPECT_FALSE(MainApp::Wrapper.Get()->IsPinExisting());
+            EXPECT_FALSE(MainApp::Settings().IsPinExisting());
             EXPECT_EQ(dialog->NewEntry->DigitCount(), 0);
             EXPECT_EQ(dialog->ConfirmEntry->DigitCount(), 0);
             EXPECT_EQ(dialog->OnGetFocus(), dialog->NewEntry.Get());
@@ -277,7 +277,7 @@ TEST_F(PinDialogTest, TheChangeDialogSwallowsUpAndDownAndWaitsForAWholeNewPin)
     Type("1234");
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_TRUE(Store()->VerifySecret("PIN3D", "1234"));
-    EXPECT_FALSE(MainApp::Wrapper.Get()->IsPinExisting());
+    EXPECT_FALSE(MainApp::Settings().IsPinExisting());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the old one closed by itself), the logo's fades on the virtual clock, the
 // pad's moves and what a choice stores.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/agent/MessageAgent.h"
@@ -31,7 +32,7 @@ protected:
 
     static void StoreColor(const char* text) { MainApp::PersistentData.Get()->PutString("ScreenSaverColor", text); }
     static std::string StoredColor() { return MainApp::PersistentData.Get()->GetString("ScreenSaverColor").ToUtf8(); }
-    static int32_t Animations() { return MainApp::Wrapper.Get()->AnimationCount; }
+    static int32_t Animations() { return MainApp::Settings().AnimationCount; }
 
     // The screen-saver message, as the settings object's countdown sends it.
     void EnterScreenSaver()
@@ -96,13 +97,13 @@ TEST_F(ScreenSaverTest, AnyKeyEndsTheScreenSaverAndGoesNoFurther)
         EnterScreenSaver();
         ASSERT_NE(OpenSaver(), nullptr);
         EXPECT_EQ(Animations(), animations + 1);
-        const int32_t volume = MainApp::Wrapper.Get()->OnGetVolume();
+        const int32_t volume = MainApp::Settings().OnGetVolume();
         Press(code);
         EXPECT_EQ(OpenSaver(), nullptr);
         EXPECT_EQ(NonMenu()->ScreenSaver.Get(), nullptr);
         EXPECT_EQ(Animations(), animations);
         // Nothing else saw the key: no volume change, no bar, no menu.
-        EXPECT_EQ(MainApp::Wrapper.Get()->OnGetVolume(), volume);
+        EXPECT_EQ(MainApp::Settings().OnGetVolume(), volume);
         EXPECT_EQ(Find(WinIDs::WIN_ID_VolumeBar), nullptr);
         EXPECT_EQ(Find(WinIDs::WIN_ID_MainMenu), nullptr);
     }

@@ -1,6 +1,7 @@
 // The sleep timer dialog: its caption and width with and without a sleep
 // time running, the wrap-around of its choices, what a choice sets.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "nonmenu/system/SleepTimerDialog.h"
@@ -13,7 +14,7 @@ using NonMenuSystem::SleepTimerDialog;
 
 class SleepTimerDialogTest : public NonMenuFixture {
 protected:
-    RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     SleepTimerDialog* Dialog() { return Kit::Cast<SleepTimerDialog>(Find(WinIDs::WIN_ID_PictureSizeDialog)); }
     // The sleep key opens the dialog.
     SleepTimerDialog* PressSleep()

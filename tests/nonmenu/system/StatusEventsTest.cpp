@@ -2,6 +2,7 @@
 // statuses, the signal notices of the kept acquisition events, fan and USB
 // faults, the USB media pop-up, the screen saver.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "core/structures/Message.h"
@@ -161,14 +162,14 @@ TEST_F(StatusEventsTest, TimerEventsAskTheirQuestionFromTheNonMenuSystem)
     EXPECT_EQ(dialog->ConfirmType, NonMenuSystem::ConfirmTypeTimerStandby);
     EXPECT_FALSE(dialog->MenuTriggered);
     EXPECT_EQ(dialog->OriginTag(), Constants::MSG_FROM_NONMENUSYSTEM);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetActiveTimerId(), 5);
+    EXPECT_EQ(MainApp::Settings().OnGetActiveTimerId(), 5);
     EXPECT_TRUE(NonMenu()->StandbyTimer->OnGetEnabled());
 
     auto* warning = Kit::New<Events::TimerRecordWarningEvent>();
     warning->Value = 7;
     Deliver(warning);
     EXPECT_EQ(QuestionShown(), NonMenuSystem::ConfirmTypeTimerRecordWarning);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetActiveTimerId(), 7);
+    EXPECT_EQ(MainApp::Settings().OnGetActiveTimerId(), 7);
 }
 
 TEST_F(StatusEventsTest, AFanErrorAsksForStandbyOrShowsItsCaution)
@@ -316,7 +317,7 @@ TEST_F(StatusEventsTest, AChannelNotInStreamShowsTheNoticeAndTheNoChannelIndicat
 
 TEST_F(StatusEventsTest, TheAgingModeKeepsFailureNoticesAway)
 {
-    MainApp::Wrapper.Get()->OnSetTVAgingMode(1);
+    MainApp::Settings().OnSetTVAgingMode(1);
     Acquired(3, 2);
     EXPECT_EQ(MessageShown(), 0);
 }
@@ -404,7 +405,7 @@ protected:
     // Every condition of the pop-up met.
     static void Allow()
     {
-        RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+        RuziRiv::Wrapper& settings = MainApp::Settings();
         settings.OnSetEnablePopMessage(1);
         settings.OnSetUSBSDAutoStart(1);
         settings.InAppCriticalSection = false;
@@ -412,7 +413,7 @@ protected:
     }
     void TearDown() override
     {
-        MainApp::Wrapper.Get()->InAppCriticalSection = false;
+        MainApp::Settings().InAppCriticalSection = false;
         StatusEventsTest::TearDown();
     }
     // The media layer reports a medium: code 18, sub-code 4, the medium in sub-code 2.
@@ -442,7 +443,7 @@ TEST_F(UsbPopUpTest, EveryConditionNotMetLeavesOnlyTheTrace)
         int32_t Code = 18;
         int32_t What = 4;
     };
-    RuziRiv::Wrapper& settings = *MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     const Case cases[] = {
         {"another status", [] {}, 17},
         {"another medium report", [] {}, 18, 3},

@@ -1,6 +1,7 @@
 // The volume and mute bars: what the volume and mute keys write, show and
 // close, the amplifier's bars, a missing option record.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
 #include "facade/optiondb/OptionTypes.h"
@@ -17,7 +18,7 @@ using namespace ::Core;
 
 class VolumeMuteBarTest : public NonMenuFixture {
 protected:
-    RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
     template <class Bar>
     Bar* Shown(int32_t winId)
     {

@@ -7,7 +7,7 @@
 
 #include "core/events/UserEvents.h"
 #include "core/persistent/PersistentData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "nonmenu/update/CheckingMessage.h"
@@ -35,7 +35,7 @@ protected:
     }
 
     static PersistentData::PersistentData* Store() { return MainApp::PersistentData.Get(); }
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     // Opens the dialog as the viewer does: the confirmation before it (49
     // before the check, 6 before the update) answered Yes: LEFT from No, OK.

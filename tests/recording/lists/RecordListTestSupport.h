@@ -4,7 +4,7 @@
 
 #include "core/structures/LocalTime.h"
 #include "core/structures/TimerData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"
 #include "lists/listform/ListClass.h"
 #include "platform/velk/Velk.h"
@@ -42,7 +42,7 @@ protected:
         NonMenuFixture::TearDown();
     }
 
-    static RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     // Opens a form of `cls` through the non-menu system and keeps it.
     template <class Form>

@@ -7,7 +7,7 @@
 
 #include "core/structures/LocalTime.h"
 #include "core/structures/TimerData.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -24,7 +24,7 @@ protected:
         dialog = Kit::Pin<Primitives::KeyRoutingForm>();
         NonMenuFixture::TearDown();
     }
-    RuziRiv::Wrapper& Settings() { return *MainApp::Wrapper.Get(); }
+    RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
 
     // Opens a timer dialog on a free timer the way its openers do.
     template <class Dialog>

@@ -4,7 +4,7 @@
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/subsystem/EventRoutes.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -295,7 +295,7 @@ TEST_F(NormalTV, WhileTheAgingModeRunsNothingReachesTheScreens)
 {
     UseRecordingSubsystems();
     RecordingNonMenu::Takes = {KEY_OK, KEY_VOLUME_UP};
-    MainApp::Wrapper.Get()->OnSetTVAgingMode(1);
+    MainApp::Settings().OnSetTVAgingMode(1);
     for (int code : {int(KEY_OK), int(KEY_VOLUME_UP), 122})
         EXPECT_EQ(Route(code), App()) << "key " << code;
     Kit::Pin<Core::Event> status = Kit::New<Events::PVRRecordStatusEvent>();
@@ -314,7 +314,7 @@ TEST_F(NormalTV, AgingModeHoldsKeysWhicheverSubsystemHasTheFocus)
     auto* wakeup = Kit::New<Events::VELK_EVENT_WAKEUP>();
     wakeup->Reason = MainApp::Standby::WakeupReasonAgingMode;
     Dispatch(wakeup);
-    ASSERT_NE(MainApp::Wrapper.Get()->TVAgingMode, 0);
+    ASSERT_NE(MainApp::Settings().TVAgingMode, 0);
     Offers.clear();
     for (int code : {int(KEY_VOLUME_UP), int(KEY_VOLUME_DOWN), int(KEY_5), int(KEY_INFO)})
         EXPECT_EQ(Dispatch(Key(code)), App()) << "key " << code;
@@ -340,9 +340,9 @@ TEST_F(NormalTV, DpmsWarnsAt840AndPowersDownFrom880ForInputsThatAllowIt)
         if (!App())
             WakeToNormalTV();
         Forget();
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
-        const int32_t source = settings->GetCurrentSource(0);
-        settings->OnSetNoSignalPowerDown(c.InputAllows ? 0x3FFFFF : 0x3FFFFF & ~(1 << source));
+        RuziRiv::Wrapper& settings = MainApp::Settings();
+        const int32_t source = settings.GetCurrentSource(0);
+        settings.OnSetNoSignalPowerDown(c.InputAllows ? 0x3FFFFF : 0x3FFFFF & ~(1 << source));
 
         auto* dpms = Kit::New<Events::VELK_EVENT_DPMS>();
         dpms->State = c.State;
@@ -373,18 +373,18 @@ TEST_F(NormalTV, ALanguageChangeOfEitherKeyFollowsLanguage2)
         {"LANGUAGE_1", "fre", "eng", 0}, {"LANGUAGE_2", "fre", "deu", 0},  // unknown: unchanged
         {"COUNTRY_2", "fre", "fre", 0},                                    // another key: unchanged
     };
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper& settings = MainApp::Settings();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ChangedKey) + " " + c.Language1 + " " + c.Language2);
-        settings->SetMenuLanguage(0);
+        settings.SetMenuLanguage(0);
         NARB_RegisterTablePutString("LANGUAGE_1", c.Language1, 3);
         NARB_RegisterTablePutString("LANGUAGE_2", c.Language2, 3);
         auto* change = Kit::New<Events::VELK_EVENT_REPORT_REGISTER_TABLE_CHANGE>();
         change->Key = c.ChangedKey;
         EXPECT_EQ(Dispatch(change), App());
-        EXPECT_EQ(settings->GetMenuLanguage(), c.Expected);
+        EXPECT_EQ(settings.GetMenuLanguage(), c.Expected);
     }
-    settings->SetMenuLanguage(0);
+    settings.SetMenuLanguage(0);
 }
 
 // The widget engine's warning (its "not in front" bit) is shown when it comes
@@ -414,7 +414,7 @@ TEST_F(NormalTV, TheWidgetEngineWarningIsShownOnceAcrossStandby)
     EXPECT_FALSE(warningShown(0));
     EXPECT_TRUE(warningShown(0x20));
     Sim::SystemManager::Instance().SetApps({});
-    MainApp::Wrapper.Get()->YahooWarningShown = false;
+    MainApp::Settings().YahooWarningShown = false;
 }
 
 // The input the set wakes on goes into the history: an HDMI input with a
@@ -426,7 +426,7 @@ TEST_F(WakeUp, TheInputTheSetWakesOnIsRecordedInTheHistory)
 {
     ASSERT_EQ(VELK_SetSource(0, 15), 0);
     WakeToNormalTV();
-    RuziRiv::HistoryAgent* history = MainApp::Wrapper.Get()->History;
+    RuziRiv::HistoryAgent* history = MainApp::Settings().History;
     ASSERT_GE(history->GetHistoryNum(), 1);
     Structures::HistoryInfo* newest = history->GetHistory(history->GetHistoryNum());
     ASSERT_EQ(newest->Type, 4);

@@ -1,6 +1,7 @@
 // The product's event agent: when kept status events and deferred messages
 // reach the non-menu system.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/structures/Message.h"
@@ -38,7 +39,7 @@ TEST_F(KeptEvents, AFailedAcquisitionOfTheCurrentChannelIsDeliveredTwiceAndASucc
     for (int32_t status : {1, 0}) {
         SCOPED_TRACE("status " + std::to_string(status));
         Forget();
-        Kit::Pin<Structures::VirtualChannel> current = MainApp::Wrapper.Get()->GetCurrentChannel();
+        Kit::Pin<Structures::VirtualChannel> current = MainApp::Settings().GetCurrentChannel();
         Kit::Pin<Events::VELK_EVENT_CHANNEL_ACQUIRED> acquired = Kit::New<Events::VELK_EVENT_CHANNEL_ACQUIRED>();
         acquired->Channel = Kit::New<Structures::VirtualChannel>(current->Major, current->Minor);
         acquired->Status = status;
@@ -57,7 +58,7 @@ TEST_F(KeptEvents, AFailedAcquisitionOfTheCurrentChannelIsDeliveredTwiceAndASucc
 TEST_F(KeptEvents, ASourceAcquiredForAnotherSourceIsAcceptedWithoutBeingSent)
 {
     Kit::Pin<Events::VELK_EVENT_SOURCE_ACQUIRED> acquired = Kit::New<Events::VELK_EVENT_SOURCE_ACQUIRED>();
-    acquired->Source = MainApp::Wrapper.Get()->GetCurrentSource(0) + 1;
+    acquired->Source = MainApp::Settings().GetCurrentSource(0) + 1;
     acquired->Status = Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK;
     Keep(acquired);
     EXPECT_TRUE(acquired->Handled);
@@ -86,13 +87,13 @@ TEST_F(KeptEvents, ACachedMessageWaitsWhileAMenuIsOpen)
 
 TEST_F(KeptEvents, NothingIsHandledWhileTheAgingModeRuns)
 {
-    MainApp::Wrapper.Get()->OnSetTVAgingMode(1);
+    MainApp::Settings().OnSetTVAgingMode(1);
     Kit::Pin<Events::VELK_EVENT_RATING_REGION_UPDATED> region = Kit::New<Events::VELK_EVENT_RATING_REGION_UPDATED>();
     region->Region = 5;
     Keep(region);
     EXPECT_FALSE(region->Handled);
 
-    MainApp::Wrapper.Get()->OnSetTVAgingMode(0);
+    MainApp::Settings().OnSetTVAgingMode(0);
     Advance(::Agent::EventAgent::RetryBeginMs);
     EXPECT_TRUE(region->Handled);
     EXPECT_EQ(MainApp::PersistentData.Get()->GetInteger("RRTRegion"), 5);

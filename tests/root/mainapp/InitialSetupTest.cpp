@@ -1,6 +1,7 @@
 // First-time setup: the page the wizard starts on, stepping through its
 // pages with the remote, and what completing or aborting setup stores.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
@@ -170,7 +171,7 @@ TEST_F(InitialSetupTest, TheTimeZonePagePicksAZoneFromItsList)
     Press(Core::KEY_DOWN);
     Press(Core::KEY_DOWN);
     Press(Core::KEY_OK);
-    EXPECT_EQ(MainApp::Wrapper.Get()->OnGetTimeZone(), 4);
+    EXPECT_EQ(MainApp::Settings().OnGetTimeZone(), 4);
     EXPECT_EQ(Page(), &InitialSetup::DaylightSavingDialog::ClassOf());
 }
 

@@ -4,6 +4,7 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/Kit.h"
 #include "kit/system/Paths.h"
@@ -81,7 +82,7 @@ protected:
                     if (auto* group = Kit::Cast<Primitives::KeyRoutingGroup>(Root->ChildAt(i)))
                         group->Close();
             });
-            MainApp::Wrapper.Get()->Root = nullptr;
+            MainApp::Settings().Root = nullptr;
             Media::Wrapper.Get()->Reset();
             Media::Wrapper.Get()->Root = nullptr;
             MainApp::PersistentData.Get()->OnLoadDefaultData = Kit::SlotValue {};
@@ -90,8 +91,8 @@ protected:
         RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
         agent->Clear();
         agent->RetryTimer->OnSetEnabled(false);
-        MainApp::Wrapper.Get()->OnSetTVAgingMode(0);
-        MainApp::Wrapper.Get()->FactoryMode = RuziRiv::FactoryModeKind::Off;
+        MainApp::Settings().OnSetTVAgingMode(0);
+        MainApp::Settings().FactoryMode = RuziRiv::FactoryModeKind::Off;
         ResetWidgetManager();
         Kit::ReclaimMemory();
         Kit::SetTraceSink(OldSink_);

@@ -1,6 +1,7 @@
 // The root: the settings file it starts, and what it does to keys before the
 // screens see them.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/store/PersistentDataStore.h"
@@ -198,7 +199,7 @@ TEST_F(RootKeys, AFrontPanelKeyIsRemappedOnceWhenItIsDispatchedAndThenBroadcast)
 
 TEST_F(RootKeys, InFactoryModeMTheSetsButtonsReachNoScreen)
 {
-    MainApp::Wrapper.Get()->FactoryMode = RuziRiv::FactoryModeKind::Factory;
+    MainApp::Settings().FactoryMode = RuziRiv::FactoryModeKind::Factory;
     Kit::Pin<Events::VELK_EVENT_KEY> panel = Key(KEY_CHANNEL_UP, true);
     Kit::XObject* handler = Dispatch(panel);
     EXPECT_EQ(handler, nullptr);

@@ -2,6 +2,7 @@
 // slot, it asks the non-menu system for the screen saver exactly once, when
 // it reaches 0.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ScreenSaverTimerTest, TheScreenSaverOpensOnceWhenTheCountReachesZero)
 {
-    RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+    RuziRiv::Wrapper* settings = &MainApp::Settings();
     constexpr int32_t ScreenSaverSlot = 6;
     settings->SetApplicationTimer(ScreenSaverSlot, 2,
                                   Kit::LinkTo(settings, &RuziRiv::Wrapper::OnGetRemainScreenSaverTime,

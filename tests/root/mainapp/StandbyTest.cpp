@@ -2,6 +2,7 @@
 // a recording, the factory reset behind its "please wait" bar, the restart and
 // the completion of first-time setup.
 
+#include "facade/ruziriv/Settings.h"
 #include "tests/root/mainapp/StandbyTestSupport.h"
 
 #include "channels/initialsetup/AutoTuningConfirmDialog.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        MainApp::Wrapper.Get()->Root = Root.Get();
+        MainApp::Settings().Root = Root.Get();
         Turn([&] {
             Power = Kit::New<MainApp::Standby>();
             Power->Initialize(Kit::New<Primitives::KeyRoutingParameter>(Root.Get()));

@@ -5,7 +5,7 @@
 #include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 #include "facade/ruziriv/EventAgent.h"
-#include "facade/ruziriv/Wrapper.h"
+#include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "platform/harness/TestMode.h"
@@ -57,14 +57,14 @@ protected:
                              }});
         // The program's shared objects exist, set up as the root sets them
         // up, before the test counts objects.
-        MainApp::Wrapper.Get()->Initialize();
+        MainApp::Settings().Initialize();
         RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
-        agent->OnSetWrapper(MainApp::Wrapper.Get());
+        agent->OnSetWrapper(&MainApp::Settings());
         agent->OnSetWidgetManager(MainApp::WidgetManager.Get());
         agent->OnSetMessageAgent(MainApp::MessageAgent.Get());
         agent->OnSetPersistentData(MainApp::PersistentData.Get());
         agent->Init();
-        MainApp::Wrapper.Get()->OnSetEventAgent(agent);
+        MainApp::Settings().OnSetEventAgent(agent);
         Media::Wrapper.Get();
         // The time-zone page's list reads the option database, whose records
         // keep the courier of their last use.
@@ -78,7 +78,7 @@ protected:
 
     void TearDown() override
     {
-        RuziRiv::Wrapper* settings = MainApp::Wrapper.Get();
+        RuziRiv::Wrapper* settings = &MainApp::Settings();
         settings->AppTimer->OnSetEnabled(false);
         settings->RecordLastChannelTimer->OnSetEnabled(false);
         settings->Root = nullptr;

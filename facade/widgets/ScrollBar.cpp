@@ -1,4 +1,4 @@
-#include "facade/ruziriv/ScrollBar.h"
+#include "facade/widgets/ScrollBar.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/EnterTime.h"
+#include "facade/widgets/EnterTime.h"
 
 #include "facade/utility/WrapperUtility.h"
 #include "resources/colors/Colors.h"

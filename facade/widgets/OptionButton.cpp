@@ -1,4 +1,4 @@
-#include "network/controls/OptionButton.h"
+#include "facade/widgets/OptionButton.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/Progress.h"
+#include "facade/widgets/Progress.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/DigitEntry.h"
+#include "facade/widgets/DigitEntry.h"
 
 namespace RuziRiv {
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/NumberInput.h"
+#include "facade/widgets/NumberInput.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 #include "kit/forms/Form.h"
 #include "kit/views/Rectangle.h"
 

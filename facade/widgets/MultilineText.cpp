@@ -1,4 +1,4 @@
-#include "facade/ruziriv/MultilineText.h"
+#include "facade/widgets/MultilineText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/TextForm.h"
+#include "facade/widgets/TextForm.h"
 
 #include <algorithm>
 

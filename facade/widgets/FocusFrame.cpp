@@ -1,4 +1,4 @@
-#include "facade/ruziriv/FocusFrame.h"
+#include "facade/widgets/FocusFrame.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 

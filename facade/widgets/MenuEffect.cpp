@@ -1,4 +1,4 @@
-#include "facade/ruziriv/MenuEffect.h"
+#include "facade/widgets/MenuEffect.h"
 
 namespace RuziRiv {
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/PinEntry.h"
+#include "facade/widgets/PinEntry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/pinentry/PinEntry.h"
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 
 namespace RuziRiv {
 

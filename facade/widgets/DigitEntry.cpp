@@ -1,4 +1,4 @@
-#include "facade/ruziriv/DigitEntry.h"
+#include "facade/widgets/DigitEntry.h"
 
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"

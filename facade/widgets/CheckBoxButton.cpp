@@ -1,4 +1,4 @@
-#include "facade/ruziriv/CheckBoxButton.h"
+#include "facade/widgets/CheckBoxButton.h"
 
 #include "facade/ruziriv/HelpTexts.h"
 #include "resources/bitmaps/Bitmaps.h"

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/ColorButton.h"
+#include "facade/widgets/ColorButton.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 

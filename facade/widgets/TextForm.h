@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "facade/ruziriv/MultilineText.h"
+#include "facade/widgets/MultilineText.h"
 #include "kit/forms/ScrollForm.h"
 #include "kit/graphics/Color.h"
 #include "kit/resources/FontStyle.h"

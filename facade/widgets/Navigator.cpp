@@ -1,4 +1,4 @@
-#include "facade/ruziriv/Navigator.h"
+#include "facade/widgets/Navigator.h"
 
 #include "resources/bitmaps/Bitmaps.h"
 

@@ -1,4 +1,4 @@
-#include "facade/ruziriv/Button.h"
+#include "facade/widgets/Button.h"
 
 #include "kit/graphics/Font.h"
 #include "kit/graphics/FontEngine.h"
