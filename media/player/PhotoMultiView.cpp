@@ -221,7 +221,7 @@ Kit::XObject* PhotoMultiView::HandleEvent(Core::Event* event)
         // The copy could not be written (a full disk): the wallpaper stays
         // the one before, and the viewer is told.
         if (picture->Item->PictureState == 2)
-            MainApp::Wrapper.Get()->ChangeNotKept();
+            MainApp::Settings().ChangeNotKept();
         NonMenuSystem::NonMenuSystem* subsystem = OnGetNonMenuSystem();
         Media::MediaWrapper& media = TheBridge();
         media.RequestStop();

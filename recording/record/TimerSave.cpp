@@ -61,7 +61,7 @@ int32_t NoRoomMessage()
 {
     constexpr int32_t RecordingRoomMB = 600;
     Kit::NoCollection holding;
-    const RuziRiv::USBDiskStatus* disk = MainApp::Wrapper.Get()->GetUSBDiskStatus();
+    const RuziRiv::USBDiskStatus* disk = MainApp::Settings().GetUSBDiskStatus();
     return disk && disk->Mounted && disk->FreeSpace < RecordingRoomMB ? NonMenuSystem::DirectMsgTypeRecordUSBNoEnoughSpace
                                                                       : 0;
 }
