@@ -101,6 +101,81 @@ __attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, const std::ui
     return i;
 }
 
+// How many of the first `count` source pixels, sixteen at a time, are
+// opaque; those are copied as they are (an opaque picture drawn whole).
+__attribute__((target("avx2"))) int OpaqueWords(std::uint32_t* dst, const std::uint32_t* src, int count)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i both = _mm256_and_si256(_mm256_and_si256(first, second), alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(both, alpha)) != -1)
+            break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), second);
+    }
+    return i;
+}
+
+// Whether all of `count` source pixels are opaque, looked at thirty-two at a
+// time (the last few as the last thirty-two).
+__attribute__((target("avx2"))) bool AllOpaque(const std::uint32_t* src, int count)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i all = alpha;
+    const auto* words = reinterpret_cast<const __m256i*>(src);
+    for (int i = 0; i + 32 <= count; i += 32) {
+        const __m256i* group = words + i / 8;
+        all = _mm256_and_si256(all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(group),
+                                                                       _mm256_loadu_si256(group + 1)),
+                                                      _mm256_and_si256(_mm256_loadu_si256(group + 2),
+                                                                       _mm256_loadu_si256(group + 3))));
+        if (i % 256 == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1)
+            return false;
+    }
+    const auto* last = reinterpret_cast<const __m256i*>(src + count - 32);
+    all = _mm256_and_si256(all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(last),
+                                                                   _mm256_loadu_si256(last + 1)),
+                                                  _mm256_and_si256(_mm256_loadu_si256(last + 2),
+                                                                   _mm256_loadu_si256(last + 3))));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
+}
+
+// One colour (its share s * a + 128 per channel in `source`, 255 - a in
+// `inverse`, as 16-bit lanes) over opaque pixels, sixteen at a time while
+// they last: the same rounding as the single-pixel Lerp.
+__attribute__((target("avx2"))) int OverOpaqueWords(std::uint32_t* dst, int count, __m128i source, __m128i inverse)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i share = _mm256_broadcastsi128_si256(source);
+    const __m256i weight = _mm256_broadcastsi128_si256(inverse);
+    const __m256i k257 = _mm256_set1_epi16(0x0101);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + 8));
+        const __m256i both = _mm256_and_si256(_mm256_and_si256(first, second), alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(both, alpha)) != -1)
+            break;
+        // Written out: a lambda here would not get the function's
+        // instruction set.
+        __m256i low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(first, zero), weight), share), k257);
+        __m256i high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(first, zero), weight), share), k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(low, high));
+        low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(second, zero), weight), share), k257);
+        high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(second, zero), weight), share), k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
 // How many of the first `count` pixels hold `word`, thirty-two and then
 // eight at a time, up to the first group that does not.
 __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, int count, std::uint32_t word)
@@ -229,6 +304,12 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
 {
     int i = 0;
 #if defined(__SSE2__)
+    // A row of an opaque picture is a copy: looked at first (it stays in
+    // the cache for the copy), then copied by the C library.
+    if (opacity == 255 && count >= 64 && Kit::Wide::HasWords256 && AllOpaque(src, count)) {
+        std::memcpy(dst, src, static_cast<std::size_t>(count) * 4);
+        return;
+    }
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i rgbMask = _mm_set1_epi32(0xFFFFFF);
     const __m128i globalOpacity = _mm_set1_epi32(static_cast<int>(opacity));
@@ -242,6 +323,10 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
         const __m128i source = Load(src + i);
         if (opacity == 255 && All(_mm_cmpeq_epi32(_mm_and_si128(source, alphaMask), alphaMask))) {
             Store(dst + i, source);
+            // An opaque picture: copied sixteen pixels at a time while it
+            // lasts, where the words are wide.
+            if (Kit::Wide::HasWords256 && i + 20 <= count)
+                i += OpaqueWords(dst + i + 4, src + i + 4, count - i - 4);
             continue;
         }
         const __m128i d = Load(dst + i);
@@ -354,6 +439,17 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
         // at once, eight at a time while they last; the others go through
         // the four-pixel cases.
         const bool opaque = isOpaque(d);
+        if (opaque && Kit::Wide::HasWords256 && i + 16 <= count) {
+            const int mixed = OverOpaqueWords(dst + i, count - i, source, inverse);
+            if (mixed > 0) {
+                // The run to look for next: the last word stored, which
+                // pixels that already hold it would turn into this.
+                i += mixed;
+                runUnder = _mm_set1_epi32(static_cast<int>(dst[i - 1]));
+                runResult = _mm_set1_epi32(static_cast<int>(cache.Apply(dst[i - 1], effective)));
+                continue;
+            }
+        }
         if (opaque && i + 8 <= count) {
             const __m128i next = Load(dst + i + 4);
             if (isOpaque(next)) {

@@ -313,10 +313,28 @@ void Painter::DrawBitmapPart(Kit::Point at, const Resources::Bitmap& bitmap, int
     if (part.IsEmpty())
         return;
     const Kit::Point shifted {at.X + part.Left - source.Left, at.Y + part.Top - source.Top};
+    if (opacity == 255 && bitmap.IsOpaque()) {
+        CopyPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top));
+        return;
+    }
     if (DrawKeptImage({shifted.X, shifted.Y, shifted.X + part.Width(), shifted.Y + part.Height()}, bitmap, frame, part,
                       opacity, 0))
         return;
     BlitPart(shifted, bitmap.Pixels(), part.Offset(0, frameArea.Top), opacity);
+}
+
+void Painter::CopyPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part)
+{
+    const Kit::Rect target = ToTarget({at.X, at.Y, at.X + part.Width(), at.Y + part.Height()});
+    if (target.IsEmpty())
+        return;
+    // Every pixel of the target is written: what waited there is dropped.
+    Cover(target);
+    const int left = at.X + State_.Origin.X;
+    const int top = at.Y + State_.Origin.Y;
+    for (int y = target.Top; y < target.Bottom; ++y)
+        std::memcpy(Target_.Row(y) + target.Left, source.Row(part.Top + y - top) + part.Left + (target.Left - left),
+                    static_cast<std::size_t>(target.Width()) * 4);
 }
 
 void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part,
@@ -786,9 +804,13 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
     }
     // Where the glyphs fall, known from an image of the text when there is one.
     TextShape shape;
+    bool known = true;
     if (const TextImage* image = font.FindShape(text, hash)) {
         shape = {image->Area, image->Advance};
     } else {
+        // A text drawn for the first time (a page scrolled, a clock) goes
+        // glyph by glyph: its image is made when it is drawn again.
+        known = font.SeenBefore(hash);
         for (std::size_t i = 0; i < text.size();) {
             const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
             const int left = shape.Advance + glyph.Left;
@@ -798,7 +820,8 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
         }
     }
     const Kit::Rect target = State_.Clip.Intersect(shape.Area.Offset(pen));
-    if (alpha != 0 && !target.IsEmpty() && !DrawTextImage(font, text, hash, shape, pen, target, rgb, alpha)) {
+    if (alpha != 0 && !target.IsEmpty() &&
+        (!known || !DrawTextImage(font, text, hash, shape, pen, target, rgb, alpha))) {
         // What waits under the glyphs is stored before they are drawn over it.
         Prepare(target);
         DrawGlyphs(Target_, State_.Clip, font, text, pen, rgb, alpha);

@@ -154,6 +154,8 @@ private:
     // The area in target pixels, clipped; empty when nothing is visible.
     Kit::Rect ToTarget(const Kit::Rect& area) const;
     void FillTarget(const Kit::Rect& area, std::uint32_t argb, std::uint32_t alpha);
+    // The part `part` of an opaque source at `at`: its rows copied.
+    void CopyPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part);
     void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
     void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
                      std::uint32_t opacity, Filter filter);
