@@ -341,18 +341,26 @@ void RunPair(benchmark::State& state, const std::function<void()>& prepare, cons
     state.counters["max_diff"] = scene.MaxDifference();
     std::vector<double> ourTimes;
     std::vector<double> theirTimes;
+    // Each side goes first in every other iteration, so that neither always
+    // finds the source warm from the other.
+    bool oursFirst = true;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
-        const double start = Bench::ThreadSeconds();
-        ours();
-        benchmark::DoNotOptimize(scene.Ours.data());
-        const double middle = Bench::ThreadSeconds();
-        theirs();
-        benchmark::DoNotOptimize(scene.Theirs.data());
-        ourTimes.push_back(middle - start);
-        theirTimes.push_back(Bench::ThreadSeconds() - middle);
+        for (int side = 0; side < 2; ++side) {
+            const double start = Bench::ThreadSeconds();
+            if ((side == 0) == oursFirst) {
+                ours();
+                benchmark::DoNotOptimize(scene.Ours.data());
+                ourTimes.push_back(Bench::ThreadSeconds() - start);
+            } else {
+                theirs();
+                benchmark::DoNotOptimize(scene.Theirs.data());
+                theirTimes.push_back(Bench::ThreadSeconds() - start);
+            }
+        }
+        oursFirst = !oursFirst;
     }
     const double ourMedian = Bench::Median(ourTimes);
     const double theirMedian = Bench::Median(theirTimes);

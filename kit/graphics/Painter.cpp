@@ -333,8 +333,8 @@ void Painter::CopyPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
     for (int y = target.Top; y < target.Bottom; ++y)
-        std::memcpy(Target_.Row(y) + target.Left, source.Row(part.Top + y - top) + part.Left + (target.Left - left),
-                    static_cast<std::size_t>(target.Width()) * 4);
+        Kit::Wide::Copy(Target_.Row(y) + target.Left, source.Row(part.Top + y - top) + part.Left + (target.Left - left),
+                        static_cast<std::size_t>(target.Width()));
 }
 
 void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part,
