@@ -250,11 +250,12 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
     for (Core::View* owner = OnGetOwner(); owner && !inForm; owner = owner->OnGetOwner())
         inForm = Kit::Cast<Form>(owner) != nullptr;
     const Kit::Point origin = painter.Origin();
-    const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
-    if (inForm || area.IsEmpty() || Graphics::IsClear(painter.Target().Sub(area))) {
+    const Kit::Rect visible = clip.Intersect(painter.Clip());
+    if (inForm || painter.IsClear(visible)) {
         Ctrl::Draw(painter, clip, offset, opacity);
         return;
     }
+    const Kit::Rect area = visible.Offset(origin).Intersect(painter.Target().Bounds());
     // Over other forms: drawn alone on clear pixels, then laid over them.
     // Only the outermost forms get here, one at a time, so one buffer serves.
     thread_local std::vector<uint32_t> pixels;

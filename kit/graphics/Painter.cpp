@@ -1,6 +1,7 @@
 #include "kit/graphics/Painter.h"
 
 #include "kit/display/WidePixels.h"
+#include "kit/graphics/Backdrop.h"
 #include "kit/graphics/Blend.h"
 #include "kit/graphics/BlendSpan.h"
 #include "kit/graphics/Canvas.h"
@@ -139,6 +140,18 @@ void Painter::StorePending() const
     for (const Waiting& fill : Waiting_)
         StoreRect(Target_, fill.Area, fill.Word);
     Waiting_.clear();
+}
+
+bool Painter::IsClear(const Kit::Rect& area) const
+{
+    const Kit::Rect target = ToTarget(area);
+    if (target.IsEmpty())
+        return true;
+    std::uint32_t word = 0;
+    if (WaitingUnder(target, word))
+        return (word >> 24) == 0;
+    Prepare(target);
+    return Graphics::IsClear(Target_.Sub(target));
 }
 
 bool Painter::WaitingUnder(const Kit::Rect& area, std::uint32_t& word) const

@@ -102,6 +102,9 @@ public:
     // pixels, Target(), StorePending() and the painter's end store what waits
     // under them first.
     void ClearUnderLayers();
+    // Whether every pixel of `area` (inside the clip) is transparent; a clear
+    // that waits there answers without being stored.
+    bool IsClear(const Kit::Rect& area) const;
     // Stores every fill that waits.
     void StorePending() const;
     // Composites a colour over an area, its alpha scaled by `opacity`.
