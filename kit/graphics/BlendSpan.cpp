@@ -355,9 +355,9 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
     int i = 0;
 #if defined(__SSE2__)
     // A row of an opaque picture is a copy: looked at first (it stays in
-    // the cache for the copy), then copied by the C library.
+    // the cache for the copy), then copied.
     if (opacity == 255 && count >= 64 && Kit::Wide::HasWords256 && AllOpaque(src, count)) {
-        std::memcpy(dst, src, static_cast<std::size_t>(count) * 4);
+        Kit::Wide::Copy(dst, src, static_cast<std::size_t>(count));
         return;
     }
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));

@@ -774,9 +774,10 @@ bool Painter::OneWordUnder(const Kit::Rect& target, std::uint32_t& word)
 void Painter::CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target)
 {
     for (int y = target.Top; y < target.Bottom; ++y)
-        std::copy_n(pixels + static_cast<std::size_t>(y - placed.Top) * static_cast<std::size_t>(placed.Width()) +
-                        (target.Left - placed.Left),
-                    target.Width(), Target_.Row(y) + target.Left);
+        Kit::Wide::Copy(Target_.Row(y) + target.Left,
+                        pixels + static_cast<std::size_t>(y - placed.Top) * static_cast<std::size_t>(placed.Width()) +
+                            (target.Left - placed.Left),
+                        static_cast<std::size_t>(target.Width()));
 }
 
 const std::uint32_t* Painter::ComposedGlyph(const Glyph& glyph, std::uint32_t under, std::uint32_t rgb,
