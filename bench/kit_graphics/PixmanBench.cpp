@@ -218,7 +218,7 @@ struct Scene {
     void TheirNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, const PixmanBitmap& image, int frame)
     {
         const Kit::Point size = bitmap.FrameSize();
-        auto split = [](int source, int start, int length, int (&from)[4], int (&to)[4]) {
+        auto split = [](int source, int start, int length, int(&from)[4], int(&to)[4]) {
             int first = source / 3;
             int last = first;
             if (length < 2 * first) {
@@ -371,8 +371,8 @@ void RunPair(benchmark::State& state, const std::function<void()>& prepare, cons
 }
 
 // One operation over what it meets: `under` copied into both targets first.
-void RunOperation(benchmark::State& state, const std::vector<std::uint32_t>* under,
-                  void (Scene::*ours)(Painter&), void (Scene::*theirs)())
+void RunOperation(benchmark::State& state, const std::vector<std::uint32_t>* under, void (Scene::*ours)(Painter&),
+                  void (Scene::*theirs)())
 {
     Scene& scene = TheScene();
     RunPair(

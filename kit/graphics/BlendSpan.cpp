@@ -128,18 +128,16 @@ __attribute__((target("avx2"))) bool AllOpaque(const std::uint32_t* src, int cou
     const auto* words = reinterpret_cast<const __m256i*>(src);
     for (int i = 0; i + 32 <= count; i += 32) {
         const __m256i* group = words + i / 8;
-        all = _mm256_and_si256(all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(group),
-                                                                       _mm256_loadu_si256(group + 1)),
-                                                      _mm256_and_si256(_mm256_loadu_si256(group + 2),
-                                                                       _mm256_loadu_si256(group + 3))));
+        all = _mm256_and_si256(
+            all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(group), _mm256_loadu_si256(group + 1)),
+                                  _mm256_and_si256(_mm256_loadu_si256(group + 2), _mm256_loadu_si256(group + 3))));
         if (i % 256 == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1)
             return false;
     }
     const auto* last = reinterpret_cast<const __m256i*>(src + count - 32);
-    all = _mm256_and_si256(all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(last),
-                                                                   _mm256_loadu_si256(last + 1)),
-                                                  _mm256_and_si256(_mm256_loadu_si256(last + 2),
-                                                                   _mm256_loadu_si256(last + 3))));
+    all = _mm256_and_si256(
+        all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(last), _mm256_loadu_si256(last + 1)),
+                              _mm256_and_si256(_mm256_loadu_si256(last + 2), _mm256_loadu_si256(last + 3))));
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
 }
 
@@ -231,18 +229,18 @@ __attribute__((target("avx2"))) int CoverOpaqueWords(std::uint32_t* dst, const s
         const __m256i pairs = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i lowA = _mm256_unpacklo_epi32(pairs, pairs);
         const __m256i highA = _mm256_unpackhi_epi32(pairs, pairs);
-        const __m256i low = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, lowA),
-                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
-                                                                 _mm256_sub_epi16(k255, lowA))),
-                             k128),
-            k257);
-        const __m256i high = _mm256_mulhi_epu16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, highA),
-                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
-                                                                 _mm256_sub_epi16(k255, highA))),
-                             k128),
-            k257);
+        const __m256i low =
+            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, lowA),
+                                                                 _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
+                                                                                    _mm256_sub_epi16(k255, lowA))),
+                                                k128),
+                               k257);
+        const __m256i high =
+            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, highA),
+                                                                 _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
+                                                                                    _mm256_sub_epi16(k255, highA))),
+                                                k128),
+                               k257);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
                             _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
     }
