@@ -1,7 +1,8 @@
 // Costs of the graphics engine on the 960 x 540 OSD:
 // - a full-screen redraw of a menu-like scene (frames, 12 rows of text, images
-//   with alpha) against the redraw of one changed row, with a plain copy of a
-//   whole screen of pixels as the yardstick, all in the same run;
+//   with alpha), the same frame again and with new texts every frame, against
+//   a plain copy of a whole screen of pixels taking turns with it, and the
+//   redraw of one changed row;
 // - presenting (composing over the video and flipping) the whole screen or a row;
 // - 300 short strings through our glyph cache against DirectFB's own FreeType
 //   font provider, the measurement behind the choice of the text path;
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,16 +132,17 @@ double ScreenCopySeconds()
 // load changes weighs on both alike. The ratio is of the medians of the
 // iterations (us_ours, us_memcpy), which a few iterations slowed by other
 // processes do not move.
-void BM_FullScreenRedraw(benchmark::State& state)
+void RedrawAgainstCopy(benchmark::State& state, Scene& scene, const std::function<void(int)>& change)
 {
-    Scene& scene = TheScene();
     Surface osd(Kit::Display::Instance().Osd());
     std::vector<std::uint32_t> from(960 * 540, 0x80402010u);
     std::vector<std::uint32_t> to(960 * 540);
     std::vector<double> ours;
     std::vector<double> copies;
+    int frame = 0;
     for (auto _ : state) {
         const double start = Bench::ThreadSeconds();
+        change(frame++);
         {
             Painter painter(osd);
             scene.Draw(painter);
@@ -159,7 +162,35 @@ void BM_FullScreenRedraw(benchmark::State& state)
     if (copyMedian > 0)
         state.counters["x_memcpy"] = ourMedian / copyMedian;
 }
+
+// The same frame every time: the kept images of its texts and frames are
+// found again.
+void BM_FullScreenRedraw(benchmark::State& state)
+{
+    RedrawAgainstCopy(state, TheScene(), [](int) {});
+}
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
+
+// Every frame with new texts (a list scrolled, a clock, a guide's page): each
+// row's caption and value are ones not drawn before, so no image of them is
+// kept; their making counts in the frame's time.
+void BM_FullScreenRedrawNewTexts(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    const std::vector<std::u16string> captions = scene.Captions;
+    const std::vector<std::u16string> values = scene.Values;
+    RedrawAgainstCopy(state, scene, [&scene](int frame) {
+        for (int row = 0; row < kRows; ++row) {
+            const std::string number = std::to_string(frame * kRows + row);
+            scene.Captions[static_cast<size_t>(row)] =
+                u"Programme " + std::u16string(number.begin(), number.end()) + u" with a rather long caption";
+            scene.Values[static_cast<size_t>(row)] = u"Value " + std::u16string(number.begin(), number.end());
+        }
+    });
+    scene.Captions = captions;
+    scene.Values = values;
+}
+BENCHMARK(BM_FullScreenRedrawNewTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_OneRowRedraw(benchmark::State& state)
 {

@@ -1,14 +1,19 @@
 // The OSD painter against pixman, the compositor under cairo and X, doing the
-// same work on the same 960 x 540 ARGB pixels in the same run:
-// - the cleared scene: an opaque clear, a translucent full-screen layer, four
-//   opaque rectangles and 24 lines of text as coverage masks;
-// - the same over a varied opaque picture (a photo or a video frame) copied
-//   first instead of the clear, where no run of one colour lies under the
-//   layer.
-// Each benchmark prints both times (us_ours, us_pixman), their ratio
-// (x_pixman) and, once, the
-// largest difference of a channel between the two outputs (max_diff): pixman
-// works on premultiplied colour, so the two may differ by one level.
+// same work on the same 960 x 540 ARGB pixels in the same run. pixman draws
+// the text as a font path does: each glyph's coverage mask from its glyph
+// cache, composited straight onto the target (no mask of the whole text).
+// - each operation alone, over what it meets in a frame (the target restored
+//   before each side, outside the timing): the copy of an opaque picture, a
+//   translucent full-screen layer over it, the menu's nine-part frames (a
+//   panel, 12 buttons, a focus ring) and 24 lines of text over the layer;
+// - the scenes: an opaque clear or a varied opaque picture (a photo or a
+//   video frame), a translucent full-screen layer, four opaque rectangles and
+//   the 24 lines of text.
+// Each benchmark prints the medians of both sides' times (us_ours,
+// us_pixman), their ratio (x_pixman) and, once, the largest difference of a
+// channel between the two outputs (max_diff): pixman works on premultiplied
+// colour and samples stretched frames on its own grid, so the two may differ
+// by a level (a pixel's edge in the frames).
 // Run with the working directory holding fonts/tt7268m_803.ttf (the build
 // directory).
 
@@ -19,10 +24,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchRatio.h"
+#include "kit/graphics/Artwork.h"
 #include "kit/graphics/Font.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/graphics/Painter.h"
@@ -41,26 +49,58 @@ constexpr std::uint32_t kTextArgb = 0xFFFFFFFFu;
 const std::uint32_t kRectArgb[4] = {0xFF2060C0u, 0xFFC04020u, 0xFF30A050u, 0xFFE0C040u};
 const Kit::Rect kRects[4] = {{60, 40, 420, 120}, {500, 60, 900, 140}, {80, 380, 360, 500}, {620, 400, 920, 520}};
 
-// The text: glyphs placed as the painter places them, with their masks copied
-// into rows of a multiple of four bytes for pixman.
-struct PlacedGlyph {
-    const Glyph* Source;
-    int X;
-    int Y;
+// The menu's frames, as the graphics benchmark's scene draws them.
+constexpr Kit::Rect kMenu {120, 60, 840, 500};
+constexpr int kRows = 12;
+constexpr int kFocused = 3;
+
+Kit::Rect RowBounds(int row)
+{
+    return {kMenu.Left + 20, kMenu.Top + 50 + row * 32, kMenu.Right - 20, kMenu.Top + 50 + row * 32 + 30};
+}
+
+// A frame bitmap for pixman: its words premultiplied, as pixman keeps them.
+struct PixmanBitmap {
+    std::vector<std::uint32_t> Words;
+    pixman_image_t* Image = nullptr;
+
+    explicit PixmanBitmap(const Resources::Bitmap& bitmap)
+    {
+        bitmap.Load();
+        const Resources::PixelBuffer pixels = bitmap.Pixels();
+        Words.resize(static_cast<size_t>(pixels.Width) * pixels.Height);
+        for (int y = 0; y < pixels.Height; ++y)
+            for (int x = 0; x < pixels.Width; ++x) {
+                const std::uint32_t argb = pixels.Row(y)[x];
+                const std::uint32_t a = argb >> 24;
+                Words[static_cast<size_t>(y) * pixels.Width + x] = a << 24 | MulDiv255(argb >> 16 & 0xFF, a) << 16 |
+                                                                   MulDiv255(argb >> 8 & 0xFF, a) << 8 |
+                                                                   MulDiv255(argb & 0xFF, a);
+            }
+        Image = pixman_image_create_bits(PIXMAN_a8r8g8b8, pixels.Width, pixels.Height, Words.data(), pixels.Width * 4);
+    }
 };
 
+// The text: glyphs placed as the painter places them, with their masks copied
+// into rows of a multiple of four bytes for pixman.
 struct Scene {
     Resources::Bitmap Picture {kWidth, kHeight};
+    Resources::Bitmap Background {"PixmanBenchBackground", 48, 48, 1, Artwork::Panel(16, 0xD0281810, 0xFF604830, 2)};
+    Resources::Bitmap Button {"PixmanBenchButton", 24, 24, 2, Artwork::Panel(8, 0x60FFFFFF, 0xA0FFFFFF, 1)};
+    Resources::Bitmap Focus {"PixmanBenchFocus", 30, 30, 1, Artwork::RingFrame(9, 3, 0xFFF9BC28)};
+    std::vector<PixmanBitmap> Frames;
     const Font* Body = nullptr;
     std::vector<std::u16string> Lines;
     std::vector<Kit::Point> Baselines;
-    std::vector<std::vector<PlacedGlyph>> Placed;
     std::vector<std::vector<std::uint8_t>> Masks;
     std::vector<pixman_image_t*> MaskImages;
     pixman_glyph_cache_t* GlyphCache = nullptr;
     std::vector<pixman_glyph_t> Glyphs;
     std::vector<std::uint32_t> Ours = std::vector<std::uint32_t>(kWidth * kHeight);
     std::vector<std::uint32_t> Theirs = std::vector<std::uint32_t>(kWidth * kHeight);
+    // What an operation meets: the picture, and the picture under the layer.
+    std::vector<std::uint32_t> UnderLayer = std::vector<std::uint32_t>(kWidth * kHeight);
+    std::vector<std::uint32_t> UnderText = std::vector<std::uint32_t>(kWidth * kHeight);
     pixman_image_t* Target = nullptr;
     pixman_image_t* PictureImage = nullptr;
     pixman_image_t* Layer = nullptr;
@@ -95,10 +135,17 @@ struct Scene {
             Baselines.push_back({16, 20 + line * 22});
         }
         PlaceGlyphs();
+        for (const Resources::Bitmap* bitmap : {&Background, &Button, &Focus})
+            Frames.emplace_back(*bitmap);
         Target = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, Theirs.data(), kWidth * 4);
         PictureImage = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.Pixels, pixels.Stride * 4);
         Layer = pixman_image_create_solid_fill(&Premultiplied(kLayerArgb));
         Ink = pixman_image_create_solid_fill(&Premultiplied(kTextArgb));
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(UnderLayer.data() + static_cast<size_t>(y) * kWidth, pixels.Row(y), kWidth * 4);
+        UnderText = UnderLayer;
+        Painter painter(Resources::PixelBuffer {UnderText.data(), kWidth, kHeight, kWidth});
+        painter.FillRect({0, 0, kWidth, kHeight}, FromArgb(kLayerArgb));
     }
 
     static const pixman_color_t& Premultiplied(std::uint32_t argb)
@@ -144,37 +191,121 @@ struct Scene {
         pixman_glyph_cache_thaw(GlyphCache);
     }
 
-    [[gnu::noinline]] void DrawOurs(bool varied)
+    Resources::PixelBuffer OurTarget() { return {Ours.data(), kWidth, kHeight, kWidth}; }
+
+    // The operations, one side each.
+    void OurPicture(Painter& painter) { painter.DrawBitmap({0, 0}, Picture); }
+    void TheirPicture()
     {
-        Painter painter(Resources::PixelBuffer {Ours.data(), kWidth, kHeight, kWidth});
-        if (varied)
-            painter.DrawBitmap({0, 0}, Picture);
-        else
-            painter.CopyRect({0, 0, kWidth, kHeight}, FromArgb(kClearArgb));
-        painter.FillRect({0, 0, kWidth, kHeight}, FromArgb(kLayerArgb));
-        for (int i = 0; i < 4; ++i)
-            painter.FillRect(kRects[i], FromArgb(kRectArgb[i]));
+        // The picture is opaque: pixman copies it (SRC), as the painter does
+        // with an opaque bitmap.
+        pixman_image_composite32(PIXMAN_OP_SRC, PictureImage, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    }
+    void OurLayer(Painter& painter) { painter.FillRect({0, 0, kWidth, kHeight}, FromArgb(kLayerArgb)); }
+    void TheirLayer()
+    {
+        pixman_image_composite32(PIXMAN_OP_OVER, Layer, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    }
+    void OurFrames(Painter& painter)
+    {
+        painter.DrawNinePart(kMenu, Background);
+        for (int row = 0; row < kRows; ++row)
+            painter.DrawNinePart(RowBounds(row), Button, row == kFocused ? 1 : 0);
+        const Kit::Rect focused = RowBounds(kFocused);
+        painter.DrawNinePart({focused.Left - 3, focused.Top - 3, focused.Right + 3, focused.Bottom + 3}, Focus);
+    }
+    // A frame's nine parts, each scaled (nearest) by a transform of its own.
+    void TheirNinePart(const Kit::Rect& dest, const Resources::Bitmap& bitmap, const PixmanBitmap& image, int frame)
+    {
+        const Kit::Point size = bitmap.FrameSize();
+        auto split = [](int source, int start, int length, int(&from)[4], int(&to)[4]) {
+            int first = source / 3;
+            int last = first;
+            if (length < 2 * first) {
+                first = length / 2;
+                last = length - first;
+            }
+            const int edges[4] = {0, first, source - last, source};
+            const int dests[4] = {start, start + first, start + length - last, start + length};
+            std::copy_n(edges, 4, from);
+            std::copy_n(dests, 4, to);
+        };
+        int sourceX[4], destX[4], sourceY[4], destY[4];
+        split(size.X, dest.Left, dest.Width(), sourceX, destX);
+        split(size.Y, dest.Top, dest.Height(), sourceY, destY);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const int width = destX[column + 1] - destX[column];
+                const int height = destY[row + 1] - destY[row];
+                const int sourceWidth = sourceX[column + 1] - sourceX[column];
+                const int sourceHeight = sourceY[row + 1] - sourceY[row];
+                if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+                    continue;
+                const int top = sourceY[row] + frame * size.Y;
+                if (width == sourceWidth && height == sourceHeight) {
+                    pixman_image_set_transform(image.Image, nullptr);
+                    pixman_image_composite32(PIXMAN_OP_OVER, image.Image, nullptr, Target, sourceX[column], top, 0, 0,
+                                             destX[column], destY[row], width, height);
+                    continue;
+                }
+                pixman_transform_t transform;
+                pixman_transform_init_scale(&transform, pixman_int_to_fixed(sourceWidth) / width,
+                                            pixman_int_to_fixed(sourceHeight) / height);
+                transform.matrix[0][2] = pixman_int_to_fixed(sourceX[column]);
+                transform.matrix[1][2] = pixman_int_to_fixed(top);
+                pixman_image_set_transform(image.Image, &transform);
+                pixman_image_set_filter(image.Image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+                pixman_image_composite32(PIXMAN_OP_OVER, image.Image, nullptr, Target, 0, 0, 0, 0, destX[column],
+                                         destY[row], width, height);
+            }
+        pixman_image_set_transform(image.Image, nullptr);
+    }
+    void TheirFrames()
+    {
+        TheirNinePart(kMenu, Background, Frames[0], 0);
+        for (int row = 0; row < kRows; ++row)
+            TheirNinePart(RowBounds(row), Button, Frames[1], row == kFocused ? 1 : 0);
+        const Kit::Rect focused = RowBounds(kFocused);
+        TheirNinePart({focused.Left - 3, focused.Top - 3, focused.Right + 3, focused.Bottom + 3}, Focus, Frames[2], 0);
+    }
+    void OurText(Painter& painter)
+    {
         for (int line = 0; line < kLines; ++line)
             painter.DrawText(*Body, Lines[line], Baselines[line], FromArgb(kTextArgb));
+    }
+    void TheirText()
+    {
+        pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, Ink, Target, 0, 0, 0, 0, GlyphCache,
+                                        static_cast<int>(Glyphs.size()), Glyphs.data());
+    }
+
+    [[gnu::noinline]] void DrawOurs(bool varied)
+    {
+        Painter painter(OurTarget());
+        if (varied)
+            OurPicture(painter);
+        else
+            painter.CopyRect({0, 0, kWidth, kHeight}, FromArgb(kClearArgb));
+        OurLayer(painter);
+        for (int i = 0; i < 4; ++i)
+            painter.FillRect(kRects[i], FromArgb(kRectArgb[i]));
+        OurText(painter);
     }
 
     [[gnu::noinline]] void DrawTheirs(bool varied)
     {
         if (varied) {
-            // The picture is opaque: pixman copies it (SRC), as the painter
-            // does with an opaque bitmap.
-            pixman_image_composite32(PIXMAN_OP_SRC, PictureImage, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+            TheirPicture();
         } else {
             const pixman_box32_t all {0, 0, kWidth, kHeight};
             pixman_image_fill_boxes(PIXMAN_OP_SRC, Target, &Premultiplied(kClearArgb), 1, &all);
         }
-        pixman_image_composite32(PIXMAN_OP_OVER, Layer, nullptr, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+        TheirLayer();
         for (int i = 0; i < 4; ++i) {
             const pixman_box32_t box {kRects[i].Left, kRects[i].Top, kRects[i].Right, kRects[i].Bottom};
             pixman_image_fill_boxes(PIXMAN_OP_OVER, Target, &Premultiplied(kRectArgb[i]), 1, &box);
         }
-        pixman_composite_glyphs(PIXMAN_OP_OVER, Ink, Target, PIXMAN_a8, 0, 0, 0, 0, 0, 0, kWidth, kHeight, GlyphCache,
-                                static_cast<int>(Glyphs.size()), Glyphs.data());
+        TheirText();
     }
 
     // The largest channel difference between the two outputs (all opaque).
@@ -197,30 +328,97 @@ Scene& TheScene()
 
 // Ours and pixman's take turns in every iteration, each timed on this
 // thread's CPU clock, so that a machine whose load changes during the run
-// weighs on both sides alike.
+// weighs on both sides alike; the ratio is of the medians, which a few
+// iterations slowed by other processes do not move. `prepare` sets both
+// targets to what the operation meets, outside the timing.
+void RunPair(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& ours,
+             const std::function<void()>& theirs)
+{
+    Scene& scene = TheScene();
+    prepare();
+    ours();
+    theirs();
+    state.counters["max_diff"] = scene.MaxDifference();
+    std::vector<double> ourTimes;
+    std::vector<double> theirTimes;
+    // Each side goes first in every other iteration, so that neither always
+    // finds the source warm from the other.
+    bool oursFirst = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        for (int side = 0; side < 2; ++side) {
+            const double start = Bench::ThreadSeconds();
+            if ((side == 0) == oursFirst) {
+                ours();
+                benchmark::DoNotOptimize(scene.Ours.data());
+                ourTimes.push_back(Bench::ThreadSeconds() - start);
+            } else {
+                theirs();
+                benchmark::DoNotOptimize(scene.Theirs.data());
+                theirTimes.push_back(Bench::ThreadSeconds() - start);
+            }
+        }
+        oursFirst = !oursFirst;
+    }
+    const double ourMedian = Bench::Median(ourTimes);
+    const double theirMedian = Bench::Median(theirTimes);
+    state.counters["us_ours"] = ourMedian * 1e6;
+    state.counters["us_pixman"] = theirMedian * 1e6;
+    if (theirMedian > 0)
+        state.counters["x_pixman"] = ourMedian / theirMedian;
+}
+
+// One operation over what it meets: `under` copied into both targets first.
+void RunOperation(benchmark::State& state, const std::vector<std::uint32_t>* under, void (Scene::*ours)(Painter&),
+                  void (Scene::*theirs)())
+{
+    Scene& scene = TheScene();
+    RunPair(
+        state,
+        [&] {
+            if (under) {
+                std::memcpy(scene.Ours.data(), under->data(), under->size() * 4);
+                std::memcpy(scene.Theirs.data(), under->data(), under->size() * 4);
+            }
+        },
+        [&] {
+            Painter painter(scene.OurTarget());
+            (scene.*ours)(painter);
+        },
+        [&] { (scene.*theirs)(); });
+}
+
+void BM_PictureCopyVsPixman(benchmark::State& state)
+{
+    RunOperation(state, nullptr, &Scene::OurPicture, &Scene::TheirPicture);
+}
+BENCHMARK(BM_PictureCopyVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_TranslucentLayerVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().UnderLayer, &Scene::OurLayer, &Scene::TheirLayer);
+}
+BENCHMARK(BM_TranslucentLayerVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_NinePartFramesVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().UnderText, &Scene::OurFrames, &Scene::TheirFrames);
+}
+BENCHMARK(BM_NinePartFramesVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_TextVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().UnderText, &Scene::OurText, &Scene::TheirText);
+}
+BENCHMARK(BM_TextVsPixman)->Unit(benchmark::kMicrosecond);
+
 void RunScene(benchmark::State& state, bool varied)
 {
     Scene& scene = TheScene();
-    scene.DrawOurs(varied);
-    scene.DrawTheirs(varied);
-    state.counters["max_diff"] = scene.MaxDifference();
-    double ours = 0;
-    double theirs = 0;
-    for (auto _ : state) {
-        const double start = Bench::ThreadSeconds();
-        scene.DrawOurs(varied);
-        benchmark::DoNotOptimize(scene.Ours.data());
-        const double middle = Bench::ThreadSeconds();
-        scene.DrawTheirs(varied);
-        benchmark::DoNotOptimize(scene.Theirs.data());
-        ours += middle - start;
-        theirs += Bench::ThreadSeconds() - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["us_ours"] = ours / iterations * 1e6;
-    state.counters["us_pixman"] = theirs / iterations * 1e6;
-    if (theirs > 0)
-        state.counters["x_pixman"] = ours / theirs;
+    RunPair(
+        state, [] {}, [&] { scene.DrawOurs(varied); }, [&] { scene.DrawTheirs(varied); });
 }
 
 void BM_ClearedSceneVsPixman(benchmark::State& state)

@@ -2,8 +2,9 @@
 // graphics benchmark built from views (a panel, a title, 12 rows of nine-part
 // background, icon, caption with ellipsis, value and arrow, a focus ring and
 // two pictures):
-// - a full-screen redraw through the root against a plain copy of a whole
-//   screen of pixels as the yardstick, in the same run (x_memcpy);
+// - a full-screen redraw through the root, the same frame again and with new
+//   captions every frame, against a plain copy of a whole screen of pixels
+//   taking turns with it (x_memcpy);
 // - the update after the focus moved one row (only the dirty areas are
 //   drawn), set directly and through a key dispatched along the focus path,
 //   against redrawing the focused row's area alone (x_row) and against
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,18 +290,55 @@ private:
     double Redraw_ = 0;
 };
 
-void BM_ViewsFullScreenRedraw(benchmark::State& state)
+// A full redraw through the root and a copy of a whole screen of pixels take
+// turns in every iteration, each timed on this thread's CPU clock, so that
+// each starts with the caches as the other left them and a machine whose load
+// changes weighs on both alike; the ratio is of the medians. `change` runs
+// before each redraw, inside its time.
+void RedrawAgainstCopy(benchmark::State& state, const std::function<void(int)>& change)
 {
     Scene& scene = TheScene();
-    const double memcpy = Bench::Baseline("memcpy", CopyScreen);
-    Bench::LoopClock clock;
+    std::vector<double> ours;
+    std::vector<double> copies;
+    int frame = 0;
     for (auto _ : state) {
+        const double start = Bench::ThreadSeconds();
+        change(frame++);
         scene.Root->Invalidate();
         benchmark::DoNotOptimize(scene.Root->Update());
+        const double middle = Bench::ThreadSeconds();
+        CopyScreen();
+        ours.push_back(middle - start);
+        copies.push_back(Bench::ThreadSeconds() - middle);
     }
-    Bench::ReportRatio(state, "x_memcpy", clock, memcpy);
+    const double ourMedian = Bench::Median(ours);
+    const double copyMedian = Bench::Median(copies);
+    state.counters["us_ours"] = ourMedian * 1e6;
+    state.counters["us_memcpy"] = copyMedian * 1e6;
+    if (copyMedian > 0)
+        state.counters["x_memcpy"] = ourMedian / copyMedian;
+}
+
+// The same frame again.
+void BM_ViewsFullScreenRedraw(benchmark::State& state)
+{
+    RedrawAgainstCopy(state, [](int) {});
 }
 BENCHMARK(BM_ViewsFullScreenRedraw)->Unit(benchmark::kMicrosecond);
+
+// Every frame with new texts: each row's caption is one not drawn before (a
+// list scrolled by a page, a guide's next hour), set through the view and
+// drawn with the whole screen.
+void BM_ViewsFullRedrawNewTexts(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    RedrawAgainstCopy(state, [&scene](int frame) {
+        for (int row = 0; row < kRows; ++row)
+            scene.Rows[static_cast<size_t>(row)]->Caption->OnSetString(
+                ("Programme " + std::to_string(frame * kRows + row) + " with a rather long caption").c_str());
+    });
+}
+BENCHMARK(BM_ViewsFullRedrawNewTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewsFocusMovesOneRow(benchmark::State& state)
 {

@@ -1,24 +1,35 @@
 // Photos at the speed of the library that decodes them, each figure beside
 // its peer measured in the same run (CPU time; memory as the high-water mark
 // of a child process that does only that work):
-// - the photo grid's thumbnails (112 x 84) of a folder of 12-Mpx JPEGs
-//   against `djpeg -scale 1/8` of the same files;
-// - the viewer's open (one decode at the screen's 960 x 540) against a full
-//   `djpeg` decode plus a scale of the decoded picture to the screen;
+// - the photo grid's thumbnails (112 x 84) of a folder of photos against
+//   `djpeg -scale 1/8` of the same files;
+// - the viewer's open (one decode at the screen's 960 x 540) against `djpeg`
+//   at the scale the decoder itself picks for the screen (the largest of 1/8,
+//   1/4, 1/2 that still covers it) plus a scale of that to the screen;
+// - djpeg's start-up (a run on an 8 x 8 JPEG) apart: the ratios are printed
+//   with it (what a viewer that ran djpeg would pay) and without it (the
+//   decoding alone);
 // - the grid's and the viewer's memory high-water against width x height x 4
 //   of what they show (a page of 28 thumbnails; one screen);
 // - the peak memory of one thumbnail of the largest picture taken (16384 x
 //   2441, 40 Mpx) as a baseline JPEG, a progressive JPEG and a PNG (goal:
 //   under 64 MB).
-// Usage: bench_media_pictures [PHOTOS (default 100)]. Needs djpeg on PATH.
+// Usage: bench_media_pictures [FOLDER | PHOTOS]: the JPEGs of FOLDER, or
+// PHOTOS (default 40) photo-like 4000 x 3000 JPEGs made for the run (smooth
+// light, texture and sensor noise, which cost a decoder what a camera's
+// photos cost; a picture of two flat colours decodes almost for free).
+// Needs djpeg on PATH.
 
 #include "platform/dorv/PictureFiles.h"
 #include "support/MediaSamples.h"
 
+#include <jpeglib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -90,23 +101,103 @@ void Thumbnails(const std::vector<std::string>& files)
     }
 }
 
+// A photo-like JPEG: light falling smoothly across the frame, a texture of
+// a few crossing waves (foliage, fabric) and per-pixel noise, at quality 90.
+bool WritePhoto(const std::string& path, int width, int height, unsigned seed)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct info {};
+    jpeg_error_mgr error {};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+    std::uint32_t noise = seed * 2654435761u + 1;
+    const double phase = seed * 0.7;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double light = 0.5 + 0.4 * std::sin((x + y * 0.6) / (width * 0.35) + phase);
+            const double texture = 0.5 + 0.25 * std::sin(x * 0.09 + std::sin(y * 0.013) * 4) +
+                                   0.25 * std::sin(y * 0.11 + std::sin(x * 0.007 + phase) * 3);
+            for (int channel = 0; channel < 3; ++channel) {
+                noise = noise * 1103515245u + 12345u;
+                const double grain = static_cast<double>(noise >> 24) / 255.0 - 0.5;
+                const double value = 255 * (light * (0.6 + 0.15 * channel) + 0.3 * texture * (1.0 - 0.2 * channel)) +
+                                     24 * grain;
+                row[static_cast<size_t>(x) * 3 + channel] = static_cast<JSAMPLE>(std::clamp(value, 0.0, 255.0));
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
+// The scale djpeg is asked for to cover a box: the smallest of 1/8, 1/4,
+// 1/2 and 1/1 whose picture is at least the box, as a decoder that scales in
+// its transform picks it.
+int CoveringScale(int width, int height, int boxWidth, int boxHeight)
+{
+    for (int denominator : {8, 4, 2})
+        if (width / denominator >= boxWidth && height / denominator >= boxHeight)
+            return denominator;
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 4 && std::string(argv[1]) == "--peak")
         return Peak(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     const fs::path folder = fs::temp_directory_path() / ("tvui-bench-pictures-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    std::printf("writing %d 4000 x 3000 JPEGs and three 40 Mpx pictures into %s\n", count, folder.c_str());
-    std::fflush(stdout);
     std::vector<std::string> photos;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t colour = 0x204060u + static_cast<uint32_t>(i) * 0x010203u;
-        photos.push_back((folder / ("photo-" + std::to_string(i) + ".jpg")).string());
-        TestSupport::WriteFile(photos.back(), TestSupport::JpegPicture(4000, 3000, colour, ~colour & 0xFFFFFF));
+    if (argc > 1 && fs::is_directory(argv[1])) {
+        for (const auto& entry : fs::directory_iterator(argv[1])) {
+            std::string extension = entry.path().extension().string();
+            std::transform(extension.begin(), extension.end(), extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (entry.is_regular_file() && (extension == ".jpg" || extension == ".jpeg"))
+                photos.push_back(entry.path().string());
+        }
+        std::sort(photos.begin(), photos.end());
+        std::printf("%zu JPEGs of %s\n", photos.size(), argv[1]);
+        if (photos.empty())
+            return 1;
+    } else {
+        const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+        std::printf("writing %d photo-like 4000 x 3000 JPEGs and three 40 Mpx pictures into %s\n", count,
+                    folder.c_str());
+        std::fflush(stdout);
+        for (int i = 0; i < count; ++i) {
+            photos.push_back((folder / ("photo-" + std::to_string(i) + ".jpg")).string());
+            if (!WritePhoto(photos.back(), 4000, 3000, static_cast<unsigned>(i)))
+                std::fprintf(stderr, "bench: %s not written\n", photos.back().c_str());
+        }
     }
+    const int count = static_cast<int>(photos.size());
+
+    // djpeg's start-up: the CPU of a run on a picture of one block.
+    const std::string tiny = (folder / "tiny.jpg").string();
+    TestSupport::WriteFile(tiny, TestSupport::JpegPicture(8, 8, 0x808080, 0x808080));
+    constexpr int kStarts = 20;
+    double startup = 0;
+    for (int i = 0; i < kStarts; ++i)
+        startup += CommandSeconds("djpeg -outfile /dev/null '" + tiny + "'");
+    startup /= kStarts;
+    std::printf("djpeg start-up (a run on an 8 x 8 JPEG): %.2f ms CPU\n", startup * 1e3);
 
     const double djpegThumbs = [&] {
         double seconds = 0;
@@ -117,24 +208,33 @@ int main(int argc, char** argv)
     const double start = CpuSeconds(RUSAGE_SELF);
     Thumbnails(photos);
     const double ourThumbs = CpuSeconds(RUSAGE_SELF) - start;
-    std::printf("grid thumbnails of %d 12-Mpx JPEGs: %.2f s CPU, djpeg -scale 1/8 %.2f s: %.2fx (goal <= 1.5x)\n",
-                count, ourThumbs, djpegThumbs, ourThumbs / djpegThumbs);
+    const double djpegThumbsAlone = std::max(1e-9, djpegThumbs - startup * count);
+    std::printf("grid thumbnails of %d JPEGs: %.2f s CPU, djpeg -scale 1/8 %.2f s: %.2fx with its start-up, %.2fx "
+                "without (goal <= 1.5x)\n",
+                count, ourThumbs, djpegThumbs, ourThumbs / djpegThumbs, ourThumbs / djpegThumbsAlone);
 
-    // The viewer: one photo at the screen's size, against djpeg's full
-    // decode and a scale of its result (our own scaler over a picture of the
-    // full size, as a viewer that decoded whole would scale it).
+    // The viewer: one photo at the screen's size, against djpeg at the
+    // scale that covers the screen and our own scaler over a picture of
+    // that size.
     const int views = std::min(count, 10);
     double djpegView = 0;
-    for (int i = 0; i < views; ++i)
-        djpegView += CommandSeconds("djpeg -outfile /dev/null '" + photos[static_cast<size_t>(i)] + "'");
-    Dorv::Picture whole;
-    whole.Width = 4000;
-    whole.Height = 3000;
-    whole.Argb.assign(static_cast<size_t>(whole.Width) * whole.Height, 0xFF808080u);
-    double scale = CpuSeconds(RUSAGE_SELF);
-    for (int i = 0; i < views; ++i)
-        Dorv::FitPicture(whole, 960, 540, true);
-    scale = CpuSeconds(RUSAGE_SELF) - scale;
+    double scale = 0;
+    for (int i = 0; i < views; ++i) {
+        const std::string& file = photos[static_cast<size_t>(i)];
+        Dorv::PictureInfo info;
+        if (!Dorv::ReadPictureInfo(file, info))
+            continue;
+        const int denominator = CoveringScale(info.Width, info.Height, 960, 540);
+        djpegView += CommandSeconds("djpeg -scale 1/" + std::to_string(denominator) + " -outfile /dev/null '" +
+                                    file + "'");
+        Dorv::Picture scaled;
+        scaled.Width = std::max(1, info.Width / denominator);
+        scaled.Height = std::max(1, info.Height / denominator);
+        scaled.Argb.assign(static_cast<size_t>(scaled.Width) * scaled.Height, 0xFF808080u);
+        const double before = CpuSeconds(RUSAGE_SELF);
+        Dorv::FitPicture(scaled, 960, 540, true);
+        scale += CpuSeconds(RUSAGE_SELF) - before;
+    }
     double ourView = CpuSeconds(RUSAGE_SELF);
     for (int i = 0; i < views; ++i) {
         Dorv::PictureInfo info;
@@ -142,9 +242,11 @@ int main(int argc, char** argv)
         Dorv::DecodeFitted(photos[static_cast<size_t>(i)], 960, 540, true, info, fitted);
     }
     ourView = CpuSeconds(RUSAGE_SELF) - ourView;
-    std::printf("viewer open of a 12-Mpx JPEG: %.3f s CPU, djpeg full decode %.3f s + scale %.3f s: %.2fx "
-                "(goal <= 1.5x)\n",
-                ourView / views, djpegView / views, scale / views, ourView / (djpegView + scale));
+    const double peer = djpegView + scale;
+    std::printf("viewer open: %.1f ms CPU, djpeg at the covering scale %.1f ms + scale %.1f ms: %.2fx with its "
+                "start-up, %.2fx without (goal <= 1.5x)\n",
+                ourView / views * 1e3, djpegView / views * 1e3, scale / views * 1e3, ourView / peer,
+                ourView / std::max(1e-9, peer - startup * views));
     std::fflush(stdout);
 
     // Memory high-water marks, each in a child of its own.

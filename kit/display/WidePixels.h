@@ -36,7 +36,44 @@ __attribute__((target("avx2"))) inline void Fill256(std::uint32_t* dst, std::siz
     if (i < count)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + count - 8), word);
 }
+
+// Copy of at least eight words, thirty-two and then eight at a time: for
+// rows of a few kilobytes plain 256-bit moves beat the C library's string
+// instructions.
+__attribute__((target("avx2"))) inline void Copy256(std::uint32_t* dst, const std::uint32_t* src, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    // The last few as the last eight words, written twice.
+    if (i < count)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + count - 8),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + count - 8)));
+}
 #endif
+
+// Copies `count` words (the two spans do not overlap).
+inline void Copy(std::uint32_t* dst, const std::uint32_t* src, std::size_t count)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (count >= 8 && HasWords256) {
+        Copy256(dst, src, count);
+        return;
+    }
+#endif
+    std::copy_n(src, count, dst);
+}
 
 // Sets `count` words to `value`.
 inline void Fill(std::uint32_t* dst, std::size_t count, std::uint32_t value)

@@ -259,8 +259,9 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
     for (Core::View* owner = OnGetOwner(); owner && !inForm; owner = owner->OnGetOwner())
         inForm = Kit::Cast<Form>(owner) != nullptr;
     const Kit::Point origin = painter.Origin();
-    const Kit::Rect area = clip.Intersect(painter.Clip()).Offset(origin).Intersect(painter.Target().Bounds());
-    if ((inForm && !Overlay_) || area.IsEmpty() || Graphics::IsClear(painter.Target().Sub(area))) {
+    const Kit::Rect visible = clip.Intersect(painter.Clip());
+    const Kit::Rect area = visible.Offset(origin).Intersect(painter.Target().Bounds());
+    if ((inForm && !Overlay_) || area.IsEmpty() || painter.IsClear(visible)) {
         Ctrl::Draw(painter, clip, offset, opacity);
         return;
     }
@@ -282,6 +283,8 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
         Ctrl::Draw(alone, clip, offset, opacity);
         --depth;
     }
+    // What waits to be filled under the form is stored before it is read.
+    painter.StorePending();
     Graphics::LayOverForms(painter.Target().Sub(area), layer);
 }
 

@@ -101,6 +101,79 @@ __attribute__((target("avx2"))) int RunOfWords(std::uint32_t* dst, const std::ui
     return i;
 }
 
+// How many of the first `count` source pixels, sixteen at a time, are
+// opaque; those are copied as they are (an opaque picture drawn whole).
+__attribute__((target("avx2"))) int OpaqueWords(std::uint32_t* dst, const std::uint32_t* src, int count)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i both = _mm256_and_si256(_mm256_and_si256(first, second), alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(both, alpha)) != -1)
+            break;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), second);
+    }
+    return i;
+}
+
+// Whether all of `count` source pixels are opaque, looked at thirty-two at a
+// time (the last few as the last thirty-two).
+__attribute__((target("avx2"))) bool AllOpaque(const std::uint32_t* src, int count)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i all = alpha;
+    const auto* words = reinterpret_cast<const __m256i*>(src);
+    for (int i = 0; i + 32 <= count; i += 32) {
+        const __m256i* group = words + i / 8;
+        all = _mm256_and_si256(
+            all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(group), _mm256_loadu_si256(group + 1)),
+                                  _mm256_and_si256(_mm256_loadu_si256(group + 2), _mm256_loadu_si256(group + 3))));
+        if (i % 256 == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) != -1)
+            return false;
+    }
+    const auto* last = reinterpret_cast<const __m256i*>(src + count - 32);
+    all = _mm256_and_si256(
+        all, _mm256_and_si256(_mm256_and_si256(_mm256_loadu_si256(last), _mm256_loadu_si256(last + 1)),
+                              _mm256_and_si256(_mm256_loadu_si256(last + 2), _mm256_loadu_si256(last + 3))));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
+}
+
+// One colour (its share s * a + 128 per channel in `source`, 255 - a in
+// `inverse`, as 16-bit lanes) over opaque pixels, sixteen at a time while
+// they last: the same rounding as the single-pixel Lerp.
+__attribute__((target("avx2"))) int OverOpaqueWords(std::uint32_t* dst, int count, __m128i source, __m128i inverse)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i share = _mm256_broadcastsi128_si256(source);
+    const __m256i weight = _mm256_broadcastsi128_si256(inverse);
+    const __m256i k257 = _mm256_set1_epi16(0x0101);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + 8));
+        const __m256i both = _mm256_and_si256(_mm256_and_si256(first, second), alpha);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(both, alpha)) != -1)
+            break;
+        // Written out: a lambda here would not get the function's
+        // instruction set.
+        __m256i low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(first, zero), weight), share), k257);
+        __m256i high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(first, zero), weight), share), k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(low, high));
+        low = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(second, zero), weight), share), k257);
+        high = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(second, zero), weight), share), k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
 // How many of the first `count` pixels hold `word`, thirty-two and then
 // eight at a time, up to the first group that does not.
 __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, int count, std::uint32_t word)
@@ -121,6 +194,56 @@ __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, in
     for (; i + 8 <= count; i += 8)
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_loadu_si256(words + i / 8), wanted)) != -1)
             break;
+    return i;
+}
+
+// One colour through a coverage mask over opaque pixels, eight at a time
+// while they are opaque (groups without coverage are passed by whatever they
+// hold): every channel becomes (s * a + d * (255 - a) + 128) * 257 >> 16, the
+// single-pixel rounding, with a the coverage scaled by `alpha`. `colour` holds
+// the colour's channels in 16-bit lanes. Answers how many pixels were done.
+__attribute__((target("avx2"))) int CoverOpaqueWords(std::uint32_t* dst, const std::uint8_t* coverage, int count,
+                                                     __m128i colour, std::uint32_t alpha)
+{
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i source = _mm256_broadcastsi128_si256(colour);
+    const __m256i k255 = _mm256_set1_epi16(255);
+    const __m256i k128 = _mm256_set1_epi16(128);
+    const __m256i k257 = _mm256_set1_epi16(0x0101);
+    const __m256i scale = _mm256_set1_epi32(static_cast<int>(alpha));
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, coverage + i, 8);
+        if (bytes == 0)
+            continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(d, opaque), opaque)) != -1)
+            break;
+        __m256i a = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+        if (alpha != 255) {
+            const __m256i x = _mm256_add_epi32(_mm256_mullo_epi16(a, scale), _mm256_set1_epi32(128));
+            a = _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
+        }
+        const __m256i pairs = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i lowA = _mm256_unpacklo_epi32(pairs, pairs);
+        const __m256i highA = _mm256_unpackhi_epi32(pairs, pairs);
+        const __m256i low =
+            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, lowA),
+                                                                 _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
+                                                                                    _mm256_sub_epi16(k255, lowA))),
+                                                k128),
+                               k257);
+        const __m256i high =
+            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, highA),
+                                                                 _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
+                                                                                    _mm256_sub_epi16(k255, highA))),
+                                                k128),
+                               k257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+    }
     return i;
 }
 
@@ -229,6 +352,12 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
 {
     int i = 0;
 #if defined(__SSE2__)
+    // A row of an opaque picture is a copy: looked at first (it stays in
+    // the cache for the copy), then copied.
+    if (opacity == 255 && count >= 64 && Kit::Wide::HasWords256 && AllOpaque(src, count)) {
+        Kit::Wide::Copy(dst, src, static_cast<std::size_t>(count));
+        return;
+    }
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i rgbMask = _mm_set1_epi32(0xFFFFFF);
     const __m128i globalOpacity = _mm_set1_epi32(static_cast<int>(opacity));
@@ -242,6 +371,10 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
         const __m128i source = Load(src + i);
         if (opacity == 255 && All(_mm_cmpeq_epi32(_mm_and_si128(source, alphaMask), alphaMask))) {
             Store(dst + i, source);
+            // An opaque picture: copied sixteen pixels at a time while it
+            // lasts, where the words are wide.
+            if (Kit::Wide::HasWords256 && i + 20 <= count)
+                i += OpaqueWords(dst + i + 4, src + i + 4, count - i - 4);
             continue;
         }
         const __m128i d = Load(dst + i);
@@ -354,6 +487,17 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
         // at once, eight at a time while they last; the others go through
         // the four-pixel cases.
         const bool opaque = isOpaque(d);
+        if (opaque && Kit::Wide::HasWords256 && i + 16 <= count) {
+            const int mixed = OverOpaqueWords(dst + i, count - i, source, inverse);
+            if (mixed > 0) {
+                // The run to look for next: the last word stored, which
+                // pixels that already hold it would turn into this.
+                i += mixed;
+                runUnder = _mm_set1_epi32(static_cast<int>(dst[i - 1]));
+                runResult = _mm_set1_epi32(static_cast<int>(cache.Apply(dst[i - 1], effective)));
+                continue;
+            }
+        }
         if (opaque && i + 8 <= count) {
             const __m128i next = Load(dst + i + 4);
             if (isOpaque(next)) {
@@ -464,11 +608,23 @@ public:
                     Group(dst + i, bytes);
             }
         }
-        for (; i + 4 <= count; i += 4) {
+        // Text over a picture: eight pixels at a time while they are
+        // opaque, where the words are wide; a row that does not start so
+        // (text over a translucent panel) goes four at a time.
+        bool wide = Kit::Wide::HasWords256;
+        while (i + 4 <= count) {
+            if (wide && i + 8 <= count) {
+                const int done = CoverOpaqueWords(dst + i, coverage + i, count - i, Source16_, Alpha_);
+                wide = done > 0;
+                i += done;
+                if (i + 4 > count)
+                    break;
+            }
             std::uint32_t bytes = 0;
             std::memcpy(&bytes, coverage + i, 4);
             if (bytes != 0)
                 Group(dst + i, bytes);
+            i += 4;
         }
         for (; i < count; ++i)
             if (coverage[i])

@@ -108,6 +108,17 @@ const TextImage* Font::FindShape(std::u16string_view text, std::size_t hash) con
         hash, [&](const TextImage& image) { return image.Text == text; }, false);
 }
 
+bool Font::SeenBefore(std::size_t hash) const
+{
+    if (Seen_.count(hash) != 0)
+        return true;
+    // A few pages' worth of lines; beyond them the oldest pages are long gone.
+    if (Seen_.size() >= 1024)
+        Seen_.clear();
+    Seen_.insert(hash);
+    return false;
+}
+
 const TextImage* Font::KeepImage(std::size_t hash, TextImage image) const
 {
     return &Images_.Keep(hash, std::move(image), [this](std::size_t dropped, const TextImage& image) {

@@ -123,6 +123,10 @@ public:
     // page of more text than the budget holds is then drawn glyph by glyph,
     // rather than made into images that never serve.
     bool ImageWasWasted(std::size_t hash) const { return Wasted_.count(hash) != 0; }
+    // Whether a text was asked about before (and marks it): a text drawn
+    // once only (a page scrolled past, a clock's second) is not worth an
+    // image.
+    bool SeenBefore(std::size_t hash) const;
     // The budget, in pixels (half a megabyte): the texts of a few pages.
     static constexpr std::size_t kImagePixels = 128 * 1024;
 
@@ -148,6 +152,7 @@ private:
     mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
     mutable ImageCache<TextImage> Images_ {kImagePixels};
     mutable std::unordered_set<std::size_t> Wasted_;
+    mutable std::unordered_set<std::size_t> Seen_;
     static const Glyph Empty_;
 };
 

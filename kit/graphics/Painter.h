@@ -102,6 +102,9 @@ public:
     // pixels, Target(), StorePending() and the painter's end store what waits
     // under them first.
     void ClearUnderLayers();
+    // Whether every pixel of `area` (inside the clip) is transparent; a clear
+    // that waits there answers without being stored.
+    bool IsClear(const Kit::Rect& area) const;
     // Stores every fill that waits.
     void StorePending() const;
     // Composites a colour over an area, its alpha scaled by `opacity`.
@@ -154,6 +157,8 @@ private:
     // The area in target pixels, clipped; empty when nothing is visible.
     Kit::Rect ToTarget(const Kit::Rect& area) const;
     void FillTarget(const Kit::Rect& area, std::uint32_t argb, std::uint32_t alpha);
+    // The part `part` of an opaque source at `at`: its rows copied.
+    void CopyPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part);
     void BlitPart(Kit::Point at, const Resources::PixelBuffer& source, const Kit::Rect& part, std::uint32_t opacity);
     void StretchPart(const Kit::Rect& dest, const Resources::PixelBuffer& source, const Kit::Rect& part,
                      std::uint32_t opacity, Filter filter);

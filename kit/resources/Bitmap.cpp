@@ -127,6 +127,22 @@ PixelBuffer Bitmap::Pixels() const
     return {Pixels_.data(), FrameWidth_, FrameHeight_ * FrameCount_, FrameWidth_};
 }
 
+bool Bitmap::IsOpaque() const
+{
+    Load();
+    if (OpaqueKnown_ && OpaqueVersion_ == Version_)
+        return Opaque_;
+    // The alpha bytes of all pixels ANDed together, in one pass without a
+    // branch (the compiler makes it wide).
+    std::uint32_t all = 0xFF000000u;
+    for (const std::uint32_t pixel : Pixels_)
+        all &= pixel;
+    Opaque_ = !Pixels_.empty() && (all & 0xFF000000u) == 0xFF000000u;
+    OpaqueVersion_ = Version_;
+    OpaqueKnown_ = true;
+    return Opaque_;
+}
+
 }  // namespace Resources
 
 namespace Resources {

@@ -69,6 +69,9 @@ public:
     // they must be drawn again.
     std::uint32_t Version() const { return Version_; }
     void Touch() { ++Version_; }
+    // Whether every pixel of every frame is opaque (a photo, a video frame):
+    // drawn whole, such a bitmap is a copy. Looked at once per version.
+    bool IsOpaque() const;
     // Tells this bitmap from every other made in the process, where its
     // address may be taken again by a later one: what is kept of the pixels
     // drawn from a bitmap goes by it and the version.
@@ -89,6 +92,9 @@ private:
     mutable int FrameCount_ = 0;
     mutable bool Loaded_ = true;
     std::uint32_t Version_ = 0;
+    mutable std::uint32_t OpaqueVersion_ = 0;
+    mutable bool OpaqueKnown_ = false;
+    mutable bool Opaque_ = false;
     const std::uint64_t Serial_ = NextSerial();
     static std::uint64_t NextSerial();
 };

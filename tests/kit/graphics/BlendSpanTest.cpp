@@ -225,3 +225,30 @@ TEST(BlendSpan, RectHoldsFindsAnyPixelThatDiffers)
         }
     }
 }
+
+// A row of an opaque picture is copied whole, so one translucent pixel
+// anywhere in a long row (in the first group, the middle, the last few) must
+// send the row the blending way.
+TEST(BlendSpan, AnOpaqueRowIsCopiedOnlyWhereEveryPixelIsOpaque)
+{
+    std::mt19937 random(4121);
+    Blend::Cache cache;
+    for (const int length : {64, 65, 95, 96, 257, 300, 960}) {
+        Pixels picture(static_cast<size_t>(length));
+        for (std::uint32_t& pixel : picture)
+            pixel = 0xFF000000u | (random() & 0xFFFFFFu);
+        const Pixels under = Span(random, length);
+        for (int translucent = -1; translucent < length; ++translucent) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", translucent pixel " << translucent);
+            Pixels over = picture;
+            if (translucent >= 0)
+                over[static_cast<size_t>(translucent)] &= 0x80FFFFFFu;
+            Pixels expected = under;
+            Pixels actual = under;
+            for (int i = 0; i < length; ++i)
+                Blend::OverPixel(expected[static_cast<size_t>(i)], over[static_cast<size_t>(i)], 255);
+            Blend::OverSpan(actual.data(), over.data(), length, 255, cache);
+            ASSERT_EQ(actual, expected);
+        }
+    }
+}
