@@ -95,8 +95,6 @@ TEST_F(PlatformSystemManagerTest, RegisterTableKeepsTextsWithinTheirBuffers)
     EXPECT_EQ(value[0], 'x');
 }
 
-}  // namespace
-
 // A long run sends a report with every banner and bar shown or hidden: the
 // system manager keeps only the newest, so its memory stays flat, while the
 // count still tells a reader how many came since it last looked.
@@ -117,3 +115,5 @@ TEST_F(PlatformSystemManagerTest, KeepsOnlyTheNewestReports)
     std::memcpy(&last, kept.back().Payload.data(), sizeof last);
     EXPECT_EQ(last, Sim::SystemManager::ReportWindow + extra - 1);
 }
+
+}  // namespace

@@ -46,7 +46,7 @@ TEST(LineUpMediaServers, AServerSharesAFolderUnderTheRootOnly)
 // system opens it ("..\0x" opens the root's parent): the line is skipped.
 TEST(LineUpMediaServers, ATextWithANulByteIsSkipped)
 {
-    for (const std::string line :
+    for (const std::string& line :
          {std::string("dms Home 10.0.0.2 ..\0x\n", 23), std::string("dms Ho\0me 10.0.0.2 a\n", 21),
           std::string("dms Home 10.0.0.2 dlna/..\0/x\n", 29)}) {
         SCOPED_TRACE(testing::PrintToString(line));
