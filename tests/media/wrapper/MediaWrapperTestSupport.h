@@ -61,6 +61,8 @@ public:
         Dir = Top / info->test_suite_name() / info->name();
         std::filesystem::remove_all(Dir);
         std::filesystem::create_directories(Dir / "mnt/removable");
+        // The set's settings file: a setting that cannot be stored is taken back.
+        std::filesystem::create_directories(Dir / "mnt/nvram");
         Kit::SetRootDirectory(Dir.string());
         Sim::TestMode::Enable(true);
         Sim::TestMode::Reset(Dir.string());

@@ -44,6 +44,8 @@ const SameText kSameText[] = {
     {R"(USA - TV|USA - Movie|TV \(V-CHIP\))", "", "the US rating captions exist in English only"},
     {R"(Dim [0-9]+)", "", "a downloadable rating dimension without a name is captioned by its number"},
     {"Change|Back|Exit", "", "the main menu wheel's help labels are the same in every language"},
+    {R"([0-9]+ BD Player)", "", "the name a connected HDMI-CEC device gives itself, after its port"},
+    {R"(Tuner [12] - (ANT|CABLE))", "", "the recording information's tuner and input, as the recording names them"},
     {R"(Channel Name|Program Title|Tuner Select|Page (Up|Dn|Up/Dn)|Rename)", "",
      "fixed captions of the guide and the recordings list (\"Page\" is the same in French)"},
     {R"(File Size(: .*)?|File Name: .*|(Title|Artist|Album|Genre): .*)", "",
