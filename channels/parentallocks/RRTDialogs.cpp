@@ -37,6 +37,17 @@ int32_t PayloadValue(Primitives::KeyRoutingParameter* parameter, int32_t otherwi
     return box ? box->Value : otherwise;
 }
 
+// The notice of a dialog without rating data, hidden until it is needed.
+void SetUpEmptyText(Views::Text* text)
+{
+    text->OnSetFont(Fonts::MediumFont);
+    text->OnSetColor(Colors::StandardTextColor);
+    text->OnSetAlignH(Views::AlignCenter);
+    text->OnSetAlignV(Views::AlignMiddle);
+    text->OnSetString(Kit::String(Strings::NoDownloadableRatings.Get(Kit::GetLanguage())));
+    text->OnSetVisible(false);
+}
+
 }  // namespace
 
 RRTDimensionDialog::RRTDimensionDialog()
@@ -46,12 +57,7 @@ RRTDimensionDialog::RRTDimensionDialog()
     OnSetFrameWidth(0);
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
-    EmptyText->OnSetFont(Fonts::MediumFont);
-    EmptyText->OnSetColor(Colors::StandardTextColor);
-    EmptyText->OnSetAlignH(Views::AlignCenter);
-    EmptyText->OnSetAlignV(Views::AlignMiddle);
-    EmptyText->OnSetString(Kit::String(Strings::NoDownloadableRatings.Get(Kit::GetLanguage())));
-    EmptyText->OnSetVisible(false);
+    SetUpEmptyText(EmptyText);
     Add(EmptyText);
     OnSetFocus(List);
 }
@@ -87,6 +93,8 @@ RRTLevelDialog::RRTLevelDialog()
     OnSetPrevState(Kit::FindClass("ParentalLocks::RRTDimensionDialog"));
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
+    SetUpEmptyText(EmptyText);
+    Add(EmptyText);
     OnSetFocus(List);
 }
 
@@ -97,6 +105,13 @@ void RRTLevelDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     List->Dimension = Dimension;
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
     ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornLevelRowHeight, this);
+    const bool empty = List->OnGetItemNum() == 0;
+    EmptyText->OnSetVisible(empty);
+    if (empty) {
+        const Kit::Rect bounds = OnGetBounds();
+        OnSetBounds({bounds.Left, bounds.Top, bounds.Right,
+                     bounds.Bottom + List->OnGetItemInterval() + ListForm::ZornLevelRowHeight});
+    }
 
     // The caption: the dimension's name, or its number.
     RuziRiv::DynamicRatingData* rating = ListForm::RatingData();
@@ -113,6 +128,8 @@ void RRTLevelDialog::Refresh()
 {
     ZornWidgetClass::Refresh();
     PlaceList(this, List);
+    const Kit::Rect list = List->OnGetBounds();
+    EmptyText->OnSetBounds({list.Left, list.Top, OnGetSize().X - list.Left, list.Top + ListForm::ZornLevelRowHeight});
 }
 
 void RRTLevelDialog::EnterPrevState()

@@ -38,6 +38,7 @@ ZornAccessPointList::ZornAccessPointList()
     AddHeader(this, ProtocolHeader, &Strings::SID_PROTOCOL, 228, 320, Colors::StandardTextColor);
     AddHeader(this, SignalHeader, &Strings::SID_SIGNAL, 320, 440, Colors::StandardTextColor);
     SetUpArrows(this, UpArrow, DownArrow);
+    SetUpSearching(this, Searching);
 }
 
 Kit::XObject* ZornAccessPointList::HandleKeyDown(Core::KeyEvent& key)
@@ -64,11 +65,19 @@ void ZornAccessPointList::Refresh()
 void ZornAccessPointList::StartScan()
 {
     BeginScan(this);
+    ShowSearching(this, Searching, true);
 }
 
 int32_t ZornAccessPointList::GetScanResult()
 {
-    return LoadScanResults(this);
+    const int32_t count = LoadScanResults(this);
+    StopSearching();
+    return count;
+}
+
+void ZornAccessPointList::StopSearching()
+{
+    ShowSearching(this, Searching, false);
 }
 
 void ZornAccessPointList::ConnectAP(Kit::XObject* sender)
