@@ -1,10 +1,12 @@
 #include "platform/velk/VelkCore.h"
 
+#include "kit/system/Paths.h"
 #include "platform/chip/OsSem.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Internal.h"
+#include "platform/sim/Licences.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/velk/Recorder.h"
@@ -54,9 +56,14 @@ int32_t VELK_Init(void)
         static OS_SemHandle semaphore = OS_SemCreate(1);
         g_gui_mutex = semaphore;
     }
-    // Outside tests a USB stick is plugged in, so that recordings work.
-    if (!Sim::Control::Instance().TestMode())
+    // Outside tests a USB stick is plugged in, so that recordings work, and
+    // the application partition holds the software licences.
+    if (!Sim::Control::Instance().TestMode()) {
         Velk::PlugInUsbDisk();
+        const std::string licences = Kit::ResolvePath("/QAVE/eula-QX902T.txt");
+        if (!Sim::InstallLicenceNotice(licences))
+            std::fprintf(stderr, "sim: the licence notice could not be written to %s\n", licences.c_str());
+    }
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.
     if (Sim::AutoWakeup())
