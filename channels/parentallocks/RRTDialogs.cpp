@@ -12,6 +12,7 @@
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ParentalLocks {
@@ -20,6 +21,9 @@ namespace {
 
 // The dialogs' list sits this far under the caption's divider.
 constexpr int32_t ListGap = 6;
+// The level dialog's notice keeps this far from its sides.
+constexpr int32_t LevelNoticeMargin = 10;
+constexpr int32_t LevelDialogWidth = 288;
 
 // The list at x = the frame width, under the caption's divider.
 void PlaceList(NonMenuSystem::ZornWidgetClass* dialog, Core::View* list)
@@ -88,7 +92,7 @@ void RRTDimensionDialog::Refresh()
 
 RRTLevelDialog::RRTLevelDialog()
 {
-    OnSetBounds({0, 0, 288, 350});
+    OnSetBounds({0, 0, LevelDialogWidth, 350});
     OnSetFrameWidth(0);
     OnSetPrevState(Kit::FindClass("ParentalLocks::RRTDimensionDialog"));
     List->OnSetBounds({30, 80, 320, 304});
@@ -108,8 +112,10 @@ void RRTLevelDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     const bool empty = List->OnGetItemNum() == 0;
     EmptyText->OnSetVisible(empty);
     if (empty) {
+        // A row's room for the notice, and the dialog's full width for its
+        // longest wording.
         const Kit::Rect bounds = OnGetBounds();
-        OnSetBounds({bounds.Left, bounds.Top, bounds.Right,
+        OnSetBounds({bounds.Left, bounds.Top, std::max(bounds.Right, bounds.Left + LevelDialogWidth),
                      bounds.Bottom + List->OnGetItemInterval() + ListForm::ZornLevelRowHeight});
     }
 
@@ -128,8 +134,10 @@ void RRTLevelDialog::Refresh()
 {
     ZornWidgetClass::Refresh();
     PlaceList(this, List);
+    // The narrow dialog lends the notice its whole width but a small margin.
     const Kit::Rect list = List->OnGetBounds();
-    EmptyText->OnSetBounds({list.Left, list.Top, OnGetSize().X - list.Left, list.Top + ListForm::ZornLevelRowHeight});
+    EmptyText->OnSetBounds({LevelNoticeMargin, list.Top, OnGetSize().X - LevelNoticeMargin,
+                            list.Top + ListForm::ZornLevelRowHeight});
 }
 
 void RRTLevelDialog::EnterPrevState()
