@@ -33,6 +33,14 @@ EditDynamicRatings::EditDynamicRatings()
     Grid->OnFocusOption = Kit::SlotOf(this, &EditDynamicRatings::PostUpdateRRTHelp);
     Grid->FocusMove = Kit::SlotOf(this, &EditDynamicRatings::DoFocusMove);
     Add(Grid);
+    EmptyText->OnSetBounds(Grid->OnGetBounds());
+    EmptyText->OnSetFont(Fonts::MediumFont);
+    EmptyText->OnSetColor(Colors::StandardTextColor);
+    EmptyText->OnSetAlignH(Views::AlignCenter);
+    EmptyText->OnSetAlignV(Views::AlignMiddle);
+    EmptyText->OnSetString(OptionDatabase::TextOf(&Strings::NoDownloadableRatings));
+    EmptyText->OnSetVisible(false);
+    Add(EmptyText);
     ResetButton->OnSetBounds({334, 346, 474, 374});
     ResetButton->OnSetText(OptionDatabase::TextOf(&Strings::SID_RESET));
     ResetButton->HelpString = Kit::String();
@@ -52,6 +60,7 @@ void EditDynamicRatings::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     BorderWidgetClass::Initialize(parameter);
     Grid->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
+    EmptyText->OnSetVisible(!Grid->OnGetVisible());
     ShowRatingHelpBar(this);
     Kit::IdleSignal(Kit::SlotOf(this, &EditDynamicRatings::UpdateRRTHelp), this);
 }

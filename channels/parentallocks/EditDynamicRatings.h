@@ -36,6 +36,9 @@ public:
     Kit::Ref<ListForm::RRTDimensionList> Grid {this, Kit::New<ListForm::RRTDimensionList>()};
     Kit::Ref<RuziRiv::Button> ResetButton {this, Kit::New<RuziRiv::Button>()};
     Kit::Ref<RuziRiv::Button> DoneButton {this, Kit::New<RuziRiv::Button>()};
+    // Said in the grid's place when no region was downloaded (the grid
+    // hides itself).
+    Kit::Ref<Views::Text> EmptyText {this, Kit::New<Views::Text>()};
 };
 
 }  // namespace ParentalLocks

@@ -12,6 +12,7 @@
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ParentalLocks {
@@ -20,6 +21,9 @@ namespace {
 
 // The dialogs' list sits this far under the caption's divider.
 constexpr int32_t ListGap = 6;
+// The level dialog's notice keeps this far from its sides.
+constexpr int32_t LevelNoticeMargin = 10;
+constexpr int32_t LevelDialogWidth = 288;
 
 // The list at x = the frame width, under the caption's divider.
 void PlaceList(NonMenuSystem::ZornWidgetClass* dialog, Core::View* list)
@@ -37,6 +41,17 @@ int32_t PayloadValue(Primitives::KeyRoutingParameter* parameter, int32_t otherwi
     return box ? box->Value : otherwise;
 }
 
+// The notice of a dialog without rating data, hidden until it is needed.
+void SetUpEmptyText(Views::Text* text)
+{
+    text->OnSetFont(Fonts::MediumFont);
+    text->OnSetColor(Colors::StandardTextColor);
+    text->OnSetAlignH(Views::AlignCenter);
+    text->OnSetAlignV(Views::AlignMiddle);
+    text->OnSetString(Kit::String(Strings::NoDownloadableRatings.Get(Kit::GetLanguage())));
+    text->OnSetVisible(false);
+}
+
 }  // namespace
 
 RRTDimensionDialog::RRTDimensionDialog()
@@ -46,12 +61,7 @@ RRTDimensionDialog::RRTDimensionDialog()
     OnSetFrameWidth(0);
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
-    EmptyText->OnSetFont(Fonts::MediumFont);
-    EmptyText->OnSetColor(Colors::StandardTextColor);
-    EmptyText->OnSetAlignH(Views::AlignCenter);
-    EmptyText->OnSetAlignV(Views::AlignMiddle);
-    EmptyText->OnSetString(Kit::String(Strings::NoDownloadableRatings.Get(Kit::GetLanguage())));
-    EmptyText->OnSetVisible(false);
+    SetUpEmptyText(EmptyText);
     Add(EmptyText);
     OnSetFocus(List);
 }
@@ -82,11 +92,13 @@ void RRTDimensionDialog::Refresh()
 
 RRTLevelDialog::RRTLevelDialog()
 {
-    OnSetBounds({0, 0, 288, 350});
+    OnSetBounds({0, 0, LevelDialogWidth, 350});
     OnSetFrameWidth(0);
     OnSetPrevState(Kit::FindClass("ParentalLocks::RRTDimensionDialog"));
     List->OnSetBounds({30, 80, 320, 304});
     Add(List);
+    SetUpEmptyText(EmptyText);
+    Add(EmptyText);
     OnSetFocus(List);
 }
 
@@ -97,6 +109,15 @@ void RRTLevelDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     List->Dimension = Dimension;
     List->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this));
     ListForm::ShrinkToRows(List, FullHeight, ListForm::ZornLevelRowHeight, this);
+    const bool empty = List->OnGetItemNum() == 0;
+    EmptyText->OnSetVisible(empty);
+    if (empty) {
+        // A row's room for the notice, and the dialog's full width for its
+        // longest wording.
+        const Kit::Rect bounds = OnGetBounds();
+        OnSetBounds({bounds.Left, bounds.Top, std::max(bounds.Right, bounds.Left + LevelDialogWidth),
+                     bounds.Bottom + List->OnGetItemInterval() + ListForm::ZornLevelRowHeight});
+    }
 
     // The caption: the dimension's name, or its number.
     RuziRiv::DynamicRatingData* rating = ListForm::RatingData();
@@ -113,6 +134,10 @@ void RRTLevelDialog::Refresh()
 {
     ZornWidgetClass::Refresh();
     PlaceList(this, List);
+    // The narrow dialog lends the notice its whole width but a small margin.
+    const Kit::Rect list = List->OnGetBounds();
+    EmptyText->OnSetBounds({LevelNoticeMargin, list.Top, OnGetSize().X - LevelNoticeMargin,
+                            list.Top + ListForm::ZornLevelRowHeight});
 }
 
 void RRTLevelDialog::EnterPrevState()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channels/ratinglists/ZornRRTLevelList.h"
+#include "kit/views/Text.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
 
     int32_t Dimension = 0;
     Kit::Ref<ListForm::ZornRRTLevelList> List {this, Kit::New<ListForm::ZornRRTLevelList>()};
+    // Said in one row's room when the dimension has no levels (no region).
+    Kit::Ref<Views::Text> EmptyText {this, Kit::New<Views::Text>()};
 };
 
 }  // namespace ParentalLocks

@@ -10,6 +10,12 @@
 
 namespace ParentalLocks {
 
+namespace {
+
+constexpr int32_t RatingBoxMargin = 5;
+
+}  // namespace
+
 ZornRatingItem::ZornRatingItem()
 {
     OnSetBounds({0, 0, 86, 32});
@@ -26,10 +32,14 @@ ZornRatingItem::ZornRatingItem()
 void ZornRatingItem::Refresh()
 {
     CheckBox::Refresh();
+    // The lock and the label keep the other grids' margin from the box's
+    // edge, clear of its frame and focus ring.
     const Kit::Point size = OnGetSize();
     const Kit::Point icon = OnGetIsChecked() ? IconImage->OnGetSize() : Kit::Point {};
-    IconImage->OnSetBounds({1, 1, 1 + icon.X, 1 + icon.Y});
-    Caption->OnSetBounds({1 + icon.X, 2, size.X, size.Y});
+    const int32_t top = (size.Y - icon.Y) / 2;
+    IconImage->OnSetBounds({RatingBoxMargin, top, RatingBoxMargin + icon.X, top + icon.Y});
+    const int32_t left = icon.X > 0 ? RatingBoxMargin + icon.X + RatingBoxMargin : RatingBoxMargin;
+    Caption->OnSetBounds({left, 2, size.X - RatingBoxMargin, size.Y});
 }
 
 ZornTVRatingItem::ZornTVRatingItem()

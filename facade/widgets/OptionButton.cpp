@@ -9,6 +9,8 @@ OptionButton::OptionButton()
     OnSetBounds({0, 0, 150, 27});
     Nonfocused_Bitmap = &Bitmaps::NetworkButtonNonfocus;
     Focused_Bitmap = &Bitmaps::NetworkButtonFocus;
+    // A greyed field keeps its box; its text takes the greyed colour.
+    Disabled_Bitmap = &Bitmaps::NetworkButtonNonfocus;
 }
 
 }  // namespace Network

@@ -51,6 +51,7 @@ AccessPointList::AccessPointList()
     OnSetPrevIndicator(UpArrow);
     OnSetNextIndicator(DownArrow);
     MoveArrowsTo(IndicatorX);
+    SetUpSearching(this, Searching);
 }
 
 void AccessPointList::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -67,6 +68,7 @@ void AccessPointList::StartScan()
 {
     BeginScan(this);
     MoveArrowsTo(OnGetSize().X);
+    ShowSearching(this, Searching, true);
 }
 
 int32_t AccessPointList::GetScanResult()
@@ -74,7 +76,13 @@ int32_t AccessPointList::GetScanResult()
     const int32_t count = LoadScanResults(this);
     if (count > 0 && OnGetDataSource())
         MoveArrowsTo(IndicatorX);
+    StopSearching();
     return count;
+}
+
+void AccessPointList::StopSearching()
+{
+    ShowSearching(this, Searching, false);
 }
 
 void AccessPointList::ConnectAP(Kit::XObject* sender)

@@ -33,6 +33,9 @@ public:
     int32_t GetScanResult();
     // The activate slot of the rows.
     void ConnectAP(Kit::XObject* sender);
+    // The scan ended without results (its owner's time-out): the
+    // "Searching..." line goes.
+    void StopSearching();
 
     bool OnGetProtocolMode() { return ProtocolMode; }
     void OnSetProtocolMode(bool value) { ProtocolMode = value; }
@@ -50,6 +53,8 @@ public:
     Kit::Ref<Views::Text> SignalHeader {this, Kit::New<Views::Text>()};
     Kit::Ref<Forms::ImageIndicator> UpArrow {this, Kit::New<Forms::ImageIndicator>()};
     Kit::Ref<Forms::ImageIndicator> DownArrow {this, Kit::New<Forms::ImageIndicator>()};
+    // "Searching..." over the empty rows while a scan runs.
+    Kit::Ref<Views::Text> Searching {this, Kit::New<Views::Text>()};
 
 private:
     void MoveArrowsTo(int32_t x);

@@ -3,8 +3,20 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/NetworkSetup.h"
+#include "facade/optiondb/OptionDataClass.h"
+#include "kit/views/Align.h"
+#include "resources/colors/Colors.h"
+#include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
 
 namespace ListForm {
+
+namespace {
+
+// The arrows' column right of the rows.
+constexpr int32_t SearchingArrowRoom = 20;
+
+}  // namespace
 
 RuziRiv::NetworkSetup* NetworkSetupOf()
 {
@@ -45,6 +57,28 @@ int32_t LoadScanResults(ListClass* list)
         list->Reload();
     }
     return count;
+}
+
+void SetUpSearching(ListClass* list, Views::Text* notice)
+{
+    notice->OnSetFont(Fonts::MediumFont);
+    notice->OnSetColor(Colors::StandardTextColor);
+    notice->OnSetAlignH(Views::AlignCenter);
+    notice->OnSetAlignV(Views::AlignMiddle);
+    notice->OnSetString(OptionDatabase::TextOf(&Strings::SearchingAccessPoints));
+    notice->OnSetVisible(false);
+    list->Add(notice);
+}
+
+void ShowSearching(ListClass* list, Views::Text* notice, bool on)
+{
+    if (on) {
+        // Over the rows, which are made after the line and drawn in order.
+        const Kit::Point size = list->OnGetSize();
+        notice->OnSetBounds({0, list->OnGetItemYOffset(), size.X - SearchingArrowRoom, size.Y});
+        list->RestackTop(notice);
+    }
+    notice->OnSetVisible(on);
 }
 
 Structures::WLAN_Info* AccessPointAt(int32_t index)

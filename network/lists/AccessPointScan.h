@@ -4,6 +4,7 @@
 
 #include "core/structures/WLAN_Info.h"
 #include "facade/ruziriv/NetworkSetup.h"
+#include "kit/views/Text.h"
 #include "lists/listform/ListClass.h"
 
 namespace ListForm {
@@ -24,6 +25,10 @@ void BeginScan(ListClass* list);
 // Loads the results of the finished scan; when there are any, the list is
 // enabled and shows them. Answers their number (0: nothing found).
 int32_t LoadScanResults(ListClass* list);
+// The list's "Searching..." line over its empty rows while a scan runs:
+// made once (hidden), then shown or hidden.
+void SetUpSearching(ListClass* list, Views::Text* notice);
+void ShowSearching(ListClass* list, Views::Text* notice, bool on);
 // The access point of row `index`, or null beyond the results.
 Structures::WLAN_Info* AccessPointAt(int32_t index);
 // Remembers the chosen row when it is one of the results.

@@ -33,11 +33,15 @@ ZornAccessPointList::ZornAccessPointList()
     OnSetWrapAround(false);
     OnActivateOption = Kit::SlotOf(this, &ZornAccessPointList::ConnectAP);
     AddHeader(this, NameHeader, &Strings::SID_NETWORK_NAME, 0, 160, Colors::StandardTextColor);
-    AddHeader(this, SecurityHeader, &Strings::SID_SECURITY, 160, 228, Colors::StandardTextColor);
-    SecurityHeader->OnSetFont(Fonts::SmallFont);  // "Seguridad" fits its column
+    // Centred over the lock mark (x 175-195), so that "Seguridad" in its
+    // small face ends well before the protocol heading.
+    AddHeader(this, SecurityHeader, &Strings::SID_SECURITY, 150, 220, Colors::StandardTextColor);
+    SecurityHeader->OnSetFont(Fonts::SmallFont);
+    SecurityHeader->OnSetAlignH(Views::AlignCenter);
     AddHeader(this, ProtocolHeader, &Strings::SID_PROTOCOL, 228, 320, Colors::StandardTextColor);
     AddHeader(this, SignalHeader, &Strings::SID_SIGNAL, 320, 440, Colors::StandardTextColor);
     SetUpArrows(this, UpArrow, DownArrow);
+    SetUpSearching(this, Searching);
 }
 
 Kit::XObject* ZornAccessPointList::HandleKeyDown(Core::KeyEvent& key)
@@ -64,11 +68,19 @@ void ZornAccessPointList::Refresh()
 void ZornAccessPointList::StartScan()
 {
     BeginScan(this);
+    ShowSearching(this, Searching, true);
 }
 
 int32_t ZornAccessPointList::GetScanResult()
 {
-    return LoadScanResults(this);
+    const int32_t count = LoadScanResults(this);
+    StopSearching();
+    return count;
+}
+
+void ZornAccessPointList::StopSearching()
+{
+    ShowSearching(this, Searching, false);
 }
 
 void ZornAccessPointList::ConnectAP(Kit::XObject* sender)

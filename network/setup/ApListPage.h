@@ -48,6 +48,7 @@ void ConfigScan(Page* page, bool on)
         page->OnSetShowWaiting(NetworkWidgetClass::WaitingBusy);
         page->OnTimeOut = Kit::SlotOf(page, &Page::ScanTimeout);
     } else {
+        page->List->StopSearching();
         page->OnSetShowWaiting(NetworkWidgetClass::WaitingRemoved);
         page->OnSetTimeOutValue(IdleTimeOut);
         page->OnTimeOut = Kit::SlotOf(static_cast<NetworkWidgetClass*>(page), &NetworkWidgetClass::ClearAllOnTimeOut);

@@ -46,6 +46,9 @@ NetworkStatusDialog::NetworkStatusDialog()
     OnSetBounds({0, 0, 450, 330});
     OnSetItemWidth(StatusButtonWidth);
     OnSetYesButtonLabel(TextOf(&Strings::SID_CANCEL));
+    // The dialogs' button look, not the one-button base's list-button look.
+    OkButton->Nonfocused_Bitmap = &Bitmaps::DialogButtonNonfocus;
+    OkButton->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
     OkButton->OnActivate = Kit::SlotOf(this, &NetworkStatusDialog::DoActivate);
 }
 

@@ -135,9 +135,14 @@ void WirelessAdvancedDialog::RefreshGrayout()
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
     const bool manual = settings.OnGetConnectMode() == ModeManual;
-    AuthenticationButton->OnSetEnabled(manual);
-    EncryptionButton->OnSetEnabled(manual);
-    KeyButton->OnSetEnabled(!(manual && settings.OnGetEncryption() == 0));
+    // A field that takes no focus also looks greyed.
+    auto enable = [](OptionButton* button, bool on) {
+        button->OnSetEnabled(on);
+        button->OnSetIsDisabled(!on);
+    };
+    enable(AuthenticationButton, manual);
+    enable(EncryptionButton, manual);
+    enable(KeyButton, !(manual && settings.OnGetEncryption() == 0));
 }
 
 int32_t WirelessAdvancedDialog::GetSecurityMethod()

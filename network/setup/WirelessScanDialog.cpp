@@ -51,6 +51,7 @@ void WirelessScanDialog::ConfigScan(bool on)
         OnSetShowWaiting(1);
         OnTimeOut = Kit::SlotOf(this, &WirelessScanDialog::ScanTimeout);
     } else {
+        List->StopSearching();
         OnSetShowWaiting(0);
         OnSetTimeOutValue(IdleTimeOut);
         OnTimeOut = Kit::SlotOf(this, &WirelessScanDialog::ClearAllSlot);

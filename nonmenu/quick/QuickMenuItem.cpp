@@ -4,6 +4,7 @@
 #include "kit/core/Event.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
+#include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 
 namespace QuickMenu {
@@ -75,8 +76,10 @@ void QuickMenuItem::Refresh()
 void QuickMenuItem::RefreshCtrlState(uint16_t state)
 {
     IconButton::RefreshCtrlState(state);
+    // A greyed row on the focus image: dimmer than a focused row's caption,
+    // yet readable on the focused fill (the plain grey gives 2:1 there).
     if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
-        OnSetTextColor(DisabledColor);
+        OnSetTextColor(Colors::FocusGreyedTextColor);
 }
 
 void QuickMenuItem::SetCaption(const Resources::StringConstant& text)

@@ -1,10 +1,12 @@
 #include "platform/velk/VelkCore.h"
 
+#include "kit/system/Paths.h"
 #include "platform/chip/OsSem.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Control.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Internal.h"
+#include "platform/sim/Licences.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Tv.h"
 #include "platform/velk/Recorder.h"
@@ -55,11 +57,11 @@ int32_t VELK_Init(void)
         static OS_SemHandle semaphore = OS_SemCreate(1);
         g_gui_mutex = semaphore;
     }
-    // Outside tests a USB stick is plugged in, so that recordings work. The
-    // disk is mounted once the GUI has drawn its first frame
+    // Outside tests a USB stick is plugged in, so that recordings work, and
+    // the application partition holds the software licences. Both are made once the GUI has drawn its first frame
     // (VELK_RenderClient), on the middleware's own thread: a new set's stick,
-    // its sample media and its database take longer to make than the first
-    // screen needs.
+    // its sample media, its database and the licence texts take longer to
+    // make than the first screen needs.
     if (!Sim::Control::Instance().TestMode()) {
         std::lock_guard lock(state.Lock);
         state.UsbDiskPending = true;
@@ -166,7 +168,14 @@ int32_t VELK_RenderClient(int32_t window, int32_t mode)
         if (state.UsbDiskPending) {
             state.UsbDiskPending = false;
             Sim::Scheduler::Instance().After(
-                0, [] { Velk::PlugInUsbDisk(); }, "usb-disk");
+                0,
+                [] {
+                    Velk::PlugInUsbDisk();
+                    const std::string licences = Kit::ResolvePath("/QAVE/eula-QX902T.txt");
+                    if (!Sim::InstallLicenceNotice(licences))
+                        std::fprintf(stderr, "sim: the licence notice could not be written to %s\n", licences.c_str());
+                },
+                "usb-disk");
         }
     }
     return call.Return(mode == 1 || mode == 2 ? VELK_OK : VELK_ERROR_ARGUMENT);

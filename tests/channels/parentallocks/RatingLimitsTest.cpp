@@ -404,4 +404,30 @@ TEST_F(RatingLimitsTest, TheDimensionDialogWithoutARegionSaysSo)
     }
 }
 
+// The level dialog and the regions grid say so too when there is no region.
+TEST_F(RatingLimitsTest, TheLevelsAndTheRegionsGridWithoutARegionSaySo)
+{
+    for (const int32_t region : {5, 0}) {
+        SCOPED_TRACE(region);
+        CloseAll();
+        Region(region);
+        ListForm::LoadRatingCopy();
+        Kit::Pin<ParentalLocks::RRTLevelDialog> levels = OpenFromMenu<ParentalLocks::RRTLevelDialog>(1);
+        ASSERT_NE(levels.Get(), nullptr);
+        EXPECT_EQ(levels->EmptyText->OnGetVisible(), region == 0);
+        if (region == 0) {
+            EXPECT_LE(levels->EmptyText->OnGetBounds().Bottom, levels->OnGetSize().Y);
+            EXPECT_FALSE(levels->EmptyText->GetFit().Clipped());
+        }
+        CloseAll();
+        Kit::Pin<EditDynamicRatings> grid = OpenFromMenu<EditDynamicRatings>();
+        ASSERT_NE(grid.Get(), nullptr);
+        EXPECT_EQ(grid->EmptyText->OnGetVisible(), region == 0);
+        EXPECT_EQ(grid->EmptyText->OnGetVisible(), !grid->Grid->OnGetVisible());
+        if (region == 0) {
+            EXPECT_FALSE(grid->EmptyText->GetFit().Clipped());
+        }
+    }
+}
+
 }  // namespace

@@ -196,6 +196,41 @@ TEST_F(AccessPointListTest, ANewScanEmptiesAndDisablesTheListUntilResultsCome)
     EXPECT_EQ(Focused(), "HomeNetwork");
 }
 
+// While a scan runs the empty rows say so; the line goes when the scan ends,
+// with results or with none (the owner then shows its notice).
+TEST_F(AccessPointListTest, EmptyRowsSaySearchingWhileTheScanRuns)
+{
+    auto check = [&](auto* list, Primitives::KeyRoutingForm* owner) {
+        Open(list, owner, false);
+        Turn();
+        EXPECT_TRUE(list->Searching->OnGetVisible());
+        EXPECT_EQ(list->Searching->OnGetString().ToUtf8(), "Searching...");
+        EXPECT_FALSE(list->Searching->GetFit().Clipped());
+        EXPECT_EQ(list->ChildAt(list->ChildCount() - 1), list->Searching.Get()) << "drawn over the rows";
+        Sim::TestMode::AdvanceClock(2000);
+        Sim::TestMode::SetOutInt("VELK_WLAN_GetScanResults", 0, 0, 1);
+        Turn([&] { EXPECT_EQ(list->GetScanResult(), 0); });
+        EXPECT_FALSE(list->Searching->OnGetVisible()) << "nothing found";
+        Turn([&] { list->StartScan(); });
+        EXPECT_TRUE(list->Searching->OnGetVisible());
+        Sim::TestMode::AdvanceClock(2000);
+        Turn([&] { EXPECT_EQ(list->GetScanResult(), 4); });
+        EXPECT_FALSE(list->Searching->OnGetVisible()) << "results";
+        Turn([&] { list->StartScan(); });
+        Turn([&] { list->StopSearching(); });
+        EXPECT_FALSE(list->Searching->OnGetVisible()) << "the owner gave up waiting";
+        Turn([&] { Root->Remove(Owner_); });
+    };
+    {
+        SCOPED_TRACE("the framed list");
+        check(Kit::New<ListForm::ZornAccessPointList>(), Kit::New<Network::WirelessScanDialog>());
+    }
+    {
+        SCOPED_TRACE("the table");
+        check(Kit::New<ListForm::AccessPointList>(), Kit::New<Network::EasySetupPIN_ApList>());
+    }
+}
+
 TEST_F(AccessPointListTest, KeptResultsAreShownOnceWithoutAScan)
 {
     Network()->WLAN_ScanAccessPoint({});

@@ -14,6 +14,7 @@
 #include "network/setup/WirelessAdvancedDialog.h"
 #include "network/setup/WirelessScanDialog.h"
 #include "nonmenu/options/OptionDialog.h"
+#include "resources/bitmaps/Bitmaps.h"
 #include "root/mainapp/Root.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,9 @@ TEST_F(ZornDialogsTest, TheStatusPageHasItsOwnNarrowButtonCentred)
     const Kit::Rect button = page->OkButton->OnGetBounds();
     EXPECT_EQ(button.Width(), 110);
     EXPECT_EQ(button.Left, (page->OnGetSize().X - 110) / 2);
+    // The dialogs' button look, as the connection test's button has.
+    EXPECT_EQ(page->OkButton->Nonfocused_Bitmap, &Bitmaps::DialogButtonNonfocus);
+    EXPECT_EQ(page->OkButton->Focused_Bitmap, &Bitmaps::DialogButtonFocus);
 }
 
 TEST_F(ZornDialogsTest, TheConnectionTestTurnsResultsIntoItsLines)
@@ -312,6 +316,9 @@ TEST_F(AdvancedDialogTest, TheModeDecidesTheSecuritySent)
         EXPECT_EQ(join->Security, c.Security) << "mode " << c.Mode;
         EXPECT_EQ(join->KeyIndex, c.NoRecord) << "mode " << c.Mode;
         EXPECT_EQ(dialog->AuthenticationButton->OnGetEnabled(), c.Mode == 2);
+        // A field that takes no focus looks greyed too.
+        EXPECT_EQ(dialog->AuthenticationButton->OnGetIsDisabled(), c.Mode != 2);
+        EXPECT_EQ(dialog->EncryptionButton->OnGetIsDisabled(), c.Mode != 2);
         CloseAll();
     }
 }
@@ -346,6 +353,7 @@ TEST_F(AdvancedDialogTest, ManualWithoutEncryptionTurnsTheKeyOff)
     auto* dialog = Open<Network::WirelessAdvancedDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->KeyButton->OnGetEnabled());
+    EXPECT_TRUE(dialog->KeyButton->OnGetIsDisabled());
     Focus(dialog, dialog->YesButton);
     Press(Core::KEY_UP);
     EXPECT_EQ(dialog->OnGetFocus(), dialog->NameButton.Get());

@@ -14,6 +14,10 @@
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/Style.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -176,6 +180,37 @@ TEST_F(Quick3DSettingsTest, RowsAreGreyedByTheThreeDState)
     // Back returns to the quick menu.
     Press(KEY_BACK);
     EXPECT_NE(OpenMenu(), nullptr);
+}
+
+// A greyed row that holds the focus reads on the focus image: at least 3:1
+// against the focused fill.
+TEST_F(Quick3DSettingsTest, AFocusedGreyedRowStaysReadable)
+{
+    auto luminance = [](Graphics::Color color) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int channel = 0; channel < 3; ++channel) {
+            const double c = ((color >> (8 * channel)) & 0xFF) / 255.0;
+            sum += weights[channel] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    // The 3D state greys every row.
+    SourceType(5);
+    KeepStatus(Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK);
+    Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 0, 3);
+    Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 1, 3);
+    Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 2, 2);
+    Kit::Pin<::QuickMenu::Quick3DSettings> settings = OpenFromQuick<::QuickMenu::Quick3DSettings>();
+    ASSERT_NE(settings.Get(), nullptr);
+    auto* row = Kit::Cast<::QuickMenu::QuickMenuItem>(settings->OnGetFocus());
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->OnGetIsDisabled());
+    const double text = luminance(row->Caption->OnGetColor());
+    const double fill = luminance(Bitmaps::Style::FocusFill);
+    EXPECT_GE((std::max(text, fill) + 0.05) / (std::min(text, fill) + 0.05), 3.0)
+        << std::hex << row->Caption->OnGetColor();
+    EXPECT_NE(row->Caption->OnGetColor(), row->Focused_TextColor) << "still looks greyed";
 }
 
 TEST_F(PlayerControlMenuTest, ButtonsSendTheirCodesAndClearTheScreen)

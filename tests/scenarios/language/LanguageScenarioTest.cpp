@@ -118,6 +118,10 @@ bool SameInBoth(const std::string& text, const std::string& language)
     }();
     if (world.contains(text))
         return true;
+    // The software licences page: the libraries' own legal terms, which
+    // exist in English (checked by its start: the page is long).
+    if (text.rfind("This television's software uses ", 0) == 0)
+        return true;
     for (size_t n = 0; n < patterns.size(); ++n)
         if ((!*kSameText[n].Languages || language == kSameText[n].Languages) && std::regex_match(text, patterns[n]))
             return true;
