@@ -24,6 +24,7 @@
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "platform/dorv/DorvLibrary.h"
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
@@ -197,22 +198,6 @@ std::optional<int32_t> ScriptNumber(const std::string& word)
     if (word.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > UINT32_MAX)
         return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
-// The media type a file is browsed as (1 music, 2 picture, 3 video; 0 none).
-int32_t MediaTypeOfFile(const std::string& name)
-{
-    const std::string ext = name.substr(name.rfind('.') == std::string::npos ? name.size() : name.rfind('.') + 1);
-    for (const char* e : {"mp3", "wav", "ogg", "flac", "m4a"})
-        if (ext == e)
-            return 1;
-    for (const char* e : {"jpg", "jpeg", "png"})
-        if (ext == e)
-            return 2;
-    for (const char* e : {"mp4", "m4v", "mov", "mkv"})
-        if (ext == e)
-            return 3;
-    return 0;
 }
 
 // The index of the entry titled `title` in the media bridge's folder on
@@ -403,7 +388,7 @@ void ControlSurface::Start(std::function<void()> quit)
         for (std::string part; std::getline(path, part, '/');)
             if (!part.empty())
                 parts.push_back(part);
-        const int32_t type = parts.size() >= 2 ? MediaTypeOfFile(parts.back()) : 0;
+        const int32_t type = parts.size() >= 2 ? Dorv::TypeOfFile(parts.back()) : 0;
         if (type == 0)
             return false;
         auto found = std::make_shared<std::atomic<bool>>(true);
