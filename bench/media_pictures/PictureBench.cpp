@@ -131,8 +131,8 @@ bool WritePhoto(const std::string& path, int width, int height, unsigned seed)
             for (int channel = 0; channel < 3; ++channel) {
                 noise = noise * 1103515245u + 12345u;
                 const double grain = static_cast<double>(noise >> 24) / 255.0 - 0.5;
-                const double value = 255 * (light * (0.6 + 0.15 * channel) + 0.3 * texture * (1.0 - 0.2 * channel)) +
-                                     24 * grain;
+                const double value =
+                    255 * (light * (0.6 + 0.15 * channel) + 0.3 * texture * (1.0 - 0.2 * channel)) + 24 * grain;
                 row[static_cast<size_t>(x) * 3 + channel] = static_cast<JSAMPLE>(std::clamp(value, 0.0, 255.0));
             }
         }
@@ -225,8 +225,8 @@ int main(int argc, char** argv)
         if (!Dorv::ReadPictureInfo(file, info))
             continue;
         const int denominator = CoveringScale(info.Width, info.Height, 960, 540);
-        djpegView += CommandSeconds("djpeg -scale 1/" + std::to_string(denominator) + " -outfile /dev/null '" +
-                                    file + "'");
+        djpegView +=
+            CommandSeconds("djpeg -scale 1/" + std::to_string(denominator) + " -outfile /dev/null '" + file + "'");
         Dorv::Picture scaled;
         scaled.Width = std::max(1, info.Width / denominator);
         scaled.Height = std::max(1, info.Height / denominator);

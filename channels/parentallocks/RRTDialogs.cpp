@@ -136,8 +136,8 @@ void RRTLevelDialog::Refresh()
     PlaceList(this, List);
     // The narrow dialog lends the notice its whole width but a small margin.
     const Kit::Rect list = List->OnGetBounds();
-    EmptyText->OnSetBounds({LevelNoticeMargin, list.Top, OnGetSize().X - LevelNoticeMargin,
-                            list.Top + ListForm::ZornLevelRowHeight});
+    EmptyText->OnSetBounds(
+        {LevelNoticeMargin, list.Top, OnGetSize().X - LevelNoticeMargin, list.Top + ListForm::ZornLevelRowHeight});
 }
 
 void RRTLevelDialog::EnterPrevState()

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
 #include <sodium.h>
+#include <utility>
 
 namespace PersistentData {
 

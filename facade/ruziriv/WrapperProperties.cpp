@@ -9,15 +9,15 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
-#include "kit/runtime/Runtime.h"
-#include "kit/runtime/Slot.h"
-#include "resources/strings/Strings.h"
 #include "facade/ruziriv/FactoryServices.h"
 #include "facade/ruziriv/MediaIntervalView.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
+#include "kit/runtime/Runtime.h"
+#include "kit/runtime/Slot.h"
 #include "platform/narb/Narb.h"
 #include "platform/velk/Velk.h"
+#include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
 #include <algorithm>
@@ -143,8 +143,7 @@ void Wrapper::TellChangeNotKept(Kit::XObject*)
     ChangeNotKeptPending_ = false;
     Kit::NoCollection holding;
     MainApp::MessageAgent.Get()->Dispatch(
-        Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE, nullptr, OptionChangeTakenBack),
-        nullptr);
+        Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE, nullptr, OptionChangeTakenBack), nullptr);
     const Kit::String text(Strings::SID_CHANGE_NOT_KEPT.Get(Kit::GetLanguage()));
     SendToNonMenuSystem(
         Kit::New<Structures::Message>(Constants::MSG_SHOW_MESSAGE, Kit::New<Structures::RefString>(text), 0), true);

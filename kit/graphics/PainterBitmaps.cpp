@@ -27,7 +27,6 @@ bool OneColor(const Resources::PixelBuffer& source, const Kit::Rect& part, std::
     return true;
 }
 
-
 }  // namespace
 
 void Painter::DrawBitmap(Kit::Point at, const Resources::Bitmap& bitmap, int frame, std::uint8_t opacity)

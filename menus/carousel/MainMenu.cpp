@@ -39,9 +39,12 @@ struct ItemEntry {
 const std::array<ItemEntry, MainMenu::ItemCount>& ItemTable()
 {
     static const std::array<ItemEntry, MainMenu::ItemCount> table {{
-        {&Strings::SID_SETTINGS, nullptr, &Bitmaps::L1SettingsMenuOff, &Bitmaps::L1SettingsMenuOn, &SettingsMenu::ClassOf()},
-        {&Strings::SID_NETWORK, nullptr, &Bitmaps::L1NetworkMenuOff, &Bitmaps::L1NetworkMenuOn, &NetworkMenu::ClassOf()},
-        {&Strings::SID_MEDIA_PLAYER, &Strings::SourceTypeData7, &Bitmaps::L1MediaMenuOff, &Bitmaps::L1MediaMenuOn, &MediaPlayerMenu::ClassOf()},
+        {&Strings::SID_SETTINGS, nullptr, &Bitmaps::L1SettingsMenuOff, &Bitmaps::L1SettingsMenuOn,
+         &SettingsMenu::ClassOf()},
+        {&Strings::SID_NETWORK, nullptr, &Bitmaps::L1NetworkMenuOff, &Bitmaps::L1NetworkMenuOn,
+         &NetworkMenu::ClassOf()},
+        {&Strings::SID_MEDIA_PLAYER, &Strings::SourceTypeData7, &Bitmaps::L1MediaMenuOff, &Bitmaps::L1MediaMenuOn,
+         &MediaPlayerMenu::ClassOf()},
         {&Strings::SID_WALLPAPER, nullptr, &Bitmaps::L1WallPaperMenuOff, &Bitmaps::L1WallPaperMenuOn, nullptr},
         {&Strings::SID_TIMER, nullptr, &Bitmaps::L1TimerMenuOff, &Bitmaps::L1TimerMenuOn, &TimerMenu::ClassOf()},
     }};
@@ -329,7 +332,7 @@ void MainMenu::DefineItemShiftEffect(int32_t itemIndex, int32_t position)
         effect->OnFinished = Kit::SlotOf(this, &MainMenu::EndMoveItemsPosSlot);
         if (RuziRiv::MenuEffect* line = EffectAt(FirstPositionIndex_ + PositionsNum_)) {
             line->Aim(BgLine.Get(), 0, ShiftFrames, ShiftDown_ ? LineRaised : LineReturnStart,
-                ShiftDown_ ? LineLowered : LineRaised);
+                      ShiftDown_ ? LineLowered : LineRaised);
             line->Restart();
         }
     }

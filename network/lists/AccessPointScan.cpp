@@ -1,9 +1,9 @@
 #include "network/lists/AccessPointScan.h"
 
 #include "core/primitives/KeyRoutingParameter.h"
+#include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/NetworkSetup.h"
-#include "facade/optiondb/OptionDataClass.h"
 #include "kit/views/Align.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"

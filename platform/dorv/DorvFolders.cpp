@@ -333,8 +333,7 @@ extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t me
     // The page comes 100 ms later, from the layer's browsing thread: the
     // folder is read there, never while the GUI waits.
     Sim::Scheduler::Instance().After(100, [list, folder, path, uriBase, mediaType, start, size] {
-        Sim::Worker::Browser().Run(
-            [=] { AnswerBrowse(list, folder, path, uriBase, mediaType, start, size); });
+        Sim::Worker::Browser().Run([=] { AnswerBrowse(list, folder, path, uriBase, mediaType, start, size); });
     });
     return call.Return(0);
 }

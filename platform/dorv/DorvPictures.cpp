@@ -400,8 +400,9 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
             if (mode == 1) {
                 PictureInfo info;
                 Picture picture;
-                const bool stored = DecodeFitted(path, width, height, false, info, picture, &Sim::Worker::Decoder().Stopping()) &&
-                                    StorePicture(Kit::ResolvePath(UserWallpaper), picture);
+                const bool stored =
+                    DecodeFitted(path, width, height, false, info, picture, &Sim::Worker::Decoder().Stopping()) &&
+                    StorePicture(Kit::ResolvePath(UserWallpaper), picture);
                 if (!stored)
                     std::fprintf(stderr, "dorv: no wallpaper from %s\n", path.c_str());
                 WithGui([&] {

@@ -192,9 +192,8 @@ private:
             const struct {
                 int Resource;
                 rlim_t Value;
-            } limits[] = {{RLIMIT_STACK, Stack},     {RLIMIT_CPU, CpuSeconds}, {RLIMIT_CORE, 0},
-                          {RLIMIT_FSIZE, 0},         {RLIMIT_NOFILE, 32},      {RLIMIT_NPROC, 0},
-                          {RLIMIT_AS, AddressSpace}};
+            } limits[] = {{RLIMIT_STACK, Stack}, {RLIMIT_CPU, CpuSeconds}, {RLIMIT_CORE, 0},         {RLIMIT_FSIZE, 0},
+                          {RLIMIT_NOFILE, 32},   {RLIMIT_NPROC, 0},        {RLIMIT_AS, AddressSpace}};
             for (const auto& limit : limits) {
                 if (limit.Resource == RLIMIT_AS && Sanitized)
                     continue;
@@ -316,9 +315,9 @@ MediaTags ReadMediaTags(const std::string& path)
     MediaTags tags;
     std::vector<uint8_t> answer;
     if (path.empty() || path.size() > 4096 ||
-        !Probe::Instance().Ask(ProbeWire::Request(ProbeWire::TagsOf, reinterpret_cast<const uint8_t*>(path.data()),
-                                                  path.size()),
-                               path, answer) ||
+        !Probe::Instance().Ask(
+            ProbeWire::Request(ProbeWire::TagsOf, reinterpret_cast<const uint8_t*>(path.data()), path.size()), path,
+            answer) ||
         !ProbeWire::ReadTagsAnswer(answer.data(), answer.size(), tags))
         tags = {};
     Probe& probe = Probe::Instance();

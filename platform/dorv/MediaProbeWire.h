@@ -16,9 +16,9 @@
 // anything else treats the other side as broken.
 namespace Dorv::ProbeWire {
 
-constexpr char Ready = 'R';     // the probe's first byte: it runs and waits for requests
-constexpr char TagsOf = 'T';    // request: the tags of the file at the path that follows
-constexpr char ExifOf = 'E';    // request: the tags of the EXIF block that follows
+constexpr char Ready = 'R';           // the probe's first byte: it runs and waits for requests
+constexpr char TagsOf = 'T';          // request: the tags of the file at the path that follows
+constexpr char ExifOf = 'E';          // request: the tags of the EXIF block that follows
 constexpr size_t MaxRequest = 70000;  // a path, or one EXIF block (at most 64 KB and its prefix)
 constexpr size_t MaxAnswer = 4096;
 constexpr size_t MaxText = 255;

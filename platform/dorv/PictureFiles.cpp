@@ -589,9 +589,8 @@ bool DecodeFitted(const std::string& path, int boxWidth, int boxHeight, bool enl
 {
     info = {};
     fitted = {};
-    return WithFile(path, [&](FILE* file) {
-        return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted, abort);
-    });
+    return WithFile(path,
+                    [&](FILE* file) { return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted, abort); });
 }
 
 }  // namespace Dorv

@@ -62,8 +62,9 @@ int32_t NoRoomMessage()
     constexpr int32_t RecordingRoomMB = 600;
     Kit::NoCollection holding;
     const RuziRiv::USBDiskStatus* disk = MainApp::Settings().GetUSBDiskStatus();
-    return disk && disk->Mounted && disk->FreeSpace < RecordingRoomMB ? NonMenuSystem::DirectMsgTypeRecordUSBNoEnoughSpace
-                                                                      : 0;
+    return disk && disk->Mounted && disk->FreeSpace < RecordingRoomMB
+               ? NonMenuSystem::DirectMsgTypeRecordUSBNoEnoughSpace
+               : 0;
 }
 
 bool StoreSchedule(bool isUpdate, Structures::TimerData* before, const Kit::String& title,

@@ -205,7 +205,8 @@ Bytes FlacAfterTag(Bytes tag)
 {
     PutText(tag, "fLaC");
     // The last metadata block, STREAMINFO: 8000 Hz, mono, 16 bits, 8000 samples.
-    tag.insert(tag.end(), {0x80, 0, 0, 34, 0x10, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF4, 0x00, 0xF0, 0, 0, 0x1F, 0x40});
+    tag.insert(tag.end(),
+               {0x80, 0, 0, 34, 0x10, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF4, 0x00, 0xF0, 0, 0, 0x1F, 0x40});
     tag.resize(tag.size() + 16, 0);
     return tag;
 }
@@ -240,8 +241,8 @@ Bytes EndlessMovie()
 {
     Bytes header = {1, 0, 0, 0};
     header.resize(header.size() + 16, 0);  // creation and modification times
-    Put32Be(header, 1);                     // one unit a second
-    Put32Be(header, 1);                     // 2^32 units
+    Put32Be(header, 1);                    // one unit a second
+    Put32Be(header, 1);                    // 2^32 units
     Put32Be(header, 0);
     header.resize(header.size() + 80, 0);
     Bytes out = FileType("isom");

@@ -279,10 +279,10 @@ TEST_F(PersistentDataStoreTest, AChangeAFullDiskCannotTakeIsTakenBackAndReported
 {
     const std::string file = WithTrailer("[Language]=<0>\n[Volume]=<10>\n[Label]=<TV>\n");
     const std::function<int32_t(Store&)> changes[] = {
-        [](Store& s) { return s.PutString("Volume", "11"); },    // a value replaced in its line
-        [](Store& s) { return s.PutInteger("New", 1); },         // a new key, last
-        [](Store& s) { return s.RemoveString("Label"); },        // a key removed
-        [](Store& s) { return s.RemoveStrings("La"); },          // keys removed by prefix
+        [](Store& s) { return s.PutString("Volume", "11"); },      // a value replaced in its line
+        [](Store& s) { return s.PutInteger("New", 1); },           // a new key, last
+        [](Store& s) { return s.RemoveString("Label"); },          // a key removed
+        [](Store& s) { return s.RemoveStrings("La"); },            // keys removed by prefix
         [](Store& s) { return s.PutString("Password", "1234"); },  // a PIN, stored hashed
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
@@ -391,18 +391,12 @@ TEST_F(PersistentDataStoreTest, AClearPinFromAnOlderFileIsAcceptedOnceAndHashed)
     EXPECT_FALSE(Store::MatchesSecret("12345", "12345"));
 }
 
-}  // namespace
-
-namespace {
-
 // The memory limit written into a libsodium hash ("...$m=16384,t=2,p=1$..."), in KiB.
 long HashMemoryKiB(const std::string& hash)
 {
     const size_t at = hash.find("$m=");
     return at == std::string::npos ? -1 : std::stol(hash.substr(at + 3));
 }
-
-}  // namespace
 
 TEST_F(PersistentDataStoreTest, PinHashesFitTheSetAndOlderHashesAreRestored)
 {
@@ -427,3 +421,5 @@ TEST_F(PersistentDataStoreTest, PinHashesFitTheSetAndOlderHashesAreRestored)
     EXPECT_EQ(HashMemoryKiB(restarted.GetString("Password")), HashMemoryKiB(hash));
     EXPECT_TRUE(restarted.VerifySecret("Password", "4321"));
 }
+
+}  // namespace

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Dorv::MediaTags tags = Dorv::Probe::Tags(data, size);
-    if (tags.DurationMs < 0 || tags.DurationMs > Dorv::MaxDurationMs || Dorv::Probe::Mp4MovieDurationMs(data, size) < 0 ||
-        tags.Title.size() > 255) {
+    if (tags.DurationMs < 0 || tags.DurationMs > Dorv::MaxDurationMs ||
+        Dorv::Probe::Mp4MovieDurationMs(data, size) < 0 || tags.Title.size() > 255) {
         std::fprintf(stderr, "a playing time below zero or a title too long\n");
         std::abort();
     }

@@ -92,7 +92,8 @@ TEST(MediaFilesTest, APlayingTimeBeyondTheTimeRecordIsUnknown)
     // once it is a playing time.
     for (const HostileFile& file : DeepMediaFiles(1, 1, 4, 8))
         if (file.Name == "endless.mp4") {
-            EXPECT_EQ(Dorv::Probe::Mp4MovieDurationMs(file.Content.data(), file.Content.size()), (int64_t {1} << 32) * 1000);
+            EXPECT_EQ(Dorv::Probe::Mp4MovieDurationMs(file.Content.data(), file.Content.size()),
+                      (int64_t {1} << 32) * 1000);
             EXPECT_EQ(Dorv::Probe::Tags(file.Content.data(), file.Content.size()).DurationMs, 0);
         }
 }

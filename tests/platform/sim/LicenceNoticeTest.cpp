@@ -33,7 +33,8 @@ protected:
 
 TEST_F(LicenceNoticeTest, EachLibraryIsNamedWithItsLicenceAndItsPackagesTerms)
 {
-    Package("zlib1g", "Copyright (C) Jean-lo\xC3\xAF" "c Gailly \xE2\x80\x94 zlib terms\n");
+    Package("zlib1g", "Copyright (C) Jean-lo\xC3\xAF"
+                      "c Gailly \xE2\x80\x94 zlib terms\n");
     Package("libsqlite3-0", "The author disclaims copyright to this source code.");
     const std::string notice = Sim::LicenceNotice(Root.string());
     for (const char* name : {"DirectFB", "FreeType", "SQLite", "libsodium", "libjpeg-turbo", "libpng", "zlib", "TagLib",
@@ -41,7 +42,9 @@ TEST_F(LicenceNoticeTest, EachLibraryIsNamedWithItsLicenceAndItsPackagesTerms)
         EXPECT_NE(notice.find(std::string("==== ") + name + " ===="), std::string::npos) << name;
     EXPECT_NE(notice.find("Licence: The zlib License"), std::string::npos);
     // UTF-8 becomes the 8-bit text the set reads; what 8 bits cannot hold is '?'.
-    EXPECT_NE(notice.find("Jean-lo\xEF" "c Gailly ? zlib terms\n"), std::string::npos);
+    EXPECT_NE(notice.find("Jean-lo\xEF"
+                          "c Gailly ? zlib terms\n"),
+              std::string::npos);
     EXPECT_NE(notice.find("disclaims copyright to this source code.\n"), std::string::npos);
     // A library whose package is not installed still names its licence.
     const size_t directfb = notice.find("==== DirectFB ====");

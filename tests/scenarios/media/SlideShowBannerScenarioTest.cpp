@@ -94,9 +94,8 @@ TEST(SlideShowBannerScenario, TheBannerDescribesThePhotoOnScreenAtEveryStepWithM
         {"music chosen before the show", std::string(ChooseMusic) + "key OK\nwait 1000\n" + Steps(3, 3000), 3},
         // The show runs on under the menus; INFO then shows the banner for a
         // minute.
-        {"music chosen while the show runs", "key OK\nwait 1000\n" + std::string(ChooseMusic) + "key INFO\nwait 500\n" +
-                                                 Steps(5, 2000),
-         5},
+        {"music chosen while the show runs",
+         "key OK\nwait 1000\n" + std::string(ChooseMusic) + "key INFO\nwait 500\n" + Steps(5, 2000), 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

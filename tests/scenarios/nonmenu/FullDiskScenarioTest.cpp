@@ -104,9 +104,9 @@ TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
     // One step up is written; the next, on a full disk, is not.
     const std::string step = std::string(StartUpSettled) + "key VOLUME_UP\nwait 7000\n";
     const PlayedRun once = PlayOnSetUpSet(step + "quit\n", "tvui-fulldisk-once-");
-    const PlayedRun run =
-        PlayOnSetUpSet(step + "disk full\nkey VOLUME_UP\nwait 1000\nforms\ntexts\ndisk free\nkey EXIT\nwait 7000\nquit\n",
-                       "tvui-fulldisk-volume-");
+    const PlayedRun run = PlayOnSetUpSet(
+        step + "disk full\nkey VOLUME_UP\nwait 1000\nforms\ntexts\ndisk free\nkey EXIT\nwait 7000\nquit\n",
+        "tvui-fulldisk-volume-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
