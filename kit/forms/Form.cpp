@@ -260,7 +260,7 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
         inForm = Kit::Cast<Form>(owner) != nullptr;
     const Kit::Point origin = painter.Origin();
     const Kit::Rect visible = clip.Intersect(painter.Clip());
-    const Kit::Rect area = visible.Offset(origin).Intersect(painter.Target().Bounds());
+    const Kit::Rect area = visible.Offset(origin).Intersect(painter.TargetBounds());
     if ((inForm && !Overlay_) || area.IsEmpty() || painter.IsClear(visible)) {
         Ctrl::Draw(painter, clip, offset, opacity);
         return;

@@ -66,6 +66,8 @@ public:
         StorePending();
         return Target_;
     }
+    // The bounds of the pixels drawn into; nothing that waits is stored.
+    Kit::Rect TargetBounds() const { return Target_.Bounds(); }
 
     // State: Save pushes, Restore pops (an unmatched Restore does nothing).
     void Save();
