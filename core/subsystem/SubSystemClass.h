@@ -13,6 +13,18 @@ class Message;
 namespace SubSystem {
 
 class State;
+class SubSystemClass;
+
+// Decides, in one place, which subsystems an event goes to: the group that
+// holds the subsystems offers each event along its route, and a subsystem
+// handed an event by one of its forms asks it whether the event is its own.
+class EventRouter {
+public:
+    virtual bool RoutesTo(Core::Event* event, const SubSystemClass& system) const = 0;
+
+protected:
+    ~EventRouter() = default;
+};
 
 // A UI subsystem: a key-routing group that hosts the forms it owns. Forms it
 // adds are registered in the widget registry (which applies the layer rule)
@@ -38,10 +50,18 @@ public:
     // (OpenForm).
     virtual Primitives::KeyRoutingForm* ChangeState(State* state);
 
+    // The group that decides which subsystems an event goes to; set by the
+    // group that holds the subsystems before it opens them.
+    void OnSetRouter(EventRouter* router) { Router_ = router; }
+
     bool OnGetManageWidget() { return ManageWidget_; }
     void OnSetManageWidget(bool manage) { ManageWidget_ = manage; }
 
 protected:
+    // Whether the router sends the event to this subsystem: an event on its
+    // route is the subsystem's own to handle, any other one is merely passed
+    // down the focus chain to its forms. False without a router.
+    bool IsRouted(Core::Event* event) const { return Router_ && event && Router_->RoutesTo(event, *this); }
     // True when the form belongs to exactly this subsystem's class.
     bool IsOwnForm(Primitives::KeyRoutingForm* form);
     // The form a state asks for: its instance, or a new one of its class (null
@@ -62,6 +82,8 @@ protected:
 
 private:
     bool ManageWidget_ = true;
+    // Not held: the router holds this subsystem.
+    EventRouter* Router_ = nullptr;
 };
 
 }  // namespace SubSystem

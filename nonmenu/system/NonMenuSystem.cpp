@@ -6,7 +6,6 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
-#include "core/subsystem/EventRoutes.h"
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/ruziriv/Concerns.h"
@@ -65,7 +64,9 @@ Kit::XObject* NonMenuSystem::HandleEvent(Core::Event* event)
     auto* key = Kit::Cast<Core::KeyEvent>(event);
     if (!key && HandleStatusEvent(event))
         return this;
-    if (!MainApp::EventRoute(event).Has(MainApp::Subsystem::NonMenu))
+    // The root decides the route; an event that is not on it passes to
+    // the forms as in any subsystem.
+    if (!IsRouted(event))
         return SubSystemClass::HandleEvent(event);
     if (!key)
         return nullptr;

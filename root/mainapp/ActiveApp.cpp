@@ -85,7 +85,8 @@ int32_t MenuLanguageOf(const Kit::String& text)
 
 // Opens a subsystem into the group and keeps it in its field.
 template <class System>
-void OpenSubSystem(Kit::Ref<System>& field, const Kit::Class* subsystemClass, Core::Group* group)
+void OpenSubSystem(Kit::Ref<System>& field, const Kit::Class* subsystemClass, Core::Group* group,
+                   SubSystem::EventRouter* router)
 {
     if (field || !subsystemClass->IsA(System::ClassOf()))
         return;
@@ -93,6 +94,7 @@ void OpenSubSystem(Kit::Ref<System>& field, const Kit::Class* subsystemClass, Co
     if (!system)
         return;
     field = system;
+    system->OnSetRouter(router);
     system->Initialize(Kit::New<Primitives::KeyRoutingParameter>(group));
     system->Open();
 }
@@ -220,9 +222,9 @@ void ActiveApp::InitSubSystem(const Kit::Class* subsystemClass)
 {
     if (!subsystemClass)
         return;
-    OpenSubSystem(NonMenuSystem, subsystemClass, this);
-    OpenSubSystem(MenuSystem, subsystemClass, this);
-    OpenSubSystem(FactorySystem, subsystemClass, this);
+    OpenSubSystem(NonMenuSystem, subsystemClass, this, this);
+    OpenSubSystem(MenuSystem, subsystemClass, this, this);
+    OpenSubSystem(FactorySystem, subsystemClass, this, this);
 }
 
 void ActiveApp::Close()
@@ -240,24 +242,32 @@ void ActiveApp::HandleMessage(Structures::Message* message)
         Settings().StartAutoDemoTimer();
 }
 
+SubSystem::SubSystemClass* ActiveApp::SystemOf(Subsystem way) const
+{
+    switch (way) {
+    case Subsystem::Menu:
+        return MenuSystem;
+    case Subsystem::NonMenu:
+        return NonMenuSystem;
+    case Subsystem::Factory:
+        return FactorySystem;
+    case Subsystem::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool ActiveApp::RoutesTo(Core::Event* event, const SubSystem::SubSystemClass& system) const
+{
+    const Route route = EventRoute(event);
+    return &system == SystemOf(route.First) || &system == SystemOf(route.Second);
+}
+
 Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
 {
     const Route route = EventRoute(event);
     for (Subsystem way : {route.First, route.Second}) {
-        SubSystem::SubSystemClass* system = nullptr;
-        switch (way) {
-        case Subsystem::Menu:
-            system = MenuSystem;
-            break;
-        case Subsystem::NonMenu:
-            system = NonMenuSystem;
-            break;
-        case Subsystem::Factory:
-            system = FactorySystem;
-            break;
-        case Subsystem::None:
-            break;
-        }
+        SubSystem::SubSystemClass* system = SystemOf(way);
         if (!system)
             continue;
         if (Kit::XObject* handler = system->DispatchEvent(event)) {

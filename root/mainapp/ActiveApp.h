@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/primitives/KeyRoutingGroup.h"
+#include "core/subsystem/EventRoutes.h"
 #include "factory/system/FactorySystem.h"
 #include "kit/runtime/Kit.h"
 #include "menus/system/MenuSystem.h"
@@ -21,7 +22,7 @@ void FillNonMenuFormClasses();
 // whole application: picture acquisition, aging mode, the DPMS power-down,
 // language changes made by other applications, external applications and
 // streaming, network and HDMI-CEC notices, channel scans.
-class ActiveApp : public Primitives::KeyRoutingGroup {
+class ActiveApp : public Primitives::KeyRoutingGroup, public SubSystem::EventRouter {
     KIT_CLASS(MainApp, ActiveApp, Primitives::KeyRoutingGroup)
 public:
     // The key that clears every screen on the test remote.
@@ -49,12 +50,17 @@ public:
     Kit::XObject* MapEventHandler(Core::Event* event);
     // True while aging mode is on: every event then stops here.
     bool InAgingMode();
+    // Whether the event's route names that subsystem: what a subsystem asks
+    // of an event one of its forms hands it.
+    bool RoutesTo(Core::Event* event, const SubSystem::SubSystemClass& system) const override;
 
     Kit::Ref<::MenuSystem::MenuSystem> MenuSystem {this};
     Kit::Ref<::NonMenuSystem::NonMenuSystem> NonMenuSystem {this};
     Kit::Ref<::FactorySystem::FactorySystem> FactorySystem {this};
 
 private:
+    // The subsystem of that name; null for none or one not opened.
+    SubSystem::SubSystemClass* SystemOf(Subsystem way) const;
     Kit::XObject* HandleAcquired(Core::Event* event);
     Kit::XObject* HandleAgingMode(Core::Event* event);
 
