@@ -20,6 +20,7 @@
 // photos cost; a picture of two flat colours decodes almost for free).
 // Needs djpeg on PATH.
 
+#include "platform/dorv/MediaParsers.h"
 #include "platform/dorv/PictureFiles.h"
 #include "support/MediaSamples.h"
 
@@ -38,6 +39,15 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The program has a photo's EXIF texts read by the media probe, a process of
+// its own; the bench reads them here with the probe's reader, so it needs no
+// probe beside it. The photos it makes carry no EXIF block, so the figures
+// do not depend on it.
+Dorv::PictureTags Dorv::ReadExif(const uint8_t* data, size_t size)
+{
+    return Probe::Exif(data, size);
+}
 
 namespace {
 

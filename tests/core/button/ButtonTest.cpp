@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/button/CheckBox.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-std::vector<std::string> Calls;
+// The names are literals, so views of them outlive every test.
+std::vector<std::string_view> Calls;
 
 // Bitmaps outlive the views that show them, as resources do.
 Resources::Bitmap Looks(30, 30, 4);  // focused, non-focused, disabled, default
@@ -121,11 +123,11 @@ TEST_F(ButtonTest, EachStateAppliesItsLookInItsOwnOrder)
 {
     First->OnSetUseBgImageFrame(true);
     First->Disabled_Bitmap = First->Nonfocused_Bitmap = First->Default_Bitmap = First->Focused_Bitmap = &Looks;
-    const std::vector<std::string> usual {"bitmap", "text colour", "font", "background colour"};
-    const std::vector<std::string> focused {"bitmap", "text colour", "background colour", "font"};
+    const std::vector<std::string_view> usual {"bitmap", "text colour", "font", "background colour"};
+    const std::vector<std::string_view> focused {"bitmap", "text colour", "background colour", "font"};
     struct Case {
         uint16_t State;
-        std::vector<std::string> Order;
+        std::vector<std::string_view> Order;
         Graphics::Color Caption;
         int32_t Frame;
     };

@@ -45,7 +45,9 @@ public:
     ~Probe() override
     {
         Alive.erase(Id);
-        Endings.push_back("~" + std::to_string(Id));
+        // Appended rather than prefixed: GCC 12 at -O3 warns falsely about
+        // inserting a literal before a number's text.
+        Endings.push_back(std::string("~").append(std::to_string(Id)));
     }
     void Done() override { Endings.push_back("done " + std::to_string(Id)); }
 
