@@ -10,7 +10,8 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -144,7 +145,7 @@ FullEPGDialog::FullEPGDialog()
     TunerButton->OnSetBounds({10, 11, 160, 38});
     TunerButton->OnSetText(OptionDatabase::TextOf(&Strings::DefaultSourceTuner1));
     TunerButton->OnSetNextState(&NonMenuSystem::OptionDialog::ClassOf());
-    TunerButton->OptionType = static_cast<int32_t>(0x83000008u);
+    TunerButton->OptionType = RuziRiv::OPTION_TYPE_ONTIMER_INPUT;
     TunerButton->Default_TextFont = Fonts::BannerBasicInfo;
     TunerButton->Nonfocused_TextFont = Fonts::BannerBasicInfo;
     TunerButton->Focused_TextFont = Fonts::BannerBasicInfo;

@@ -3,7 +3,7 @@
 #include "channels/initialsetup/DaylightSavingDialog.h"
 #include "channels/initialsetup/LanguageDialog.h"
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 
 namespace InitialSetup {
 

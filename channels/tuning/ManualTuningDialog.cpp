@@ -3,7 +3,7 @@
 #include "channels/tuning/ScanChoice.h"
 #include "core/events/MiddlewareEvents.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"

@@ -1,6 +1,6 @@
 #include "facade/optiondb/AdvancedTVModule.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "resources/strings/Strings.h"
 
 namespace OptionDatabase {

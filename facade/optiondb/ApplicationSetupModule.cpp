@@ -1,7 +1,7 @@
 #include "facade/optiondb/ApplicationSetupModule.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/ChannelListData.h"
 #include "facade/utility/WrapperUtility.h"
 #include "resources/strings/Strings.h"
@@ -65,6 +65,11 @@ constexpr OptionItem EndDelayItems[] = {
 constexpr OptionItem EPGServiceItems[] = {{&OptionTexts::FreeOTAGuide, 0}, {&OptionTexts::ThirdPartyGuide, 1}};
 constexpr OptionItem EPGSelectionItems[] = {{&OptionTexts::GuidePSIP, 0}, {&OptionTexts::GuideGILDO, 1}};
 
+// The rows whose option ids have no named constant.
+constexpr int32_t OnTimerLEDRow = 9;
+constexpr int32_t TimerMediumRow = 25;
+constexpr int32_t EPGSelectionRow = 32;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -82,7 +87,7 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetCountry, &W::OnSetCountry>},
     {Row(OPTION_TYPE_LOCATION), &Strings::SID_LOCATION, K::TextList, LocationItems,
      Bind<&W::OnGetLocation, &W::OnSetLocation>},
-    {3,
+    {Row(OPTION_TYPE_SLEEP_TIMER),
      &Strings::SID_SLEEP_TIMER,
      K::TextList,
      {},
@@ -119,7 +124,7 @@ constexpr OptionRow Rows[] = {
      Handler<&A::OnTimerInput_Id2Val>,
      Handler<&A::OnTimerInput_Val2Id>,
      Handler<&A::OnTimerInput_GetData>},
-    {9, &Strings::SID_ON_TIMER_LED, K::OffOn, {}, Bind<&W::OnGetOnTimerLED, &W::OnSetOnTimerLED>},
+    {OnTimerLEDRow, &Strings::SID_ON_TIMER_LED, K::OffOn, {}, Bind<&W::OnGetOnTimerLED, &W::OnSetOnTimerLED>},
     {OnTimerChannelIndex,
      &Strings::SID_CH,
      K::TextList,
@@ -135,7 +140,7 @@ constexpr OptionRow Rows[] = {
      K::Slider,
      {},
      Bind<&W::OnGetOnTimerVolume, &W::OnSetOnTimerVolume>},
-    {12,
+    {Row(OPTION_TYPE_ONTIMER_TIME),
      &Strings::SID_TILL_POWER_ON,
      K::TextList,
      {},
@@ -188,7 +193,8 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetWindowVPos, &W::OnSetWindowVPos>},
     {Row(OPTION_TYPE_WINDOW_HSIZE), &Strings::HSize, K::Slider, {}, Bind<&W::OnGetWindowHSize, &W::OnSetWindowHSize>},
     {Row(OPTION_TYPE_WINDOW_VSIZE), &Strings::VSize, K::Slider, {}, Bind<&W::OnGetWindowVSize, &W::OnSetWindowVSize>},
-    {25, &OptionTexts::TimerMedium, K::TextList, MediumItems, Bind<&W::OnGetTimerMapId, &W::OnSetTimerMapId>},
+    {TimerMediumRow, &OptionTexts::TimerMedium, K::TextList, MediumItems,
+     Bind<&W::OnGetTimerMapId, &W::OnSetTimerMapId>},
     {Row(OPTION_TYPE_TIMER_START_EARLY), &OptionTexts::StartEarly, K::TextListCoded, StartEarlyItems,
      Bind<&W::OnGetTimerStartEarly, &W::OnSetTimerStartEarly>},
     {Row(OPTION_TYPE_TIMER_END_DELAY), &OptionTexts::EndDelay, K::TextListCoded, EndDelayItems,
@@ -206,7 +212,7 @@ constexpr OptionRow Rows[] = {
     {Row(OPTION_TYPE_EPG_TUNING_MODE), nullptr, K::OffOn, {}, Bind<&W::OnGetEPGTuningMode, &W::OnSetEPGTuningMode>},
     {Row(OPTION_TYPE_EPG_SERVICE), &OptionTexts::EPGDataService, K::TextList, EPGServiceItems,
      Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
-    {32, &OptionTexts::EPGSelection, K::TextList, EPGSelectionItems,
+    {EPGSelectionRow, &OptionTexts::EPGSelection, K::TextList, EPGSelectionItems,
      Bind<&W::OnGetEPGSelection, &W::OnSetEPGSelection>},
     {Row(OPTION_TYPE_DISPLAY_LED),
      &OptionTexts::FrontPanelLED,

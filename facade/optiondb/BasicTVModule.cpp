@@ -120,6 +120,14 @@ constexpr OptionItem ScreenSaverDelayItems[] = {
     {&OptionTexts::ScreenSaver30, 30},
 };
 
+// The rows whose option ids have no named constant.
+constexpr int32_t SleepTimerRow = 0;
+constexpr int32_t ParentalLocksRow = 9;
+constexpr int32_t ClosedCaptionsRow = 10;
+constexpr int32_t CCWindowJustificationRow = 20;
+constexpr int32_t CCWindowColorRow = 21;
+constexpr int32_t CCWindowOpacityRow = 22;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -128,7 +136,7 @@ consteval int32_t Row(int32_t id)
 }
 
 constexpr OptionRow Rows[] = {
-    {0, &Strings::SID_SLEEP_TIMER, K::TextList, SleepTimerItems},
+    {SleepTimerRow, &Strings::SID_SLEEP_TIMER, K::TextList, SleepTimerItems},
     {Row(OPTION_TYPE_ENABLE_ON_TIMER),
      &Strings::SID_ENABLE_ON_TIMER,
      K::OffOn,
@@ -156,9 +164,13 @@ constexpr OptionRow Rows[] = {
      {},
      Bind<&W::OnGetStretch43, &W::OnSetStretch43>},
     {Row(OPTION_TYPE_PANEL_LOCK), &Strings::SID_PANEL_LOCK, K::OffOn, {}, Bind<&W::OnGetPanelLock, &W::OnSetPanelLock>},
-    {9, &Strings::SID_ENABLE_RATING_BLOCKING, K::TextList, ParentalLocksItems,
+    {ParentalLocksRow, &Strings::SID_ENABLE_RATING_BLOCKING, K::TextList, ParentalLocksItems,
      Bind<&W::OnGetParentalLocks, &W::OnSetParentalLocks>},
-    {10, &Strings::SID_CLOSED_CAPTIONS, K::OffOn, {}, Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>},
+    {ClosedCaptionsRow,
+     &Strings::SID_CLOSED_CAPTIONS,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetClosedCaptionState, &W::OnSetClosedCaptionState>},
     {Row(OPTION_TYPE_BASIC_CC_MODE), &Strings::SID_ANALOG_CC_MODE, K::TextList, BasicCCModeItems,
      Bind<&W::OnGetBasicCCMode, &W::OnSetBasicCCMode>},
     {Row(OPTION_TYPE_CC_FONT_SIZE), &Strings::SID_CAPTION_SIZE, K::TextList, CCFontSizeItems,
@@ -177,9 +189,11 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetCC708_BgColor, &W::OnSetCC708_BgColor>},
     {Row(OPTION_TYPE_CC_BG_OPACITY), &Strings::SID_DTVCC_BG_OPACITY, K::TextList, CCOpacityItems,
      Bind<&W::OnGetCC708_BgOpacity, &W::OnSetCC708_BgOpacity>},
-    {20, nullptr, K::TextList, CCOpacityItems, Bind<&W::OnGetCC708_WinJustification, &W::OnSetCC708_WinJustification>},
-    {21, nullptr, K::CodedList, CCColorItems, Bind<&W::OnGetCC708_WinColor, &W::OnSetCC708_WinColor>},
-    {22, nullptr, K::TextList, CCOpacityItems, Bind<&W::OnGetCC708_WinOpacity, &W::OnSetCC708_WinOpacity>},
+    {CCWindowJustificationRow, nullptr, K::TextList, CCOpacityItems,
+     Bind<&W::OnGetCC708_WinJustification, &W::OnSetCC708_WinJustification>},
+    {CCWindowColorRow, nullptr, K::CodedList, CCColorItems, Bind<&W::OnGetCC708_WinColor, &W::OnSetCC708_WinColor>},
+    {CCWindowOpacityRow, nullptr, K::TextList, CCOpacityItems,
+     Bind<&W::OnGetCC708_WinOpacity, &W::OnSetCC708_WinOpacity>},
     {Row(OPTION_TYPE_YES_NO), nullptr, K::TextList, YesNoItems, nullptr, 0,
      Handler<&BasicTVModule::SelectYesNo_Initialize>},
     {Row(OPTION_TYPE_ADDITIVE_SCAN),
@@ -201,7 +215,7 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetAdvancedCCMode, &W::OnSetAdvancedCCMode>},
     {Row(OPTION_TYPE_CC_PREFERENCE), &Strings::CCMenuCaptionPreference, K::TextList, CCPreferenceItems,
      Bind<&W::OnGetCCPreference, &W::OnSetCCPreference>},
-    {29,
+    {Row(OPTION_TYPE_BLOCK_UNRATED_CONTENT),
      &Strings::RatingLocksMenuBlockUnratedShows,
      K::OffOn,
      {},

@@ -1,6 +1,6 @@
 #include "facade/optiondb/CustomAudioModule.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>
@@ -19,7 +19,10 @@ constexpr OptionItem AmplifierMuteItems[] = {{nullptr, 0}, {&OptionTexts::Amplif
 constexpr OptionItem SpeakerPreferenceItems[] = {{&OptionTexts::TVSpeakers, 0}, {&OptionTexts::Amplifier, 1}};
 constexpr OptionItem AnalogAudioItems[] = {{&OptionTexts::Mono, 0}, {&OptionTexts::Stereo, 1}, {&OptionTexts::SAP, 2}};
 
-constexpr int32_t MTSKeyIndex = 7;
+constexpr int32_t MTSKeyIndex = IndexOf(OPTION_TYPE_MTS_KEY);
+
+// The rows whose option ids have no named constant.
+constexpr int32_t MuteRow = 0;
 
 // The row of an option of this module: an id of another module does not
 // compile.
@@ -29,18 +32,18 @@ consteval int32_t Row(int32_t id)
 }
 
 constexpr OptionRow Rows[] = {
-    {0, nullptr, K::TextList, MuteItems, Bind<&W::OnGetMute, &W::OnSetMute>},
+    {MuteRow, nullptr, K::TextList, MuteItems, Bind<&W::OnGetMute, &W::OnSetMute>},
     {Row(OPTION_TYPE_VOICE_ENHANCEMENT),
      &Strings::SID_VOICE_ENHANCEMENT,
      K::OffOn,
      {},
      Bind<&W::OnGetVoiceEnhancement, &W::OnSetVoiceEnhancement>},
-    {2,
+    {Row(OPTION_TYPE_DYNAMIC_BASS_BOOST),
      &Strings::SID_DYNAMIC_BASS_BOOST,
      K::OffLowHigh,
      {},
      Bind<&W::OnGetDynamicBassBoost, &W::OnSetDynamicBassBoost>},
-    {3,
+    {Row(OPTION_TYPE_DYNAMIC_RANGE_CONTROL),
      &Strings::SID_DYNAMIC_RANGE_CONTROL,
      K::OffOn,
      {},

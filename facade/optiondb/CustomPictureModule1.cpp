@@ -1,7 +1,7 @@
 #include "facade/optiondb/CustomPictureModule1.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
@@ -84,6 +84,9 @@ constexpr uint32_t PictureSizeVideoMask = 0xBF;
 
 constexpr OptionItem HDMIOutputItems[] = {{&OptionTexts::HDMIOutput720p, 1}, {&OptionTexts::HDMIOutput1080p, 2}};
 
+// The rows whose option ids have no named constant.
+constexpr int32_t AutoBrightnessSettingRow = 3;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -98,12 +101,12 @@ constexpr OptionRow Rows[] = {
      K::Slider,
      {},
      Bind<&W::OnGetBacklightAuto, &W::OnSetBacklightAuto>},
-    {2,
+    {Row(OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR),
      &Strings::SID_BRIGHTNESS_SENSOR,
      K::OffOn,
      {},
      Bind<&W::OnGetAutoBrightnessSensor, &W::OnSetAutoBrightnessSensor>},
-    {3,
+    {AutoBrightnessSettingRow,
      &Strings::SID_AUTO_BRIGHTNESS_SETTINGS,
      K::OffOn,
      {},
@@ -158,7 +161,7 @@ constexpr OptionRow Rows[] = {
      K::Slider,
      {},
      Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>},
-    {20,
+    {Row(OPTION_TYPE_COLOR_TEMPERATURE_AUTO),
      &Strings::SID_COLOUR_TEMPERATURE,
      K::Slider,
      {},

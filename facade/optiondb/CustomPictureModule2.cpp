@@ -1,6 +1,6 @@
 #include "facade/optiondb/CustomPictureModule2.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "resources/strings/Strings.h"
 
 namespace RuziRiv {

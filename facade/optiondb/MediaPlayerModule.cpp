@@ -1,6 +1,6 @@
 #include "facade/optiondb/MediaPlayerModule.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/MediaSettings.h"
 #include "resources/strings/Strings.h"
 
@@ -56,6 +56,10 @@ constexpr OptionItem PlaybackSortItems[] = {
     {&OptionTexts::PlaybackSortChannelDesc, 4}, {&OptionTexts::PlaybackSortChannelAsc, 5},
 };
 
+// The rows whose option ids have no named constant.
+constexpr int32_t TVAutoPowerOnRow = 6;
+constexpr int32_t UnboundSwitchRow = 9;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -79,7 +83,11 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetMovie_Repeat, &W::OnSetMovie_Repeat>},
     {Row(OPTION_TYPE_MUSIC_REPEAT), &OptionTexts::MediaRepeat, K::CodedList, RepeatItems,
      Bind<&W::OnGetMusic_Repeat, &W::OnSetMusic_Repeat>},
-    {6, &OptionTexts::TVAutoPowerOn, K::OffOn, {}, Bind<&W::OnGetTV_Auto_PowerOn, &W::OnSetTV_Auto_PowerOn>},
+    {TVAutoPowerOnRow,
+     &OptionTexts::TVAutoPowerOn,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetTV_Auto_PowerOn, &W::OnSetTV_Auto_PowerOn>},
     {Row(OPTION_TYPE_TV_AUTO_POWEROFF), &Strings::SID_AUTO_POWER_OFF, K::TextList, AutoPowerOffItems,
      Bind<&W::OnGetTV_Auto_PowerOff, &W::OnSetTV_Auto_PowerOff>},
     {Row(OPTION_TYPE_MAX_VOLUME_SETUP),
@@ -87,15 +95,19 @@ constexpr OptionRow Rows[] = {
      K::Slider,
      {},
      Bind<&W::OnGetMax_Volume_Setup, &W::OnSetMax_Volume_Setup>},
-    {9, nullptr, K::OffOn},
-    {10,
+    {UnboundSwitchRow, nullptr, K::OffOn},
+    {Row(OPTION_TYPE_BGM_ONOFF),
      &Strings::SID_BACKGROUND_MUSIC,
      K::OffOn,
      {},
      Bind<&W::OnGetBackgroundMusicOnOff, &W::OnSetBackgroundMusicOnOff>},
     {Row(OPTION_TYPE_PHOTO_BROWSE), &Strings::SID_BROWSE_MODE, K::TextList, BrowseModeItems,
      Bind<&W::OnGetPhotoBrowseMode, &W::OnSetPhotoBrowseMode>},
-    {12, &OptionTexts::PopMessage, K::OffOn, {}, Bind<&W::OnGetEnablePopMessage, &W::OnSetEnablePopMessage>},
+    {Row(OPTION_TYPE_POP_MESSAGE),
+     &OptionTexts::PopMessage,
+     K::OffOn,
+     {},
+     Bind<&W::OnGetEnablePopMessage, &W::OnSetEnablePopMessage>},
     {Row(OPTION_TYPE_FORWARD_SKIP_TIME), nullptr, K::TextList, SkipTimeItems,
      Bind<&W::OnGetForwardSkipTime, &W::OnSetForwardSkipTime>},
     {Row(OPTION_TYPE_BACKWARD_SKIP_TIME), nullptr, K::TextList, SkipTimeItems,

@@ -1,6 +1,6 @@
 #include "facade/optiondb/OptionDatabaseClass.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 
 namespace OptionDatabase {
 

@@ -3,7 +3,7 @@
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/OptionTexts.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/runtime/Kit.h"
 

@@ -31,6 +31,12 @@ constexpr OptionItem VDECSensitivityItems[] = {
     {&OptionTexts::VdecLess3D, 2},
 };
 
+// The rows whose option ids have no named constant.
+constexpr int32_t PictureModeRow = 0;
+constexpr int32_t ColorTemperatureRow = 7;
+constexpr int32_t CinemaModeRow = 9;
+constexpr int32_t VDECSensitivityRow = 29;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -39,7 +45,8 @@ consteval int32_t Row(int32_t id)
 }
 
 constexpr OptionRow Rows[] = {
-    {0, &Strings::SID_PICTURE_MODE, K::CodedList, PictureModeItems, Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>},
+    {PictureModeRow, &Strings::SID_PICTURE_MODE, K::CodedList, PictureModeItems,
+     Bind<&W::OnGetVideoPreset, &W::OnSetVideoPreset>},
     {Row(OPTION_TYPE_BACKLIGHT), &Strings::SID_BACKLIGHT, K::Slider, {}, Bind<&W::OnGetBacklight, &W::OnSetBacklight>},
     {Row(OPTION_TYPE_CONTRAST), &Strings::SID_CONTRAST, K::Slider, {}, Bind<&W::OnGetContrast, &W::OnSetContrast>},
     {Row(OPTION_TYPE_BRIGHTNESS),
@@ -56,14 +63,14 @@ constexpr OptionRow Rows[] = {
      {},
      Bind<&W::OnGetSharpness, &W::OnSetSharpness>,
      50},
-    {7, &Strings::SID_COLOUR_TEMPERATURE, K::TextList, ColorTempItems,
+    {ColorTemperatureRow, &Strings::SID_COLOUR_TEMPERATURE, K::TextList, ColorTempItems,
      Bind<&W::OnGetColorTemperature, &W::OnSetColorTemperature>},
     {Row(OPTION_TYPE_DIGITAL_NR),
      &Strings::SID_MPEG_NR,
      K::OffLowMiddleHigh,
      {},
      Bind<&W::OnGetDigitalNR, &W::OnSetDigitalNR>},
-    {9, &Strings::SID_CINEMA_MODE, K::OffOn, {}, Bind<&W::OnGetCinemaMode, &W::OnSetCinemaMode>},
+    {CinemaModeRow, &Strings::SID_CINEMA_MODE, K::OffOn, {}, Bind<&W::OnGetCinemaMode, &W::OnSetCinemaMode>},
     {Row(OPTION_TYPE_RED_OFFSET),
      &Strings::SID_RED_OFFSET,
      K::Slider,
@@ -107,7 +114,7 @@ constexpr OptionRow Rows[] = {
      {},
      Bind<&W::OnGetColorManager, &W::OnSetColorManager>},
     {Row(OPTION_TYPE_GAME_MODE), &OptionTexts::GameMode, K::OffOn, {}, Bind<&W::OnGetGameMode, &W::OnSetGameMode>},
-    {21,
+    {Row(OPTION_TYPE_VERTICAL_POSITION),
      &Strings::SID_VERT_POSITION,
      K::Slider,
      {},
@@ -117,7 +124,7 @@ constexpr OptionRow Rows[] = {
      Handler<&PictureModule::VerticalPosition_Id2Val>,
      Handler<&PictureModule::VerticalPosition_Val2Id>},
     // The record's offset of 10 is not used by its own conversions.
-    {22,
+    {Row(OPTION_TYPE_HORIZONTAL_POSITION),
      &Strings::SID_HORZ_POSITION,
      K::Slider,
      {},
@@ -141,7 +148,7 @@ constexpr OptionRow Rows[] = {
     {Row(OPTION_TYPE_FRC_MODE), &OptionTexts::FrcSetting, K::OffOn, {}, Bind<&W::OnGetFrcMode, &W::OnSetFrcMode>},
     {Row(OPTION_TYPE_FRC_FILM), &OptionTexts::FrcFilm, K::Slider, {}, Bind<&W::OnGetFrcFilm, &W::OnSetFrcFilm>},
     {Row(OPTION_TYPE_FRC_VIDEO), &OptionTexts::FrcVideo, K::Slider, {}, Bind<&W::OnGetFrcVideo, &W::OnSetFrcVideo>},
-    {29, &OptionTexts::VdecSensitivity, K::TextList, VDECSensitivityItems,
+    {VDECSensitivityRow, &OptionTexts::VdecSensitivity, K::TextList, VDECSensitivityItems,
      Bind<&W::OnGetVDECSensitivity, &W::OnSetVDECSensitivity>},
 };
 static_assert(RowsFit(Rows, PictureModule::OptionCount), "the rows are in order and within the module's table");

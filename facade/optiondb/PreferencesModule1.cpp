@@ -1,7 +1,7 @@
 #include "facade/optiondb/PreferencesModule1.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "resources/strings/Strings.h"
 
 namespace RuziRiv {
@@ -76,7 +76,7 @@ constexpr OptionRow Rows[] = {
      K::OffOn,
      {},
      Bind<&W::OnGetDMC_AccessControl, &W::OnSetDMC_AccessControl>},
-    {7,
+    {Row(OPTION_TYPE_HDMI_INFORMATION_DISPLAY),
      &Strings::SID_HDMI_INFORMATION_DISPLAY,
      K::OffOn,
      {},
@@ -112,14 +112,14 @@ constexpr OptionRow Rows[] = {
      K::OffOn,
      {},
      Bind<&W::OnGetKELSALinkList, &W::OnSetKELSALinkList>},
-    {16,
+    {Row(OPTION_TYPE_ENABLE_RATING_BLOCK),
      &Strings::SID_ENABLE_RATING_BLOCKING,
      K::OffOn,
      {},
      Bind<&W::OnGetEnableRatingBlock, &W::OnSetEnableRatingBlock>},
     {Row(OPTION_TYPE_GAME_TIMER), &Strings::SID_GAME_TIMER, K::TextList, TimerItems,
      Bind<&W::OnGetGameTimerIndex, &W::OnSetGameTimerIndex>},
-    {18,
+    {Row(OPTION_TYPE_CURRENT_CBLIST),
      nullptr,
      K::CodedList,
      {},

@@ -1,7 +1,7 @@
 #include "facade/optiondb/PreferencesModule2.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
@@ -65,6 +65,9 @@ constexpr int32_t FirstAdvancedService = 5;
 
 using P = PreferencesModule2;
 
+// The rows whose option ids have no named constant.
+constexpr int32_t ContentTypeRow = 5;
+
 // The row of an option of this module: an id of another module does not
 // compile.
 consteval int32_t Row(int32_t id)
@@ -88,7 +91,7 @@ constexpr OptionRow Rows[] = {
      Bind<&W::OnGetSideSharedAudio, &W::OnSetSideSharedAudio>},
     {Row(OPTION_TYPE_PC_HDMI3_AUDIO), &Strings::SID_PC_HDMI3_AUDIO, K::TextList, PCHDMI3AudioItems,
      Bind<&W::OnGetRearSharedAudio, &W::OnSetRearSharedAudio>},
-    {5,
+    {ContentTypeRow,
      &Strings::SID_AUTO_CONTENT_ENHANCEMENT,
      K::OffOn,
      {},
@@ -105,7 +108,7 @@ constexpr OptionRow Rows[] = {
      K::OffOn,
      {},
      Bind<&W::OnGetEnableAutoInput, &W::OnSetEnableAutoInput>},
-    {11,
+    {Row(OPTION_TYPE_AUTOMATIC_POWER_DOWN),
      &Strings::SID_AUTOMATIC_POWER_DOWN,
      K::OffOn,
      {},

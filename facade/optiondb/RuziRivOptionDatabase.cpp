@@ -1,6 +1,6 @@
 #include "facade/optiondb/RuziRivOptionDatabase.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 
 namespace RuziRiv {
 

@@ -3,6 +3,9 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
+
 #include "platform/velk/Velk.h"
 #include "resources/bitmaps/ChannelLogoBitmaps.h"
 
@@ -86,50 +89,50 @@ constexpr const char* MediaExactKeys[] = {"MM_SortMode",      "MM_IntervalTime",
 // The picture options whose changes are marked, by group; `Reapply` options
 // also make the light-sensor picture mode apply the picture again.
 struct MarkedOption {
-    uint32_t Id;
+    int32_t Id;
     const char* Group;
     bool Reapply;
 };
 constexpr MarkedOption MarkedOptions[] = {
-    {0x01000001, Wrapper::CommonPicture, true},     // OptionDatabase OPTION_TYPE_BACKLIGHT
-    {0x01000002, Wrapper::CommonPicture, false},    // OPTION_TYPE_CONTRAST
-    {0x01000003, Wrapper::CommonPicture, false},    // OPTION_TYPE_BRIGHTNESS
-    {0x01000006, Wrapper::CommonPicture, true},     // OPTION_TYPE_SHARPNESS
-    {0x81000000, Wrapper::CommonPicture, false},    // RuziRiv OPTION_TYPE_PANDREL
-    {0x81000001, Wrapper::CommonPicture, true},     // OPTION_TYPE_BACKLIGHT_AUTO
-    {0x01000008, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_DIGITAL_NR
-    {0x01000010, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_ANALOG_NR
-    {0x01000011, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_DYNAMIC_CONTRAST
-    {0x01000012, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION
-    {0x01000013, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_MANAGER
-    {0x81000002, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR
-    {0x81000005, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_GLIMROD
-    {0x81000006, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_DNR
-    {0x81000007, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_DYNAMIC_CONTRAST_AUTO
-    {0x81000008, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_SHARNIX_240
-    {0x81000009, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_SHARNIX
-    {0x8100000D, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION_240
-    {0x8100000E, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION_AUTO
-    {0x8100000F, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_FILM_STABILIZATION
-    {0x81000013, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_TEMPERATURE
-    {0x81000014, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_COLOR_TEMPERATURE_AUTO
-    {0x81000019, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION_LEVEL
-    {0x8100001A, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_STATIC_GAMMA
-    {0x8100001D, Wrapper::AdvancedPicture, true},   // OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO
-    {0x8100001E, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_VEMBA_CINEMA_MODE
-    {0x8100001F, Wrapper::AdvancedPicture, false},  // OPTION_TYPE_MOTREL_X_240
-    {0x01000004, Wrapper::ExpertPicture, true},     // OPTION_TYPE_COLOR
-    {0x01000005, Wrapper::ExpertPicture, true},     // OPTION_TYPE_TINT
-    {0x0100000A, Wrapper::ExpertPicture, false},    // OPTION_TYPE_RED_OFFSET
-    {0x0100000B, Wrapper::ExpertPicture, false},    // OPTION_TYPE_GREEN_OFFSET
-    {0x0100000C, Wrapper::ExpertPicture, false},    // OPTION_TYPE_BLUE_OFFSET
-    {0x0100000D, Wrapper::ExpertPicture, false},    // OPTION_TYPE_RED_GAIN
-    {0x0100000E, Wrapper::ExpertPicture, false},    // OPTION_TYPE_GREEN_GAIN
-    {0x0100000F, Wrapper::ExpertPicture, false},    // OPTION_TYPE_BLUE_GAIN
+    {OptionDatabase::OPTION_TYPE_BACKLIGHT, Wrapper::CommonPicture, true},
+    {OptionDatabase::OPTION_TYPE_CONTRAST, Wrapper::CommonPicture, false},
+    {OptionDatabase::OPTION_TYPE_BRIGHTNESS, Wrapper::CommonPicture, false},
+    {OptionDatabase::OPTION_TYPE_SHARPNESS, Wrapper::CommonPicture, true},
+    {RuziRiv::OPTION_TYPE_PANDREL, Wrapper::CommonPicture, false},
+    {RuziRiv::OPTION_TYPE_BACKLIGHT_AUTO, Wrapper::CommonPicture, true},
+    {OptionDatabase::OPTION_TYPE_DIGITAL_NR, Wrapper::AdvancedPicture, false},
+    {OptionDatabase::OPTION_TYPE_ANALOG_NR, Wrapper::AdvancedPicture, false},
+    {OptionDatabase::OPTION_TYPE_DYNAMIC_CONTRAST, Wrapper::AdvancedPicture, true},
+    {OptionDatabase::OPTION_TYPE_SUPER_RESOLUTION, Wrapper::AdvancedPicture, true},
+    {OptionDatabase::OPTION_TYPE_COLOR_MANAGER, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_GLIMROD, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_DNR, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_DYNAMIC_CONTRAST_AUTO, Wrapper::AdvancedPicture, true},
+    {RuziRiv::OPTION_TYPE_SHARNIX_240, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_SHARNIX, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_FILM_STABILIZATION_240, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_FILM_STABILIZATION_AUTO, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_FILM_STABILIZATION, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE_AUTO, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL, Wrapper::AdvancedPicture, true},
+    {RuziRiv::OPTION_TYPE_STATIC_GAMMA, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL_AUTO, Wrapper::AdvancedPicture, true},
+    {RuziRiv::OPTION_TYPE_VEMBA_CINEMA_MODE, Wrapper::AdvancedPicture, false},
+    {RuziRiv::OPTION_TYPE_MOTREL_X_240, Wrapper::AdvancedPicture, false},
+    {OptionDatabase::OPTION_TYPE_COLOR, Wrapper::ExpertPicture, true},
+    {OptionDatabase::OPTION_TYPE_TINT, Wrapper::ExpertPicture, true},
+    {OptionDatabase::OPTION_TYPE_RED_OFFSET, Wrapper::ExpertPicture, false},
+    {OptionDatabase::OPTION_TYPE_GREEN_OFFSET, Wrapper::ExpertPicture, false},
+    {OptionDatabase::OPTION_TYPE_BLUE_OFFSET, Wrapper::ExpertPicture, false},
+    {OptionDatabase::OPTION_TYPE_RED_GAIN, Wrapper::ExpertPicture, false},
+    {OptionDatabase::OPTION_TYPE_GREEN_GAIN, Wrapper::ExpertPicture, false},
+    {OptionDatabase::OPTION_TYPE_BLUE_GAIN, Wrapper::ExpertPicture, false},
 };
 // The eighteen base-colour adjustments (red hue to cyan brightness).
-constexpr uint32_t BaseColorFirst = 0x87000000;
-constexpr uint32_t BaseColorLast = 0x87000011;
+constexpr int32_t BaseColorFirst = RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE;
+constexpr int32_t BaseColorLast = RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_CYAN_BRIGHTNESS;
 
 bool IsMarkGroup(const Kit::String& group)
 {
@@ -315,13 +318,15 @@ void Wrapper::MarkOptionChange(int32_t optionId)
 {
     if (!PersistentData)
         return;
-    const uint32_t id = static_cast<uint32_t>(optionId);
-    if (id >= BaseColorFirst && id <= BaseColorLast) {
+    // Product ids have bit 31 set: compared unsigned, the base-colour ids
+    // form one range.
+    const auto id = static_cast<uint32_t>(optionId);
+    if (id >= static_cast<uint32_t>(BaseColorFirst) && id <= static_cast<uint32_t>(BaseColorLast)) {
         SetOptionChange(AdvancedPicture, true);
         return;
     }
     for (const MarkedOption& option : MarkedOptions) {
-        if (option.Id != id)
+        if (option.Id != optionId)
             continue;
         SetOptionChange(option.Group, true);
         if (option.Reapply)

@@ -3,8 +3,8 @@
 
 #include "facade/ruziriv/WrapperAdjustBarRange.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "platform/velk/VelkSource.h"
 
 namespace RuziRiv {

@@ -5,7 +5,7 @@
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/ruziriv/WrapperServiceOperations.h"
 #include "factory/system/FactorySystem.h"
@@ -130,8 +130,7 @@ Kit::XObject* AdjustmentMenu::HandleKeyDown(Core::KeyEvent& key)
 {
     switch (key.Code) {
     case Core::KEY_CHANNEL_UP:
-        if (FromFrontPanel(&key) && ItemIndex == ModelItem &&
-            MainApp::ServiceOperations().GetKeyHeld(Core::KEY_INFO)) {
+        if (FromFrontPanel(&key) && ItemIndex == ModelItem && MainApp::ServiceOperations().GetKeyHeld(Core::KEY_INFO)) {
             if (Core::Root* root = GetRoot())
                 root->DispatchEvent(Kit::New<Events::VELK_EVENT_FACTORY_RESET>());
         } else {

@@ -5,9 +5,9 @@
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDatabaseClass.h"
-#include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
@@ -43,6 +43,7 @@ constexpr PageRow LocalTimeRows[] = {
     {RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
     {RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS, OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
 };
+static_assert(std::size(LocalTimeRows) == LocalTimeMenu::RowCount, "one row of the table for each row of the page");
 
 constexpr PageRow AutoDemoRows[] = {
     {RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO, nullptr},
@@ -151,8 +152,8 @@ LocalTimeMenu::LocalTimeMenu()
 {
     for (const PageRow& row : LocalTimeRows)
         AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(static_cast<int32_t>(std::size(LocalTimeRows)));
+    OnSetFocus(GetCtrlAt(TimeZone));
+    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_LocalTimeMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(TargetClass("MenuSystem::TVSettingsMenu"));

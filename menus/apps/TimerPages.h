@@ -40,6 +40,8 @@ public:
 class LocalTimeMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, LocalTimeMenu, ThirdMenu)
 public:
+    enum Row { TimeZone, DaylightSavings, RowCount };
+
     LocalTimeMenu();
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/structures/ChannelData.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"

@@ -1,7 +1,7 @@
 #include "menus/classic/ClassicCaptionMenus.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"

@@ -1,7 +1,7 @@
 #include "menus/classic/ClassicLocksMenus.h"
 
 #include "core/persistent/PersistentData.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicMainMenu.h"
 #include "menus/system/MenuSystem.h"

@@ -1,7 +1,7 @@
 #include "menus/classic/ClassicNetworkMenus.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicSettingsMenus.h"
 #include "network/setup/WirelessScanDialog.h"

@@ -5,7 +5,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/runtime/ClassRegistry.h"
@@ -34,12 +34,6 @@ constexpr RowTarget TimerDialog {&Record::RecordTimerDialog::ClassOf};
 constexpr const char* USBDiskErrorName = "Record::USBDiskErrorDialog";
 constexpr const char* USBDiskFormatName = "Record::USBDiskFormatDialog";
 
-// The media options of the media player's menu; the option database has no
-// records of them yet, so their rows show no value.
-constexpr int32_t OPTION_TYPE_POP_MESSAGE = static_cast<int32_t>(0x8600000Cu);
-constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);
-constexpr int32_t OPTION_TYPE_BACKWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Eu);
-
 constexpr int32_t AppearanceInvisible = 2;
 
 const std::array<RowEntry, 8> MediaRows {{
@@ -48,9 +42,9 @@ const std::array<RowEntry, 8> MediaRows {{
     {&Strings::SID_PHOTO, nullptr, Dialog, DeviceSelect, 2},
     {&Strings::SID_MUSIC, nullptr, Dialog, DeviceSelect, 1},
     {&Strings::SID_DMR_SETUP, nullptr, Dialog, {nullptr, "MediaPlayer::MediaRenderSetupMenu"}, 0},
-    {nullptr, "Forward Skip Time", Value, None, OPTION_TYPE_FORWARD_SKIP_TIME},
-    {nullptr, "Backward Skip Time", Value, None, OPTION_TYPE_BACKWARD_SKIP_TIME},
-    {nullptr, "USB Pop up Message", Value, None, OPTION_TYPE_POP_MESSAGE},
+    {nullptr, "Forward Skip Time", Value, None, RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
+    {nullptr, "Backward Skip Time", Value, None, RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
+    {nullptr, "USB Pop up Message", Value, None, RuziRiv::OPTION_TYPE_POP_MESSAGE},
 }};
 
 enum RecordLine : int32_t {

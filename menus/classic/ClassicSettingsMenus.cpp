@@ -1,7 +1,7 @@
 #include "menus/classic/ClassicSettingsMenus.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicCaptionMenus.h"
 #include "menus/classic/ClassicMainMenu.h"

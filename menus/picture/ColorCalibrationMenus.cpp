@@ -1,8 +1,8 @@
 #include "menus/picture/ColorCalibrationMenus.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"

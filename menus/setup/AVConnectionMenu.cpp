@@ -1,6 +1,6 @@
 #include "menus/setup/AVConnectionMenu.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/HiddenPageGesture.h"
@@ -34,6 +34,8 @@ constexpr PageRow HDMISettingsRows[] = {
     {RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},
     {RowKind::Select, &Strings::SID_RGB_RANGE, RuziRiv::OPTION_TYPE_RGB_RANGE, nullptr},
 };
+static_assert(std::size(HDMISettingsRows) == HDMISettingsMenu::RowCount,
+              "one row of the table for each row of the page");
 
 }  // namespace
 
@@ -74,8 +76,8 @@ HDMISettingsMenu::HDMISettingsMenu()
 {
     for (const PageRow& row : HDMISettingsRows)
         AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(2);
+    OnSetFocus(GetCtrlAt(Hoplet));
+    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_HDMISettingsMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&AVConnectionMenu::ClassOf());

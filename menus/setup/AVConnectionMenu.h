@@ -36,6 +36,8 @@ public:
 class HDMISettingsMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, HDMISettingsMenu, ThirdMenu)
 public:
+    enum Row { Hoplet, RGBRange, RowCount };
+
     HDMISettingsMenu();
 
     // The gesture before anything else; every other key as the page's.

@@ -1,7 +1,7 @@
 #include "menus/setup/AutoInputMenu.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"

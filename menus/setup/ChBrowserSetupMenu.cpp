@@ -1,6 +1,6 @@
 #include "menus/setup/ChBrowserSetupMenu.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/PageRows.h"

@@ -1,7 +1,7 @@
 #include "menus/setup/ClosedCaptionMenu.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"

@@ -1,6 +1,6 @@
 #include "menus/setup/DigitalCCMenu.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
 #include "menus/rows/SubMenuItemValueSelect.h"

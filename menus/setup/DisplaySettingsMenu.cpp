@@ -1,7 +1,7 @@
 #include "menus/setup/DisplaySettingsMenu.h"
 
 #include "core/events/MiddlewareEvents.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"

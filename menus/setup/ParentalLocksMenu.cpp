@@ -1,7 +1,7 @@
 #include "menus/setup/ParentalLocksMenu.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "menus/rows/SubMenuItem.h"
 #include "menus/third/PageRows.h"

@@ -1,7 +1,7 @@
 #include "menus/setup/PreferencesMenu.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/PageRows.h"
@@ -58,6 +58,8 @@ constexpr PageRow EnergyRows[] = {
     {RowKind::Select, &Strings::SID_AUTOMATIC_POWER_DOWN, RuziRiv::OPTION_TYPE_AUTOMATIC_POWER_DOWN, nullptr},
     {RowKind::Link, &Strings::SID_NO_SIGNAL_POWER_DOWN, 0, "MenuSystem::NoSignalPowerDownMenu"},
 };
+static_assert(std::size(EnergyRows) == EnergySavingSettingsMenu::RowCount,
+              "one row of the table for each row of the page");
 
 }  // namespace
 
@@ -173,8 +175,8 @@ EnergySavingSettingsMenu::EnergySavingSettingsMenu()
 {
     for (const PageRow& row : EnergyRows)
         AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(2);
+    OnSetFocus(GetCtrlAt(AutomaticPowerDown));
+    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_EnergySavingSettingsMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&PreferencesMenu::ClassOf());
@@ -185,7 +187,7 @@ void EnergySavingSettingsMenu::Initialize(Primitives::KeyRoutingParameter* param
 {
     ThirdMenu::Initialize(parameter);
     if (MainApp::Settings().OnGetLocation() != 0)
-        Kit::Cast<SubMenuItem>(GetCtrlAt(0))->OnSetIsDisabled(true);
+        Kit::Cast<SubMenuItem>(GetCtrlAt(AutomaticPowerDown))->OnSetIsDisabled(true);
 }
 
 }  // namespace MenuSystem

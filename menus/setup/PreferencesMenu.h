@@ -70,6 +70,8 @@ public:
 class EnergySavingSettingsMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, EnergySavingSettingsMenu, ThirdMenu)
 public:
+    enum Row { AutomaticPowerDown, NoSignalPowerDown, RowCount };
+
     EnergySavingSettingsMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

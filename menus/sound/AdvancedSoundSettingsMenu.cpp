@@ -1,7 +1,7 @@
 #include "menus/sound/AdvancedSoundSettingsMenu.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/sound/SoundMenu.h"
 #include "menus/third/HiddenPageGesture.h"
 #include "resources/strings/Strings.h"

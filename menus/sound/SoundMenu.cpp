@@ -1,8 +1,8 @@
 #include "menus/sound/SoundMenu.h"
 
 #include "core/structures/RefInt.h"
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/sound/AdvancedSoundSettingsMenu.h"

@@ -1,6 +1,6 @@
 #include "menus/threed/ThreeDMenu.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/AdjustItemSlider.h"
 #include "menus/rows/SubMenuItemValueSelect.h"

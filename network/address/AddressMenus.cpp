@@ -1,7 +1,7 @@
 #include "network/address/AddressMenus.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"

@@ -2,7 +2,7 @@
 
 #include "core/structures/WLAN_Info.h"
 #include "core/subsystem/State.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/system/MenuSystem.h"

@@ -9,7 +9,7 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "network/setup/AssistedSetup_ApList.h"

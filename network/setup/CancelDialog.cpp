@@ -5,7 +5,7 @@
 #include "core/subsystem/State.h"
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 

@@ -2,7 +2,7 @@
 
 #include "facade/optiondb/OptionClient.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"

@@ -4,7 +4,7 @@
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/widgetmanager/Layers.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"

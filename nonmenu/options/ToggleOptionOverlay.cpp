@@ -4,7 +4,7 @@
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"

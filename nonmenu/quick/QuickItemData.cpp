@@ -1,7 +1,7 @@
 #include "nonmenu/quick/QuickItemData.h"
 
 #include "facade/optiondb/OptionDataClass.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
 #include "nonmenu/options/ToggleOptionOverlay.h"

@@ -5,7 +5,7 @@
 #include "core/structures/RefInt.h"
 #include "facade/optiondb/OptionCourier.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
 #include "facade/utility/WrapperUtility.h"

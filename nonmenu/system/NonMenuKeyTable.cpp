@@ -7,7 +7,7 @@
 #include "core/events/Events.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"

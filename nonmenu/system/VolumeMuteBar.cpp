@@ -2,9 +2,9 @@
 
 #include "core/widgetmanager/Layers.h"
 #include "facade/optiondb/OptionCourier.h"
-#include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"

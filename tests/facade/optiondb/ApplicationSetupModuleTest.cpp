@@ -6,7 +6,7 @@
 
 #include "tests/facade/optiondb/OptionDatabaseTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/utility/WrapperUtility.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "tests/facade/optiondb/OptionDatabaseTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 #include "facade/ruziriv/SettingsTestSupport.h"
 
 #include "facade/optiondb/OptionClient.h"
-#include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/optionids/OptionTypes.h"
 #include "platform/velk/Velk.h"
 
 #include <cstring>

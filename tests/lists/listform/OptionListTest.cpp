@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/primitives/KeyRoutingParameter.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"

@@ -2,8 +2,8 @@
 
 #include "tests/menus/MenuTestSupport.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/classic/ClassicOptionMenu.h"
 #include "menus/classic/ClassicSubMenu.h"
 

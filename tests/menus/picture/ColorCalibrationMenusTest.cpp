@@ -5,7 +5,7 @@
 
 #include "tests/menus/picture/PictureTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/picture/ColorCalibrationMenus.h"
 #include "menus/picture/PictureMenus.h"
 #include "menus/rows/BaseColorAdjustItem.h"

@@ -6,8 +6,8 @@
 
 #include "tests/menus/picture/PictureTestSupport.h"
 
-#include "facade/optiondb/OptionTypes.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/picture/PictureMenus.h"
 #include "menus/rows/AdjustItemSlider.h"
 #include "nonmenu/backlight/BacklightAdjustmentProDialog.h"

@@ -5,7 +5,7 @@
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "menus/rows/BaseColorAdjustItem.h"
 #include "menus/rows/ChannelSetItem.h"
 #include "menus/rows/RGBFilterOptionItem.h"

@@ -4,7 +4,7 @@
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "menus/rows/AdjustItemArrow.h"
 #include "menus/rows/AdjustItemSlider.h"
 #include "menus/rows/SubMenuItemValueSelect.h"

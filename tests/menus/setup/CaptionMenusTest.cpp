@@ -6,7 +6,7 @@
 #include "tests/menus/ThirdMenuTestSupport.h"
 
 #include "facade/optiondb/OptionClient.h"
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/setup/ClosedCaptionMenu.h"
 #include "menus/setup/DigitalCCMenu.h"

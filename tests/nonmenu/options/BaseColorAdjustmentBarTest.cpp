@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/options/OptionWidgetTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/options/BaseColorAdjustmentBar.h"
 #include "nonmenu/system/HelpBar.h"
 #include "platform/harness/TestMode.h"

@@ -3,7 +3,7 @@
 
 #include "tests/nonmenu/options/OptionWidgetTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/options/OptionDialog.h"
 #include "nonmenu/options/OptionDialogWithCaption.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/options/OptionWidgetTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/options/PictureSizeDialog.h"
 #include "platform/harness/TestMode.h"
 #include "resources/bitmaps/Bitmaps.h"

@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/quick/QuickTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/quick/QuickSubMenus.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "root/mainapp/Root.h"

@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/quick/QuickTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/quick/QuickMenuClass.h"
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"

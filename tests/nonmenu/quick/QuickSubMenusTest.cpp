@@ -4,7 +4,7 @@
 
 #include "tests/nonmenu/quick/QuickTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "media/wrapper/MediaWrapper.h"
 #include "nonmenu/quick/PlayerControlMenu.h"
 #include "nonmenu/quick/Quick3DSettings.h"

@@ -4,7 +4,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/system/ChannelEntry.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/InfoBanner.h"

@@ -4,7 +4,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
-#include "facade/optiondb/OptionTypes.h"
+#include "facade/optionids/OptionTypes.h"
 #include "nonmenu/system/AmplifierMuteBar.h"
 #include "nonmenu/system/AmplifierVolumeBar.h"
 #include "nonmenu/system/CommonMuteBar.h"

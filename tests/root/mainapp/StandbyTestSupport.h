@@ -2,8 +2,8 @@
 
 #include "core/persistent/PersistentData.h"
 #include "core/store/StorageFile.h"
-#include "facade/optiondb/OptionTypes.h"
 #include "facade/optiondb/RuziRivOptionDatabase.h"
+#include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/system/Paths.h"

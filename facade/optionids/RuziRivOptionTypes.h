@@ -143,6 +143,7 @@ constexpr int32_t OPTION_TYPE_TV_AUTO_POWEROFF = static_cast<int32_t>(0x86000007
 constexpr int32_t OPTION_TYPE_MAX_VOLUME_SETUP = static_cast<int32_t>(0x86000008u);
 constexpr int32_t OPTION_TYPE_BGM_ONOFF = static_cast<int32_t>(0x8600000Au);
 constexpr int32_t OPTION_TYPE_PHOTO_BROWSE = static_cast<int32_t>(0x8600000Bu);
+constexpr int32_t OPTION_TYPE_POP_MESSAGE = static_cast<int32_t>(0x8600000Cu);
 constexpr int32_t OPTION_TYPE_FORWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Du);
 constexpr int32_t OPTION_TYPE_BACKWARD_SKIP_TIME = static_cast<int32_t>(0x8600000Eu);
 constexpr int32_t OPTION_TYPE_PLAYBACK_SORT_TYPE = static_cast<int32_t>(0x8600000Fu);
