@@ -121,5 +121,8 @@ struct UsbSpace {
     uint64_t FreeKiB = 0;
 };
 std::optional<UsbSpace> UsbDiskSpace();
+// Files of the disk were removed or added other than by recording: what the
+// disk holds is counted again.
+void UsbDiskChanged();
 
 }  // namespace Velk

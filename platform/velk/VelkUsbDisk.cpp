@@ -21,10 +21,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 // The USB disk: mount points, space, files, formatting and the speed test.
@@ -61,16 +64,127 @@ bool OnRemovableMedium(const std::string& path, std::string& resolved)
 }
 
 // A recording's file here holds a line in place of its stream: its size is
-// that of a full broadcast stream (19.39 Mbit/s) for as long as it recorded,
-// or has recorded so far. Nothing for a file that is not a recording.
-std::optional<uint64_t> RecordingBytes(const std::string& path)
+// that of a full broadcast stream (19.39 Mbit/s) for as long as it recorded
+// (`duration` seconds), or has recorded so far (a duration of 0: recording
+// since `start`).
+uint64_t StreamBytes(int64_t start, int64_t duration)
 {
     constexpr uint64_t StreamBytesPerSecond = 19392658 / 8;
+    const int64_t seconds = duration > 0 ? duration : Tv().LocalSeconds() - start;
+    return static_cast<uint64_t>(std::max<int64_t>(seconds, 0)) * StreamBytesPerSecond;
+}
+
+// The size of a recording's file; nothing for a file that is not a
+// recording.
+std::optional<uint64_t> RecordingBytes(const std::string& path)
+{
     Sim::Database::Statement query(Database(), "SELECT start, duration FROM recorded WHERE path = ?");
     if (!query.Bind(path).Next())
         return std::nullopt;
-    const int64_t seconds = query.Int(1) > 0 ? query.Int(1) : Tv().LocalSeconds() - query.Int(0);
-    return static_cast<uint64_t>(std::max<int64_t>(seconds, 0)) * StreamBytesPerSecond;
+    return StreamBytes(query.Int(0), query.Int(1));
+}
+
+// What the stick's files other than recordings use, in KiB. Counting them
+// means walking the whole stick, which a stick of many thousands of folders
+// makes take seconds, so the walk runs on a thread of its own and the figure
+// is kept until the disk changes; until the first walk ends, those files
+// count nothing. Recordings are counted apart, from the recordings' table,
+// at each question.
+class OtherFiles {
+public:
+    ~OtherFiles()
+    {
+        std::unique_lock lock(Lock_);
+        if (Walker_.joinable()) {
+            Walker_.request_stop();
+            lock.unlock();
+            Walker_.join();
+        }
+    }
+
+    // The figure of the last finished walk of this disk; starts a walk when
+    // none is kept and none runs. `recordings` are the disk's files that are
+    // recordings (counted apart).
+    uint64_t KiB(const std::string& folder, std::unordered_set<std::string> recordings)
+    {
+        // A disk made anew in the same place is another disk.
+        struct stat info {};
+        const std::string disk = lstat(folder.c_str(), &info) == 0
+                                     ? folder + "@" + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
+                                     : folder;
+        std::unique_lock lock(Lock_);
+        if (Known_ && Disk_ == disk)
+            return KiB_;
+        if (Walking_ && Disk_ == disk)
+            return 0;
+        if (Walker_.joinable()) {
+            Walker_.request_stop();
+            std::jthread done = std::move(Walker_);
+            lock.unlock();
+            done.join();
+            lock.lock();
+        }
+        Disk_ = disk;
+        Known_ = false;
+        Walking_ = true;
+        const uint64_t generation = ++Generation_;
+        Walker_ = std::jthread([this, folder, generation, recordings = std::move(recordings)](std::stop_token stop) {
+            const uint64_t kib = Walk(folder, recordings, stop);
+            std::lock_guard done(Lock_);
+            if (generation != Generation_ || stop.stop_requested())
+                return;
+            KiB_ = kib;
+            Known_ = true;
+            Walking_ = false;
+        });
+        return 0;
+    }
+
+    // The disk changed: the next question walks it again.
+    void Forget()
+    {
+        std::lock_guard lock(Lock_);
+        ++Generation_;
+        Known_ = false;
+        Walking_ = false;
+    }
+
+private:
+    static uint64_t Walk(const std::string& folder, const std::unordered_set<std::string>& recordings,
+                         const std::stop_token& stop)
+    {
+        uint64_t used = 0;
+        std::error_code error;
+        // The folder the disk stands in may be anywhere: a link inside it is
+        // not followed, and a file that goes while it is counted counts
+        // nothing.
+        for (std::filesystem::recursive_directory_iterator it(folder, error), end;
+             !error && it != end && !stop.stop_requested(); it.increment(error)) {
+            std::error_code kind;
+            if (!it->is_regular_file(kind) || it->is_symlink(kind) || recordings.contains(it->path().string()))
+                continue;
+            std::error_code size;
+            const uint64_t bytes = it->file_size(size);
+            used += size ? 0 : (bytes + 1023) >> 10;
+        }
+        return used;
+    }
+
+    std::mutex Lock_;
+    // The disk walked: its folder and its identity.
+    std::string Disk_;
+    uint64_t KiB_ = 0;
+    uint64_t Generation_ = 0;
+    bool Known_ = false;
+    bool Walking_ = false;
+    // Last, so that it is joined before the rest goes.
+    std::jthread Walker_;
+};
+
+OtherFiles& OtherFilesOfDisk()
+{
+    static OtherFiles files;
+    return files;
 }
 
 }  // namespace
@@ -87,23 +201,26 @@ std::optional<UsbSpace> UsbDiskSpace()
     // A disk that takes no more writes has no room left.
     if (Kit::WriteFault() != 0)
         return UsbSpace {UsbDiskKiB, 0};
-    const std::filesystem::path folder = Kit::ResolvePath(kUsbMount);
+    const std::string folder = Kit::ResolvePath(kUsbMount);
+    // Each recording whose file is on the disk uses what its stream would.
     uint64_t used = 0;
-    std::error_code error;
-    // The folder the disk stands in may be anywhere: a link inside it is not
-    // followed, and a file that goes while it is counted counts nothing.
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code kind;
-        if (!it->is_regular_file(kind) || it->is_symlink(kind))
+    std::unordered_set<std::string> recordings;
+    Sim::Database::Statement query(Database(), "SELECT path, start, duration FROM recorded WHERE path != ''");
+    while (query.Next()) {
+        std::string resolved;
+        struct stat info {};
+        if (!OnUsb(query.Text(0), resolved) || lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            !recordings.insert(resolved).second)
             continue;
-        const std::string onDisk =
-            std::string(kUsbMount) + "/" + std::filesystem::relative(it->path(), folder, kind).generic_string();
-        std::error_code size;
-        const uint64_t bytes = RecordingBytes(onDisk).value_or(it->file_size(size));
-        used += size ? 0 : (bytes + 1023) >> 10;
+        used += (StreamBytes(query.Int(1), query.Int(2)) + 1023) >> 10;
     }
+    used += OtherFilesOfDisk().KiB(folder, std::move(recordings));
     return UsbSpace {UsbDiskKiB, used < UsbDiskKiB ? UsbDiskKiB - used : 0};
+}
+
+void UsbDiskChanged()
+{
+    OtherFilesOfDisk().Forget();
 }
 
 }  // namespace Velk
@@ -119,7 +236,10 @@ int32_t VELK_Delete_File(const char* path)
     // Only files of the USB disk can be deleted; ".." cannot leave it.
     if (!path || !OnUsb(Bounded(path, VELK_FILE_PATH_SIZE - 1), resolved))
         return call.Return(VELK_ERROR_ARGUMENT);
-    return call.Return(unlink(resolved.c_str()) == 0 ? VELK_OK : VELK_ERROR_NOT_FOUND);
+    if (unlink(resolved.c_str()) != 0)
+        return call.Return(VELK_ERROR_NOT_FOUND);
+    UsbDiskChanged();
+    return call.Return(VELK_OK);
 }
 
 int32_t VELK_Get_File_Size(const char* path, uint32_t* size)
@@ -220,6 +340,7 @@ int32_t VELK_USB_Format_Start(void)
     Sim::Scheduler::Instance().After(3000, [] {
         Sim::Database::Statement clear(Database(), "DELETE FROM recorded");
         const bool ok = UsbMounted() && EmptyUsbDisk() && clear.Execute();
+        UsbDiskChanged();
         Sim::PayloadWriter writer;
         writer.Word(ok ? 0 : 1);
         Sim::EventBus::Instance().Deliver(VelkEvent::UsbFormat, writer.Take());

@@ -3,10 +3,12 @@
 #include "kit/system/Paths.h"
 #include "platform/velk/Velk.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -80,6 +82,39 @@ TEST_F(PlatformUsbDiskTest, ARecordingIsAsLargeAsItsStream)
         ASSERT_EQ(VELK_Get_File_Size(c.Path, size), 0);
         EXPECT_EQ(size[0] | uint64_t {size[1]} << 32, c.Bytes);
     }
+}
+
+// The disk is free of what its files use: a recording what its stream
+// would, any other file its size. The other files are counted on a thread of
+// their own (a stick of many folders takes long to walk), so the figure is
+// awaited; removing a file through the platform has the disk counted again.
+TEST_F(PlatformUsbDiskTest, TheFreeSpaceIsTheDiskLessItsRecordingsAndFiles)
+{
+    fs::create_directories(Disk / "Films");
+    std::ofstream(Disk / "Films" / "film.bin", std::ios::binary) << std::string(3 * 1024 * 1024, 'x');
+    ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    Sim::TestMode::AdvanceClock(60 * 1000);
+    ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+
+    static constexpr uint32_t Total = 128u * 1024 * 1024;
+    const uint32_t recording = static_cast<uint32_t>((60ull * (19392658 / 8) + 1023) / 1024);
+    const uint32_t film = 3 * 1024;
+    // The free space once it reads `expected`, or the last figure after a
+    // minute of asking.
+    auto freeOnceItIs = [](uint32_t expected) {
+        uint32_t total = 0;
+        uint32_t free = 0;
+        for (int tries = 0; tries < 60000; ++tries) {
+            if (VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free) != 0 || free == expected)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(total, Total);
+        return free;
+    };
+    EXPECT_EQ(freeOnceItIs(Total - recording - film), Total - recording - film);
+    ASSERT_EQ(VELK_Delete_File("/mnt/removable/usba/Films/film.bin"), 0);
+    EXPECT_EQ(freeOnceItIs(Total - recording), Total - recording);
 }
 
 TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALink)
