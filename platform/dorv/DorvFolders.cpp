@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fstream>
 #include <memory>
@@ -221,6 +223,48 @@ int32_t CountOfType(const std::string& path, int32_t type, int depth, int32_t li
             break;
     }
     return count;
+}
+
+std::array<int32_t, 3> CountsOfTypes(const std::string& path, int32_t limit, int32_t entries)
+{
+    std::array<int32_t, 3> counts {};
+    std::deque<std::pair<std::string, int>> folders {{path, 0}};
+    int32_t seen = 0;
+    auto full = [&] { return std::all_of(counts.begin(), counts.end(), [&](int32_t n) { return n >= limit; }); };
+    while (!folders.empty() && seen < entries && !full()) {
+        auto [folder, depth] = std::move(folders.front());
+        folders.pop_front();
+        DIR* dir = opendir(folder.c_str());
+        if (!dir)
+            continue;
+        while (seen < entries) {
+            dirent* e = readdir(dir);
+            if (!e)
+                break;
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            ++seen;
+            const std::string name = e->d_name;
+            struct stat info {};
+            if (lstat((folder + "/" + name).c_str(), &info) != 0)
+                continue;
+            if (S_ISDIR(info.st_mode)) {
+                if (depth < 8)
+                    folders.emplace_back(folder + "/" + name, depth + 1);
+            } else if (const int32_t type = S_ISREG(info.st_mode) ? TypeOfFile(name) : 0; type >= 1 && type <= 3) {
+                int32_t& count = counts[static_cast<size_t>(type - 1)];
+                count = std::min(count + 1, limit);
+            }
+        }
+        // A folder left part read counts as not looked through.
+        if (seen >= entries)
+            folders.emplace_front(std::move(folder), depth);
+        closedir(dir);
+    }
+    if (!folders.empty() && !full())
+        for (int32_t& count : counts)
+            count = std::max(count, 1);
+    return counts;
 }
 
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type)

@@ -4,6 +4,7 @@
 #include "platform/dorv/PictureFiles.h"
 #include "platform/dorv/ProgramEntries.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -104,6 +105,12 @@ int32_t TypeOfFile(const std::string& name);
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
 // Files of `type` in the folder or below it (a few levels deep), up to `limit`.
 int32_t CountOfType(const std::string& path, int32_t type, int depth = 0, int32_t limit = 1);
+// How many music files, pictures and videos a medium holds (index 0, 1, 2),
+// up to `limit` of each, looked for breadth first (a few levels deep)
+// through at most `entries` entries. A type not found when that budget runs
+// out counts as one: a medium too large to look through is taken to hold
+// every type, which its lists then show or not.
+std::array<int32_t, 3> CountsOfTypes(const std::string& path, int32_t limit, int32_t entries);
 // The regular files and folders of a folder, counted without reading them.
 int32_t CountEntries(const std::string& path);
 // The name a USB medium shows: the label of its volume, else its mount name.

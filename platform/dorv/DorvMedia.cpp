@@ -382,6 +382,15 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
     return call.Return(0);
 }
 
+namespace {
+
+// What the availability of a medium's types counts: up to this many files of
+// each, among at most this many entries.
+constexpr int32_t MaxCountOfType = 1000;
+constexpr int32_t MaxEntriesLookedAt = 4096;
+
+}  // namespace
+
 extern "C" int32_t DorvMediaGetAvailabilityPerMedium(void* dorv, KitObject root, KitObject record)
 {
     Sim::Call call("DorvMediaGetAvailabilityPerMedium", dorv, root, record);
@@ -389,10 +398,19 @@ extern "C" int32_t DorvMediaGetAvailabilityPerMedium(void* dorv, KitObject root,
     // written into the record through the program's accessors.
     int32_t counts[5][4] = {};
     if (call.Run()) {
-        std::lock_guard lock(Lib().Lock);
-        if (const Object* medium = ObjectOf(Lib(), root))
-            for (int32_t type = 1; type <= 3; ++type)
-                counts[type - 1][0] = CountOfType(medium->Path, type, 0, 1000);
+        std::string path;
+        {
+            std::lock_guard lock(Lib().Lock);
+            if (const Object* medium = ObjectOf(Lib(), root))
+                path = medium->Path;
+        }
+        // The question comes from the GUI thread: a medium is looked through
+        // within a bound, so that one of many folders cannot stall it.
+        if (!path.empty()) {
+            const std::array<int32_t, 3> found = CountsOfTypes(path, MaxCountOfType, MaxEntriesLookedAt);
+            for (size_t type = 0; type < found.size(); ++type)
+                counts[type][0] = found[type];
+        }
     }
     call.Out(&counts);
     using GetGroup = KitObject(KitObject, int32_t);
