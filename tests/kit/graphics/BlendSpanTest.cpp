@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -145,6 +146,47 @@ TEST(BlendSpan, OverAPictureGivesTheSinglePixelWordsAtEveryAlignment)
                     Blend::Over(expected[i], colour, alpha == 255 ? coverage[i] : MulDiv255(coverage[i], alpha));
                 Blend::CoverSpan(actual.data() + offset, coverage.data() + offset, length, colour, alpha, cache);
                 ASSERT_EQ(actual, expected) << "CoverSpan";
+            }
+        }
+    }
+}
+
+// A glyph's rectangle over a picture, drawn rows at a time: opaque under
+// every pixel, and with one translucent pixel in its last row (which has the
+// whole rectangle drawn as spans), at widths of whole and half groups of
+// eight.
+TEST(BlendSpan, AGlyphRectangleOverAPictureGivesTheSinglePixelWords)
+{
+    std::mt19937 random(5);
+    constexpr int Stride = 40;
+    constexpr int Rows = 5;
+    for (int width : {4, 8, 12, 20, 36}) {
+        for (bool translucent : {false, true}) {
+            for (std::uint32_t alpha : {90u, 255u}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "width " << width << (translucent ? ", translucent" : "") << ", alpha " << alpha);
+                Pixels picture(Stride * Rows);
+                for (std::uint32_t& word : picture)
+                    word = 0xFF000000u | (random() & 0xFFFFFFu);
+                if (translucent)
+                    picture[(Rows - 1) * Stride + width - 1] &= 0x80FFFFFFu;
+                std::vector<std::uint8_t> coverage(picture.size());
+                for (std::uint8_t& value : coverage)
+                    value = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : random());
+                // A group of eight of full coverage, where the rectangle has one.
+                if (width >= 8)
+                    std::fill_n(coverage.begin() + Stride, 8, std::uint8_t {255});
+                const std::uint32_t colour = random() & 0xFFFFFFu;
+                Pixels expected = picture;
+                for (int y = 0; y < Rows; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint8_t cover = coverage[y * Stride + x];
+                        Blend::Over(expected[y * Stride + x], colour, alpha == 255 ? cover : MulDiv255(cover, alpha));
+                    }
+                Pixels actual = picture;
+                Blend::Cache cache;
+                Blend::CoverRect(actual.data(), Stride, coverage.data(), Stride, width, Rows, colour, alpha, cache);
+                EXPECT_EQ(actual, expected);
             }
         }
     }
