@@ -4,7 +4,7 @@
 
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"

@@ -1,6 +1,6 @@
 #include "media/setup/RendererMenus.h"
 
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"

@@ -9,7 +9,7 @@
 #include "core/structures/RefInt.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
-#include "facade/optiondb/RuziRivOptionTypes.h"
+#include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/HelpTexts.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
