@@ -42,20 +42,27 @@ __attribute__((target("avx2"))) inline void Fill256(std::uint32_t* dst, std::siz
 // instructions.
 __attribute__((target("avx2"))) inline void Copy256(std::uint32_t* dst, const std::uint32_t* src, std::size_t count)
 {
+    // The first eight words, then on from where the destination is aligned
+    // to 32 bytes (some words written twice), so that no store straddles two
+    // cache lines.
     std::size_t i = 0;
+    if (const std::size_t misaligned = (reinterpret_cast<std::uintptr_t>(dst) & 31) / 4; misaligned != 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+        i = 8 - misaligned;
+    }
     for (; i + 32 <= count; i += 32) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
     }
     for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
     // The last few as the last eight words, written twice.
     if (i < count)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + count - 8),
