@@ -260,8 +260,10 @@ __attribute__((target("avx2"))) bool CoverOpaqueRect(std::uint32_t* dst, int str
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // The lanes of a group of four.
     const __m256i four = _mm256_setr_epi32(-1, -1, -1, -1, 0, 0, 0, 0);
-    __m256i under = opaque;
+    // Looked at a row at a time, so that text over a translucent panel,
+    // which fails at once, costs little.
     for (int y = 0; y < height; ++y) {
+        __m256i under = opaque;
         const std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
         for (int i = 0; i < width; i += 8) {
             const __m256i d = i + 8 <= width
@@ -270,9 +272,9 @@ __attribute__((target("avx2"))) bool CoverOpaqueRect(std::uint32_t* dst, int str
                                                     _mm256_andnot_si256(four, opaque));
             under = _mm256_and_si256(under, d);
         }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(under, opaque), opaque)) != -1)
+            return false;
     }
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(under, opaque), opaque)) != -1)
-        return false;
 
     const __m256i source = _mm256_broadcastsi128_si256(colour);
     const __m256i k255 = _mm256_set1_epi16(255);
