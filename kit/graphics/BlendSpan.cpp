@@ -197,60 +197,12 @@ __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, in
     return i;
 }
 
-// One colour through a coverage mask over opaque pixels, eight at a time
-// while they are opaque (groups without coverage are passed by whatever they
-// hold): every channel becomes (s * a + d * (255 - a) + 128) * 257 >> 16, the
-// single-pixel rounding, with a the coverage scaled by `alpha`. `colour` holds
-// the colour's channels in 16-bit lanes. Answers how many pixels were done.
-__attribute__((target("avx2"))) int CoverOpaqueWords(std::uint32_t* dst, const std::uint8_t* coverage, int count,
-                                                     __m128i colour, std::uint32_t alpha)
-{
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i source = _mm256_broadcastsi128_si256(colour);
-    const __m256i k255 = _mm256_set1_epi16(255);
-    const __m256i k128 = _mm256_set1_epi16(128);
-    const __m256i k257 = _mm256_set1_epi16(0x0101);
-    const __m256i scale = _mm256_set1_epi32(static_cast<int>(alpha));
-    const __m256i zero = _mm256_setzero_si256();
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, coverage + i, 8);
-        if (bytes == 0)
-            continue;
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(d, opaque), opaque)) != -1)
-            break;
-        __m256i a = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
-        if (alpha != 255) {
-            const __m256i x = _mm256_add_epi32(_mm256_mullo_epi16(a, scale), _mm256_set1_epi32(128));
-            a = _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
-        }
-        const __m256i pairs = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        const __m256i lowA = _mm256_unpacklo_epi32(pairs, pairs);
-        const __m256i highA = _mm256_unpackhi_epi32(pairs, pairs);
-        const __m256i low =
-            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, lowA),
-                                                                 _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
-                                                                                    _mm256_sub_epi16(k255, lowA))),
-                                                k128),
-                               k257);
-        const __m256i high =
-            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, highA),
-                                                                 _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
-                                                                                    _mm256_sub_epi16(k255, highA))),
-                                                k128),
-                               k257);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                            _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
-    }
-    return i;
-}
-
 // A glyph's rectangle over opaque pixels (text over a picture or an opaque
 // panel) in one call: each row eight pixels at a time (the last group of a
-// row may be four), with the rounding of CoverOpaqueWords, and groups of full
-// coverage of an opaque colour stored as `solid`. `width` is a multiple of
+// row may be four), and groups of full coverage of an opaque colour stored as
+// `solid`. Every channel becomes (s * a + d * (255 - a) + 128) * 257 >> 16,
+// the single-pixel rounding, with a the coverage scaled by `alpha`; `colour`
+// holds the colour's channels in 16-bit lanes. `width` is a multiple of
 // four. Answers false, having drawn nothing, when a pixel under it is not
 // opaque.
 __attribute__((target("avx2"))) bool CoverOpaqueRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage,
@@ -690,23 +642,11 @@ public:
                     Group(dst + i, bytes);
             }
         }
-        // Text over a picture: eight pixels at a time while they are
-        // opaque, where the words are wide; a row that does not start so
-        // (text over a translucent panel) goes four at a time.
-        bool wide = Kit::Wide::HasWords256;
-        while (i + 4 <= count) {
-            if (wide && i + 8 <= count) {
-                const int done = CoverOpaqueWords(dst + i, coverage + i, count - i, Source16_, Alpha_);
-                wide = done > 0;
-                i += done;
-                if (i + 4 > count)
-                    break;
-            }
+        for (; i + 4 <= count; i += 4) {
             std::uint32_t bytes = 0;
             std::memcpy(&bytes, coverage + i, 4);
             if (bytes != 0)
                 Group(dst + i, bytes);
-            i += 4;
         }
         for (; i < count; ++i)
             if (coverage[i])
