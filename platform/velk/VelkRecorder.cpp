@@ -190,6 +190,8 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     Kit::ReplaceFile(Kit::ResolvePath(IndexFile(relative)), "simulated index\n");
     Sim::Database::Statement path(Database(), "UPDATE recorded SET path = ? WHERE id = ?");
     path.Bind(relative).Bind(id).Execute();
+    // The index is a file like any other; the stream counts as a recording.
+    UsbDiskChanged();
     state.Recording = true;
     state.RecordId = id;
     state.TimerId = timerId;
@@ -320,6 +322,7 @@ int32_t DeleteRecording(int64_t id)
     if (!path.empty() && Kit::IsWithin(Kit::ResolvePath(kUsbMount), Kit::ResolvePath(path))) {
         unlink(Kit::ResolvePath(path).c_str());
         unlink(Kit::ResolvePath(IndexFile(path)).c_str());
+        UsbDiskChanged();
     }
     Sim::Database::Statement remove(Database(), "DELETE FROM recorded WHERE id = ?");
     return remove.Bind(id).Execute() ? VELK_OK : VELK_ERROR;

@@ -65,6 +65,7 @@ bool SeedRecording(const std::vector<std::string>& w, int64_t today)
     update.Bind(path).Bind(id).Execute();
     std::ofstream(Kit::ResolvePath(path), std::ios::binary) << "simulated transport stream\n";
     std::ofstream(Kit::ResolvePath(IndexFile(path)), std::ios::binary) << "simulated index\n";
+    UsbDiskChanged();
     return true;
 }
 

@@ -99,6 +99,8 @@ TEST_F(PlatformUsbDiskTest, TheFreeSpaceIsTheDiskLessItsRecordingsAndFiles)
     static constexpr uint32_t Total = 128u * 1024 * 1024;
     const uint32_t recording = static_cast<uint32_t>((60ull * (19392658 / 8) + 1023) / 1024);
     const uint32_t film = 3 * 1024;
+    // The recording's index is a small file of its own.
+    const uint32_t index = 1;
     // The free space once it reads `expected`, or the last figure after a
     // minute of asking.
     auto freeOnceItIs = [](uint32_t expected) {
@@ -112,9 +114,9 @@ TEST_F(PlatformUsbDiskTest, TheFreeSpaceIsTheDiskLessItsRecordingsAndFiles)
         EXPECT_EQ(total, Total);
         return free;
     };
-    EXPECT_EQ(freeOnceItIs(Total - recording - film), Total - recording - film);
+    EXPECT_EQ(freeOnceItIs(Total - recording - index - film), Total - recording - index - film);
     ASSERT_EQ(VELK_Delete_File("/mnt/removable/usba/Films/film.bin"), 0);
-    EXPECT_EQ(freeOnceItIs(Total - recording), Total - recording);
+    EXPECT_EQ(freeOnceItIs(Total - recording - index), Total - recording - index);
 }
 
 TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALink)
