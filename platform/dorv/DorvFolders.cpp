@@ -214,8 +214,9 @@ int32_t CountEntries(const std::string& path)
 
 int32_t CountOfType(const std::string& path, int32_t type, int depth, int32_t limit)
 {
+    // A count needs no order: the folder is read as it comes.
     int32_t count = 0;
-    for (const DirEntry& e : ReadFolder(path)) {
+    for (const DirEntry& e : ReadFolderUnsorted(path)) {
         if (e.Folder ? depth < 8 && CountOfType(path + "/" + e.Name, type, depth + 1, limit - count) > 0
                      : TypeOfFile(e.Name) == type)
             ++count;
