@@ -400,7 +400,7 @@ void Tv::PowerOff(int32_t reason)
         return;
     PoweredOn_ = false;
     // Locks switched off until the next standby are on again.
-    if (Value("ParentalLocksState", 0) == 1)
+    if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
@@ -778,7 +778,12 @@ bool Tv::RatingBlocked(int32_t window)
 
 bool Tv::LocksOn() const
 {
-    return Value("ParentalLocksState", 0) == 2;
+    return ParentalLocksState() == 2;
+}
+
+int32_t Tv::ParentalLocksState() const
+{
+    return Value("ParentalLocksState", 2);
 }
 
 int64_t Tv::UtcSeconds() const

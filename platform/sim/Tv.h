@@ -145,6 +145,9 @@ public:
     bool RatingBlocked(int32_t window);
     // Whether the parental locks act (state 2).
     bool LocksOn() const;
+    // The parental locks' state (0 off, 1 off until standby, 2 on); a new
+    // set and a factory reset have them on, as the lock reset leaves them.
+    int32_t ParentalLocksState() const;
 
     // The set's clock, in seconds since 1970 (UTC) and as local time.
     int64_t UtcSeconds() const;
