@@ -93,6 +93,13 @@ public:
     Window& WindowState(int32_t window);
     // Selects a source; the picture follows and the acquisition is reported.
     bool SelectSource(int32_t window, int32_t source);
+    // The picture engine's test patterns: while a pattern is set (not 0)
+    // the main window shows the pattern source, which has no input and
+    // reports nothing; pattern 0 gives the window back the source it showed
+    // before. The pattern lasts while the set runs: the settings file keeps
+    // that source for the window.
+    static constexpr int32_t TestPatternSource = 27;
+    void ShowTestPattern(int32_t pattern);
 
     // Channels of the current medium (antenna 0, cable 1).
     int32_t Medium() const;
@@ -213,6 +220,8 @@ private:
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
     Window Windows_[2];
+    int32_t Pattern_ = 0;      // the test pattern shown, 0 none
+    int32_t PatternBack_ = 0;  // the main window's source before it
     bool PoweredOn_ = false;
     int32_t RunStatus_ = -1;
     int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0
