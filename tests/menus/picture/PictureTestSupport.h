@@ -54,6 +54,7 @@ protected:
         Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, bytes);
     }
     // The middleware's 3D status: a 2D picture shown as 3D.
+    // No key gives an input a 3D format: the middleware's 3D status is programmed.
     static void ShowingAs3D()
     {
         Sim::TestMode::SetResult("VELK_3DTV_GetVideoStatus", 0);
