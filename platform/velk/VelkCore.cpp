@@ -35,6 +35,7 @@ void ResetState()
         TheState().UsbDiskPending = false;
     }
     ResetScans();
+    ResetNetwork();
 }
 
 }  // namespace Velk
@@ -66,6 +67,7 @@ int32_t VELK_Init(void)
         std::lock_guard lock(state.Lock);
         state.UsbDiskPending = true;
     }
+    Velk::RejoinNetwork();
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.
     if (Sim::AutoWakeup())
