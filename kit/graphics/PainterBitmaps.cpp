@@ -5,6 +5,7 @@
 #include "kit/display/WidePixels.h"
 #include "kit/graphics/Blend.h"
 #include "kit/graphics/BlendSpan.h"
+#include "kit/graphics/BlendWide.h"
 #include "kit/resources/Bitmap.h"
 
 #include <algorithm>
@@ -89,8 +90,12 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
         Prepare(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
+    const std::uint32_t* first = source.Row(part.Top + target.Top - top) + part.Left + (target.Left - left);
+    if (!overCleared && Blend::Wide::OverRect(Target_.Row(target.Top) + target.Left, Target_.Stride, first,
+                                              source.Stride, target.Width(), target.Height(), opacity))
+        return;
     for (int y = target.Top; y < target.Bottom; ++y) {
-        const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
+        const std::uint32_t* from = first + static_cast<std::ptrdiff_t>(y - target.Top) * source.Stride;
         if (overCleared)
             Blend::OverClearedSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity);
         else

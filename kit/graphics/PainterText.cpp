@@ -159,7 +159,7 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
     } else {
         // A text drawn for the first time (a page scrolled, a clock) goes
         // glyph by glyph: its image is made when it is drawn again.
-        known = font.SeenBefore(hash);
+        known = font.SeenBefore(hash, Serial_);
         for (std::size_t i = 0; i < text.size();) {
             const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
             const int left = shape.Advance + glyph.Left;
