@@ -25,30 +25,26 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MulDiv255x8(__m256
     return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
 }
 
+// Four channels of two pixels (16-bit lanes of `s` and `d`) mixed with their
+// alphas `a`: (s * a + d * (255 - a) + 128) * 257 >> 16, Blend::Lerp's
+// rounding.
+__attribute__((target("avx2"), always_inline)) inline __m256i Mix(__m256i s, __m256i d, __m256i a)
+{
+    const __m256i mixed =
+        _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(mixed, _mm256_set1_epi16(128)), _mm256_set1_epi16(0x0101));
+}
+
 // Source colours over eight opaque destinations, each with its own alpha `a`
-// (32-bit lanes): every channel becomes (s * a + d * (255 - a) + 128) * 257
-// >> 16 in 16-bit lanes, Blend::Lerp's rounding; the result is opaque.
+// (32-bit lanes), mixed in 16-bit lanes; the result is opaque.
 __attribute__((target("avx2"), always_inline)) inline __m256i OverOpaque(__m256i d, __m256i s, __m256i a)
 {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255);
-    const __m256i k128 = _mm256_set1_epi16(128);
-    const __m256i k257 = _mm256_set1_epi16(0x0101);
     const __m256i pairs = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    const __m256i lowA = _mm256_unpacklo_epi32(pairs, pairs);
-    const __m256i highA = _mm256_unpackhi_epi32(pairs, pairs);
     const __m256i low =
-        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), lowA),
-                                                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
-                                                                                _mm256_sub_epi16(k255, lowA))),
-                                            k128),
-                           k257);
+        Mix(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(pairs, pairs));
     const __m256i high =
-        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), highA),
-                                                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
-                                                                                _mm256_sub_epi16(k255, highA))),
-                                            k128),
-                           k257);
+        Mix(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(pairs, pairs));
     return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
