@@ -65,8 +65,15 @@ void Painter::CopyPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     Cover(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
+    const std::uint32_t* from = source.Row(part.Top + target.Top - top) + part.Left + (target.Left - left);
+    if (target.Width() == Target_.Stride && target.Width() == source.Stride) {
+        // Whole rows of both (a picture over the whole screen): one block.
+        Kit::Wide::Copy(Target_.Row(target.Top), from, static_cast<std::size_t>(target.Width()) * target.Height());
+        return;
+    }
     for (int y = target.Top; y < target.Bottom; ++y)
-        Kit::Wide::Copy(Target_.Row(y) + target.Left, source.Row(part.Top + y - top) + part.Left + (target.Left - left),
+        Kit::Wide::Copy(Target_.Row(y) + target.Left,
+                        from + static_cast<std::ptrdiff_t>(y - target.Top) * source.Stride,
                         static_cast<std::size_t>(target.Width()));
 }
 

@@ -103,7 +103,10 @@ bool Painter::OneWordUnder(const Kit::Rect& target, std::uint32_t& word)
     Prepare(target);
     const std::uint32_t* first = Target_.Row(target.Top) + target.Left;
     word = *first;
-    return Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
+    // Opposite corners that differ (a picture, a gradient's rows) answer at
+    // once.
+    return Target_.Row(target.Bottom - 1)[target.Right - 1] == word &&
+           Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
 }
 
 void Painter::CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target)
