@@ -1,11 +1,11 @@
 #include "lists/browser/CBLists.h"
 
-#include "channels/channellists/ChannelTable.h"
 #include "core/subsystem/KeyRoles.h"
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "lists/browser/CBListItem.h"
+#include "lists/listform/ChannelTable.h"
 
 #include <algorithm>
 
