@@ -336,6 +336,9 @@ void Root::Initialize(int width, int height)
     MainApp::AddNonMenuEventClass(&Media::PictureEvent::ClassOf());
     MainApp::AddNonMenuEventClass(&Media::DataListUpdateEvent::ClassOf());
     MainApp::AddNonMenuEventClass(&Media::ServerEvent::ClassOf());
+    // The quick sub-menus over a slide show hand the photo viewer its
+    // picture events.
+    QuickMenu::SetViewerPictureEvent(&Media::PictureEvent::ClassOf());
 
     // The settings file: loaded, else restored from its backup, else new.
     // The store finds the file under the set's root directory.
