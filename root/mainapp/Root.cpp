@@ -322,6 +322,8 @@ void Root::Initialize(int width, int height)
     Kit::NoCollection holding;
     OnSetBounds({0, 0, width, height});
 
+    // The subsystems register their forms with the program's registry.
+    ::WidgetManager::InstallRegistry([]() -> ::WidgetManager::WidgetManager* { return MainApp::WidgetManager.Get(); });
     WidgetManager = MainApp::WidgetManager.Get();
     PersistentData = MainApp::PersistentData.Get();
     EventAgent = MainApp::EventAgent.Get();
