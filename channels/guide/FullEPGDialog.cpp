@@ -290,9 +290,7 @@ void FullEPGDialog::PlaceClock()
 {
     Structures::LocalTime* now = Settings().GetCurrentTime();
     if (now)
-        ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +
-                               " " + Kit::String::FromInt(now->Day) + ", " +
-                               Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
     // Right-aligned: the text ends 10 pixels inside the pop-up's right edge.
     const int32_t right = ScreenRight - PopupPadding;
     ClockText->OnSetBounds({right - 1, PopupTop, right, PopupBottom});
