@@ -68,6 +68,9 @@ const std::vector<Page> WheelPages = {
     {"MenuSystem::ClassicRatingsLocksMenu", 4, 0, {0}, true},
 };
 
+// Not swept: the On Timer page, whose rows its Done row writes (its own
+// journey tests it), and the Applications page, whose one value row is the
+// sleep timer.
 const std::vector<Page> CarouselPages = {
     {"MenuSystem::PictureMenu", 0, 0, {}},
     {"MenuSystem::AdvancedPictureMenu", 0, 0, {8}},
@@ -97,8 +100,8 @@ const std::vector<Page> CarouselPages = {
     {"MenuSystem::LocalTimeMenu", 0, 4, {4, 2}},
 };
 
-// Rows whose Part says they are not kept, or that the sweep leaves alone, by
-// page class and caption: they are neither changed nor compared.
+// Rows whose Part says they are not kept, by page class and caption: they are
+// neither changed nor compared.
 const std::map<std::string, const char*> NotKept = {
     {"MenuSystem::RGBFilterMenu Red", "the menus put the colour filter back to all colours when they close"},
     {"MenuSystem::RGBFilterMenu Green", "the menus put the colour filter back to all colours when they close"},
@@ -111,14 +114,14 @@ const std::map<std::string, const char*> NotKept = {
 // (a greyed row, or an option with one value here). They are pressed like
 // the others, and must stay as they were.
 const std::map<std::string, const char*> NotChangeable = {
-    {"MenuSystem::ClassicScaleWindowMenu H-Size", "no range on a tuner input"},
-    {"MenuSystem::ClassicScaleWindowMenu V-Size", "no range on a tuner input"},
+    {"MenuSystem::ClassicScaleWindowMenu H-Size", "at its largest already (0 of -100 to 0); right only grows it"},
+    {"MenuSystem::ClassicScaleWindowMenu V-Size", "at its largest already (0 of -100 to 0); right only grows it"},
     {"MenuSystem::AutoInputMenu TV", "greyed while Enable Auto Input is off"},
     {"MenuSystem::AutoInputMenu CABLE/SAT", "greyed while Enable Auto Input is off"},
     {"MenuSystem::AutoInputMenu BD/DVD", "greyed while Enable Auto Input is off"},
     {"MenuSystem::AutoInputMenu AUX", "greyed while Enable Auto Input is off"},
     {"MenuSystem::DisplaySettingsMenu 4:3 Stretch", "greyed while Auto Aspect is off"},
-    {"MenuSystem::ClosedCaptionMenu Analog CC Mode", "greyed on this set"},
+    {"MenuSystem::ClosedCaptionMenu Analog CC Mode", "greyed on a digital channel"},
 };
 
 // Rows not changed at all: the sleep timer is a countdown that ends with the
@@ -130,7 +133,7 @@ const std::set<std::string> LeftAlone = {"Sleep Timer"};
 // and the switches that grey the way to the pages below them.
 constexpr const char* LanguageRow = "Menu Language";
 const std::set<std::string> ChangedLast = {
-    "MenuSystem::PictureMenu Pandrel",            // greys Advanced and Expert Picture Settings
+    "MenuSystem::PictureMenu Pandrel",                // greys Advanced and Expert Picture Settings
     "MenuSystem::ClosedCaptionMenu Closed Captions",  // off, greys Digital CC Settings
     "MenuSystem::SetupMenu ANT/CABLE In",             // cable tunes an analogue channel: the same
     "MenuSystem::ClassicChannelsMenu Tuner",          // the same; the audio menu's rows follow the channel
@@ -147,11 +150,11 @@ std::string KeyLines(const char* key, int times, int waitMs)
 // How a row's value is changed by keys.
 enum class Change {
     None,
-    InPlace,      // left/right step it in place
-    PopUp,        // a wheel row: right into its option pop-up, down to the next value, left back
-    Bar,          // a wheel row: OK opens its adjustment bar, right steps, OK back
-    Overlay,      // a page row: right opens its bar or overlay, right steps, OK back
-    BaseColour,   // right opens the base-colour bar, up steps, back
+    InPlace,     // left/right step it in place
+    PopUp,       // a wheel row: right into its option pop-up, down to the next value, left back
+    Bar,         // a wheel row: OK opens its adjustment bar, right steps, OK back
+    Overlay,     // a page row: right opens its bar or overlay, right steps, OK back
+    BaseColour,  // right opens the base-colour bar, up steps, back
 };
 
 std::string ChangeKeys(Change change)
@@ -198,8 +201,8 @@ public:
                      KeyLines("OK", 1, 600);
             if (page.Pin) {
                 for (int digits = PinSet_ ? 1 : 2; digits > 0; --digits)
-                    lines += KeyLines("1", 1, 200) + KeyLines("2", 1, 200) + KeyLines("3", 1, 200) +
-                             KeyLines("4", 1, 200);
+                    lines +=
+                        KeyLines("1", 1, 200) + KeyLines("2", 1, 200) + KeyLines("3", 1, 200) + KeyLines("4", 1, 200);
                 lines += "wait 600\n";
                 PinSet_ = true;
             }
@@ -462,8 +465,8 @@ void Sweep(Family family, const std::vector<Page>& pages)
         script += "picture\n" + ways.Visit(*plan.Where) + "focus\n";
         int at = 0;
         for (const auto& [row, change] : plan.Changes) {
-            script += ways.Move(at, row, static_cast<int>(plan.Rows.size())) + "values\n" + ChangeKeys(change) +
-                      "values\n";
+            script +=
+                ways.Move(at, row, static_cast<int>(plan.Rows.size())) + "values\n" + ChangeKeys(change) + "values\n";
             at = row;
         }
         script += "values\n" + ways.Close();
@@ -552,8 +555,8 @@ void Sweep(Family family, const std::vector<Page>& pages)
         const Plan& plan = plans[p];
         const Page& page = *plan.Where;
         SCOPED_TRACE(page.Class);
-        const std::vector<std::string>* read[] = {&sections[2 * p], &sections[2 * p + 1], &sections[2 * plans.size() + p],
-                                                  &again[p]};
+        const std::vector<std::string>* read[] = {&sections[2 * p], &sections[2 * p + 1],
+                                                  &sections[2 * plans.size() + p], &again[p]};
         bool all = true;
         for (int pass = 0; pass < static_cast<int>(std::size(read)); ++pass)
             all = reached(*read[pass], page, pass) && all;
