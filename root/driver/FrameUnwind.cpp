@@ -337,7 +337,9 @@ struct CfiInterpreter {
             case 0x02:  // advance_loc1
             case 0x03:  // advance_loc2
             case 0x04:  // advance_loc4
-                delta = op == 0x02 ? reader.Read<uint8_t>() : op == 0x03 ? reader.Read<uint16_t>() : reader.Read<uint32_t>();
+                delta = op == 0x02   ? reader.Read<uint8_t>()
+                        : op == 0x03 ? reader.Read<uint16_t>()
+                                     : reader.Read<uint32_t>();
                 location += delta * code;
                 if (location > Target)
                     return true;
@@ -446,8 +448,8 @@ bool ReadStack(const StackBounds& stack, unsigned long address, unsigned long& v
 
 // Evaluates a location expression of the tables over the frame's registers;
 // `initial` (the CFA for a register's rule) starts the stack when given.
-bool Evaluate(const unsigned char* at, unsigned long length, const FrameRegisters& registers,
-              const StackBounds& stack, const unsigned long* initial, unsigned long& result)
+bool Evaluate(const unsigned char* at, unsigned long length, const FrameRegisters& registers, const StackBounds& stack,
+              const unsigned long* initial, unsigned long& result)
 {
     unsigned long values[MaxExpressionStack];
     int depth = 0;

@@ -46,7 +46,6 @@ UnwindResult UnwindFrame(FrameRegisters& registers, bool exact, const StackBound
 
 // The same with the frame description entry given (the tables' FDE, whose
 // CIE pointer leads to its common entry): the interpreter itself.
-UnwindResult UnwindWithEntry(const unsigned char* fde, FrameRegisters& registers, bool exact,
-                             const StackBounds& stack);
+UnwindResult UnwindWithEntry(const unsigned char* fde, FrameRegisters& registers, bool exact, const StackBounds& stack);
 
 }  // namespace MainApp
