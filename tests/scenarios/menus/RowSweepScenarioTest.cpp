@@ -65,7 +65,6 @@ const std::vector<Page> WheelPages = {
     {"MenuSystem::ClassicMediaMenu", 5, 0, {}},
     {"MenuSystem::ClassicRecordMenu", 6, 0, {}},
     {"MenuSystem::ClassicLocksMenu", 4, 0, {}, true},
-    {"MenuSystem::ClassicRatingsLocksMenu", 4, 0, {0}, true},
 };
 
 // Not swept: the On Timer page, whose rows its Done row writes (its own
@@ -125,8 +124,11 @@ const std::map<std::string, const char*> NotChangeable = {
 };
 
 // Rows not changed at all: the sleep timer is a countdown that ends with the
-// power (and would put the set in standby during the run).
-const std::set<std::string> LeftAlone = {"Sleep Timer"};
+// power (and would put the set in standby during the run); blocking unrated
+// shows locks the unrated programme of a cable channel (where the tuner row
+// leaves the set) behind the lock prompt, which takes the keys; the parental
+// locks' own journeys test that block.
+const std::set<std::string> LeftAlone = {"Sleep Timer", "Block Unrated Shows"};
 
 // Rows changed after every other row has been read back, then checked over a
 // restart of their own: the menu language (every caption changes with it),
