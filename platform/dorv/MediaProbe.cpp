@@ -158,8 +158,12 @@ private:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return false;
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        // Everything the child needs is made before the fork: after it, in a
-        // process of many threads, it only makes system calls.
+        // Everything the child needs is made before it starts: in a process
+        // of many threads, it only makes system calls until it runs the probe.
+        // It borrows this process's memory until then (vfork), this thread
+        // waiting: a copy of the address space (fork) would leave every page
+        // of the program to be copied or claimed again at its next write,
+        // thousands of faults in the turn that draws the next screen.
         std::vector<std::string> environment;
         for (char** entry = environ; entry && *entry; ++entry)
             if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) != 0)
@@ -179,7 +183,7 @@ private:
         std::string program = Program_;
         char* argv[] = {program.data(), nullptr};
         const pid_t parent = getpid();
-        const pid_t pid = fork();
+        const pid_t pid = vfork();
         if (pid == 0) {
             dup2(ends[1], 0);
             dup2(ends[1], 1);
