@@ -25,8 +25,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -43,17 +41,19 @@ constexpr int32_t OnTimerMinMinutes = 10;
 constexpr const char* OnTimerTimeKey = "OnTimer_Time";
 
 constexpr PageRow LocalTimeRows[] = {
-    {RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
-    {RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS, OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
+    {LocalTimeMenu::TimeZone, RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
+    {LocalTimeMenu::DaylightSavings, RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS,
+     OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
 };
-static_assert(std::size(LocalTimeRows) == LocalTimeMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(LocalTimeRows, LocalTimeMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow AutoDemoRows[] = {
-    {RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO, nullptr},
-    {RowKind::Select, &Strings::SID_COUNTRY, RuziRiv::OPTION_TYPE_COUNTRY, nullptr},
-    {RowKind::Link, &Strings::SID_START_DEMO, 0, nullptr},
+    {AutoDemoMenu::StickerDemo, RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO,
+     nullptr},
+    {AutoDemoMenu::Country, RowKind::Select, &Strings::SID_COUNTRY, RuziRiv::OPTION_TYPE_COUNTRY, nullptr},
+    {AutoDemoMenu::StartDemo, RowKind::Link, &Strings::SID_START_DEMO, 0, nullptr},
 };
-static_assert(std::size(AutoDemoRows) == AutoDemoMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(AutoDemoRows, AutoDemoMenu::RowCount), "each row stands where its name says");
 
 // Sends the help of `sender` (a row entering or leaving its entry) to the
 // help bar.

@@ -104,7 +104,6 @@ void Tv::Reset()
     PoweredOn_ = false;
     RunStatus_ = -1;
     OsdState = 0;
-    CaptionRender = 1;
     CaptionRenderEnabled = true;
     WatchdogRunning = false;
     WatchdogTimeout = 0;

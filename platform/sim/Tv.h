@@ -166,7 +166,6 @@ public:
 
     // OSD and caption rendering as the GUI reported them.
     int32_t OsdState = 0;
-    int32_t CaptionRender = 1;
     bool CaptionRenderEnabled = true;
 
     // Watchdog.
