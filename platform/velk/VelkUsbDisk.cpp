@@ -7,11 +7,13 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
+#include "platform/sim/Worker.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
 #include "platform/velk/VelkRecorder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -247,8 +249,9 @@ private:
 
 RecordingFiles& RecordingFilesOfDisk()
 {
-    static RecordingFiles files;
-    return files;
+    // Never destroyed: the disk's thread may count while the process ends.
+    static RecordingFiles* files = new RecordingFiles;
+    return *files;
 }
 
 // What the stick's files other than recordings use, in KiB. Counting them
@@ -397,15 +400,39 @@ std::optional<UsbSpace> UsbDiskSpace()
     return UsbSpace {UsbDiskKiB, free};
 }
 
+namespace {
+
+std::atomic<bool> countAsked {false};
+
+// Counts the disk's figures again on the disk's own thread, so that the next
+// question (the recorded shows list as it opens, a recording as it starts)
+// finds them kept instead of summing ten thousand recordings in the GUI's
+// turn. Changes that come together are counted once; a question that comes
+// before the count ends counts for itself. Tests that run the simulated set
+// by hand count when they ask, as before.
+void CountSoon()
+{
+    if (Sim::Scheduler::Instance().Manual() || countAsked.exchange(true))
+        return;
+    Sim::Worker::Disk().Run([] {
+        countAsked = false;
+        UsbDiskSpace();
+    });
+}
+
+}  // namespace
+
 void UsbDiskChanged()
 {
     RecordingFilesOfDisk().Forget();
     OtherFilesOfDisk().Forget();
+    CountSoon();
 }
 
 void RecordingsChanged()
 {
     RecordingFilesOfDisk().Forget();
+    CountSoon();
 }
 
 void SetRealDiskFreeKiB(std::optional<uint64_t> kib)
