@@ -13,7 +13,6 @@
 #include "platform/velk/VelkRecorder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -402,22 +401,17 @@ std::optional<UsbSpace> UsbDiskSpace()
 
 namespace {
 
-std::atomic<bool> countAsked {false};
-
 // Counts the disk's figures again on the disk's own thread, so that the next
 // question (the recorded shows list as it opens, a recording as it starts)
 // finds them kept instead of summing ten thousand recordings in the GUI's
-// turn. Changes that come together are counted once; a question that comes
-// before the count ends counts for itself. Tests that run the simulated set
-// by hand count when they ask, as before.
+// turn. Changes in a row ask for a count each; those after the first find
+// its figure kept and cost nothing. A question that comes before the count
+// ends counts for itself. Tests that run the simulated set by hand count when
+// they ask, as before.
 void CountSoon()
 {
-    if (Sim::Scheduler::Instance().Manual() || countAsked.exchange(true))
-        return;
-    Sim::Worker::Disk().Run([] {
-        countAsked = false;
-        UsbDiskSpace();
-    });
+    if (!Sim::Scheduler::Instance().Manual())
+        Sim::Worker::Disk().Run([] { UsbDiskSpace(); });
 }
 
 }  // namespace
