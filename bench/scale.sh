@@ -28,7 +28,8 @@
 # end; then the growth from 10x to 100x of each. The goal of a screen is no
 # turn over 50 ms at 100x and at most 12x growth from 10x to 100x (the
 # recordings and the music: at most 10x, no more than the data grows).
-# Usage: bash bench/scale.sh [BUILD_DIR] [SIZES]   (default build-release, "1 10 100")
+# Usage: [SCALE_SCREENS="recorded music"] bash bench/scale.sh [BUILD_DIR] [SIZES]
+#        (default: every screen, build-release, "1 10 100")
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$here/build-release}" && pwd)"
@@ -103,7 +104,7 @@ figures() {
     END { printf "%.1f %.1f %.2f %d %d\n", open, most, after / keys, resident, high }' "$1"
 }
 
-screens="guide programmes channel folder music recorded playback"
+screens="${SCALE_SCREENS:-guide programmes channel folder music recorded playback}"
 for size in $sizes; do
   data="$out/data-$size"
   mkdir -p "$data"

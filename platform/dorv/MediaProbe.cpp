@@ -15,8 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,31 +38,15 @@ namespace Dorv {
 namespace {
 
 constexpr const char* ProbeName = "tvui-media-probe";
-// What one file may take: wall time for its answer, and the probe's address
-// space (the probe itself maps about 7 MB; the rest is the readers' heap). A
-// start may take longer on a loaded machine; it reads no file.
+// The wall time for a file's answer. A start may take longer on a loaded
+// machine; it reads no file.
 constexpr int AnswerMs = 2000;
 constexpr int StartMs = 20000;
-constexpr rlim_t AddressSpace = rlim_t {96} << 20;
-constexpr rlim_t Stack = rlim_t {8} << 20;
 // The probe's CPU time is counted over its life: it is replaced before the
-// answers it gave can add up to its limit.
-constexpr rlim_t CpuSeconds = 120;
+// answers it gave can add up to its limit (MediaProbeMain.cpp).
 constexpr int64_t RetireAfterMs = 60000;
 // The answers kept for playback, by path.
 constexpr size_t KeptTags = 4096;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
 
 int64_t NowMs()
 {
@@ -158,13 +141,18 @@ private:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return false;
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        // Everything the child needs is made before the fork: after it, in a
-        // process of many threads, it only makes system calls.
+        // The probe is started by posix_spawn, which runs the new program
+        // without copying this process's address space: after a fork, every
+        // page of the program would be copied or claimed again at its next
+        // write, thousands of faults in the turn that draws the next screen.
+        // Its standard input and output are its end of the socket, its errors
+        // go nowhere, no signal is blocked or caught; it sets its own limits
+        // as it starts, before it reads a file (MediaProbeMain.cpp).
         std::vector<std::string> environment;
         for (char** entry = environ; entry && *entry; ++entry)
             if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) != 0)
                 environment.emplace_back(*entry);
-        if (Sanitized) {
+        if (ProbeWire::Sanitized) {
             // The sanitizer's shadow takes terabytes of address space, so its
             // memory bound is its own; its reports of a file that beat the
             // reader are not the program's and go nowhere.
@@ -177,35 +165,30 @@ private:
             envp.push_back(entry.data());
         envp.push_back(nullptr);
         std::string program = Program_;
-        char* argv[] = {program.data(), nullptr};
-        const pid_t parent = getpid();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(ends[1], 0);
-            dup2(ends[1], 1);
-            if (quiet >= 0)
-                dup2(quiet, 2);
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent)
-                _exit(127);
-            prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-            const struct {
-                int Resource;
-                rlim_t Value;
-            } limits[] = {{RLIMIT_STACK, Stack}, {RLIMIT_CPU, CpuSeconds}, {RLIMIT_CORE, 0},         {RLIMIT_FSIZE, 0},
-                          {RLIMIT_NOFILE, 32},   {RLIMIT_NPROC, 0},        {RLIMIT_AS, AddressSpace}};
-            for (const auto& limit : limits) {
-                if (limit.Resource == RLIMIT_AS && Sanitized)
-                    continue;
-                // The process count limit would also refuse the sanitizer's
-                // own helper thread; without a sanitizer nothing needs one.
-                if (limit.Resource == RLIMIT_NPROC && Sanitized)
-                    continue;
-                const rlimit value {limit.Value, limit.Resource == RLIMIT_CPU ? limit.Value + 1 : limit.Value};
-                setrlimit(limit.Resource, &value);
-            }
-            execve(argv[0], argv, envp.data());
-            _exit(127);
+        std::string parent = std::to_string(getpid());
+        char* argv[] = {program.data(), parent.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+        if (quiet >= 0)
+            posix_spawn_file_actions_adddup2(&actions, quiet, 2);
+        sigset_t none;
+        sigset_t all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = -1;
+        const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv, envp.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            errno = failed;
+            pid = -1;
         }
         close(ends[1]);
         if (quiet >= 0)

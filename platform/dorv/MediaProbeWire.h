@@ -16,6 +16,20 @@
 // anything else treats the other side as broken.
 namespace Dorv::ProbeWire {
 
+// Whether both sides are built with a sanitizer, whose shadow memory the
+// probe's address-space bound would not fit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
 constexpr char Ready = 'R';           // the probe's first byte: it runs and waits for requests
 constexpr char TagsOf = 'T';          // request: the tags of the file at the path that follows
 constexpr char ExifOf = 'E';          // request: the tags of the EXIF block that follows

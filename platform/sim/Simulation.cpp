@@ -129,6 +129,7 @@ void Shutdown()
     Worker::Decoder().Stop();
     Worker::Reader().Stop();
     Worker::Browser().Stop();
+    Worker::Disk().Stop();
     ServicePort::Stop();
 }
 

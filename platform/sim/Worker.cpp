@@ -26,6 +26,12 @@ Worker& Worker::Browser()
     return *worker;
 }
 
+Worker& Worker::Disk()
+{
+    static Worker* worker = new Worker("velk_disk");
+    return *worker;
+}
+
 void Worker::Run(std::function<void()> job)
 {
     if (Scheduler::Instance().Manual()) {

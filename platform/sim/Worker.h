@@ -24,6 +24,10 @@ public:
     static Worker& Reader();
     // The media layer's browsing thread: folders are read and sorted there.
     static Worker& Browser();
+    // The recording disk's thread: what the disk's files use is counted
+    // there after the disk or its recordings change, as the real disk's
+    // service keeps its figures apart from the GUI.
+    static Worker& Disk();
 
     // Runs `job` after the jobs handed over before it.
     void Run(std::function<void()> job);

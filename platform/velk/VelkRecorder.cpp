@@ -298,17 +298,22 @@ int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, in
 {
     if (!count || !ids)
         return VELK_ERROR_ARGUMENT;
-    std::string sql = "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
+    // Every path starts with an empty one: the whole list is read from the
+    // index that orders it alone, without a look at each row for its path.
+    std::string sql = path.empty() ? "SELECT id FROM recorded ORDER BY "
+                                   : "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
     sql += sort == 1 ? "title, id" : "start DESC, id DESC";
     Sim::Database::Statement query(Database(), sql.c_str());
-    std::string pattern;
-    for (char c : path) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
+    if (!path.empty()) {
+        std::string pattern;
+        for (char c : path) {
+            if (c == '%' || c == '_' || c == '\\')
+                pattern += '\\';
+            pattern += c;
+        }
+        pattern += '%';
+        query.Bind(pattern);
     }
-    pattern += '%';
-    query.Bind(pattern);
     if (!query.Ok())
         return VELK_ERROR;
     int32_t n = 0;

@@ -65,7 +65,6 @@ bool SeedRecording(const std::vector<std::string>& w, int64_t today)
     update.Bind(path).Bind(id).Execute();
     std::ofstream(Kit::ResolvePath(path), std::ios::binary) << "simulated transport stream\n";
     std::ofstream(Kit::ResolvePath(IndexFile(path)), std::ios::binary) << "simulated index\n";
-    UsbDiskChanged();
     return true;
 }
 
@@ -186,6 +185,9 @@ void PlugInUsbDisk()
         }
         return true;
     });
+    // Told once, when the disk holds all it comes with: a disk of ten
+    // thousand recordings is counted once, not once each.
+    UsbDiskChanged();
 }
 
 }  // namespace Velk

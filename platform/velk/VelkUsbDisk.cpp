@@ -7,6 +7,7 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
+#include "platform/sim/Worker.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/Settings.h"
 #include "platform/velk/VelkRecorder.h"
@@ -247,8 +248,9 @@ private:
 
 RecordingFiles& RecordingFilesOfDisk()
 {
-    static RecordingFiles files;
-    return files;
+    // Never destroyed: the disk's thread may count while the process ends.
+    static RecordingFiles* files = new RecordingFiles;
+    return *files;
 }
 
 // What the stick's files other than recordings use, in KiB. Counting them
@@ -397,15 +399,34 @@ std::optional<UsbSpace> UsbDiskSpace()
     return UsbSpace {UsbDiskKiB, free};
 }
 
+namespace {
+
+// Counts the disk's figures again on the disk's own thread, so that the next
+// question (the recorded shows list as it opens, a recording as it starts)
+// finds them kept instead of summing ten thousand recordings in the GUI's
+// turn. Changes in a row ask for a count each; those after the first find
+// its figure kept and cost nothing. A question that comes before the count
+// ends counts for itself. Tests that run the simulated set by hand count when
+// they ask, as before.
+void CountSoon()
+{
+    if (!Sim::Scheduler::Instance().Manual())
+        Sim::Worker::Disk().Run([] { UsbDiskSpace(); });
+}
+
+}  // namespace
+
 void UsbDiskChanged()
 {
     RecordingFilesOfDisk().Forget();
     OtherFilesOfDisk().Forget();
+    CountSoon();
 }
 
 void RecordingsChanged()
 {
     RecordingFilesOfDisk().Forget();
+    CountSoon();
 }
 
 void SetRealDiskFreeKiB(std::optional<uint64_t> kib)

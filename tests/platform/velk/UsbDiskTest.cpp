@@ -1,6 +1,8 @@
 #include "PlatformTestFixture.h"
 
 #include "kit/system/Paths.h"
+#include "platform/sim/Scheduler.h"
+#include "platform/sim/Worker.h"
 #include "platform/velk/Velk.h"
 
 #include <algorithm>
@@ -146,6 +148,32 @@ TEST_F(PlatformUsbDiskTest, ARecordingCountsWhatItHasRecordedUntilItsFileGoes)
     EXPECT_EQ(FreeOnceItIs(Total - stream(60) - index), Total - stream(60) - index);
     ASSERT_EQ(VELK_Delete_File("/mnt/removable/usba/rec0001.mpg"), 0);
     EXPECT_EQ(FreeOnceItIs(Total - index), Total - index);
+}
+
+// When the set runs on its own, each change has the disk counted again on
+// the disk's own thread, and the figures it keeps are those of the disk as it
+// is now: a recording deleted while a count may run is gone from them.
+TEST_F(PlatformUsbDiskTest, FiguresCountedOnTheDisksOwnThreadFollowTheRecordings)
+{
+    Sim::TestMode::SetRealDiskFree(int64_t {1} << 40);
+    fs::create_directories(Disk);
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+        Sim::TestMode::AdvanceClock(60 * 1000);
+        ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+    }
+    const uint32_t recording = static_cast<uint32_t>((60ull * (19392658 / 8) + 1023) / 1024);
+    const uint32_t index = 1;
+    // The set's threads run from here (no key can make a test's set do so).
+    Sim::Scheduler::Instance().SetManual(false);
+    EXPECT_EQ(FreeOnceItIs(Total - 2 * (recording + index)), Total - 2 * (recording + index));
+    for (int id = 1; id <= 2; ++id) {
+        ASSERT_EQ(VELK_Delete_Recorded_Show(id), 0);
+        const uint32_t left = Total - static_cast<uint32_t>(2 - id) * (recording + index);
+        EXPECT_EQ(FreeOnceItIs(left), left);
+    }
+    Sim::Worker::Disk().Stop();
+    Sim::Scheduler::Instance().SetManual(true);
 }
 
 // The stick's files lie on the real disk under the set's root: the stick
