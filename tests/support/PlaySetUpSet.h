@@ -182,4 +182,29 @@ inline constexpr const char* FirstTimeSetupKeys =
     "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\nwait 500\nkey OK\nwait 500\nkey "
     "OK\nwait 500\nkey EXIT\nwait 1000\n";
 
+// The keys that choose a screen-saver colour on the colour pad, opened as
+// the screen-saver menu opens it: RIGHT `steps` times from the focused cell
+// (a new set's is row 0, column 6; RIGHT goes round a row's end to the next
+// row's first cell), then OK.
+inline std::string ChooseColour(int steps)
+{
+    std::string keys = "open NonMenuSystem::ColorPad\nwait 500\n";
+    for (int step = 0; step < steps; ++step)
+        keys += "key RIGHT\n";
+    return keys + "key OK\nwait 500\n";
+}
+
+// The keys of FirstTimeSetupKeys with menu language `language` chosen on
+// the language page, whose rows are in the order the settings key
+// "Language" numbers them (0 English, 1 Spanish, 2 French).
+inline std::string FirstTimeSetupKeysIn(int32_t language)
+{
+    const std::string keys = FirstTimeSetupKeys;
+    const std::string pageUp = "wait 1000\n";
+    std::string downs;
+    for (int32_t down = 0; down < language; ++down)
+        downs += "key DOWN\nwait 300\n";
+    return pageUp + downs + keys.substr(pageUp.size());
+}
+
 }  // namespace TestSupport

@@ -52,7 +52,7 @@ TEST_F(FullEPGDialogTest, TheSourceTextNamesTheMediumAndPushesTheChannelPopup)
 {
     for (int32_t cable : {0, 1}) {
         SCOPED_TRACE(cable);
-        MainApp::Settings().OnSetAntCableIn(cable);
+        ChooseMediumByKeys(cable);
         OpenGuide();
         const std::string source = Text(Guide->SourceText);
         const std::string medium = cable ? " - CABLE" : " - ANT";
@@ -69,15 +69,16 @@ TEST_F(FullEPGDialogTest, TheSourceTextNamesTheMediumAndPushesTheChannelPopup)
 
 TEST_F(FullEPGDialogTest, TheChannelPopupFitsTheLogoNumberAndName)
 {
+    // Channels tuned by their numbers: analogue 3 has no logo, 2-1 has one.
     const struct {
         const char* Name;
-        int32_t Logo;
+        const char* Number;
         bool Shown;
-    } cases[] = {{"no logo", 0, false}, {"a logo", 2, true}};
+    } cases[] = {{"no logo", "3", false}, {"a logo", "2-1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Sim::TestMode::SetResult("VELK_GetChannelLogoIndex", 0);
-        Sim::TestMode::SetOutInt("VELK_GetChannelLogoIndex", 0, c.Logo);
+        TuneByKeys(c.Number);
+        CloseAll();
         OpenGuide();
         const Kit::Rect popup = Guide->ChannelPopup->OnGetBounds();
         EXPECT_EQ(Guide->ChannelLogo->OnGetVisible(), c.Shown);

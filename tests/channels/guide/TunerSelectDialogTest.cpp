@@ -26,12 +26,25 @@ protected:
         return chooser;
     }
     static RuziRiv::Wrapper& Settings() { return MainApp::Settings(); }
-    static void MainSource(int32_t source) { Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, source); }
+    // Puts tuner 1 (source 0) or tuner 2 on the main window as a viewer does:
+    // the guide's chooser, down to the other tuner when the wanted one is not
+    // focused, and OK.
+    void ShowTuner(int32_t source)
+    {
+        OpenGuide();
+        Kit::Pin<TunerSelectDialog> chooser = OpenChooser();
+        ASSERT_NE(chooser.Get(), nullptr);
+        if (chooser->OnGetFocus() != (source == SecondTuner ? chooser->Tuner2Button : chooser->Tuner1Button))
+            Press(Core::KEY_DOWN);
+        Press(Core::KEY_OK);
+        Advance(1000);
+        CloseAll();
+        ASSERT_EQ(Settings().GetCurrentSource(0), source);
+    }
 };
 
 TEST_F(TunerSelectDialogTest, ItStartsOnTheTunerShownAndStepsRoundItsButtons)
 {
-    OpenGuide();
     const struct {
         int32_t Shown;
         int Key;
@@ -44,7 +57,8 @@ TEST_F(TunerSelectDialogTest, ItStartsOnTheTunerShownAndStepsRoundItsButtons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "source " << c.Shown << " key " << c.Key);
-        MainSource(c.Shown);
+        ShowTuner(c.Shown);
+        OpenGuide();
         Kit::Pin<TunerSelectDialog> chooser = OpenChooser();
         ASSERT_NE(chooser.Get(), nullptr);
         RuziRiv::Button* first = c.StartsOnSecond ? chooser->Tuner2Button : chooser->Tuner1Button;
@@ -57,7 +71,7 @@ TEST_F(TunerSelectDialogTest, ItStartsOnTheTunerShownAndStepsRoundItsButtons)
         Press(Core::KEY_BACK);
         EXPECT_FALSE(chooser->IsOpen());
         EXPECT_TRUE(Guide->IsOpen());
-        Sim::TestMode::ClearProgram("VELK_GetCurrentSource");
+        CloseAll();
     }
 }
 
@@ -92,7 +106,7 @@ TEST_F(TunerSelectDialogTest, AChoiceReachesTheGuideWhichSwitchesToAnotherTuner)
             EXPECT_EQ(Guide->TunerButton->OnGetText().ToUtf8(), "Tuner 2");
         }
         CloseAll();
-        KitTest::RunTurn([] { Settings().SetSource(0, 0); });
+        ShowTuner(0);
     }
 }
 

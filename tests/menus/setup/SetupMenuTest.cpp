@@ -120,8 +120,9 @@ TEST_F(SetupMenuTest, TVSettingsGreyByTheSourceAndTheAntennaOrCableInput)
     const Case cases[] = {{12, 0, "0000"}, {12, 1, "0001"}, {5, 0, "1101"}, {2, 0, "1001"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Source * 10 + c.Medium);
+        // The medium first: off the tuner its row is greyed.
+        ChooseMediumByKeys(c.Medium);
         SourceType(c.Source);
-        Sim::TestMode::SetOutInt("VELK_GetMedium", 0, c.Medium);
         Kit::Pin<MenuSystem::TVSettingsMenu> page = OpenPage<MenuSystem::TVSettingsMenu>();
         ASSERT_NE(page.Get(), nullptr);
         EXPECT_EQ(Greyed(page.Get()), c.Greyed);

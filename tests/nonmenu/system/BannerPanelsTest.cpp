@@ -122,20 +122,28 @@ TEST_F(BannerPanelsTest, TheTunerRowsNameTheAerialTheNumberAndTheChannel)
 TEST_F(BannerPanelsTest, TheChannelNumberMovesBesideALogo)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    Tune(TunedChannel(true, 7, 1, "KSEVEN"));
     KeepStatus(0);
     Resources::Bitmap logo(42, 31, 2);
     Resources::Bitmap* kept = settings.BigChannelLogos[4];
     settings.BigChannelLogos[4] = &logo;
+    // Channels tuned by their numbers: analogue 3 has no logo, 5-1 has
+    // logo 5 from the line-up.
     const struct {
         const char* Name;
-        int32_t Index;
+        const char* Number;
+        int32_t Index;  // 0: the channel's own
         bool Logo;
         int32_t NumberX;
-    } cases[] = {{"no logo", 0, false, 10}, {"logo 5", 5, true, 54}, {"a logo without its bitmap", 70, false, 10}};
+    } cases[] = {{"no logo", "3", 0, false, 10},
+                 {"logo 5", "5-1", 0, true, 54},
+                 {"a logo without its bitmap", "5-1", 70, false, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Sim::TestMode::SetOutInt("VELK_GetChannelLogoIndex", 0, c.Index);
+        TuneByKeys(c.Number);
+        CloseAll();
+        // No key gives a channel a logo the set has no picture for: its index is programmed.
+        if (c.Index)
+            Sim::TestMode::SetOutInt("VELK_GetChannelLogoIndex", 0, c.Index);
         Kit::Pin<BannerBasicInfo> panel = Load<BannerBasicInfo>();
         EXPECT_EQ(panel->ChannelLogo->OnGetVisible(), c.Logo);
         EXPECT_EQ(panel->ChannelLogo->OnGetBitmap(), c.Logo ? &logo : nullptr);

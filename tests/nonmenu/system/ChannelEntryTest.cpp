@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
+#include "channels/tuning/ChannelOptionDialog.h"
 #include "nonmenu/system/ChannelEntry.h"
 
 #include <string>
@@ -124,7 +125,7 @@ TEST_F(ChannelEntryTest, ANumberNotInTheListIsScannedAsAPhysicalChannelOfTheAeri
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Settings().OnSetAntCableIn(c.Aerial);
+        ChooseMediumByKeys(c.Aerial);
         Settings().OnSetAddAnalog(c.AddAnalog);
         Forget();
         Type(c.Keys);
@@ -145,7 +146,7 @@ TEST_F(ChannelEntryTest, ANumberNotInTheListIsScannedAsAPhysicalChannelOfTheAeri
 
 TEST_F(ChannelEntryTest, AFailedScanStartIsAbortedAndChannelKeysKeepWorking)
 {
-    Settings().OnSetAntCableIn(1);
+    ChooseMediumByKeys(1);
     Sim::TestMode::SetResult("VELK_StartChannelDiscovery", 1);
     Forget();
     Type("45o");
@@ -259,8 +260,15 @@ TEST_F(ChannelEntryTest, ADismissedEntryTunesNothingLater)
 
 TEST_F(ChannelEntryTest, AScanReportWithAnEmptyRingShowsTheNoChannelIndication)
 {
+    // Every channel taken off the ring as a viewer does: the channel options'
+    // Clear button (left to All, down to Clear, OK).
+    Kit::Pin<Channels::ChannelOptionDialog> options = OpenFromMenu<Channels::ChannelOptionDialog>();
+    ASSERT_NE(options.Get(), nullptr);
+    for (int code : {KEY_LEFT, KEY_DOWN, KEY_OK})
+        Press(code);
+    ASSERT_EQ(Settings().GetNumChannelsInRing(0), 0);
+    CloseAll();
     Type("5");
-    Sim::TestMode::SetOutInt("VELK_GetNumChannelsInRing", 0, 0);
     Forget();
     EXPECT_NE(Dispatch(Kit::New<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS>()), nullptr);
     EXPECT_EQ(Sim::TestMode::CallLog("CHIP_DisplayChannelNumber"),

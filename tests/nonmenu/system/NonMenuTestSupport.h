@@ -12,6 +12,7 @@
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/NonMenuSystem.h"
@@ -20,6 +21,7 @@
 #include "resources/winids/WinIDs.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace NonMenuTest {
@@ -107,6 +109,34 @@ protected:
     {
         auto* bar = Kit::Cast<NonMenuSystem::DirectMessageBar>(Find(WinIDs::WIN_ID_DirectMessageBar));
         return bar ? bar->MessageType : 0;
+    }
+    // Tunes a channel as a viewer does: its number by the digit keys ("-"
+    // the dash key), then OK; the entry's number is left to time out.
+    void TuneByKeys(std::string_view number)
+    {
+        for (char c : number)
+            Press(c == '-' ? Core::KEY_DOT : Core::KEY_0 + (c - '0'));
+        Press(Core::KEY_OK);
+        Advance(4000);
+    }
+    // Chooses the antenna (0) or the cable (1) input as a viewer does: the
+    // SETUP page, opened as the menus open it, down to its Ant/Cable In row
+    // and right until the row reads so; the menus close again.
+    void ChooseMediumByKeys(int32_t medium)
+    {
+        KitTest::RunTurn([] {
+            auto* state = Kit::New<SubSystem::State>(Kit::FindClass("MenuSystem::SetupMenu"));
+            MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_CHANGE_STATE, state),
+                                                  Kit::FindClass("MenuSystem::MenuSystem"));
+        });
+        Advance(300);
+        Press(Core::KEY_DOWN);
+        for (int step = 0; step < 2 && MainApp::Settings().OnGetAntCableIn() != medium; ++step) {
+            Press(Core::KEY_RIGHT);
+            Advance(300);
+        }
+        ASSERT_EQ(MainApp::Settings().OnGetAntCableIn(), medium) << "the Ant/Cable In row did not reach it";
+        CloseAll();
     }
     // Opens a state through the non-menu system in one turn; the form it
     // answers is kept alive.

@@ -450,11 +450,8 @@ TEST_F(RecordPlaybackTest, TheInfoPaneShowsTheCaptionsAndRatingOfTheRecordedShow
 {
     // 7-2 shows "Healthy Living" (TV-G) all day without captions; 7-1 has
     // captions.
-    for (int32_t minor : {2, 1}) {
-        ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, minor, 0, 5), 0);
-        Sim::TestMode::AdvanceClock(10 * 60 * 1000);
-        ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
-    }
+    Record(1, 2);
+    Record(1, 1);
     const struct {
         int32_t Minor;
         bool Captions;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace RecordListTest {
@@ -83,14 +84,27 @@ protected:
         });
     }
 
-    // Records `count` shows of ten minutes each on 7-1, an hour apart.
-    static void Record(int count)
+    // Records `count` shows of ten minutes each on 7-`minor`, an hour apart,
+    // as a viewer does: the channel tuned by its number and OK, RECORD and
+    // OK on the first choice (record now), and ten minutes later STOP and OK
+    // on the question's Yes.
+    void Record(int count, int32_t minor = 1)
     {
         for (int i = 0; i < count; ++i) {
-            ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+            TuneByKeys("7-" + std::to_string(minor));
+            Press(Core::KEY_RECORD);
+            ASSERT_NE(Find(WinIDs::WIN_ID_RecordOptionsDialog), nullptr) << "no record options on 7-" << minor;
+            Press(Core::KEY_OK);
             Sim::TestMode::AdvanceClock(10 * 60 * 1000);
-            ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+            Advance(500);
+            ASSERT_EQ(Settings().GetLiveTVState(0), RuziRiv::LiveTVState::Recording);
+            Press(Core::KEY_STOP);
+            ASSERT_NE(Find(WinIDs::WIN_ID_ConfirmMultiOptionsDialog), nullptr) << "no stop question";
+            Press(Core::KEY_OK);  // on Yes
+            ASSERT_EQ(Settings().GetLiveTVState(0), RuziRiv::LiveTVState::Live);
             Sim::TestMode::AdvanceClock(50 * 60 * 1000);
+            Advance(500);
+            CloseAll();
         }
     }
 

@@ -165,7 +165,7 @@ TEST(RatingLimits, TheLongestHelpTextsFitInEveryLanguage)
     script += "quit\n";
     for (const int32_t language : {0, 1, 2}) {
         SCOPED_TRACE(language);
-        const PlayedRun run = PlayScript(script, true, "tvui-locks-", {{"Language", language}});
+        const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(language) + script, false, "tvui-locks-");
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
         size_t checks = 0;
         for (size_t at = run.Output.find("textfit: "); at != std::string::npos;

@@ -18,6 +18,7 @@ using namespace TestSupport;
 
 // The service remote's code as the platform delivers it: event 106, sub-kind
 // 0, then the code's four bytes, lowest first.
+// No key of the viewer's remote gives a service code: the platform's event is sent.
 std::string Code(const char* bytes)
 {
     return std::string("event 106 00 00 00 00 ") + bytes + "\nwait 500\n";
@@ -76,6 +77,7 @@ TEST(FactoryScenario, AfterTheFactoryModeEndsAVolumeCodeChangesNothing)
 TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
 {
     // Another entry code in the settings file: the built-in one does nothing.
+    // No key sets the entry code: it is a setting of the file alone.
     const PlayedRun run = PlayScript(std::string(StartUpSettled) + Code(FactoryModeOn) + Code(Volume30) +
                                          Code("01 02 EE 40") + Code(Volume12) + "quit\n",
                                      true, "tvui-play-", {}, {{"FactoryEntryCode", "0x40EE0201"}});
@@ -91,6 +93,7 @@ namespace {
 using namespace TestSupport;
 
 // The service mode's entry key, a discrete key of the platform (sub-kind 2).
+// No key of the viewer's remote gives it: the platform's event is sent.
 constexpr const char* ServiceModeOn = "event 106 02 00 00 00 1A EE 40 00\nwait 500\n";
 
 // The lines of the simulated set's settings file that start with "value ".

@@ -64,6 +64,7 @@ TEST(KeyRouting, WhileAgingModeRunsKeysDoNothing)
 {
     // A key first, so that the non-menu system holds the focus; then the set
     // wakes for aging mode (middleware wake-up, reason 5) and keys follow.
+    // No key wakes the set for aging mode: the platform's wake-up event is sent.
     const PlayedRun run = Play(Settled + "key 268\nwait 2200\nforms\n"
                                          "event 3 05 00 00 00\nwait 200\n"
                                          "key 268\nkey CHANNEL_UP\nkey INFO\nwait 200\nforms\nquit\n");

@@ -146,7 +146,7 @@ std::vector<std::set<std::string>> ShownTexts(const std::vector<Screen>& screens
     for (const Screen& screen : screens)
         script += "# " + screen.Name + "\n" + screen.Lines + "texts\nkey EXIT\nkey EXIT\nwait 16000\n";
     script += "quit\n";
-    const PlayedRun run = PlayScript(script, true, "tvui-language-", {{"Language", language.Setting}});
+    const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(language.Setting) + script, false, "tvui-language-");
     std::vector<std::set<std::string>> shown;
     std::istringstream output(run.Output);
     std::string line;

@@ -36,6 +36,7 @@ const Photo Photos[] = {{"a.jpg", 0x20A040, 0x20A040}, {"b.jpg", 0xC0C020, 0xC0C
 
 TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
 {
+    // Photos on a stick reach the set from outside; no key puts them there.
     const auto stick = [](const std::string& root) {
         const std::string folder = root + "/mnt/removable/usba/Big";
         std::filesystem::create_directories(folder);
@@ -46,14 +47,15 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
         }
     };
     // The slide show's interval is the set's first-start choice, 5 s.
-    const PlayedRun run = PlayScript(
-        std::string(StartUpSettled) + "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
-                                      // Into the folder and on to its third photo while the thumbnails decode.
-                                      "key OK\nwait 300\nkey RIGHT\nkey RIGHT\nkey OK\nwait 1500\nforms\nshot c.png\n"
-                                      // The slide show: d after one interval (5 s), then e.
-                                      "key OK\nwait 5500\nshot d.png\nwait 5500\nshot e.png\n"
-                                      "key BACK\nwait 3000\nforms\nshot grid.png\nquit\n",
-        true, "tvui-photos-", {{"MM_IntervalTime", 1}}, {}, stick);
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                       "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
+                       // Into the folder and on to its third photo while the thumbnails decode.
+                       "key OK\nwait 300\nkey RIGHT\nkey RIGHT\nkey OK\nwait 1500\nforms\nshot c.png\n"
+                       // The slide show: d after one interval (5 s), then e.
+                       "key OK\nwait 5500\nshot d.png\nwait 5500\nshot e.png\n"
+                       "key BACK\nwait 3000\nforms\nshot grid.png\nquit\n",
+                   false, "tvui-photos-", {}, {}, stick);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("MediaPlayer::PhotoSingleView"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 1).find("MediaPlayer::PhotoMultiView"), std::string::npos) << run.Output;

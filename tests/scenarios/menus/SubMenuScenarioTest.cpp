@@ -108,6 +108,7 @@ TEST(SubMenuScenario, WirelessChosenInTheNetworkingPopUpIsStored)
 
 TEST(SubMenuScenario, TheScreenSaverMenuShowsTheStoredColoursSwatch)
 {
+    // No key stores a colour off the pad's palette: the settings file's is written.
     const PlayedRun run =
         PlayScript(std::string(StartUpSettled) + "open MenuSystem::ClassicScreenSaverMenu\nwait 500\nforms\n"
                                                  "shot saver.png\nquit\n",

@@ -72,6 +72,7 @@ TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithIt
 
 TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
 {
+    // No key brings the timer's standby question on the simulated set: the platform's event is sent.
     const PlayedRun run =
         PlayOnSetUpSet(std::string(StartUpSettled) + "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
                                                      "shot standby.png\nquit\n");

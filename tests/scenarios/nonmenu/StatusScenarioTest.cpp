@@ -27,7 +27,8 @@ bool Red(uint32_t rgb)
 
 TEST(StatusScenario, ARecordingStartShowsTheRecordFlagForFiveSeconds)
 {
-    const PlayedRun run = PlayOnSetUpSet("wait 1000\nevent 111 00 00 00 00 00 00 00 00 02 00 00 00\nwait 1000\n"
+    // RECORD and OK on the first choice: the channel records at once.
+    const PlayedRun run = PlayOnSetUpSet("wait 1000\nkey RECORD\nwait 500\nkey OK\nwait 1000\n"
                                          "shot flag.png\nwait 5500\nshot after.png\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     Resources::PngImage flag, after;
@@ -42,6 +43,7 @@ TEST(StatusScenario, ARecordingStartShowsTheRecordFlagForFiveSeconds)
 TEST(StatusScenario, ALostChannelShowsTheBannerThenItsNotice)
 {
     // Channel 2-1 of the main window was not acquired: status 3 (no video).
+    // No key loses the signal: the platform's acquisition event is sent.
     // The event agent offers it after a second and again three seconds later.
     const PlayedRun run = PlayOnSetUpSet("wait 1000\nevent 20 00 00 00 00 02 00 00 00 01 00 00 00 03 00 00 00\nwait "
                                          "1500\nforms\nwait 3000\nforms\nquit\n");

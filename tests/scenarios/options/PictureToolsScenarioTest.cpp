@@ -30,11 +30,12 @@ std::string StoredText(const PlayedRun& run, const std::string& key)
 
 TEST(PictureTools, ThePreviewFillsTheScreenWithTheStoredColourAndAKeyReturns)
 {
-    // Row 1, column 0 of the palette: #D41900.
-    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
+    // Row 1, column 0 of the palette (#D41900) chosen on the pad: right from
+    // a new set's row 0, column 6, round the row's end.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + ChooseColour(1) +
                                          "open NonMenuSystem::ScreenSaverWindow\nwait 500\nshot saver.png\nforms\n"
                                          "key VOLUME_UP\nwait 500\nforms\nshot after.png\nquit\n",
-                                     true, "tvui-saver-", {}, {{"ScreenSaverColor", "10212025000"}});
+                                     false, "tvui-saver-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ScreenSaverWindow winid 0x00000000 layer 0x20"))
         << run.Output;
@@ -48,12 +49,12 @@ TEST(PictureTools, ThePreviewFillsTheScreenWithTheStoredColourAndAKeyReturns)
 
 TEST(PictureTools, ThePadStoresTheChosenColour)
 {
-    // The stored colour is row 0, column 6; down, then right round the row's
+    // A new set's colour is row 0, column 6; down, then right round the row's
     // end to row 2, column 0 (#A71605).
-    const PlayedRun run =
-        PlayScript(std::string(StartUpSettled) + "open NonMenuSystem::ColorPad\nwait 500\nforms\nkey DOWN\nkey RIGHT\n"
-                                                 "key OK\nwait 500\nforms\nquit\n",
-                   true, "tvui-pad-", {}, {{"ScreenSaverColor", "06017017017"}});
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open NonMenuSystem::ColorPad\nwait 500\nforms\nkey DOWN\nkey RIGHT\n"
+                                         "key OK\nwait 500\nforms\nquit\n",
+                                     false, "tvui-pad-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ColorPad")) << run.Output;
     EXPECT_FALSE(Contains(FormsReport(run.Output, 1), "ColorPad")) << run.Output;

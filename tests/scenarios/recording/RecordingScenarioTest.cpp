@@ -21,6 +21,7 @@ using namespace TestSupport;
 // Plays `script` on a set in normal viewing with an empty USB disk.
 PlayedRun PlayOnEmptyDisk(const std::string& script)
 {
+    // No key empties the stick a new set comes with: an empty one is plugged in instead.
     PlayedRun run = PlayScript(script, true, "tvui-recording-", {}, {},
                                [](const std::string& root) { Kit::MakeDirectories(root + "/mnt/removable/usba"); });
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
@@ -52,8 +53,10 @@ std::vector<std::pair<std::string, int>> Recordings(const std::string& root)
 
 TEST(RecordingScenario, ATimerRecordsItsShowOnce)
 {
-    // Timer 9: 7-1 in a minute, for five minutes; the run goes on well past it.
-    const PlayedRun run = PlayOnEmptyDisk("wait 1000\ntimer 9 1 5 7 1\nwait 600000\nquit\n");
+    // 7-1 tuned by its number, then RECORD and OK: a Once timer of half an
+    // hour that records at once; the run goes on well past its end.
+    const PlayedRun run = PlayOnEmptyDisk("wait 1000\nkey 7\nkey DOT\nkey 1\nkey OK\nwait 4000\nkey RECORD\n"
+                                          "wait 500\nkey OK\nwait 2400000\nquit\n");
     EXPECT_EQ(Recordings(run.Root), (std::vector<std::pair<std::string, int>> {{"7-1", 19}})) << run.Output;
     EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.mpg"));
     EXPECT_TRUE(std::filesystem::exists(run.Root + "/mnt/removable/usba/rec0001.nav"));
@@ -61,6 +64,7 @@ TEST(RecordingScenario, ATimerRecordsItsShowOnce)
 
 TEST(RecordingScenario, ThePictureFollowsTheVideoWindow)
 {
+    // No key puts the main window at these bounds: the middleware's window is set by the script.
     const PlayedRun run =
         PlayOnEmptyDisk("wait 2000\nshot full.png\nvideowindow 10 324 366 206\nwait 500\nshot window.png\nquit\n");
     Resources::PngImage full, window;

@@ -12,14 +12,19 @@ namespace {
 
 using namespace TestSupport;
 
-const std::vector<SettingsKey> StoreMode = {{"RetailMode", 1}, {"StickerDemo", 1}};
+// A new set taken through first-time setup and put in the store as a viewer
+// does: the SETUP page's Location row (the seventh) stepped right to Store,
+// and the menus left.
+const std::string StoreMode = std::string(FirstTimeSetupKeys) + StartUpSettled +
+                              "open MenuSystem::SetupMenu\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
+                              "key DOWN\nkey DOWN\nkey RIGHT\nwait 400\nkey EXIT\nwait 1000\n";
 constexpr const char* Movie =
     "Launch Flash /QAVE/QX702_en.swf --bgalpha 0 --contentdims 960,540 --name demo --compliance 1";
 
 TEST(StoreDemo, AKeyAndThirtyQuietSecondsStartTheMovie)
 {
     const PlayedRun run =
-        PlayScript("wait 1000\nkey VOLUME_UP\nwait 31000\nforms\nquit\n", true, "tvui-demo-", StoreMode);
+        PlayScript(StoreMode + "wait 1000\nkey VOLUME_UP\nwait 31000\nforms\nquit\n", false, "tvui-demo-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find(Movie), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("forms: 0 open"), std::string::npos) << run.Output;
@@ -28,9 +33,9 @@ TEST(StoreDemo, AKeyAndThirtyQuietSecondsStartTheMovie)
 TEST(StoreDemo, AKeyStopsTheMovieAndTheWaitStartsAgain)
 {
     // The volume keys leave the movie playing; EXIT stops it.
-    const PlayedRun run = PlayScript("wait 1000\nkey VOLUME_UP\nwait 31000\nkey VOLUME_DOWN\nwait 31000\n"
-                                     "key EXIT\nwait 20000\nkey EXIT\nwait 31000\nforms\nquit\n",
-                                     true, "tvui-demo-", StoreMode);
+    const PlayedRun run = PlayScript(StoreMode + "wait 1000\nkey VOLUME_UP\nwait 31000\nkey VOLUME_DOWN\nwait 31000\n"
+                                                 "key EXIT\nwait 20000\nkey EXIT\nwait 31000\nforms\nquit\n",
+                                     false, "tvui-demo-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     // Played once, stopped by the first EXIT, waited for again after the
     // second (the wait the first began was cut short by it).

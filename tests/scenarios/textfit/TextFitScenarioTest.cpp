@@ -132,7 +132,7 @@ TEST(TextFitEveryScreen, FirstTimeSetupPagesFitInEveryLanguage)
         for (int page = 0; page < kPages; ++page)
             script += std::string(page ? "key OK\nwait 2000\n" : "") + "forms\ntextfit\n";
         script += "quit\n";
-        const PlayedRun run = PlayScript(script, true, "tvui-textfit-", {{"Language", language.Setting}});
+        const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(language.Setting) + script, false, "tvui-textfit-");
         EXPECT_NE(run.Output.find("InitialSetup::TimeZoneDialog"), std::string::npos) << run.Output;
         size_t whole = 0;
         for (size_t at = run.Output.find("textfit: 0 clipped\n"); at != std::string::npos;
