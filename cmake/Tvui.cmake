@@ -11,6 +11,17 @@ function(tvui_sources target)
   target_sources(${target} PRIVATE ${ARGN})
 endfunction()
 
+# tvui_pixel_loops(<files...>): files (relative to the calling folder) whose
+# loops touch every pixel of a frame are optimised in the Debug build too.
+# Compiled as written, each pixel of a scripted run's animation frames costs
+# calls that the optimiser inlines, and composing and blending took half of
+# a menu scenario's time; the sanitizers still check these files.
+function(tvui_pixel_loops)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                              COMPILE_OPTIONS "$<$<CONFIG:Debug>:-O2>")
+endfunction()
+
 # tvui_test(<name> <files...> [LIBS <libs...>] [GC_STRESS] [SERIAL] [THREADS]
 #           [RUNS_PROGRAM] [EXPORTS]): the tests of one area of the tree.
 #

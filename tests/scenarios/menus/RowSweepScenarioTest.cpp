@@ -9,10 +9,10 @@
 // Four runs per family on the script's own time line: the first reads each
 // page's rows (their kinds come from the `rows` report: a row changed in place,
 // a row that opens an option pop-up, a bar or an overlay); the second changes
-// every row, closing and reopening each page; the third, a restart, reads
-// every page again and then changes the rows that must come last (the menu
-// language, the switches that grey the way to other pages); the fourth reads
-// their pages once more.
+// every row of every page, then closes the menus once and reads every page
+// again; the third, a restart, reads every page again and then changes the
+// rows that must come last (the menu language, the switches that grey the way
+// to other pages); the fourth reads their pages once more.
 
 #include "support/PlaySetUpSet.h"
 
@@ -141,6 +141,15 @@ const std::set<std::string> ChangedLast = {
     "MenuSystem::ClassicChannelsMenu Tuner",          // the same; the audio menu's rows follow the channel
 };
 
+// Pages some of whose rows a later page's row moves: each is closed and
+// opened again right after its own rows are changed, before that page comes.
+// The other pages are opened again once every page has been changed.
+const std::set<std::string> MovedByLaterPages = {
+    "MenuSystem::PictureMenu",               // a later page moves its backlight, colour and tint
+    "MenuSystem::ChBrowserSetupMenu",        // HDMI-CEC control off turns its HDMI-CEC list off
+    "MenuSystem::EnergySavingSettingsMenu",  // the store location turns automatic power-down off
+};
+
 std::string KeyLines(const char* key, int times, int waitMs)
 {
     std::string lines;
@@ -262,6 +271,12 @@ public:
         Open_ = false;
         return KeyLines("EXIT", 1, 600);
     }
+
+    // From row `at` back to the first row, where the way on to the next page
+    // starts among the carousel's pages (the wheel's way starts from normal
+    // viewing). The rows were changed from the bottom up: none above `at`
+    // has moved.
+    std::string BackToTop(int at) const { return Family_ == Family::Wheel ? std::string() : KeyLines("UP", at, 100); }
 
     // The keys between two rows of a page of `count` rows (both ways wrap).
     std::string Move(int from, int to, int count) const
@@ -458,29 +473,43 @@ void Sweep(Family family, const std::vector<Page>& pages)
         plans.push_back(plan);
     }
 
-    // Every row changed by keys, each page closed and opened again; then
-    // every page read once more, after every change (a later page may move a
-    // row of an earlier one: the store location turns automatic power-down
-    // off).
+    // Every row of every page changed by keys (a page whose rows a later
+    // page moves is closed and opened again at once); then the menus closed
+    // once and every page opened again and read, after every change.
     script = StartUpSettled;
+    std::vector<size_t> changedIn;   // each page's section of its changes
+    std::vector<size_t> reopenedIn;  // the section that read it after closing the menus
+    size_t count = 0;
     for (const Plan& plan : plans) {
         script += "picture\n" + ways.Visit(*plan.Where) + "focus\n";
+        changedIn.push_back(count++);
         int at = 0;
         for (const auto& [row, change] : plan.Changes) {
             script +=
                 ways.Move(at, row, static_cast<int>(plan.Rows.size())) + "values\n" + ChangeKeys(change) + "values\n";
             at = row;
         }
-        script += "values\n" + ways.Close();
-        script += "picture\n" + ways.To(*plan.Where) + "focus\nvalues\n";
+        script += "values\n";
+        if (MovedByLaterPages.count(plan.Where->Class)) {
+            script += ways.Close();  // one path a statement: the keys depend on the paths before them
+            script += "picture\n" + ways.To(*plan.Where) + "focus\nvalues\n";
+            reopenedIn.push_back(count++);
+        } else {
+            script += ways.BackToTop(at);
+            reopenedIn.push_back(0);  // read once every page is changed
+        }
     }
+    const size_t readIn = count;  // page p's reading after every change: readIn + p
+    for (size_t p = 0; p < plans.size(); ++p)
+        reopenedIn[p] = reopenedIn[p] ? reopenedIn[p] : readIn + p;
+    script += ways.Close();
     for (const Plan& plan : plans)
         script += "picture\n" + ways.Visit(*plan.Where) + "focus\nvalues\n";
     script += ways.Close();
     const PlayedRun changed = Play(folder, script, "change");
     ASSERT_EQ(changed.ExitCode, 0) << changed.Output;
     const auto sections = Sections(changed.Output);
-    ASSERT_EQ(sections.size(), 3 * plans.size()) << changed.Output;
+    ASSERT_EQ(sections.size(), readIn + plans.size()) << changed.Output;
 
     // The same pages after a restart; then the rows changed last (the
     // language the very last), each page closed and opened again.
@@ -557,22 +586,26 @@ void Sweep(Family family, const std::vector<Page>& pages)
         const Plan& plan = plans[p];
         const Page& page = *plan.Where;
         SCOPED_TRACE(page.Class);
-        const std::vector<std::string>* read[] = {&sections[2 * p], &sections[2 * p + 1],
-                                                  &sections[2 * plans.size() + p], &again[p]};
+        const bool atOnce = reopenedIn[p] != readIn + p;
+        const std::vector<std::string>* read[] = {&sections[changedIn[p]], &sections[reopenedIn[p]],
+                                                  &sections[readIn + p], &again[p]};
         bool all = true;
         for (int pass = 0; pass < static_cast<int>(std::size(read)); ++pass)
             all = reached(*read[pass], page, pass) && all;
         if (!all)
             continue;
-        const auto blocks = ValueBlocks(sections[2 * p]);
+        const auto blocks = ValueBlocks(sections[changedIn[p]]);
         ASSERT_EQ(blocks.size(), 2 * plan.Changes.size() + 1) << changed.Output;
         for (size_t c = 0; c < plan.Changes.size(); ++c)
             expectChanged(page, plan.Rows[plan.Changes[c].first].Caption, blocks[2 * c], blocks[2 * c + 1]);
-        const auto reopened = ValueBlocks(sections[2 * p + 1]);
-        const auto read2 = ValueBlocks(sections[2 * plans.size() + p]);
+        const auto reopened = ValueBlocks(sections[reopenedIn[p]]);
+        const auto read2 = ValueBlocks(sections[readIn + p]);
         const auto restart = ValueBlocks(again[p]);
         ASSERT_TRUE(reopened.size() == 1 && read2.size() == 1 && restart.size() == 1);
-        expectKept(plan, blocks.back(), reopened[0], "closing the menus and opening the page again");
+        expectKept(plan, blocks.back(), reopened[0],
+                   atOnce ? "closing the menus and opening the page again"
+                          : "closing the menus and opening the page again (or a later page moved a row: "
+                            "list the page in MovedByLaterPages)");
         expectKept(plan, read2[0], restart[0], "a restart");
     }
     for (size_t l = 0; l < last.size(); ++l) {
