@@ -6,7 +6,7 @@
 #include "facade/optionids/OptionTypes.h"
 #include "facade/optionids/RuziRivOptionTypes.h"
 
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "resources/bitmaps/ChannelLogoBitmaps.h"
 
 #include <cstdio>
