@@ -68,10 +68,12 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
 // holds "first-time setup done" (and the `keys` and `texts` given), so the
 // set starts in normal viewing; without, the set starts in first-time setup
 // as a new set does. `prepare`, when given, puts what the run needs into its
-// root folder first (a stick of its own, say). Links with the product library.
+// root folder first (a stick of its own, say). A run that has not ended
+// after `timeoutMs` is killed (exit code -1). Links with the product library.
 inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
                             const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {},
-                            const std::function<void(const std::string& root)>& prepare = nullptr)
+                            const std::function<void(const std::string& root)>& prepare = nullptr,
+                            int timeoutMs = 600000)
 {
     PlayedRun run;
     run.Folder = std::make_shared<TempFolder>(prefix);
@@ -84,8 +86,8 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
         prepare(run.Root);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
+    const ProgramResult result = RunProgram(
+        BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots}, {}, timeoutMs);
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
     return run;
@@ -100,6 +102,18 @@ inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& pr
 inline bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// The `texts` reports of a run's output, in order, each from its "texts:"
+// line to the next report.
+inline std::vector<std::string> TextsReports(const std::string& output)
+{
+    std::vector<std::string> reports;
+    for (size_t at = output.find("texts: "); at != std::string::npos; at = output.find("texts: ", at + 1)) {
+        const size_t end = output.find("texts: ", at + 1);
+        reports.push_back(output.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    return reports;
 }
 
 // The whole text of a file of the run's root; empty when it is missing.

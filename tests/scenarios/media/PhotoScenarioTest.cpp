@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,49 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
             << std::hex << Pixel(run.Shots + "/grid.png", x, 115);
         EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 145), Photos[i].Bottom, 16));
     }
+}
+
+// A folder of 40,000 pictures shows its count whole in the grid and the
+// viewer; a folder of more than the most a folder shows (65,536) shows that
+// many and says so. The pictures are links to a few small JPEGs.
+TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSaysSo)
+{
+    const auto stick = [](const std::string& root) {
+        const std::string stickFolder = root + "/mnt/removable/usba";
+        for (const auto& [folder, count] : {std::pair {"Forty", 40000}, std::pair {"Many", 65600}}) {
+            const std::string dir = stickFolder + "/" + folder;
+            std::filesystem::create_directories(dir);
+            const Bytes picture = JpegPicture(64, 48, 0x20A040, 0x20A040);
+            std::string first;
+            for (int i = 1; i <= count; ++i) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/p%05d.jpg", i);
+                // A file takes some tens of thousands of links at most.
+                if (i % 30000 == 1) {
+                    first = dir + name;
+                    ASSERT_TRUE(WriteFile(first, picture));
+                } else {
+                    std::filesystem::create_hard_link(first, dir + name);
+                }
+            }
+        }
+    };
+    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
+                                         "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
+                                         // Forty: the grid, then the viewer on its first picture.
+                                         "key OK\nwait 3000\ntexts\nkey OK\nwait 1500\ntexts\n"
+                                         // Back to the stick's root, and into Many while its notice shows (2 s).
+                                         "key BACK\nwait 2000\nkey BACK\nwait 2000\nkey RIGHT\nkey OK\nwait 1000\n"
+                                         "forms\ntexts\nquit\n",
+                                     true, "tvui-counts-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 3u) << run.Output;
+    EXPECT_TRUE(Contains(texts[0], "\"1/40000\"")) << texts[0];
+    EXPECT_TRUE(Contains(texts[1], "\"1/40000\"")) << texts[1];
+    EXPECT_TRUE(Contains(texts[2], "\"1/65536\"")) << texts[2];
+    EXPECT_TRUE(Contains(texts[2], "\"A folder shows at most 65,536 files and folders.\"")) << texts[2];
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoMultiView")) << run.Output;
 }
 
 }  // namespace
