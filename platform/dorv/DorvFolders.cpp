@@ -182,24 +182,8 @@ std::string VolumeLabel(const std::string& path, const char* mountName)
 
 int32_t CountEntries(const std::string& path)
 {
-    DIR* dir = opendir(path.c_str());
-    if (!dir)
-        return 0;
     size_t count = 0;
-    while (dirent* e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat info {};
-            if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
-                continue;
-            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        if ((type == DT_DIR || type == DT_REG) && ++count >= MaxFolderEntries)
-            break;
-    }
-    closedir(dir);
+    ForEachEntry(path, [&count](const DirEntry&) { return ++count < MaxFolderEntries; });
     return static_cast<int32_t>(count);
 }
 

@@ -70,6 +70,17 @@ constexpr bool Sanitized = false;
 #else
 constexpr bool Sanitized = false;
 #endif
+#if defined(__SANITIZE_THREAD__)
+constexpr bool ThreadSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool ThreadSanitized = true;
+#else
+constexpr bool ThreadSanitized = false;
+#endif
+#else
+constexpr bool ThreadSanitized = false;
+#endif
 
 int64_t NowMs()
 {
@@ -230,6 +241,11 @@ private:
                 // The process count limit would also refuse the sanitizer's
                 // own helper thread; without a sanitizer nothing needs one.
                 if (limit.Resource == RLIMIT_NPROC && Sanitized)
+                    continue;
+                // The thread sanitizer writes a file of its own as it starts
+                // (half a megabyte under /tmp): a file size limit of 0 ends
+                // that probe before it reads anything.
+                if (limit.Resource == RLIMIT_FSIZE && ThreadSanitized)
                     continue;
                 const rlimit value {limit.Value, limit.Resource == RLIMIT_CPU ? limit.Value + 1 : limit.Value};
                 setrlimit(limit.Resource, &value);

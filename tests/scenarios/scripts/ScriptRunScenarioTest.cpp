@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +48,28 @@ TEST(ScriptRunEnd, AReplacedTimeSettingDialogDoesNotOutliveTheRun)
                                   "open NonMenuSystem::TimeSettingDialog\nkey 7\nkey FUNC4\nkey 1\n"
                                   "open NonMenuSystem::DateTimeDialog\nquit\n",
                               false, "tvui-timeleak-"));
+}
+
+// A run on wall time (`--real-time`), as in a window: the middleware's events,
+// the media layer's threads (the folder read, the media probe's tag reads)
+// and the GUI thread hand over to one another as they come. The run ends
+// clean, under the thread sanitizer too; what it shows depends on the
+// machine's timing and is not asserted.
+TEST(ScriptRunEnd, ARunOnWallTimeThroughMenusAndMediaEndsClean)
+{
+    TempFolder folder("tvui-realtime-");
+    const std::string root = folder.Path() + "/root";
+    WriteSetUpSettings(root);
+    const std::string keys = folder.Path() + "/play.keys";
+    std::ofstream(keys) << "wait 1500\nkey VOLUME_UP\nwait 300\nkey MENU\nwait 800\nkey DOWN\nkey EXIT\nwait 300\n"
+                           "open MediaPlayer::MediaDeviceSelectDialog 1\nwait 1500\nkey OK\nwait 2000\nkey DOWN\n"
+                           "wait 1000\nkey EXIT\nwait 300\nkey CHANNEL_UP\nwait 800\nquit\n";
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys});
+    PlayedRun run;
+    run.ExitCode = result.ExitCode;
+    run.Output = result.Output;
+    ExpectCleanEnd(run);
 }
 
 TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
