@@ -415,12 +415,15 @@ extern "C" int32_t DorvMediaPlaylistCreate(void* dorv, int32_t mediaType, int32_
         list.Ready = false;
     else
         list.Current = list.Tracks.empty() ? -1 : 0;
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    *handle = p.NextHandle++;
-    p.Playlists[*handle] = std::move(list);
+    const std::string path = list.Folder;
+    {
+        Player& p = Play();
+        std::lock_guard lock(p.Lock);
+        *handle = p.NextHandle++;
+        p.Playlists[*handle] = std::move(list);
+    }
     if (folder && !listing)
-        Sim::Worker::Browser().Run([made = *handle, folder, path = p.Playlists[*handle].Folder, type] {
+        Sim::Worker::Browser().Run([made = *handle, folder, path, type] {
             std::shared_ptr<const std::vector<DirEntry>> read = ListingOf(folder, path, type);
             Player& player = Play();
             std::lock_guard playing(player.Lock);
