@@ -1,6 +1,7 @@
 #include "platform/dorv/MediumFile.h"
 
 #include <pthread.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -100,12 +101,15 @@ int CallThread::LeftBehind()
 
 namespace {
 
-// What the calls of one open file touch: theirs, so that a call left behind
-// finds it still there when it returns. The file is closed when the last of
-// them goes.
+// How much one read takes: the stream's buffer, filled a read at a time.
+constexpr size_t ReadSize = 64 * 1024;
+
+// What a read left to the file's thread touches: its own, so that a read left
+// behind finds it still there when it returns. The file is closed when the
+// last of its holders goes.
 struct FileState {
     int Fd = -1;
-    std::vector<char> Buffer = std::vector<char>(64 * 1024);
+    std::vector<char> Buffer;
     ssize_t Got = 0;
     int Error = 0;
     ~FileState()
@@ -117,30 +121,49 @@ struct FileState {
 
 struct Stream {
     Stream(std::string path, const std::atomic<bool>* abort, int stallMs)
-        : Path(std::move(path)), Abort(abort), Calls(stallMs)
+        : Path(std::move(path)), Abort(abort), StallMs(stallMs)
     {}
     std::string Path;
     const std::atomic<bool>* Abort;
+    int StallMs;
     std::shared_ptr<FileState> File = std::make_shared<FileState>();
-    CallThread Calls;
+    std::unique_ptr<CallThread> Calls;  // started by the first read that has to wait
+    std::vector<char> StdioBuffer = std::vector<char>(ReadSize);
     bool Told = false;
 
-    // A call given up for its time (not for the caller's abort) is said once.
-    void TellStalled(const char* what)
+    // A read given up for its time (not for the caller's abort) is said once.
+    void TellStalled()
     {
         if (Told || (Abort && Abort->load()))
             return;
         Told = true;
-        std::fprintf(stderr, "dorv: %s %s does not come back: the file is left unread\n", what, Path.c_str());
+        std::fprintf(stderr, "dorv: a read of %s does not come back: the file is left unread\n", Path.c_str());
     }
 };
 
+// A read takes what the page cache holds at once, on the caller's thread;
+// only a read that has to wait for the medium goes to the file's thread,
+// which the caller gives up on when it does not come back.
 ssize_t ReadStream(void* cookie, char* into, size_t size)
 {
     Stream& stream = *static_cast<Stream*>(cookie);
     std::shared_ptr<FileState> file = stream.File;
+    if (!stream.Calls) {
+        iovec part {into, size};
+        ssize_t got = 0;
+        do
+            got = preadv2(file->Fd, &part, 1, -1, RWF_NOWAIT);
+        while (got < 0 && errno == EINTR);
+        // A file system that cannot say (EOPNOTSUPP) is read on the thread.
+        if (got >= 0 || (errno != EAGAIN && errno != EOPNOTSUPP))
+            return got;
+    }
+    if (!stream.Calls) {
+        stream.Calls = std::make_unique<CallThread>(stream.StallMs);
+        file->Buffer.resize(ReadSize);
+    }
     const size_t wanted = std::min(size, file->Buffer.size());
-    const bool returned = stream.Calls.Run(
+    const bool returned = stream.Calls->Run(
         [file, wanted] {
             ssize_t got = 0;
             do
@@ -151,7 +174,7 @@ ssize_t ReadStream(void* cookie, char* into, size_t size)
         },
         stream.Abort);
     if (!returned) {
-        stream.TellStalled("a read of");
+        stream.TellStalled();
         errno = EIO;
         return -1;
     }
@@ -189,19 +212,15 @@ FILE* OpenMediumFile(const std::string& path, const std::atomic<bool>* abort, in
         return nullptr;
     }
     auto stream = std::make_unique<Stream>(path, abort, stallMs);
-    std::shared_ptr<FileState> file = stream->File;
-    if (!stream->Calls.Run([file, path] { file->Fd = OpenRegularFile(path); }, abort)) {
-        stream->TellStalled("the opening of");
-        return nullptr;
-    }
-    if (file->Fd < 0)
+    stream->File->Fd = OpenRegularFile(path);
+    if (stream->File->Fd < 0)
         return nullptr;
     const cookie_io_functions_t calls {ReadStream, nullptr, SeekStream, CloseStream};
     FILE* opened = fopencookie(stream.get(), "r", calls);
     if (!opened)
         return nullptr;
-    stream.release();
-    setvbuf(opened, nullptr, _IOFBF, file->Buffer.size());
+    Stream* owned = stream.release();
+    setvbuf(opened, owned->StdioBuffer.data(), _IOFBF, owned->StdioBuffer.size());
     return opened;
 }
 

@@ -66,11 +66,13 @@ inline constexpr int MediumStallMs = 3000;
 // no further file is opened: the stick is not answering.
 inline constexpr int MaxLeftBehind = 4;
 
-// Opens a regular file of a medium as a stream whose open and reads run on a
-// CallThread of its own: a read that hangs, or one cut short by `abort`,
-// fails as a read error, so the decode of that file ends and its caller goes
-// on. Null (with a line when the medium hangs) for a file that cannot be
-// opened so. Close it with fclose.
+// Opens a regular file of a medium (OpenRegularFile) as a stream whose reads
+// cannot hold the caller: what the page cache holds is read at once, and a
+// read that has to wait for the medium runs on a CallThread of the stream's
+// own. Such a read that hangs, or one cut short by `abort`, fails as a read
+// error, so the decode of that file ends and its caller goes on. Null for a
+// file that cannot be opened so (with a line while the medium hangs). Close
+// it with fclose.
 FILE* OpenMediumFile(const std::string& path, const std::atomic<bool>* abort = nullptr, int stallMs = MediumStallMs);
 
 }  // namespace Dorv

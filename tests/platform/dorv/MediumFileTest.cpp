@@ -6,6 +6,7 @@
 
 #include "platform/dorv/MediumFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,14 +41,25 @@ TEST(MediumFileTest, OnlyARegularFileOpensAndNothingWaitsOnAFifo)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directories(folder.Path() + "/folder.jpg");
 
-    FILE* file = Dorv::OpenMediumFile(photo);
-    ASSERT_NE(file, nullptr);
-    char text[16] = {};
-    EXPECT_EQ(std::fread(text, 1, sizeof text, file), 6u);
-    EXPECT_STREQ(text, "pixels");
-    EXPECT_EQ(std::fseek(file, 2, SEEK_SET), 0);
-    EXPECT_EQ(std::fgetc(file), 'x');
-    std::fclose(file);
+    // Read from the page cache, and (its pages dropped first, where the file
+    // system lets them go) by the file's thread.
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "cached");
+        if (dropped) {
+            const int fd = open(photo.c_str(), O_RDONLY);
+            fdatasync(fd);
+            posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            close(fd);
+        }
+        FILE* file = Dorv::OpenMediumFile(photo);
+        ASSERT_NE(file, nullptr);
+        char text[16] = {};
+        EXPECT_EQ(std::fread(text, 1, sizeof text, file), 6u);
+        EXPECT_STREQ(text, "pixels");
+        EXPECT_EQ(std::fseek(file, 2, SEEK_SET), 0);
+        EXPECT_EQ(std::fgetc(file), 'x');
+        std::fclose(file);
+    }
 
     for (const std::string& path :
          {fifo, folder.Path() + "/folder.jpg", folder.Path() + "/missing.jpg", std::string("/dev/zero")}) {
