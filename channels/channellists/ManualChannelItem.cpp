@@ -1,6 +1,6 @@
 #include "channels/channellists/ManualChannelItem.h"
 
-#include "channels/channellists/ChannelTable.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/colors/Colors.h"

@@ -104,7 +104,6 @@ void Tv::Reset()
     PoweredOn_ = false;
     RunStatus_ = -1;
     OsdState = 0;
-    CaptionRender = 1;
     CaptionRenderEnabled = true;
     WatchdogRunning = false;
     WatchdogTimeout = 0;
@@ -114,6 +113,8 @@ void Tv::Reset()
     Back2TvSource = -1;
     Windows_[0] = Window {0, -2, -2, 0};
     Windows_[1] = Window {-1, -2, -2, 0};
+    Pattern_ = 0;
+    PatternBack_ = 0;
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
     // Tests start the set's clock at one fixed moment; a run on virtual time
     // takes its time line's wall clock, so that what it shows does not depend
@@ -134,6 +135,7 @@ void Tv::FactoryReset()
     Texts_.clear();
     Windows_[0] = Window {0, -2, -2, 0};
     Windows_[1] = Window {-1, -2, -2, 0};
+    Pattern_ = 0;
     LoadWorld();
     SaveSettings();
     ShowPicture(0);
@@ -264,8 +266,9 @@ bool Tv::SaveSettings() const
     for (const auto& [key, value] : Texts_)
         file << "text " << key << ' ' << Clean(value) << '\n';
     for (int w = 0; w < 2; ++w)
-        file << "window " << w << ' ' << Windows_[w].Source << ' ' << Windows_[w].Major << ' ' << Windows_[w].Minor
-             << ' ' << Windows_[w].Physical << '\n';
+        file << "window " << w << ' '
+             << (w == 0 && Windows_[0].Source == TestPatternSource ? PatternBack_ : Windows_[w].Source) << ' '
+             << Windows_[w].Major << ' ' << Windows_[w].Minor << ' ' << Windows_[w].Physical << '\n';
     for (const auto& channel : Channels_) {
         std::string rings;
         for (int32_t ring : channel.Rings) {
@@ -400,7 +403,7 @@ void Tv::PowerOff(int32_t reason)
         return;
     PoweredOn_ = false;
     // Locks switched off until the next standby are on again.
-    if (Value("ParentalLocksState", 0) == 1)
+    if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
@@ -457,6 +460,24 @@ bool Tv::SelectSource(int32_t window, int32_t source)
         PostAcquisition(window, 400);
     }
     return true;
+}
+
+void Tv::ShowTestPattern(int32_t pattern)
+{
+    std::lock_guard lock(Lock_);
+    Window& main = Windows_[0];
+    if (pattern == 0) {
+        Pattern_ = 0;
+        if (main.Source == TestPatternSource)
+            SelectSource(0, PatternBack_);
+        return;
+    }
+    if (main.Source != TestPatternSource)
+        PatternBack_ = main.Source;
+    Pattern_ = pattern;
+    main.Source = TestPatternSource;
+    Scheduler::Instance().Cancel("acquire0");
+    ShowPicture(0);
 }
 
 int32_t Tv::Medium() const
@@ -572,6 +593,11 @@ void Tv::ShowPicture(int32_t window)
         VideoPicture::Instance().Show("", 0);
         return;
     }
+    if (state.Source == TestPatternSource) {
+        VideoPicture::Instance().Show("Test pattern " + std::to_string(Pattern_),
+                                      static_cast<uint32_t>(2000 + Pattern_));
+        return;
+    }
     if (IsTunerType(source->Type)) {
         const Channel* channel = FindChannel(state.Major, state.Minor);
         const bool locked = channel && channel->Locked && LocksOn();
@@ -610,7 +636,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                     return;
                 const Window& state = Windows_[window];
                 const Source* source = FindSource(state.Source);
-                if (!source)
+                // A source without an input (the test pattern) reports nothing.
+                if (!source || source->Type == 0)
                     return;
                 if (!IsTunerType(source->Type)) {
                     if (source->Signal) {
@@ -778,7 +805,12 @@ bool Tv::RatingBlocked(int32_t window)
 
 bool Tv::LocksOn() const
 {
-    return Value("ParentalLocksState", 0) == 2;
+    return ParentalLocksState() == 2;
+}
+
+int32_t Tv::ParentalLocksState() const
+{
+    return Value("ParentalLocksState", 2);
 }
 
 int64_t Tv::UtcSeconds() const

@@ -4,10 +4,12 @@
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
+#include "platform/velk/VelkState.h"
 
 #include <cctype>
 #include <cstring>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ using Velk::Tv;
 namespace {
 
 // The state of the network devices, kept while the set runs; the address
-// settings are middleware settings.
+// settings and the wireless network last joined are middleware settings.
 struct NetworkState {
     std::mutex Lock;
     bool Scanned = false;
@@ -73,7 +75,7 @@ VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
     // Five steps of signal strength: 0 to 24 is level 0, 100 is level 4.
     record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : (ap.Signal < 0 ? 0 : ap.Signal / 25));
     record.Flags51 = connected;
-    record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
+    record.Channel = static_cast<uint8_t>(ap.Channel);
     record.LinkRate = LinkRateOf(ap.Mode);
     return record;
 }
@@ -85,23 +87,106 @@ void PostStatus(int32_t status)
     Sim::EventBus::Instance().Post(VelkEvent::NetworkStatus, writer.Take());
 }
 
-// Joins a network after the time an association takes; status 2 when it worked.
-void JoinLater(std::string ssid, bool accepted)
+// The wireless network joined last, kept in the settings file so that the
+// set joins it again when it powers up: one text of the security method,
+// the key phrase and the name, the two texts as hexadecimal digits so that
+// every byte of them survives the file's line format. The file is the
+// owner's alone; the key phrase never reaches a trace or the call log.
+constexpr const char* JoinedKey = "Net.Joined";
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
+// The bytes of a hexadecimal text; empty when the text is not one.
+std::string Unhex(const std::string& text)
+{
+    auto value = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    std::string bytes;
+    if (text.size() % 2 != 0)
+        return {};
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int high = value(text[i]);
+        const int low = value(text[i + 1]);
+        if (high < 0 || low < 0)
+            return {};
+        bytes += static_cast<char>(high << 4 | low);
+    }
+    return bytes;
+}
+
+// A network the set asks to join: its name, security method and key phrase.
+struct WlanJoin {
+    std::string Ssid;
+    int32_t Security = 0;
+    std::string Key;
+};
+
+void KeepJoined(const WlanJoin& join)
+{
+    Tv().SetText(JoinedKey,
+                 std::to_string(join.Security) + " " + (join.Key.empty() ? "-" : Hex(join.Key)) + " " + Hex(join.Ssid));
+}
+
+// The network kept; one without a name when none is, or the text is not one.
+WlanJoin KeptJoin()
+{
+    std::istringstream text(Tv().Text(JoinedKey));
+    WlanJoin kept;
+    std::string key, ssid;
+    if (!(text >> kept.Security >> key >> ssid))
+        return {};
+    kept.Key = key == "-" ? std::string() : Unhex(key);
+    kept.Ssid = Unhex(ssid);
+    return kept;
+}
+
+// Whether the access point in reach takes the join.
+bool Accepts(const WlanJoin& join)
+{
+    for (const auto& ap : Tv().AccessPoints())
+        if (ap.Ssid == join.Ssid)
+            return ap.Security == 0 || join.Key == ap.Key;
+    return false;
+}
+
+// Joins a network after the time an association takes. A join the screens
+// asked for is answered with the connect-complete event (status 2 when it
+// worked); the join of power-up is not. A network joined is kept.
+void JoinLater(WlanJoin join, bool accepted, bool requested = true)
 {
     Sim::Scheduler::Instance().After(
         1500,
-        [ssid = std::move(ssid), accepted] {
+        [join = std::move(join), accepted, requested] {
             {
                 std::lock_guard lock(Network().Lock);
-                Network().JoinedSsid = accepted ? ssid : std::string();
+                Network().JoinedSsid = accepted ? join.Ssid : std::string();
             }
-            Sim::PayloadWriter writer;
-            writer.Word(accepted ? 2 : 3);
-            Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
+            if (accepted)
+                KeepJoined(join);
+            if (requested) {
+                Sim::PayloadWriter writer;
+                writer.Word(accepted ? 2 : 3);
+                Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
+            }
             if (accepted)
                 PostStatus(3);
         },
         "wlan-join");
+}
+
+// The access point of that name in reach, with the key phrase it hands a
+// WPS join; an empty join when none is.
+WlanJoin WlanJoinOf(const Sim::AccessPointInfo* ap)
+{
+    return ap ? WlanJoin {ap->Ssid, ap->Security, ap->Key} : WlanJoin {};
 }
 
 void AddressOf(int32_t device, VelkIfState& state)
@@ -130,6 +215,31 @@ void AddressOf(int32_t device, VelkIfState& state)
 }
 
 }  // namespace
+
+namespace Velk {
+
+void ResetNetwork()
+{
+    Sim::Scheduler::Instance().Cancel("wlan-join");
+    std::lock_guard lock(Network().Lock);
+    Network().Scanned = false;
+    Network().JoinedSsid.clear();
+    Network().Monitor = true;
+}
+
+void RejoinNetwork()
+{
+    WlanJoin kept = KeptJoin();
+    if (kept.Ssid.empty() || !WirelessOn())
+        return;
+    // Gone out of reach, or no longer taking the key: the set stays
+    // without a wireless link, and keeps the network for the next time.
+    if (!Accepts(kept))
+        return;
+    JoinLater(std::move(kept), true, false);
+}
+
+}  // namespace Velk
 
 extern "C" {
 
@@ -418,15 +528,18 @@ int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join)
         return call.Return(VELK_OK);
     if (!join || !WirelessOn())
         return call.Return(join ? VELK_ERROR_STATE : VELK_ERROR_ARGUMENT);
-    const std::string ssid(join->Ssid, strnlen(join->Ssid, 32));
-    const std::string key(join->KeyPhrase, strnlen(join->KeyPhrase, 64));
-    const Sim::AccessPointInfo* target = nullptr;
+    WlanJoin request {std::string(join->Ssid, strnlen(join->Ssid, 32)), join->Security,
+                      std::string(join->KeyPhrase, strnlen(join->KeyPhrase, 64))};
+    bool inReach = false;
     for (const auto& ap : Tv().AccessPoints())
-        if (ap.Ssid == ssid)
-            target = &ap;
-    if (!target)
+        if (ap.Ssid == request.Ssid) {
+            inReach = true;
+            request.Security = ap.Security;
+        }
+    if (!inReach)
         return call.Return(VELK_ERROR_NOT_FOUND);
-    JoinLater(ssid, target->Security == 0 || key == target->Key);
+    const bool accepted = Accepts(request);
+    JoinLater(std::move(request), accepted);
     return call.Return(VELK_OK);
 }
 
@@ -459,7 +572,7 @@ int32_t VELK_WLAN_WPSJoinByPb(void)
     for (const auto& ap : Tv().AccessPoints())
         if (ap.Security >= 2 && (!best || ap.Signal > best->Signal))
             best = &ap;
-    JoinLater(best ? best->Ssid : std::string(), best != nullptr);
+    JoinLater(WlanJoinOf(best), best != nullptr);
     return call.Return(VELK_OK);
 }
 
@@ -476,11 +589,12 @@ int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag)
     const std::string name(ssid, strnlen(ssid, 32));
     const std::string given(pin, strnlen(pin, 8));
     const std::string expected = std::to_string(Tv().RuntimeValue("Net.WpsPin", 0));
-    bool known = false;
+    const Sim::AccessPointInfo* known = nullptr;
     for (const auto& ap : Tv().AccessPoints())
-        known = known || (ap.Ssid == name && ap.Security >= 2);
+        if (ap.Ssid == name && ap.Security >= 2)
+            known = &ap;
     // The access point accepts the PIN the set generated last.
-    JoinLater(name, known && given == expected);
+    JoinLater(known ? WlanJoinOf(known) : WlanJoin {name, 0, {}}, known && given == expected);
     return call.Return(VELK_OK);
 }
 
