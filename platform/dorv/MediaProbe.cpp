@@ -59,27 +59,20 @@ constexpr int64_t RetireAfterMs = 60000;
 // The answers kept for playback, by path.
 constexpr size_t KeptTags = 4096;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Sanitized = true;
+#if defined(__has_feature)
+#define DORV_HAS_FEATURE(feature) __has_feature(feature)
 #else
-constexpr bool Sanitized = false;
+#define DORV_HAS_FEATURE(feature) 0
 #endif
-#else
-constexpr bool Sanitized = false;
-#endif
-#if defined(__SANITIZE_THREAD__)
-constexpr bool ThreadSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
+#if defined(__SANITIZE_THREAD__) || DORV_HAS_FEATURE(thread_sanitizer)
 constexpr bool ThreadSanitized = true;
 #else
 constexpr bool ThreadSanitized = false;
 #endif
+#if defined(__SANITIZE_ADDRESS__) || DORV_HAS_FEATURE(address_sanitizer)
+constexpr bool Sanitized = true;
 #else
-constexpr bool ThreadSanitized = false;
+constexpr bool Sanitized = ThreadSanitized;
 #endif
 
 int64_t NowMs()
