@@ -197,4 +197,21 @@ inline constexpr const char* FirstTimeSetupKeys =
     "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\nwait 500\nkey OK\nwait 500\nkey "
     "OK\nwait 500\nkey EXIT\nwait 1000\n";
 
+// The rows of the main menu's Media page, in order.
+enum class MediaRow { Recordings, Video, Photo, Music };
+
+// The keys that open one of the Media page's lists from normal viewing, as a
+// viewer does: MENU, down to Media (the sixth item), OK, down to the row, OK.
+// With one stick in, its list opens at once (its root folder).
+inline std::string MediaListKeys(MediaRow row)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 5; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 600\n";
+    for (int i = 0; i < static_cast<int>(row); ++i)
+        keys += "key DOWN\nwait 400\n";
+    return keys + "key OK\nwait 2500\n";
+}
+
 }  // namespace TestSupport

@@ -130,12 +130,11 @@ TEST(HostileMediaScenario, APhotoThatTurnsIntoAFifoHoldsNeitherTheViewerNorTheQu
             ASSERT_TRUE(WriteFile(folder + "/" + name, JpegPicture(640, 480, Green, Green)));
     };
     const PlayedRun run =
-        PlayScript(std::string(StartUpSettled) + "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
-                                                 // The folder listed, its thumbnails read; then b.jpg is a FIFO.
-                                                 "key OK\nwait 3000\nmedia fifo /mnt/removable/usba/Fifo/b.jpg\n"
-                                                 "key RIGHT\nkey OK\nwait 1500\nforms\nkey RIGHT\nwait 1500\n"
-                                                 "forms\nshot c.png\nquit\n",
-                   true, "tvui-fifo-", {}, {}, stick, HangsMs);
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
+                       // The folder listed, its thumbnails read; then b.jpg is a FIFO.
+                       "key OK\nwait 3000\nmedia fifo /mnt/removable/usba/Fifo/b.jpg\n"
+                       "key RIGHT\nkey OK\nwait 1500\nforms\nkey RIGHT\nwait 1500\nforms\nshot c.png\nquit\n",
+                   false, "tvui-fifo-", {}, {}, stick, HangsMs);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     ExpectNoSanitizerReport(run);
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
@@ -153,13 +152,15 @@ TEST(HostileMediaScenario, QuitWhileATagReadWaitsForTheProbeEndsCleanly)
 {
     TempFolder folder("tvui-pending-");
     const std::string root = folder.Path() + "/root";
+    // Set up as first-time setup leaves a set: setup's keys on wall time
+    // could outrun a loaded machine.
     WriteSetUpSettings(root);
     const std::string probe = folder.Path() + "/silent-probe";
     std::ofstream(probe) << "#!/bin/sh\nprintf R\nexec sleep 600\n";
     fs::permissions(probe, fs::perms::owner_all);
     const std::string keys = folder.Path() + "/play.keys";
-    std::ofstream(keys)
-        << "wait 1000\nopen MediaPlayer::MediaDeviceSelectDialog 1\nwait 1500\nkey OK\nwait 1000\nquit\n";
+    // The music list, its first folder (Music) entered: its tags are asked for.
+    std::ofstream(keys) << "wait 1000\n" << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nquit\n";
     const ProgramResult run =
         RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys},
                    {"TVUI_MEDIA_PROBE=" + probe}, HangsMs);

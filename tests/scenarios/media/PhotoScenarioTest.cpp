@@ -80,6 +80,7 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
 // many and says so. The pictures are links to a few small JPEGs.
 TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSaysSo)
 {
+    // Pictures on a stick reach the set from outside; no key puts them there.
     const auto stick = [](const std::string& root) {
         const std::string stickFolder = root + "/mnt/removable/usba";
         for (const auto& [folder, count] : {std::pair {"Forty", 40000}, std::pair {"Many", 65600}}) {
@@ -100,14 +101,13 @@ TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSays
             }
         }
     };
-    const PlayedRun run = PlayScript(std::string(StartUpSettled) +
-                                         "open MediaPlayer::MediaDeviceSelectDialog 2\nwait 2000\n"
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
                                          // Forty: the grid, then the viewer on its first picture.
                                          "key OK\nwait 3000\ntexts\nkey OK\nwait 1500\ntexts\n"
                                          // Back to the stick's root, and into Many while its notice shows (2 s).
                                          "key BACK\nwait 2000\nkey BACK\nwait 2000\nkey RIGHT\nkey OK\nwait 1000\n"
                                          "forms\ntexts\nquit\n",
-                                     true, "tvui-counts-", {}, {}, stick);
+                                     false, "tvui-counts-", {}, {}, stick);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const std::vector<std::string> texts = TextsReports(run.Output);
     ASSERT_EQ(texts.size(), 3u) << run.Output;
@@ -134,10 +134,7 @@ TEST(PhotoScenario, ThePageKeysTurnTheGridsPages)
             ASSERT_TRUE(WriteFile(folder + "/" + name, JpegPicture(160, 120, Red, Red)));
         }
     };
-    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + "key MENU\nwait 1000\n";
-    for (int i = 0; i < 5; ++i)
-        script += "key DOWN\nwait 400\n";
-    script += "key OK\nwait 600\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 2500\nforms\n";
+    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) + "forms\n";
     // Into the folder of photos, the first by name.
     script +=
         "key OK\nwait 2500\ntexts\nkey PAGE_DOWN\nwait 3000\ntexts\nshot next.png\nkey PAGE_UP\nwait 1500\ntexts\n";

@@ -113,7 +113,8 @@ std::string RowValue(const std::vector<std::string>& report, const std::string& 
 // A setting of each family the settings object writes through the simulated
 // set's own store (sound, picture, time, the set's device settings): one
 // step is kept, the next, on a full disk, is refused there and told, and the
-// page opened again shows the value the set holds.
+// page opened again shows the value the set holds. The pages are the
+// carousel menu's, which no key opens: they open by name.
 struct SetThroughTheSet {
     const char* Family;
     const char* Page;

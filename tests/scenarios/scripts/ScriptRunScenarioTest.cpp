@@ -59,17 +59,34 @@ TEST(ScriptRunEnd, ARunOnWallTimeThroughMenusAndMediaEndsClean)
 {
     TempFolder folder("tvui-realtime-");
     const std::string root = folder.Path() + "/root";
+    // Set up as first-time setup leaves a set: setup's keys on wall time
+    // could outrun a loaded machine.
     WriteSetUpSettings(root);
     const std::string keys = folder.Path() + "/play.keys";
-    std::ofstream(keys) << "wait 1500\nkey VOLUME_UP\nwait 300\nkey MENU\nwait 800\nkey DOWN\nkey EXIT\nwait 300\n"
-                           "open MediaPlayer::MediaDeviceSelectDialog 1\nwait 1500\nkey OK\nwait 2000\nkey DOWN\n"
-                           "wait 1000\nkey EXIT\nwait 300\nkey CHANNEL_UP\nwait 800\nquit\n";
+    std::ofstream(keys)
+        << "wait 1500\nkey VOLUME_UP\nwait 300\nkey MENU\nwait 800\nkey DOWN\nkey EXIT\nwait 300\n"
+        << MediaListKeys(MediaRow::Music)
+        << "key OK\nwait 2000\nkey DOWN\nwait 1000\nkey EXIT\nwait 300\nkey CHANNEL_UP\nwait 800\nquit\n";
     const ProgramResult result =
         RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys});
     PlayedRun run;
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
     ExpectCleanEnd(run);
+}
+
+// The media probe, a program of its own, starts in every build (under the
+// thread sanitizer too, whose runtime writes a file of its own as it starts)
+// and reads the tags the music list shows for the sample stick's first song.
+TEST(ScriptRunEnd, TheMediaProbeStartsAndReadsTheTagsTheMusicListShows)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Music) +
+                                         "key OK\nwait 3000\ntexts\nquit\n",
+                                     false, "tvui-probe-");
+    ExpectCleanEnd(run);
+    const std::string texts = ReportItems(run.Output, "texts", "text: ", 0);
+    EXPECT_TRUE(Contains(texts, "\"Artist: The Sample Band\"")) << texts;
+    EXPECT_TRUE(Contains(texts, "\"Album: Test Pattern\"")) << texts;
 }
 
 TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
