@@ -51,6 +51,10 @@ enum KeyRole : int {
     KeyWidgetEngine = 103,
     // Clears the screen.
     KeyClearAll = 104,
+    // The remote's page keys give the two codes above: a grid pages with
+    // them, normal viewing opens the channel browser.
+    KeyPageUp = KeyChannelBrowser,
+    KeyPageDown = KeyChannelBrowserBySource,
     // A second key that does as KeyChannelBrowserBySource (the last code the
     // non-menu system's key table knows).
     KeyChannelBrowserBySource2 = 110,

@@ -24,50 +24,59 @@ using enum PictureRowKind;
 namespace Db = OptionDatabase;
 
 constexpr PictureRow WhiteBalanceRows[] = {
-    {Value, &Strings::SID_WINDOW_DISPLAY, RuziRiv::OPTION_TYPE_WB_WINDOW_DISPLAY, nullptr,
-     Grey::SourceExternal | Grey::NetApp},
-    {Select, &Strings::SID_SETTING_TYPE, RuziRiv::OPTION_TYPE_WB_SETTING_TYPE},
-    {Plain, &Strings::SID_2P_WHITE_BALANCE, 0, &WhiteBalance2PMenu::ClassOf},
-    {Plain, &Strings::SID_10P_WHITE_BALANCE, 0, &WhiteBalance10PMenu::ClassOf},
-    {Reset, &Strings::SID_WB_COPY_SETTINGS, NonMenuSystem::ConfirmTypeCopyToAllInputs},
+    {WhiteBalanceMenu::WindowDisplay, Value, &Strings::SID_WINDOW_DISPLAY, RuziRiv::OPTION_TYPE_WB_WINDOW_DISPLAY,
+     nullptr, Grey::SourceExternal | Grey::NetApp},
+    {WhiteBalanceMenu::SettingType, Select, &Strings::SID_SETTING_TYPE, RuziRiv::OPTION_TYPE_WB_SETTING_TYPE},
+    {WhiteBalanceMenu::TwoPoint, Plain, &Strings::SID_2P_WHITE_BALANCE, 0, &WhiteBalance2PMenu::ClassOf},
+    {WhiteBalanceMenu::TenPoint, Plain, &Strings::SID_10P_WHITE_BALANCE, 0, &WhiteBalance10PMenu::ClassOf},
+    {WhiteBalanceMenu::CopyToAllInputs, Reset, &Strings::SID_WB_COPY_SETTINGS,
+     NonMenuSystem::ConfirmTypeCopyToAllInputs},
 };
-static_assert(std::size(WhiteBalanceRows) == WhiteBalanceMenu::RowCount);
+static_assert(RowsInPlace(WhiteBalanceRows, WhiteBalanceMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow WhiteBalance2PRows[] = {
-    {Slider, &Strings::SID_RED_OFFSET, Db::OPTION_TYPE_RED_OFFSET},
-    {Slider, &Strings::SID_GREEN_OFFSET, Db::OPTION_TYPE_GREEN_OFFSET},
-    {Slider, &Strings::SID_BLUE_OFFSET, Db::OPTION_TYPE_BLUE_OFFSET},
-    {Slider, &Strings::SID_RED_GAIN, Db::OPTION_TYPE_RED_GAIN},
-    {Slider, &Strings::SID_GREEN_GAIN, Db::OPTION_TYPE_GREEN_GAIN},
-    {Slider, &Strings::SID_BLUE_GAIN, Db::OPTION_TYPE_BLUE_GAIN},
+    {WhiteBalance2PMenu::RedOffset, Slider, &Strings::SID_RED_OFFSET, Db::OPTION_TYPE_RED_OFFSET},
+    {WhiteBalance2PMenu::GreenOffset, Slider, &Strings::SID_GREEN_OFFSET, Db::OPTION_TYPE_GREEN_OFFSET},
+    {WhiteBalance2PMenu::BlueOffset, Slider, &Strings::SID_BLUE_OFFSET, Db::OPTION_TYPE_BLUE_OFFSET},
+    {WhiteBalance2PMenu::RedGain, Slider, &Strings::SID_RED_GAIN, Db::OPTION_TYPE_RED_GAIN},
+    {WhiteBalance2PMenu::GreenGain, Slider, &Strings::SID_GREEN_GAIN, Db::OPTION_TYPE_GREEN_GAIN},
+    {WhiteBalance2PMenu::BlueGain, Slider, &Strings::SID_BLUE_GAIN, Db::OPTION_TYPE_BLUE_GAIN},
 };
+static_assert(RowsInPlace(WhiteBalance2PRows, WhiteBalance2PMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow WhiteBalance10PRows[] = {
-    {Slider, &Strings::SID_IRE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_IRE},
-    {Slider, &Strings::SID_RED, RuziRiv::OPTION_TYPE_WHITE_BALANCE_RED},
-    {Slider, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_WHITE_BALANCE_GREEN},
-    {Slider, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_BLUE},
+    {WhiteBalance10PMenu::Ire, Slider, &Strings::SID_IRE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_IRE},
+    {WhiteBalance10PMenu::Red, Slider, &Strings::SID_RED, RuziRiv::OPTION_TYPE_WHITE_BALANCE_RED},
+    {WhiteBalance10PMenu::Green, Slider, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_WHITE_BALANCE_GREEN},
+    {WhiteBalance10PMenu::Blue, Slider, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_WHITE_BALANCE_BLUE},
 };
+static_assert(RowsInPlace(WhiteBalance10PRows, WhiteBalance10PMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow RGBFilterRows[] = {
-    {Filter, &Strings::SID_RED, RuziRiv::OPTION_TYPE_RED_FILTER, nullptr, 0, Colors::Red},
-    {Filter, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_GREEN_FILTER, nullptr, 0, Colors::Green},
-    {Filter, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BLUE_FILTER, nullptr, 0, Colors::Blue},
-    {FilterSlider, &Strings::SID_COLOR, Db::OPTION_TYPE_COLOR},
-    {FilterTint, &Strings::SID_TINT, Db::OPTION_TYPE_TINT},
+    {RGBFilterMenu::Red, Filter, &Strings::SID_RED, RuziRiv::OPTION_TYPE_RED_FILTER, nullptr, 0, Colors::Red},
+    {RGBFilterMenu::Green, Filter, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_GREEN_FILTER, nullptr, 0, Colors::Green},
+    {RGBFilterMenu::Blue, Filter, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BLUE_FILTER, nullptr, 0, Colors::Blue},
+    {RGBFilterMenu::Color, FilterSlider, &Strings::SID_COLOR, Db::OPTION_TYPE_COLOR},
+    {RGBFilterMenu::Tint, FilterTint, &Strings::SID_TINT, Db::OPTION_TYPE_TINT},
 };
-static_assert(std::size(RGBFilterRows) == RGBFilterMenu::RowCount);
+static_assert(RowsInPlace(RGBFilterRows, RGBFilterMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow BaseColorRows[] = {
-    {BaseColor, &Strings::SID_RED, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE, nullptr, 0, Colors::Red},
-    {BaseColor, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_GREEN_HUE, nullptr, 0, Colors::Green},
-    {BaseColor, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_BLUE_HUE, nullptr, 0, Colors::Blue},
-    {BaseColor, &Strings::SID_YELLOW, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_HUE, nullptr, 0, Colors::Yellow},
-    {BaseColor, &Strings::SID_MAGENTA, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_HUE, nullptr, 0, Colors::Magenta},
-    {BaseColor, &Strings::SID_CYAN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_CYAN_HUE, nullptr, 0, Colors::Cyan},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetBaseColorSettings},
+    {BaseColorAdjustmentMenu::Red, BaseColor, &Strings::SID_RED, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_RED_HUE, nullptr,
+     0, Colors::Red},
+    {BaseColorAdjustmentMenu::Green, BaseColor, &Strings::SID_GREEN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_GREEN_HUE,
+     nullptr, 0, Colors::Green},
+    {BaseColorAdjustmentMenu::Blue, BaseColor, &Strings::SID_BLUE, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_BLUE_HUE,
+     nullptr, 0, Colors::Blue},
+    {BaseColorAdjustmentMenu::Yellow, BaseColor, &Strings::SID_YELLOW, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_YELLOW_HUE,
+     nullptr, 0, Colors::Yellow},
+    {BaseColorAdjustmentMenu::Magenta, BaseColor, &Strings::SID_MAGENTA,
+     RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_MAGENTA_HUE, nullptr, 0, Colors::Magenta},
+    {BaseColorAdjustmentMenu::Cyan, BaseColor, &Strings::SID_CYAN, RuziRiv::OPTION_TYPE_BASECOLOR_ADJUST_CYAN_HUE,
+     nullptr, 0, Colors::Cyan},
+    {BaseColorAdjustmentMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetBaseColorSettings},
 };
-static_assert(std::size(BaseColorRows) == BaseColorAdjustmentMenu::RowCount);
+static_assert(RowsInPlace(BaseColorRows, BaseColorAdjustmentMenu::RowCount), "each row stands where its name says");
 
 // The base-colour page: rows from 60 pixels down, 2 apart, and the whole
 // 526 x 258 frame as the page, which therefore never scrolls.

@@ -23,6 +23,8 @@ public:
 class WhiteBalance2PMenu : public PicturePage {
     KIT_CLASS(MenuSystem, WhiteBalance2PMenu, PicturePage)
 public:
+    enum Row { RedOffset, GreenOffset, BlueOffset, RedGain, GreenGain, BlueGain, RowCount };
+
     WhiteBalance2PMenu();
 };
 
@@ -30,6 +32,8 @@ public:
 class WhiteBalance10PMenu : public PicturePage {
     KIT_CLASS(MenuSystem, WhiteBalance10PMenu, PicturePage)
 public:
+    enum Row { Ire, Red, Green, Blue, RowCount };
+
     WhiteBalance10PMenu();
 };
 

@@ -30,21 +30,24 @@ constexpr int32_t ModeQuelpix = 0;
 constexpr const char* QuickMenuClassName = "QuickMenu::QuickMenu";
 
 constexpr PictureRow PictureRows[] = {
-    {Value, &Strings::SID_PICTURE_MODE, RuziRiv::OPTION_TYPE_PICTURE_MODE},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetAllPictureSettings, nullptr,
+    {PictureMenu::PictureMode, Value, &Strings::SID_PICTURE_MODE, RuziRiv::OPTION_TYPE_PICTURE_MODE},
+    {PictureMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetAllPictureSettings, nullptr,
      Grey::Pandrel | Grey::NoPictureChange},
-    {SliderNoMiddle, &Strings::SID_BACKLIGHT, Db::OPTION_TYPE_BACKLIGHT, nullptr, Grey::Pandrel},
-    {SliderNoMiddle, &Strings::SID_CONTRAST, Db::OPTION_TYPE_CONTRAST, nullptr, Grey::Pandrel | Grey::Mode0},
-    {Slider, &Strings::SID_BRIGHTNESS, Db::OPTION_TYPE_BRIGHTNESS, nullptr, Grey::Pandrel},
-    {Slider, &Strings::SID_COLOR, Db::OPTION_TYPE_COLOR, nullptr, Grey::Pandrel},
-    {SliderTint, &Strings::SID_TINT, Db::OPTION_TYPE_TINT, nullptr, Grey::Pandrel},
-    {Slider, &Strings::SID_SHARPNESS, Db::OPTION_TYPE_SHARPNESS, nullptr, Grey::Pandrel | Grey::PhotoOpen},
-    {Plain, &Strings::SID_ADV_PIC_SETTINGS, 0, &AdvancedPictureMenu::ClassOf, Grey::Pandrel},
-    {Plain, &Strings::SID_EXPERT_PICTURE_SETTINGS, 0, &ExpertPictureMenu::ClassOf,
+    {PictureMenu::Backlight, SliderNoMiddle, &Strings::SID_BACKLIGHT, Db::OPTION_TYPE_BACKLIGHT, nullptr,
+     Grey::Pandrel},
+    {PictureMenu::Contrast, SliderNoMiddle, &Strings::SID_CONTRAST, Db::OPTION_TYPE_CONTRAST, nullptr,
+     Grey::Pandrel | Grey::Mode0},
+    {PictureMenu::Brightness, Slider, &Strings::SID_BRIGHTNESS, Db::OPTION_TYPE_BRIGHTNESS, nullptr, Grey::Pandrel},
+    {PictureMenu::Color, Slider, &Strings::SID_COLOR, Db::OPTION_TYPE_COLOR, nullptr, Grey::Pandrel},
+    {PictureMenu::Tint, SliderTint, &Strings::SID_TINT, Db::OPTION_TYPE_TINT, nullptr, Grey::Pandrel},
+    {PictureMenu::Sharpness, Slider, &Strings::SID_SHARPNESS, Db::OPTION_TYPE_SHARPNESS, nullptr,
+     Grey::Pandrel | Grey::PhotoOpen},
+    {PictureMenu::Advanced, Plain, &Strings::SID_ADV_PIC_SETTINGS, 0, &AdvancedPictureMenu::ClassOf, Grey::Pandrel},
+    {PictureMenu::Expert, Plain, &Strings::SID_EXPERT_PICTURE_SETTINGS, 0, &ExpertPictureMenu::ClassOf,
      Grey::Pandrel | Grey::ModeNotExpert | Grey::PlayerOpen | Grey::FromQuickMenu},
-    {Select, &Strings::SID_PANDREL, RuziRiv::OPTION_TYPE_PANDREL},
+    {PictureMenu::Pandrel, Select, &Strings::SID_PANDREL, RuziRiv::OPTION_TYPE_PANDREL},
 };
-static_assert(std::size(PictureRows) == PictureMenu::RowCount);
+static_assert(RowsInPlace(PictureRows, PictureMenu::RowCount), "each row stands where its name says");
 
 // Rows greyed by the source and a photo viewer, and by the picture mode.
 constexpr uint32_t GreyedLikeTintwell = Grey::SourceVgaOrMedia | Grey::ExternalPlayer;
@@ -54,82 +57,103 @@ constexpr uint32_t GreyedLikeNoiseReduction =
 constexpr uint32_t GreyedLikeFilmStabilization = Grey::SourceVgaOrMedia | Grey::ExternalPhoto | Grey::Mode6;
 
 constexpr PictureRow AdvancedRows[] = {
-    {Value, &Strings::SID_TINTWELL, Db::OPTION_TYPE_COLOR_MANAGER, nullptr, GreyedLikeTintwell},
-    {Plain, &Strings::SID_BASE_COLOUR_ADJUST, 0, &BaseColorAdjustmentMenu::ClassOf,
-     GreyedLikeTintwell | Grey::ColorManagerOff},
-    {Arrow, &Strings::SID_COLOUR_TEMPERATURE, RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE},
-    {Plain, &Strings::SID_BRIGHTNESS_SENSOR_SETTINGS, 0, &AutoBrightnessSensorMenu::ClassOf},
-    {Plain, &Strings::SID_COLOR_SENSOR_SETTINGS, 0, &ColorSensorSettingsMenu::ClassOf},
-    {Value, &Strings::SID_GLIMROD, RuziRiv::OPTION_TYPE_GLIMROD, nullptr, GreyedLikeGlimrod},
-    {SliderNoMiddle, &Strings::SID_DYNAMIC_CONTRAST, Db::OPTION_TYPE_DYNAMIC_CONTRAST, nullptr, GreyedLikeGlimrod},
-    {Slider, &Strings::SID_STATIC_GAMMA, RuziRiv::OPTION_TYPE_STATIC_GAMMA},
-    {Plain, &Strings::SID_NOISE_REDUCTION, 0, &NoiseReductionMenu::ClassOf, GreyedLikeNoiseReduction},
-    {Plain, &Strings::SID_CRISPEN, 0, &CrispenMenu::ClassOf, GreyedLikeNoiseReduction},
-    {Value, &Strings::SID_SHARNIX_240, RuziRiv::OPTION_TYPE_SHARNIX_240, nullptr,
+    {AdvancedPictureMenu::Tintwell, Value, &Strings::SID_TINTWELL, Db::OPTION_TYPE_COLOR_MANAGER, nullptr,
+     GreyedLikeTintwell},
+    {AdvancedPictureMenu::BaseColorAdjust, Plain, &Strings::SID_BASE_COLOUR_ADJUST, 0,
+     &BaseColorAdjustmentMenu::ClassOf, GreyedLikeTintwell | Grey::ColorManagerOff},
+    {AdvancedPictureMenu::ColorTemperature, Arrow, &Strings::SID_COLOUR_TEMPERATURE,
+     RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE},
+    {AdvancedPictureMenu::BrightnessSensor, Plain, &Strings::SID_BRIGHTNESS_SENSOR_SETTINGS, 0,
+     &AutoBrightnessSensorMenu::ClassOf},
+    {AdvancedPictureMenu::ColorSensor, Plain, &Strings::SID_COLOR_SENSOR_SETTINGS, 0,
+     &ColorSensorSettingsMenu::ClassOf},
+    {AdvancedPictureMenu::Glimrod, Value, &Strings::SID_GLIMROD, RuziRiv::OPTION_TYPE_GLIMROD, nullptr,
+     GreyedLikeGlimrod},
+    {AdvancedPictureMenu::DynamicContrast, SliderNoMiddle, &Strings::SID_DYNAMIC_CONTRAST,
+     Db::OPTION_TYPE_DYNAMIC_CONTRAST, nullptr, GreyedLikeGlimrod},
+    {AdvancedPictureMenu::StaticGamma, Slider, &Strings::SID_STATIC_GAMMA, RuziRiv::OPTION_TYPE_STATIC_GAMMA},
+    {AdvancedPictureMenu::NoiseReduction, Plain, &Strings::SID_NOISE_REDUCTION, 0, &NoiseReductionMenu::ClassOf,
+     GreyedLikeNoiseReduction},
+    {AdvancedPictureMenu::EdgeEnhancer, Plain, &Strings::SID_CRISPEN, 0, &CrispenMenu::ClassOf,
+     GreyedLikeNoiseReduction},
+    {AdvancedPictureMenu::Motrel480, Value, &Strings::SID_SHARNIX_240, RuziRiv::OPTION_TYPE_SHARNIX_240, nullptr,
      GreyedLikeGlimrod | Grey::Mode6 | Grey::Series3In3D},
-    {Value, &Strings::SID_MOTREL240, RuziRiv::OPTION_TYPE_MOTREL_X_240, nullptr, Grey::Mode6},
-    {Value, &Strings::SID_SHARNIX, RuziRiv::OPTION_TYPE_SHARNIX, nullptr, GreyedLikeGlimrod | Grey::Mode6},
-    {Value, &Strings::SID_FILM_STABLIZATION, RuziRiv::OPTION_TYPE_FILM_STABILIZATION_240, nullptr,
-     GreyedLikeFilmStabilization},
-    {Value, &Strings::SID_FILM_STABLIZATION, RuziRiv::OPTION_TYPE_FILM_STABILIZATION, nullptr,
-     GreyedLikeFilmStabilization},
-    {Value, &Strings::SID_CINEMA_MODE, RuziRiv::OPTION_TYPE_VEMBA_CINEMA_MODE, nullptr,
+    {AdvancedPictureMenu::Motrel240, Value, &Strings::SID_MOTREL240, RuziRiv::OPTION_TYPE_MOTREL_X_240, nullptr,
+     Grey::Mode6},
+    {AdvancedPictureMenu::Sharnix, Value, &Strings::SID_SHARNIX, RuziRiv::OPTION_TYPE_SHARNIX, nullptr,
+     GreyedLikeGlimrod | Grey::Mode6},
+    {AdvancedPictureMenu::FilmStabilization240, Value, &Strings::SID_FILM_STABLIZATION,
+     RuziRiv::OPTION_TYPE_FILM_STABILIZATION_240, nullptr, GreyedLikeFilmStabilization},
+    {AdvancedPictureMenu::FilmStabilization, Value, &Strings::SID_FILM_STABLIZATION,
+     RuziRiv::OPTION_TYPE_FILM_STABILIZATION, nullptr, GreyedLikeFilmStabilization},
+    {AdvancedPictureMenu::CinemaMode, Value, &Strings::SID_CINEMA_MODE, RuziRiv::OPTION_TYPE_VEMBA_CINEMA_MODE, nullptr,
      GreyedLikeGlimrod | Grey::Mode6Or7 | Grey::Progressive},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetAdvancedPictureSettings, nullptr,
-     Grey::NoAdvancedChange},
+    {AdvancedPictureMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetAdvancedPictureSettings,
+     nullptr, Grey::NoAdvancedChange},
 };
-static_assert(std::size(AdvancedRows) == AdvancedPictureMenu::RowCount);
+static_assert(RowsInPlace(AdvancedRows, AdvancedPictureMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow ExpertRows[] = {
-    {Value, &Strings::SID_TEST_PATTERN, RuziRiv::OPTION_TYPE_TEST_PATTERN, nullptr,
+    {ExpertPictureMenu::TestPattern, Value, &Strings::SID_TEST_PATTERN, RuziRiv::OPTION_TYPE_TEST_PATTERN, nullptr,
      Grey::SourceExternal | Grey::NetApp},
-    {Plain, &Strings::SID_RGB_FILTER, 0, &RGBFilterMenu::ClassOf,
+    {ExpertPictureMenu::RGBFilter, Plain, &Strings::SID_RGB_FILTER, 0, &RGBFilterMenu::ClassOf,
      Grey::SourceMedia | Grey::SourceExternal | Grey::Mode0},
-    {Plain, &Strings::SID_WHITE_BALANCE, 0, &WhiteBalanceMenu::ClassOf},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetExpertPictureSettings, nullptr, Grey::NoExpertChange},
+    {ExpertPictureMenu::WhiteBalance, Plain, &Strings::SID_WHITE_BALANCE, 0, &WhiteBalanceMenu::ClassOf},
+    {ExpertPictureMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetExpertPictureSettings,
+     nullptr, Grey::NoExpertChange},
 };
-static_assert(std::size(ExpertRows) == ExpertPictureMenu::RowCount);
+static_assert(RowsInPlace(ExpertRows, ExpertPictureMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow NoiseReductionRows[] = {
-    {Value, &Strings::SID_MPEG_NR, Db::OPTION_TYPE_DIGITAL_NR},
-    {Value, &Strings::SID_DNR, RuziRiv::OPTION_TYPE_DNR},
+    {NoiseReductionMenu::MpegNR, Value, &Strings::SID_MPEG_NR, Db::OPTION_TYPE_DIGITAL_NR},
+    {NoiseReductionMenu::DNR, Value, &Strings::SID_DNR, RuziRiv::OPTION_TYPE_DNR},
 };
+static_assert(RowsInPlace(NoiseReductionRows, NoiseReductionMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow CrispenRows[] = {
-    {Value, &Strings::SID_CRISPEN, Db::OPTION_TYPE_SUPER_RESOLUTION},
-    {Slider, &Strings::SID_LEVEL, RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL, nullptr, Grey::SuperResolutionOff},
+    {CrispenMenu::EdgeEnhancer, Value, &Strings::SID_CRISPEN, Db::OPTION_TYPE_SUPER_RESOLUTION},
+    {CrispenMenu::Level, Slider, &Strings::SID_LEVEL, RuziRiv::OPTION_TYPE_SUPER_RESOLUTION_LEVEL, nullptr,
+     Grey::SuperResolutionOff},
 };
-static_assert(std::size(CrispenRows) == CrispenMenu::RowCount);
+static_assert(RowsInPlace(CrispenRows, CrispenMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow BrightnessSensorRows[] = {
-    {Value, &Strings::SID_BRIGHTNESS_SENSOR, RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR, nullptr, Grey::Mode0},
-    {Plain, &Strings::SID_BACKLIGHT_ADJ_PRO, 0, &NonMenuSystem::BacklightAdjustmentProDialog::ClassOf,
-     Grey::SensorNotOn},
+    {AutoBrightnessSensorMenu::Sensor, Value, &Strings::SID_BRIGHTNESS_SENSOR,
+     RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR, nullptr, Grey::Mode0},
+    {AutoBrightnessSensorMenu::BacklightAdjustmentPro, Plain, &Strings::SID_BACKLIGHT_ADJ_PRO, 0,
+     &NonMenuSystem::BacklightAdjustmentProDialog::ClassOf, Grey::SensorNotOn},
 };
-static_assert(std::size(BrightnessSensorRows) == AutoBrightnessSensorMenu::RowCount);
+static_assert(RowsInPlace(BrightnessSensorRows, AutoBrightnessSensorMenu::RowCount),
+              "each row stands where its name says");
 
 constexpr PictureRow ColorSensorRows[] = {
-    {Select, &Strings::SID_BRIGHTNESS_SENSOR, RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR},
-    {Plain, &Strings::SID_BACKLIGHT_ADJ_PRO, 0},
-    {Select, &Strings::SID_ROOM_LIGHTING, RuziRiv::OPTION_TYPE_ROOM_LIGHTING},
+    {ColorSensorSettingsMenu::Sensor, Select, &Strings::SID_BRIGHTNESS_SENSOR,
+     RuziRiv::OPTION_TYPE_AUTO_BRIGHTNESS_SENSOR},
+    {ColorSensorSettingsMenu::BacklightAdjustmentPro, Plain, &Strings::SID_BACKLIGHT_ADJ_PRO, 0},
+    {ColorSensorSettingsMenu::RoomLighting, Select, &Strings::SID_ROOM_LIGHTING, RuziRiv::OPTION_TYPE_ROOM_LIGHTING},
 };
+static_assert(RowsInPlace(ColorSensorRows, ColorSensorSettingsMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow PicturePositionRows[] = {
-    {SliderNoMiddle, &Strings::SID_VERT_POSITION, Db::OPTION_TYPE_VERTICAL_POSITION},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetPicturePosition},
+    {PicturePositionMenu::VerticalPosition, SliderNoMiddle, &Strings::SID_VERT_POSITION,
+     Db::OPTION_TYPE_VERTICAL_POSITION},
+    {PicturePositionMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetPicturePosition},
 };
+static_assert(RowsInPlace(PicturePositionRows, PicturePositionMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow PCSettingsRows[] = {
-    {Slider, &Strings::SID_HORZ_POSITION, Db::OPTION_TYPE_HORIZONTAL_POSITION},
-    {Slider, &Strings::SID_VERT_POSITION, Db::OPTION_TYPE_VERTICAL_POSITION},
-    {Slider, &Strings::SID_CLOCK_PHASE, Db::OPTION_TYPE_VGA_PHASE},
-    {Slider, &Strings::SID_SAMPLE_CLOCK, Db::OPTION_TYPE_HORIZONTAL_SIZE},
-    {Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetPCSettings},
+    {PCSettingsMenu::HorizontalPosition, Slider, &Strings::SID_HORZ_POSITION, Db::OPTION_TYPE_HORIZONTAL_POSITION},
+    {PCSettingsMenu::VerticalPosition, Slider, &Strings::SID_VERT_POSITION, Db::OPTION_TYPE_VERTICAL_POSITION},
+    {PCSettingsMenu::ClockPhase, Slider, &Strings::SID_CLOCK_PHASE, Db::OPTION_TYPE_VGA_PHASE},
+    {PCSettingsMenu::SampleClock, Slider, &Strings::SID_SAMPLE_CLOCK, Db::OPTION_TYPE_HORIZONTAL_SIZE},
+    {PCSettingsMenu::Reset, Reset, &Strings::SID_RESET, NonMenuSystem::ConfirmTypeResetPCSettings},
 };
+static_assert(RowsInPlace(PCSettingsRows, PCSettingsMenu::RowCount), "each row stands where its name says");
 
 constexpr PictureRow OrvelDCRRows[] = {
-    {Select, &Strings::SID_ORVEL_DCR, RuziRiv::OPTION_TYPE_SYSINFO_ORVEL_DCR},
+    {OrvelDCRMenu::OrvelDCR, Select, &Strings::SID_ORVEL_DCR, RuziRiv::OPTION_TYPE_SYSINFO_ORVEL_DCR},
 };
+static_assert(RowsInPlace(OrvelDCRRows, OrvelDCRMenu::RowCount), "each row stands where its name says");
 
 bool InQuelpixMode()
 {

@@ -91,6 +91,8 @@ public:
 class NoiseReductionMenu : public PicturePage {
     KIT_CLASS(MenuSystem, NoiseReductionMenu, PicturePage)
 public:
+    enum Row { MpegNR, DNR, RowCount };
+
     NoiseReductionMenu();
 };
 
@@ -122,6 +124,8 @@ public:
 class ColorSensorSettingsMenu : public PicturePage {
     KIT_CLASS(MenuSystem, ColorSensorSettingsMenu, PicturePage)
 public:
+    enum Row { Sensor, BacklightAdjustmentPro, RoomLighting, RowCount };
+
     ColorSensorSettingsMenu();
 };
 
@@ -129,6 +133,8 @@ public:
 class PicturePositionMenu : public PicturePage {
     KIT_CLASS(MenuSystem, PicturePositionMenu, PicturePage)
 public:
+    enum Row { VerticalPosition, Reset, RowCount };
+
     PicturePositionMenu();
 };
 
@@ -136,6 +142,8 @@ public:
 class PCSettingsMenu : public PicturePage {
     KIT_CLASS(MenuSystem, PCSettingsMenu, PicturePage)
 public:
+    enum Row { HorizontalPosition, VerticalPosition, ClockPhase, SampleClock, Reset, RowCount };
+
     PCSettingsMenu();
 };
 
@@ -144,6 +152,8 @@ public:
 class OrvelDCRMenu : public PicturePage {
     KIT_CLASS(MenuSystem, OrvelDCRMenu, PicturePage)
 public:
+    enum Row { OrvelDCR, RowCount };
+
     OrvelDCRMenu();
 };
 

@@ -4,6 +4,7 @@
 #include "kit/resources/StringTable.h"
 #include "kit/runtime/Kit.h"
 #include "menus/rows/SubMenuItem.h"
+#include "menus/third/RowsInPlace.h"
 #include "menus/third/ThirdMenu.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ inline constexpr uint32_t SensorNotOn = 1u << 22;  // the automatic brightness s
 
 // One row of a picture or colour page as data.
 struct PictureRow {
+    // The row's name in its page's `enum Row`.
+    int32_t Index;
     PictureRowKind Kind;
     const Resources::StringConstant* Caption;
     // The option the row is bound to, or the argument its target receives.

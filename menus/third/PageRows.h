@@ -2,9 +2,9 @@
 
 #include "kit/resources/StringTable.h"
 #include "kit/runtime/Kit.h"
+#include "menus/third/RowsInPlace.h"
 
 #include <cstdint>
-#include <span>
 
 namespace MenuSystem {
 
@@ -24,19 +24,6 @@ struct PageRow {
     int32_t Option;
     const char* Target;
 };
-
-// A page's rows stand where their names say: the row of each name of the
-// page's `enum Row` (`count` names before RowCount), in that order, so that a
-// name finds its own row (`Rows.At(PreferencesMenu::PowerLed)`).
-constexpr bool RowsInPlace(std::span<const PageRow> rows, int32_t count)
-{
-    if (static_cast<int32_t>(rows.size()) != count)
-        return false;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Index != static_cast<int32_t>(i))
-            return false;
-    return true;
-}
 
 // A new row of `kind`.
 SubMenuItem* MakeRow(RowKind kind);

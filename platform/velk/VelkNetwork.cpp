@@ -1,12 +1,19 @@
 #include "platform/velk/VelkNetwork.h"
 
+#include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
 #include "platform/velk/VelkState.h"
 
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <sstream>
@@ -88,10 +95,14 @@ void PostStatus(int32_t status)
 }
 
 // The wireless network joined last, kept in the settings file so that the
-// set joins it again when it powers up: one text of the security method,
-// the key phrase and the name, the two texts as hexadecimal digits so that
-// every byte of them survives the file's line format. The file is the
-// owner's alone; the key phrase never reaches a trace or the call log.
+// set joins it again when it powers up: one text of the security method, the
+// sealed key phrase and the name. The key phrase has to be handed to the
+// access point again, so it cannot be hashed; it is sealed (libsodium's
+// secretbox) with a key of the set's own, made once and kept on the factory
+// partition, apart from the settings file, readable by its owner only. The
+// two texts are written as hexadecimal digits so that every byte survives
+// the file's line format. The key phrase never reaches a trace, the call log
+// or the settings file in clear.
 constexpr const char* JoinedKey = "Net.Joined";
 
 std::string Hex(const std::string& bytes)
@@ -122,6 +133,66 @@ std::string Unhex(const std::string& text)
     return bytes;
 }
 
+// The set's own sealing key: read from its file, or made and kept there the
+// first time. False when there is none and none can be kept (a full disk):
+// then nothing is sealed, and the network is not kept.
+bool SealingKey(unsigned char (&key)[crypto_secretbox_KEYBYTES])
+{
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    const std::string path = Kit::ResolvePath("/mnt/factory/velk/sealing.key");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        const ssize_t got = ::read(fd, key, sizeof key);
+        ::close(fd);
+        if (got == static_cast<ssize_t>(sizeof key))
+            return true;
+        std::fprintf(stderr, "sim: %s is damaged; the set makes a new sealing key\n", path.c_str());
+    }
+    if (sodium_init() < 0)
+        return false;
+    randombytes_buf(key, sizeof key);
+    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
+    const bool kept = Kit::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(key), sizeof key));
+    if (!kept)
+        sodium_memzero(key, sizeof key);
+    return kept;
+}
+
+// The key phrase sealed (nonce, then the box); empty when it cannot be.
+std::string Seal(const std::string& phrase)
+{
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (!SealingKey(key))
+        return {};
+    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + phrase.size(), '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(phrase.data()),
+                          phrase.size(), bytes, key);
+    sodium_memzero(key, sizeof key);
+    return sealed;
+}
+
+// The key phrase a sealed text holds; false when it does not open (another
+// set's key, or a damaged file).
+bool Unseal(const std::string& sealed, std::string& phrase)
+{
+    constexpr size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (sealed.size() < overhead || !SealingKey(key))
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+    phrase.assign(sealed.size() - overhead, '\0');
+    const bool opened =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(phrase.data()), bytes + crypto_secretbox_NONCEBYTES,
+                                   sealed.size() - crypto_secretbox_NONCEBYTES, bytes, key) == 0;
+    sodium_memzero(key, sizeof key);
+    if (!opened)
+        phrase.clear();
+    return opened;
+}
+
 // A network the set asks to join: its name, security method and key phrase.
 struct WlanJoin {
     std::string Ssid;
@@ -131,8 +202,16 @@ struct WlanJoin {
 
 void KeepJoined(const WlanJoin& join)
 {
-    Tv().SetText(JoinedKey,
-                 std::to_string(join.Security) + " " + (join.Key.empty() ? "-" : Hex(join.Key)) + " " + Hex(join.Ssid));
+    std::string key = "-";
+    if (!join.Key.empty()) {
+        const std::string sealed = Seal(join.Key);
+        if (sealed.empty()) {
+            std::fprintf(stderr, "sim: the joined wireless network cannot be kept\n");
+            return;
+        }
+        key = Hex(sealed);
+    }
+    Tv().SetText(JoinedKey, std::to_string(join.Security) + " " + key + " " + Hex(join.Ssid));
 }
 
 // The network kept; one without a name when none is, or the text is not one.
@@ -143,7 +222,10 @@ WlanJoin KeptJoin()
     std::string key, ssid;
     if (!(text >> kept.Security >> key >> ssid))
         return {};
-    kept.Key = key == "-" ? std::string() : Unhex(key);
+    if (key != "-" && !Unseal(Unhex(key), kept.Key)) {
+        std::fprintf(stderr, "sim: the kept wireless network's key does not open; the set forgets the network\n");
+        return {};
+    }
     kept.Ssid = Unhex(ssid);
     return kept;
 }

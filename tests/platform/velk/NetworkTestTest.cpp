@@ -4,6 +4,7 @@
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkNetwork.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -33,6 +34,23 @@ protected:
             if (event.Type == VelkEvent::NetworkTestResults)
                 results.push_back({WordAt(event.Payload, 8), WordAt(event.Payload, 4), WordAt(event.Payload, 0)});
         return results;
+    }
+
+    std::string SettingsText() const
+    {
+        std::ifstream file(Root / "mnt/persistent/velk/settings.dat");
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string HexOf(const std::string& bytes)
+    {
+        std::string text;
+        char digits[3];
+        for (unsigned char byte : bytes) {
+            std::snprintf(digits, sizeof digits, "%02x", byte);
+            text += digits;
+        }
+        return text;
     }
 };
 
@@ -123,15 +141,41 @@ TEST_F(PlatformNetworkTest, AJoinedNetworkIsKeptAndJoinedAgainAtPowerUp)
         Sim::TestMode::AdvanceClock(2000);
         EXPECT_EQ(joined(), c.Rejoined);
 
-        // The key phrase is in no call of the log, and the file holds its
-        // bytes as hexadecimal digits, not its text.
+        // The key phrase is in no call of the log, and the file holds it
+        // sealed: neither its text nor its bytes written as digits.
         if (*c.Key) {
             for (const std::string& call : calls)
                 EXPECT_EQ(call.find(c.Key), std::string::npos) << call;
-            std::ifstream file(Root / "mnt/persistent/velk/settings.dat");
-            const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            const std::string text = SettingsText();
             EXPECT_EQ(text.find(c.Key), std::string::npos) << text;
+            EXPECT_EQ(text.find(HexOf(c.Key)), std::string::npos) << text;
         }
+    }
+}
+
+TEST_F(PlatformNetworkTest, AKeptNetworkWhoseSealingKeyIsLostIsForgotten)
+{
+    VelkWlanJoin join {};
+    std::strncpy(join.Ssid, "HomeNetwork", sizeof join.Ssid - 1);
+    std::strncpy(join.KeyPhrase, "simulated-home-key", sizeof join.KeyPhrase - 1);
+    join.KeyLength = static_cast<uint8_t>(std::strlen(join.KeyPhrase));
+    join.Security = 0xFF;
+    ASSERT_EQ(VELK_WLAN_JoinNetwork(&join), VELK_OK);
+    Sim::TestMode::AdvanceClock(2000);
+    ASSERT_NE(SettingsText().find("Net.Joined"), std::string::npos);
+
+    // Another set's key (a settings file copied from elsewhere), then a
+    // damaged one: the kept key does not open, and the set powers up
+    // without a wireless link instead of joining with a wrong key.
+    for (const std::string& sealingKey : {std::string(32, 'x'), std::string("short")}) {
+        std::ofstream(Root / "mnt/factory/velk/sealing.key", std::ios::trunc) << sealingKey;
+        Sim::TestMode::Reset();
+        ASSERT_EQ(VELK_Init(), VELK_OK);
+        Sim::TestMode::AdvanceClock(2000);
+        uint8_t state = 1;
+        VelkAccessPoint network {};
+        EXPECT_EQ(VELK_WLAN_StatusEx(&state, &network), VELK_OK);
+        EXPECT_EQ(state, 0);
     }
 }
 
