@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What browsing a large stick costs the GUI: a folder of 10,000 photos opened
-# from the photo list, and a stick whose root holds 56,000 empty folders
-# beside the sample media, browsed with a few keys. The figure is the GUI
+# from the photo list, a stick whose root holds 56,000 empty folders beside
+# the sample media, browsed with a few keys, and the photo viewer opened on a
+# photo of that root (its playlist is the root's listing). The figure is the GUI
 # thread's CPU time of the costliest loop turn from the opening on
 # (TVUI_TRACE_TURNS=1), against the 50 ms step of the menus' animation;
 # medians of RUNS runs, headless on the scripted time line.
@@ -28,12 +29,17 @@ mkdir -p "$out/files/set/$stick/Many"
 (cd "$out/files/set/$stick/Many" && seq -f "photo%05g.jpg" 1 10000 | xargs touch)
 cp -a "$out/setup" "$out/folders/set"
 (cd "$out/folders/set/$stick" && seq -f "empty%05g" 1 56000 | xargs mkdir)
+cp "$out/folders/set/$stick/Photos/02-green.jpg" "$out/folders/set/$stick/"
 
 # The photo list of the stick, its first folder ("Many" sorts before
 # "Photos") opened, a few rows walked; or the list of a stick of many folders
-# walked and its photo folder entered and left.
-cases=("10,000 files|files|open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key DOWN;wait 300;key CHANNEL_DOWN;wait 500"
-  "56,000 folders|folders|open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key OK;wait 1500;key RETURN;wait 1500;key UP;wait 300")
+# walked and its photo folder entered and left; or, on that stick, the photo
+# beside the root's folders opened in the viewer. Each case: its name, its
+# set, the keys before the costs count (after "wait 8000") and the keys whose
+# turns count.
+cases=("10,000 files|files||open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key DOWN;wait 300;key CHANNEL_DOWN;wait 500"
+  "56,000 folders|folders||open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 2000;key DOWN;wait 300;key OK;wait 1500;key RETURN;wait 1500;key UP;wait 300"
+  "viewer, 56,000|folders|open MediaPlayer::MediaDeviceSelectDialog 2;wait 1500;key OK;wait 3000;key RIGHT;wait 300|key OK;wait 1500")
 
 costliest() {
   awk '/^keyscript: wrote/ { on = 1; next } on && /^turn: / { if ($2 > most) most = $2 } END { printf "%.1f\n", most }' "$1"
@@ -42,13 +48,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "browsing a large stick: the costliest loop turn's CPU, medians of $runs runs"
 for c in "${cases[@]}"; do
-  name="${c%%|*}"
-  rest="${c#*|}"
-  set_dir="${rest%%|*}"
+  IFS='|' read -r name set_dir before counted <<<"$c"
   {
     echo "wait 8000"
+    [ -n "$before" ] && tr ';' '\n' <<<"$before"
     echo "shot $out/mark.png"
-    tr ';' '\n' <<<"${rest#*|}"
+    tr ';' '\n' <<<"$counted"
     echo "shot $out/end.png"
     echo "quit"
   } >"$out/open.keys"
@@ -62,5 +67,5 @@ for c in "${cases[@]}"; do
   done
   ms="$(median <"$out/costs")"
   awk -v name="$name" -v ms="$ms" 'BEGIN { printf "  %-15s %7.1f ms  x_step=%.2f\n", name, ms, ms / 50 }'
-  [ -n "${KEEP_SHOTS:-}" ] && cp "$out/end.png" "$KEEP_SHOTS-$set_dir.png"
+  [ -n "${KEEP_SHOTS:-}" ] && cp "$out/end.png" "$KEEP_SHOTS-${name//[^A-Za-z0-9]/_}.png"
 done

@@ -20,19 +20,19 @@ int32_t PlaybackInfo::GetProgress()
 
 }  // namespace Overlay
 
-void OverlayPlaybackInfo__Fill(KitObject object, const int16_t* fields, uint32_t position, uint32_t duration,
+void OverlayPlaybackInfo__Fill(KitObject object, const int32_t* fields, uint32_t position, uint32_t duration,
                                KitString uri)
 {
     auto* info = Kit::Cast<Overlay::PlaybackInfo>(Kit::FromC(object));
     if (!info || !fields)
         return;
-    info->MediaKind = fields[0];
-    info->RepeatMode = fields[1];
+    info->MediaKind = static_cast<int16_t>(fields[0]);
+    info->RepeatMode = static_cast<int16_t>(fields[1]);
     info->ItemPosition = fields[2];
     info->ItemCount = fields[3];
-    info->PlayRate = fields[4];
-    info->NavStatus = fields[5];
-    info->Reserved = fields[6];
+    info->PlayRate = static_cast<int16_t>(fields[4]);
+    info->NavStatus = static_cast<int16_t>(fields[5]);
+    info->Reserved = static_cast<int16_t>(fields[6]);
     info->Position = position;
     info->Duration = duration;
     info->Uri = Kit::String::FromC(uri);

@@ -24,11 +24,12 @@ public:
     uint32_t Position = 0;
     uint32_t Duration = 0;
 
-    // Filled by the media players.
+    // Filled by the media players. The item's 1-based place and the count of
+    // items are whole numbers: a folder holds far more than 32,767 pictures.
     int16_t MediaKind = 0;
     int16_t RepeatMode = 0;
-    int16_t ItemPosition = 0;
-    int16_t ItemCount = 0;
+    int32_t ItemPosition = 0;
+    int32_t ItemCount = 0;
     int16_t PlayRate = 1;
     int16_t NavStatus = 0;
     int16_t Reserved = 0;
@@ -43,6 +44,6 @@ extern "C" {
 // RepeatMode, ItemPosition, ItemCount, PlayRate, NavStatus and Reserved in
 // that order; then the position and duration in seconds and the playing
 // item's URI (null: none). An object that is no playback record is left alone.
-void OverlayPlaybackInfo__Fill(KitObject info, const int16_t* fields, uint32_t position, uint32_t duration,
+void OverlayPlaybackInfo__Fill(KitObject info, const int32_t* fields, uint32_t position, uint32_t duration,
                                KitString uri);
 }

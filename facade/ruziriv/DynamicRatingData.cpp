@@ -1,7 +1,7 @@
 #include "facade/ruziriv/DynamicRatingData.h"
 
 #include "facade/wrapper/AnsiText.h"
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "facade/ruziriv/HdmiCecData.h"
 
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "kit/core/KeyCodes.h"
-#include "platform/velk/Velk.h"
 #include "resources/strings/Strings.h"
 
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/ResetKeys.h"
 
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "resources/bitmaps/ChannelLogoBitmaps.h"
 
 #include <cstdio>

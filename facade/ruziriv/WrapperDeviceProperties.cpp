@@ -5,7 +5,7 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 
 #include <cstdio>
 

@@ -6,6 +6,7 @@
 
 #include "core/events/MiddlewareEvents.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
 #include "resources/strings/Strings.h"

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/WrapperGuideAccount.h"
 
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/velk/VelkSystem.h"
 
 #include <sodium.h>

@@ -6,7 +6,7 @@
 #include "facade/ruziriv/WrapperPictureOperations.h"
 
 #include "facade/optiondb/RuziRivOptionDatabase.h"
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 
 #include <cstdio>
 

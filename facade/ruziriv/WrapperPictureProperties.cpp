@@ -6,8 +6,8 @@
 
 #include "facade/ruziriv/Wrapper.h"
 
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/plix/Plix.h"
-#include "platform/velk/Velk.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/FactoryServices.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/narb/Narb.h"
-#include "platform/velk/Velk.h"
 
 #include <utility>
 

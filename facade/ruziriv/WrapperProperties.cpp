@@ -13,10 +13,10 @@
 #include "facade/ruziriv/MediaIntervalView.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "kit/runtime/Runtime.h"
 #include "kit/runtime/Slot.h"
 #include "platform/narb/Narb.h"
-#include "platform/velk/Velk.h"
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 

@@ -5,8 +5,8 @@
 #include "facade/ruziriv/WrapperRatings.h"
 
 #include "core/structures/ChannelData.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/chip/Bkni.h"
-#include "platform/velk/Velk.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>

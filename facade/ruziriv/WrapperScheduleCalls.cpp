@@ -8,8 +8,8 @@
 #include "core/structures/TimerData.h"
 #include "facade/ruziriv/RecordFill.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/db/Db.h"
-#include "platform/velk/Velk.h"
 
 #include <algorithm>
 #include <cstdio>

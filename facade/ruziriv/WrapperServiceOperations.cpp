@@ -11,9 +11,9 @@
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/FactoryServices.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
-#include "platform/velk/Velk.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 #include "core/events/MiddlewareEvents.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/chip/Chip.h"
-#include "platform/velk/Velk.h"
 
 #include <string>
 

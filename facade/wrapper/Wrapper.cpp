@@ -1,11 +1,25 @@
 #include "facade/wrapper/Wrapper.h"
 
 #include "facade/wrapper/AnsiText.h"
-#include "platform/velk/Velk.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 
 #include <cstdio>
 
 namespace Wrapper {
+
+namespace {
+
+// The settings object the application root initialized: it tells the viewer
+// of a setting the middleware refused.
+Wrapper* gTelling = nullptr;
+
+}  // namespace
+
+void TellSettingNotKept()
+{
+    if (gTelling)
+        gTelling->ChangeNotKept();
+}
 
 Wrapper::Wrapper()
 {
@@ -22,6 +36,8 @@ Wrapper::Wrapper()
 
 void Wrapper::Done()
 {
+    if (gTelling == this)
+        gTelling = nullptr;
     if (RecordLastChannelTimer)
         RecordLastChannelTimer->OnSetEnabled(false);
     if (AppTimer)
@@ -33,6 +49,7 @@ void Wrapper::Initialize()
     Window = 0;
     OSDLock = false;
     AnimationCount = 0;
+    gTelling = this;
     if (!LastChannel)
         LastChannel = Kit::New<Structures::VirtualChannel>(-1, -1);
 }

@@ -185,12 +185,14 @@ public:
     void SetVideoWindow(int32_t a, int32_t b, int32_t c, int32_t d);
 
     // A change the middleware could not write to its memory (a full disk):
-    // it kept the value it had. The settings object tells the viewer.
+    // it kept the value it had. The settings object tells the viewer. Every
+    // middleware write of a setting is checked in one place
+    // (MiddlewareWrites.h), which calls this on the settings object that was
+    // initialized last.
     virtual void ChangeNotKept(Kit::XObject* sender = nullptr) { (void)sender; }
 
     // ---- Sound ------------------------------------------------------------
 
-    // A volume the middleware cannot keep is taken back there (ChangeNotKept).
     virtual void OnSetVolume(int32_t value);
     int32_t OnGetVolume() { return GetVolume(); }
     void SetVolume(int32_t value);

@@ -4,8 +4,8 @@
 // and the caption sample shown while a style is edited.
 
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 #include <cstring>

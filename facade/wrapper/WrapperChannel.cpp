@@ -5,9 +5,9 @@
 
 #include "core/events/MiddlewareEvents.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/chip/Bkni.h"
 #include "platform/chip/Chip.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 // the lock reset.
 
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 

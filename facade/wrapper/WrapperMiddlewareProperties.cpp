@@ -2,8 +2,8 @@
 // from and write to the middleware.
 
 #include "facade/wrapper/MiddlewareProperties.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
-#include "platform/velk/Velk.h"
 
 namespace Wrapper {
 

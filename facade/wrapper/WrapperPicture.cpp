@@ -3,9 +3,9 @@
 // processing switches, PC-input adjustments, freeze, the video format of a
 // window and the placement of the live video.
 
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
 #include "facade/wrapper/WrapperTables.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 // audio language and the audio reset.
 
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,8 +39,7 @@ void Wrapper::SetVolume(int32_t value)
     if (GetOSDLock())
         return;
     Kit::Trace("Set Volume", value);
-    if (VELK_SetVolume(value) != VELK_OK)
-        ChangeNotKept();
+    VELK_SetVolume(value);
 }
 
 int32_t Wrapper::GetVolume()

@@ -3,8 +3,8 @@
 // changes with the memory of the source left, the antenna/cable input and
 // picture-in-picture.
 
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/Wrapper.h"
-#include "platform/velk/Velk.h"
 
 namespace Wrapper {
 

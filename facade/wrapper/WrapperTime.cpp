@@ -2,10 +2,10 @@
 // saving, and the middleware's timer records with the properties that edit
 // the record of the active timer.
 
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "facade/wrapper/TimeRecord.h"
 #include "facade/wrapper/Wrapper.h"
 #include "platform/db/Db.h"
-#include "platform/velk/Velk.h"
 
 #include <cstdio>
 

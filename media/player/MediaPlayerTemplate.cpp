@@ -281,19 +281,30 @@ void MediaPlayerTemplate::ToggleMute()
     NonMenuSystem::VolumeNotice::ToggleMute(*VolumeText, *VolumeTimer);
 }
 
-void MediaPlayerTemplate::ShowWarningMessage()
+void MediaPlayerTemplate::ShowWarningMessage(const Kit::String& text)
 {
     if (WarningMessage)
         return;
     Kit::NoCollection holding;
     auto* bar = Kit::New<NonMenuSystem::DirectMessageBar>();
     bar->OnSetBounds(WarningBounds);
-    bar->OnSetMessageInfo(OptionDatabase::TextOf(&Strings::SID_NO_APPLICABLE_MEDIA_FILES));
+    bar->OnSetMessageInfo(text.IsEmpty() ? OptionDatabase::TextOf(&Strings::SID_NO_APPLICABLE_MEDIA_FILES) : text);
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnTimeOut = Kit::SlotOf(this, &MediaPlayerTemplate::RemoveWarningMessage);
     bar->OnSetParent(this);
     bar->Open();
     WarningMessage = bar;
+}
+
+void MediaPlayerTemplate::TellFolderBound()
+{
+    Media::MediaWrapper& media = TheBridge();
+    Media::ContainerDataSource* folder = media.currentBrowseDataSource;
+    if (!folder || folder == BoundTold.Get() ||
+        media.GetMediaItemCount() < Media::ContainerDataSource::MediaNbItemsPerFullRequest)
+        return;
+    BoundTold = folder;
+    ShowWarningMessage(OptionDatabase::TextOf(&Strings::SID_FOLDER_SHOWS_AT_MOST));
 }
 
 void MediaPlayerTemplate::RemoveWarningMessage(Kit::XObject*)
@@ -427,6 +438,7 @@ Kit::XObject* MediaPlayerTemplate::HandleEvent(Core::Event* event)
     Media::MediaWrapper& media = TheBridge();
     if (Kit::Cast<Media::DataListUpdateEvent>(event)) {
         UpdateMediaList();
+        TellFolderBound();
         return this;
     }
     auto* network = Kit::Cast<Media::NetworkEvent>(event);

@@ -6,6 +6,7 @@
 #include "kit/views/Frame.h"
 #include "kit/views/Image.h"
 #include "kit/views/Text.h"
+#include "media/data/DataSources.h"
 #include "media/lists/MediaListItem.h"
 #include "media/lists/MediaListOwner.h"
 #include "nonmenu/system/WidgetClass.h"
@@ -88,8 +89,13 @@ public:
     void UpdateVolume(int32_t key);
     void ClearVolume(Kit::XObject* sender = nullptr);
     void ToggleMute();
-    // Opens the "No applicable media files" bar for 2 s, unless it is open.
-    void ShowWarningMessage();
+    // Opens a bar for 2 s saying `text` ("No applicable media files" when
+    // empty), unless one is open.
+    void ShowWarningMessage(const Kit::String& text = {});
+    // A folder's list that reaches the most a folder shows (the media layer
+    // lists no more) may leave entries out: the viewer is told, once for each
+    // folder opened.
+    void TellFolderBound();
     void RemoveWarningMessage(Kit::XObject* sender = nullptr);
     // The medium went away: everything stops, the UI clears and says so.
     void ExitByDeviceRemoved();
@@ -123,6 +129,7 @@ public:
     int32_t DeviceIndex = 0;
     int32_t ShowWaiting = -1;
     Kit::Ref<NonMenuSystem::WidgetClass> WarningMessage {this};
+    Kit::Ref<Media::ContainerDataSource> BoundTold {this};  // the folder told of its bound
     int32_t InitialItemIndex = -1;
     Kit::Ref<Views::Frame> ClockFrame {this, Kit::New<Views::Frame>()};
     Kit::Ref<Views::Text> ClockTextView {this, Kit::New<Views::Text>()};

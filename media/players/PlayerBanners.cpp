@@ -193,8 +193,8 @@ void PhotoFullViewBanner::GetPlaybackInfo()
     Overlay::PlaybackInfo& info = *PlaybackInfo;
     info.MediaKind = 10;
     info.RepeatMode = show.Repeat;
-    info.ItemPosition = static_cast<int16_t>(show.OnGetCurrentUID() + 1);
-    info.ItemCount = info.ItemPosition == 0 ? 0 : static_cast<int16_t>(show.GetTotalItems());
+    info.ItemPosition = show.OnGetCurrentUID() + 1;
+    info.ItemCount = info.ItemPosition == 0 ? 0 : show.GetTotalItems();
     info.NavStatus = show.State;
     // The banner names the picture on screen. The playlist's current entry
     // is not it while a show runs: the next picture is decoded, and made

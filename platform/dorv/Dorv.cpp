@@ -1,5 +1,6 @@
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/DorvLibrary.h"
+#include "platform/dorv/MediaFiles.h"
 
 #include "platform/sim/Call.h"
 
@@ -19,6 +20,7 @@ extern "C" int32_t DorvInit(void)
             std::lock_guard lock(Dorv::Lib().Lock);
             Dorv::Lib().Stopped = false;
         }
+        Dorv::AllowMediaProbe();
         // The set's default wallpaper, when the root has none yet.
         struct stat info {};
         const std::string wallpaper = Kit::ResolvePath("/QAVE/default_wallpaper.jpg");
@@ -54,9 +56,15 @@ extern "C" int32_t DorvDeinit(void)
     Sim::Call call("DorvDeinit");
     if (call.Run()) {
         // The layer's threads call nothing in the program any more (what
-        // they have scheduled finds the layer stopped).
-        std::lock_guard lock(Dorv::Lib().Lock);
-        Dorv::Lib().Stopped = true;
+        // they have scheduled finds the layer stopped), the requests that
+        // will not be answered give their objects back, and the media probe
+        // ends now rather than with the answer it may owe.
+        {
+            std::lock_guard lock(Dorv::Lib().Lock);
+            Dorv::Lib().Stopped = true;
+        }
+        Dorv::LetGoOfAll();
+        Dorv::StopMediaProbe();
     }
     return call.Return(0);
 }

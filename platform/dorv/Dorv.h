@@ -100,7 +100,7 @@ int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32_t mode, in
 // Repeat: 1 off, 2 the whole playlist, 7 the current item.
 int32_t DorvGuiSetRepeatMode(void* dorv, int32_t mode);
 // Fills the playback record `info` (an Overlay::PlaybackInfo) through the
-// program's OverlayPlaybackInfo__Fill.
+// program's OverlayPlaybackInfo__Fill (its counts whole 32-bit numbers).
 int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info);
 
 // ---- Picture viewer and screen saver. The slide show tells the layer its

@@ -36,35 +36,31 @@ std::string Lower(std::string text)
     return text;
 }
 
-// The regular files and folders of a folder (no links, nothing special), in
-// the order the folder gives them, at most MaxFolderEntries.
-std::vector<DirEntry> ReadFolderUnsorted(const std::string& path)
+// Calls `take` with each regular file and folder of a folder (no links,
+// nothing special), in the order the folder gives them, until it answers
+// false. A read on a worker that is asked to stop ends early.
+template <class Take>
+void ForEachEntry(const std::string& path, Take take)
 {
-    std::vector<DirEntry> entries;
     DIR* dir = opendir(path.c_str());
     if (!dir)
-        return entries;
+        return;
     while (dirent* e = readdir(dir)) {
+        if (Sim::Worker::CurrentStopping())
+            break;
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        struct stat info {};
-        if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode))
-            entries.push_back({e->d_name, S_ISDIR(info.st_mode)});
-        if (entries.size() >= MaxFolderEntries)
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
+                continue;
+            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if ((type == DT_DIR || type == DT_REG) && !take(DirEntry {e->d_name, type == DT_DIR}))
             break;
     }
     closedir(dir);
-    return entries;
-}
-
-// The same by name.
-std::vector<DirEntry> ReadFolder(const std::string& path)
-{
-    std::vector<DirEntry> entries = ReadFolderUnsorted(path);
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.Name < b.Name; });
-    return entries;
 }
 
 // Whether an entry of a folder is listed for a browse type: a folder that
@@ -74,13 +70,29 @@ bool ListedFor(const std::string& path, const DirEntry& e, int32_t type)
     return e.Folder ? CountOfType(path + "/" + e.Name, type) > 0 : TypeOfFile(e.Name) == type;
 }
 
-// How many entries ListForType gives, without sorting them.
+// The entries of a folder listed for a browse type, as the folder gives
+// them: at most MaxFolderEntries, the most a folder shows (the program tells
+// the viewer when a folder's list reaches it).
+std::vector<DirEntry> ListedUnsorted(const std::string& path, int32_t type)
+{
+    std::vector<DirEntry> entries;
+    ForEachEntry(path, [&](const DirEntry& e) {
+        if (ListedFor(path, e, type))
+            entries.push_back(e);
+        return entries.size() < MaxFolderEntries;
+    });
+    return entries;
+}
+
+// How many entries ListForType gives, without keeping or sorting them.
 int32_t CountForType(const std::string& path, int32_t type)
 {
-    int32_t count = 0;
-    for (const DirEntry& e : ReadFolderUnsorted(path))
+    size_t count = 0;
+    ForEachEntry(path, [&](const DirEntry& e) {
         count += ListedFor(path, e, type) ? 1 : 0;
-    return count;
+        return count < MaxFolderEntries;
+    });
+    return static_cast<int32_t>(count);
 }
 
 // Every listing of a folder object goes with the object.
@@ -89,26 +101,6 @@ void ForgetListings(Library& lib, int32_t object)
     auto first = lib.Listings.lower_bound({object, INT32_MIN});
     auto last = lib.Listings.lower_bound({object + 1, INT32_MIN});
     lib.Listings.erase(first, last);
-}
-
-// The entries of the folder object `folder` (at `path`) for `type`: read and
-// sorted on the first request of the folder's list, kept for the requests of
-// its later pages. Called on the browsing thread.
-std::shared_ptr<const std::vector<DirEntry>> ListingOf(int32_t folder, const std::string& path, int32_t type)
-{
-    Library& lib = Lib();
-    {
-        std::lock_guard lock(lib.Lock);
-        auto found = lib.Listings.find({folder, type});
-        if (found != lib.Listings.end())
-            return found->second;
-    }
-    auto listing = std::make_shared<const std::vector<DirEntry>>(ListForType(path, type));
-    std::lock_guard lock(lib.Lock);
-    // A folder given back meanwhile keeps no listing.
-    if (lib.Objects.count(folder))
-        lib.Listings[{folder, type}] = listing;
-    return listing;
 }
 
 // The answer to a browse request, on the browsing thread: the window of the
@@ -120,7 +112,7 @@ void AnswerBrowse(KitObject list, int32_t folder, const std::string& path, const
     const std::shared_ptr<const std::vector<DirEntry>> entries = ListingOf(folder, path, mediaType);
     std::vector<Object> window;
     const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t {start} + size, entries->size()));
-    for (int32_t i = std::max(start, 0); i < end; ++i) {
+    for (int32_t i = std::max(start, 0); i < end && !Sim::Worker::CurrentStopping(); ++i) {
         const DirEntry& e = (*entries)[static_cast<size_t>(i)];
         Object object;
         object.Path = path + "/" + e.Name;
@@ -153,8 +145,7 @@ void AnswerBrowse(KitObject list, int32_t folder, const std::string& path, const
             FillPage(page, handle, count);
             Broadcast(init(make(eventClass), page));
         }
-        if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-            unlock(list);
+        LetGo(list);
     });
 }
 
@@ -191,38 +182,21 @@ std::string VolumeLabel(const std::string& path, const char* mountName)
 
 int32_t CountEntries(const std::string& path)
 {
-    DIR* dir = opendir(path.c_str());
-    if (!dir)
-        return 0;
     size_t count = 0;
-    while (dirent* e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        unsigned char type = e->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat info {};
-            if (lstat((path + "/" + e->d_name).c_str(), &info) != 0)
-                continue;
-            type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        if ((type == DT_DIR || type == DT_REG) && ++count >= MaxFolderEntries)
-            break;
-    }
-    closedir(dir);
+    ForEachEntry(path, [&count](const DirEntry&) { return ++count < MaxFolderEntries; });
     return static_cast<int32_t>(count);
 }
 
 int32_t CountOfType(const std::string& path, int32_t type, int depth, int32_t limit)
 {
-    // A count needs no order: the folder is read as it comes.
+    // A count needs no order: the folder is read as it comes, up to the limit.
     int32_t count = 0;
-    for (const DirEntry& e : ReadFolderUnsorted(path)) {
+    ForEachEntry(path, [&](const DirEntry& e) {
         if (e.Folder ? depth < 8 && CountOfType(path + "/" + e.Name, type, depth + 1, limit - count) > 0
                      : TypeOfFile(e.Name) == type)
             ++count;
-        if (count >= limit)
-            break;
-    }
+        return count < limit;
+    });
     return count;
 }
 
@@ -232,7 +206,7 @@ std::array<int32_t, 3> CountsOfTypes(const std::string& path, int32_t limit, int
     std::deque<std::pair<std::string, int>> folders {{path, 0}};
     int32_t seen = 0;
     auto full = [&] { return std::all_of(counts.begin(), counts.end(), [&](int32_t n) { return n >= limit; }); };
-    while (!folders.empty() && seen < entries && !full()) {
+    while (!folders.empty() && seen < entries && !full() && !Sim::Worker::CurrentStopping()) {
         auto [folder, depth] = std::move(folders.front());
         folders.pop_front();
         DIR* dir = opendir(folder.c_str());
@@ -270,15 +244,32 @@ std::array<int32_t, 3> CountsOfTypes(const std::string& path, int32_t limit, int
 
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type)
 {
-    std::vector<DirEntry> folders;
-    std::vector<DirEntry> files;
-    for (const DirEntry& e : ReadFolder(path)) {
-        if (!ListedFor(path, e, type))
-            continue;
-        (e.Folder ? folders : files).push_back(e);
-    }
-    folders.insert(folders.end(), files.begin(), files.end());
-    return folders;
+    std::vector<DirEntry> entries = ListedUnsorted(path, type);
+    std::sort(entries.begin(), entries.end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.Folder != b.Folder ? a.Folder : a.Name < b.Name; });
+    return entries;
+}
+
+std::shared_ptr<const std::vector<DirEntry>> KeptListing(int32_t folder, int32_t type)
+{
+    Library& lib = Lib();
+    std::lock_guard lock(lib.Lock);
+    auto found = lib.Listings.find({folder, type});
+    return found == lib.Listings.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const std::vector<DirEntry>> ListingOf(int32_t folder, const std::string& path, int32_t type)
+{
+    if (auto kept = KeptListing(folder, type))
+        return kept;
+    auto listing = std::make_shared<const std::vector<DirEntry>>(ListForType(path, type));
+    Library& lib = Lib();
+    std::lock_guard lock(lib.Lock);
+    // A folder given back meanwhile keeps no listing, nor does one cut short
+    // by a stop; one read twice at once keeps the first.
+    if (lib.Objects.count(folder) && !Sim::Worker::CurrentStopping())
+        return lib.Listings.emplace(std::make_pair(folder, type), listing).first->second;
+    return listing;
 }
 
 void FillPage(KitObject page, int32_t handle, int32_t count)
@@ -359,8 +350,7 @@ extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t me
     if (!call.Run())
         return call.Return(0);
     auto* parentOf = Entry<KitObject(KitObject)>("ListWidgetsDataSource__GetParent");
-    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
-    if (!parentOf || !lockObject || !list)
+    if (!parentOf || !Entry<void(KitObject)>("KitLockObject") || !list)
         return call.Return(-1);
     int32_t folder = 0;
     std::string path;
@@ -374,7 +364,7 @@ extern "C" int32_t DorvMediaRequestBrowse(void* dorv, KitObject list, int32_t me
         path = found->second.Path;
         uriBase = found->second.Uri;
     }
-    lockObject(list);
+    Hold(list);
     // The page comes 100 ms later, from the layer's browsing thread: the
     // folder is read there, never while the GUI waits.
     Sim::Scheduler::Instance().After(100, [list, folder, path, uriBase, mediaType, start, size] {

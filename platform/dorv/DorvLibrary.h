@@ -56,6 +56,9 @@ struct Library {
     int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
     bool LinkUp = true;                // the set's network link (the cable is in at start)
     std::set<std::string> ServersOff;  // servers switched off
+    // The program's objects held (locked) while a request of theirs waits
+    // for its answer (Hold, LetGo).
+    std::multiset<KitObject> Held;
     // Between DorvDeinit and the next DorvInit the layer calls nothing in
     // the program: the program is ending and its objects go.
     bool Stopped = false;
@@ -89,6 +92,16 @@ void StopPushed();
 // through the program's AcquireDorvGuiSem (directly when it has none); not
 // at all once the layer is stopped.
 void WithGui(const std::function<void()>& work);
+// A request of the program's object `object` (a list, an entry) is taken:
+// the object is locked (KitLockObject) until LetGo, after its answer, so
+// that the program keeps it meanwhile. False without the program's entry.
+bool Hold(KitObject object);
+// The answer has been given: the object is unlocked, unless the layer let go
+// of it already as it stopped. Called holding the GUI semaphore.
+void LetGo(KitObject object);
+// The layer stops (DorvDeinit): every object still held for a request that
+// will not be answered now is unlocked, so that the program reclaims it.
+void LetGoOfAll();
 // Hands an event to the program's root view (CoreGroup__Broadcast).
 void Broadcast(KitObject event);
 // A new kit string of UTF-8 text (bytes that are no valid UTF-8 stand for
@@ -101,8 +114,17 @@ void Release(KitString text);
 // Browse type of a file by its extension: 1 music, 2 picture, 3 video, 0 none.
 int32_t TypeOfFile(const std::string& name);
 // A folder's entries for a browse type: folders holding such files first,
-// then the files of the type, each by name.
+// then the files of the type, each by name; at most 65,536 of them (the most a
+// folder's list shows; the program tells the viewer of a list that reaches
+// it).
 std::vector<DirEntry> ListForType(const std::string& path, int32_t type);
+// The entries of the folder object `folder` (at `path`) for `type`, as
+// ListForType gives them: read once, on the browsing thread, for its list's
+// first page, and kept while the object lives. KeptListing reads nothing
+// (null when they have not been read); ListingOf reads them when they are not
+// kept, and is called on the browsing thread only.
+std::shared_ptr<const std::vector<DirEntry>> KeptListing(int32_t folder, int32_t type);
+std::shared_ptr<const std::vector<DirEntry>> ListingOf(int32_t folder, const std::string& path, int32_t type);
 // Files of `type` in the folder or below it (a few levels deep), up to `limit`.
 int32_t CountOfType(const std::string& path, int32_t type, int depth = 0, int32_t limit = 1);
 // How many music files, pictures and videos a medium holds (index 0, 1, 2),

@@ -12,6 +12,7 @@
 #include "platform/sim/Worker.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -68,6 +69,42 @@ void WithGui(const std::function<void()>& work)
         work();
     if (locked)
         OS_SemGive(g_gui_mutex);
+}
+
+bool Hold(KitObject object)
+{
+    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
+    if (!lockObject || !object)
+        return false;
+    lockObject(object);
+    std::lock_guard lock(Lib().Lock);
+    Lib().Held.insert(object);
+    return true;
+}
+
+void LetGo(KitObject object)
+{
+    {
+        std::lock_guard lock(Lib().Lock);
+        auto found = Lib().Held.find(object);
+        if (found == Lib().Held.end())
+            return;
+        Lib().Held.erase(found);
+    }
+    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+        unlock(object);
+}
+
+void LetGoOfAll()
+{
+    std::multiset<KitObject> held;
+    {
+        std::lock_guard lock(Lib().Lock);
+        held.swap(Lib().Held);
+    }
+    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
+        for (KitObject object : held)
+            unlock(object);
 }
 
 void Broadcast(KitObject event)
@@ -277,6 +314,15 @@ bool PushMedia(const std::string& kind, const std::string& file)
     return true;
 }
 
+bool MakeFifo(const std::string& file)
+{
+    const std::string path = RemovablePathOf("file://" + file);
+    struct stat info {};
+    if (path.empty() || lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return unlink(path.c_str()) == 0 && mkfifo(path.c_str(), 0600) == 0;
+}
+
 bool PushStop()
 {
     if (!RendererRuns())
@@ -303,6 +349,7 @@ void ResetMedia()
     Lib().Listings.clear();
     Lib().Pulled.clear();
     Lib().ServersOff.clear();
+    Lib().Held.clear();
     Lib().DlnaFlags = 0;
     Lib().PushedKind = 0;
     Lib().LinkUp = true;
@@ -490,8 +537,7 @@ void AnswerMetadata(KitObject item, const std::string& title, const MetadataFact
     const KitClass* eventClass = ClassNamed("__vmt_MediaMetadataEvent");
     if (make && init && eventClass)
         Broadcast(init(make(eventClass), item));
-    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-        unlock(item);
+    LetGo(item);
 }
 
 }  // namespace
@@ -501,8 +547,7 @@ void AnswerMetadata(KitObject item, const std::string& title, const MetadataFact
 extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
 {
     Sim::Call call("DorvMediaRequestMetadata", dorv, item);
-    auto* lockObject = Entry<void(KitObject)>("KitLockObject");
-    if (!call.Run() || !item || !lockObject)
+    if (!call.Run() || !item || !Entry<void(KitObject)>("KitLockObject"))
         return call.Return(0);
     std::string title;
     std::string path;
@@ -529,7 +574,7 @@ extern "C" int32_t DorvMediaRequestMetadata(void* dorv, KitObject item)
         CanvasSize(create(item), thumbWidth, thumbHeight);
         destroy(item, 0);
     }
-    lockObject(item);
+    Hold(item);
     // Metadata 50 ms later, read on the decoder's thread.
     Sim::Scheduler::Instance().After(50, [item, title, path, picture, thumbnail, thumbWidth, thumbHeight] {
         Sim::Worker::Decoder().Run([=] {

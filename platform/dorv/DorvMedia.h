@@ -27,6 +27,12 @@ bool SwitchServer(const std::string& name, bool on);
 bool PushMedia(const std::string& kind, const std::string& file);
 bool PushStop();
 
+// A stick file (FILE as the set names it, /mnt/removable/usba/…) becomes a
+// FIFO that no one writes, as a hostile or failing stick's file may after it
+// was listed: a reader that opened it and waited would wait for good. False
+// for a file that is not a regular file of a stick.
+bool MakeFifo(const std::string& file);
+
 // Forgets every playlist and stops playback.
 void ResetPlayback();
 

@@ -294,8 +294,7 @@ void AnswerPicture(KitObject item)
     const KitClass* eventClass = ClassNamed("__vmt_MediaPictureEvent");
     if (make && init && eventClass)
         Broadcast(init(make(eventClass), item));
-    if (auto* unlock = Entry<void(KitObject)>("KitUnlockObject"))
-        unlock(item);
+    LetGo(item);
 }
 
 }  // namespace
@@ -392,7 +391,7 @@ extern "C" int32_t DorvMediaRequestPicture(void* dorv, KitObject item, int32_t m
         if (!canvasOf || !CanvasSize(canvasOf(item), width, height))
             width = 960, height = 540;
     }
-    lockObject(item);
+    Hold(item);
     // The decoder answers 200 ms later, from its own thread: neither the GUI
     // nor the middleware's events wait for a large picture.
     Sim::Scheduler::Instance().After(200, [item, mode, path, width, height] {

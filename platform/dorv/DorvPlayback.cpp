@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Dorv {
@@ -39,11 +40,60 @@ struct Track {
     std::string Title;
 };
 
+// A playlist's entries. A folder's (modes 3 and 5) are the files of the
+// folder's listing, which the browsing thread read for its list and keeps:
+// they are taken from it as they are asked for, never copied or read again
+// on the caller's thread. The other modes' entries, and a folder's once
+// entries are added or removed, are a list of their own.
 struct Playlist {
     int32_t MediaType = 0;
     int32_t Mode = 0;
+    std::string Folder;     // the folder of a folder's playlist
+    std::string FolderUri;  // and its URI
+    std::shared_ptr<const std::vector<DirEntry>> Listing;
+    size_t First = 0;  // the listing's first file (its folders come first)
     std::vector<Track> Tracks;
+    // A folder whose listing is still being read has no entries yet; a play
+    // asked meanwhile starts entry StartWhenReady (-1: none) once it is read.
+    bool Ready = true;
+    int32_t StartWhenReady = -1;
     int32_t Current = -1;
+
+    int32_t Count() const { return static_cast<int32_t>(Listing ? Listing->size() - First : Tracks.size()); }
+
+    Track At(int32_t index) const
+    {
+        if (!Listing)
+            return Tracks[static_cast<size_t>(index)];
+        const DirEntry& entry = (*Listing)[First + static_cast<size_t>(index)];
+        return {Folder + "/" + entry.Name, FolderUri + "/" + entry.Name, entry.Name};
+    }
+
+    // The folder's files become a list of their own, which entries can be
+    // added to and removed from.
+    void OwnTracks()
+    {
+        if (!Listing)
+            return;
+        std::vector<Track> tracks;
+        tracks.reserve(static_cast<size_t>(Count()));
+        for (int32_t i = 0; i < Count(); ++i)
+            tracks.push_back(At(i));
+        Tracks = std::move(tracks);
+        Listing = nullptr;
+        First = 0;
+    }
+
+    // Takes the folder's listing: its files from the first after its folders.
+    void TakeListing(std::shared_ptr<const std::vector<DirEntry>> listing)
+    {
+        Listing = std::move(listing);
+        First = static_cast<size_t>(
+            std::partition_point(Listing->begin(), Listing->end(), [](const DirEntry& e) { return e.Folder; }) -
+            Listing->begin());
+        Ready = true;
+        Current = Count() > 0 ? 0 : -1;
+    }
 };
 
 enum class State { Stopped, Playing, Paused };
@@ -117,7 +167,7 @@ void ShowPicture(Player& p)
     // service, VELK_GetCurrentAudioServiceInfo).
     Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", video ? 1 : 0);
     if (video) {
-        const Track& track = found->second.Tracks[static_cast<size_t>(found->second.Current)];
+        const Track track = found->second.At(found->second.Current);
         Sim::VideoPicture::Instance().Show("Media: " + WithoutExtension(track.Title) + " " + Clock(p.PositionMs),
                                            static_cast<uint32_t>(found->second.Current + 1));
     }
@@ -191,7 +241,7 @@ void Begin(Player& p, uint64_t ticket, int64_t durationMs)
 void Start(Player& p, int32_t index)
 {
     auto found = p.Playlists.find(p.Active);
-    if (found == p.Playlists.end() || index < 0 || index >= static_cast<int32_t>(found->second.Tracks.size()))
+    if (found == p.Playlists.end() || index < 0 || index >= found->second.Count())
         return;
     Playlist& list = found->second;
     list.Current = index;
@@ -202,7 +252,7 @@ void Start(Player& p, int32_t index)
     p.Now = State::Stopped;
     p.NavStatus = 5;
     const uint64_t ticket = ++p.Starts;
-    const std::string path = list.Tracks[static_cast<size_t>(index)].Path;
+    const std::string path = list.At(index).Path;
     if (MediaTags known; KnownMediaTags(path, known)) {
         Begin(p, ticket, known.DurationMs);
         return;
@@ -225,9 +275,9 @@ void ItemEnded(Player& p)
         return;
     }
     const int32_t next = list.Current + 1;
-    if (next < static_cast<int32_t>(list.Tracks.size()))
+    if (next < list.Count())
         Start(p, next);
-    else if (p.Repeat == 2 && !list.Tracks.empty())
+    else if (p.Repeat == 2 && list.Count() > 0)
         Start(p, 0);
     else
         Stop(p, true);
@@ -342,24 +392,49 @@ extern "C" int32_t DorvMediaPlaylistCreate(void* dorv, int32_t mediaType, int32_
     Playlist list;
     list.MediaType = mediaType;
     list.Mode = mode;
+    int32_t folder = 0;
     {
         std::lock_guard lock(Lib().Lock);
         const Object* object = ObjectOf(Lib(), item);
         if (object && object->Folder && (mode == 3 || mode == 5)) {
-            // A folder's files of the playlist's type, in browse order.
-            for (const DirEntry& entry : ListForType(object->Path, BrowseTypeOf(mediaType)))
-                if (!entry.Folder)
-                    list.Tracks.push_back(
-                        {object->Path + "/" + entry.Name, object->Uri + "/" + entry.Name, entry.Name});
+            folder = ObjectIdOf(item);
+            list.Folder = object->Path;
+            list.FolderUri = object->Uri;
         } else if (object && !object->Folder && mode == 4) {
             list.Tracks.push_back(TrackOf(*object));
         }
     }
-    list.Current = list.Tracks.empty() ? -1 : 0;
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    *handle = p.NextHandle++;
-    p.Playlists[*handle] = std::move(list);
+    const int32_t type = BrowseTypeOf(mediaType);
+    // A folder's files, in browse order, are those of the listing its list
+    // was browsed from; one not read yet is read on the browsing thread, and
+    // the playlist is ready (and plays, when that was asked meanwhile) then.
+    std::shared_ptr<const std::vector<DirEntry>> listing = folder ? KeptListing(folder, type) : nullptr;
+    if (listing)
+        list.TakeListing(listing);
+    else if (folder)
+        list.Ready = false;
+    else
+        list.Current = list.Tracks.empty() ? -1 : 0;
+    const std::string path = list.Folder;
+    {
+        Player& p = Play();
+        std::lock_guard lock(p.Lock);
+        *handle = p.NextHandle++;
+        p.Playlists[*handle] = std::move(list);
+    }
+    if (folder && !listing)
+        Sim::Worker::Browser().Run([made = *handle, folder, path, type] {
+            std::shared_ptr<const std::vector<DirEntry>> read = ListingOf(folder, path, type);
+            Player& player = Play();
+            std::lock_guard playing(player.Lock);
+            Playlist* ready = Find(player, made);
+            if (!ready || ready->Ready)
+                return;
+            ready->TakeListing(std::move(read));
+            const int32_t start = std::exchange(ready->StartWhenReady, -1);
+            if (player.Active == made && start >= 0 && start < ready->Count())
+                Start(player, start);
+        });
     call.Out(handle);
     return call.Return(0);
 }
@@ -387,7 +462,7 @@ extern "C" int32_t DorvMediaPlaylistCount(void* dorv, int32_t handle, int32_t me
     std::lock_guard lock(p.Lock);
     if (count) {
         const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-        *count = list ? static_cast<int32_t>(list->Tracks.size()) : 0;
+        *count = list ? list->Count() : 0;
     }
     call.Out(count);
     return call.Return(0);
@@ -400,8 +475,8 @@ extern "C" int32_t DorvMediaPlaylistGetItemAt(void* dorv, int32_t handle, int32_
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-    const bool inside = list && index >= 0 && index < static_cast<int32_t>(list->Tracks.size());
-    Answer(uri, inside ? list->Tracks[static_cast<size_t>(index)].Uri : std::string());
+    const bool inside = list && index >= 0 && index < list->Count();
+    Answer(uri, inside ? list->At(index).Uri : std::string());
     return call.Return(inside ? 0 : -1);
 }
 
@@ -415,7 +490,7 @@ extern "C" int32_t DorvMediaPlaylistCurrent(void* dorv, int32_t handle, int32_t 
     const int32_t current = list ? list->Current : -1;
     if (index)
         *index = current;
-    Answer(uri, current >= 0 ? list->Tracks[static_cast<size_t>(current)].Uri : std::string());
+    Answer(uri, current >= 0 ? list->At(current).Uri : std::string());
     call.Out(index);
     return call.Return(0);
 }
@@ -427,10 +502,10 @@ extern "C" int32_t DorvMediaPlaylistSeek(void* dorv, int32_t handle, int32_t med
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-    const bool inside = list && index >= 0 && index < static_cast<int32_t>(list->Tracks.size());
+    const bool inside = list && index >= 0 && index < list->Count();
     if (inside)
         list->Current = index;
-    Answer(uri, inside ? list->Tracks[static_cast<size_t>(index)].Uri : std::string());
+    Answer(uri, inside ? list->At(index).Uri : std::string());
     return call.Return(inside ? 0 : -1);
 }
 
@@ -450,8 +525,9 @@ extern "C" int32_t DorvMediaPlaylistAdd(void* dorv, int32_t handle, int32_t medi
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     Playlist* list = Find(p, handle);
-    if (!list)
+    if (!list || !list->Ready)
         return call.Return(-1);
+    list->OwnTracks();
     list->Tracks.push_back(track);
     if (list->Current < 0)
         list->Current = 0;
@@ -474,8 +550,9 @@ extern "C" int32_t DorvMediaPlaylistRemove(void* dorv, int32_t handle, int32_t m
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     Playlist* list = Find(p, handle);
-    if (!list)
+    if (!list || !list->Ready)
         return call.Return(-1);
+    list->OwnTracks();
     auto found = std::find_if(list->Tracks.begin(), list->Tracks.end(), [&](const Track& t) { return t.Uri == uri; });
     if (found == list->Tracks.end())
         return call.Return(-1);
@@ -515,7 +592,21 @@ extern "C" int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32
     Playlist* list = Find(p, p.Active);
     if (!list)
         return call.Return(-1);
-    const auto count = static_cast<int32_t>(list->Tracks.size());
+    const int32_t count = list->Count();
+    // A folder still being read plays once it is read: a play or a position
+    // asked now is kept for then, a stop forgets it, the rest has nothing
+    // to act on.
+    if (!list->Ready) {
+        if (command == 3 && p.Now == State::Stopped)
+            list->StartWhenReady = std::max(list->Current, 0);
+        else if (command == 38 && mode == 1)
+            list->StartWhenReady = argument > 0 ? argument - 1 : std::max(list->Current, 0);
+        else if (command == 5)
+            list->StartWhenReady = -1;
+        else
+            return call.Return(-1);
+        return call.Return(0);
+    }
     auto report = [&](int32_t code) {
         PostStatus(code, list->MediaType, list->Current, static_cast<int32_t>(p.PositionMs / 1000));
     };
@@ -611,7 +702,7 @@ extern "C" int32_t DorvGuiSetRepeatMode(void* dorv, int32_t mode)
 extern "C" int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info)
 {
     Sim::Call call("DorvGuiPlaybackGetInfo", dorv, info);
-    using Fill = void(KitObject, const int16_t*, uint32_t, uint32_t, KitString);
+    using Fill = void(KitObject, const int32_t*, uint32_t, uint32_t, KitString);
     auto* fill = Entry<Fill>("OverlayPlaybackInfo__Fill");
     if (!call.Run() || !info || !fill)
         return call.Return(-1);
@@ -621,15 +712,14 @@ extern "C" int32_t DorvGuiPlaybackGetInfo(void* dorv, KitObject info)
     const bool playing = p.Now != State::Stopped;
     // Media kind, repeat mode, 1-based item position, item count, play rate,
     // navigation status, reserved.
-    const int16_t fields[7] = {static_cast<int16_t>(list ? list->MediaType : 0),
-                               static_cast<int16_t>(p.Repeat),
-                               static_cast<int16_t>(list ? list->Current + 1 : 0),
-                               static_cast<int16_t>(list ? list->Tracks.size() : 0),
-                               static_cast<int16_t>(p.Now == State::Paused ? 0 : p.Rate),
-                               static_cast<int16_t>(p.NavStatus),
+    const int32_t fields[7] = {list ? list->MediaType : 0,
+                               p.Repeat,
+                               list ? list->Current + 1 : 0,
+                               list ? list->Count() : 0,
+                               p.Now == State::Paused ? 0 : p.Rate,
+                               p.NavStatus,
                                0};
-    KitString uri =
-        list && list->Current >= 0 ? NewText(list->Tracks[static_cast<size_t>(list->Current)].Uri) : nullptr;
+    KitString uri = list && list->Current >= 0 ? NewText(list->At(list->Current).Uri) : nullptr;
     fill(info, fields, static_cast<uint32_t>(playing ? p.PositionMs / 1000 : 0),
          static_cast<uint32_t>(playing ? p.DurationMs / 1000 : 0), uri);
     Release(uri);

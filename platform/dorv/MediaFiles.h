@@ -37,4 +37,10 @@ MediaTags ReadMediaTags(const std::string& path);
 // false when it has not been asked.
 bool KnownMediaTags(const std::string& path, MediaTags& tags);
 
+// The layer stops: the probe is ended at once, a request waiting for it is
+// answered as unread, and none starts until AllowMediaProbe (the layer's
+// next start).
+void StopMediaProbe();
+void AllowMediaProbe();
+
 }  // namespace Dorv

@@ -1,5 +1,7 @@
 #include "platform/dorv/MediaParsers.h"
 
+#include "platform/dorv/MediumFile.h"
+
 #include <libexif/exif-data.h>
 
 #include <taglib/audioproperties.h>
@@ -7,6 +9,7 @@
 #include <taglib/infotag.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/tdebuglistener.h>
+#include <taglib/tfilestream.h>
 #include <taglib/tstring.h>
 #include <taglib/wavfile.h>
 
@@ -172,7 +175,16 @@ std::string Text(ExifContent* content, ExifTag tag)
 MediaTags Tags(const std::string& path)
 {
     SilenceTagLib();
-    MediaTags tags = TagsOf(TagLib::FileRef(path.c_str()));
+    // Only a regular file is read, opened without waiting: a FIFO or a device
+    // named like a song would hold the probe until it is ended.
+    const int fd = OpenRegularFile(path);
+    if (fd < 0)
+        return {};
+    MediaTags tags;
+    {
+        TagLib::FileStream stream(fd, true);  // closes the descriptor
+        tags = TagsOf(TagLib::FileRef(&stream));
+    }
     if (tags.DurationMs <= 0)
         tags.DurationMs = Mp4MovieDurationMs(path);
     tags.DurationMs = Bounded(tags.DurationMs);
@@ -207,8 +219,14 @@ int64_t Mp4MovieDurationMs(const uint8_t* data, size_t size)
 
 int64_t Mp4MovieDurationMs(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+    const int fd = OpenRegularFile(path);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(fd >= 0 ? fdopen(fd, "rb") : nullptr, std::fclose);
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
+        return 0;
+    }
+    if (std::fseek(file.get(), 0, SEEK_END) != 0)
         return 0;
     const long end = std::ftell(file.get());
     uint8_t head[8] = {};

@@ -6,11 +6,13 @@
 // privileges, and dies with the thread that started it. Requests go one at a
 // time; an answer that does not come within its time, a probe that ends, and
 // a record that is not whole are a file the layer cannot read, and the next
-// request starts a new probe.
+// request starts a new probe. When the layer stops (or the worker thread that
+// asks is stopped), the probe is ended at once and none is started after.
 
 #include "platform/dorv/MediaFiles.h"
 #include "platform/dorv/MediaProbeWire.h"
 #include "platform/dorv/PictureFiles.h"
+#include "platform/sim/Worker.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +46,8 @@ constexpr const char* ProbeName = "tvui-media-probe";
 // machine; it reads no file.
 constexpr int AnswerMs = 2000;
 constexpr int StartMs = 20000;
+// How often a wait for the probe looks whether the layer stops.
+constexpr int StopPollMs = 50;
 // The probe's CPU time is counted over its life: it is replaced before the
 // answers it gave can add up to its limit (MediaProbeMain.cpp).
 constexpr int64_t RetireAfterMs = 60000;
@@ -94,6 +100,10 @@ public:
     bool Ask(const std::vector<uint8_t>& request, const std::string& what, std::vector<uint8_t>& answer)
     {
         std::lock_guard lock(Lock_);
+        if (StopAsked()) {
+            End();
+            return false;
+        }
         if (Pid_ > 0 && (Exited() || SpentMs_ > RetireAfterMs))
             End();
         if (Pid_ <= 0 && !Start())
@@ -111,7 +121,12 @@ public:
             SpentMs_ += NowMs() - start;
             return true;
         }
-        // Whatever it was doing, it is ended and the file counts as unreadable.
+        // Whatever it was doing, it is ended and the file counts as unreadable
+        // (unread, without a word, when the layer stops).
+        if (StopAsked()) {
+            End();
+            return false;
+        }
         const bool late = NowMs() - start >= AnswerMs;
         const int status = End();
         std::string fault = late ? "gave no answer in time" : "gave a broken record";
@@ -122,6 +137,21 @@ public:
         std::fprintf(stderr, "dorv: the media probe %s on %s: unsupported file\n", fault.c_str(), what.c_str());
         return false;
     }
+
+    // The layer stops: the probe is ended now (or, while a request waits
+    // for it, as soon as that wait notices) and no other starts until Allow.
+    void Stop()
+    {
+        Stopped_ = true;
+        if (Lock_.try_lock()) {
+            End();
+            Lock_.unlock();
+        }
+    }
+
+    void Allow() { Stopped_ = false; }
+
+    bool StopAsked() const { return Stopped_.load() || Sim::Worker::CurrentStopping(); }
 
     std::mutex KeptLock;
     std::map<std::string, MediaTags> Kept;
@@ -204,7 +234,8 @@ private:
         uint8_t ready = 0;
         if (!Receive(&ready, 1, NowMs() + StartMs) || ready != ProbeWire::Ready) {
             End();
-            std::fprintf(stderr, "dorv: the media probe %s did not start\n", Program_.c_str());
+            if (!StopAsked())
+                std::fprintf(stderr, "dorv: the media probe %s did not start\n", Program_.c_str());
             return false;
         }
         return true;
@@ -235,15 +266,16 @@ private:
         return status;
     }
 
-    // Waits (until `deadline`) for the socket to be ready for `events`.
+    // Waits (until `deadline`, or until the layer stops) for the socket to be
+    // ready for `events`.
     bool Wait(short events, int64_t deadline)
     {
         for (;;) {
             const int64_t left = deadline - NowMs();
-            if (left <= 0)
+            if (left <= 0 || StopAsked())
                 return false;
             pollfd entry {Socket_, events, 0};
-            const int ready = poll(&entry, 1, static_cast<int>(left));
+            const int ready = poll(&entry, 1, static_cast<int>(std::min<int64_t>(left, StopPollMs)));
             if (ready > 0)
                 return (entry.revents & events) != 0;
             if (ready < 0 && errno != EINTR)
@@ -284,6 +316,7 @@ private:
     }
 
     std::mutex Lock_;
+    std::atomic<bool> Stopped_ {false};
     std::string Program_;
     bool Missing_ = false;
     pid_t Pid_ = 0;
@@ -297,13 +330,15 @@ MediaTags ReadMediaTags(const std::string& path)
 {
     MediaTags tags;
     std::vector<uint8_t> answer;
+    Probe& probe = Probe::Instance();
     if (path.empty() || path.size() > 4096 ||
-        !Probe::Instance().Ask(
-            ProbeWire::Request(ProbeWire::TagsOf, reinterpret_cast<const uint8_t*>(path.data()), path.size()), path,
-            answer) ||
+        !probe.Ask(ProbeWire::Request(ProbeWire::TagsOf, reinterpret_cast<const uint8_t*>(path.data()), path.size()),
+                   path, answer) ||
         !ProbeWire::ReadTagsAnswer(answer.data(), answer.size(), tags))
         tags = {};
-    Probe& probe = Probe::Instance();
+    // A request cut short by a stop says nothing of the file.
+    if (probe.StopAsked())
+        return tags;
     std::lock_guard lock(probe.KeptLock);
     if (probe.Kept.size() >= KeptTags)
         probe.Kept.clear();
@@ -331,6 +366,16 @@ PictureTags ReadExif(const uint8_t* data, size_t size)
         !ProbeWire::ReadExifAnswer(answer.data(), answer.size(), tags))
         tags = {};
     return tags;
+}
+
+void StopMediaProbe()
+{
+    Probe::Instance().Stop();
+}
+
+void AllowMediaProbe()
+{
+    Probe::Instance().Allow();
 }
 
 }  // namespace Dorv

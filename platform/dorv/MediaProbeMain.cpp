@@ -52,6 +52,10 @@ bool Confine(const char* parent)
         // helper thread; without a sanitizer nothing needs one.
         if (limit.Resource == RLIMIT_NPROC && Dorv::ProbeWire::Sanitized)
             continue;
+        // The thread sanitizer may write its file as the probe runs: a file
+        // size limit of 0 would end the probe before it reads anything.
+        if (limit.Resource == RLIMIT_FSIZE && Dorv::ProbeWire::ThreadSanitized)
+            continue;
         const rlimit value {limit.Value, limit.Resource == RLIMIT_CPU ? limit.Value + 1 : limit.Value};
         setrlimit(limit.Resource, &value);
     }

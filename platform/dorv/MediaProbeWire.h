@@ -17,17 +17,22 @@
 namespace Dorv::ProbeWire {
 
 // Whether both sides are built with a sanitizer, whose shadow memory the
-// probe's address-space bound would not fit.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Sanitized = true;
+// probe's address-space bound would not fit; the thread sanitizer also
+// writes a file of its own (half a megabyte under /tmp).
+#if defined(__has_feature)
+#define DORV_HAS_FEATURE(feature) __has_feature(feature)
 #else
-constexpr bool Sanitized = false;
+#define DORV_HAS_FEATURE(feature) 0
 #endif
+#if defined(__SANITIZE_THREAD__) || DORV_HAS_FEATURE(thread_sanitizer)
+constexpr bool ThreadSanitized = true;
 #else
-constexpr bool Sanitized = false;
+constexpr bool ThreadSanitized = false;
+#endif
+#if defined(__SANITIZE_ADDRESS__) || DORV_HAS_FEATURE(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = ThreadSanitized;
 #endif
 
 constexpr char Ready = 'R';           // the probe's first byte: it runs and waits for requests

@@ -1,5 +1,7 @@
 #include "platform/dorv/PictureFiles.h"
 
+#include "platform/dorv/MediumFile.h"
+
 #include <jpeglib.h>
 #include <png.h>
 
@@ -523,10 +525,13 @@ bool Read(FILE* file, PictureInfo& info, Picture* fitted, int boxWidth, int boxH
     return true;
 }
 
+// A medium's file is read through a stream whose reads may be given up
+// (MediumFile.h): a FIFO never opens, and a read that hangs, or one cut short
+// by `abort`, ends the decode of that file alone.
 template <class F>
-bool WithFile(const std::string& path, F read)
+bool WithFile(const std::string& path, const std::atomic<bool>* abort, F read)
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenMediumFile(path, abort);
     if (!file)
         return false;
     const bool ok = read(file);
@@ -575,7 +580,7 @@ bool ReadPictureInfo(FILE* file, PictureInfo& info)
 bool ReadPictureInfo(const std::string& path, PictureInfo& info)
 {
     info = {};
-    return WithFile(path, [&](FILE* file) { return ReadPictureInfo(file, info); });
+    return WithFile(path, nullptr, [&](FILE* file) { return ReadPictureInfo(file, info); });
 }
 
 bool DecodeFitted(FILE* file, int boxWidth, int boxHeight, bool enlarge, PictureInfo& info, Picture& fitted,
@@ -589,7 +594,7 @@ bool DecodeFitted(const std::string& path, int boxWidth, int boxHeight, bool enl
 {
     info = {};
     fitted = {};
-    return WithFile(path,
+    return WithFile(path, abort,
                     [&](FILE* file) { return DecodeFitted(file, boxWidth, boxHeight, enlarge, info, fitted, abort); });
 }
 

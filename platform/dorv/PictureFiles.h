@@ -42,7 +42,9 @@ struct PictureInfo {
 // pixels in all.
 bool PictureSizeAllowed(int64_t width, int64_t height);
 
-// Reads a JPEG or PNG file's header (size, EXIF), decoding nothing.
+// Reads a JPEG or PNG file's header (size, EXIF), decoding nothing. A file
+// named by its path is a medium's: it is read only when it is a regular file,
+// and a read of it that hangs fails it (OpenMediumFile, MediumFile.h).
 bool ReadPictureInfo(FILE* file, PictureInfo& info);
 bool ReadPictureInfo(const std::string& path, PictureInfo& info);
 

@@ -168,6 +168,8 @@ void AddScriptCommands(KeyScriptHooks& hooks)
             return Dorv::InsertMedium(args[1]);
         if (args[0] == "remove")
             return Dorv::RemoveMedium(args[1]);
+        if (args[0] == "fifo")
+            return Dorv::MakeFifo(args[1]);
         return false;
     };
     hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {

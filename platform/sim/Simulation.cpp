@@ -126,10 +126,7 @@ bool InjectKey(int platformCode, bool down)
 void Shutdown()
 {
     Scheduler::Instance().Stop();
-    Worker::Decoder().Stop();
-    Worker::Reader().Stop();
-    Worker::Browser().Stop();
-    Worker::Disk().Stop();
+    Worker::StopAll();
     ServicePort::Stop();
 }
 

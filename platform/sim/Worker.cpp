@@ -5,7 +5,17 @@
 
 #include <pthread.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace Sim {
+
+namespace {
+
+// The worker whose thread this is.
+thread_local const Worker* tCurrent = nullptr;
+
+}  // namespace
 
 Worker& Worker::Decoder()
 {
@@ -48,20 +58,32 @@ void Worker::Run(std::function<void()> job)
             // The new thread's place on the time line is reserved before it
             // starts, so that the run cannot look settled meanwhile.
             const uint64_t participant = Kit::TimeLine::Instance().Enlist(Name_);
-            Stopping_ = false;
+            uint64_t generation = 0;
+            {
+                std::lock_guard lock(Lock_);
+                Stopping_ = false;
+                Running_ = true;
+                generation = ++Generation_;
+            }
             Abort_ = false;
-            Thread_ = std::thread([this, participant] {
+            Thread_ = std::thread([this, participant, generation] {
                 pthread_setname_np(pthread_self(), Name_);
+                tCurrent = this;
                 Kit::TimeLine::Instance().Adopt(participant);
-                Loop();
+                Loop(generation);
                 Kit::TimeLine::Instance().Leave();
+                std::lock_guard lock(Lock_);
+                if (generation == Generation_) {
+                    Running_ = false;
+                    Ended_.notify_all();
+                }
             });
         }
     }
     Kit::TimeLine::Instance().Notify();
 }
 
-void Worker::Loop()
+void Worker::Loop(uint64_t generation)
 {
     auto& timeLine = Kit::TimeLine::Instance();
     for (;;) {
@@ -71,7 +93,8 @@ void Worker::Loop()
         // it finds.
         timeLine.Wait(-1, [&] {
             std::lock_guard lock(Lock_);
-            if (Stopping_) {
+            // A thread left behind by a stop ends once it gets here.
+            if (Stopping_ || generation != Generation_) {
                 stop = true;
                 return true;
             }
@@ -91,6 +114,30 @@ void Worker::Loop()
 void Worker::Stop()
 {
     std::lock_guard start(StartLock_);
+    AskToStop();
+    WaitStopped();
+}
+
+void Worker::StopAll()
+{
+    Worker* const all[] = {&Decoder(), &Reader(), &Browser(), &Disk()};
+    for (Worker* worker : all)
+        worker->StartLock_.lock();
+    for (Worker* worker : all)
+        worker->AskToStop();
+    for (Worker* worker : all) {
+        worker->WaitStopped();
+        worker->StartLock_.unlock();
+    }
+}
+
+bool Worker::CurrentStopping()
+{
+    return tCurrent && tCurrent->Abort_.load();
+}
+
+void Worker::AskToStop()
+{
     if (!Thread_.joinable())
         return;
     {
@@ -100,11 +147,32 @@ void Worker::Stop()
     }
     Abort_ = true;
     Kit::TimeLine::Instance().Notify();
+}
+
+void Worker::WaitStopped()
+{
+    if (!Thread_.joinable())
+        return;
     if (std::this_thread::get_id() == Thread_.get_id()) {
         Thread_.detach();
         return;
     }
-    Thread_.join();
+    bool ended = false;
+    {
+        std::unique_lock lock(Lock_);
+        ended = Ended_.wait_for(lock, std::chrono::milliseconds(StopWaitMs), [this] { return !Running_; });
+        if (!ended) {
+            // The thread is left with its job; it takes no other.
+            ++Generation_;
+            Running_ = false;
+        }
+    }
+    if (ended) {
+        Thread_.join();
+        return;
+    }
+    Thread_.detach();
+    std::fprintf(stderr, "sim: the %s thread does not stop (a call that does not return); left behind\n", Name_);
 }
 
 }  // namespace Sim

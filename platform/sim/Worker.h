@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -32,21 +34,35 @@ public:
     // Runs `job` after the jobs handed over before it.
     void Run(std::function<void()> job);
     // Waits for the job that runs to end and stops the thread; jobs not
-    // started are dropped. The next Run starts the thread again.
+    // started are dropped. The next Run starts the thread again. A job that
+    // does not end within StopWaitMs (a call hung in the kernel) is left to
+    // its thread, which ends on its own once the call returns.
     void Stop();
+    // Stops every worker: all are asked at once, then each is waited for.
+    static void StopAll();
     // Set by Stop while it waits for the running job: a long job polls it
     // and ends early. Cleared when the thread starts again.
     const std::atomic<bool>& Stopping() const { return Abort_; }
+    // Whether the worker whose job runs on the calling thread is asked to
+    // stop; false on any other thread.
+    static bool CurrentStopping();
+
+    static constexpr int StopWaitMs = 1000;
 
 private:
     explicit Worker(const char* name) : Name_(name) {}
-    void Loop();
+    void Loop(uint64_t generation);
+    void AskToStop();
+    void WaitStopped();
 
     const char* Name_;
     std::mutex StartLock_;  // keeps two starts (and a stop) apart
     std::mutex Lock_;       // the queue; taken under the time line's lock
+    std::condition_variable Ended_;
     std::deque<std::function<void()>> Jobs_;
     bool Stopping_ = false;
+    bool Running_ = false;     // the thread of Generation_ has not ended
+    uint64_t Generation_ = 0;  // of the thread that takes the jobs
     std::atomic<bool> Abort_ {false};
     std::thread Thread_;
 };

@@ -113,8 +113,9 @@ int32_t VELK_SetCaptionService(int32_t window, int32_t type, int32_t number)
         return call.Return(VELK_OK);
     if (!ValidWindow(window) || (type != 0 && type != 1) || number < 1 || number > (type ? 6 : 4))
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetValue(Velk::WindowKey("CaptionService.Type", window), type);
-    Tv().SetValue(Velk::WindowKey("CaptionService.Number", window), number);
+    if (!Tv().SetValues({{Velk::WindowKey("CaptionService.Type", window), type},
+                         {Velk::WindowKey("CaptionService.Number", window), number}}))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -329,7 +330,8 @@ int32_t VELK_SetPreferredRatingLanguage(const char* language)
         return call.Return(VELK_OK);
     if (!language || strnlen(language, 4) != 3)
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetText("RatingLanguage", std::string(language, 3));
+    if (!Tv().SetText("RatingLanguage", std::string(language, 3)))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -431,7 +433,8 @@ int32_t VELK_SetRatingRegion(int32_t region, int8_t enable)
         return call.Return(VELK_OK);
     if (region != 5)
         return call.Return(VELK_ERROR_NOT_FOUND);
-    Tv().SetValue("Rrt.Enabled", enable != 0);
+    if (!Tv().SetValue("Rrt.Enabled", enable != 0))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -513,7 +516,8 @@ int32_t VELK_SetRatingLevel(int32_t region, int32_t dimension, int32_t level, in
     const Dimension* found = DimensionOf(region, dimension);
     if (!found || level < 0 || level >= static_cast<int32_t>(found->Levels.size()))
         return call.Return(VELK_ERROR_NOT_FOUND);
-    Tv().SetValue(Key("Rrt.Level", dimension, level), blocked != 0);
+    if (!Tv().SetValue(Key("Rrt.Level", dimension, level), blocked != 0))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 }

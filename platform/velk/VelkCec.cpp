@@ -215,7 +215,8 @@ int32_t VELK_SetUILanguage(const char* language)
         return call.Return(VELK_OK);
     if (!language || strnlen(language, 4) != 3)
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetText("Cec.Language", std::string(language, 3));
+    if (!Tv().SetText("Cec.Language", std::string(language, 3)))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 }

@@ -314,8 +314,9 @@ int32_t VELK_SetChannelLogoIndex(int32_t major, int32_t minor, int32_t index)
     std::lock_guard guard(Tv().Lock());
     if (!Find(major, minor))
         return call.Return(VELK_ERROR_NOT_FOUND);
-    Tv().SetValue("Logo." + std::to_string(Tv().Medium()) + "." + std::to_string(major) + "." + std::to_string(minor),
-                  index);
+    if (!Tv().SetValue(
+            "Logo." + std::to_string(Tv().Medium()) + "." + std::to_string(major) + "." + std::to_string(minor), index))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -60,7 +60,8 @@ int32_t SetWindowValue(Sim::Call& call, int32_t window, const std::string& key, 
         return call.Return(VELK_OK);
     if (!ValidWindow(window))
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetValue(key, value);
+    if (!Tv().SetValue(key, value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -156,8 +157,8 @@ extern "C" {
 int32_t VELK_SetNoiseReduction(int32_t value, int32_t kind)
 {
     Sim::Call call("VELK_SetNoiseReduction", value, kind);
-    if (call.Run())
-        Tv().SetValue(kind ? "NoiseReduction.Digital" : "NoiseReduction.Analog", value);
+    if (call.Run() && !Tv().SetValue(kind ? "NoiseReduction.Digital" : "NoiseReduction.Analog", value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -197,8 +198,8 @@ int32_t VELK_GetSuperResolutionLevel(int32_t window)
 int32_t VELK_SetRGBRange(int32_t window, int32_t value)
 {
     Sim::Call call("VELK_SetRGBRange", window, value);
-    if (call.Run())
-        Tv().SetValue(Velk::WindowKey("RgbRange", window), value);
+    if (call.Run() && !Tv().SetValue(Velk::WindowKey("RgbRange", window), value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -215,7 +216,8 @@ int32_t VELK_SetVideoPreset(int32_t window, int32_t preset)
         return call.Return(VELK_OK);
     if (!ValidWindow(window) || preset < 0 || preset > 8)
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetValue(Velk::WindowKey("VideoPreset", window), preset);
+    if (!Tv().SetValue(Velk::WindowKey("VideoPreset", window), preset))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -284,10 +286,12 @@ int32_t VELK_SetPreferredViewMode(int32_t window, int32_t mode)
         return call.Return(VELK_OK);
     if (!ValidWindow(window))
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetValue(Velk::WindowKey("PreferredViewMode", window), mode);
+    std::vector<std::pair<std::string, int32_t>> values {{Velk::WindowKey("PreferredViewMode", window), mode}};
     // Without automatic aspect (bit 8) the viewer's size is the one shown.
     if ((mode & 0x100) == 0)
-        Tv().SetValue(Velk::WindowKey("ViewMode", window), mode & 0xFF);
+        values.emplace_back(Velk::WindowKey("ViewMode", window), mode & 0xFF);
+    if (!Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

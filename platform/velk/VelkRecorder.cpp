@@ -433,8 +433,8 @@ int32_t VELK_GetCurrent_TunerId(int32_t* tuner)
 int32_t VELK_Set_Record_All(int32_t tuner, int32_t value)
 {
     Sim::Call call("VELK_Set_Record_All", tuner, value);
-    if (call.Run())
-        Tv().SetValue("RecordAll." + std::to_string(tuner), value != 0);
+    if (call.Run() && !Tv().SetValue("RecordAll." + std::to_string(tuner), value != 0))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

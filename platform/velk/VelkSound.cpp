@@ -98,8 +98,8 @@ int32_t VELK_GetMute(int8_t* on)
 int32_t VELK_Set_Output_Audio_Format(int32_t format, int32_t flags)
 {
     Sim::Call call("VELK_Set_Output_Audio_Format", format, flags);
-    if (call.Run())
-        Tv().SetValue("HdmiAudioFormat", format);
+    if (call.Run() && !Tv().SetValue("HdmiAudioFormat", format))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -215,7 +215,8 @@ int32_t VELK_SetPreferredAudioLanguage(const char* language)
         return call.Return(VELK_OK);
     if (!language || strnlen(language, 4) != 3)
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetText("PreferredAudioLanguage", std::string(language, 3));
+    if (!Tv().SetText("PreferredAudioLanguage", std::string(language, 3)))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

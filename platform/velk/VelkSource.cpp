@@ -236,8 +236,9 @@ int32_t VELK_SetSourceLock(int32_t source, int8_t lock)
     auto* found = Tv().FindSource(source);
     if (!found)
         return call.Return(VELK_ERROR_NOT_FOUND);
+    if (!Tv().SetValue("SourceLock." + std::to_string(source), lock != 0))
+        return call.Return(VELK_ERROR);
     found->Locked = lock != 0;
-    Tv().SetValue("SourceLock." + std::to_string(source), lock != 0);
     return call.Return(VELK_OK);
 }
 

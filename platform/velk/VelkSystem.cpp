@@ -147,11 +147,13 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
     if (id == LightSensorId) {
         // One setting per picture mode: mode << 16 | setting.
         const uint32_t word = static_cast<uint32_t>(value);
-        Tv().SetValue(LightSensorKey(static_cast<int32_t>(word >> 16)), static_cast<int32_t>(word & 0xFFFFu));
+        if (!Tv().SetValue(LightSensorKey(static_cast<int32_t>(word >> 16)), static_cast<int32_t>(word & 0xFFFFu)))
+            return call.Return(VELK_ERROR);
         return call.Return(VELK_OK);
     }
     if (!IsRecordId(id)) {
-        Tv().SetValue("Oem." + std::to_string(id), static_cast<int32_t>(value));
+        if (!Tv().SetValue("Oem." + std::to_string(id), static_cast<int32_t>(value)))
+            return call.Return(VELK_ERROR);
         if (id == 0x32)
             Tv().EraseValues([](const std::string& key) { return key.starts_with("Oem.49."); });
         return call.Return(VELK_OK);
@@ -213,8 +215,9 @@ int32_t VELK_SetExtOemPathProperty(int32_t window, int32_t id, int32_t value)
         return call.Return(VELK_ERROR_ARGUMENT);
     // Test patterns (0x7A) and the store mode (0x32) last only while the set runs.
     Tv().SetRuntimeValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
-    if (id != TestPatternPath && id != 0x32)
-        Tv().SetValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
+    if (id != TestPatternPath && id != 0x32 &&
+        !Tv().SetValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value))
+        return call.Return(VELK_ERROR);
     // A pattern on the main window takes its picture; none gives it back.
     if (id == TestPatternPath && window == 0)
         Tv().ShowTestPattern(value);
@@ -360,8 +363,8 @@ int32_t VELK_Get_GILDO_Lineup(int32_t which, char* lineup)
 int32_t VELK_Set_EPG_Selection(int32_t value)
 {
     Sim::Call call("VELK_Set_EPG_Selection", value);
-    if (call.Run())
-        Tv().SetValue("EpgSelection", value);
+    if (call.Run() && !Tv().SetValue("EpgSelection", value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -395,16 +398,16 @@ int32_t VELK_Get_Backward_Skip_Time(int32_t* seconds)
 int32_t VELK_Set_Forward_Skip_Time(int32_t seconds)
 {
     Sim::Call call("VELK_Set_Forward_Skip_Time", seconds);
-    if (call.Run())
-        Tv().SetValue("SkipForward", seconds);
+    if (call.Run() && !Tv().SetValue("SkipForward", seconds))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_Set_Backward_Skip_Time(int32_t seconds)
 {
     Sim::Call call("VELK_Set_Backward_Skip_Time", seconds);
-    if (call.Run())
-        Tv().SetValue("SkipBackward", seconds);
+    if (call.Run() && !Tv().SetValue("SkipBackward", seconds))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 }

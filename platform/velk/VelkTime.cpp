@@ -139,8 +139,8 @@ int32_t VELK_SetLocalTime(const VelkTime* time)
 int32_t VELK_SetAutoTimeUpdate(int32_t on)
 {
     Sim::Call call("VELK_SetAutoTimeUpdate", on);
-    if (call.Run())
-        Tv().SetValue("AutoTimeUpdate", on);
+    if (call.Run() && !Tv().SetValue("AutoTimeUpdate", on))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -162,8 +162,8 @@ int32_t VELK_SetTimeZone(int32_t zone, int32_t dst)
         return call.Return(VELK_ERROR_ARGUMENT);
     // The clock keeps its UTC time; the local time moves with the zone.
     std::lock_guard lock(Tv().Lock());
-    Tv().SetValue("TimeZone", zone);
-    Tv().SetValue("DaylightSaving", dst != 0);
+    if (!Tv().SetValues({{"TimeZone", zone}, {"DaylightSaving", dst != 0}}))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

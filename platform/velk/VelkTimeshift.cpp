@@ -203,8 +203,8 @@ int32_t VELK_TimeShifting_Status_Check(int32_t tuner, uint8_t* running, int32_t*
 int32_t VELK_Set_Timeshift_Interval(uint8_t code)
 {
     Sim::Call call("VELK_Set_Timeshift_Interval", code);
-    if (call.Run())
-        Tv().SetValue(IntervalKey, code);
+    if (call.Run() && !Tv().SetValue(IntervalKey, code))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -207,6 +207,24 @@ struct ListedObject {
 ListedObject g_listed[kMaxObjects];
 int g_listedCount = 0;
 
+// Copies an object's name as the loader keeps it into `into` (`size` bytes
+// with its zero); false when it is longer. The loader writes the name, as it
+// loads the object, under the lock dl_iterate_phdr holds while it calls
+// back, so the name is whole here. The thread sanitizer cannot see that lock
+// (it is the loader's own) and clears the name's bytes for the callback but
+// for its final zero, so it would take the read of that zero for a race with
+// the loader's allocation of the name: this copy is left uninstrumented.
+__attribute__((no_sanitize("thread"))) bool CopyName(const char* name, char* into, size_t size)
+{
+    const volatile char* from = name;
+    for (size_t i = 0; i < size; ++i) {
+        into[i] = from[i];
+        if (into[i] == '\0')
+            return true;
+    }
+    return false;
+}
+
 int ListOne(dl_phdr_info* info, size_t, void*)
 {
     bool executable = false;
@@ -216,16 +234,16 @@ int ListOne(dl_phdr_info* info, size_t, void*)
     if (!executable || g_listedCount >= kMaxObjects)
         return 0;
     ListedObject& listed = g_listed[g_listedCount];
-    if (info->dlpi_name && info->dlpi_name[0] == '/') {
-        if (strlen(info->dlpi_name) >= sizeof(listed.Path))
-            return 0;
-        strcpy(listed.Path, info->dlpi_name);
-    } else if (!info->dlpi_name || !info->dlpi_name[0]) {
+    listed.Path[0] = '\0';
+    if (info->dlpi_name && !CopyName(info->dlpi_name, listed.Path, sizeof(listed.Path)))
+        return 0;
+    if (!listed.Path[0]) {
+        // The program itself goes by no name here.
         const ssize_t n = readlink("/proc/self/exe", listed.Path, sizeof(listed.Path) - 1);
         if (n <= 0)
             return 0;
         listed.Path[n] = '\0';
-    } else {
+    } else if (listed.Path[0] != '/') {
         return 0;
     }
     listed.Bias = info->dlpi_addr;

@@ -66,12 +66,13 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
 
 // Writes `script` to `keys` and plays it headless on the run's root, its
 // screenshots into the run's shots folder; the run keeps the exit code and
-// the output.
-inline void PlayOn(PlayedRun& run, const std::string& keys, const std::string& script)
+// the output. A run that has not ended after `timeoutMs` is killed (exit
+// code -1).
+inline void PlayOn(PlayedRun& run, const std::string& keys, const std::string& script, int timeoutMs = 600000)
 {
     std::ofstream(keys) << script;
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", keys, "--shots", run.Shots});
+    const ProgramResult result = RunProgram(
+        BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", keys, "--shots", run.Shots}, {}, timeoutMs);
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
 }
@@ -80,10 +81,12 @@ inline void PlayOn(PlayedRun& run, const std::string& keys, const std::string& s
 // holds "first-time setup done" (and the `keys` and `texts` given), so the
 // set starts in normal viewing; without, the set starts in first-time setup
 // as a new set does. `prepare`, when given, puts what the run needs into its
-// root folder first (a stick of its own, say). Links with the product library.
+// root folder first (a stick of its own, say). A run that has not ended
+// after `timeoutMs` is killed (exit code -1). Links with the product library.
 inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::string& prefix = "tvui-play-",
                             const std::vector<SettingsKey>& keys = {}, const std::vector<SettingsText>& texts = {},
-                            const std::function<void(const std::string& root)>& prepare = nullptr)
+                            const std::function<void(const std::string& root)>& prepare = nullptr,
+                            int timeoutMs = 600000)
 {
     PlayedRun run;
     run.Folder = std::make_shared<TempFolder>(prefix);
@@ -94,7 +97,7 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
         WriteSetUpSettings(run.Root, keys, texts);
     if (prepare)
         prepare(run.Root);
-    PlayOn(run, dir + "/play.keys", script);
+    PlayOn(run, dir + "/play.keys", script, timeoutMs);
     return run;
 }
 
@@ -122,6 +125,18 @@ inline PlayedRun PlayAgain(const PlayedRun& before, const std::string& script)
 inline bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// The `texts` reports of a run's output, in order, each from its "texts:"
+// line to the next report.
+inline std::vector<std::string> TextsReports(const std::string& output)
+{
+    std::vector<std::string> reports;
+    for (size_t at = output.find("texts: "); at != std::string::npos; at = output.find("texts: ", at + 1)) {
+        const size_t end = output.find("texts: ", at + 1);
+        reports.push_back(output.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    return reports;
 }
 
 // The items of a run's report number `which` (0 the first) of one kind:
@@ -205,6 +220,23 @@ inline std::string FirstTimeSetupKeysIn(int32_t language)
     for (int32_t down = 0; down < language; ++down)
         downs += "key DOWN\nwait 300\n";
     return pageUp + downs + keys.substr(pageUp.size());
+}
+
+// The rows of the main menu's Media page, in order.
+enum class MediaRow { Recordings, Video, Photo, Music };
+
+// The keys that open one of the Media page's lists from normal viewing, as a
+// viewer does: MENU, down to Media (the sixth item), OK, down to the row, OK.
+// With one stick in, its list opens at once (its root folder).
+inline std::string MediaListKeys(MediaRow row)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 5; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 600\n";
+    for (int i = 0; i < static_cast<int>(row); ++i)
+        keys += "key DOWN\nwait 400\n";
+    return keys + "key OK\nwait 2500\n";
 }
 
 }  // namespace TestSupport

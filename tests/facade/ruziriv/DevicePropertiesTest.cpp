@@ -86,6 +86,8 @@ TEST_F(DevicePropertiesTest, FailuresOfTheDolbyAndAmplifierControlsArePrinted)
     EXPECT_THAT(printed, HasSubstr("******** VELK_SetDolbyDRC failed with result code 1\n"));
     EXPECT_THAT(printed, HasSubstr("******** VELK_HdmiCec_Set VELK_CEC_CNTL_AUDIO_VOLUME failed with result code 1\n"));
     EXPECT_THAT(Calls("VELK_HdmiCec_Set"), ElementsAre("VELK_HdmiCec_Set(12, 32)"));
+    // The refused setting is told too, once the turn's idle work runs.
+    Kit::ProcessIdleSignals();
 }
 
 TEST_F(DevicePropertiesTest, TheLinkPropertiesGoThroughTheHdmiCecData)

@@ -9,6 +9,8 @@
 #include "media/data/PlayerStates.h"
 #include "media/data/Playlists.h"
 
+#include <fstream>
+
 using namespace MediaWrapperTest;
 
 namespace {
@@ -77,6 +79,17 @@ TEST_F(MediaPlaybackTest, APlayRequestHandsOverItsPlaylistAndStartsIt)
     Bridge->RequestRestart();
     EXPECT_EQ(Commands(), (std::vector<std::string> {"DorvExternalSendNavCommand(&, 38, 2, 90)",
                                                      "DorvExternalSendNavCommand(&, 38, 2, 0)"}));
+}
+
+// A folder's playlist is the listing its browse read and kept: making it
+// reads the stick no more (a file put there since is not in it).
+TEST_F(MediaPlaybackTest, AFolderPlaylistIsTheFoldersKeptListing)
+{
+    OpenFolder(1, "Music");
+    std::ofstream(Medium("usba") + "/Music/04-later.wav") << "RIFF";
+    Bridge->RequestPlay(Bridge->GetMediaItem(0), 5);
+    EXPECT_EQ(Bridge->GetPlaylistTotal(), 3);
+    EXPECT_EQ(Commands(), std::vector<std::string> {"DorvExternalSendNavCommand(&, 38, 1, 1)"});
 }
 
 TEST_F(MediaPlaybackTest, PicturesGetAPlaylistButNoCommand)

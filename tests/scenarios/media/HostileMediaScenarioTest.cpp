@@ -8,11 +8,13 @@
 
 #include "support/MediaSamples.h"
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,17 +58,6 @@ TEST(HostileMediaScenario, HostileFilesAreRefusedOrShownAsUnsupportedAndTheProgr
     EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::PhotoSingleView")) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MediaPlayer::MusicListView")) << run.Output;
     EXPECT_FALSE(Contains(FormsReport(run.Output, 3), "MediaPlayer::")) << run.Output;
-}
-
-// The `texts` reports of a run, in order.
-std::vector<std::string> TextsReports(const std::string& output)
-{
-    std::vector<std::string> reports;
-    for (size_t at = output.find("texts: "); at != std::string::npos; at = output.find("texts: ", at + 1)) {
-        const size_t end = output.find("texts: ", at + 1);
-        reports.push_back(output.substr(at, end == std::string::npos ? std::string::npos : end - at));
-    }
-    return reports;
 }
 
 // Files that beat the tag reader's stack, memory or time (made here, not
@@ -119,6 +110,63 @@ TEST(HostileMediaScenario, FilesThatBeatTheTagReaderAreListedAndRefusedWhileTheS
         EXPECT_TRUE(Contains(texts[i], "\"Title: " + music[i] + "\"")) << texts[i];
         EXPECT_TRUE(Contains(texts[i], "\"Unsupported File\"")) << texts[i];
     }
+}
+
+// A run that hangs is killed at this bound; it only tells a run that never
+// ends from one that does, far above any run's time on a loaded machine.
+constexpr int HangsMs = 180000;
+
+// A listed photo that turns into a FIFO no one writes (a stick's file made to
+// hold a reader for good; the script's `media fifo` makes it, as no key can):
+// the viewer opens on it and shows nothing, the next photo shows, and the
+// run ends when the script quits.
+TEST(HostileMediaScenario, APhotoThatTurnsIntoAFifoHoldsNeitherTheViewerNorTheQuit)
+{
+    constexpr uint32_t Green = 0x20A040;
+    const auto stick = [](const std::string& root) {
+        const std::string folder = root + "/mnt/removable/usba/Fifo";
+        fs::create_directories(folder);
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            ASSERT_TRUE(WriteFile(folder + "/" + name, JpegPicture(640, 480, Green, Green)));
+    };
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
+                       // The folder listed, its thumbnails read; then b.jpg is a FIFO.
+                       "key OK\nwait 3000\nmedia fifo /mnt/removable/usba/Fifo/b.jpg\n"
+                       "key RIGHT\nkey OK\nwait 1500\nforms\nkey RIGHT\nwait 1500\nforms\nshot c.png\nquit\n",
+                   false, "tvui-fifo-", {}, {}, stick, HangsMs);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ExpectNoSanitizerReport(run);
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MediaPlayer::PhotoSingleView")) << run.Output;
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/c.png", 480, 270), Green, 16))
+        << std::hex << Pixel(run.Shots + "/c.png", 480, 270);
+}
+
+// `quit` while a tag read of the music list waits for the media probe (one
+// that says it is ready and never answers): the run ends with exit code 0,
+// every object the media layer held for the read given back (no leak report
+// under the address sanitizer). The run keeps wall time: on the script's time
+// line `quit` would wait for the read to end first.
+TEST(HostileMediaScenario, QuitWhileATagReadWaitsForTheProbeEndsCleanly)
+{
+    TempFolder folder("tvui-pending-");
+    const std::string root = folder.Path() + "/root";
+    // Set up as first-time setup leaves a set: setup's keys on wall time
+    // could outrun a loaded machine.
+    WriteSetUpSettings(root);
+    const std::string probe = folder.Path() + "/silent-probe";
+    std::ofstream(probe) << "#!/bin/sh\nprintf R\nexec sleep 600\n";
+    fs::permissions(probe, fs::perms::owner_all);
+    const std::string keys = folder.Path() + "/play.keys";
+    // The music list, its first folder (Music) entered: its tags are asked for.
+    std::ofstream(keys) << "wait 1000\n" << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nquit\n";
+    const ProgramResult run =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys},
+                   {"TVUI_MEDIA_PROBE=" + probe}, HangsMs);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    for (const char* sign : {"Sanitizer", "runtime error:"})
+        EXPECT_FALSE(Contains(run.Output, sign)) << run.Output;
 }
 
 TEST(HostileMediaScenario, AFullDiskLeavesNoWallpaperAndTheSetRunsOn)

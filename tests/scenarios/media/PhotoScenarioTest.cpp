@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +77,49 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
     }
 }
 
+// A folder of 40,000 pictures shows its count whole in the grid and the
+// viewer; a folder of more than the most a folder shows (65,536) shows that
+// many and says so. The pictures are links to a few small JPEGs.
+TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSaysSo)
+{
+    // Pictures on a stick reach the set from outside; no key puts them there.
+    const auto stick = [](const std::string& root) {
+        const std::string stickFolder = root + "/mnt/removable/usba";
+        for (const auto& [folder, count] : {std::pair {"Forty", 40000}, std::pair {"Many", 65600}}) {
+            const std::string dir = stickFolder + "/" + folder;
+            std::filesystem::create_directories(dir);
+            const Bytes picture = JpegPicture(64, 48, 0x20A040, 0x20A040);
+            std::string first;
+            for (int i = 1; i <= count; ++i) {
+                char name[32];
+                std::snprintf(name, sizeof name, "/p%05d.jpg", i);
+                // A file takes some tens of thousands of links at most.
+                if (i % 30000 == 1) {
+                    first = dir + name;
+                    ASSERT_TRUE(WriteFile(first, picture));
+                } else {
+                    std::filesystem::create_hard_link(first, dir + name);
+                }
+            }
+        }
+    };
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
+                                         // Forty: the grid, then the viewer on its first picture.
+                                         "key OK\nwait 3000\ntexts\nkey OK\nwait 1500\ntexts\n"
+                                         // Back to the stick's root, and into Many while its notice shows (2 s).
+                                         "key BACK\nwait 2000\nkey BACK\nwait 2000\nkey RIGHT\nkey OK\nwait 1000\n"
+                                         "forms\ntexts\nquit\n",
+                                     false, "tvui-counts-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 3u) << run.Output;
+    EXPECT_TRUE(Contains(texts[0], "\"1/40000\"")) << texts[0];
+    EXPECT_TRUE(Contains(texts[1], "\"1/40000\"")) << texts[1];
+    EXPECT_TRUE(Contains(texts[2], "\"1/65536\"")) << texts[2];
+    EXPECT_TRUE(Contains(texts[2], "\"A folder shows at most 65,536 files and folders.\"")) << texts[2];
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoMultiView")) << run.Output;
+}
+
 // The grid pages by the remote's page keys: a viewer opens the photos from
 // the menu wheel (the Media item, then Photo) on a stick whose first folder
 // holds more than a page of photos, and PAGE_DOWN shows the next page (its
@@ -92,10 +136,7 @@ TEST(PhotoScenario, ThePageKeysTurnTheGridsPages)
             ASSERT_TRUE(WriteFile(folder + "/" + name, JpegPicture(160, 120, Red, Red)));
         }
     };
-    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + "key MENU\nwait 1000\n";
-    for (int i = 0; i < 5; ++i)
-        script += "key DOWN\nwait 400\n";
-    script += "key OK\nwait 600\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 2500\nforms\n";
+    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) + "forms\n";
     // Into the folder of photos, the first by name.
     script +=
         "key OK\nwait 2500\ntexts\nkey PAGE_DOWN\nwait 3000\ntexts\nshot next.png\nkey PAGE_UP\nwait 1500\ntexts\n";

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,65 @@ TEST(FullDiskScenario, ASettingTheDiskCannotTakeIsToldAndTheRowShowsTheStoredVal
     EXPECT_TRUE(Shows(Reports(full.Output, "texts", "text: ").at(0), NotKept)) << full.Output;
     EXPECT_EQ(FormsReport(kept.Output, 0).find(MessageBar), std::string::npos) << kept.Output;
 }
+
+// The value a row of a `values` report shows ("value: Time Zone = Eastern"
+// gives "Eastern"); empty when the report has no such row.
+std::string RowValue(const std::vector<std::string>& report, const std::string& caption)
+{
+    for (const std::string& row : report)
+        if (row.rfind(caption + " = ", 0) == 0)
+            return row.substr(caption.size() + 3);
+    return {};
+}
+
+// A setting of each family the settings object writes through the simulated
+// set's own store (sound, picture, time, the set's device settings): one
+// step is kept, the next, on a full disk, is refused there and told, and the
+// page opened again shows the value the set holds. The pages are the
+// carousel menu's, which no key opens: they open by name.
+struct SetThroughTheSet {
+    const char* Family;
+    const char* Page;
+    const char* Row;
+};
+
+void PrintTo(const SetThroughTheSet& setting, std::ostream* out)
+{
+    *out << setting.Family;
+}
+
+class FullDiskSetting : public testing::TestWithParam<SetThroughTheSet> {};
+
+TEST_P(FullDiskSetting, ARefusedSettingIsToldAndThePageShowsWhatTheSetHolds)
+{
+    const SetThroughTheSet& setting = GetParam();
+    const std::string open = std::string("open ") + setting.Page + "\nwait 500\n";
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + open +
+                                             "values\nkey RIGHT\nwait 1000\nvalues\n"
+                                             "disk full\nkey RIGHT\nwait 1000\nforms\ntexts\n"
+                                             "key EXIT\nkey EXIT\nwait 7000\n" +
+                                             open + "values\ndisk free\nquit\n",
+                                         std::string("tvui-fulldisk-") + setting.Family + "-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    const auto values = Reports(run.Output, "values", "value: ");
+    ASSERT_EQ(values.size(), 3u) << run.Output;
+    const std::string before = RowValue(values[0], setting.Row);
+    const std::string kept = RowValue(values[1], setting.Row);
+    ASSERT_FALSE(before.empty()) << run.Output;
+    EXPECT_NE(kept, before) << run.Output;
+    EXPECT_EQ(RowValue(values[2], setting.Row), kept) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FullDiskSetting,
+                         testing::Values(SetThroughTheSet {"sound", "MenuSystem::SoundMenu", "MTS"},
+                                         SetThroughTheSet {"picture", "MenuSystem::DisplaySettingsMenu", "Auto Aspect"},
+                                         SetThroughTheSet {"time", "MenuSystem::LocalTimeMenu", "Time Zone"},
+                                         SetThroughTheSet {"device", "MenuSystem::AdvancedSoundSettingsMenu",
+                                                           "Voice Enhancement"}),
+                         [](const testing::TestParamInfo<SetThroughTheSet>& info) { return info.param.Family; });
 
 TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
 {

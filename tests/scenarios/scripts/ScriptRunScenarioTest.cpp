@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,6 +48,45 @@ TEST(ScriptRunEnd, AReplacedTimeSettingDialogDoesNotOutliveTheRun)
                                   "open NonMenuSystem::TimeSettingDialog\nkey 7\nkey FUNC4\nkey 1\n"
                                   "open NonMenuSystem::DateTimeDialog\nquit\n",
                               false, "tvui-timeleak-"));
+}
+
+// A run on wall time (`--real-time`), as in a window: the middleware's events,
+// the media layer's threads (the folder read, the media probe's tag reads)
+// and the GUI thread hand over to one another as they come. The run ends
+// clean, under the thread sanitizer too; what it shows depends on the
+// machine's timing and is not asserted.
+TEST(ScriptRunEnd, ARunOnWallTimeThroughMenusAndMediaEndsClean)
+{
+    TempFolder folder("tvui-realtime-");
+    const std::string root = folder.Path() + "/root";
+    // Set up as first-time setup leaves a set: setup's keys on wall time
+    // could outrun a loaded machine.
+    WriteSetUpSettings(root);
+    const std::string keys = folder.Path() + "/play.keys";
+    std::ofstream(keys)
+        << "wait 1500\nkey VOLUME_UP\nwait 300\nkey MENU\nwait 800\nkey DOWN\nkey EXIT\nwait 300\n"
+        << MediaListKeys(MediaRow::Music)
+        << "key OK\nwait 2000\nkey DOWN\nwait 1000\nkey EXIT\nwait 300\nkey CHANNEL_UP\nwait 800\nquit\n";
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys});
+    PlayedRun run;
+    run.ExitCode = result.ExitCode;
+    run.Output = result.Output;
+    ExpectCleanEnd(run);
+}
+
+// The media probe, a program of its own, starts in every build (under the
+// thread sanitizer too, whose runtime writes a file of its own as it starts)
+// and reads the tags the music list shows for the sample stick's first song.
+TEST(ScriptRunEnd, TheMediaProbeStartsAndReadsTheTagsTheMusicListShows)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Music) +
+                                         "key OK\nwait 3000\ntexts\nquit\n",
+                                     false, "tvui-probe-");
+    ExpectCleanEnd(run);
+    const std::string texts = ReportItems(run.Output, "texts", "text: ", 0);
+    EXPECT_TRUE(Contains(texts, "\"Artist: The Sample Band\"")) << texts;
+    EXPECT_TRUE(Contains(texts, "\"Album: Test Pattern\"")) << texts;
 }
 
 TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
