@@ -6,6 +6,8 @@
 #include "facade/ruziriv/WrapperServiceOperations.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/Font.h"
+#include "kit/graphics/FontEngine.h"
 #include "nonmenu/system/FormClasses.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -29,7 +31,10 @@ SoftwareLicencesDialog::SoftwareLicencesDialog()
     Add(Body);
     Page->OnSetBounds({30, 45, 670, 375});
     Page->OnSetPixelPerLine(PixelPerLine);
-    Page->OnSetFont(Fonts::MediumFont);
+    // The medium face is taller than a 22-pixel line: the page takes the
+    // small one, so that its lines lie one scroll step apart without
+    // touching.
+    Page->OnSetFont(Fonts::SmallFont);
     Page->OnSetColor(Colors::DefaultTextColor);
     Page->OnSetString("The text content of this form will be loaded dynamically from file");
     Page->OnResetTimeout = Kit::SlotOf(this, &SoftwareLicencesDialog::ResetTimeout);
@@ -56,6 +61,10 @@ void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* paramet
         OnSetPrevState(FormClass(::NonMenuSystem::Form::SetupMenu));
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(HelpMask, RuziRiv::HelpLabels(Strings::SID_SCROLL, Strings::SID_BACK));
+    // The lines lie one scroll step apart, so that the page, a whole number
+    // of steps high, ends on a whole line wherever it is scrolled.
+    if (const Graphics::Font* font = Graphics::FontEngine::Instance().Get(Fonts::SmallFont))
+        Page->Text->OnSetRowDistance(PixelPerLine.Y - font->LineHeight());
     Page->OnSetString(MainApp::ServiceOperations().ReadFromFile(LicenceFile));
 }
 
