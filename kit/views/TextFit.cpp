@@ -29,6 +29,9 @@ bool Checking = false;
 // A glyph pixel counts from this coverage; a pixel drawn over it at least
 // this opaque hides it.
 constexpr uint8_t HalfAlpha = 0x80;
+// A pane over a text hides it where its pixels are at least this opaque;
+// through fainter ones the text can still be read.
+constexpr uint8_t SolidAlpha = 0xC0;
 
 // The kit's own classes say nothing about where a text is; their units are
 // these.
@@ -301,9 +304,16 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
             plain = plain && IsPlainPartOf(each.View, form);
         }
         // Wholly hidden: under a pane or another form, as it should be, or
-        // not drawn at all where only its own form's views lie over it.
-        if (count[static_cast<int>(Seen::Shown)] == 0 && !plain)
+        // not drawn at all where only its own form's views lie over it. A
+        // pane that leaves more than a quarter of its glyph pixels under
+        // faint pixels lets it be read through its body instead.
+        if (count[static_cast<int>(Seen::Shown)] == 0 && !plain) {
+            const auto through = std::count_if(hidden.begin(), hidden.end(),
+                                               [&cover](Kit::Point at) { return cover.At(at.X, at.Y) < SolidAlpha; });
+            if (static_cast<size_t>(through) * 4 > hidden.size())
+                return {ClipKind::SeenThrough, 0, 0, alone ? alone : first};
             continue;
+        }
         return {ClipKind::Covered, 0, 0, alone ? alone : first};
     }
     return {};
@@ -411,8 +421,8 @@ std::string DescribeClippedText(Text* view, const TextCheck& check)
     std::string line = "text clipped: " + std::string(ScreenClassOf(owner ? owner : view).Name) + " \"" + text + "\" ";
     if (check.Kind == ClipKind::Unfonted)
         return line + "unfonted";
-    if (check.Kind == ClipKind::Covered)
-        return line + "covered by " +
+    if (check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough)
+        return line + (check.Kind == ClipKind::Covered ? "covered by " : "seen through ") +
                (check.Cover ? std::string(ScreenClassOf(check.Cover).Name) + " (" + check.Cover->GetClass().Name + ")"
                             : std::string("?"));
     return line + "cut, " + (check.Kind == ClipKind::Height ? "height" : "width") + ": needs " +

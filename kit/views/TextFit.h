@@ -31,6 +31,9 @@ enum class ClipKind {
     Covered,
     // It has no font, so nothing of it is drawn.
     Unfonted,
+    // It lies wholly under a pane or another form that lets it be read
+    // through its body, muddling both.
+    SeenThrough,
 };
 
 // What the check found for one text view.
@@ -39,7 +42,8 @@ struct TextCheck {
     // Width and Height: the pixels the text needs and those it has.
     int32_t Needs = 0;
     int32_t Has = 0;
-    // Covered: the first view drawn over one of the hidden glyphs.
+    // Covered and SeenThrough: the first view drawn over one of the hidden
+    // glyphs.
     Core::View* Cover = nullptr;
     bool Clipped() const { return Kind != ClipKind::None; }
     bool Cut() const { return Kind == ClipKind::Width || Kind == ClipKind::Height; }
@@ -54,7 +58,9 @@ struct TextCheck {
 // it, in the whole tree, is drawn over them: a glyph pixel under at least
 // half opaque pixels is hidden. A text partly hidden is covered; one wholly
 // hidden is hidden, as under a pane or another form, unless only views of its
-// own form that are not panes (Core::View::IsLaidOver) hide it. A wrapped
+// own form that are not panes (Core::View::IsLaidOver) hide it, or more than
+// a quarter of its glyph pixels lie under pixels less than three quarters
+// opaque, which lets it be read through (seen through). A wrapped
 // text is a page its owner may scroll: these rules hold line by line for the
 // lines its owners show.
 // GUI thread only; a check made while another is drawing finds nothing.
@@ -69,6 +75,7 @@ bool ClippedTextReporterSet();
 //   text clipped: <owner class> "<text>" cut, width: needs W px, has B px
 //   text clipped: <owner class> "<text>" cut, height: needs H px, has B px
 //   text clipped: <owner class> "<text>" covered by <owner class> (<view class>)
+//   text clipped: <owner class> "<text>" seen through <owner class> (<view class>)
 //   text clipped: <owner class> "<text>" unfonted
 // The owner class is that of the nearest owner that is not one of the kit's
 // own building blocks, so that the line names the screen or control; a long

@@ -31,14 +31,12 @@ SoftwareLicencesDialog::SoftwareLicencesDialog()
     Add(Body);
     Page->OnSetBounds({30, 45, 670, 375});
     Page->OnSetPixelPerLine(PixelPerLine);
-    // The medium face is taller than a 22-pixel line: the page takes the
-    // small one, so that its lines lie one scroll step apart without
-    // touching.
-    Page->OnSetFont(Fonts::SmallFont);
+    Page->OnSetFont(Fonts::MediumFont);
     Page->OnSetColor(Colors::DefaultTextColor);
     Page->OnSetString("The text content of this form will be loaded dynamically from file");
     Page->OnResetTimeout = Kit::SlotOf(this, &SoftwareLicencesDialog::ResetTimeout);
     Add(Page);
+    Page->Add(PageEnd);
     OnSetFocus(Page);
 }
 
@@ -62,10 +60,16 @@ void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* paramet
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(HelpMask, RuziRiv::HelpLabels(Strings::SID_SCROLL, Strings::SID_BACK));
     // The lines lie one scroll step apart, so that the page, a whole number
-    // of steps high, ends on a whole line wherever it is scrolled.
-    if (const Graphics::Font* font = Graphics::FontEngine::Instance().Get(Fonts::SmallFont))
+    // of steps high, ends on a whole line wherever it is scrolled. The face
+    // is a little taller than a step, so the text is too: the page scrolls
+    // on to the next whole step after it, or its first line would lose the
+    // descenders of the line above to the top edge.
+    if (const Graphics::Font* font = Graphics::FontEngine::Instance().Get(Fonts::MediumFont))
         Page->Text->OnSetRowDistance(PixelPerLine.Y - font->LineHeight());
     Page->OnSetString(MainApp::ServiceOperations().ReadFromFile(LicenceFile));
+    const Kit::Rect text = Page->Text->OnGetBounds();
+    const int32_t steps = (text.Height() + PixelPerLine.Y - 1) / PixelPerLine.Y;
+    PageEnd->OnSetBounds({text.Left, text.Top, text.Left + 1, text.Top + steps * PixelPerLine.Y});
 }
 
 }  // namespace NonMenuSystem

@@ -266,6 +266,8 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
         {"half under a pane", Body.Size, 0, height, height, Over::Pane, left, 0xE0203040, Views::ClipKind::Covered, 0,
          0},
         {"wholly under a pane", Body.Size, 0, height, height, Over::Pane, all, 0xE0203040, Views::ClipKind::None, 0, 0},
+        {"read through a translucent pane", Body.Size, 0, height, height, Over::Pane, all, 0x90203040,
+         Views::ClipKind::SeenThrough, 0, 0},
         {"under the waiting circle",
          Body.Size,
          0,
@@ -325,7 +327,7 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
             EXPECT_EQ(check.Needs, c.Needs);
             EXPECT_EQ(check.Has, c.Has);
         }
-        if (c.Kind == Views::ClipKind::Covered) {
+        if (c.Kind == Views::ClipKind::Covered || c.Kind == Views::ClipKind::SeenThrough) {
             EXPECT_EQ(check.Cover, cover);
         }
         EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Kind == Views::ClipKind::None ? 0 : 1);
@@ -348,6 +350,8 @@ TEST_F(TextFitViews, ReportLinesNameTheCause)
     row->Add(block);
     EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::Covered, 0, 0, block}),
               "text clipped: ViewsTest::Caption \"Samples\" covered by ViewsTest::Caption (Views::Rectangle)");
+    EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::SeenThrough, 0, 0, block}),
+              "text clipped: ViewsTest::Caption \"Samples\" seen through ViewsTest::Caption (Views::Rectangle)");
 }
 
 TEST_F(TextFitViews, APaneCoveringWholeRowsHidesThemAndOneCuttingARowCoversIt)
