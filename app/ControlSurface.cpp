@@ -1,7 +1,10 @@
 #include "app/ControlSurface.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/button/ButtonClass.h"
 #include "core/events/ProcessState.h"
+#include "core/primitives/KeyRoutingCtrl.h"
+#include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingScrollForm.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
@@ -18,6 +21,7 @@
 #include "kit/views/ShownTexts.h"
 #include "kit/views/TextFit.h"
 #include "media/wrapper/MediaWrapper.h"
+#include "menus/classic/ClassicSubMenu.h"
 #include "menus/classic/ClassicSubMenuItem.h"
 #include "menus/rows/SubMenuItemAdjust.h"
 #include "menus/rows/SubMenuItemValue.h"
@@ -94,9 +98,12 @@ void PrintClippedTexts()
 // page has scrolled out of its window. One line each: the row's caption and
 // the value it shows, in the stacking order.
 // A row that a scrolling page hides because it lies outside the page's
-// window (its area for the rows).
+// window (its area for the rows), or that a sub-menu's wheel has turned out
+// of its places (not the wheel's spare row).
 bool ScrolledOut(Core::Group* group, Core::View* view)
 {
+    if (auto* wheel = Kit::Cast<MenuSystem::ClassicSubMenu>(group))
+        return view != wheel->OnGetGhost();
     auto* page = Kit::Cast<Primitives::KeyRoutingScrollForm>(group);
     return page && !page->IsExcluded(view) && !page->GetPageArea().Contains(view->GetExtent());
 }
@@ -137,6 +144,60 @@ void PrintValueRows()
     std::printf("values: %d rows\n", static_cast<int>(lines.size()));
     for (const std::string& line : lines)
         std::printf("value: %s\n", line.c_str());
+}
+
+// The focus path from the root down: the class of every focused view, the
+// innermost last, and the caption of each button on the way ("focus:
+// MainApp::Standby > MainApp::ActiveApp > MenuSystem::MenuSystem >
+// MenuSystem::PictureMenu > MenuSystem::SubMenuItemValueSelect "Color
+// Temperature""): which row of which page the keys go to.
+void PrintFocusPath()
+{
+    std::string line;
+    Core::View* view = rootObject.load();
+    while (auto* group = Kit::Cast<Core::Group>(view)) {
+        view = group->OnGetFocus();
+        if (!view)
+            break;
+        line += (line.empty() ? "" : " > ") + std::string(view->GetClass().Name);
+        if (auto* button = Kit::Cast<::Button::ButtonClass>(view))
+            line += " \"" + Kit::ConsoleText(button->OnGetText().ToUtf8()) + "\"";
+    }
+    std::printf("focus: %s\n", line.c_str());
+}
+
+// The rows of the form that has the keys (the innermost form on the focus
+// path): its enabled controls in their order, which up and down follow (a
+// sub-menu's spare row apart), one line each with the class, a button's
+// caption, what activating it opens and whether it is greyed ("row:
+// MenuSystem::SubMenuItem "Reset" -> NonMenuSystem::ConfirmMultiOptionDialog").
+void PrintFormRows()
+{
+    Primitives::KeyRoutingForm* form = nullptr;
+    Core::View* view = rootObject.load();
+    while (auto* group = Kit::Cast<Core::Group>(view)) {
+        if (auto* keyed = Kit::Cast<Primitives::KeyRoutingForm>(group))
+            form = keyed;
+        view = group->OnGetFocus();
+    }
+    std::vector<std::string> lines;
+    auto* wheel = Kit::Cast<MenuSystem::ClassicSubMenu>(form);
+    for (Forms::Ctrl* ctrl = form ? form->GetFirstCtrl() : nullptr; ctrl; ctrl = form->GetNextCtrl(ctrl)) {
+        if (wheel && ctrl == wheel->OnGetGhost())
+            continue;
+        std::string line = ctrl->GetClass().Name;
+        auto* button = Kit::Cast<::Button::ButtonClass>(ctrl);
+        if (button)
+            line += " \"" + Kit::ConsoleText(button->OnGetText().ToUtf8()) + "\"";
+        if (auto* keyed = Kit::Cast<Primitives::KeyRoutingCtrl>(ctrl); keyed && keyed->OnGetNextState())
+            line += std::string(" -> ") + keyed->OnGetNextState()->Name;
+        if (button && button->OnGetIsDisabled())
+            line += " greyed";
+        lines.push_back(line);
+    }
+    std::printf("rows: %d in %s\n", static_cast<int>(lines.size()), form ? form->GetClass().Name : "no form");
+    for (const std::string& line : lines)
+        std::printf("row: %s\n", line.c_str());
 }
 
 // The texts on screen, in drawing order, after their count: what a test
@@ -314,6 +375,20 @@ void ControlSurface::Start(std::function<void()> quit)
         if (!args.empty())
             return false;
         display.RunOnGuiThread(PrintValueRows);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["focus"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintFocusPath);
+        Hooks_.Settle();
+        return true;
+    };
+    Hooks_.Commands["rows"] = [this, &display](const std::vector<std::string>& args) {
+        if (!args.empty())
+            return false;
+        display.RunOnGuiThread(PrintFormRows);
         Hooks_.Settle();
         return true;
     };

@@ -4,8 +4,9 @@
 //   a plain copy of a whole screen of pixels taking turns with it, and the
 //   redraw of one changed row;
 // - presenting (composing over the video and flipping) the whole screen or a row;
-// - 300 short strings through our glyph cache against DirectFB's own FreeType
-//   font provider, the measurement behind the choice of the text path;
+// - 300 short strings, new in every iteration, through our glyph cache
+//   against DirectFB's own FreeType font provider, the measurement behind the
+//   choice of the text path;
 // - with pixman installed, the OSD scenes against pixman (PixmanBench.cpp).
 // Run with the working directory holding fonts/tt7268m_803.ttf (the build
 // directory).
@@ -48,6 +49,7 @@ struct Scene {
     Resources::Bitmap Picture {"BenchPicture", 200, 150, 1, Artwork::Panel(20, 0xC04080C0)};
     const Font* Title = nullptr;
     const Font* Body = nullptr;
+    std::u16string Heading = u"Picture Settings";
     std::vector<std::u16string> Captions;
     std::vector<std::u16string> Values;
     int Focused = 3;
@@ -78,8 +80,8 @@ struct Scene {
         painter.DrawBitmap({kMenu.Right + 10, 80}, Picture, 0, 200);
         painter.DrawBitmap({kMenu.Right + 10, 300}, Picture);
         if (clip.Intersects({kMenu.Left, kMenu.Top, kMenu.Right, kMenu.Top + 48})) {
-            DrawTextLine(painter, *Title, u"Picture Settings", {kMenu.Left, kMenu.Top + 6, kMenu.Right, kMenu.Top + 44},
-                         0xFFFFFFFF, AlignH::Center, AlignV::Center, false);
+            DrawTextLine(painter, *Title, Heading, {kMenu.Left, kMenu.Top + 6, kMenu.Right, kMenu.Top + 44}, 0xFFFFFFFF,
+                         AlignH::Center, AlignV::Center, false);
         }
         for (int row = 0; row < kRows; ++row) {
             const Kit::Rect bounds = RowBounds(row);
@@ -171,15 +173,19 @@ void BM_FullScreenRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMicrosecond);
 
-// Every frame with new texts (a list scrolled, a clock, a guide's page): each
-// row's caption and value are ones not drawn before, so no image of them is
-// kept; their making counts in the frame's time.
+// Every frame with new texts (a list scrolled, a clock, a guide's page): the
+// heading and each row's caption and value, every text of the frame, are
+// ones not drawn before, so no image of them is kept; their making counts in
+// the frame's time.
 void BM_FullScreenRedrawNewTexts(benchmark::State& state)
 {
     Scene& scene = TheScene();
+    const std::u16string heading = scene.Heading;
     const std::vector<std::u16string> captions = scene.Captions;
     const std::vector<std::u16string> values = scene.Values;
     RedrawAgainstCopy(state, scene, [&scene](int frame) {
+        const std::string page = std::to_string(frame);
+        scene.Heading = u"Guide page " + std::u16string(page.begin(), page.end());
         for (int row = 0; row < kRows; ++row) {
             const std::string number = std::to_string(frame * kRows + row);
             scene.Captions[static_cast<size_t>(row)] =
@@ -187,6 +193,7 @@ void BM_FullScreenRedrawNewTexts(benchmark::State& state)
             scene.Values[static_cast<size_t>(row)] = u"Value " + std::u16string(number.begin(), number.end());
         }
     });
+    scene.Heading = heading;
     scene.Captions = captions;
     scene.Values = values;
 }
@@ -278,12 +285,15 @@ void BM_NewVideoUnderMenu(benchmark::State& state)
 }
 BENCHMARK(BM_NewVideoUnderMenu)->Unit(benchmark::kMicrosecond);
 
-std::vector<std::u16string> ShortStrings()
+// 300 short strings, every one new: the `round`th set of them.
+std::vector<std::u16string> ShortStrings(int round)
 {
     std::vector<std::u16string> strings;
-    for (int i = 0; i < 300; ++i)
-        strings.push_back(u"Channel " + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u" row " +
+    for (int i = 0; i < 300; ++i) {
+        const std::string number = std::to_string(round * 300 + i);
+        strings.push_back(u"Channel " + std::u16string(number.begin(), number.end()) + u" row " +
                           std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+    }
     return strings;
 }
 
@@ -371,16 +381,21 @@ DirectFBText& TheDirectFBText()
 
 // Prints its time over DirectFB's font path (x_directfb), the two taking
 // turns in every iteration, each timed on this thread's CPU clock, so that a
-// machine whose load changes weighs on both alike.
+// machine whose load changes weighs on both alike. Every iteration draws 300
+// strings not drawn before (a guide's page, a list scrolled), made outside
+// the timing, so that nothing kept of a whole string is found again.
 void BM_Text300GlyphCache(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    const std::vector<std::u16string> strings = ShortStrings();
     DirectFBText& directfb = TheDirectFBText();
     Surface osd(Kit::Display::Instance().Osd());
     double ours = 0;
     double theirs = 0;
+    int round = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<std::u16string> strings = ShortStrings(round++);
+        state.ResumeTiming();
         const double start = Bench::ThreadSeconds();
         DrawWithGlyphCache(osd, *scene.Body, strings);
         const double middle = Bench::ThreadSeconds();
@@ -404,9 +419,13 @@ void BM_Text300DirectFBFont(benchmark::State& state)
         state.SkipWithError("DirectFB cannot open the font");
         return;
     }
-    const std::vector<std::u16string> strings = ShortStrings();
-    for (auto _ : state)
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<std::u16string> strings = ShortStrings(round++);
+        state.ResumeTiming();
         TheDirectFBText().Draw(strings);
+    }
 }
 BENCHMARK(BM_Text300DirectFBFont)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,11 @@
 //   before each side, outside the timing): the copy of an opaque picture, a
 //   translucent full-screen layer over it, the menu's nine-part frames (a
 //   panel, 12 buttons, a focus ring) and 24 lines of text over the layer;
+//   the translucent bitmaps: 300 icons with alpha (a check mark, an arrow, a
+//   dot and a small translucent panel, spread over the screen) over the
+//   picture, over the media screens' vertical gradient and over one colour
+//   (a menu panel's translucent colour), and the picture drawn whole with
+//   opacity 200 over the gradient (a slide show's cross-fade);
 // - the scenes: an opaque clear or a varied opaque picture (a photo or a
 //   video frame), a translucent full-screen layer, four opaque rectangles and
 //   the 24 lines of text.
@@ -46,6 +51,7 @@ constexpr int kLines = 24;
 constexpr std::uint32_t kClearArgb = 0xFF101820u;
 constexpr std::uint32_t kLayerArgb = 0xB0203048u;  // not premultiplied
 constexpr std::uint32_t kTextArgb = 0xFFFFFFFFu;
+constexpr std::uint32_t kPanelArgb = 0xD0102840u;  // not premultiplied
 const std::uint32_t kRectArgb[4] = {0xFF2060C0u, 0xFFC04020u, 0xFF30A050u, 0xFFE0C040u};
 const Kit::Rect kRects[4] = {{60, 40, 420, 120}, {500, 60, 900, 140}, {80, 380, 360, 500}, {620, 400, 920, 520}};
 
@@ -101,6 +107,24 @@ struct Scene {
     // What an operation meets: the picture, and the picture under the layer.
     std::vector<std::uint32_t> UnderLayer = std::vector<std::uint32_t>(kWidth * kHeight);
     std::vector<std::uint32_t> UnderText = std::vector<std::uint32_t>(kWidth * kHeight);
+    // What the translucent bitmaps meet besides the picture: the media
+    // screens' vertical gradient, and a menu panel's translucent colour.
+    std::vector<std::uint32_t> Gradient = std::vector<std::uint32_t>(kWidth * kHeight);
+    std::vector<std::uint32_t> Panel = std::vector<std::uint32_t>(kWidth * kHeight, kPanelArgb);
+    std::vector<std::uint32_t> PanelForPixman =
+        std::vector<std::uint32_t>(kWidth * kHeight, PremultipliedWord(kPanelArgb));
+    // The icons and where each of the 300 is drawn.
+    Resources::Bitmap Check {"PixmanBenchCheck", 24, 24, 1, Artwork::CheckMark(0xFF40E040)};
+    Resources::Bitmap Arrow {"PixmanBenchArrow", 12, 16, 1, Artwork::Arrow(Artwork::Direction::Right, 0xFFFFFFFF, 2)};
+    Resources::Bitmap Dot {"PixmanBenchDot", 20, 20, 1, Artwork::Dot(0xFF4040E0)};
+    Resources::Bitmap Chip {"PixmanBenchChip", 24, 24, 1, Artwork::Panel(6, 0xC04080C0)};
+    std::vector<PixmanBitmap> IconImages;
+    struct Placed {
+        int Icon;
+        Kit::Point At;
+    };
+    std::vector<Placed> Icons;
+    pixman_image_t* Opacity = nullptr;
     pixman_image_t* Target = nullptr;
     pixman_image_t* PictureImage = nullptr;
     pixman_image_t* Layer = nullptr;
@@ -146,6 +170,38 @@ struct Scene {
         UnderText = UnderLayer;
         Painter painter(Resources::PixelBuffer {UnderText.data(), kWidth, kHeight, kWidth});
         painter.FillRect({0, 0, kWidth, kHeight}, FromArgb(kLayerArgb));
+        for (int y = 0; y < kHeight; ++y) {
+            const std::uint32_t t = static_cast<std::uint32_t>(255 * y / (kHeight - 1));
+            auto mix = [t](std::uint32_t a, std::uint32_t b) { return (a * (255 - t) + b * t) / 255; };
+            std::fill_n(Gradient.begin() + static_cast<std::ptrdiff_t>(y) * kWidth, kWidth,
+                        0xFF000000u | mix(0x36, 0x10) << 16 | mix(0x22, 0x08) << 8 | mix(0x18, 0x06));
+        }
+        for (const Resources::Bitmap* icon : {&Check, &Arrow, &Dot, &Chip})
+            IconImages.emplace_back(*icon);
+        // A grid of 20 x 15 cells of 48 x 36 pixels, each icon moved about
+        // its cell.
+        std::uint32_t place = 777;
+        for (int i = 0; i < 300; ++i) {
+            place = place * 1103515245u + 12345u;
+            const int dx = static_cast<int>(place >> 16) % 20;
+            const int dy = static_cast<int>(place >> 24) % 10;
+            Icons.push_back({i % 4, {(i % 20) * 48 + dx, (i / 20) * 36 + dy}});
+        }
+        const pixman_color_t opacity {0, 0, 0, static_cast<std::uint16_t>(200 * 257)};
+        Opacity = pixman_image_create_solid_fill(&opacity);
+    }
+
+    const Resources::Bitmap& IconBitmap(int icon) const
+    {
+        const Resources::Bitmap* icons[] = {&Check, &Arrow, &Dot, &Chip};
+        return *icons[icon];
+    }
+
+    static std::uint32_t PremultipliedWord(std::uint32_t argb)
+    {
+        const std::uint32_t a = argb >> 24;
+        return a << 24 | MulDiv255(argb >> 16 & 0xFF, a) << 16 | MulDiv255(argb >> 8 & 0xFF, a) << 8 |
+               MulDiv255(argb & 0xFF, a);
     }
 
     static const pixman_color_t& Premultiplied(std::uint32_t argb)
@@ -268,6 +324,24 @@ struct Scene {
         const Kit::Rect focused = RowBounds(kFocused);
         TheirNinePart({focused.Left - 3, focused.Top - 3, focused.Right + 3, focused.Bottom + 3}, Focus, Frames[2], 0);
     }
+    void OurIcons(Painter& painter)
+    {
+        for (const Placed& placed : Icons)
+            painter.DrawBitmap(placed.At, IconBitmap(placed.Icon));
+    }
+    void TheirIcons()
+    {
+        for (const Placed& placed : Icons) {
+            const Kit::Point size = IconBitmap(placed.Icon).FrameSize();
+            pixman_image_composite32(PIXMAN_OP_OVER, IconImages[static_cast<size_t>(placed.Icon)].Image, nullptr,
+                                     Target, 0, 0, 0, 0, placed.At.X, placed.At.Y, size.X, size.Y);
+        }
+    }
+    void OurFadedPicture(Painter& painter) { painter.DrawBitmap({0, 0}, Picture, 0, 200); }
+    void TheirFadedPicture()
+    {
+        pixman_image_composite32(PIXMAN_OP_OVER, PictureImage, Opacity, Target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    }
     void OurText(Painter& painter)
     {
         for (int line = 0; line < kLines; ++line)
@@ -308,14 +382,20 @@ struct Scene {
         TheirText();
     }
 
-    // The largest channel difference between the two outputs (all opaque).
+    // The largest channel difference between the two outputs, pixman's
+    // premultiplied colours taken back to plain ones.
     int MaxDifference() const
     {
         int most = 0;
-        for (size_t i = 0; i < Ours.size(); ++i)
-            for (int shift = 0; shift < 32; shift += 8)
-                most = std::max(most, std::abs(static_cast<int>(Ours[i] >> shift & 0xFF) -
-                                               static_cast<int>(Theirs[i] >> shift & 0xFF)));
+        for (size_t i = 0; i < Ours.size(); ++i) {
+            const std::uint32_t a = Theirs[i] >> 24;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t theirs = Theirs[i] >> shift & 0xFF;
+                if (shift < 24 && a != 0 && a != 255)
+                    theirs = std::min<std::uint32_t>(255, (theirs * 255 + a / 2) / a);
+                most = std::max(most, std::abs(static_cast<int>(Ours[i] >> shift & 0xFF) - static_cast<int>(theirs)));
+            }
+        }
         return most;
     }
 };
@@ -370,17 +450,21 @@ void RunPair(benchmark::State& state, const std::function<void()>& prepare, cons
         state.counters["x_pixman"] = ourMedian / theirMedian;
 }
 
-// One operation over what it meets: `under` copied into both targets first.
+// One operation over what it meets: `under` copied into both targets first
+// (`theirUnder`, its premultiplied words, into pixman's when it is
+// translucent).
 void RunOperation(benchmark::State& state, const std::vector<std::uint32_t>* under, void (Scene::*ours)(Painter&),
-                  void (Scene::*theirs)())
+                  void (Scene::*theirs)(), const std::vector<std::uint32_t>* theirUnder = nullptr)
 {
     Scene& scene = TheScene();
+    if (!theirUnder)
+        theirUnder = under;
     RunPair(
         state,
         [&] {
             if (under) {
                 std::memcpy(scene.Ours.data(), under->data(), under->size() * 4);
-                std::memcpy(scene.Theirs.data(), under->data(), under->size() * 4);
+                std::memcpy(scene.Theirs.data(), theirUnder->data(), theirUnder->size() * 4);
             }
         },
         [&] {
@@ -413,6 +497,30 @@ void BM_TextVsPixman(benchmark::State& state)
     RunOperation(state, &TheScene().UnderText, &Scene::OurText, &Scene::TheirText);
 }
 BENCHMARK(BM_TextVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_IconsOverPictureVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().UnderLayer, &Scene::OurIcons, &Scene::TheirIcons);
+}
+BENCHMARK(BM_IconsOverPictureVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_IconsOverGradientVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().Gradient, &Scene::OurIcons, &Scene::TheirIcons);
+}
+BENCHMARK(BM_IconsOverGradientVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_IconsOverOneColourVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().Panel, &Scene::OurIcons, &Scene::TheirIcons, &TheScene().PanelForPixman);
+}
+BENCHMARK(BM_IconsOverOneColourVsPixman)->Unit(benchmark::kMicrosecond);
+
+void BM_PictureWithOpacityVsPixman(benchmark::State& state)
+{
+    RunOperation(state, &TheScene().Gradient, &Scene::OurFadedPicture, &Scene::TheirFadedPicture);
+}
+BENCHMARK(BM_PictureWithOpacityVsPixman)->Unit(benchmark::kMicrosecond);
 
 void RunScene(benchmark::State& state, bool varied)
 {

@@ -97,8 +97,8 @@ public:
                             " with a rather long caption",
                         {20, false}, 0xFFC8C8C8, Views::AlignLeft);
         Caption->OnSetEllipsis(true);
-        Label(this, {width - 150, 0, width - 30, bounds.Height()}, "Value " + std::to_string(index % 10), {20, false},
-              0xFFF9BC28, Views::AlignRight);
+        Value = Label(this, {width - 150, 0, width - 30, bounds.Height()}, "Value " + std::to_string(index % 10),
+                      {20, false}, 0xFFF9BC28, Views::AlignRight);
         Place<Views::Image>(this, {width - 22, 7, width - 10, 23})->OnSetBitmap(&ArrowArt);
     }
 
@@ -116,6 +116,7 @@ public:
     Kit::Ref<Views::Frame> Ring {this};
     Kit::Ref<Views::Frame> Background {this};
     Kit::Ref<Views::Text> Caption {this};
+    Kit::Ref<Views::Text> Value {this};
 };
 
 // The menu form: OK opens a small dialog over the menu, or closes the open one.
@@ -161,7 +162,8 @@ struct Scene {
         Kit::Lock(Root);
         Menu = Place<MenuForm>(Root, kMenu);
         Place<Views::Frame>(Menu, {0, 0, kMenu.Width(), kMenu.Height()})->OnSetBitmap(&Background);
-        Label(Menu, {0, 6, kMenu.Width(), 44}, "Picture Settings", {26, true}, 0xFFFFFFFF, Views::AlignCenter);
+        Heading =
+            Label(Menu, {0, 6, kMenu.Width(), 44}, "Picture Settings", {26, true}, 0xFFFFFFFF, Views::AlignCenter);
         auto* ring = Kit::New<Views::Frame>();
         ring->OnSetBitmap(&FocusArt);
         ring->OnSetEdges(Views::EdgeBorder);
@@ -182,6 +184,7 @@ struct Scene {
 
     Core::Root* Root = nullptr;
     MenuForm* Menu = nullptr;
+    Views::Text* Heading = nullptr;
     std::vector<Row*> Rows;
 };
 
@@ -326,16 +329,21 @@ void BM_ViewsFullScreenRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_ViewsFullScreenRedraw)->Unit(benchmark::kMicrosecond);
 
-// Every frame with new texts: each row's caption is one not drawn before (a
-// list scrolled by a page, a guide's next hour), set through the view and
-// drawn with the whole screen.
+// Every frame with new texts: the heading and each row's caption and value,
+// every text of the frame, are ones not drawn before (a list scrolled by a
+// page, a guide's next hour), set through the views and drawn with the whole
+// screen.
 void BM_ViewsFullRedrawNewTexts(benchmark::State& state)
 {
     Scene& scene = TheScene();
     RedrawAgainstCopy(state, [&scene](int frame) {
-        for (int row = 0; row < kRows; ++row)
-            scene.Rows[static_cast<size_t>(row)]->Caption->OnSetString(
-                ("Programme " + std::to_string(frame * kRows + row) + " with a rather long caption").c_str());
+        scene.Heading->OnSetString(("Guide page " + std::to_string(frame)).c_str());
+        for (int row = 0; row < kRows; ++row) {
+            const std::string number = std::to_string(frame * kRows + row);
+            Row& item = *scene.Rows[static_cast<size_t>(row)];
+            item.Caption->OnSetString(("Programme " + number + " with a rather long caption").c_str());
+            item.Value->OnSetString(("Value " + number).c_str());
+        }
     });
 }
 BENCHMARK(BM_ViewsFullRedrawNewTexts)->Unit(benchmark::kMicrosecond);

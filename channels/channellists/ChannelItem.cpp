@@ -1,8 +1,8 @@
 #include "channels/channellists/ChannelItem.h"
 
 #include "channels/channellists/ChannelRowLayout.h"
-#include "channels/channellists/ChannelTable.h"
 #include "facade/optiondb/OptionDataClass.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/colors/Colors.h"

@@ -1,7 +1,7 @@
 #include "channels/channellists/ChannelLockItem.h"
 
 #include "channels/channellists/ChannelRowLayout.h"
-#include "channels/channellists/ChannelTable.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/bitmaps/CheckAndLockBitmaps.h"

@@ -1,10 +1,10 @@
 #include "channels/channellists/ChannelLockList.h"
 
 #include "channels/channellists/ChannelLockItem.h"
-#include "channels/channellists/ChannelTable.h"
 #include "core/structures/RefInt.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
+#include "lists/listform/ChannelTable.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {

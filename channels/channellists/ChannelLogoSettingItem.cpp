@@ -1,8 +1,8 @@
 #include "channels/channellists/ChannelLogoSettingItem.h"
 
 #include "channels/channellists/ChannelRowLayout.h"
-#include "channels/channellists/ChannelTable.h"
 #include "facade/ruziriv/Settings.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"

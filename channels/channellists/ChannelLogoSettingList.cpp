@@ -2,10 +2,10 @@
 
 #include "channels/channellists/ChannelDialogLink.h"
 #include "channels/channellists/ChannelLogoSettingItem.h"
-#include "channels/channellists/ChannelTable.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "facade/ruziriv/Settings.h"
+#include "lists/listform/ChannelTable.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {

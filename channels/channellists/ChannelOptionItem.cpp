@@ -1,12 +1,12 @@
 #include "channels/channellists/ChannelOptionItem.h"
 
 #include "channels/channellists/ChannelRowLayout.h"
-#include "channels/channellists/ChannelTable.h"
 #include "core/structures/RefInt.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"

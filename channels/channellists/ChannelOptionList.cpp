@@ -2,12 +2,12 @@
 
 #include "channels/channellists/ChannelDialogLink.h"
 #include "channels/channellists/ChannelOptionItem.h"
-#include "channels/channellists/ChannelTable.h"
 #include "core/agent/MessageAgent.h"
 #include "core/structures/Message.h"
 #include "core/structures/RefInt.h"
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
+#include "lists/listform/ChannelTable.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {

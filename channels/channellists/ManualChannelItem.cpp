@@ -1,7 +1,7 @@
 #include "channels/channellists/ManualChannelItem.h"
 
 #include "channels/channellists/ChannelRowLayout.h"
-#include "channels/channellists/ChannelTable.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
 

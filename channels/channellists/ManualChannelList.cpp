@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "channels/channellists/ChannelTable.h"
 #include "channels/channellists/ManualChannelItem.h"
+#include "lists/listform/ChannelTable.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {

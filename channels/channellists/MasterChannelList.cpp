@@ -1,7 +1,7 @@
 #include "channels/channellists/MasterChannelList.h"
 
 #include "channels/channellists/ChannelItem.h"
-#include "channels/channellists/ChannelTable.h"
+#include "lists/listform/ChannelTable.h"
 #include "lists/listform/OptionList.h"
 
 namespace ListForm {

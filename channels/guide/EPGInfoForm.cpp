@@ -5,6 +5,7 @@
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/utility/WrapperUtility.h"
+#include "kit/core/KeyCodes.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
@@ -104,8 +105,8 @@ EPGInfoForm::EPGInfoForm()
     Description->OnSetBounds({20, 56, 560, 161});
     Description->OnSetFont(Fonts::MediumFont);
     Description->OnSetColor(White);
-    Description->PageUpKey = 58;
-    Description->PageDownKey = 59;
+    Description->PageUpKey = Core::KEY_REWIND;
+    Description->PageDownKey = Core::KEY_FAST_FORWARD;
     Add(Description);
 
     for (Views::Line* line : {TopLine.Get(), BottomLine.Get()}) {

@@ -35,13 +35,8 @@ namespace {
 
 using MainApp::Settings;
 
-// Key codes the guide handles besides the arrows and OK.
+// The key that shows the guide by theme.
 constexpr int KeyTheme = Core::KEY_FUNC2;
-constexpr int KeyRewind = 58;
-constexpr int KeyFastForward = 59;
-constexpr int KeyTV = 63;
-constexpr int KeyGuide = 66;
-constexpr int KeyMute = 84;
 
 // The second tuner's source, which the TV key switches to from source 0.
 constexpr int32_t SecondTunerSource = 29;
@@ -296,9 +291,7 @@ void FullEPGDialog::PlaceClock()
 {
     Structures::LocalTime* now = Settings().GetCurrentTime();
     if (now)
-        ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +
-                               " " + Kit::String::FromInt(now->Day) + ", " +
-                               Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
     // Right-aligned: the text ends 10 pixels inside the pop-up's right edge.
     const int32_t right = ScreenRight - PopupPadding;
     ClockText->OnSetBounds({right - 1, PopupTop, right, PopupBottom});
@@ -419,19 +412,19 @@ Kit::XObject* FullEPGDialog::HandleEvent(Core::Event* event)
         UpdateVolume(key->Code);
         VolumeTimer->Restart();
         break;
-    case KeyRewind:
-    case KeyFastForward:
+    case Core::KEY_REWIND:
+    case Core::KEY_FAST_FORWARD:
         InfoPanel->Description->HandleEvent(event);
         break;
-    case KeyTV:
+    case Core::KEY_TV:
         if (!Settings().HasEPGTheme())
             return WidgetClass::HandleEvent(event);
         ToggleTuner();
         break;
-    case KeyGuide:
+    case Core::KEY_GUIDE:
         Close();
         return this;
-    case KeyMute:
+    case Core::KEY_MUTE:
         ToggleMute();
         break;
     default:

@@ -14,13 +14,6 @@
 
 namespace Channels {
 
-namespace {
-
-constexpr int KeyRewind = 58;
-constexpr int KeyFastForward = 59;
-
-}  // namespace
-
 MiniGuideDialog::MiniGuideDialog()
 {
     // The mini guide takes the info banner's window: one replaces the other.
@@ -145,8 +138,8 @@ Kit::XObject* MiniGuideDialog::HandleKeyDown(Core::KeyEvent& key)
         if (Banner)
             Banner->ProgramList->HandleEvent(&key);
         break;
-    case KeyRewind:
-    case KeyFastForward:
+    case Core::KEY_REWIND:
+    case Core::KEY_FAST_FORWARD:
         if (Description)
             Description->Text->HandleEvent(&key);
         break;

@@ -2,6 +2,7 @@
 
 #include "facade/ruziriv/Concerns.h"
 #include "facade/wrapper/Wrapper.h"
+#include "kit/core/KeyCodes.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/fonts/Fonts.h"
 
@@ -65,8 +66,8 @@ DescriptionForm::DescriptionForm()
     Text->OnSetBounds({10, 10, 750, 100});
     Text->OnSetFont(Fonts::MediumFont);
     Text->OnSetColor(0xFFFFFFFF);
-    Text->PageDownKey = 59;
-    Text->PageUpKey = 58;
+    Text->PageDownKey = Core::KEY_FAST_FORWARD;
+    Text->PageUpKey = Core::KEY_REWIND;
     Add(Text);
 }
 

@@ -193,9 +193,7 @@ void ProgramForm::LoadSettings()
     RuziRiv::Wrapper& settings = MainApp::Settings();
     UpdateBanner();
     if (Structures::LocalTime* now = settings.GetCurrentTime())
-        ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +
-                               " " + Kit::String::FromInt(now->Day) + ", " +
-                               Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
 
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     ResolutionText->OnSetString(Kit::String());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "channels/channellists/ChannelTable.h"
 #include "channels/guidelists/GuideCouriers.h"
 #include "channels/guidelists/GuideOwner.h"
 #include "facade/ruziriv/ChannelListData.h"
@@ -10,6 +9,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/GuideBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"

@@ -1,5 +1,6 @@
 #include "core/overlay/Player.h"
 
+#include "core/subsystem/KeyRoles.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -18,9 +19,9 @@ struct SpeedSeries {
 };
 constexpr SpeedSeries SpeedKeys[] = {
     {Core::KEY_RETURN, {-1, -2, -3}},  // slow backward
-    {55, {1, 2, 3}},                   // slow forward
-    {56, {-4, -5, -6}},                // fast backward
-    {57, {4, 5, 6}},                   // fast forward
+    {SubSystem::KeyPlayerSlowForward, {1, 2, 3}},
+    {SubSystem::KeyPlayerFastBackward, {-4, -5, -6}},
+    {SubSystem::KeyPlayerFastForward, {4, 5, 6}},
 };
 
 // Key codes from here on are not the player's.

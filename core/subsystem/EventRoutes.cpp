@@ -1,6 +1,7 @@
 #include "core/subsystem/EventRoutes.h"
 
 #include "core/events/Events.h"
+#include "core/subsystem/KeyRoles.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -17,20 +18,19 @@ struct KeyRange {
     Route Way;
 };
 
-// Key codes by route, sorted; codes not listed go nowhere. Codes without a
-// name are keys of the remote no screen names.
+// Key codes by route, sorted; codes not listed go nowhere.
 constexpr KeyRange KeyRoutes[] = {
-    // OK, escape, the four arrows, 8, 9, previous, next, back, exit: a menu
-    // first, then normal viewing.
+    // OK, escape, the four arrows and the two keys after them, previous,
+    // next, back, exit: a menu first, then normal viewing.
     {Core::KEY_OK, Core::KEY_ESCAPE, MenuThenNonMenu},
     // The menu key: the menus, then the service menu.
     {Core::KEY_MENU, Core::KEY_MENU, MenuThenFactory},
-    {Core::KEY_UP, 9, MenuThenNonMenu},
+    {Core::KEY_UP, SubSystem::KeyNavigation9, MenuThenNonMenu},
     // Digits and the keys of normal viewing.
     {Core::KEY_0, Core::KEY_9, NonMenuOnly},
     // The four function keys: normal viewing first.
     {Core::KEY_FUNC1, Core::KEY_FUNC4, NonMenuThenMenu},
-    {29, 30, NonMenuOnly},
+    {SubSystem::KeyPipAudio, SubSystem::KeyPipSwap, NonMenuOnly},
     {Core::KEY_CHANNEL_UP, Core::KEY_PICTURE_MODE, NonMenuOnly},
     {Core::KEY_PREVIOUS, Core::KEY_BACK, MenuThenNonMenu},
     {Core::KEY_EXIT, Core::KEY_EXIT, MenuThenNonMenu},
@@ -39,15 +39,15 @@ constexpr KeyRange KeyRoutes[] = {
     {Core::KEY_REWIND, Core::KEY_FAST_FORWARD, NonMenuOnly},
     {Core::KEY_TV, Core::KEY_TV, NonMenuOnly},
     {Core::KEY_GUIDE, Core::KEY_GUIDE, NonMenuOnly},
-    {69, Core::KEY_MTS, NonMenuOnly},
+    {SubSystem::KeyPipMode, Core::KEY_MTS, NonMenuOnly},
     {Core::KEY_CLOSED_CAPTION, Core::KEY_PICTURE_SIZE, NonMenuOnly},
     {Core::KEY_INFO, Core::KEY_INFO, NonMenuOnly},
-    {81, 81, FactoryOnly},
+    {SubSystem::KeyFactory, SubSystem::KeyFactory, FactoryOnly},
     {Core::KEY_INPUT, Core::KEY_MUTE, NonMenuOnly},
-    {86, 86, NonMenuOnly},
-    {Core::KEY_FREEZE, 97, NonMenuOnly},
-    {99, 104, NonMenuOnly},
-    {110, 110, NonMenuOnly},
+    {SubSystem::KeyMemorize, SubSystem::KeyMemorize, NonMenuOnly},
+    {Core::KEY_FREEZE, SubSystem::KeySleepTimer, NonMenuOnly},
+    {SubSystem::KeyChannelBrowser, SubSystem::KeyClearAll, NonMenuOnly},
+    {SubSystem::KeyChannelBrowserBySource2, SubSystem::KeyChannelBrowserBySource2, NonMenuOnly},
 };
 
 constexpr bool Sorted()

@@ -6,7 +6,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
-#include "facade/ruziriv/WidgetManager.h"
+#include "core/widgetmanager/WidgetManager.h"
 
 namespace SubSystem {
 
@@ -15,7 +15,8 @@ void SubSystemClass::Add(Core::View* view)
     KeyRoutingGroup::Add(view);
     auto* form = Kit::Cast<Primitives::KeyRoutingForm>(view);
     if (ManageWidget_ && form && form->OnGetOwner() == this)
-        MainApp::WidgetManager.Get()->InsertForm(form);
+        if (::WidgetManager::WidgetManager* registry = ::WidgetManager::Registry())
+            registry->InsertForm(form);
 }
 
 void SubSystemClass::Remove(Core::View* view)
@@ -23,7 +24,8 @@ void SubSystemClass::Remove(Core::View* view)
     KeyRoutingGroup::Remove(view);
     auto* form = Kit::Cast<Primitives::KeyRoutingForm>(view);
     if (ManageWidget_ && form)
-        MainApp::WidgetManager.Get()->DeleteForm(form);
+        if (::WidgetManager::WidgetManager* registry = ::WidgetManager::Registry())
+            registry->DeleteForm(form);
 }
 
 Core::View* SubSystemClass::FindFocusable(Core::View* view)

@@ -27,7 +27,8 @@ protected:
 };
 
 // A UI subsystem: a key-routing group that hosts the forms it owns. Forms it
-// adds are registered in the widget registry (which applies the layer rule)
+// adds are registered in the program's widget registry
+// (WidgetManager::Registry(), which applies the layer rule)
 // and unregistered when removed, unless ManageWidget is cleared. When the
 // focused form goes, a form that claims the focus (PreemptiveFocus) is
 // preferred. Forms are opened on request through ChangeState; a request for a

@@ -20,7 +20,20 @@ bool IsHigherLayer(int32_t layer, int32_t than)
     return static_cast<uint32_t>(layer) > static_cast<uint32_t>(than);
 }
 
+// Set at start-up on the GUI thread, read there.
+WidgetManager* (*InstalledRegistry)() = nullptr;
+
 }  // namespace
+
+WidgetManager* Registry()
+{
+    return InstalledRegistry ? InstalledRegistry() : nullptr;
+}
+
+void InstallRegistry(WidgetManager* (*registry)())
+{
+    InstalledRegistry = registry;
+}
 
 template <class Predicate>
 Primitives::KeyRoutingForm* WidgetManager::FirstForm(Predicate predicate)

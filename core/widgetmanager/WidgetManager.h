@@ -59,4 +59,12 @@ private:
     Kit::Ref<Primitives::KeyRoutingForm> RestackCandidate_ {this};
 };
 
+// The program's one widget registry, which the subsystems register their
+// forms with: MainApp::WidgetManager, an instance of the product's registry
+// class (facade/ruziriv/WidgetManager.h), which this layer does not name. The
+// composition root installs its getter at start-up; until then there is no
+// registry and a subsystem registers no form.
+WidgetManager* Registry();
+void InstallRegistry(WidgetManager* (*registry)());
+
 }  // namespace WidgetManager

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-// Option ids of the product modules (bit 31 set, id bytes 0x81..0x87). The
-// ids listed here are those the settings object's slider-range table names;
-// each product module adds the rest of its ids with its records.
+// Option ids of the product modules (bit 31 set, id bytes 0x81..0x87): every
+// id that a screen, the settings object or a module's row names. A module's
+// row whose id nothing else names is written by its index, a constant of the
+// module's own (PictureModule.cpp's PictureModeRow, for one).
 namespace RuziRiv {
 
 // Product module 1: product picture options.

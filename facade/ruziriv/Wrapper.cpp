@@ -5,11 +5,13 @@
 
 #include "facade/optionids/OptionTypes.h"
 #include "facade/optionids/RuziRivOptionTypes.h"
+#include "facade/ruziriv/ResetKeys.h"
 
 #include "platform/velk/Velk.h"
 #include "resources/bitmaps/ChannelLogoBitmaps.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -62,29 +64,16 @@ constexpr const char* BigChannelLogoDigits[Wrapper::BigChannelLogoCount] = {
     "61", "24", "07", "20", "48", "62", "19", "59", "01", "34", "52", "33", "25", "73", "60",
     "56", "53", "76", "65", "54", "29", "43", "66", "11", "06", "30", "15", "67"};
 
-// Keys the factory reset removes, in this order: "Password", the source
-// keys, the exact keys, then the other prefixes.
-constexpr const char* ResetExactKeys[] = {"OSDLockStatus",
-                                          "Language",
-                                          "RRTRegion",
-                                          "RetailMode",
-                                          "Pandrel",
-                                          "NetworkType",
-                                          "InputLock",
-                                          "GameTimerActivated",
-                                          "EnableAutoInput",
-                                          "PIN3D",
-                                          "AutomaticPowerDown",
-                                          "AutomaticPowerDown_User",
-                                          "MainMenuIndex",
-                                          "HDMIInformationDisplay"};
-constexpr const char* ResetPrefixes[] = {"ThreeD_", "CB_", "ResetMark_", "OnTimer_"};
-
-// Keys of the media player's settings.
-constexpr const char* MediaPrefix = "MediaRenderer";
-constexpr const char* MediaExactKeys[] = {"MM_SortMode",      "MM_IntervalTime",      "Photo_Repeat",
-                                          "Movie_Repeat",     "Music_Repeat",         "TV_Auto_PowerOn",
-                                          "TV_Auto_PowerOff", "WallpaperOrientation", "Playback_Repeat"};
+// Removes the keys of a reset, in its order.
+void RemoveKeys(::PersistentData::PersistentData& store, std::span<const ResetKeys::Removed> keys)
+{
+    for (const ResetKeys::Removed& removed : keys) {
+        if (removed.Prefix)
+            store.RemoveStrings(removed.Key);
+        else
+            store.RemoveString(removed.Key);
+    }
+}
 
 // The picture options whose changes are marked, by group; `Reapply` options
 // also make the light-sensor picture mode apply the picture again.
@@ -219,12 +208,7 @@ void Wrapper::ResetAll()
         // One write of the settings file for the whole removal and the
         // default keys the root puts back.
         store->OnSetAutoSyncData(false);
-        store->RemoveString("Password");
-        store->RemoveStrings("Source");
-        for (const char* key : ResetExactKeys)
-            store->RemoveString(key);
-        for (const char* prefix : ResetPrefixes)
-            store->RemoveStrings(prefix);
+        RemoveKeys(*store, ResetKeys::FactoryReset);
         Kit::Signal(store->OnLoadDefaultData, this);
         store->OnSetAutoSyncData(true);
         store->SyncData();
@@ -244,10 +228,7 @@ void Wrapper::ResetMMSettings()
     Kit::Trace("Reset Multimedia Module");
     if (::PersistentData::PersistentData* store = PersistentData) {
         store->OnSetAutoSyncData(false);
-        store->RemoveString("USBSDAutoStart");
-        store->RemoveStrings(MediaPrefix);
-        for (const char* key : MediaExactKeys)
-            store->RemoveString(key);
+        RemoveKeys(*store, ResetKeys::MediaReset);
         Kit::Signal(store->OnLoadDefaultData, this);
         store->OnSetAutoSyncData(true);
         store->SyncData();

@@ -39,6 +39,8 @@ constexpr int32_t DefaultServiceEntryCode = 0x40EE1A;
 
 constexpr int32_t MuteBarWindow = 0x2000010;
 constexpr int32_t NotAvailableMessage = 4;
+// MSG_CHANGE_APPEARANCE's parameter that gives a subsystem the keys.
+constexpr int32_t FocusToSubsystem = 3;
 
 struct CodeValue {
     int32_t Code;
@@ -250,8 +252,23 @@ void FactorySystem::SetPictureOption(int32_t optionId, int32_t code, const Kit::
     if (overlay) {
         Kit::NoCollection opening;
         Kit::XObject* data = withData ? Kit::New<RuziRiv::UserRefInt>(optionId) : nullptr;
-        ChangeState(Kit::New<SubSystem::State>(overlay, data));
+        Primitives::KeyRoutingForm* form = ChangeState(Kit::New<SubSystem::State>(overlay, data));
+        // Handling the command's event gives this subsystem the keys; the
+        // overlay belongs to another, which takes them back once the event is
+        // done, so that the overlay shows the applied value focused.
+        if (form && !IsOwnForm(form))
+            Kit::PostSignal(Kit::SlotOf(this, &FactorySystem::HandKeysToForm), form);
     }
+}
+
+void FactorySystem::HandKeysToForm(Kit::XObject* sender)
+{
+    auto* form = Kit::Cast<Primitives::KeyRoutingForm>(sender);
+    if (!form || !form->OnGetSubSystemClass() || MainApp::WidgetManager.Get()->FindForm(form->OnGetWinID()) != form)
+        return;
+    MainApp::MessageAgent.Get()->Dispatch(
+        Kit::New<Structures::Message>(Constants::MSG_CHANGE_APPEARANCE, nullptr, FocusToSubsystem),
+        form->OnGetSubSystemClass());
 }
 
 void FactorySystem::ProcessFacRawCommand(int32_t code)

@@ -78,6 +78,9 @@ private:
     void EnterMode(RuziRiv::FactoryModeKind mode);
     void LeaveMode();
     void OpenPage(const Kit::Class* pageClass, Kit::XObject* data = nullptr);
+    // Gives the keys to the subsystem of `sender`, a form a command opened,
+    // while it is open.
+    void HandKeysToForm(Kit::XObject* sender);
     Kit::XObject* HandleFactoryCommand(Core::Event* event);
     // One of the option codes: picture mode or picture size.
     void SetPictureOption(int32_t option, int32_t code, const Kit::String& caption, const Kit::Class* overlay,

@@ -10,6 +10,7 @@
 #include "kit/forms/ScrollBar.h"
 #include "kit/graphics/Backdrop.h"
 #include "kit/graphics/Painter.h"
+#include "kit/resources/PixelMemory.h"
 
 namespace Forms {
 
@@ -268,11 +269,15 @@ void Form::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, u
     // Over other forms, or an overlay over its owner's views: drawn alone on
     // clear pixels, then laid over them. An overlay is drawn while its
     // outermost form is, so each depth has a buffer of its own.
-    thread_local std::deque<std::vector<uint32_t>> buffers;
+    thread_local std::deque<Resources::PixelVector> buffers;
     thread_local size_t depth = 0;
     if (buffers.size() <= depth)
         buffers.resize(depth + 1);
-    std::vector<uint32_t>& pixels = buffers[depth];
+    Resources::PixelVector& pixels = buffers[depth];
+    // Made once the size of the whole target, whatever the form's size, and
+    // kept: a larger form later takes no fresh memory.
+    const Kit::Rect whole = painter.TargetBounds();
+    pixels.reserve(static_cast<size_t>(whole.Width()) * static_cast<size_t>(whole.Height()));
     pixels.assign(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
     const Resources::PixelBuffer layer {pixels.data(), area.Width(), area.Height(), area.Width()};
     {

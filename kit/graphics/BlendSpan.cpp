@@ -9,6 +9,7 @@
 #endif
 
 #include "kit/display/WidePixels.h"
+#include "kit/graphics/BlendWide.h"
 
 namespace Graphics::Blend {
 
@@ -41,7 +42,7 @@ inline __m128i MulDiv255x4(__m128i a, __m128i b)
 }
 
 // Four effective source words over four destinations.
-inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
+inline __m128i Over4(__m128i d, __m128i effective)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(255);
@@ -58,17 +59,8 @@ inline __m128i Over4(__m128i d, __m128i effective, Cache& cache)
         return Lerp(d, effective, a);
     if (All(_mm_cmpeq_epi32(da, zero)))
         return _mm_or_si128(_mm_and_si128(nothing, d), _mm_andnot_si128(nothing, effective));
-    alignas(16) std::uint32_t under[4];
-    alignas(16) std::uint32_t over[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(under), d);
-    _mm_store_si128(reinterpret_cast<__m128i*>(over), effective);
-    // Gathered into a register from the four results: storing them one by one
-    // and loading the four as one word would stall on the stores.
-    const auto lane = [&](int i) { return static_cast<int>(cache.Apply(under[i], over[i])); };
-    const int first = lane(0);
-    const int second = lane(1);
-    const int third = lane(2);
-    return _mm_setr_epi32(first, second, third, lane(3));
+    // Translucent pixels among them: worked out together.
+    return Wide::Over(d, effective);
 }
 
 // How many of the first `count` pixels, thirty-two at a time, hold the word
@@ -424,7 +416,7 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
         if (opacity != 255)
             a = MulDiv255x4(a, globalOpacity);
         const __m128i effective = _mm_or_si128(_mm_slli_epi32(a, 24), _mm_and_si128(source, rgbMask));
-        const __m128i composed = Over4(d, effective, cache);
+        const __m128i composed = Over4(d, effective);
         Store(dst + i, composed);
         runSource = LastLane(source);
         runUnder = LastLane(d);
@@ -544,7 +536,7 @@ void OverColorSpan(std::uint32_t* dst, int count, std::uint32_t srcRgb, std::uin
                 continue;
             }
         }
-        const __m128i composed = opaque ? overOpaque(d) : Over4(d, over, cache);
+        const __m128i composed = opaque ? overOpaque(d) : Over4(d, over);
         Store(dst + i, composed);
         runUnder = LastLane(d);
         runResult = LastLane(composed);
@@ -619,7 +611,7 @@ public:
             return;
         }
         const __m128i a = Coverage(bytes);
-        Store(dst, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_), Cache_));
+        Store(dst, Over4(d, _mm_or_si128(_mm_slli_epi32(a, 24), Colour_)));
     }
 
     // A row of `count` pixels, four at a time; the last one to three (where
@@ -758,27 +750,11 @@ void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int
     if (alpha == 0 || width <= 0)
         return;
 #if defined(__SSE2__)
-    if (composed && width % 4 == 0) {
-        // A glyph over its composed words' background (most text over a
-        // panel): looked at whole first, then copied, without a branch on
-        // each group's pixels or coverage.
-        const __m128i background = _mm_set1_epi32(static_cast<int>(under));
-        __m128i same = _mm_cmpeq_epi32(background, background);
-        for (int y = 0; y < height; ++y) {
-            const std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-            for (int i = 0; i < width; i += 4)
-                same = _mm_and_si128(same, _mm_cmpeq_epi32(Load(row + i), background));
-        }
-        if (All(same)) {
-            for (int y = 0; y < height; ++y) {
-                std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-                const std::uint32_t* from = composed + static_cast<std::ptrdiff_t>(y) * coverageStride;
-                for (int i = 0; i < width; i += 4)
-                    Store(row + i, Load(from + i));
-            }
-            return;
-        }
-    }
+    // A glyph over its composed words' background (most text over a panel):
+    // looked at whole first, then copied.
+    if (composed && width % 4 == 0 &&
+        Wide::CopyComposed(dst, stride, composed, coverage, coverageStride, width, height, under))
+        return;
     if (width % 4 == 0 && Kit::Wide::HasWords256) {
         const __m128i colour =
             _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(srcRgb & 0xFFFFFFu)), _mm_setzero_si128());

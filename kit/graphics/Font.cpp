@@ -108,14 +108,12 @@ const TextImage* Font::FindShape(std::u16string_view text, std::size_t hash) con
         hash, [&](const TextImage& image) { return image.Text == text; }, false);
 }
 
-bool Font::SeenBefore(std::size_t hash) const
+bool Font::SeenBefore(std::size_t hash, std::uint64_t painter) const
 {
-    if (Seen_.count(hash) != 0)
-        return true;
-    // A few pages' worth of lines; beyond them the oldest pages are long gone.
-    if (Seen_.size() >= 1024)
-        Seen_.clear();
-    Seen_.insert(hash);
+    Sighting& slot = Seen_[(static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15u) >> 54];
+    if (slot.Painter != 0 && slot.Hash == hash)
+        return slot.Painter != painter;
+    slot = {hash, painter};
     return false;
 }
 

@@ -123,10 +123,11 @@ public:
     // page of more text than the budget holds is then drawn glyph by glyph,
     // rather than made into images that never serve.
     bool ImageWasWasted(std::size_t hash) const { return Wasted_.count(hash) != 0; }
-    // Whether a text was asked about before (and marks it): a text drawn
-    // once only (a page scrolled past, a clock's second) is not worth an
-    // image.
-    bool SeenBefore(std::size_t hash) const;
+    // Whether a text was asked about by an earlier painter, and marks it as
+    // asked about by `painter` (a number of its own): a text drawn once only
+    // (a page scrolled past, a clock's second) is not worth an image, and
+    // one drawn in two bands of one redraw is drawn once.
+    bool SeenBefore(std::size_t hash, std::uint64_t painter) const;
     // The budget, in pixels (half a megabyte): the texts of a few pages.
     static constexpr std::size_t kImagePixels = 128 * 1024;
 
@@ -152,7 +153,14 @@ private:
     mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> Others_;
     mutable ImageCache<TextImage> Images_ {kImagePixels};
     mutable std::unordered_set<std::size_t> Wasted_;
-    mutable std::unordered_set<std::size_t> Seen_;
+    // The texts asked about, by their hash, in slots their hash chooses: a
+    // few pages' worth of lines; a text met again after its slot went to
+    // another is asked about anew.
+    struct Sighting {
+        std::size_t Hash = 0;
+        std::uint64_t Painter = 0;  // 0: an empty slot
+    };
+    mutable std::array<Sighting, 1024> Seen_ {};
     static const Glyph Empty_;
 };
 

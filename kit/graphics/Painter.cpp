@@ -8,6 +8,7 @@
 #include "kit/graphics/Surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,6 +40,12 @@ inline bool Meet(const Kit::Rect& a, const Kit::Rect& b)
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom && !a.IsEmpty() && !b.IsEmpty();
 }
 }  // namespace
+
+std::uint64_t Painter::NextSerial()
+{
+    static std::atomic<std::uint64_t> last {0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
 {

@@ -208,6 +208,10 @@ private:
     Surface* Surface_ = nullptr;
     Canvas* Canvas_ = nullptr;
     int TextRuns_ = 0;
+    // Tells this painter from every other one: a redraw's painter draws a
+    // text in each band it crosses.
+    const std::uint64_t Serial_ = NextSerial();
+    static std::uint64_t NextSerial();
     // Rectangles of one word not stored yet (target pixels): a clear left
     // for the layers, the middle of a frame drawn over it.
     struct Waiting {

@@ -5,6 +5,7 @@
 #include "kit/display/WidePixels.h"
 #include "kit/graphics/Blend.h"
 #include "kit/graphics/BlendSpan.h"
+#include "kit/graphics/BlendWide.h"
 #include "kit/resources/Bitmap.h"
 
 #include <algorithm>
@@ -64,8 +65,15 @@ void Painter::CopyPart(Kit::Point at, const Resources::PixelBuffer& source, cons
     Cover(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
+    const std::uint32_t* from = source.Row(part.Top + target.Top - top) + part.Left + (target.Left - left);
+    if (target.Width() == Target_.Stride && target.Width() == source.Stride) {
+        // Whole rows of both (a picture over the whole screen): one block.
+        Kit::Wide::Copy(Target_.Row(target.Top), from, static_cast<std::size_t>(target.Width()) * target.Height());
+        return;
+    }
     for (int y = target.Top; y < target.Bottom; ++y)
-        Kit::Wide::Copy(Target_.Row(y) + target.Left, source.Row(part.Top + y - top) + part.Left + (target.Left - left),
+        Kit::Wide::Copy(Target_.Row(y) + target.Left,
+                        from + static_cast<std::ptrdiff_t>(y - target.Top) * source.Stride,
                         static_cast<std::size_t>(target.Width()));
 }
 
@@ -89,8 +97,12 @@ void Painter::BlitPart(Kit::Point at, const Resources::PixelBuffer& source, cons
         Prepare(target);
     const int left = at.X + State_.Origin.X;
     const int top = at.Y + State_.Origin.Y;
+    const std::uint32_t* first = source.Row(part.Top + target.Top - top) + part.Left + (target.Left - left);
+    if (!overCleared && Blend::Wide::OverRect(Target_.Row(target.Top) + target.Left, Target_.Stride, first,
+                                              source.Stride, target.Width(), target.Height(), opacity))
+        return;
     for (int y = target.Top; y < target.Bottom; ++y) {
-        const std::uint32_t* from = source.Row(part.Top + y - top) + part.Left + (target.Left - left);
+        const std::uint32_t* from = first + static_cast<std::ptrdiff_t>(y - target.Top) * source.Stride;
         if (overCleared)
             Blend::OverClearedSpan(Target_.Row(y) + target.Left, from, target.Width(), opacity);
         else

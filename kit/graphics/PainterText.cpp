@@ -103,7 +103,10 @@ bool Painter::OneWordUnder(const Kit::Rect& target, std::uint32_t& word)
     Prepare(target);
     const std::uint32_t* first = Target_.Row(target.Top) + target.Left;
     word = *first;
-    return Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
+    // Opposite corners that differ (a picture, a gradient's rows) answer at
+    // once.
+    return Target_.Row(target.Bottom - 1)[target.Right - 1] == word &&
+           Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
 }
 
 void Painter::CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target)
@@ -159,7 +162,7 @@ int Painter::DrawText(const Font& font, std::u16string_view text, Kit::Point bas
     } else {
         // A text drawn for the first time (a page scrolled, a clock) goes
         // glyph by glyph: its image is made when it is drawn again.
-        known = font.SeenBefore(hash);
+        known = font.SeenBefore(hash, Serial_);
         for (std::size_t i = 0; i < text.size();) {
             const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
             const int left = shape.Advance + glyph.Left;

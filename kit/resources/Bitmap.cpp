@@ -86,7 +86,7 @@ bool Bitmap::Load() const
         FrameHeight_ = image.Height;
         FrameCount_ = 1;
     }
-    Pixels_ = std::move(image.Argb);
+    Pixels_.assign(image.Argb.begin(), image.Argb.end());
     ++self->Version_;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/resources/PixelBuffer.h"
+#include "kit/resources/PixelMemory.h"
 #include "kit/runtime/Geometry.h"
 #include "kit/runtime/Object.h"
 
@@ -86,7 +87,7 @@ private:
     std::string Name_;
     std::string PngPath_;
     Generator Generator_;
-    mutable std::vector<std::uint32_t> Pixels_;
+    mutable PixelVector Pixels_;
     mutable int FrameWidth_ = 0;
     mutable int FrameHeight_ = 0;
     mutable int FrameCount_ = 0;

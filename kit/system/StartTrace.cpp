@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace Kit {
 
@@ -35,6 +36,19 @@ double ThreadMilliseconds()
 }
 
 thread_local double t_turnStart = 0;
+thread_local long t_minorFaults = 0;
+thread_local long t_majorFaults = 0;
+
+// The page faults of this thread so far: minor ones (a fresh page of memory
+// mapped, or one found in the page cache) and major ones (read from disk).
+void ThreadFaults(long& minor, long& major)
+{
+    rusage usage {};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0)
+        usage = {};
+    minor = usage.ru_minflt;
+    major = usage.ru_majflt;
+}
 
 long HighWaterKb()
 {
@@ -63,8 +77,10 @@ void StartPhaseDone(const char* phase)
 
 void TurnBegins()
 {
-    if (TurnsTraced())
-        t_turnStart = ThreadMilliseconds();
+    if (!TurnsTraced())
+        return;
+    ThreadFaults(t_minorFaults, t_majorFaults);
+    t_turnStart = ThreadMilliseconds();
 }
 
 void TurnEnds()
@@ -72,8 +88,13 @@ void TurnEnds()
     if (!TurnsTraced())
         return;
     const double used = ThreadMilliseconds() - t_turnStart;
-    if (used >= 1.0)
-        std::fprintf(stderr, "turn: %.1f\n", used);
+    if (used < 1.0)
+        return;
+    long minor = 0;
+    long major = 0;
+    ThreadFaults(minor, major);
+    std::fprintf(stderr, "turn: %.1f ms, page faults %ld minor, %ld major\n", used, minor - t_minorFaults,
+                 major - t_majorFaults);
 }
 
 }  // namespace Kit

@@ -13,9 +13,10 @@ void StartPhaseDone(const char* phase);
 
 // What each turn of the GUI loop costs: with TVUI_TRACE_TURNS=1 in the
 // environment, a turn that used a millisecond or more of the GUI thread's
-// CPU prints "turn: MS" to standard error when it ends, so that a first
-// opening can be held against the animation's step. Without the variable
-// nothing is measured.
+// CPU prints "turn: MS ms, page faults N minor, M major" to standard error
+// when it ends (the faults the GUI thread took in it: fresh memory costs
+// dearly on some machines), so that a first opening can be held against the
+// animation's step. Without the variable nothing is measured.
 void TurnBegins();
 void TurnEnds();
 

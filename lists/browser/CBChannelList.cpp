@@ -1,10 +1,10 @@
 #include "lists/browser/CBLists.h"
 
-#include "channels/channellists/ChannelTable.h"
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Settings.h"
 #include "lists/browser/CBListItem.h"
+#include "lists/listform/ChannelTable.h"
 #include "resources/strings/Strings.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
 #include "lists/browser/CBLists.h"
 
-#include "channels/channellists/ChannelTable.h"
+#include "core/subsystem/KeyRoles.h"
 #include "facade/listform/BrowserCouriers.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/Event.h"
 #include "lists/browser/CBListItem.h"
+#include "lists/listform/ChannelTable.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 
 // The keys that open the browser on the list chosen by source; inside the
 // favourites they step right.
-constexpr int BrowserBySourceKeys[] = {100, 110};
+constexpr int BrowserBySourceKeys[] = {SubSystem::KeyChannelBrowserBySource, SubSystem::KeyChannelBrowserBySource2};
 
 }  // namespace
 

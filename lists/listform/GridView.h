@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/primitives/KeyRoutingListForm.h"
+#include "core/subsystem/KeyRoles.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/ListDataSource.h"
 
@@ -133,8 +134,8 @@ private:
     uint16_t DecreaseItemKey_ = Core::KEY_LEFT;
     uint16_t IncreaseRowKey_ = Core::KEY_DOWN;
     uint16_t DecreaseRowKey_ = Core::KEY_UP;
-    uint16_t PageUpKey_ = 99;
-    uint16_t PageDownKey_ = 100;
+    uint16_t PageUpKey_ = SubSystem::KeyPageUp;
+    uint16_t PageDownKey_ = SubSystem::KeyPageDown;
     int32_t CurrentItemIndex_ = 0;
     int32_t LastItemIndex_ = 0;
     Kit::RefList<Forms::Ctrl> Pool_ {this};

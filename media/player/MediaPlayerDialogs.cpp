@@ -89,7 +89,7 @@ MediaPlayerConfirmDialogTemplate::MediaPlayerConfirmDialogTemplate()
 
 Kit::XObject* MediaPlayerConfirmDialogTemplate::HandleKeyDown(Core::KeyEvent& key)
 {
-    if (key.Code >= 0 && key.Code <= 44 && !ReachesConfirmTemplate(key.Code))
+    if (key.Code >= 0 && key.Code <= Core::KEY_DOT && !ReachesConfirmTemplate(key.Code))
         return this;
     return MediaPlayerDialogTemplate::HandleKeyDown(key);
 }

@@ -42,6 +42,13 @@ bool IsCurrentItem(Media::MetadataReadyEvent* metadata)
     return current && current->Uri == metadata->Item->Uri;
 }
 
+// A report that an item was refused, paused, started or stepped to.
+bool IsItemReport(Events::MediaStatus status)
+{
+    using enum Events::MediaStatus;
+    return status == Refused || status == Paused || status == Started || status == Stepped;
+}
+
 }  // namespace
 
 // ---- The music player ------------------------------------------------------------
@@ -271,7 +278,7 @@ Kit::XObject* MovieFullScreenPlay::HandleEvent(Core::Event* event)
             if (Banner && Banner->OnGetVisible())
                 UpdateDolbyIcon();
             FollowBanner();
-        } else if ((status->Code == 1 || status->Code == 2 || status->Code == 3 || status->Code == 11) && !IsDMR) {
+        } else if (IsItemReport(status->Status()) && !IsDMR) {
             // An item starts, or is refused: its details are asked for, as
             // the music player asks, so that the banner's file size is that
             // of the movie it names.

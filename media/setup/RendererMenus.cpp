@@ -20,9 +20,13 @@ using MenuSystem::PageRow;
 using MenuSystem::RowKind;
 
 constexpr PageRow ControllerSetupRows[] = {
-    {RowKind::Select, &Strings::SID_ACCESS_CONTROL, RuziRiv::OPTION_TYPE_DMC_ACCESS_CONTROL, nullptr},
-    {RowKind::Link, &Strings::SID_SELECT_MEDIA_CONTROLLER, 0, "MediaPlayer::SelectMediaControllerDialog"},
+    {MediaControllerSetupMenu::AccessControl, RowKind::Select, &Strings::SID_ACCESS_CONTROL,
+     RuziRiv::OPTION_TYPE_DMC_ACCESS_CONTROL, nullptr},
+    {MediaControllerSetupMenu::SelectController, RowKind::Link, &Strings::SID_SELECT_MEDIA_CONTROLLER, 0,
+     "MediaPlayer::SelectMediaControllerDialog"},
 };
+static_assert(MenuSystem::RowsInPlace(ControllerSetupRows, MediaControllerSetupMenu::RowCount),
+              "each row stands where its name says");
 
 }  // namespace
 

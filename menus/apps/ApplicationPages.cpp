@@ -44,44 +44,45 @@ constexpr int32_t YahooDefaultEntry = 0;
 constexpr int32_t YahooNetTVEntry = 1;
 
 constexpr PageRow ApplicationRows[] = {
-    {RowKind::Link, &Strings::SID_WIDGETS, 0, nullptr},
-    {RowKind::Link, &Strings::SID_NET_TV, 0, nullptr},
-    {RowKind::Link, &Strings::Dummy, 0, "MenuSystem::DummyMenu"},
-    {RowKind::Link, &Strings::SID_MEDIA_PLAYER, 0, "MenuSystem::AppMediaPlayerMenu"},
-    {RowKind::Link, &Strings::SID_CHANNEL_BROWSER, 0, ChBrowser},
-    {RowKind::Link, &Strings::SID_FAVORITES_BROWSER, 0, ChBrowser},
-    {RowKind::Link, &Strings::SID_ON_TIMER, 0, "MenuSystem::OnTimerMenu"},
-    {RowKind::Select, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER, nullptr},
-    {RowKind::Link, &Strings::SID_AUTO_DEMO, 0, "MenuSystem::AutoDemoMenu"},
+    {ApplicationsMenu::Widgets, RowKind::Link, &Strings::SID_WIDGETS, 0, nullptr},
+    {ApplicationsMenu::NetTV, RowKind::Link, &Strings::SID_NET_TV, 0, nullptr},
+    {ApplicationsMenu::Dummy, RowKind::Link, &Strings::Dummy, 0, "MenuSystem::DummyMenu"},
+    {ApplicationsMenu::MediaPlayer, RowKind::Link, &Strings::SID_MEDIA_PLAYER, 0, "MenuSystem::AppMediaPlayerMenu"},
+    {ApplicationsMenu::ChannelBrowser, RowKind::Link, &Strings::SID_CHANNEL_BROWSER, 0, ChBrowser},
+    {ApplicationsMenu::FavoritesBrowser, RowKind::Link, &Strings::SID_FAVORITES_BROWSER, 0, ChBrowser},
+    {ApplicationsMenu::OnTimer, RowKind::Link, &Strings::SID_ON_TIMER, 0, "MenuSystem::OnTimerMenu"},
+    {ApplicationsMenu::SleepTimer, RowKind::Select, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER,
+     nullptr},
+    {ApplicationsMenu::AutoDemo, RowKind::Link, &Strings::SID_AUTO_DEMO, 0, "MenuSystem::AutoDemoMenu"},
 };
-static_assert(std::size(ApplicationRows) == ApplicationsMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(ApplicationRows, ApplicationsMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow MediaPlayerRows[] = {
-    {RowKind::Link, &Strings::SID_PHOTO, BrowsePhotos, DeviceSelect},
-    {RowKind::Link, &Strings::SID_MOVIE, BrowseMovies, DeviceSelect},
-    {RowKind::Link, &Strings::SID_MUSIC, BrowseMusic, DeviceSelect},
-    {RowKind::Link, &Strings::SID_MEDIA_PLAYER_SETUP, 0, "MediaPlayer::MediaPlayerSetupMenu"},
+    {AppMediaPlayerMenu::Photo, RowKind::Link, &Strings::SID_PHOTO, BrowsePhotos, DeviceSelect},
+    {AppMediaPlayerMenu::Movie, RowKind::Link, &Strings::SID_MOVIE, BrowseMovies, DeviceSelect},
+    {AppMediaPlayerMenu::Music, RowKind::Link, &Strings::SID_MUSIC, BrowseMusic, DeviceSelect},
+    {AppMediaPlayerMenu::Setup, RowKind::Link, &Strings::SID_MEDIA_PLAYER_SETUP, 0,
+     "MediaPlayer::MediaPlayerSetupMenu"},
 };
-static_assert(std::size(MediaPlayerRows) == AppMediaPlayerMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(MediaPlayerRows, AppMediaPlayerMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow NetworkSetupRows[] = {
-    {RowKind::Select, &Strings::SID_NETWORK_TYPE, OptionDatabase::OPTION_TYPE_NETWORK_TYPE, nullptr},
-    {RowKind::Link, &Strings::SID_WIRELESS_SETUP, 0, "Network::WirelessSetupMenu"},
-    {RowKind::Link, &Strings::SID_ADVANCED_NETWORK_SETUP, 0, "Network::AdvancedNetworkSetupMenu"},
-    {RowKind::Link, &Strings::SID_NETWORK_CONNECTION_TEST, 0, "Network::NetworkConnectionTest"},
+    {NetworkSetupMenu::NetworkType, RowKind::Select, &Strings::SID_NETWORK_TYPE,
+     OptionDatabase::OPTION_TYPE_NETWORK_TYPE, nullptr},
+    {NetworkSetupMenu::WirelessSetup, RowKind::Link, &Strings::SID_WIRELESS_SETUP, 0, "Network::WirelessSetupMenu"},
+    {NetworkSetupMenu::AdvancedSetup, RowKind::Link, &Strings::SID_ADVANCED_NETWORK_SETUP, 0,
+     "Network::AdvancedNetworkSetupMenu"},
+    {NetworkSetupMenu::ConnectionTest, RowKind::Link, &Strings::SID_NETWORK_CONNECTION_TEST, 0,
+     "Network::NetworkConnectionTest"},
 };
-static_assert(std::size(NetworkSetupRows) == NetworkSetupMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(NetworkSetupRows, NetworkSetupMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow NetflixSetupRows[] = {
-    {RowKind::Link, &Strings::SID_ESN, 0, "Network::ESNDialog"},
-    {RowKind::Link, &Strings::SID_DEACTIVATION, NetflixSetupMenu::ConfirmDeactivateNetflix,
-     "NonMenuSystem::ConfirmMultiOptionDialog"},
+    {NetflixSetupMenu::ESN, RowKind::Link, &Strings::SID_ESN, 0, "Network::ESNDialog"},
+    {NetflixSetupMenu::Deactivation, RowKind::Link, &Strings::SID_DEACTIVATION,
+     NetflixSetupMenu::ConfirmDeactivateNetflix, "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
-static_assert(std::size(NetflixSetupRows) == NetflixSetupMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(NetflixSetupRows, NetflixSetupMenu::RowCount), "each row stands where its name says");
 
 // A streaming service the launcher page starts: a Flash application by id,
 // or the VUDU dock.

@@ -1,6 +1,7 @@
 #include "menus/apps/TimerPages.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/persistent/PersistentData.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "facade/optiondb/OptionCourier.h"
@@ -24,8 +25,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -38,19 +37,23 @@ constexpr Kit::Rect OnTimerRowBounds[] = {
 };
 // The shortest time the on-timer can be set to, in minutes.
 constexpr int32_t OnTimerMinMinutes = 10;
+// Where the settings object keeps the on-timer's moment.
+constexpr const char* OnTimerTimeKey = "OnTimer_Time";
 
 constexpr PageRow LocalTimeRows[] = {
-    {RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
-    {RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS, OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
+    {LocalTimeMenu::TimeZone, RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
+    {LocalTimeMenu::DaylightSavings, RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS,
+     OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
 };
-static_assert(std::size(LocalTimeRows) == LocalTimeMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(LocalTimeRows, LocalTimeMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow AutoDemoRows[] = {
-    {RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO, nullptr},
-    {RowKind::Select, &Strings::SID_COUNTRY, RuziRiv::OPTION_TYPE_COUNTRY, nullptr},
-    {RowKind::Link, &Strings::SID_START_DEMO, 0, nullptr},
+    {AutoDemoMenu::StickerDemo, RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO,
+     nullptr},
+    {AutoDemoMenu::Country, RowKind::Select, &Strings::SID_COUNTRY, RuziRiv::OPTION_TYPE_COUNTRY, nullptr},
+    {AutoDemoMenu::StartDemo, RowKind::Link, &Strings::SID_START_DEMO, 0, nullptr},
 };
-static_assert(std::size(AutoDemoRows) == AutoDemoMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(AutoDemoRows, AutoDemoMenu::RowCount), "each row stands where its name says");
 
 // Sends the help of `sender` (a row entering or leaving its entry) to the
 // help bar.
@@ -112,6 +115,9 @@ void OnTimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     // The next read of a timer property fetches the active timer afresh.
     MainApp::Settings().TimerRecord = nullptr;
+    // A moment that has come or gone switches the on-timer off when it is
+    // read: read before the rows, so that the Enable row shows what is left.
+    MainApp::Settings().OnGetOnTimerTime();
     ThirdMenu::Initialize(parameter);
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + Height});
@@ -137,12 +143,27 @@ void OnTimerMenu::SetTimerData(Kit::XObject*)
 {
     Kit::NoCollection holding;
     RuziRiv::Wrapper& settings = MainApp::Settings();
+    ::PersistentData::PersistentData* store = MainApp::PersistentData.Get();
+    const int32_t moment = store->GetInteger(OnTimerTimeKey);
     settings.OnSetOnTimerTime(TimeRow()->OnGetValue());
     if (settings.OnGetEnableTimer() == 0)
         settings.CancelOnTimer(false);
     settings.OnSetTimerDaysOfWeek(Wrapper::GetDaysOfWeek(true, true, true, true, true, true, true));
     settings.OnSetTimerDuration(0);
-    settings.SetTimer(nullptr);
+    if (settings.SetTimer(nullptr) != 0) {
+        // The set did not take the timer: the moment goes back to what it
+        // was, the page shows again what the set holds and the viewer is
+        // told; the page stays, so that Back or another try follows.
+        if (moment != 0)
+            store->PutInteger(OnTimerTimeKey, moment);
+        else
+            store->RemoveString(OnTimerTimeKey);
+        settings.TimerRecord = nullptr;
+        LoadSettings();
+        RefreshGrayout();
+        settings.ChangeNotKept();
+        return;
+    }
     HandleEvent(Kit::New<Core::KeyEvent>()->Initialize(Core::KEY_BACK, true));
 }
 

@@ -251,7 +251,7 @@ void ArcMenu::DefineItemMoveEffect(int32_t itemIndex, int32_t position)
     if (position == MiddlePosition())
         SetItemSizeByPos(item, MiddlePosition());
     effect->Aim(item, 0, MoveFrames, ItemRect(MoveOrigin(position + 1)),
-        ItemRect(MoveOrigin(MoveLeft_ ? position + 2 : position)));
+                ItemRect(MoveOrigin(MoveLeft_ ? position + 2 : position)));
 
     // The item entering over the far end: a ghost copy of the one leaving
     // (every item on the arc) or the hidden neighbour next in turn.

@@ -4,7 +4,6 @@
 #include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "menus/classic/ClassicSettingsMenus.h"
-#include "network/setup/WirelessScanDialog.h"
 #include "nonmenu/system/ColorPad.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -22,7 +21,7 @@ namespace {
 using namespace OptionDatabase;
 using enum RowKind;
 
-constexpr RowTarget WirelessScan {&Network::WirelessScanDialog::ClassOf};
+constexpr RowTarget WirelessScan {nullptr, "Network::WirelessScanDialog"};
 
 const std::array<RowEntry, 5> NetworkingRows {{
     {&Strings::SID_NETWORK_TYPE, nullptr, Value, None, OPTION_TYPE_NETWORK_TYPE},

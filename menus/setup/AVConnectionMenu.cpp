@@ -9,8 +9,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -18,24 +16,26 @@ namespace {
 constexpr const char* PreferencesMenuName = "MenuSystem::PreferencesMenu";
 
 constexpr PageRow AVConnectionRows[] = {
-    {RowKind::Link, &Strings::SID_INPUT_LABEL, 0, "NonMenuSystem::InputLabelingDialog"},
-    {RowKind::Select, &Strings::SID_SIDE_AUDIO, RuziRiv::OPTION_TYPE_SIDE_AUDIO, nullptr},
-    {RowKind::Select, &Strings::SID_REAR_AUDIO, RuziRiv::OPTION_TYPE_REAR_AUDIO, nullptr},
-    {RowKind::Select, &Strings::SID_PC_INPUT, RuziRiv::OPTION_TYPE_PC_INPUT, nullptr},
-    {RowKind::Select, &Strings::SID_VIDEO1_HD1_AUDIO, RuziRiv::OPTION_TYPE_VIDEO1_HD1_AUDIO, nullptr},
-    {RowKind::Select, &Strings::SID_PC_HDMI3_AUDIO, RuziRiv::OPTION_TYPE_PC_HDMI3_AUDIO, nullptr},
-    {RowKind::Link, &Strings::SID_HDMI_SETTINGS, 0, "MenuSystem::HDMISettingsMenu"},
-    {RowKind::Select, &Strings::SID_DIGITAL_OUTPUT, RuziRiv::OPTION_TYPE_DIGITAL_OUTPUT, nullptr},
+    {AVConnectionMenu::InputLabeling, RowKind::Link, &Strings::SID_INPUT_LABEL, 0,
+     "NonMenuSystem::InputLabelingDialog"},
+    {AVConnectionMenu::SideAudio, RowKind::Select, &Strings::SID_SIDE_AUDIO, RuziRiv::OPTION_TYPE_SIDE_AUDIO, nullptr},
+    {AVConnectionMenu::RearAudio, RowKind::Select, &Strings::SID_REAR_AUDIO, RuziRiv::OPTION_TYPE_REAR_AUDIO, nullptr},
+    {AVConnectionMenu::PcInput, RowKind::Select, &Strings::SID_PC_INPUT, RuziRiv::OPTION_TYPE_PC_INPUT, nullptr},
+    {AVConnectionMenu::Video1Audio, RowKind::Select, &Strings::SID_VIDEO1_HD1_AUDIO,
+     RuziRiv::OPTION_TYPE_VIDEO1_HD1_AUDIO, nullptr},
+    {AVConnectionMenu::PcHdmi3Audio, RowKind::Select, &Strings::SID_PC_HDMI3_AUDIO, RuziRiv::OPTION_TYPE_PC_HDMI3_AUDIO,
+     nullptr},
+    {AVConnectionMenu::HdmiSettings, RowKind::Link, &Strings::SID_HDMI_SETTINGS, 0, "MenuSystem::HDMISettingsMenu"},
+    {AVConnectionMenu::DigitalOutput, RowKind::Select, &Strings::SID_DIGITAL_OUTPUT,
+     RuziRiv::OPTION_TYPE_DIGITAL_OUTPUT, nullptr},
 };
-static_assert(std::size(AVConnectionRows) == AVConnectionMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(AVConnectionRows, AVConnectionMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow HDMISettingsRows[] = {
-    {RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},
-    {RowKind::Select, &Strings::SID_RGB_RANGE, RuziRiv::OPTION_TYPE_RGB_RANGE, nullptr},
+    {HDMISettingsMenu::Hoplet, RowKind::Select, &Strings::SID_HOPLET, RuziRiv::OPTION_TYPE_HOPLET, nullptr},
+    {HDMISettingsMenu::RGBRange, RowKind::Select, &Strings::SID_RGB_RANGE, RuziRiv::OPTION_TYPE_RGB_RANGE, nullptr},
 };
-static_assert(std::size(HDMISettingsRows) == HDMISettingsMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(HDMISettingsRows, HDMISettingsMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

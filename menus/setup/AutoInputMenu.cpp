@@ -11,8 +11,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -28,14 +26,17 @@ constexpr int32_t SwitchTop = 95;
 constexpr int32_t ResetGap = 20;
 
 constexpr PageRow AutoInputRows[] = {
-    {RowKind::Select, &Strings::SID_AUTO_INPUT_ENABLE, RuziRiv::OPTION_TYPE_AUTO_INPUT_ENABLE, nullptr},
-    {RowKind::Select, &Strings::SID_TV, RuziRiv::OPTION_TYPE_AUTO_INPUT_TV, nullptr},
-    {RowKind::Select, &Strings::SID_CABLE_SAT, RuziRiv::OPTION_TYPE_AUTO_INPUT_CABLE_SAT, nullptr},
-    {RowKind::Select, &Strings::SID_BD_DVD, RuziRiv::OPTION_TYPE_AUTO_INPUT_BD_DVD, nullptr},
-    {RowKind::Select, &Strings::SID_AUX, RuziRiv::OPTION_TYPE_AUTO_INPUT_AUX, nullptr},
-    {RowKind::Link, &Strings::SID_RESET, ConfirmResetAutoInput, "NonMenuSystem::ConfirmMultiOptionDialog"},
+    {AutoInputMenu::EnableAutoInput, RowKind::Select, &Strings::SID_AUTO_INPUT_ENABLE,
+     RuziRiv::OPTION_TYPE_AUTO_INPUT_ENABLE, nullptr},
+    {AutoInputMenu::InputTV, RowKind::Select, &Strings::SID_TV, RuziRiv::OPTION_TYPE_AUTO_INPUT_TV, nullptr},
+    {AutoInputMenu::InputCableSat, RowKind::Select, &Strings::SID_CABLE_SAT, RuziRiv::OPTION_TYPE_AUTO_INPUT_CABLE_SAT,
+     nullptr},
+    {AutoInputMenu::InputBDDVD, RowKind::Select, &Strings::SID_BD_DVD, RuziRiv::OPTION_TYPE_AUTO_INPUT_BD_DVD, nullptr},
+    {AutoInputMenu::InputAUX, RowKind::Select, &Strings::SID_AUX, RuziRiv::OPTION_TYPE_AUTO_INPUT_AUX, nullptr},
+    {AutoInputMenu::Reset, RowKind::Link, &Strings::SID_RESET, ConfirmResetAutoInput,
+     "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
-static_assert(std::size(AutoInputRows) == AutoInputMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(AutoInputRows, AutoInputMenu::RowCount), "each row stands where its name says");
 
 // The picture of each row; the other rows show the plain remote control.
 Resources::Bitmap* PictureOf(int32_t row)

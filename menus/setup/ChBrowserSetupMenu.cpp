@@ -7,8 +7,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -17,16 +15,22 @@ constexpr int32_t ConfirmResetChBrowser = 39;
 constexpr int32_t FullHeight = 258;
 
 constexpr PageRow ChBrowserRows[] = {
-    {RowKind::Select, &Strings::SID_NAVIGATION, RuziRiv::OPTION_TYPE_NAVIGATION, nullptr},
-    {RowKind::Select, &Strings::SID_HISTORY_LIST, RuziRiv::OPTION_TYPE_HISTORY_LIST, nullptr},
-    {RowKind::Select, &Strings::SID_ANT_CABLE_LIST, RuziRiv::OPTION_TYPE_ANT_CABLE_LIST, nullptr},
-    {RowKind::Select, &Strings::SID_INPUTS_LIST, RuziRiv::OPTION_TYPE_INPUTS_LIST, nullptr},
-    {RowKind::Select, &Strings::SID_FAVORITES_LIST, RuziRiv::OPTION_TYPE_FAVORITES_LIST, nullptr},
-    {RowKind::Select, &Strings::SID_KELSA_LINK_LIST, RuziRiv::OPTION_TYPE_KELSA_LINK_LIST, nullptr},
-    {RowKind::Link, &Strings::SID_RESET, ConfirmResetChBrowser, "NonMenuSystem::ConfirmMultiOptionDialog"},
+    {ChBrowserSetupMenu::Navigation, RowKind::Select, &Strings::SID_NAVIGATION, RuziRiv::OPTION_TYPE_NAVIGATION,
+     nullptr},
+    {ChBrowserSetupMenu::HistoryList, RowKind::Select, &Strings::SID_HISTORY_LIST, RuziRiv::OPTION_TYPE_HISTORY_LIST,
+     nullptr},
+    {ChBrowserSetupMenu::AntCableList, RowKind::Select, &Strings::SID_ANT_CABLE_LIST,
+     RuziRiv::OPTION_TYPE_ANT_CABLE_LIST, nullptr},
+    {ChBrowserSetupMenu::InputsList, RowKind::Select, &Strings::SID_INPUTS_LIST, RuziRiv::OPTION_TYPE_INPUTS_LIST,
+     nullptr},
+    {ChBrowserSetupMenu::FavoritesList, RowKind::Select, &Strings::SID_FAVORITES_LIST,
+     RuziRiv::OPTION_TYPE_FAVORITES_LIST, nullptr},
+    {ChBrowserSetupMenu::KelsaLinkList, RowKind::Select, &Strings::SID_KELSA_LINK_LIST,
+     RuziRiv::OPTION_TYPE_KELSA_LINK_LIST, nullptr},
+    {ChBrowserSetupMenu::Reset, RowKind::Link, &Strings::SID_RESET, ConfirmResetChBrowser,
+     "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
-static_assert(std::size(ChBrowserRows) == ChBrowserSetupMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(ChBrowserRows, ChBrowserSetupMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

@@ -10,8 +10,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -20,11 +18,14 @@ namespace {
 constexpr int32_t CaptionsOff = 2;
 
 constexpr PageRow CaptionRows[] = {
-    {RowKind::Select, &Strings::SID_CLOSED_CAPTIONS, RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE, nullptr},
-    {RowKind::Select, &Strings::SID_ANALOG_CC_MODE, OptionDatabase::OPTION_TYPE_BASIC_CC_MODE, nullptr},
-    {RowKind::Link, &Strings::SID_DIGITAL_CC_SETTINGS, 0, "MenuSystem::DigitalCCMenu"},
+    {ClosedCaptionMenu::ClosedCaptions, RowKind::Select, &Strings::SID_CLOSED_CAPTIONS,
+     RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE, nullptr},
+    {ClosedCaptionMenu::AnalogCCMode, RowKind::Select, &Strings::SID_ANALOG_CC_MODE,
+     OptionDatabase::OPTION_TYPE_BASIC_CC_MODE, nullptr},
+    {ClosedCaptionMenu::DigitalCCSettings, RowKind::Link, &Strings::SID_DIGITAL_CC_SETTINGS, 0,
+     "MenuSystem::DigitalCCMenu"},
 };
-static_assert(std::size(CaptionRows) == ClosedCaptionMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(CaptionRows, ClosedCaptionMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

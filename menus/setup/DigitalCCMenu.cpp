@@ -8,8 +8,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -33,17 +31,26 @@ constexpr int32_t SampleX = 350;
 constexpr int32_t SampleY = 50;
 
 constexpr PageRow DigitalCCRows[] = {
-    {RowKind::Select, &Strings::SID_CAPTION_SIZE, OptionDatabase::OPTION_TYPE_CC_FONT_SIZE, nullptr},
-    {RowKind::Select, &Strings::SID_CC_TEXT_TYPE, OptionDatabase::OPTION_TYPE_CC_FONT_STYLE, nullptr},
-    {RowKind::Select, &Strings::SID_CC_TEXT_EDGE, OptionDatabase::OPTION_TYPE_CC_EDGE_TYPE, nullptr},
-    {RowKind::Select, &Strings::SID_CC_TEXT_COLOR, OptionDatabase::OPTION_TYPE_CC_FG_COLOR, nullptr},
-    {RowKind::Select, &Strings::SID_DTVCC_FG_OPACITY, OptionDatabase::OPTION_TYPE_CC_FG_OPACITY, nullptr},
-    {RowKind::Select, &Strings::SID_CC_BG_COLOR, OptionDatabase::OPTION_TYPE_CC_BG_COLOR, nullptr},
-    {RowKind::Select, &Strings::SID_DTVCC_BG_OPACITY, OptionDatabase::OPTION_TYPE_CC_BG_OPACITY, nullptr},
-    {RowKind::Select, &Strings::SID_CAPTION_TEXT_EDGE_COLOR, OptionDatabase::OPTION_TYPE_CC_EDGE_COLOR, nullptr},
-    {RowKind::Link, &Strings::SID_RESET, ConfirmResetDigitalCC, "NonMenuSystem::ConfirmMultiOptionDialog"},
+    {DigitalCCMenu::CaptionSize, RowKind::Select, &Strings::SID_CAPTION_SIZE, OptionDatabase::OPTION_TYPE_CC_FONT_SIZE,
+     nullptr},
+    {DigitalCCMenu::TextType, RowKind::Select, &Strings::SID_CC_TEXT_TYPE, OptionDatabase::OPTION_TYPE_CC_FONT_STYLE,
+     nullptr},
+    {DigitalCCMenu::TextEdge, RowKind::Select, &Strings::SID_CC_TEXT_EDGE, OptionDatabase::OPTION_TYPE_CC_EDGE_TYPE,
+     nullptr},
+    {DigitalCCMenu::TextColor, RowKind::Select, &Strings::SID_CC_TEXT_COLOR, OptionDatabase::OPTION_TYPE_CC_FG_COLOR,
+     nullptr},
+    {DigitalCCMenu::TextOpacity, RowKind::Select, &Strings::SID_DTVCC_FG_OPACITY,
+     OptionDatabase::OPTION_TYPE_CC_FG_OPACITY, nullptr},
+    {DigitalCCMenu::BackgroundColor, RowKind::Select, &Strings::SID_CC_BG_COLOR,
+     OptionDatabase::OPTION_TYPE_CC_BG_COLOR, nullptr},
+    {DigitalCCMenu::BackgroundOpacity, RowKind::Select, &Strings::SID_DTVCC_BG_OPACITY,
+     OptionDatabase::OPTION_TYPE_CC_BG_OPACITY, nullptr},
+    {DigitalCCMenu::TextEdgeColor, RowKind::Select, &Strings::SID_CAPTION_TEXT_EDGE_COLOR,
+     OptionDatabase::OPTION_TYPE_CC_EDGE_COLOR, nullptr},
+    {DigitalCCMenu::Reset, RowKind::Link, &Strings::SID_RESET, ConfirmResetDigitalCC,
+     "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
-static_assert(std::size(DigitalCCRows) == DigitalCCMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(DigitalCCRows, DigitalCCMenu::RowCount), "each row stands where its name says");
 
 void ShowSample(bool show)
 {

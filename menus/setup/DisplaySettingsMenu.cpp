@@ -10,8 +10,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -21,12 +19,15 @@ constexpr int32_t MovableViewModeFirst = 3;
 constexpr int32_t MovableViewModeLast = 4;
 
 constexpr PageRow DisplayRows[] = {
-    {RowKind::Select, &Strings::SID_AUTO_ASPECT, OptionDatabase::OPTION_TYPE_AUTO_ASPECT, nullptr},
-    {RowKind::Select, &Strings::SID_4_3_STRETCH, OptionDatabase::OPTION_TYPE_4_3_STRETCH, nullptr},
-    {RowKind::Link, &Strings::SID_PIC_POSITION, 0, "MenuSystem::PicturePositionMenu"},
-    {RowKind::Link, &Strings::SID_PC_SETTINGS, 0, "MenuSystem::PCSettingsMenu"},
+    {DisplaySettingsMenu::AutoAspect, RowKind::Select, &Strings::SID_AUTO_ASPECT,
+     OptionDatabase::OPTION_TYPE_AUTO_ASPECT, nullptr},
+    {DisplaySettingsMenu::Stretch43, RowKind::Select, &Strings::SID_4_3_STRETCH,
+     OptionDatabase::OPTION_TYPE_4_3_STRETCH, nullptr},
+    {DisplaySettingsMenu::PicturePosition, RowKind::Link, &Strings::SID_PIC_POSITION, 0,
+     "MenuSystem::PicturePositionMenu"},
+    {DisplaySettingsMenu::PCSettings, RowKind::Link, &Strings::SID_PC_SETTINGS, 0, "MenuSystem::PCSettingsMenu"},
 };
-static_assert(std::size(DisplayRows) == DisplaySettingsMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(DisplayRows, DisplaySettingsMenu::RowCount), "each row stands where its name says");
 
 // True when the main window shows `source` with a signal: the event agent
 // keeps its source event with the good status.

@@ -8,8 +8,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -18,19 +16,24 @@ constexpr int32_t ChangePinTypePassword = 1;
 constexpr int32_t ConfirmDeletePin = 34;
 
 constexpr PageRow ParentalRows[] = {
-    {RowKind::Select, &Strings::SID_ENABLE_RATING_BLOCKING, RuziRiv::OPTION_TYPE_ENABLE_RATING_BLOCK, nullptr},
-    {RowKind::Link, &Strings::SID_EDIT_RATING_LIMITS, 0, "ParentalLocks::EditRatingLimits"},
-    {RowKind::Select, &Strings::SID_INPUT_LOCK, RuziRiv::OPTION_TYPE_INPUT_LOCK, nullptr},
-    {RowKind::Select, &Strings::SID_PANEL_LOCK, OptionDatabase::OPTION_TYPE_PANEL_LOCK, nullptr},
-    {RowKind::Select, &Strings::SID_GAME_TIMER, RuziRiv::OPTION_TYPE_GAME_TIMER, nullptr},
+    {ParentalLocksMenu::EnableRatingBlock, RowKind::Select, &Strings::SID_ENABLE_RATING_BLOCKING,
+     RuziRiv::OPTION_TYPE_ENABLE_RATING_BLOCK, nullptr},
+    {ParentalLocksMenu::EditRatingLimits, RowKind::Link, &Strings::SID_EDIT_RATING_LIMITS, 0,
+     "ParentalLocks::EditRatingLimits"},
+    {ParentalLocksMenu::InputLock, RowKind::Select, &Strings::SID_INPUT_LOCK, RuziRiv::OPTION_TYPE_INPUT_LOCK, nullptr},
+    {ParentalLocksMenu::PanelLock, RowKind::Select, &Strings::SID_PANEL_LOCK, OptionDatabase::OPTION_TYPE_PANEL_LOCK,
+     nullptr},
+    {ParentalLocksMenu::GameTimer, RowKind::Select, &Strings::SID_GAME_TIMER, RuziRiv::OPTION_TYPE_GAME_TIMER, nullptr},
 };
-static_assert(std::size(ParentalRows) == ParentalLocksMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(ParentalRows, ParentalLocksMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow PinRows[] = {
-    {RowKind::Link, &Strings::SID_CHANGE_PIN, ChangePinTypePassword, "NonMenuSystem::ChangePinDialog"},
-    {RowKind::Link, &Strings::SID_DELETE_PIN, ConfirmDeletePin, "NonMenuSystem::ConfirmMultiOptionDialog"},
+    {PINSettingMenu::ChangePin, RowKind::Link, &Strings::SID_CHANGE_PIN, ChangePinTypePassword,
+     "NonMenuSystem::ChangePinDialog"},
+    {PINSettingMenu::DeletePin, RowKind::Link, &Strings::SID_DELETE_PIN, ConfirmDeletePin,
+     "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
-static_assert(std::size(PinRows) == PINSettingMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(PinRows, PINSettingMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

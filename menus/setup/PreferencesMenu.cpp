@@ -8,8 +8,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -23,43 +21,54 @@ constexpr const char* EnterPinClassName = "NonMenuSystem::EnterPinDialog";
 constexpr const char* ConfirmClassName = "NonMenuSystem::ConfirmMultiOptionDialog";
 
 constexpr PageRow PreferencesRows[] = {
-    {RowKind::Link, &Strings::SID_3D_SETUP, 0, "ThreeD::ThreeDMenu"},
-    {RowKind::Link, &Strings::SID_KELSA_LINK_SETUP, 0, "MenuSystem::CECSetupMenu"},
-    {RowKind::Link, &Strings::SID_NETWORK_SETUP, 0, "MenuSystem::NetworkSetupMenu"},
-    {RowKind::Link, &Strings::SID_NETFLIX_SETUP, 0, "MenuSystem::NetflixSetupMenu"},
-    {RowKind::Link, &Strings::SID_VUDU_DEACTIVATION, ConfirmDeactivateVudu, ConfirmClassName},
-    {RowKind::Link, &Strings::SID_RESET_YAHOO, ConfirmResetYahoo, ConfirmClassName},
-    {RowKind::Select, &Strings::SID_TV_POWERON_CONTROL, RuziRiv::OPTION_TYPE_TV_POWERON_CONTROL, nullptr},
-    {RowKind::Link, &Strings::SID_DMR_SETUP, 0, "MediaPlayer::MediaRenderSetupMenu"},
-    {RowKind::Link, &Strings::SID_WALLPAPER_SETUP, 0, "MediaPlayer::PhotoFrameSetup"},
-    {RowKind::Link, &Strings::SID_CHAN_BROWSER_SETUP, 0, "MenuSystem::ChBrowserSetupMenu"},
-    {RowKind::Link, &Strings::SID_PIN_SETTING, PinTypeFirst, ChangePinClassName},
-    {RowKind::Link, &Strings::SID_PARENTAL_CONTROL_AND_LOCKS, EnterPinParentalLock, EnterPinClassName},
-    {RowKind::Link, &Strings::SID_DISPLAY_SETTINGS, 0, "MenuSystem::DisplaySettingsMenu"},
-    {RowKind::Link, &Strings::SID_EXT_INPUT_SETTINGS, 0, "MenuSystem::AVConnectionMenu"},
-    {RowKind::Link, &Strings::SID_AUTO_INPUT, 0, "MenuSystem::AutoInputMenu"},
-    {RowKind::Select, &Strings::SID_IR_CONTROL, RuziRiv::OPTION_TYPE_IR_CONTROL, nullptr},
-    {RowKind::Link, &Strings::SID_ENERGY_SAVING_SETTINGS, 0, "MenuSystem::EnergySavingSettingsMenu"},
-    {RowKind::Select, &Strings::SID_HDMI_INFORMATION_DISPLAY, RuziRiv::OPTION_TYPE_HDMI_INFORMATION_DISPLAY, nullptr},
-    {RowKind::Select, &Strings::SID_POWER_LED, RuziRiv::OPTION_TYPE_POWER_LED, nullptr},
+    {PreferencesMenu::ThreeDSetup, RowKind::Link, &Strings::SID_3D_SETUP, 0, "ThreeD::ThreeDMenu"},
+    {PreferencesMenu::CECSetup, RowKind::Link, &Strings::SID_KELSA_LINK_SETUP, 0, "MenuSystem::CECSetupMenu"},
+    {PreferencesMenu::NetworkSetup, RowKind::Link, &Strings::SID_NETWORK_SETUP, 0, "MenuSystem::NetworkSetupMenu"},
+    {PreferencesMenu::NetflixSetup, RowKind::Link, &Strings::SID_NETFLIX_SETUP, 0, "MenuSystem::NetflixSetupMenu"},
+    {PreferencesMenu::VuduDeactivation, RowKind::Link, &Strings::SID_VUDU_DEACTIVATION, ConfirmDeactivateVudu,
+     ConfirmClassName},
+    {PreferencesMenu::ResetYahoo, RowKind::Link, &Strings::SID_RESET_YAHOO, ConfirmResetYahoo, ConfirmClassName},
+    {PreferencesMenu::PowerOnControl, RowKind::Select, &Strings::SID_TV_POWERON_CONTROL,
+     RuziRiv::OPTION_TYPE_TV_POWERON_CONTROL, nullptr},
+    {PreferencesMenu::MediaRenderer, RowKind::Link, &Strings::SID_DMR_SETUP, 0, "MediaPlayer::MediaRenderSetupMenu"},
+    {PreferencesMenu::Wallpaper, RowKind::Link, &Strings::SID_WALLPAPER_SETUP, 0, "MediaPlayer::PhotoFrameSetup"},
+    {PreferencesMenu::ChBrowser, RowKind::Link, &Strings::SID_CHAN_BROWSER_SETUP, 0, "MenuSystem::ChBrowserSetupMenu"},
+    {PreferencesMenu::PinSetting, RowKind::Link, &Strings::SID_PIN_SETTING, PinTypeFirst, ChangePinClassName},
+    {PreferencesMenu::ParentalLocks, RowKind::Link, &Strings::SID_PARENTAL_CONTROL_AND_LOCKS, EnterPinParentalLock,
+     EnterPinClassName},
+    {PreferencesMenu::Display, RowKind::Link, &Strings::SID_DISPLAY_SETTINGS, 0, "MenuSystem::DisplaySettingsMenu"},
+    {PreferencesMenu::AVConnection, RowKind::Link, &Strings::SID_EXT_INPUT_SETTINGS, 0, "MenuSystem::AVConnectionMenu"},
+    {PreferencesMenu::AutoInput, RowKind::Link, &Strings::SID_AUTO_INPUT, 0, "MenuSystem::AutoInputMenu"},
+    {PreferencesMenu::IRControl, RowKind::Select, &Strings::SID_IR_CONTROL, RuziRiv::OPTION_TYPE_IR_CONTROL, nullptr},
+    {PreferencesMenu::EnergySaving, RowKind::Link, &Strings::SID_ENERGY_SAVING_SETTINGS, 0,
+     "MenuSystem::EnergySavingSettingsMenu"},
+    {PreferencesMenu::HdmiInformation, RowKind::Select, &Strings::SID_HDMI_INFORMATION_DISPLAY,
+     RuziRiv::OPTION_TYPE_HDMI_INFORMATION_DISPLAY, nullptr},
+    {PreferencesMenu::PowerLed, RowKind::Select, &Strings::SID_POWER_LED, RuziRiv::OPTION_TYPE_POWER_LED, nullptr},
 };
-static_assert(std::size(PreferencesRows) == PreferencesMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(PreferencesRows, PreferencesMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow CECRows[] = {
-    {RowKind::Select, &Strings::SID_ENABLE_KELSA, OptionDatabase::OPTION_TYPE_ENABLE_CEC, nullptr},
-    {RowKind::Select, &Strings::SID_TV_AUTO_POWER, OptionDatabase::OPTION_TYPE_TV_AUTO_POWER, nullptr},
-    {RowKind::Select, &Strings::SID_AUTO_STANDBY, OptionDatabase::OPTION_TYPE_AUTO_STANDBY, nullptr},
-    {RowKind::Select, &Strings::SID_AMPLIFIER_CONTROL, OptionDatabase::OPTION_TYPE_AMPLIFIER_CONTROL, nullptr},
-    {RowKind::Select, &Strings::SID_SPEAKER_PREFERENCE, OptionDatabase::OPTION_TYPE_SPEAKER_PREFERENCE, nullptr},
+    {CECSetupMenu::EnableCEC, RowKind::Select, &Strings::SID_ENABLE_KELSA, OptionDatabase::OPTION_TYPE_ENABLE_CEC,
+     nullptr},
+    {CECSetupMenu::TVAutoPower, RowKind::Select, &Strings::SID_TV_AUTO_POWER, OptionDatabase::OPTION_TYPE_TV_AUTO_POWER,
+     nullptr},
+    {CECSetupMenu::AutoStandby, RowKind::Select, &Strings::SID_AUTO_STANDBY, OptionDatabase::OPTION_TYPE_AUTO_STANDBY,
+     nullptr},
+    {CECSetupMenu::AmplifierControl, RowKind::Select, &Strings::SID_AMPLIFIER_CONTROL,
+     OptionDatabase::OPTION_TYPE_AMPLIFIER_CONTROL, nullptr},
+    {CECSetupMenu::SpeakerPreference, RowKind::Select, &Strings::SID_SPEAKER_PREFERENCE,
+     OptionDatabase::OPTION_TYPE_SPEAKER_PREFERENCE, nullptr},
 };
-static_assert(std::size(CECRows) == CECSetupMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(CECRows, CECSetupMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow EnergyRows[] = {
-    {RowKind::Select, &Strings::SID_AUTOMATIC_POWER_DOWN, RuziRiv::OPTION_TYPE_AUTOMATIC_POWER_DOWN, nullptr},
-    {RowKind::Link, &Strings::SID_NO_SIGNAL_POWER_DOWN, 0, "MenuSystem::NoSignalPowerDownMenu"},
+    {EnergySavingSettingsMenu::AutomaticPowerDown, RowKind::Select, &Strings::SID_AUTOMATIC_POWER_DOWN,
+     RuziRiv::OPTION_TYPE_AUTOMATIC_POWER_DOWN, nullptr},
+    {EnergySavingSettingsMenu::NoSignalPowerDown, RowKind::Link, &Strings::SID_NO_SIGNAL_POWER_DOWN, 0,
+     "MenuSystem::NoSignalPowerDownMenu"},
 };
-static_assert(std::size(EnergyRows) == EnergySavingSettingsMenu::RowCount,
-              "one row of the table for each row of the page");
+static_assert(RowsInPlace(EnergyRows, EnergySavingSettingsMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

@@ -15,8 +15,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -31,27 +29,31 @@ constexpr const char* EnterPin = "NonMenuSystem::EnterPinDialog";
 constexpr const char* Confirm = "NonMenuSystem::ConfirmMultiOptionDialog";
 
 constexpr PageRow SetupRows[] = {
-    {RowKind::Select, &Strings::SID_MENU_LANGUAGE, OptionDatabase::OPTION_TYPE_MENU_LANGUAGE, nullptr},
-    {RowKind::Select, &Strings::SID_ANT_CABLE_IN, OptionDatabase::OPTION_TYPE_ANT_CABLE_IN, nullptr},
-    {RowKind::Link, &Strings::SID_AUTO_TUNING, EnterPinAutoTuning, AutoTuningConfirm},
-    {RowKind::Link, &Strings::SID_MANUAL_TUNING, 0, "Channels::ManualTuningDialog"},
-    {RowKind::Link, &Strings::SID_TV_SETTINGS, 0, "MenuSystem::TVSettingsMenu"},
-    {RowKind::Link, &Strings::SID_QUICK_SETUP, ConfirmQuickSetup, Confirm},
-    {RowKind::Select, &Strings::SID_LOCATION, RuziRiv::OPTION_TYPE_LOCATION, nullptr},
-    {RowKind::Link, &Strings::SID_SOFTWARE_UPGRADE, 0, "Update::CheckingMessage"},
-    {RowKind::Link, &Strings::SID_SOFTWARE_LICENCES, 0, "NonMenuSystem::SoftwareLicencesDialog"},
-    {RowKind::Link, &Strings::SID_SYS_INFO, 0, "NonMenuSystem::SystemInfoDialog"},
-    {RowKind::Link, &Strings::SID_RESET_TV, ConfirmResetAll, Confirm},
+    {SetupMenu::MenuLanguage, RowKind::Select, &Strings::SID_MENU_LANGUAGE, OptionDatabase::OPTION_TYPE_MENU_LANGUAGE,
+     nullptr},
+    {SetupMenu::AntCableIn, RowKind::Select, &Strings::SID_ANT_CABLE_IN, OptionDatabase::OPTION_TYPE_ANT_CABLE_IN,
+     nullptr},
+    {SetupMenu::AutoTuning, RowKind::Link, &Strings::SID_AUTO_TUNING, EnterPinAutoTuning, AutoTuningConfirm},
+    {SetupMenu::ManualTuning, RowKind::Link, &Strings::SID_MANUAL_TUNING, 0, "Channels::ManualTuningDialog"},
+    {SetupMenu::TVSettings, RowKind::Link, &Strings::SID_TV_SETTINGS, 0, "MenuSystem::TVSettingsMenu"},
+    {SetupMenu::QuickSetup, RowKind::Link, &Strings::SID_QUICK_SETUP, ConfirmQuickSetup, Confirm},
+    {SetupMenu::Location, RowKind::Select, &Strings::SID_LOCATION, RuziRiv::OPTION_TYPE_LOCATION, nullptr},
+    {SetupMenu::SoftwareUpgrade, RowKind::Link, &Strings::SID_SOFTWARE_UPGRADE, 0, "Update::CheckingMessage"},
+    {SetupMenu::SoftwareLicences, RowKind::Link, &Strings::SID_SOFTWARE_LICENCES, 0,
+     "NonMenuSystem::SoftwareLicencesDialog"},
+    {SetupMenu::SystemInformation, RowKind::Link, &Strings::SID_SYS_INFO, 0, "NonMenuSystem::SystemInfoDialog"},
+    {SetupMenu::ResetTV, RowKind::Link, &Strings::SID_RESET_TV, ConfirmResetAll, Confirm},
 };
-static_assert(std::size(SetupRows) == SetupMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(SetupRows, SetupMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow TVSettingsRows[] = {
-    {RowKind::Link, &Strings::SID_CHAN_OPTIONS, 0, "Channels::ChannelOptionDialog"},
-    {RowKind::Link, &Strings::SID_CC_AND_AUDIO, 0, "MenuSystem::ClosedCaptionMenu"},
-    {RowKind::Link, &Strings::SID_LOCAL_TIME_SETTING, 0, "MenuSystem::LocalTimeMenu"},
-    {RowKind::Select, &Strings::SID_CHANNEL_TUNING_MODE, RuziRiv::OPTION_TYPE_CHANNEL_TUNING_MODE, nullptr},
+    {TVSettingsMenu::ChannelOptions, RowKind::Link, &Strings::SID_CHAN_OPTIONS, 0, "Channels::ChannelOptionDialog"},
+    {TVSettingsMenu::CaptionSettings, RowKind::Link, &Strings::SID_CC_AND_AUDIO, 0, "MenuSystem::ClosedCaptionMenu"},
+    {TVSettingsMenu::LocalTime, RowKind::Link, &Strings::SID_LOCAL_TIME_SETTING, 0, "MenuSystem::LocalTimeMenu"},
+    {TVSettingsMenu::ChannelTuningMode, RowKind::Select, &Strings::SID_CHANNEL_TUNING_MODE,
+     RuziRiv::OPTION_TYPE_CHANNEL_TUNING_MODE, nullptr},
 };
-static_assert(std::size(TVSettingsRows) == TVSettingsMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(TVSettingsRows, TVSettingsMenu::RowCount), "each row stands where its name says");
 
 int32_t MainSourceType()
 {

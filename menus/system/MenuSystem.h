@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/subsystem/MenuSystemClass.h"
+#include "kit/core/KeyCodes.h"
 #include "kit/runtime/Kit.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
     static constexpr int32_t Levels = 9;
     // The key held while the front panel's menu button is pressed for the
     // factory's hidden gesture; the menu key then stays with the factory.
-    static constexpr int32_t ReservedHeldKey = 84;  // KEY_MUTE
+    static constexpr int32_t ReservedHeldKey = Core::KEY_MUTE;
 
     MenuSystem();
 

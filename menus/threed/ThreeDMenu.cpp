@@ -13,8 +13,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace ThreeD {
 
 namespace {
@@ -27,18 +25,21 @@ using MenuSystem::SubMenuItem;
 using MenuSystem::SubMenuItemValueSelect;
 
 constexpr PageRow PinRows[] = {
-    {RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D, nullptr},
-    {RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin, nullptr},
+    {ThreeDPinMenu::ChangePin, RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D, nullptr},
+    {ThreeDPinMenu::DeletePin, RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin, nullptr},
 };
-static_assert(std::size(PinRows) == ThreeDPinMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(PinRows, ThreeDPinMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow SafetyRows[] = {
-    {RowKind::Select, &Strings::SID_3D_START_MESSAGE, RuziRiv::OPTION_TYPE_3D_START_MESSAGE, nullptr},
-    {RowKind::Select, &Strings::SID_3D_LOCK, RuziRiv::OPTION_TYPE_3D_LOCK, nullptr},
-    {RowKind::Select, &Strings::SID_3D_TIMER_LOCK, RuziRiv::OPTION_TYPE_3D_TIMER_LOCK, nullptr},
-    {RowKind::Select, &Strings::SID_ENABLE_3D_TIMER, RuziRiv::OPTION_TYPE_ENABLE_3D_TIMER, nullptr},
+    {ThreeDSafetyMenu::StartMessage, RowKind::Select, &Strings::SID_3D_START_MESSAGE,
+     RuziRiv::OPTION_TYPE_3D_START_MESSAGE, nullptr},
+    {ThreeDSafetyMenu::Lock, RowKind::Select, &Strings::SID_3D_LOCK, RuziRiv::OPTION_TYPE_3D_LOCK, nullptr},
+    {ThreeDSafetyMenu::TimerLock, RowKind::Select, &Strings::SID_3D_TIMER_LOCK, RuziRiv::OPTION_TYPE_3D_TIMER_LOCK,
+     nullptr},
+    {ThreeDSafetyMenu::EnableTimer, RowKind::Select, &Strings::SID_ENABLE_3D_TIMER,
+     RuziRiv::OPTION_TYPE_ENABLE_3D_TIMER, nullptr},
 };
-static_assert(std::size(SafetyRows) == ThreeDSafetyMenu::RowCount, "one row of the table for each row of the page");
+static_assert(RowsInPlace(SafetyRows, ThreeDSafetyMenu::RowCount), "each row stands where its name says");
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/button/IconButton.h"
-#include "kit/views/Text.h"
 #include "kit/resources/StringTable.h"
+#include "kit/views/Text.h"
 
 #include <cstdint>
 

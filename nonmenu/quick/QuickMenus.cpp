@@ -8,6 +8,23 @@
 
 namespace QuickMenu {
 
+namespace {
+
+// Set at start-up on the GUI thread, read there.
+const Kit::Class* PictureEventClass = nullptr;
+
+}  // namespace
+
+void SetViewerPictureEvent(const Kit::Class* cls)
+{
+    PictureEventClass = cls;
+}
+
+const Kit::Class* ViewerPictureEvent()
+{
+    return PictureEventClass;
+}
+
 void RegisterQuickMenus()
 {
     Kit::RegisterClass(QuickMenu::ClassOf());

@@ -11,8 +11,8 @@
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/ClassRegistry.h"
-#include "media/data/MediaEvents.h"
 #include "nonmenu/quick/QuickMenu.h"
+#include "nonmenu/quick/QuickMenus.h"
 #include "nonmenu/quick/QuickOptionItem.h"
 #include "nonmenu/quick/QuickSliderItem.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -133,7 +133,7 @@ void QuickSubMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 Kit::XObject* QuickSubMenu::HandleEvent(Core::Event* event)
 {
-    if (PassesViewerEvents && (Kit::Cast<Media::PictureEvent>(event) || Kit::Cast<Events::StatusEvent>(event)))
+    if (PassesViewerEvents && (Kit::IsA(event, ViewerPictureEvent()) || Kit::Cast<Events::StatusEvent>(event)))
         if (Primitives::KeyRoutingForm* viewer = OpenPhotoViewer()) {
             viewer->HandleEvent(event);
             return this;

@@ -6,6 +6,7 @@
 
 #include "core/events/Events.h"
 #include "core/structures/MessageIds.h"
+#include "core/subsystem/KeyRoles.h"
 #include "core/subsystem/State.h"
 #include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/EventAgent.h"
@@ -404,7 +405,8 @@ bool NonMenuSystem::HandleKey(Core::KeyEvent* key)
 {
     static_assert(KeyActions::InOrder(), "one function per action, in the order of the actions");
     const int32_t code = key->Code;
-    if (code < KEY_0 || code > 110)
+    // The table knows the codes from the digits to the second channel-browser key.
+    if (code < KEY_0 || code > SubSystem::KeyChannelBrowserBySource2)
         return false;
     Kit::NoCollection holding;
     RuziRiv::Wrapper& settings = MainApp::Settings();

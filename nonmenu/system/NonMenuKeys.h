@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subsystem/KeyRoles.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/KeyRows.h"
 
@@ -80,17 +81,17 @@ struct KeyPlan {
 };
 
 // Codes without a row pass the filter and are not handled. Sorted, not
-// overlapping; codes without a name are keys of the remote no screen names.
+// overlapping.
 inline constexpr KeyRow<KeyPlan> KeyPlans[] = {
     {Core::KEY_OK, Core::KEY_ESCAPE, {KeyRule::Navigation}},
     {Core::KEY_UP, Core::KEY_RIGHT, {KeyRule::Navigation}},
-    {8, 9, {KeyRule::Refuse}},
+    {SubSystem::KeyNavigation8, SubSystem::KeyNavigation9, {KeyRule::Refuse}},
     {Core::KEY_0, Core::KEY_9, {KeyRule::Digit, KeyAction::Digit}},
     {Core::KEY_FUNC1, Core::KEY_FUNC1, {KeyRule::Function, KeyAction::Timeshift}},
     {Core::KEY_FUNC2, Core::KEY_FUNC2, {KeyRule::Function, KeyAction::ScheduledRecords}},
     {Core::KEY_FUNC3, Core::KEY_FUNC4, {KeyRule::Function, KeyAction::TrickPlay}},
-    {29, 29, {KeyRule::Pass, KeyAction::PipAudio}},
-    {30, 30, {KeyRule::Pass, KeyAction::PipSwap}},
+    {SubSystem::KeyPipAudio, SubSystem::KeyPipAudio, {KeyRule::Pass, KeyAction::PipAudio}},
+    {SubSystem::KeyPipSwap, SubSystem::KeyPipSwap, {KeyRule::Pass, KeyAction::PipSwap}},
     {Core::KEY_CHANNEL_UP, Core::KEY_CHANNEL_DOWN, {KeyRule::Channel, KeyAction::ChannelStep}},
     {Core::KEY_PICTURE_MODE, Core::KEY_PICTURE_MODE, {KeyRule::Pass, KeyAction::PictureMode}},
     {Core::KEY_PREVIOUS, Core::KEY_NEXT, {KeyRule::Transport, KeyAction::TrickPlay}},
@@ -105,27 +106,31 @@ inline constexpr KeyRow<KeyPlan> KeyPlans[] = {
     {Core::KEY_REWIND, Core::KEY_FAST_FORWARD, {KeyRule::Transport, KeyAction::TrickPlay}},
     {Core::KEY_TV, Core::KEY_TV, {KeyRule::TV, KeyAction::TV}},
     {Core::KEY_GUIDE, Core::KEY_GUIDE, {KeyRule::Guide, KeyAction::Guide}},
-    {69, 69, {KeyRule::Pass, KeyAction::PipMode}},
+    {SubSystem::KeyPipMode, SubSystem::KeyPipMode, {KeyRule::Pass, KeyAction::PipMode}},
     {Core::KEY_MTS, Core::KEY_MTS, {KeyRule::Audio, KeyAction::Audio}},
     {Core::KEY_CLOSED_CAPTION, Core::KEY_CLOSED_CAPTION, {KeyRule::Caption, KeyAction::Caption}},
     {Core::KEY_PICTURE_SIZE, Core::KEY_PICTURE_SIZE, {KeyRule::PictureSize, KeyAction::PictureSize}},
     {Core::KEY_INFO, Core::KEY_INFO, {KeyRule::Info, KeyAction::Info}},
     {Core::KEY_INPUT, Core::KEY_INPUT, {KeyRule::Input, KeyAction::Input}},
     {Core::KEY_MUTE, Core::KEY_MUTE, {KeyRule::Volume, KeyAction::Volume}},
-    {86, 86, {KeyRule::Pass, KeyAction::Memorize}},
+    {SubSystem::KeyMemorize, SubSystem::KeyMemorize, {KeyRule::Pass, KeyAction::Memorize}},
     {Core::KEY_FREEZE, Core::KEY_FREEZE, {KeyRule::Freeze, KeyAction::Freeze}},
-    {90, 92, {KeyRule::TV}},
-    {94, 94, {KeyRule::PlayerOnly, KeyAction::OutputMode}},
+    {SubSystem::KeyTVLike1, SubSystem::KeyTVLike3, {KeyRule::TV}},
+    {SubSystem::KeyOutputMode, SubSystem::KeyOutputMode, {KeyRule::PlayerOnly, KeyAction::OutputMode}},
     {Core::KEY_3D, Core::KEY_3D, {KeyRule::ThreeD}},
-    {96, 96, {KeyRule::Pass, KeyAction::PanelLock}},
-    {97, 97, {KeyRule::PlayerOnly, KeyAction::SleepTimer}},
-    {99, 99, {KeyRule::Digit, KeyAction::ChannelBrowser}},
-    {100, 100, {KeyRule::Digit, KeyAction::ChannelBrowserBySource}},
-    {101, 101, {KeyRule::Application, KeyAction::NotAvailable}},
-    {102, 102, {KeyRule::Application, KeyAction::FlashApp}},
-    {103, 103, {KeyRule::Application, KeyAction::WidgetEngine}},
-    {104, 104, {KeyRule::Pass, KeyAction::ClearAll}},
-    {110, 110, {KeyRule::Pass, KeyAction::ChannelBrowserBySource}},
+    {SubSystem::KeyPanelLock, SubSystem::KeyPanelLock, {KeyRule::Pass, KeyAction::PanelLock}},
+    {SubSystem::KeySleepTimer, SubSystem::KeySleepTimer, {KeyRule::PlayerOnly, KeyAction::SleepTimer}},
+    {SubSystem::KeyChannelBrowser, SubSystem::KeyChannelBrowser, {KeyRule::Digit, KeyAction::ChannelBrowser}},
+    {SubSystem::KeyChannelBrowserBySource,
+     SubSystem::KeyChannelBrowserBySource,
+     {KeyRule::Digit, KeyAction::ChannelBrowserBySource}},
+    {SubSystem::KeyNotAvailable, SubSystem::KeyNotAvailable, {KeyRule::Application, KeyAction::NotAvailable}},
+    {SubSystem::KeyFlashApp, SubSystem::KeyFlashApp, {KeyRule::Application, KeyAction::FlashApp}},
+    {SubSystem::KeyWidgetEngine, SubSystem::KeyWidgetEngine, {KeyRule::Application, KeyAction::WidgetEngine}},
+    {SubSystem::KeyClearAll, SubSystem::KeyClearAll, {KeyRule::Pass, KeyAction::ClearAll}},
+    {SubSystem::KeyChannelBrowserBySource2,
+     SubSystem::KeyChannelBrowserBySource2,
+     {KeyRule::Pass, KeyAction::ChannelBrowserBySource}},
 };
 
 static_assert(IsSortedKeyTable<KeyPlan>(KeyPlans), "the key rows must be sorted and must not overlap");

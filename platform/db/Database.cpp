@@ -34,6 +34,12 @@ const char* const kSchema[] = {
     "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
     "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
     "captions INTEGER NOT NULL DEFAULT 0)",
+    // A disk's recordings are listed newest first or by title, and a file's
+    // recording is found by its path: thousands of them, neither sorted nor
+    // scanned at each question.
+    "CREATE INDEX IF NOT EXISTS recorded_by_start ON recorded (start)",
+    "CREATE INDEX IF NOT EXISTS recorded_by_title ON recorded (title)",
+    "CREATE INDEX IF NOT EXISTS recorded_by_path ON recorded (path)",
 };
 
 // Columns added to a table after databases with that table were written:
@@ -139,6 +145,9 @@ void Database::TakeCrashRecord()
 void Database::Close()
 {
     std::lock_guard lock(Lock_);
+    for (const auto& [sql, statement] : KeptStatements_)
+        sqlite3_finalize(statement);
+    KeptStatements_.clear();
     if (Handle_)
         sqlite3_close(Handle_);
     Handle_ = nullptr;
@@ -207,9 +216,34 @@ Database::Statement::Statement(Database& database, const char* sql)
     }
 }
 
+Database::Statement::Statement(Database& database, const char* sql, Kept) : Lock_(database.Lock_), Kept_(true)
+{
+    if (!database.Open())
+        return;
+    for (const auto& [text, statement] : database.KeptStatements_)
+        if (text == sql) {
+            Statement_ = statement;
+            return;
+        }
+    if (sqlite3_prepare_v3(database.Handle_, sql, -1, SQLITE_PREPARE_PERSISTENT, &Statement_, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "db: cannot prepare a statement: %s\n", sqlite3_errmsg(database.Handle_));
+        sqlite3_finalize(Statement_);
+        Statement_ = nullptr;
+        return;
+    }
+    database.KeptStatements_.emplace_back(sql, Statement_);
+}
+
 Database::Statement::~Statement()
 {
-    sqlite3_finalize(Statement_);
+    if (!Kept_) {
+        sqlite3_finalize(Statement_);
+        return;
+    }
+    if (Statement_) {
+        sqlite3_reset(Statement_);
+        sqlite3_clear_bindings(Statement_);
+    }
 }
 
 Database::Statement& Database::Statement::Bind(int64_t value)

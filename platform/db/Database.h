@@ -32,6 +32,12 @@ public:
     class Statement {
     public:
         Statement(Database& database, const char* sql);
+        // A statement that a caller runs again and again (a list read show
+        // by show): prepared once and kept by the database under its text
+        // (which must be a constant, as the address is the key), reset for
+        // the next use. The database stays locked while it is in use.
+        struct Kept {};
+        Statement(Database& database, const char* sql, Kept);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -51,6 +57,8 @@ public:
     private:
         sqlite3_stmt* Statement_ = nullptr;
         int Index_ = 0;
+        std::unique_lock<std::recursive_mutex> Lock_;
+        bool Kept_ = false;
     };
 
     // Runs `work` inside one transaction (a savepoint of the one already
@@ -70,6 +78,8 @@ private:
     std::recursive_mutex Lock_;
     sqlite3* Handle_ = nullptr;
     std::string OpenPath_;
+    // The kept statements of the open database, by their text's address.
+    std::vector<std::pair<const char*, sqlite3_stmt*>> KeptStatements_;
 };
 
 }  // namespace Sim

@@ -23,6 +23,7 @@ void ResetStandIns()
     Database::Instance().Close();
     Velk::ResetState();
     Velk::ResetRecorder();
+    Velk::SetRealDiskFreeKiB(std::nullopt);
     Dorv::ResetMedia();
     VideoPicture::Instance().SetWindow(0, 0, 960, 540);
 }
@@ -57,6 +58,11 @@ void Reset(const std::string& root)
     Tv::Instance().LimitSettingsWrites(-1);
     Tv::Instance().Reset();
     ResetStandIns();
+}
+
+void SetRealDiskFree(int64_t kib)
+{
+    Velk::SetRealDiskFreeKiB(kib >= 0 ? std::optional<uint64_t>(static_cast<uint64_t>(kib)) : std::nullopt);
 }
 
 std::vector<std::string> CallLog(std::string_view prefix)

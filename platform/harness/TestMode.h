@@ -68,6 +68,10 @@ void InjectCommand(uint32_t command, const std::vector<uint8_t>& payload = {});
 // as if the power were cut after them (-1: the power stays on). Reset()
 // switches the power on again and reads the file as a restarted set does.
 void CutPowerAfterWrites(int writes);
+// The real disk under the root directory has `kib` KiB free as the
+// simulated USB disk sees it, whose free space it bounds (-1: asked of the
+// real disk, as after Reset()).
+void SetRealDiskFree(int64_t kib);
 
 // Advances the simulated clock by `ms` milliseconds and runs, in time order,
 // everything the simulated TV had scheduled up to then.

@@ -231,11 +231,14 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             ap.Bssid = words[2].substr(0, 17);
             good = DataNumber(words[3], ap.Security) && ap.Security >= 0 && ap.Security <= 5 &&
                    DataNumber(words[4], ap.Signal) && !ap.Ssid.empty();
-            // After the signal: an optional key phrase and an optional
-            // mode=N (802.11 bits 1 a, 2 b, 4 g, 8 n), in either order.
+            // After the signal: an optional key phrase, an optional mode=N
+            // (802.11 bits 1 a, 2 b, 4 g, 8 n) and an optional channel=N (1
+            // to 196), in any order.
             for (size_t i = 5; i < words.size(); ++i) {
                 if (words[i].starts_with("mode="))
                     good = good && DataNumber(words[i].substr(5), ap.Mode) && ap.Mode >= 0 && ap.Mode <= 255;
+                else if (words[i].starts_with("channel="))
+                    good = good && DataNumber(words[i].substr(8), ap.Channel) && ap.Channel >= 1 && ap.Channel <= 196;
                 else
                     ap.Key = words[i].substr(0, 64);
             }

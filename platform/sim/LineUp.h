@@ -53,6 +53,7 @@ struct AccessPointInfo {
     int32_t Security = 0;  // the security method: 0 open, 1 WEP, 2 to 5 WPA or WPA2
     int32_t Signal = 0;    // 0 to 100
     int32_t Mode = 6;      // 802.11 bits: 1 a, 2 b, 4 g, 8 n (11b/g unless the line says)
+    int32_t Channel = 6;   // the radio channel (6 unless the line says)
     std::string Key;       // the key phrase the simulated access point accepts
 };
 

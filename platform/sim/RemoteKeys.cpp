@@ -60,6 +60,10 @@ const std::vector<RemoteButton>& RemoteButtons()
         {"3D", 49, DIKS_SMALL_D, "d"},
         {"SLEEP", 46, DIKS_SMALL_N, "n"},
         {"CHANNEL_BROWSER", 91, DIKS_SMALL_B, "b"},
+        // The page keys of the grids (the photo grid, the logo picker); in
+        // normal viewing they open the channel browser.
+        {"PAGE_UP", 275, DIKS_HOME, "Home"},
+        {"PAGE_DOWN", 276, DIKS_END, "End"},
         {"PANEL_POWER", 255, DIKS_F5, "F5"},
         {"PANEL_VOL_UP", 256, DIKS_F6, "F6"},
         {"PANEL_VOL_DOWN", 257, DIKS_F7, "F7"},

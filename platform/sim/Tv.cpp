@@ -66,14 +66,6 @@ constexpr SourceRow kSources[] = {
     {28, 0, "", false},
 };
 
-std::string Clean(std::string text)
-{
-    // The settings file is line based: no line breaks inside a value.
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return text;
-}
-
 std::vector<uint8_t> Words(std::initializer_list<int32_t> words)
 {
     PayloadWriter writer;
@@ -104,7 +96,6 @@ void Tv::Reset()
     PoweredOn_ = false;
     RunStatus_ = -1;
     OsdState = 0;
-    CaptionRender = 1;
     CaptionRenderEnabled = true;
     WatchdogRunning = false;
     WatchdogTimeout = 0;
@@ -114,6 +105,8 @@ void Tv::Reset()
     Back2TvSource = -1;
     Windows_[0] = Window {0, -2, -2, 0};
     Windows_[1] = Window {-1, -2, -2, 0};
+    Pattern_ = 0;
+    PatternBack_ = 0;
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
     // Tests start the set's clock at one fixed moment; a run on virtual time
     // takes its time line's wall clock, so that what it shows does not depend
@@ -134,6 +127,7 @@ void Tv::FactoryReset()
     Texts_.clear();
     Windows_[0] = Window {0, -2, -2, 0};
     Windows_[1] = Window {-1, -2, -2, 0};
+    Pattern_ = 0;
     LoadWorld();
     SaveSettings();
     ShowPicture(0);
@@ -191,178 +185,6 @@ void Tv::LoadWorld()
     }
 }
 
-std::string Tv::SettingsPath() const
-{
-    return Kit::ResolvePath("/mnt/persistent/velk/settings.dat");
-}
-
-void Tv::LoadSettings()
-{
-    std::ifstream file(SettingsPath());
-    if (!file)
-        return;
-    Loading_ = true;
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream in(line);
-        std::string kind;
-        in >> kind;
-        if (kind == "value") {
-            std::string key;
-            int32_t value = 0;
-            if (in >> key >> value)
-                Values_[key] = value;
-        } else if (kind == "text") {
-            std::string key, value;
-            if (in >> key) {
-                std::getline(in >> std::ws, value);
-                Texts_[key] = value;
-            }
-        } else if (kind == "window") {
-            int32_t w = 0;
-            Window state;
-            if (in >> w >> state.Source >> state.Major >> state.Minor >> state.Physical && (w == 0 || w == 1))
-                Windows_[w] = state;
-        } else if (kind == "channel") {
-            int32_t medium = 0, major = 0, minor = 0, found = 0, locked = 0, hidden = 0;
-            std::string rings, name;
-            if (!(in >> medium >> major >> minor >> found >> locked >> hidden >> rings))
-                continue;
-            std::getline(in >> std::ws, name);
-            for (auto& channel : Channels_) {
-                if (channel.Medium != medium || channel.Major != major || channel.Minor != minor)
-                    continue;
-                channel.Found = found != 0;
-                channel.Locked = locked != 0;
-                channel.Hidden = hidden != 0;
-                channel.Rings.clear();
-                std::istringstream ringList(rings);
-                std::string ring;
-                while (std::getline(ringList, ring, ','))
-                    if (!ring.empty() && ring != "-")
-                        channel.Rings.insert(std::atoi(ring.c_str()));
-                if (!name.empty())
-                    channel.Name = name.substr(0, 39);
-            }
-        }
-    }
-    Loading_ = false;
-}
-
-bool Tv::SaveSettings() const
-{
-    // A cut power loses the write without the set noticing.
-    if (Loading_ || WritesLeft_ == 0)
-        return true;
-    if (WritesLeft_ > 0)
-        --WritesLeft_;
-    const std::string path = SettingsPath();
-    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
-    std::ostringstream file;
-    for (const auto& [key, value] : Values_)
-        file << "value " << key << ' ' << value << '\n';
-    for (const auto& [key, value] : Texts_)
-        file << "text " << key << ' ' << Clean(value) << '\n';
-    for (int w = 0; w < 2; ++w)
-        file << "window " << w << ' ' << Windows_[w].Source << ' ' << Windows_[w].Major << ' ' << Windows_[w].Minor
-             << ' ' << Windows_[w].Physical << '\n';
-    for (const auto& channel : Channels_) {
-        std::string rings;
-        for (int32_t ring : channel.Rings) {
-            if (!rings.empty())
-                rings += ',';
-            rings += std::to_string(ring);
-        }
-        file << "channel " << channel.Medium << ' ' << channel.Major << ' ' << channel.Minor << ' ' << channel.Found
-             << ' ' << channel.Locked << ' ' << channel.Hidden << ' ' << (rings.empty() ? "-" : rings) << ' '
-             << Clean(channel.Name) << '\n';
-    }
-    // Written as the settings store writes: a fresh temporary file, never
-    // through a link, synced and renamed over the old one.
-    if (!Kit::ReplaceFile(path, file.str(), ".new")) {
-        std::fprintf(stderr, "sim: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-int32_t Tv::Value(const std::string& key, int32_t fallback) const
-{
-    std::lock_guard lock(Lock_);
-    auto found = Values_.find(key);
-    return found == Values_.end() ? fallback : found->second;
-}
-
-bool Tv::SetValue(const std::string& key, int32_t value)
-{
-    return SetValues({{key, value}});
-}
-
-void Tv::LimitSettingsWrites(int writes)
-{
-    std::lock_guard lock(Lock_);
-    WritesLeft_ = writes < 0 ? -1 : writes;
-}
-
-bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
-{
-    std::lock_guard lock(Lock_);
-    const std::map<std::string, int32_t> before = Values_;
-    bool changed = false;
-    for (const auto& [key, value] : values) {
-        auto found = Values_.find(key);
-        if (found != Values_.end() && found->second == value)
-            continue;
-        Values_[key] = value;
-        changed = true;
-    }
-    if (!changed || SaveSettings())
-        return true;
-    Values_ = before;
-    return false;
-}
-
-std::string Tv::Text(const std::string& key, const std::string& fallback) const
-{
-    std::lock_guard lock(Lock_);
-    auto found = Texts_.find(key);
-    return found == Texts_.end() ? fallback : found->second;
-}
-
-bool Tv::SetText(const std::string& key, const std::string& value)
-{
-    std::lock_guard lock(Lock_);
-    const std::map<std::string, std::string> before = Texts_;
-    Texts_[key] = Clean(value);
-    if (SaveSettings())
-        return true;
-    Texts_ = before;
-    return false;
-}
-
-void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
-{
-    std::lock_guard lock(Lock_);
-    const auto before = Values_.size() + Texts_.size();
-    std::erase_if(Values_, [&match](const auto& entry) { return match(entry.first); });
-    std::erase_if(Texts_, [&match](const auto& entry) { return match(entry.first); });
-    if (Values_.size() + Texts_.size() != before)
-        SaveSettings();
-}
-
-int32_t Tv::RuntimeValue(const std::string& key, int32_t fallback) const
-{
-    std::lock_guard lock(Lock_);
-    auto found = Runtime_.find(key);
-    return found == Runtime_.end() ? fallback : found->second;
-}
-
-void Tv::SetRuntimeValue(const std::string& key, int32_t value)
-{
-    std::lock_guard lock(Lock_);
-    Runtime_[key] = value;
-}
-
 bool Tv::PoweredOn() const
 {
     std::lock_guard lock(Lock_);
@@ -400,7 +222,7 @@ void Tv::PowerOff(int32_t reason)
         return;
     PoweredOn_ = false;
     // Locks switched off until the next standby are on again.
-    if (Value("ParentalLocksState", 0) == 1)
+    if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
@@ -457,6 +279,24 @@ bool Tv::SelectSource(int32_t window, int32_t source)
         PostAcquisition(window, 400);
     }
     return true;
+}
+
+void Tv::ShowTestPattern(int32_t pattern)
+{
+    std::lock_guard lock(Lock_);
+    Window& main = Windows_[0];
+    if (pattern == 0) {
+        Pattern_ = 0;
+        if (main.Source == TestPatternSource)
+            SelectSource(0, PatternBack_);
+        return;
+    }
+    if (main.Source != TestPatternSource)
+        PatternBack_ = main.Source;
+    Pattern_ = pattern;
+    main.Source = TestPatternSource;
+    Scheduler::Instance().Cancel("acquire0");
+    ShowPicture(0);
 }
 
 int32_t Tv::Medium() const
@@ -572,6 +412,11 @@ void Tv::ShowPicture(int32_t window)
         VideoPicture::Instance().Show("", 0);
         return;
     }
+    if (state.Source == TestPatternSource) {
+        VideoPicture::Instance().Show("Test pattern " + std::to_string(Pattern_),
+                                      static_cast<uint32_t>(2000 + Pattern_));
+        return;
+    }
     if (IsTunerType(source->Type)) {
         const Channel* channel = FindChannel(state.Major, state.Minor);
         const bool locked = channel && channel->Locked && LocksOn();
@@ -610,7 +455,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                     return;
                 const Window& state = Windows_[window];
                 const Source* source = FindSource(state.Source);
-                if (!source)
+                // A source without an input (the test pattern) reports nothing.
+                if (!source || source->Type == 0)
                     return;
                 if (!IsTunerType(source->Type)) {
                     if (source->Signal) {
@@ -646,171 +492,6 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
             EventBus::Instance().Deliver(type, payload);
         },
         tag);
-}
-
-const Tv::ShowIndex& Tv::Shows() const
-{
-    if (ShowIndex_.Built && ShowIndex_.ChannelCount == Channels_.size())
-        return ShowIndex_;
-    ShowIndex index;
-    std::map<std::pair<int32_t, int32_t>, std::vector<const ShowInfo*>> byChannel;
-    for (const auto& show : Shows_)
-        byChannel[{show.Major, show.Minor}].push_back(&show);
-    std::set<std::pair<int32_t, int32_t>> channels;
-    for (const auto& channel : Channels_)
-        channels.emplace(channel.Major, channel.Minor);
-    for (auto& [key, shows] : byChannel) {
-        std::sort(shows.begin(), shows.end(),
-                  [](const ShowInfo* a, const ShowInfo* b) { return a->StartMinute < b->StartMinute; });
-        const bool isChannel = channels.count(key) != 0;
-        index.Places.push_back(isChannel ? static_cast<int32_t>(index.KeyOfPlace.size()) : -1);
-        if (isChannel)
-            index.KeyOfPlace.push_back(index.Keys.size());
-        index.Keys.push_back(key);
-        index.Shows.push_back(std::move(shows));
-    }
-    index.Built = true;
-    index.ChannelCount = Channels_.size();
-    ShowIndex_ = std::move(index);
-    return ShowIndex_;
-}
-
-const std::vector<const ShowInfo*>& Tv::ShowsByTime(int32_t major, int32_t minor) const
-{
-    static const std::vector<const ShowInfo*> none;
-    std::lock_guard lock(Lock_);
-    const ShowIndex& index = Shows();
-    const auto key = std::make_pair(major, minor);
-    const auto at = std::lower_bound(index.Keys.begin(), index.Keys.end(), key);
-    if (at == index.Keys.end() || *at != key)
-        return none;
-    return index.Shows[static_cast<size_t>(at - index.Keys.begin())];
-}
-
-std::vector<ShowInfo> Tv::ShowsOf(int32_t major, int32_t minor) const
-{
-    std::lock_guard lock(Lock_);
-    std::vector<ShowInfo> shows;
-    for (const ShowInfo* show : ShowsByTime(major, minor))
-        shows.push_back(*show);
-    return shows;
-}
-
-int32_t Tv::GuidePlace(int32_t major, int32_t minor) const
-{
-    std::lock_guard lock(Lock_);
-    const ShowIndex& index = Shows();
-    const auto key = std::make_pair(major, minor);
-    const auto at = std::lower_bound(index.Keys.begin(), index.Keys.end(), key);
-    if (at == index.Keys.end() || *at != key)
-        return -1;
-    return index.Places[static_cast<size_t>(at - index.Keys.begin())];
-}
-
-int32_t Tv::GuidePlaces() const
-{
-    std::lock_guard lock(Lock_);
-    return static_cast<int32_t>(Shows().KeyOfPlace.size());
-}
-
-bool Tv::GuideChannelAt(int32_t place, int32_t& major, int32_t& minor) const
-{
-    std::lock_guard lock(Lock_);
-    const ShowIndex& index = Shows();
-    if (place < 0 || static_cast<size_t>(place) >= index.KeyOfPlace.size())
-        return false;
-    const auto& key = index.Keys[index.KeyOfPlace[static_cast<size_t>(place)]];
-    major = key.first;
-    minor = key.second;
-    return true;
-}
-
-bool Tv::ShowAt(int32_t major, int32_t minor, int64_t localSeconds, ShowInfo& found, int64_t& startSeconds) const
-{
-    std::lock_guard lock(Lock_);
-    const int64_t day = localSeconds - ((localSeconds % 86400) + 86400) % 86400;
-    for (int64_t dayStart : {day - 86400, day}) {
-        for (const ShowInfo* show : ShowsByTime(major, minor)) {
-            const int64_t start = dayStart + show->StartMinute * 60;
-            if (localSeconds >= start && localSeconds < start + show->Duration * 60) {
-                found = *show;
-                startSeconds = start;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-int32_t Tv::RatingLevelOnAir(int32_t window)
-{
-    std::lock_guard lock(Lock_);
-    const Window& state = Windows_[window == 1 ? 1 : 0];
-    ShowInfo show;
-    int64_t start = 0;
-    if (!ShowAt(state.Major, state.Minor, LocalSeconds(), show, start))
-        return 0;
-    return TvRatingLevel(show.Rating.empty() ? "-" : show.Rating);
-}
-
-bool Tv::ShowOnAir(int32_t window, ShowInfo& show)
-{
-    std::lock_guard lock(Lock_);
-    const Window& state = Windows_[window == 1 ? 1 : 0];
-    int64_t start = 0;
-    return ShowAt(state.Major, state.Minor, LocalSeconds(), show, start);
-}
-
-bool Tv::RatingBlocked(int32_t window)
-{
-    std::lock_guard lock(Lock_);
-    if (!LocksOn())
-        return false;
-    // The programme's rating blocks it by its whole-rating flag.
-    constexpr int32_t kWholeRating = 0x1;
-    const int32_t level = RatingLevelOnAir(window);
-    if (level == 0)
-        return Value("Rating.Unrated", 0) != 0;
-    if (level <= 2)
-        return (Value("Rating.Child." + std::to_string(level), 0) & kWholeRating) != 0;
-    return (Value("Rating.Age." + std::to_string(level - 1), 0) & kWholeRating) != 0;
-}
-
-bool Tv::LocksOn() const
-{
-    return Value("ParentalLocksState", 0) == 2;
-}
-
-int64_t Tv::UtcSeconds() const
-{
-    std::lock_guard lock(Lock_);
-    return ClockBase_ + Scheduler::Instance().NowMs() / 1000;
-}
-
-void Tv::SetUtcSeconds(int64_t seconds)
-{
-    std::lock_guard lock(Lock_);
-    ClockBase_ = seconds - Scheduler::Instance().NowMs() / 1000;
-}
-
-int32_t Tv::ZoneOffsetMinutes(int32_t zone)
-{
-    // Alaska, Hawaii, Pacific, Mountain, Central, Eastern, Atlantic,
-    // Newfoundland, Samoa.
-    static const int32_t minutes[] = {-540, -600, -480, -420, -360, -300, -240, -210, -660};
-    return zone >= 0 && zone < 9 ? minutes[zone] : 0;
-}
-
-int32_t Tv::LocalOffsetSeconds() const
-{
-    // Pacific time by default, with daylight saving time in force.
-    const int32_t daylight = Value("DaylightSaving", 1) ? 3600 : 0;
-    return ZoneOffsetMinutes(Value("TimeZone", 2)) * 60 + daylight;
-}
-
-int64_t Tv::LocalSeconds() const
-{
-    return UtcSeconds() + LocalOffsetSeconds();
 }
 
 }  // namespace Sim

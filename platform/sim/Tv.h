@@ -93,6 +93,13 @@ public:
     Window& WindowState(int32_t window);
     // Selects a source; the picture follows and the acquisition is reported.
     bool SelectSource(int32_t window, int32_t source);
+    // The picture engine's test patterns: while a pattern is set (not 0)
+    // the main window shows the pattern source, which has no input and
+    // reports nothing; pattern 0 gives the window back the source it showed
+    // before. The pattern lasts while the set runs: the settings file keeps
+    // that source for the window.
+    static constexpr int32_t TestPatternSource = 27;
+    void ShowTestPattern(int32_t pattern);
 
     // Channels of the current medium (antenna 0, cable 1).
     int32_t Medium() const;
@@ -145,6 +152,9 @@ public:
     bool RatingBlocked(int32_t window);
     // Whether the parental locks act (state 2).
     bool LocksOn() const;
+    // The parental locks' state (0 off, 1 off until standby, 2 on); a new
+    // set and a factory reset have them on, as the lock reset leaves them.
+    int32_t ParentalLocksState() const;
 
     // The set's clock, in seconds since 1970 (UTC) and as local time.
     int64_t UtcSeconds() const;
@@ -156,7 +166,6 @@ public:
 
     // OSD and caption rendering as the GUI reported them.
     int32_t OsdState = 0;
-    int32_t CaptionRender = 1;
     bool CaptionRenderEnabled = true;
 
     // Watchdog.
@@ -210,6 +219,8 @@ private:
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
     Window Windows_[2];
+    int32_t Pattern_ = 0;      // the test pattern shown, 0 none
+    int32_t PatternBack_ = 0;  // the main window's source before it
     bool PoweredOn_ = false;
     int32_t RunStatus_ = -1;
     int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0

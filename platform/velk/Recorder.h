@@ -3,6 +3,7 @@
 #include "platform/velk/VelkTime.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The middleware's recorder: timers that start and stop recordings, the
@@ -22,6 +23,10 @@ void ResetRecorder();
 // Plugs in the USB disk of a new set (outside tests): makes its folder and,
 // the first time, writes the recordings and timers of data/recordings.txt.
 void PlugInUsbDisk();
+// The room the real disk under the set's files has left, in KiB, as the
+// simulated USB disk sees it: a figure a test chose, or (nothing) asked of
+// the real disk.
+void SetRealDiskFreeKiB(std::optional<uint64_t> kib);
 // The timers the last refused SetTimer overlapped.
 void SetConflicts(std::vector<int32_t> ids);
 std::vector<int32_t> Conflicts();

@@ -196,7 +196,7 @@ int32_t VELK_GetParentalLocksState(int32_t* state)
 {
     Sim::Call call("VELK_GetParentalLocksState", state);
     if (call.Run() && state)
-        *state = Tv().Value("ParentalLocksState", 0);
+        *state = Tv().ParentalLocksState();
     call.Out(state);
     return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
 }

@@ -35,6 +35,7 @@ void ResetState()
         TheState().UsbDiskPending = false;
     }
     ResetScans();
+    ResetNetwork();
 }
 
 }  // namespace Velk
@@ -66,6 +67,7 @@ int32_t VELK_Init(void)
         std::lock_guard lock(state.Lock);
         state.UsbDiskPending = true;
     }
+    Velk::RejoinNetwork();
     // A set switched on at the mains reports its wake-up once the
     // middleware is up.
     if (Sim::AutoWakeup())
@@ -126,28 +128,11 @@ int32_t VELK_SetOsdState(int32_t state)
     return call.Return(VELK_OK);
 }
 
-int32_t VELK_GetCaptionRenderState(int32_t window, int32_t* state)
-{
-    Sim::Call call("VELK_GetCaptionRenderState", window, state);
-    if (call.Run() && state) {
-        std::lock_guard lock(Velk::Tv().Lock());
-        // The viewer's choice, as it was set; whether captions are drawn at
-        // this moment also depends on VELK_EnableCaptionRender.
-        *state = Velk::Tv().CaptionRender;
-    }
-    call.Out(state);
-    return call.Return(state ? VELK_OK : VELK_ERROR_ARGUMENT);
-}
-
-int32_t VELK_SetCaptionRenderState(int32_t window, int32_t state)
-{
-    Sim::Call call("VELK_SetCaptionRenderState", window, state);
-    if (call.Run()) {
-        std::lock_guard lock(Velk::Tv().Lock());
-        Velk::Tv().CaptionRender = state;
-    }
-    return call.Return(VELK_OK);
-}
+// The viewer's caption choice of a window (2 off, 1 on), kept with the set's
+// other settings; whether captions are drawn at this moment also depends on
+// VELK_EnableCaptionRender.
+VELK_KEYED_SETTING(CaptionRenderState, 1, int32_t, window, Velk::ValidWindow(window),
+                   Velk::WindowKey("CaptionRender", window))
 
 int32_t VELK_EnableCaptionRender(int32_t enable)
 {

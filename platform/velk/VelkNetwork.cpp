@@ -1,13 +1,22 @@
 #include "platform/velk/VelkNetwork.h"
 
+#include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
 #include "platform/velk/Settings.h"
+#include "platform/velk/VelkState.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +25,7 @@ using Velk::Tv;
 namespace {
 
 // The state of the network devices, kept while the set runs; the address
-// settings are middleware settings.
+// settings and the wireless network last joined are middleware settings.
 struct NetworkState {
     std::mutex Lock;
     bool Scanned = false;
@@ -73,7 +82,7 @@ VelkAccessPoint Record(const Sim::AccessPointInfo& ap, bool connected)
     // Five steps of signal strength: 0 to 24 is level 0, 100 is level 4.
     record.SignalLevel = static_cast<uint8_t>(ap.Signal >= 100 ? 4 : (ap.Signal < 0 ? 0 : ap.Signal / 25));
     record.Flags51 = connected;
-    record.Channel = static_cast<uint8_t>(1 + (ap.Bssid.size() * 5) % 11);
+    record.Channel = static_cast<uint8_t>(ap.Channel);
     record.LinkRate = LinkRateOf(ap.Mode);
     return record;
 }
@@ -85,23 +94,181 @@ void PostStatus(int32_t status)
     Sim::EventBus::Instance().Post(VelkEvent::NetworkStatus, writer.Take());
 }
 
-// Joins a network after the time an association takes; status 2 when it worked.
-void JoinLater(std::string ssid, bool accepted)
+// The wireless network joined last, kept in the settings file so that the
+// set joins it again when it powers up: one text of the security method, the
+// sealed key phrase and the name. The key phrase has to be handed to the
+// access point again, so it cannot be hashed; it is sealed (libsodium's
+// secretbox) with a key of the set's own, made once and kept on the factory
+// partition, apart from the settings file, readable by its owner only. The
+// two texts are written as hexadecimal digits so that every byte survives
+// the file's line format. The key phrase never reaches a trace, the call log
+// or the settings file in clear.
+constexpr const char* JoinedKey = "Net.Joined";
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
+// The bytes of a hexadecimal text; empty when the text is not one.
+std::string Unhex(const std::string& text)
+{
+    auto value = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    std::string bytes;
+    if (text.size() % 2 != 0)
+        return {};
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int high = value(text[i]);
+        const int low = value(text[i + 1]);
+        if (high < 0 || low < 0)
+            return {};
+        bytes += static_cast<char>(high << 4 | low);
+    }
+    return bytes;
+}
+
+// The set's own sealing key: read from its file, or made and kept there the
+// first time. False when there is none and none can be kept (a full disk):
+// then nothing is sealed, and the network is not kept.
+bool SealingKey(unsigned char (&key)[crypto_secretbox_KEYBYTES])
+{
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    const std::string path = Kit::ResolvePath("/mnt/factory/velk/sealing.key");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        const ssize_t got = ::read(fd, key, sizeof key);
+        ::close(fd);
+        if (got == static_cast<ssize_t>(sizeof key))
+            return true;
+        std::fprintf(stderr, "sim: %s is damaged; the set makes a new sealing key\n", path.c_str());
+    }
+    if (sodium_init() < 0)
+        return false;
+    randombytes_buf(key, sizeof key);
+    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
+    const bool kept = Kit::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(key), sizeof key));
+    if (!kept)
+        sodium_memzero(key, sizeof key);
+    return kept;
+}
+
+// The key phrase sealed (nonce, then the box); empty when it cannot be.
+std::string Seal(const std::string& phrase)
+{
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (!SealingKey(key))
+        return {};
+    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + phrase.size(), '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(phrase.data()),
+                          phrase.size(), bytes, key);
+    sodium_memzero(key, sizeof key);
+    return sealed;
+}
+
+// The key phrase a sealed text holds; false when it does not open (another
+// set's key, or a damaged file).
+bool Unseal(const std::string& sealed, std::string& phrase)
+{
+    constexpr size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    if (sealed.size() < overhead || !SealingKey(key))
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+    phrase.assign(sealed.size() - overhead, '\0');
+    const bool opened =
+        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(phrase.data()), bytes + crypto_secretbox_NONCEBYTES,
+                                   sealed.size() - crypto_secretbox_NONCEBYTES, bytes, key) == 0;
+    sodium_memzero(key, sizeof key);
+    if (!opened)
+        phrase.clear();
+    return opened;
+}
+
+// A network the set asks to join: its name, security method and key phrase.
+struct WlanJoin {
+    std::string Ssid;
+    int32_t Security = 0;
+    std::string Key;
+};
+
+void KeepJoined(const WlanJoin& join)
+{
+    std::string key = "-";
+    if (!join.Key.empty()) {
+        const std::string sealed = Seal(join.Key);
+        if (sealed.empty()) {
+            std::fprintf(stderr, "sim: the joined wireless network cannot be kept\n");
+            return;
+        }
+        key = Hex(sealed);
+    }
+    Tv().SetText(JoinedKey, std::to_string(join.Security) + " " + key + " " + Hex(join.Ssid));
+}
+
+// The network kept; one without a name when none is, or the text is not one.
+WlanJoin KeptJoin()
+{
+    std::istringstream text(Tv().Text(JoinedKey));
+    WlanJoin kept;
+    std::string key, ssid;
+    if (!(text >> kept.Security >> key >> ssid))
+        return {};
+    if (key != "-" && !Unseal(Unhex(key), kept.Key)) {
+        std::fprintf(stderr, "sim: the kept wireless network's key does not open; the set forgets the network\n");
+        return {};
+    }
+    kept.Ssid = Unhex(ssid);
+    return kept;
+}
+
+// Whether the access point in reach takes the join.
+bool Accepts(const WlanJoin& join)
+{
+    for (const auto& ap : Tv().AccessPoints())
+        if (ap.Ssid == join.Ssid)
+            return ap.Security == 0 || join.Key == ap.Key;
+    return false;
+}
+
+// Joins a network after the time an association takes. A join the screens
+// asked for is answered with the connect-complete event (status 2 when it
+// worked); the join of power-up is not. A network joined is kept.
+void JoinLater(WlanJoin join, bool accepted, bool requested = true)
 {
     Sim::Scheduler::Instance().After(
         1500,
-        [ssid = std::move(ssid), accepted] {
+        [join = std::move(join), accepted, requested] {
             {
                 std::lock_guard lock(Network().Lock);
-                Network().JoinedSsid = accepted ? ssid : std::string();
+                Network().JoinedSsid = accepted ? join.Ssid : std::string();
             }
-            Sim::PayloadWriter writer;
-            writer.Word(accepted ? 2 : 3);
-            Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
+            if (accepted)
+                KeepJoined(join);
+            if (requested) {
+                Sim::PayloadWriter writer;
+                writer.Word(accepted ? 2 : 3);
+                Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
+            }
             if (accepted)
                 PostStatus(3);
         },
         "wlan-join");
+}
+
+// The access point of that name in reach, with the key phrase it hands a
+// WPS join; an empty join when none is.
+WlanJoin WlanJoinOf(const Sim::AccessPointInfo* ap)
+{
+    return ap ? WlanJoin {ap->Ssid, ap->Security, ap->Key} : WlanJoin {};
 }
 
 void AddressOf(int32_t device, VelkIfState& state)
@@ -130,6 +297,31 @@ void AddressOf(int32_t device, VelkIfState& state)
 }
 
 }  // namespace
+
+namespace Velk {
+
+void ResetNetwork()
+{
+    Sim::Scheduler::Instance().Cancel("wlan-join");
+    std::lock_guard lock(Network().Lock);
+    Network().Scanned = false;
+    Network().JoinedSsid.clear();
+    Network().Monitor = true;
+}
+
+void RejoinNetwork()
+{
+    WlanJoin kept = KeptJoin();
+    if (kept.Ssid.empty() || !WirelessOn())
+        return;
+    // Gone out of reach, or no longer taking the key: the set stays
+    // without a wireless link, and keeps the network for the next time.
+    if (!Accepts(kept))
+        return;
+    JoinLater(std::move(kept), true, false);
+}
+
+}  // namespace Velk
 
 extern "C" {
 
@@ -418,15 +610,18 @@ int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join)
         return call.Return(VELK_OK);
     if (!join || !WirelessOn())
         return call.Return(join ? VELK_ERROR_STATE : VELK_ERROR_ARGUMENT);
-    const std::string ssid(join->Ssid, strnlen(join->Ssid, 32));
-    const std::string key(join->KeyPhrase, strnlen(join->KeyPhrase, 64));
-    const Sim::AccessPointInfo* target = nullptr;
+    WlanJoin request {std::string(join->Ssid, strnlen(join->Ssid, 32)), join->Security,
+                      std::string(join->KeyPhrase, strnlen(join->KeyPhrase, 64))};
+    bool inReach = false;
     for (const auto& ap : Tv().AccessPoints())
-        if (ap.Ssid == ssid)
-            target = &ap;
-    if (!target)
+        if (ap.Ssid == request.Ssid) {
+            inReach = true;
+            request.Security = ap.Security;
+        }
+    if (!inReach)
         return call.Return(VELK_ERROR_NOT_FOUND);
-    JoinLater(ssid, target->Security == 0 || key == target->Key);
+    const bool accepted = Accepts(request);
+    JoinLater(std::move(request), accepted);
     return call.Return(VELK_OK);
 }
 
@@ -459,7 +654,7 @@ int32_t VELK_WLAN_WPSJoinByPb(void)
     for (const auto& ap : Tv().AccessPoints())
         if (ap.Security >= 2 && (!best || ap.Signal > best->Signal))
             best = &ap;
-    JoinLater(best ? best->Ssid : std::string(), best != nullptr);
+    JoinLater(WlanJoinOf(best), best != nullptr);
     return call.Return(VELK_OK);
 }
 
@@ -476,11 +671,12 @@ int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag)
     const std::string name(ssid, strnlen(ssid, 32));
     const std::string given(pin, strnlen(pin, 8));
     const std::string expected = std::to_string(Tv().RuntimeValue("Net.WpsPin", 0));
-    bool known = false;
+    const Sim::AccessPointInfo* known = nullptr;
     for (const auto& ap : Tv().AccessPoints())
-        known = known || (ap.Ssid == name && ap.Security >= 2);
+        if (ap.Ssid == name && ap.Security >= 2)
+            known = &ap;
     // The access point accepts the PIN the set generated last.
-    JoinLater(name, known && given == expected);
+    JoinLater(known ? WlanJoinOf(known) : WlanJoin {name, 0, {}}, known && given == expected);
     return call.Return(VELK_OK);
 }
 

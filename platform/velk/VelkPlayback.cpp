@@ -46,10 +46,18 @@ void AdvancePlayback(PlaybackState& playback)
 
 void ScheduleEdge(const PlaybackState& playback);
 
+// The resume point of a recording, in seconds (0: none).
+void StorePosition(int64_t id, int64_t seconds)
+{
+    Sim::Database::Statement update(Database(), "UPDATE recorded SET position = ? WHERE id = ?");
+    update.Bind(seconds).Bind(id).Execute();
+}
+
 // Playing reached the end of the recording, or winding back its start.
 void EdgeReached()
 {
     int32_t reached = 0;
+    int64_t ended = 0;
     {
         std::lock_guard lock(Recorder().Lock);
         PlaybackState& playback = Recorder().Playback;
@@ -61,6 +69,7 @@ void EdgeReached()
             playback.Active = false;
             playback.State = Stopped;
             playback.Rate = 0;
+            ended = playback.RecordId;
             reached = 5;
         } else if (speed < 0 && playback.PositionMs <= 0) {
             playback.State = Playing;
@@ -69,6 +78,9 @@ void EdgeReached()
         }
         ScheduleEdge(playback);
     }
+    // A recording watched to its end has nothing left to resume.
+    if (ended)
+        StorePosition(ended, 0);
     if (reached)
         PostPlaybackStatus(reached);
 }
@@ -139,14 +151,16 @@ int32_t VELK_Record_Playback_Stop(int8_t keepPosition)
     int64_t position = 0;
     const int32_t result = ChangePlayback(call, [&](PlaybackState& p) {
         id = p.RecordId;
-        position = keepPosition ? p.PositionMs / 1000 : 0;
+        position = p.PositionMs / 1000;
         p.Active = false;
         p.State = Stopped;
         p.Rate = 0;
     });
     if (id) {
-        Sim::Database::Statement update(Database(), "UPDATE recorded SET position = ? WHERE id = ?");
-        update.Bind(position).Bind(id).Execute();
+        // Only a stop that keeps the position moves the resume point; any
+        // other stop (a preview, a list left) leaves the one stored.
+        if (keepPosition)
+            StorePosition(id, position);
         Tv().Reacquire(0, 200);
     }
     return result;

@@ -218,6 +218,7 @@ bool StopRecording(int32_t tuner, int32_t finalStatus)
     Sim::Database::Statement update(Database(),
                                     "UPDATE recorded SET stop = ?, duration = ? - start, status = ? WHERE id = ?");
     update.Bind(stop).Bind(stop).Bind(finalStatus).Bind(state.RecordId).Execute();
+    RecordingsChanged();
     if (state.TimerId >= 0) {
         Sim::Database::Statement status(Database(), "UPDATE scheduled SET status = 19 WHERE timer_id = ?");
         status.Bind(state.TimerId).Execute();
@@ -276,9 +277,22 @@ void FillShow(Sim::Database::Statement& row, VelkRecordedShow& show)
     show.Captions = row.Int(14) != 0 ? 1 : 0;
 }
 
-constexpr const char* kRecordedColumns =
+// One show by its id. A list reads its shows one by one, thousands of them:
+// the statement is prepared once and kept.
+constexpr const char* kShowById =
     "SELECT id, major, minor, tuner, start, stop, duration, station, title, description, path, status, position, "
-    "rating, captions FROM recorded ";
+    "rating, captions FROM recorded WHERE id = ?";
+
+int32_t ReadShow(int32_t id, VelkRecordedShow& show)
+{
+    Sim::Database::Statement query(Database(), kShowById, Sim::Database::Statement::Kept {});
+    if (!query.Bind(id).Ok())
+        return VELK_ERROR;
+    if (!query.Next())
+        return VELK_ERROR_NOT_FOUND;
+    FillShow(query, show);
+    return VELK_OK;
+}
 
 int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, int32_t sort)
 {
@@ -341,6 +355,8 @@ void ResetRecorder()
     Recorder().Watching = false;
     Recorder().Conflicts.clear();
     Recorder().Recorded.fill(0);
+    // What was counted of the last set's disk goes with it.
+    UsbDiskChanged();
 }
 
 }  // namespace Velk
@@ -441,17 +457,8 @@ int32_t VELK_Get_Recorded_Show(int32_t id, VelkRecordedShow* show)
 {
     Sim::Call call("VELK_Get_Recorded_Show", id, show);
     int32_t result = VELK_OK;
-    if (call.Run()) {
-        Sim::Database::Statement query(Database(), (std::string(kRecordedColumns) + "WHERE id = ?").c_str());
-        if (!show)
-            result = VELK_ERROR_ARGUMENT;
-        else if (!query.Bind(id).Ok())
-            result = VELK_ERROR;
-        else if (!query.Next())
-            result = VELK_ERROR_NOT_FOUND;
-        else
-            FillShow(query, *show);
-    }
+    if (call.Run())
+        result = show ? ReadShow(id, *show) : VELK_ERROR_ARGUMENT;
     call.OutBytes(show, sizeof(VelkRecordedShow));
     return call.Return(result);
 }
@@ -470,17 +477,8 @@ int32_t VELK_Get_Recorded_Show_with_Path(const char* path, int32_t id, VelkRecor
 {
     Sim::Call call("VELK_Get_Recorded_Show_with_Path", Sim::Text {path, VELK_PATH_SIZE}, id, show);
     int32_t result = VELK_OK;
-    if (call.Run()) {
-        Sim::Database::Statement query(Database(), (std::string(kRecordedColumns) + "WHERE id = ?").c_str());
-        if (!show || !path)
-            result = VELK_ERROR_ARGUMENT;
-        else if (!query.Bind(id).Ok())
-            result = VELK_ERROR;
-        else if (!query.Next())
-            result = VELK_ERROR_NOT_FOUND;
-        else
-            FillShow(query, *show);
-    }
+    if (call.Run())
+        result = show && path ? ReadShow(id, *show) : VELK_ERROR_ARGUMENT;
     call.OutBytes(show, sizeof(VelkRecordedShow));
     return call.Return(result);
 }

@@ -124,5 +124,7 @@ std::optional<UsbSpace> UsbDiskSpace();
 // Files of the disk were removed or added other than by recording: what the
 // disk holds is counted again.
 void UsbDiskChanged();
+// A recording ended: what the recordings use is summed again.
+void RecordingsChanged();
 
 }  // namespace Velk

@@ -49,6 +49,8 @@ int32_t OemDefault(int32_t id)
 
 // The light sensor's automatic brightness, kept per picture mode.
 constexpr int32_t LightSensorId = 0x5E;
+// The test pattern of a window (a path property).
+constexpr int32_t TestPatternPath = 0x7A;
 std::string LightSensorKey(int32_t mode)
 {
     return "Oem.94." + std::to_string(mode);
@@ -211,8 +213,11 @@ int32_t VELK_SetExtOemPathProperty(int32_t window, int32_t id, int32_t value)
         return call.Return(VELK_ERROR_ARGUMENT);
     // Test patterns (0x7A) and the store mode (0x32) last only while the set runs.
     Tv().SetRuntimeValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
-    if (id != 0x7A && id != 0x32)
+    if (id != TestPatternPath && id != 0x32)
         Tv().SetValue("OemPath." + std::to_string(window) + "." + std::to_string(id), value);
+    // A pattern on the main window takes its picture; none gives it back.
+    if (id == TestPatternPath && window == 0)
+        Tv().ShowTestPattern(value);
     return call.Return(VELK_OK);
 }
 

@@ -66,6 +66,11 @@ bool LoadTimer(int32_t id, VelkTimerRecord& record)
     return true;
 }
 
+bool HasStart(const VelkTimerRecord& record)
+{
+    return Plausible(record.Start);
+}
+
 int64_t TimerStart(const VelkTimerRecord& record)
 {
     return Join(record.Start);
@@ -225,7 +230,8 @@ int32_t VELK_SetTimer(int32_t id, VelkTimerRecord record)
         return call.Return(VELK_OK);
     if (id < 0 || id >= VELK_NUM_TIMERS)
         return call.Return(VELK_TIMER_ERROR_INVALID_TIMERID);
-    if (record.Enabled && !Plausible(record.Start))
+    // A recording timer needs its moment; the on-timer may come without one.
+    if (record.Enabled && !Velk::IsOnTimer(record) && !Plausible(record.Start))
         return call.Return(VELK_ERROR_ARGUMENT);
     std::vector<int32_t> conflicts;
     const int32_t verdict = Velk::CheckTimer(id, record, conflicts);

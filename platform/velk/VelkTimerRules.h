@@ -14,6 +14,9 @@ namespace Velk {
 int32_t Weekday(int64_t seconds);
 // The on-timer is the timer without a duration.
 bool IsOnTimer(const VelkTimerRecord& record);
+// Whether the record holds a moment at all. The on-timer menu keeps its
+// moment in the set's own settings and writes the on-timer without one.
+bool HasStart(const VelkTimerRecord& record);
 // A Once timer, or one without a day, runs a single time.
 bool RunsOnce(const VelkTimerRecord& record);
 // The tuner a recording timer records with (its source 0: the first).

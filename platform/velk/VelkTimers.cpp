@@ -77,6 +77,9 @@ int32_t TunerOfTimer(int32_t id)
 
 void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
 {
+    // An on-timer without a moment waits for none.
+    if (!HasStart(record))
+        return;
     const int64_t start = TimerStart(record);
     if (!RunsOnce(record) && !(record.DaysOfWeek & (1 << Weekday(start)))) {
         SetTimerStart(record, NextStart(start, record.DaysOfWeek, start));

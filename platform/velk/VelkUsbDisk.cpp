@@ -16,17 +16,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,18 +84,178 @@ uint64_t StreamBytes(int64_t start, int64_t duration)
 // recording.
 std::optional<uint64_t> RecordingBytes(const std::string& path)
 {
-    Sim::Database::Statement query(Database(), "SELECT start, duration FROM recorded WHERE path = ?");
+    // Asked for the focused row of a list of recordings at every step.
+    static constexpr const char* kByPath = "SELECT start, duration FROM recorded WHERE path = ?";
+    Sim::Database::Statement query(Database(), kByPath, Sim::Database::Statement::Kept {});
     if (!query.Bind(path).Next())
         return std::nullopt;
     return StreamBytes(query.Int(0), query.Int(1));
+}
+
+// The disk in the folder: a disk made anew in the same place is another.
+std::string DiskIdentity(const std::string& folder)
+{
+    struct stat info {};
+    return lstat(folder.c_str(), &info) == 0
+               ? folder + "@" + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
+               : folder;
+}
+
+// What the disk's recordings use, in KiB. A disk holds thousands of them, so
+// they are summed from the recordings' table once and the sum is kept until
+// a recording starts, ends or goes or the disk changes; one still recording
+// counts what it has recorded so far at each question. Whether a
+// recording's file is there is read from the listing of the disk's folder,
+// where the recorder writes them, not asked of the disk file by file.
+class RecordingFiles {
+public:
+    // The files of the disk that are recordings: those of the disk's folder
+    // itself by name, any other by its full path.
+    struct Files {
+        std::unordered_set<std::string> Names;
+        std::unordered_set<std::string> Elsewhere;
+    };
+    using Paths = std::shared_ptr<const Files>;
+
+    // The sum for the disk in `folder` (its identity `disk`), and the files
+    // it counted into `paths`.
+    uint64_t KiB(const std::string& folder, const std::string& disk, Paths& paths)
+    {
+        uint64_t generation = 0;
+        {
+            std::lock_guard lock(Lock_);
+            if (Known_ && Disk_ == disk)
+                return Total(Sum_, paths);
+            generation = Generation_;
+        }
+        // Summed without the lock: a change meanwhile makes the sum one to
+        // use once and not keep.
+        Sum sum = Count(folder);
+        std::lock_guard lock(Lock_);
+        if (generation != Generation_)
+            return Total(sum, paths);
+        Sum_ = std::move(sum);
+        Disk_ = disk;
+        Known_ = true;
+        return Total(Sum_, paths);
+    }
+
+    void Forget()
+    {
+        std::lock_guard lock(Lock_);
+        ++Generation_;
+        Known_ = false;
+    }
+
+private:
+    struct Sum {
+        uint64_t FinishedKiB = 0;
+        // The starts of the recordings still going on.
+        std::vector<int64_t> Going;
+        Paths Counted;
+    };
+
+    struct Recording {
+        int64_t Start = 0;
+        int64_t Duration = 0;
+    };
+
+    // Names looked up by a view of a listing's entry.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+    };
+
+    static uint64_t Total(const Sum& sum, Paths& paths)
+    {
+        uint64_t kib = sum.FinishedKiB;
+        for (const int64_t start : sum.Going)
+            kib += (StreamBytes(start, 0) + 1023) >> 10;
+        paths = sum.Counted;
+        return kib;
+    }
+
+    static void Add(Sum& sum, const Recording& recording)
+    {
+        if (recording.Duration > 0)
+            sum.FinishedKiB += (StreamBytes(recording.Start, recording.Duration) + 1023) >> 10;
+        else
+            sum.Going.push_back(recording.Start);
+    }
+
+    static Sum Count(const std::string& folder)
+    {
+        // The recordings as the recorder names them, files of the disk's
+        // folder (the first of a name counts), and any other.
+        const std::string prefix = std::string(kUsbMount) + "/";
+        std::unordered_map<std::string, Recording, NameHash, std::equal_to<>> named;
+        std::vector<std::pair<std::string, Recording>> elsewhere;
+        {
+            Sim::Database::Statement query(Database(), "SELECT path, start, duration FROM recorded WHERE path != ''");
+            while (query.Next()) {
+                std::string path = query.Text(0);
+                const Recording recording {query.Int(1), query.Int(2)};
+                if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+                    path.find('/', prefix.size()) == std::string::npos)
+                    named.try_emplace(path.substr(prefix.size()), recording);
+                else
+                    elsewhere.emplace_back(std::move(path), recording);
+            }
+        }
+        Sum sum;
+        auto counted = std::make_shared<Files>();
+        // Those of the folder are there when its listing holds a plain file
+        // of the name (a link is none).
+        if (DIR* listing = opendir(folder.c_str())) {
+            while (const dirent* entry = readdir(listing)) {
+                const auto found = named.find(std::string_view(entry->d_name));
+                struct stat info {};
+                if (found == named.end() || !(entry->d_type == DT_REG || (entry->d_type == DT_UNKNOWN &&
+                                                                          fstatat(dirfd(listing), entry->d_name, &info,
+                                                                                  AT_SYMLINK_NOFOLLOW) == 0 &&
+                                                                          S_ISREG(info.st_mode))))
+                    continue;
+                Add(sum, found->second);
+                counted->Names.insert(found->first);
+            }
+            closedir(listing);
+        }
+        // Any other is looked at alone; one that comes out in the folder
+        // itself counts by its name there.
+        for (const auto& [path, recording] : elsewhere) {
+            std::string resolved;
+            struct stat info {};
+            if (!OnUsb(path, resolved) || lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            const bool inFolder = resolved.size() > folder.size() + 1 &&
+                                  resolved.compare(0, folder.size() + 1, folder + "/") == 0 &&
+                                  resolved.find('/', folder.size() + 1) == std::string::npos;
+            if (inFolder ? counted->Names.insert(resolved.substr(folder.size() + 1)).second
+                         : counted->Elsewhere.insert(resolved).second)
+                Add(sum, recording);
+        }
+        sum.Counted = std::move(counted);
+        return sum;
+    }
+
+    std::mutex Lock_;
+    std::string Disk_;
+    uint64_t Generation_ = 0;
+    bool Known_ = false;
+    Sum Sum_;
+};
+
+RecordingFiles& RecordingFilesOfDisk()
+{
+    static RecordingFiles files;
+    return files;
 }
 
 // What the stick's files other than recordings use, in KiB. Counting them
 // means walking the whole stick, which a stick of many thousands of folders
 // makes take seconds, so the walk runs on a thread of its own and the figure
 // is kept until the disk changes; until the first walk ends, those files
-// count nothing. Recordings are counted apart, from the recordings' table,
-// at each question.
+// count nothing. Recordings are counted apart (RecordingFiles).
 class OtherFiles {
 public:
     ~OtherFiles()
@@ -105,13 +271,8 @@ public:
     // The figure of the last finished walk of this disk; starts a walk when
     // none is kept and none runs. `recordings` are the disk's files that are
     // recordings (counted apart).
-    uint64_t KiB(const std::string& folder, std::unordered_set<std::string> recordings)
+    uint64_t KiB(const std::string& folder, const std::string& disk, const RecordingFiles::Paths& recordings)
     {
-        // A disk made anew in the same place is another disk.
-        struct stat info {};
-        const std::string disk = lstat(folder.c_str(), &info) == 0
-                                     ? folder + "@" + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
-                                     : folder;
         std::unique_lock lock(Lock_);
         if (Known_ && Disk_ == disk)
             return KiB_;
@@ -128,7 +289,7 @@ public:
         Known_ = false;
         Walking_ = true;
         const uint64_t generation = ++Generation_;
-        Walker_ = std::jthread([this, folder, generation, recordings = std::move(recordings)](std::stop_token stop) {
+        Walker_ = std::jthread([this, folder, generation, recordings](std::stop_token stop) {
             const uint64_t kib = Walk(folder, recordings, stop);
             std::lock_guard done(Lock_);
             if (generation != Generation_ || stop.stop_requested())
@@ -150,7 +311,7 @@ public:
     }
 
 private:
-    static uint64_t Walk(const std::string& folder, const std::unordered_set<std::string>& recordings,
+    static uint64_t Walk(const std::string& folder, const RecordingFiles::Paths& recordings,
                          const std::stop_token& stop)
     {
         uint64_t used = 0;
@@ -161,7 +322,9 @@ private:
         for (std::filesystem::recursive_directory_iterator it(folder, error), end;
              !error && it != end && !stop.stop_requested(); it.increment(error)) {
             std::error_code kind;
-            if (!it->is_regular_file(kind) || it->is_symlink(kind) || recordings.contains(it->path().string()))
+            if (!it->is_regular_file(kind) || it->is_symlink(kind) ||
+                (recordings && ((it.depth() == 0 && recordings->Names.contains(it->path().filename().string())) ||
+                                recordings->Elsewhere.contains(it->path().string()))))
                 continue;
             std::error_code size;
             const uint64_t bytes = it->file_size(size);
@@ -187,6 +350,25 @@ OtherFiles& OtherFilesOfDisk()
     return files;
 }
 
+// What a test chose as the real disk's free space (see SetRealDiskFreeKiB).
+std::mutex realDiskLock;
+std::optional<uint64_t> realDiskFreeKiB;
+
+// The room the real disk holding `folder` has left, in KiB, for the user
+// the program runs as; nothing when it cannot be asked.
+std::optional<uint64_t> RealDiskFreeKiB(const std::string& folder)
+{
+    {
+        std::lock_guard lock(realDiskLock);
+        if (realDiskFreeKiB)
+            return realDiskFreeKiB;
+    }
+    struct statvfs real {};
+    if (statvfs(folder.c_str(), &real) != 0)
+        return std::nullopt;
+    return static_cast<uint64_t>(real.f_bavail) * real.f_frsize / 1024;
+}
+
 }  // namespace
 
 namespace Velk {
@@ -202,25 +384,34 @@ std::optional<UsbSpace> UsbDiskSpace()
     if (Kit::WriteFault() != 0)
         return UsbSpace {UsbDiskKiB, 0};
     const std::string folder = Kit::ResolvePath(kUsbMount);
+    const std::string disk = DiskIdentity(folder);
     // Each recording whose file is on the disk uses what its stream would.
-    uint64_t used = 0;
-    std::unordered_set<std::string> recordings;
-    Sim::Database::Statement query(Database(), "SELECT path, start, duration FROM recorded WHERE path != ''");
-    while (query.Next()) {
-        std::string resolved;
-        struct stat info {};
-        if (!OnUsb(query.Text(0), resolved) || lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            !recordings.insert(resolved).second)
-            continue;
-        used += (StreamBytes(query.Int(1), query.Int(2)) + 1023) >> 10;
-    }
-    used += OtherFilesOfDisk().KiB(folder, std::move(recordings));
-    return UsbSpace {UsbDiskKiB, used < UsbDiskKiB ? UsbDiskKiB - used : 0};
+    RecordingFiles::Paths recordings;
+    uint64_t used = RecordingFilesOfDisk().KiB(folder, disk, recordings);
+    used += OtherFilesOfDisk().KiB(folder, disk, recordings);
+    // The stick's files are files of the real disk under the set's root: the
+    // stick has no more room than that disk has left.
+    uint64_t free = used < UsbDiskKiB ? UsbDiskKiB - used : 0;
+    if (const std::optional<uint64_t> real = RealDiskFreeKiB(folder))
+        free = std::min(free, *real);
+    return UsbSpace {UsbDiskKiB, free};
 }
 
 void UsbDiskChanged()
 {
+    RecordingFilesOfDisk().Forget();
     OtherFilesOfDisk().Forget();
+}
+
+void RecordingsChanged()
+{
+    RecordingFilesOfDisk().Forget();
+}
+
+void SetRealDiskFreeKiB(std::optional<uint64_t> kib)
+{
+    std::lock_guard lock(realDiskLock);
+    realDiskFreeKiB = kib;
 }
 
 }  // namespace Velk

@@ -25,7 +25,7 @@ namespace {
 using MainApp::Settings;
 
 // Keys from this code up (volume, mute) go to the non-menu system's bars.
-constexpr int32_t FirstPassedKey = 80;
+constexpr int32_t FirstPassedKey = Core::KEY_POWER;
 
 }  // namespace
 

@@ -166,9 +166,7 @@ void RecordedShowsDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
             view->OnSetVisible(false);
     }
     if (Structures::LocalTime* now = settings.GetCurrentTime())
-        ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +
-                               " " + Kit::String::FromInt(now->Day) + ", " +
-                               Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
     List->Initialize(nullptr);
     OnSetFocus(List);
     UpdateEPGInfo();

@@ -9,15 +9,6 @@ namespace Record {
 
 namespace {
 
-const Resources::StringConstant* const WeekDayNames[7] = {&Strings::Sunday,    &Strings::Monday,   &Strings::Tuesday,
-                                                          &Strings::Wednesday, &Strings::Thursday, &Strings::Friday,
-                                                          &Strings::Saturday};
-
-Kit::String WeekDayName(int32_t weekDay)
-{
-    return weekDay >= 0 && weekDay < 7 ? Text(*WeekDayNames[weekDay]) : Kit::String();
-}
-
 Kit::String MarginText(int32_t seconds, int32_t most, const Resources::StringConstant& unit)
 {
     const int32_t minutes = seconds / 60;
@@ -47,11 +38,11 @@ Kit::String ScheduleText(int32_t timesType, Structures::LocalTime* start, int32_
         repeat = Text(Strings::RepeatWeekend);
         break;
     case TimesTypeOnce:
-        repeat = WeekDayName(weekDay) + " " + NonMenuSystem::MonthName(start->Month) + " " +
+        repeat = NonMenuSystem::WeekDayName(weekDay) + " " + NonMenuSystem::MonthName(start->Month) + " " +
                  Kit::String::FromInt(start->Day, 2, u'0') + ", " + Kit::String::FromInt(start->Year + 1900);
         break;
     case TimesTypeWeekly:
-        repeat = Text(Strings::RepeatEvery) + WeekDayName(weekDay);
+        repeat = Text(Strings::RepeatEvery) + NonMenuSystem::WeekDayName(weekDay);
         break;
     default:
         break;

@@ -244,9 +244,7 @@ void ScheduledRecordDialog::Initialize(Primitives::KeyRoutingParameter* paramete
     }
     SourceText->OnSetString(input);
     if (Structures::LocalTime* now = settings.GetCurrentTime())
-        ClockText->OnSetString(NonMenuSystem::DayName(now->WeekDay) + ", " + NonMenuSystem::MonthName(now->Month) +
-                               " " + Kit::String::FromInt(now->Day) + ", " +
-                               Wrapper::GetTimeAMPM(now->Hour, now->Minute));
+        ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
     List->Initialize(nullptr);
     OnSetFocus(List);
     UpdateRecordInfo();

@@ -63,15 +63,6 @@ constexpr int32_t LabelTop = 50;
 constexpr int32_t LabelBottom = 74;
 constexpr Kit::Rect HelpBounds {90, 170, 830, 285};
 
-const Resources::StringConstant* const WeekDayNames[7] = {&Strings::Sunday,    &Strings::Monday,   &Strings::Tuesday,
-                                                          &Strings::Wednesday, &Strings::Thursday, &Strings::Friday,
-                                                          &Strings::Saturday};
-
-Kit::String WeekDayName(int32_t weekDay)
-{
-    return weekDay >= 0 && weekDay < 7 ? Text(*WeekDayNames[weekDay]) : Kit::String();
-}
-
 Kit::String TwoDigits(int32_t value)
 {
     return Kit::String::FromInt(value, 2, u'0');
@@ -437,10 +428,10 @@ Kit::String RecordTimerDialog::ScheduleSummary()
         repeat = Text(Strings::RepeatWeekend);
         break;
     case TimesTypeOnce:
-        repeat = WeekDayName(weekDay) + " " + DateButton->OnGetText();
+        repeat = NonMenuSystem::WeekDayName(weekDay) + " " + DateButton->OnGetText();
         break;
     case TimesTypeWeekly:
-        repeat = Text(Strings::RepeatEvery) + WeekDayName(weekDay);
+        repeat = Text(Strings::RepeatEvery) + NonMenuSystem::WeekDayName(weekDay);
         break;
     default:
         break;

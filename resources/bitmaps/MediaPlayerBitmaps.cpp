@@ -36,7 +36,7 @@ Shape Landscape(float x, float y, float w, float h)
 }
 
 // The photo screens' background: a vertical gradient from dark blue-grey to
-// near black, opaque over the whole screen.
+// near black, opaque over the whole screen, stored a row at a time.
 void Gradient(Resources::Bitmap& bitmap)
 {
     Graphics::Painter painter(bitmap.Pixels());
@@ -44,9 +44,8 @@ void Gradient(Resources::Bitmap& bitmap)
     for (int y = area.Top; y < area.Bottom; ++y) {
         const int t = area.Bottom > 1 ? 255 * y / (area.Bottom - 1) : 0;
         auto mix = [t](int a, int b) { return static_cast<uint8_t>(a + (b - a) * t / 255); };
-        const Graphics::Color color = MakeColor(mix(0x18, 0x06), mix(0x22, 0x08), mix(0x36, 0x10));
-        for (int x = area.Left; x < area.Right; ++x)
-            painter.BlendPixel(x, y, color, 255);
+        painter.CopyRect({area.Left, y, area.Right, y + 1},
+                         MakeColor(mix(0x18, 0x06), mix(0x22, 0x08), mix(0x36, 0x10)));
     }
 }
 

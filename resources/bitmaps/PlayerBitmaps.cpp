@@ -4,6 +4,8 @@
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
 
+#include <algorithm>
+
 namespace Bitmaps {
 
 namespace {
@@ -47,10 +49,14 @@ void Gradient(Resources::Bitmap& bitmap)
         const int t = area.Bottom > 1 ? 255 * y / (area.Bottom - 1) : 0;
         auto mix = [t](int a, int b) { return static_cast<uint8_t>(a + (b - a) * t / 255); };
         const Graphics::Color color = MakeColor(mix(0x10, 0x04), mix(0x1C, 0x06), mix(0x30, 0x0C));
-        const bool windowRow = y >= VideoWindow.Top && y < VideoWindow.Bottom;
-        for (int x = area.Left; x < area.Right; ++x)
-            if (!windowRow || x < VideoWindow.Left || x >= VideoWindow.Right)
-                painter.BlendPixel(x, y, color, 255);
+        // A row through the window is stored on either side of it.
+        const Kit::Rect row {area.Left, y, area.Right, y + 1};
+        if (y < VideoWindow.Top || y >= VideoWindow.Bottom) {
+            painter.CopyRect(row, color);
+            continue;
+        }
+        painter.CopyRect({row.Left, y, std::max(row.Left, VideoWindow.Left), y + 1}, color);
+        painter.CopyRect({std::min(row.Right, VideoWindow.Right), y, row.Right, y + 1}, color);
     }
 }
 

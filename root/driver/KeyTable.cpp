@@ -1,5 +1,8 @@
 #include "root/driver/KeyTable.h"
 
+#include "core/subsystem/KeyRoles.h"
+#include "kit/core/KeyCodes.h"
+
 #include <initializer_list>
 
 namespace MainApp {
@@ -20,26 +23,79 @@ struct Run {
 };
 
 constexpr Row kRows[] = {
-    {1, {20}},         {2, {133, 188}},   {3, {23, 260}},    {4, {32}},       {5, {33}},       {6, {30}},
-    {7, {31}},         {8, {273}},        {9, {274}},        {20, {112}},     {21, {27, 113}}, {22, {28, 115}},
-    {23, {114}},       {36, {37, 258}},   {37, {38, 259}},   {38, {6}},       {39, {107}},     {40, {108}},
-    {41, {134}},       {44, {19, 205}},   {45, {25}},        {46, {34, 256}}, {47, {35, 257}}, {48, {119}},
-    {50, {102}},       {51, {104}},       {52, {111}},       {53, {103}},     {54, {29}},      {58, {109}},
-    {59, {110}},       {63, {3, 78}},     {64, {77}},        {65, {75, 92}},  {66, {21}},      {70, {40}},
-    {73, {62}},        {76, {42}},        {77, {7}},         {79, {24}},      {80, {2, 255}},  {81, {61}},
-    {83, {8, 261}},    {84, {36}},        {86, {266}},       {87, {265}},     {88, {272}},     {89, {39}},
-    {90, {54}},        {91, {263}},       {92, {55}},        {93, {56}},      {94, {58, 277}}, {95, {49}},
-    {96, {262}},       {97, {46}},        {98, {76, 79}},    {99, {91, 275}}, {100, {276}},    {101, {268}},
-    {102, {121, 269}}, {103, {122, 270}}, {104, {123, 267}}, {110, {26}},
+    {Core::KEY_OK, {20}},
+    {Core::KEY_ESCAPE, {133, 188}},
+    {Core::KEY_MENU, {23, 260}},
+    {Core::KEY_UP, {32}},
+    {Core::KEY_DOWN, {33}},
+    {Core::KEY_LEFT, {30}},
+    {Core::KEY_RIGHT, {31}},
+    {SubSystem::KeyNavigation8, {273}},
+    {SubSystem::KeyNavigation9, {274}},
+    {Core::KEY_FUNC1, {112}},
+    {Core::KEY_FUNC2, {27, 113}},
+    {Core::KEY_FUNC3, {28, 115}},
+    {Core::KEY_FUNC4, {114}},
+    {Core::KEY_CHANNEL_UP, {37, 258}},
+    {Core::KEY_CHANNEL_DOWN, {38, 259}},
+    {Core::KEY_PICTURE_MODE, {6}},
+    {Core::KEY_PREVIOUS, {107}},
+    {Core::KEY_NEXT, {108}},
+    {Core::KEY_BACK, {134}},
+    {Core::KEY_DOT, {19, 205}},
+    {Core::KEY_EXIT, {25}},
+    {Core::KEY_VOLUME_UP, {34, 256}},
+    {Core::KEY_VOLUME_DOWN, {35, 257}},
+    {Core::KEY_QUICK, {119}},
+    {Core::KEY_PLAY, {102}},
+    {Core::KEY_PAUSE, {104}},
+    {Core::KEY_RECORD, {111}},
+    {Core::KEY_STOP, {103}},
+    {Core::KEY_RETURN, {29}},
+    {Core::KEY_REWIND, {109}},
+    {Core::KEY_FAST_FORWARD, {110}},
+    {Core::KEY_TV, {3, 78}},
+    {64, {77}},
+    {65, {75, 92}},
+    {Core::KEY_GUIDE, {21}},
+    {Core::KEY_MTS, {40}},
+    {73, {62}},
+    {Core::KEY_CLOSED_CAPTION, {42}},
+    {Core::KEY_PICTURE_SIZE, {7}},
+    {Core::KEY_INFO, {24}},
+    {Core::KEY_POWER, {2, 255}},
+    {SubSystem::KeyFactory, {61}},
+    {Core::KEY_INPUT, {8, 261}},
+    {Core::KEY_MUTE, {36}},
+    {SubSystem::KeyMemorize, {266}},
+    {87, {265}},
+    {88, {272}},
+    {Core::KEY_FREEZE, {39}},
+    {SubSystem::KeyTVLike1, {54}},
+    {SubSystem::KeyTVLike2, {263}},
+    {SubSystem::KeyTVLike3, {55}},
+    {93, {56}},
+    {SubSystem::KeyOutputMode, {58, 277}},
+    {Core::KEY_3D, {49}},
+    {SubSystem::KeyPanelLock, {262}},
+    {SubSystem::KeySleepTimer, {46}},
+    {98, {76, 79}},
+    {SubSystem::KeyChannelBrowser, {91, 275}},
+    {SubSystem::KeyChannelBrowserBySource, {276}},
+    {SubSystem::KeyNotAvailable, {268}},
+    {SubSystem::KeyFlashApp, {121, 269}},
+    {SubSystem::KeyWidgetEngine, {122, 270}},
+    {SubSystem::KeyClearAll, {123, 267}},
+    {SubSystem::KeyChannelBrowserBySource2, {26}},
 };
 
 constexpr Run kRuns[] = {
-    {10, 9, 10},     // KEY_0 to KEY_9
-    {105, 136, 26},  // letters "A" to "Z"
-    {132, 162, 26},  // letters "a" to "z"
-    {160, 190, 15},  // keys with punctuation characters
-    {176, 206, 19},  // more punctuation keys and keys without a character
-    {195, 229, 2},   // keys without a character
+    {Core::KEY_0, 9, 10},  // KEY_0 to KEY_9
+    {105, 136, 26},        // letters "A" to "Z"
+    {132, 162, 26},        // letters "a" to "z"
+    {160, 190, 15},        // keys with punctuation characters
+    {176, 206, 19},        // more punctuation keys and keys without a character
+    {195, 229, 2},         // keys without a character
 };
 
 constexpr std::array<uint8_t, PlatformKeyCodeCount> BuildTable()

@@ -1,6 +1,7 @@
 #include "root/driver/backtrace.h"
 
 #include "platform/db/CrashRecord.h"
+#include "root/driver/FrameUnwind.h"
 
 #define HAVE_DECL_BASENAME 1
 #include <bfd.h>
@@ -374,20 +375,73 @@ void PrintRegisters(const mcontext_t& m)
     }
 }
 
+// The crashing frame's way to its caller when no unwind table covers it (a
+// function written without one): its return address is on top of the stack,
+// or under the frame pointer it pushed.
+bool LeafStep(FrameRegisters& registers, unsigned long symbolStart, const StackBounds& stack)
+{
+    unsigned long& sp = registers.Value[FrameRegisters::Rsp];
+    unsigned long& fp = registers.Value[FrameRegisters::Rbp];
+    const int state = symbolStart ? FrameState(symbolStart, registers.Value[FrameRegisters::Pc]) : -1;
+    unsigned long returnAddress = 0;
+    if (state == 2) {
+        if (fp < sp || !stack.Holds(fp, 16))
+            return false;
+        returnAddress = reinterpret_cast<const unsigned long*>(fp)[1];
+        sp = fp + 16;
+        fp = reinterpret_cast<const unsigned long*>(fp)[0];
+    } else {
+        const unsigned long slot = sp + (state == 1 ? 8 : 0);
+        if (!stack.Holds(slot, 8))
+            return false;
+        returnAddress = *reinterpret_cast<const unsigned long*>(slot);
+        sp = slot + 8;
+    }
+    registers.Value[FrameRegisters::Pc] = returnAddress;
+    return returnAddress != 0;
+}
+
+// A caller without an unwind table of its own: the frame-pointer chain.
+bool FramePointerStep(FrameRegisters& registers, const StackBounds& stack)
+{
+    const unsigned long fp = registers.Value[FrameRegisters::Rbp];
+    if (!registers.Known[FrameRegisters::Rbp] || fp < registers.Value[FrameRegisters::Rsp] || !stack.Holds(fp, 16))
+        return false;
+    registers.Value[FrameRegisters::Pc] = reinterpret_cast<const unsigned long*>(fp)[1];
+    registers.Value[FrameRegisters::Rsp] = fp + 16;
+    registers.Value[FrameRegisters::Rbp] = reinterpret_cast<const unsigned long*>(fp)[0];
+    return registers.Value[FrameRegisters::Pc] != 0;
+}
+
+FrameRegisters RegistersOf(const mcontext_t& m)
+{
+    // The unwind tables' numbering of the registers.
+    static const int order[FrameRegisters::Count] = {REG_RAX, REG_RDX, REG_RCX, REG_RBX, REG_RSI, REG_RDI,
+                                                     REG_RBP, REG_RSP, REG_R8,  REG_R9,  REG_R10, REG_R11,
+                                                     REG_R12, REG_R13, REG_R14, REG_R15, REG_RIP};
+    FrameRegisters registers;
+    for (int i = 0; i < FrameRegisters::Count; ++i) {
+        registers.Value[i] = static_cast<unsigned long>(m.gregs[order[i]]);
+        registers.Known[i] = true;
+    }
+    return registers;
+}
+
+// Walks the stack by the unwind tables (.eh_frame) of the program and its
+// libraries, so every frame is found whether its code keeps a frame pointer
+// or not: an optimised build, or the C library.
 void Walk(pid_t tid, const mcontext_t& m)
 {
-    unsigned long pc = m.gregs[REG_RIP];
-    unsigned long sp = m.gregs[REG_RSP];
-    unsigned long fp = m.gregs[REG_RBP];
-    unsigned long stackLow = 0;
-    unsigned long stackHigh = 0;
-    const int count = ReadRegions(tid, sp, stackLow, stackHigh);
+    FrameRegisters registers = RegistersOf(m);
+    StackBounds stack;
+    const int count = ReadRegions(tid, registers.Value[FrameRegisters::Rsp], stack.Low, stack.High);
     if (count < 0) {
         Put("Error in init_backtrace()\n");
         return;
     }
     Put("\nBACKTRACE\n---------\n");
     for (int frame = 0; frame < 64; ++frame) {
+        const unsigned long pc = registers.Value[FrameRegisters::Pc];
         const CrashRegion* region = nullptr;
         for (int i = 0; i < count; ++i)
             if (g_regions[i].Start <= pc && pc < g_regions[i].End)
@@ -401,45 +455,46 @@ void Walk(pid_t tid, const mcontext_t& m)
         const PreparedObject* object = ObjectFor(region->Path);
         // Return addresses point after their call: look up the call itself.
         const unsigned long lookup = pc - (frame ? 1 : 0);
+        const unsigned long functionStart = FunctionStartFor(lookup);
         const asymbol* symbol = object ? SymbolFor(*object, lookup - object->Bias) : nullptr;
-        if (!symbol) {
+        // A symbol below the start of the function holding the address names
+        // an earlier function: a library's function without a symbol of its
+        // own is shown unnamed, not under its neighbour's name.
+        if (symbol && functionStart && SymbolAddress(symbol) + object->Bias < functionStart)
+            symbol = nullptr;
+        unsigned long symbolStart = 0;
+        if (symbol) {
+            char name[512];
+            DemangleInto(symbol->name, object->Leading, name, sizeof(name));
+            symbolStart = SymbolAddress(symbol) + object->Bias;
+            Put(name);
+            if (!strchr(name, '('))
+                Put("()");
+        } else if (functionStart) {
+            symbolStart = functionStart;
+            Put("?()");
+        } else {
             Put("?() at ");
             Put(BaseName(region->Path));
             Put(":0\n");
             return;
         }
-        char name[512];
-        DemangleInto(symbol->name, object->Leading, name, sizeof(name));
-        const unsigned long symbolStart = SymbolAddress(symbol) + object->Bias;
-        Put(name);
-        if (!strchr(name, '('))
-            Put("()");
         Put("+");
         PutDec(static_cast<long>(pc - symbolStart));
         Put(" at ");
         Put(BaseName(region->Path));
         Put("\n");
 
-        unsigned long returnAddress = 0;
-        const int state = frame == 0 ? FrameState(symbolStart, pc) : 2;
-        if (state == 2) {
-            if (fp < sp || fp < stackLow || fp + 16 > stackHigh)
-                return;
-            returnAddress = reinterpret_cast<const unsigned long*>(fp)[1];
-            sp = fp + 16;
-            fp = reinterpret_cast<const unsigned long*>(fp)[0];
-        } else {
-            // The crashing function has not set up its frame: its return
-            // address is on top of the stack (below the pushed %rbp).
-            const unsigned long slot = sp + (state == 1 ? 8 : 0);
-            if (slot < stackLow || slot + 8 > stackHigh)
-                return;
-            returnAddress = *reinterpret_cast<const unsigned long*>(slot);
-            sp = slot + 8;
-        }
-        if (returnAddress == 0)
+        switch (UnwindFrame(registers, frame == 0, stack)) {
+        case UnwindResult::Unwound:
+            break;
+        case UnwindResult::End:
             return;
-        pc = returnAddress;
+        case UnwindResult::NoEntry:
+            if (!(frame == 0 ? LeafStep(registers, symbolStart, stack) : FramePointerStep(registers, stack)))
+                return;
+            break;
+        }
     }
 }
 

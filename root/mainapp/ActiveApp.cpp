@@ -13,6 +13,7 @@
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/EventRoutes.h"
+#include "core/subsystem/KeyRoles.h"
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/Wrapper.h"
@@ -300,7 +301,7 @@ Kit::XObject* ActiveApp::HandleEvent(Core::Event* event)
         return handler;
 
     if (auto* key = Kit::Cast<Core::KeyEvent>(event); key && key->Down) {
-        if (key->Code != KEY_TEST_RESET)
+        if (key->Code != SubSystem::KeyTestReset)
             return nullptr;
         Kit::Trace("Test Reset key was received");
         ClearAll();

@@ -25,8 +25,6 @@ void FillNonMenuFormClasses();
 class ActiveApp : public Primitives::KeyRoutingGroup, public SubSystem::EventRouter {
     KIT_CLASS(MainApp, ActiveApp, Primitives::KeyRoutingGroup)
 public:
-    // The key that clears every screen on the test remote.
-    static constexpr int KEY_TEST_RESET = 122;
     // DPMS states: the warning, and from which state on the set powers down.
     static constexpr int32_t DpmsWarningState = 840;
     static constexpr int32_t DpmsPowerDownState = 880;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,10 +134,16 @@ std::string AreaOf(const std::string& file)
     return file.substr(0, second);
 }
 
-// The areas that include each other, directly or through others, each group
-// named by its areas and one include per edge inside it.
+// The areas that include each other, directly or through others. Each such
+// group is named with the include that closed it: of the edges between two of
+// its areas, one without which its areas no longer include each other in a
+// cycle, and of those the one with the fewest includes (a stray include
+// against the way the others run), then the one whose including file changed
+// last. A group that no single edge closes is named with one include per edge.
 class AreaGraph {
 public:
+    explicit AreaGraph(fs::path root) : root_(std::move(root)) {}
+
     void Add(const Include& include)
     {
         const std::string from = AreaOf(include.File);
@@ -144,8 +151,12 @@ public:
         if (from == to)
             return;
         edges_[from].insert(to);
-        example_.try_emplace({from, to},
-                             include.File + ":" + std::to_string(include.Line) + " includes " + include.Header);
+        Edge& edge = includes_[{from, to}];
+        edge.Includes.push_back(include.File + ":" + std::to_string(include.Line) + " includes " + include.Header);
+        std::error_code error;
+        const fs::file_time_type changed = fs::last_write_time(root_ / include.File, error);
+        if (!error && changed > edge.Changed)
+            edge.Changed = changed;
     }
 
     std::vector<std::string> Cycles() const
@@ -167,17 +178,29 @@ public:
             std::string fault = "include cycle between";
             for (const std::string& member : group)
                 fault += " " + member;
-            fault += ":";
-            for (const std::string& member : group)
-                for (const std::string& target : edges_.at(member))
-                    if (group.count(target))
-                        fault += " " + example_.at({member, target}) + ";";
+            if (const Edge* closing = ClosingEdge(group)) {
+                fault += ": closed by";
+                for (const std::string& include : closing->Includes)
+                    fault += " " + include + ";";
+            } else {
+                fault += ":";
+                for (const std::string& member : group)
+                    for (const std::string& target : edges_.at(member))
+                        if (group.count(target))
+                            fault += " " + includes_.at({member, target}).Includes.front() + ";";
+            }
             faults.push_back(fault);
         }
         return faults;
     }
 
 private:
+    struct Edge {
+        std::vector<std::string> Includes;
+        fs::file_time_type Changed = fs::file_time_type::min();
+    };
+    using EdgeKey = std::pair<std::string, std::string>;
+
     std::set<std::string> Reachable(const std::string& start) const
     {
         std::set<std::string> seen;
@@ -195,8 +218,48 @@ private:
         return seen;
     }
 
+    // Whether the areas of `group` still include each other in a cycle when
+    // the edge `without` is left out.
+    bool CycleWithout(const std::set<std::string>& group, const EdgeKey& without) const
+    {
+        // Depth first, marking the areas on the current path.
+        std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
+        auto visit = [&](auto&& self, const std::string& area) -> bool {
+            state[area] = 1;
+            for (const std::string& target : edges_.at(area)) {
+                if (!group.count(target) || EdgeKey {area, target} == without)
+                    continue;
+                if (state[target] == 1 || (state[target] == 0 && self(self, target)))
+                    return true;
+            }
+            state[area] = 2;
+            return false;
+        };
+        for (const std::string& area : group)
+            if (state[area] == 0 && visit(visit, area))
+                return true;
+        return false;
+    }
+
+    // The edge of `group` that closed it, or null when no single edge did.
+    const Edge* ClosingEdge(const std::set<std::string>& group) const
+    {
+        const Edge* best = nullptr;
+        for (const std::string& member : group)
+            for (const std::string& target : edges_.at(member)) {
+                if (!group.count(target) || CycleWithout(group, {member, target}))
+                    continue;
+                const Edge& edge = includes_.at({member, target});
+                if (!best || edge.Includes.size() < best->Includes.size() ||
+                    (edge.Includes.size() == best->Includes.size() && edge.Changed > best->Changed))
+                    best = &edge;
+            }
+        return best;
+    }
+
+    fs::path root_;
     std::map<std::string, std::set<std::string>> edges_;
-    std::map<std::pair<std::string, std::string>, std::string> example_;
+    std::map<EdgeKey, Edge> includes_;
 };
 
 // What is wrong with the include direction of the tree at `root`: one line
@@ -217,7 +280,7 @@ std::vector<std::string> LayeringFaults(const fs::path& root)
     }
 
     std::set<std::pair<std::string, std::string>> used;
-    AreaGraph areas;
+    AreaGraph areas(root);
     for (const std::string& top : layers.TopFolders()) {
         if (!fs::is_directory(root / top))
             continue;
@@ -261,14 +324,17 @@ protected:
     }
     void TearDown() override { folder_.reset(); }
 
+    // Each file written is newer than the one before, by a second.
     void Write(const std::string& file, const std::string& text)
     {
         fs::create_directories((root_ / file).parent_path());
         std::ofstream(root_ / file) << text;
+        fs::last_write_time(root_ / file, written_ += std::chrono::seconds(1));
     }
 
     std::unique_ptr<TestSupport::TempFolder> folder_;
     fs::path root_;
+    fs::file_time_type written_ = fs::file_time_type::clock::now();
 };
 
 TEST_F(LayeringTreeTest, UpwardIncludeFailsWithFileAndLineUnlessAllowedWithAReason)
@@ -303,12 +369,23 @@ TEST_F(LayeringTreeTest, IncludeCycleBetweenAreasFailsUnlessOneOfItsIncludesIsAl
           "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/optiondb/Options.h\"\n");
     EXPECT_EQ(LayeringFaults(root_),
               std::vector<std::string> {"include cycle between facade/optiondb facade/ruziriv facade/wrapper: "
-                                        "facade/optiondb/Options.h:2 includes facade/ruziriv/Settings.h; "
-                                        "facade/ruziriv/Settings.cpp:2 includes facade/wrapper/Wrapper.h; "
-                                        "facade/wrapper/Wrapper.h:3 includes facade/optiondb/Options.h;"});
+                                        "closed by facade/wrapper/Wrapper.h:3 includes facade/optiondb/Options.h;"})
+        << "each edge alone closes it, and the wrapper's include is the newest";
 
     Write("cmake/IncludeExceptions.tsv", "facade/wrapper/Wrapper.h\tfacade/optiondb/Options.h\tthe wrapper needs it\n");
     EXPECT_TRUE(LayeringFaults(root_).empty());
+
+    // The one include of an edge whose neighbours have two each closes the
+    // cycle, however old it is.
+    Write("cmake/IncludeExceptions.tsv", "");
+    Write("facade/ruziriv/Settings.h",
+          "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/wrapper/Wrapper.h\"\n");
+    Write("facade/optiondb/Labels.h", "#pragma once\n");
+    Write("facade/wrapper/Wrapper.h", "#pragma once\n#include \"kit/Base.h\"\n#include \"facade/optiondb/Options.h\"\n"
+                                      "#include \"facade/optiondb/Labels.h\"\n");
+    EXPECT_EQ(LayeringFaults(root_),
+              std::vector<std::string> {"include cycle between facade/optiondb facade/ruziriv facade/wrapper: "
+                                        "closed by facade/optiondb/Options.h:2 includes facade/ruziriv/Settings.h;"});
 }
 
 // The program's own tree. A fault names the file and line; the way out is to

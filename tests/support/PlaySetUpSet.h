@@ -64,6 +64,18 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
     Kit::SetRootDirectory(previous);
 }
 
+// Writes `script` to `keys` and plays it headless on the run's root, its
+// screenshots into the run's shots folder; the run keeps the exit code and
+// the output.
+inline void PlayOn(PlayedRun& run, const std::string& keys, const std::string& script)
+{
+    std::ofstream(keys) << script;
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", keys, "--shots", run.Shots});
+    run.ExitCode = result.ExitCode;
+    run.Output = result.Output;
+}
+
 // Plays a key script headless on a fresh set. With `setUp`, the settings file
 // holds "first-time setup done" (and the `keys` and `texts` given), so the
 // set starts in normal viewing; without, the set starts in first-time setup
@@ -82,12 +94,7 @@ inline PlayedRun PlayScript(const std::string& script, bool setUp, const std::st
         WriteSetUpSettings(run.Root, keys, texts);
     if (prepare)
         prepare(run.Root);
-    const std::string path = dir + "/play.keys";
-    std::ofstream(path) << script;
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", path, "--shots", run.Shots});
-    run.ExitCode = result.ExitCode;
-    run.Output = result.Output;
+    PlayOn(run, dir + "/play.keys", script);
     return run;
 }
 
@@ -96,10 +103,44 @@ inline PlayedRun PlayOnSetUpSet(const std::string& script, const std::string& pr
     return PlayScript(script, true, prefix);
 }
 
+// Plays a key script on the set an earlier run left, as the set starts again
+// after a power cut: the same root with its files, screenshots in a folder
+// of their own. The folders go with the last copy of either run.
+inline PlayedRun PlayAgain(const PlayedRun& before, const std::string& script)
+{
+    PlayedRun run;
+    run.Folder = before.Folder;
+    run.Root = before.Root;
+    static int restarts = 0;
+    const std::string name = "again-" + std::to_string(++restarts);
+    run.Shots = run.Folder->Path() + "/" + name;
+    PlayOn(run, run.Folder->Path() + "/" + name + ".keys", script);
+    return run;
+}
+
 // True when `text` (a run's output, a report, a file) holds `part`.
 inline bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// The items of a run's report number `which` (0 the first) of one kind:
+// `report` names the report ("values", "texts"), `item` its lines ("value: ",
+// "text: "); each item without that prefix, followed by a line feed.
+inline std::string ReportItems(const std::string& output, const std::string& report, const std::string& item, int which)
+{
+    std::istringstream lines(output);
+    std::string items;
+    int seen = -1;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(report + ": ", 0) == 0)
+            ++seen;
+        else if (seen == which && line.rfind(item, 0) == 0)
+            items += line.substr(item.size()) + "\n";
+        else if (seen > which)
+            break;
+    }
+    return items;
 }
 
 // The whole text of a file of the run's root; empty when it is missing.

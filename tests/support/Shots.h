@@ -4,9 +4,9 @@
 #include "kit/runtime/Geometry.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace TestSupport {

@@ -185,14 +185,14 @@ TEST_F(FullEPGDialogTest, MuteShowsItsTextForTwoSecondsAndUnmuteHidesItAtOnce)
 {
     KitTest::RunTurn([] { MainApp::Settings().OnSetMute(0); });
     OpenGuide();
-    Press(84);
+    Press(Core::KEY_MUTE);
     EXPECT_TRUE(MainApp::Settings().OnGetMute());
     EXPECT_TRUE(Guide->VolumeText->OnGetVisible());
     EXPECT_EQ(Text(Guide->VolumeText), "Mute");
-    Press(84);
+    Press(Core::KEY_MUTE);
     EXPECT_FALSE(MainApp::Settings().OnGetMute());
     EXPECT_FALSE(Guide->VolumeText->OnGetVisible());
-    Press(84);
+    Press(Core::KEY_MUTE);
     Advance(2100);
     EXPECT_FALSE(Guide->VolumeText->OnGetVisible());
     EXPECT_TRUE(MainApp::Settings().OnGetMute());

@@ -26,7 +26,8 @@ protected:
     {
         NonMenuFixture::SetUp();
         MainApp::PersistentData.Get()->PutString("Password", "1234");
-        KitTest::RunTurn([] { MainApp::Settings().SetParentalLocksState(2); });
+        // A new set has the parental locks on.
+        ASSERT_EQ(LocksState(), 2);
     }
     template <class T>
     Kit::Pin<T> OpenPrompt()

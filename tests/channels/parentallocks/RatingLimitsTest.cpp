@@ -256,6 +256,7 @@ TEST_F(RatingLimitsTest, FocusJumpsAndTheAltRSButton)
         SCOPED_TRACE(r.Name);
         CloseAll();
         Region(r.Region);
+        // No key downloads a rating region: the middleware's region data is programmed.
         if (r.Dimensions >= 0)
             Sim::TestMode::SetOutInt("VELK_GetRatingRegionInfo", 1, r.Dimensions);
         dialog = OpenFromMenu<EditRatingLimits>();

@@ -66,6 +66,7 @@ protected:
     }
 
     // Every dimension reports `levels` levels.
+    // No key downloads a rating region: the middleware's region data is programmed.
     static void AllDimensionsHave(int32_t levels)
     {
         Sim::TestMode::SetOutInt("VELK_GetRatingDimensionInfo", 2, levels);
@@ -290,6 +291,7 @@ TEST_F(RatingListTest, ATwoStepToggleIsWrittenAtOnceAndSurvivesTheReturn)
 {
     // Opened first, with nothing selected yet, the list still loads the
     // middleware's flags (Audience: Adult blocked).
+    // No key downloads a rating region: its flag is written to the middleware.
     VELK_SetRatingLevel(5, 2, 2, 1, 0);
     RatingData()->SetRegionDimension(0, 0);
     RatingData()->GetRegionInfo();

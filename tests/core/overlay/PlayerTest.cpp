@@ -2,6 +2,7 @@
 // and the speed, and the speed series stepped through the virtual accessors.
 
 #include "core/overlay/Player.h"
+#include "core/subsystem/KeyRoles.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 
@@ -75,9 +76,9 @@ TEST_F(PlayerTest, KeyTable)
         {Core::KEY_PREVIOUS, true, 7, 2},
         {Core::KEY_NEXT, true, 7, 2},
         {Core::KEY_RETURN, true, 1, 0},
-        {55, true, 1, 3},
-        {56, true, 1, 0},
-        {57, true, 1, 0},
+        {SubSystem::KeyPlayerSlowForward, true, 1, 3},
+        {SubSystem::KeyPlayerFastBackward, true, 1, 0},
+        {SubSystem::KeyPlayerFastForward, true, 1, 0},
         {Core::KEY_OK, true, 7, 2},
         {Core::KEY_MENU, true, 7, 2},
         {Core::KEY_UP, true, 7, 2},
@@ -85,7 +86,7 @@ TEST_F(PlayerTest, KeyTable)
         {Core::KEY_LEFT, true, 7, 2},
         {Core::KEY_RIGHT, true, 7, 2},
         {60, true, 7, 2},
-        {103, true, 7, 2},
+        {SubSystem::KeyWidgetEngine, true, 7, 2},
         {Core::KEY_0, false, 7, 2},
         {Core::KEY_REWIND, false, 7, 2},
         {Core::KEY_VOLUME_UP, false, 7, 2},
@@ -130,9 +131,9 @@ TEST_F(PlayerTest, SpeedKeysStepThroughTheirSeriesAndBackToNormal)
         std::vector<int32_t> Speeds;
     };
     const Case cases[] = {
-        {57, {4, 5, 6, 0}},
-        {55, {1, 2, 3, 0}},
-        {56, {-4, -5, -6, 0}},
+        {SubSystem::KeyPlayerFastForward, {4, 5, 6, 0}},
+        {SubSystem::KeyPlayerSlowForward, {1, 2, 3, 0}},
+        {SubSystem::KeyPlayerFastBackward, {-4, -5, -6, 0}},
         {Core::KEY_RETURN, {-1, -2, -3, 0}},
     };
     for (const Case& c : cases) {
@@ -151,10 +152,10 @@ TEST_F(PlayerTest, SpeedKeysStepThroughTheirSeriesAndBackToNormal)
 TEST_F(PlayerTest, SpeedKeyOfAnotherSeriesReturnsToNormal)
 {
     Player->OwnSpeed = 5;
-    Press(55);
+    Press(SubSystem::KeyPlayerSlowForward);
     EXPECT_EQ(Player->OwnSpeed, 0);
     Player->OwnSpeed = -2;
-    Press(57);
+    Press(SubSystem::KeyPlayerFastForward);
     EXPECT_EQ(Player->OwnSpeed, 0);
 }
 

@@ -30,6 +30,9 @@ protected:
         MainApp::MessageAgent.Get();
         MainApp::WidgetManager.Get();
         KitTest::RuntimeTest::SetUp();
+        // The subsystems register their forms there, as in the program.
+        ::WidgetManager::InstallRegistry(
+            []() -> ::WidgetManager::WidgetManager* { return MainApp::WidgetManager.Get(); });
         Root = Kit::New<Core::Root>();
     }
     void TearDown() override

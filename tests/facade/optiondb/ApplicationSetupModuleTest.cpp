@@ -129,7 +129,7 @@ TEST_F(ApplicationSetupModuleTest, EveryIndexHasItsRecordAndNoneBeyond)
     EXPECT_EQ(Database->ApplicationSetup->Options.Count(), RuziRiv::ApplicationSetupModule::OptionCount);
     for (int32_t index = 0; index < RuziRiv::ApplicationSetupModule::OptionCount; ++index)
         EXPECT_NE(Record(static_cast<int32_t>(0x83000000u | static_cast<uint32_t>(index))), nullptr) << index;
-    EXPECT_EQ(Record(static_cast<int32_t>(0x83000022u)), nullptr);
+    EXPECT_EQ(Record(static_cast<int32_t>(0x83000000u | RuziRiv::ApplicationSetupModule::OptionCount)), nullptr);
 }
 
 TEST_F(ApplicationSetupModuleTest, EveryRecordRoundTripsFromItsItemsThroughItsSetting)

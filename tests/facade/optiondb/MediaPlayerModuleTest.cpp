@@ -81,10 +81,10 @@ protected:
 
 TEST_F(MediaPlayerModuleTest, EveryIndexHasItsRecordAndNoneBeyond)
 {
-    EXPECT_EQ(Database->MediaPlayer->Options.Count(), 17);
-    for (int32_t index = 0; index < 17; ++index)
+    EXPECT_EQ(Database->MediaPlayer->Options.Count(), RuziRiv::MediaPlayerModule::OptionCount);
+    for (int32_t index = 0; index < RuziRiv::MediaPlayerModule::OptionCount; ++index)
         EXPECT_NE(Record(static_cast<int32_t>(0x86000000u | static_cast<uint32_t>(index))), nullptr) << index;
-    EXPECT_EQ(Record(static_cast<int32_t>(0x86000011u)), nullptr);
+    EXPECT_EQ(Record(static_cast<int32_t>(0x86000000u | RuziRiv::MediaPlayerModule::OptionCount)), nullptr);
     EXPECT_EQ(Database->MediaPlayer->GetOptionData(-1), nullptr);
 }
 

@@ -4,6 +4,8 @@
 
 #include "tests/facade/optiondb/OptionDatabaseTestSupport.h"
 
+#include <utility>
+
 namespace {
 
 using namespace OptionDatabase;
@@ -187,12 +189,13 @@ class ModuleTableTest : public OptionDatabaseTest::Fixture {};
 
 TEST_F(ModuleTableTest, EveryIndexOfBothModulesHasItsRecord)
 {
-    EXPECT_EQ(Database->Picture->Options.Count(), 30);
-    EXPECT_EQ(Database->BasicTV->Options.Count(), 32);
+    EXPECT_EQ(Database->Picture->Options.Count(), PictureModule::OptionCount);
+    EXPECT_EQ(Database->BasicTV->Options.Count(), BasicTVModule::OptionCount);
     size_t found = 0;
-    for (uint32_t module : {0x01000000u, 0x03000000u})
-        for (uint32_t index = 0; index < 0x20; ++index)
-            found += Record(static_cast<int32_t>(module | index)) != nullptr;
+    for (const auto& [module, count] :
+         {std::pair {0x01000000u, PictureModule::OptionCount}, std::pair {0x03000000u, BasicTVModule::OptionCount}})
+        for (int32_t index = 0; index < count; ++index)
+            found += Record(static_cast<int32_t>(module | static_cast<uint32_t>(index))) != nullptr;
     EXPECT_EQ(found, TableRows().size());
 }
 

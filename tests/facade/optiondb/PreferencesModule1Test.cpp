@@ -105,7 +105,7 @@ TEST_F(PreferencesModule1Test, EveryIndexHasItsRecordAndNoneBeyond)
     EXPECT_EQ(Database->Preferences1->Options.Count(), RuziRiv::PreferencesModule1::OptionCount);
     for (int32_t index = 0; index < RuziRiv::PreferencesModule1::OptionCount; ++index)
         EXPECT_NE(Record(static_cast<int32_t>(0x84000000u | static_cast<uint32_t>(index))), nullptr) << index;
-    EXPECT_EQ(Record(static_cast<int32_t>(0x84000019u)), nullptr);
+    EXPECT_EQ(Record(static_cast<int32_t>(0x84000000u | RuziRiv::PreferencesModule1::OptionCount)), nullptr);
 }
 
 TEST_F(PreferencesModule1Test, EveryRecordRoundTripsFromItsItemsThroughItsSetting)

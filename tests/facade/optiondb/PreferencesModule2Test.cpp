@@ -121,7 +121,7 @@ TEST_F(PreferencesModule2Test, EveryIndexHasItsRecordAndNoneBeyond)
     EXPECT_EQ(Database->Preferences2->Options.Count(), RuziRiv::PreferencesModule2::OptionCount);
     for (int32_t index = 0; index < RuziRiv::PreferencesModule2::OptionCount; ++index)
         EXPECT_NE(Record(static_cast<int32_t>(0x85000000u | static_cast<uint32_t>(index))), nullptr) << index;
-    EXPECT_EQ(Record(static_cast<int32_t>(0x85000013u)), nullptr);
+    EXPECT_EQ(Record(static_cast<int32_t>(0x85000000u | RuziRiv::PreferencesModule2::OptionCount)), nullptr);
 }
 
 TEST_F(PreferencesModule2Test, EveryRecordRoundTripsFromItsItemsThroughItsSetting)

@@ -271,8 +271,8 @@ TEST_F(PicturePropertiesTest, TestPatternNotesTheSourceOnceAndReturnsToIt)
     EXPECT_THAT(Calls("VELK_SetExtOemPathProperty"), ElementsAre("VELK_SetExtOemPathProperty(0, 122, 9)"));
     EXPECT_EQ(Calls("VELK_SetVideoPreset").size(), 1u) << "the picture mode applies again";
     Settings->OnSetTestPattern(1);  // the same value: nothing
-    // The middleware now shows the pattern as source 27.
-    Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, 27);
+    // The middleware shows the pattern as source 27.
+    EXPECT_EQ(Settings->GetCurrentSource(0), 27);
     EXPECT_EQ(Settings->OnGetTestPattern(), 1);
     EXPECT_EQ(Settings->OnGetWB_WindowDisplay(), 0);
 
@@ -280,12 +280,14 @@ TEST_F(PicturePropertiesTest, TestPatternNotesTheSourceOnceAndReturnsToIt)
     // pattern source, it does not note 27.
     Settings->OnSetWB_WindowDisplay(1);
     EXPECT_EQ(Settings->OnGetWB_WindowDisplay(), 1);
+    EXPECT_EQ(Settings->OnGetTestPattern(), 0);
     EXPECT_EQ(Settings->SourceBeforeTestPattern, 15);
 
-    Sim::TestMode::ClearProgram("VELK_GetCurrentSource");
     Forget();
     Settings->OnSetTestPattern(0);
     EXPECT_THAT(Calls("VELK_SetSource"), ElementsAre("VELK_SetSource(0, 15)"));
+    EXPECT_EQ(Settings->GetCurrentSource(0), 15);
+    EXPECT_EQ(Settings->OnGetWB_WindowDisplay(), 0);
 }
 
 TEST_F(PicturePropertiesTest, AFreezeIsReleasedAfterFifteenMinutes)

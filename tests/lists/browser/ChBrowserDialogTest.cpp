@@ -133,6 +133,7 @@ TEST_F(ChBrowserDialogTest, WhatIsOnScreenGivesTheResolutionAndTheMessageOfALock
         SCOPED_TRACE(c.Name);
         SourceType(c.Type);
         ChannelDigital(c.Digital);
+        // No key changes the signal: its quality is programmed.
         Sim::TestMode::SetOutInt("VELK_GetSignalQuality", 0, c.Signal);
         Video(1080, 2);
         KeepStatus(c.Status);

@@ -150,6 +150,7 @@ TEST_F(InputLabelingList, AHostileTextCreatesNoKey)
 
 TEST_F(InputLabelingList, TheDialogShrinksAndShowsItsHelp)
 {
+    // No key changes how many inputs the set has: the count is programmed.
     Sim::TestMode::SetOutInt("VELK_GetNumSources", 0, 5);
     OpenLabels();
     EXPECT_EQ(Labels->OnGetSize().Y, 360 - 3 * 26);

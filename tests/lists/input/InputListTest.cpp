@@ -52,6 +52,7 @@ TEST_F(InputList, GreyedInputsAreSkippedAndTheShownOneStillHasTheFocus)
 
 TEST_F(InputList, TheListAndItsDialogShrinkByTheRowsMissing)
 {
+    // No key changes how many inputs the set has: the count is programmed.
     Sim::TestMode::SetOutInt("VELK_GetNumSources", 0, 7);
     OpenInputs();
     EXPECT_EQ(Inputs->List->OnGetItemNum(), 7);

@@ -113,6 +113,7 @@ TEST_F(ApplicationsMenuTest, TheWidgetEngineStartsOnlyOutside3D)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
+        // No key gives an input a 3D format: the middleware's 3D status is programmed.
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 0, c.Input);
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 1, c.Mode);
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 2, c.Display);

@@ -47,37 +47,47 @@ protected:
         Store().RemoveString("OnTimer_Time");
         PageFixture::TearDown();
     }
-    static void Timer(int32_t enabled, int32_t source)
+    // Sets the on-timer as a viewer does, on its page: Enable On, the input
+    // stepped to the tuner or to another input, Enable Off again for a
+    // timer left off, then Done.
+    void Timer(bool enabled, bool tuner)
     {
-        KitTest::RunTurn([&] {
-            Settings().OnSetEnableTimer(enabled);
-            Settings().OnSetTimerSource(source);
-            // The middleware takes an enabled timer only with a start time.
-            Settings().OnSetTimerStartTime(Settings().GetCurrentTime());
-            Settings().SetTimer(nullptr);
-            // An enabled timer whose moment is not ahead is switched off.
-            if (enabled)
-                Settings().OnSetOnTimerTime(30);
-        });
+        Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+        ASSERT_NE(page.Get(), nullptr);
+        if (Settings().OnGetEnableTimer() == 0)
+            Hit(KEY_RIGHT);
+        ASSERT_EQ(Settings().OnGetEnableTimer(), 1);
+        Hit(KEY_DOWN);
+        for (int step = 0; step < 40 && (Settings().OnGetTimerSource() == 0) != tuner; ++step)
+            Hit(KEY_RIGHT);
+        ASSERT_EQ(Settings().OnGetTimerSource() == 0, tuner);
+        Hit(KEY_UP);
+        if (!enabled)
+            Hit(KEY_RIGHT);
+        for (int step = 0; step < 8 && page->OnGetFocus() != page->RowAt(OnTimerMenu::Done); ++step)
+            Hit(KEY_DOWN);
+        Hit(KEY_OK);
+        ASSERT_FALSE(page->IsOpen()) << "Done leaves the page";
+        CloseAll();
     }
 };
 
 TEST_F(OnTimerMenuTest, TheSwitchGreysTheSettingsAndTheChannelNeedsTheTuner)
 {
     struct Case {
-        int32_t Enabled;
-        int32_t Source;
+        bool Enabled;
+        bool Tuner;
         const char* Greyed;  // Enable, Input, Channel, Volume, Time, Done
     };
     const Case cases[] = {
-        {0, 0, "011110"},
-        {1, 0, "000000"},
-        {1, 3, "001000"},
-        {0, 3, "011110"},
+        {false, true, "011110"},
+        {true, true, "000000"},
+        {true, false, "001000"},
+        {false, false, "011110"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Greyed));
-        Timer(c.Enabled, c.Source);
+        Timer(c.Enabled, c.Tuner);
         Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
         ASSERT_NE(page.Get(), nullptr);
         EXPECT_EQ(Greyed(page.Get(), OnTimerMenu::RowCount), c.Greyed);
@@ -87,7 +97,7 @@ TEST_F(OnTimerMenuTest, TheSwitchGreysTheSettingsAndTheChannelNeedsTheTuner)
     }
 
     // Switching the timer off greys at once.
-    Timer(1, 0);
+    Timer(true, true);
     Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
     ASSERT_NE(page.Get(), nullptr);
     Hit(KEY_RIGHT);
@@ -100,7 +110,7 @@ TEST_F(OnTimerMenuTest, DoneStoresTheTimeSetsEveryDayAndLeavesForApplications)
     for (int32_t enabled : {1, 0}) {
         SCOPED_TRACE(enabled);
         Store().RemoveString("OnTimer_Time");
-        Timer(enabled, 0);
+        Timer(enabled == 1, true);
         Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
         ASSERT_NE(page.Get(), nullptr);
         KitTest::RunTurn([&] {
@@ -123,9 +133,27 @@ TEST_F(OnTimerMenuTest, DoneStoresTheTimeSetsEveryDayAndLeavesForApplications)
     }
 }
 
+TEST_F(OnTimerMenuTest, ATimerTheSetRefusesIsToldAndThePageShowsWhatTheSetHolds)
+{
+    Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
+    ASSERT_NE(page.Get(), nullptr);
+    Hit(KEY_RIGHT);
+    ASSERT_EQ(Settings().OnGetEnableTimer(), 1);
+    for (int step = 0; step < 8 && page->OnGetFocus() != page->RowAt(OnTimerMenu::Done); ++step)
+        Hit(KEY_DOWN);
+    // No key makes the middleware refuse the on-timer: the refusal is programmed.
+    Sim::TestMode::SetResult("VELK_SetTimer", 1, 1);
+    Hit(KEY_OK);
+    EXPECT_TRUE(page->IsOpen());
+    EXPECT_NE(Find(WinIDs::WIN_ID_DirectMessageBar), nullptr);
+    EXPECT_EQ(Store().GetInteger("OnTimer_Time"), 0);
+    EXPECT_EQ(Settings().OnGetEnableTimer(), 0);
+    EXPECT_EQ(Kit::Cast<MenuSystem::SubMenuItemValue>(page->RowAt(OnTimerMenu::Enable))->OnGetValue(), 0);
+}
+
 TEST_F(OnTimerMenuTest, BackStoresNoTimeAndWritesNoRecord)
 {
-    Timer(1, 0);
+    Timer(true, true);
     const int32_t stored = Store().GetInteger("OnTimer_Time");
     Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
     ASSERT_NE(page.Get(), nullptr);
@@ -143,7 +171,7 @@ TEST_F(OnTimerMenuTest, BackStoresNoTimeAndWritesNoRecord)
 
 TEST_F(OnTimerMenuTest, TheTimeRowStepsByTenBetweenItsLeastAndItsLastValue)
 {
-    Timer(1, 0);
+    Timer(true, true);
     const int32_t stored = Store().GetInteger("OnTimer_Time");
     Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
     ASSERT_NE(page.Get(), nullptr);
@@ -171,7 +199,7 @@ TEST_F(OnTimerMenuTest, TheTimeRowStepsByTenBetweenItsLeastAndItsLastValue)
 
 TEST_F(OnTimerMenuTest, ATypedTimeBelowTheLeastIsRaisedAndBackInTheEntryKeepsTheValue)
 {
-    Timer(1, 0);
+    Timer(true, true);
     Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
     ASSERT_NE(page.Get(), nullptr);
     for (int i = 0; i < 4; ++i)
@@ -199,7 +227,7 @@ TEST_F(OnTimerMenuTest, ATypedTimeBelowTheLeastIsRaisedAndBackInTheEntryKeepsThe
 
 TEST_F(OnTimerMenuTest, ATypedChannelIsChosenOnlyWhenItExists)
 {
-    Timer(1, 0);
+    Timer(true, true);
     Kit::Pin<OnTimerMenu> page = OpenPage<OnTimerMenu>();
     ASSERT_NE(page.Get(), nullptr);
     Hit(KEY_DOWN);
@@ -283,6 +311,7 @@ TEST_F(NoSignalPowerDownMenuTest, TheRowsFollowTheSourceCountUpToWhatTheMaskHold
     };
     for (const Case& c : {Case {0, 0}, Case {40, 30}}) {
         SCOPED_TRACE(c.Sources);
+        // No key changes how many inputs the set has: the count is programmed.
         Sim::TestMode::SetOutInt("VELK_GetNumSources", 0, c.Sources);
         Kit::Pin<NoSignalPowerDownMenu> page = OpenPage<NoSignalPowerDownMenu>();
         ASSERT_NE(page.Get(), nullptr);

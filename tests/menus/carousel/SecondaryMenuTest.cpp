@@ -151,6 +151,7 @@ TEST_F(SecondaryMenuTest, EachIconOpensItsTargetOrNothingWhenGreyed)
         {"Photo under an application", 3, 0, [] { FrontApp(5, "netflix"); }, 0, "", 0},
         {"NET TV in 3D", 2, 0,
          [] {
+             // No key gives an input a 3D format: the middleware's 3D status is programmed.
              Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 0, 3);
              Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 1, 3);
              Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 2, 1);

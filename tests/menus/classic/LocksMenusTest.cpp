@@ -208,6 +208,7 @@ TEST_F(ClassicLocksMenuTest, TheDownloadableRatingShowsOnlyForAUsableRegion)
         SCOPED_TRACE(c.Name);
         KitTest::RunTurn([&] { Store().PutInteger("RRTRegion", c.Region); });
         if (c.Dimensions >= 0) {
+            // No key downloads a rating region: the middleware's region data is programmed.
             Sim::TestMode::SetResult("VELK_GetRatingRegionInfo", 0);
             Sim::TestMode::SetOutInt("VELK_GetRatingRegionInfo", 1, c.Dimensions);
         }

@@ -88,23 +88,22 @@ TEST_F(RGBFilterMenuTest, AChannelOffWhenThePageOpensIsCountedAndBackRestoresEve
 
 TEST_F(WhiteBalanceMenuTest, ThreeRowsAndBackTakesTheWindowPatternDown)
 {
-    // The middleware shows the window pattern as source 27.
-    KitTest::RunTurn([] { Settings().OnSetWB_WindowDisplay(1); });
-    Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, 27);
-    ASSERT_EQ(Settings().OnGetWB_WindowDisplay(), 1);
+    // The window pattern switched on on its row.
+    const int32_t viewing = Settings().GetCurrentSource(0);
     Kit::Pin<WhiteBalanceMenu> page = OpenPage<WhiteBalanceMenu>();
     ASSERT_NE(page.Get(), nullptr);
+    ASSERT_EQ(page->OnGetFocus(), page->GetCtrlAt(WhiteBalanceMenu::WindowDisplay));
+    SwitchFocusedRow();
+    ASSERT_EQ(Settings().OnGetWB_WindowDisplay(), 1);
     EXPECT_EQ(Shown(*page), (std::vector<int32_t> {WhiteBalanceMenu::WindowDisplay, WhiteBalanceMenu::TwoPoint,
                                                    WhiteBalanceMenu::CopyToAllInputs}));
     EXPECT_EQ(page->OnGetItemsNum(), 3);
     EXPECT_EQ(page->OnGetBounds().Height(), 128);
     EXPECT_TRUE(Greyed(*page).empty());
-    const size_t sources = Sim::TestMode::CallCount("VELK_SetSource(0,");
     Hit(KEY_BACK);
-    EXPECT_EQ(Settings().WB_WindowDisplay, 0);
-    EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetSource(0,"), sources + 1) << "the source before the pattern";
+    EXPECT_EQ(Settings().OnGetWB_WindowDisplay(), 0);
+    EXPECT_EQ(Settings().GetCurrentSource(0), viewing) << "the source before the pattern";
     EXPECT_NE(OpenPageOf<ExpertPictureMenu>(), nullptr);
-    Sim::TestMode::ClearProgram("VELK_GetCurrentSource");
 
     SourceType(9);
     Kit::Pin<WhiteBalanceMenu> external = OpenPage<WhiteBalanceMenu>();

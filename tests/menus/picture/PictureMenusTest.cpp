@@ -130,17 +130,18 @@ TEST_F(PictureMenuTest, TheRowsOpenTheirOverlayAndBarsAndTheSensorMovesTheBackli
 
 TEST_F(PictureMenuTest, BackSwitchesATestPatternOffFirst)
 {
-    // The middleware shows the pattern as source 27.
-    KitTest::RunTurn([] { Settings().OnSetTestPattern(1); });
-    Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, 27);
+    // The pattern switched on on its row of the expert page.
+    const int32_t viewing = Settings().GetCurrentSource(0);
+    Kit::Pin<ExpertPictureMenu> expert = OpenPage<ExpertPictureMenu>();
+    ASSERT_NE(expert.Get(), nullptr);
+    ASSERT_EQ(expert->OnGetFocus(), expert->GetCtrlAt(E::TestPattern));
+    SwitchFocusedRow();
     ASSERT_EQ(Settings().OnGetTestPattern(), 1);
     Kit::Pin<PictureMenu> page = OpenPage<PictureMenu>(Box(0, Constants::MSG_FROM_MENUSYSTEM));
-    const size_t sources = Sim::TestMode::CallCount("VELK_SetSource(0,");
     Hit(KEY_BACK);
-    EXPECT_EQ(Settings().TestPattern, 0);
-    EXPECT_EQ(Sim::TestMode::CallCount("VELK_SetSource(0,"), sources + 1) << "the source before the pattern";
+    EXPECT_EQ(Settings().OnGetTestPattern(), 0);
+    EXPECT_EQ(Settings().GetCurrentSource(0), viewing) << "the source before the pattern";
     EXPECT_FALSE(page->IsOpen());
-    Sim::TestMode::ClearProgram("VELK_GetCurrentSource");
 }
 
 TEST_F(AdvancedPictureMenuTest, TheSeriesChoosesTheMotionRows)

@@ -31,6 +31,14 @@ protected:
             Sim::TestMode::ClearProgram(call);
         PageFixture::TearDown();
     }
+    // Switches the focused on/off row of a page as a viewer does: its
+    // overlay opens on the first RIGHT, the second switches, OK leaves it.
+    void SwitchFocusedRow()
+    {
+        Hit(Core::KEY_RIGHT);
+        Hit(Core::KEY_RIGHT);
+        Hit(Core::KEY_OK);
+    }
     // The main window's signal.
     static void Signal(int32_t width, int32_t height, bool pc, int32_t scan = 1)
     {
@@ -46,6 +54,7 @@ protected:
         Sim::TestMode::SetOut("VELK_GetVideoContentInfo", 0, bytes);
     }
     // The middleware's 3D status: a 2D picture shown as 3D.
+    // No key gives an input a 3D format: the middleware's 3D status is programmed.
     static void ShowingAs3D()
     {
         Sim::TestMode::SetResult("VELK_3DTV_GetVideoStatus", 0);

@@ -38,19 +38,26 @@ protected:
 
 TEST_F(PreferencesMenuTest, ThePageHasTheRowsOfItsSeries)
 {
+    // The power-on control and the unconfigured media renderer are left out
+    // on every series.
     Settings().SeriesType = 0;
     Kit::Pin<PreferencesMenu> page = OpenPage<PreferencesMenu>();
     ASSERT_NE(page.Get(), nullptr);
-    EXPECT_EQ(page->OnGetItemsNum(), 14);
+    for (PreferencesMenu::Row row :
+         {PreferencesMenu::ThreeDSetup, PreferencesMenu::IRControl, PreferencesMenu::PowerLed,
+          PreferencesMenu::PowerOnControl, PreferencesMenu::MediaRenderer})
+        EXPECT_EQ(page->RowOf(row), nullptr) << row;
+    EXPECT_EQ(page->OnGetItemsNum(), PreferencesMenu::RowCount - 5);
     EXPECT_EQ(Text(page.Get(), 0), "HDMI-CEC Control Setup");
     EXPECT_EQ(page->OnGetWinID(), WinIDs::WIN_ID_PreferencesMenu);
     CloseAll();
 
     Settings().SeriesType = 3;
     page = OpenPage<PreferencesMenu>();
-    EXPECT_EQ(page->OnGetItemsNum(), 17);
+    EXPECT_EQ(page->OnGetItemsNum(), PreferencesMenu::RowCount - 2);
     EXPECT_EQ(Text(page.Get(), 0), "3D Setup");
-    EXPECT_EQ(Text(page.Get(), 16), "POWER LED");
+    ASSERT_NE(page->RowOf(PreferencesMenu::PowerLed), nullptr);
+    EXPECT_EQ(page->RowOf(PreferencesMenu::PowerLed)->OnGetText().ToUtf8(), "POWER LED");
 }
 
 TEST_F(PreferencesMenuTest, WithoutAPinTheLocksAreGreyedAndPinSettingCreatesOne)

@@ -221,17 +221,22 @@ TEST_F(MenuSystemTest, TearingDownResetsTheDeeperLevelsAndWritesTheMainRowOnlyWh
 
 TEST_F(MenuSystemTest, TearingDownPutsThePicturePatternsAndFilterBack)
 {
+    const int32_t viewing = Settings().GetCurrentSource(0);
     OpenMainMenu();
     Settings().OnSetTestPattern(1);
     Settings().SetRGBFilter(0x101010);
+    ASSERT_EQ(Settings().OnGetTestPattern(), 1);
     Press(KEY_MENU);
     EXPECT_EQ(Settings().OnGetTestPattern(), 0);
+    EXPECT_EQ(Settings().GetCurrentSource(0), viewing);
     EXPECT_EQ(Settings().GetRGBFilter(), 0x111111);
 
     OpenMainMenu();
     Settings().OnSetWB_WindowDisplay(1);
+    ASSERT_EQ(Settings().OnGetWB_WindowDisplay(), 1);
     Press(KEY_MENU);
     EXPECT_EQ(Settings().OnGetWB_WindowDisplay(), 0);
+    EXPECT_EQ(Settings().GetCurrentSource(0), viewing);
 }
 
 TEST_F(MenuSystemTest, AStoredMainRowIsWhereTheWheelOpens)

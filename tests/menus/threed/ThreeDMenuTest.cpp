@@ -42,6 +42,7 @@ protected:
         PageFixture::TearDown();
     }
     // The middleware's 3D status: input format, mode and display.
+    // No key gives an input a 3D format: the middleware's 3D status is programmed.
     static void VideoStatus(int32_t input, int32_t mode, int32_t display)
     {
         Sim::TestMode::SetResult("VELK_3DTV_GetVideoStatus", 0);

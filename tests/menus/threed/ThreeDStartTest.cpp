@@ -67,6 +67,7 @@ protected:
     }
     // The middleware's 3D status (input format, mode, display), read into the
     // set's 3D state.
+    // No key gives an input a 3D format: the middleware's 3D status is programmed.
     void VideoStatus(int32_t input, int32_t mode, int32_t display)
     {
         Sim::TestMode::SetResult("VELK_3DTV_GetVideoStatus", 0);

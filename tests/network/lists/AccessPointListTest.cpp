@@ -106,9 +106,9 @@ TEST_F(AccessPointListTest, ScanResultsFillTheRowsInScanOrder)
     table->ProtocolMode = true;
     Open(table, Kit::New<Network::EasySetupPIN_ApList>());
     EXPECT_EQ(table->MacHeader->OnGetString().ToUtf8(), "Mode");
-    // Every simulated access point sends on channel 9.
-    EXPECT_EQ(ApRows(), (std::vector<std::string> {"HomeNetwork|11b/g/n|9|MEDIUM", "Neighbours-5G|11a/n|9|WEAK",
-                                                   "CoffeeShop|11b/g|9|WEAK", "Old Router|11b/g|9|WEAK", "|||", "|||",
+    // Each access point on its channel of the line-up.
+    EXPECT_EQ(ApRows(), (std::vector<std::string> {"HomeNetwork|11b/g/n|11|MEDIUM", "Neighbours-5G|11a/n|36|WEAK",
+                                                   "CoffeeShop|11b/g|1|WEAK", "Old Router|11b/g|6|WEAK", "|||", "|||",
                                                    "|||", "|||"}));
 }
 

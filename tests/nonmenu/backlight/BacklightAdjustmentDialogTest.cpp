@@ -43,6 +43,7 @@ protected:
             levels[static_cast<size_t>(i)] = dialog.Sliders[i]->OnGetValue();
         return levels;
     }
+    // No key changes the room's light: the sensor's reading is programmed.
     static void Sensor(int32_t reading) { Sim::TestMode::SetOutInt("VELK_GetLightSensor", 0, reading); }
     static size_t LevelWrites() { return Sim::TestMode::CallCount("VELK_SetExtOemProperty(49,"); }
 

@@ -128,12 +128,11 @@ TEST_F(AdjustmentBarTest, WhiteBalanceWindowShowsThePatternOfTheAdjustment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Option);
+        // The white-balance window, as its row of the white-balance page
+        // switches it on.
+        KitTest::RunTurn([&] { Settings().OnSetWB_WindowDisplay(c.WindowShown ? 1 : 0); });
+        ASSERT_EQ(Settings().OnGetWB_WindowDisplay(), c.WindowShown ? 1 : 0);
         Kit::Pin<NonMenuSystem::AdjustmentBar> bar = OpenFor<NonMenuSystem::AdjustmentBar>(c.Option);
-        if (c.WindowShown) {
-            // The pattern input shows the white-balance window.
-            Sim::TestMode::SetOutInt("VELK_GetCurrentSource", 0, 27);
-            Sim::TestMode::SetOutInt("VELK_GetExtOemPathProperty", 0, 13);
-        }
         Forget();
         Press(KEY_LEFT);
         const std::vector<std::string> patterns = Sim::TestMode::CallLog("VELK_SetExtOemPathProperty(0, 122,");
@@ -141,8 +140,8 @@ TEST_F(AdjustmentBarTest, WhiteBalanceWindowShowsThePatternOfTheAdjustment)
             EXPECT_THAT(patterns, ElementsAre(c.Call));
         else
             EXPECT_THAT(patterns, IsEmpty());
-        Sim::TestMode::ClearProgram();
         CloseAll();
+        KitTest::RunTurn([] { Settings().OnSetWB_WindowDisplay(0); });
     }
 }
 

@@ -153,6 +153,7 @@ TEST_F(Quick3DSettingsTest, RowsAreGreyedByTheThreeDState)
         SCOPED_TRACE(c.Name);
         SourceType(5);
         KeepStatus(Events::VELK_EVENT_SOURCE_ACQUIRED::SOURCE_OK);
+        // No key gives an input a 3D format: the middleware's 3D status is programmed.
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 0, c.Input);
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 1, c.Mode);
         Sim::TestMode::SetOutInt("VELK_3DTV_GetVideoStatus", 2, c.Display);

@@ -4,6 +4,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
+#include "core/subsystem/KeyRoles.h"
 #include "facade/optionids/RuziRivOptionTypes.h"
 #include "nonmenu/system/ChannelEntry.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
@@ -145,7 +146,7 @@ TEST_F(KeyTableTest, AKeyWhoseScreenIsNotBuiltIsStillHandled)
 {
     NonMenuSystem::SetFormClass(Form::SleepTimerDialog, nullptr);
     Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_E, NonMenu());
-    EXPECT_EQ(Dispatch(Key(97)), NonMenu());
+    EXPECT_EQ(Dispatch(Key(SubSystem::KeySleepTimer)), NonMenu());
     EXPECT_FALSE(other->IsOpen()) << "the screen was cleared first";
     EXPECT_TRUE(MainApp::WidgetManager.Get()->Empty());
 }
@@ -154,10 +155,10 @@ TEST_F(KeyTableTest, ChannelBrowserKeysFollowTheSource)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
     SourceType(5);
-    Dispatch(Key(110));
+    Dispatch(Key(SubSystem::KeyChannelBrowserBySource2));
     EXPECT_EQ(settings.OnGetCurrentCBList(), 0);
     SourceType(1);
-    Dispatch(Key(100));
+    Dispatch(Key(SubSystem::KeyChannelBrowserBySource));
     EXPECT_EQ(settings.OnGetCurrentCBList(), 3);
     ASSERT_FALSE(OpenedForms.empty());
     EXPECT_EQ(OpenedForms.back().Class, StubOf(Form::ChBrowserDialog));
@@ -166,7 +167,7 @@ TEST_F(KeyTableTest, ChannelBrowserKeysFollowTheSource)
 TEST_F(KeyTableTest, TheMemorizeKeyKeepsTheChannelOrTheInput)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    Dispatch(Key(86));
+    Dispatch(Key(SubSystem::KeyMemorize));
     Structures::VirtualChannel* tuned = settings.GetCurrentChannel();
     ASSERT_NE(settings.MemorizedChannel.Get(), nullptr);
     EXPECT_EQ(settings.MemorizedChannel->Major, tuned->Major);
@@ -175,7 +176,7 @@ TEST_F(KeyTableTest, TheMemorizeKeyKeepsTheChannelOrTheInput)
 
     SourceType(5);
     Structures::VirtualChannel* entry = settings.MemorizedChannel;
-    Dispatch(Key(86));
+    Dispatch(Key(SubSystem::KeyMemorize));
     EXPECT_EQ(settings.MemorizedChannel.Get(), entry) << "the entry is reused";
     EXPECT_EQ(entry->Major, -2);
     EXPECT_EQ(entry->Minor, settings.GetCurrentSource(0));

@@ -4,6 +4,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "tests/nonmenu/system/NonMenuTestSupport.h"
 
+#include "core/subsystem/KeyRoles.h"
 #include "nonmenu/system/SleepTimerDialog.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     // The sleep key opens the dialog.
     SleepTimerDialog* PressSleep()
     {
-        Dispatch(Key(97));
+        Dispatch(Key(SubSystem::KeySleepTimer));
         return Dialog();
     }
     Kit::String FocusedText()

@@ -6,6 +6,7 @@
 
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
+#include "platform/harness/TestMode.h"
 #include "platform/velk/Velk.h"
 
 #include <cerrno>
@@ -58,15 +59,41 @@ TEST_F(FullDiskTest, ASettingTheFileCannotTakeIsRefusedAndKeepsTheStoredValue)
     EXPECT_NE(TextOfFile(file).find("value Volume 32\n"), std::string::npos);
 }
 
+// Whether the set's own disk takes no writes or the real disk under the
+// set's files has less room left than a recording needs, the USB disk has no
+// room to record, and the recorder says so with its own status (5).
 TEST_F(FullDiskTest, TheUsbDiskHasNoRoomToRecord)
 {
-    std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
-    Kit::SetWriteFault(ENOSPC);
-    uint32_t total = 0;
-    uint32_t free = 1;
-    ASSERT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), VELK_OK);
-    EXPECT_EQ(free, 0u);
-    EXPECT_NE(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), VELK_OK);
+    const struct {
+        const char* Name;
+        int Fault;
+        int64_t RealFreeKiB;
+        uint32_t MostFree;
+    } cases[] = {
+        {"the set's disk takes no writes", ENOSPC, -1, 0},
+        {"the real disk has 500 MB left", 0, 500 * 1024, 500 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();  // a fresh set for each case
+        std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
+        Kit::SetWriteFault(c.Fault);
+        Sim::TestMode::SetRealDiskFree(c.RealFreeKiB);
+        uint32_t total = 0;
+        uint32_t free = 1u << 31;
+        ASSERT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), VELK_OK);
+        EXPECT_EQ(total, 128u * 1024 * 1024);
+        EXPECT_LE(free, c.MostFree);
+        ReceivedEvents().clear();
+        EXPECT_NE(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), VELK_OK);
+        Sim::TestMode::AdvanceClock(100);
+        int32_t status = -1;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::RecordStatus)
+                status = WordAt(event.Payload, 8);
+        EXPECT_EQ(status, 5);
+        Kit::SetWriteFault(0);
+    }
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST_F(PlatformLocksTest, LockStateDecidesWhetherLocksActAndStandbyEndsTheTempor
     }
 }
 
+TEST_F(PlatformLocksTest, ANewSetAndAFactoryResetHaveTheLocksOn)
+{
+    EXPECT_EQ(LocksState(), 2);
+    ASSERT_EQ(VELK_SetChannelLock(6, 0, 1), 0);
+    EXPECT_TRUE(LockedChannelIsBlocked());
+    ASSERT_EQ(VELK_SetParentalLocksState(0), 0);
+    ASSERT_EQ(VELK_Reset(0), 0);
+    EXPECT_EQ(LocksState(), 2);
+}
+
 TEST_F(PlatformLocksTest, ChannelMinusOneLocksAndUnlocksEveryChannelOfTheMap)
 {
     const auto locked = [](int32_t major, int32_t minor) {

@@ -147,4 +147,37 @@ TEST_F(PlatformPlaybackTest, TheEndAndTheStartAreReportedWithAClearDeviceStatus)
     }
 }
 
+TEST_F(PlatformPlaybackTest, OnlyAStopThatKeepsItMovesTheResumePointAndTheEndClearsIt)
+{
+    PlayTwoMinutes();
+    const auto resumeAt = [this] {
+        VelkRecordedShow show {};
+        EXPECT_EQ(VELK_Get_Recorded_Show(Recording, &show), 0);
+        return show.Position;
+    };
+    struct Step {
+        const char* Name;
+        uint32_t StartMs;
+        int64_t PlayMs;
+        int8_t Keep;  // -1: played to the end
+        int32_t ResumeAfter;
+    };
+    const Step steps[] = {
+        {"a stop that keeps the position", 0, 30 * 1000, 1, 30},
+        {"a preview stopped", 0, 10 * 1000, 0, 30},
+        {"a resume stopped without keeping", 30 * 1000, 20 * 1000, 0, 30},
+        {"played to the end", 30 * 1000, 91 * 1000, -1, 0},
+    };
+    ASSERT_EQ(VELK_Record_Playback_Stop(0), 0);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
+        ASSERT_EQ(VELK_Record_Playback_Play("/mnt/removable/usba", Recording, 0, step.StartMs), 0);
+        Sim::TestMode::AdvanceClock(step.PlayMs);
+        if (step.Keep >= 0) {
+            ASSERT_EQ(VELK_Record_Playback_Stop(step.Keep), 0);
+        }
+        EXPECT_EQ(resumeAt(), step.ResumeAfter);
+    }
+}
+
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(PlatformTimersTest, SetTimerAnswersAsTheTimerScreensExpect)
         r.Duration = 0;
         return r;
     };
+    // What the on-timer menu writes: every day, no duration and no moment
+    // (the menu keeps the moment itself).
+    auto noMoment = [](VelkTimerRecord r) {
+        r.Start = VelkTime {};
+        r.DaysOfWeek = kEveryDay;
+        return r;
+    };
     const Case cases[] = {
         {"an id past the 32 slots", {}, 32, Timer(now + kHour, 3600), VELK_TIMER_ERROR_INVALID_TIMERID, {}},
         {"a negative id", {}, -1, Timer(now + kHour, 3600), VELK_TIMER_ERROR_INVALID_TIMERID, {}},
@@ -118,6 +125,8 @@ TEST_F(PlatformTimersTest, SetTimerAnswersAsTheTimerScreensExpect)
         {"a repeating start in the past", {}, 3, Timer(now - kHour, 3600, 1, kEveryDay), VELK_OK, {}},
         {"a disabled timer is kept whatever it holds", {}, 3, disabled(Timer(now - kDay, 10)), VELK_OK, {}},
         {"the on-timer has no duration", {}, 0, onTimer(Timer(now - kHour, 0)), VELK_OK, {}},
+        {"the on-timer without a moment", {}, 0, noMoment(onTimer(Timer(now, 0))), VELK_OK, {}},
+        {"a recording timer without a moment", {}, 3, noMoment(Timer(now, 3600)), VELK_ERROR_ARGUMENT, {}},
         {"overlapping an enabled timer of the same tuner",
          {{3, Timer(now + kHour, 3600)}},
          4,
@@ -229,12 +238,14 @@ TEST_F(PlatformTimersTest, TheOnTimerIsTheTimerWithoutDuration)
     struct Case {
         const char* Name;
         int32_t Duration;
+        bool Moment;
         bool WakesTheSet;
         int32_t Recordings;
     };
     const Case cases[] = {
-        {"no duration: the on-timer, even as Once", 0, true, 0},
-        {"a Once recording timer", 300, false, 1},
+        {"no duration: the on-timer, even as Once", 0, true, true, 0},
+        {"a Once recording timer", 300, true, false, 1},
+        {"the on-timer without a moment waits for none", 0, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -242,7 +253,10 @@ TEST_F(PlatformTimersTest, TheOnTimerIsTheTimerWithoutDuration)
         Sim::GoToStandby(1);
         Sim::TestMode::AdvanceClock(1000);
         ASSERT_TRUE(Sim::InStandby());
-        ASSERT_EQ(VELK_SetTimer(0, Timer(Now() + 120, c.Duration, kOnce)), 0);
+        VelkTimerRecord timer = Timer(Now() + 120, c.Duration, kOnce);
+        if (!c.Moment)
+            timer.Start = VelkTime {};
+        ASSERT_EQ(VELK_SetTimer(0, timer), 0);
         Minutes(10);
         EXPECT_EQ(!Sim::InStandby(), c.WakesTheSet);
         EXPECT_EQ(Recordings(), c.Recordings);

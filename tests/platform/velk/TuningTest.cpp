@@ -1,9 +1,11 @@
 #include "PlatformTestFixture.h"
 
 #include "platform/sim/VideoPicture.h"
+#include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkSource.h"
+#include "platform/velk/VelkSystem.h"
 
 #include <cstdlib>
 
@@ -88,6 +90,40 @@ TEST_F(PlatformTuningTest, ChannelSettingsSurviveARestartOfTheMiddleware)
     VelkChannel current {};
     ASSERT_EQ(VELK_GetCurrentChannel(0, &current), 0);
     EXPECT_EQ(current.Major, 11);
+}
+
+TEST_F(PlatformTuningTest, ATestPatternTakesTheMainPictureUntilItGoesOrTheSetRestarts)
+{
+    constexpr int32_t kPatternPath = 0x7A;
+    const auto shown = [] {
+        int32_t source = -1;
+        EXPECT_EQ(VELK_GetCurrentSource(0, &source), 0);
+        return source;
+    };
+    ASSERT_EQ(VELK_SetSource(0, 16), 0);
+    struct Step {
+        int32_t Window, Pattern, Source;
+        const char* Picture;
+    };
+    const Step steps[] = {
+        {1, 9, 16, "HDMI 2  Game Console"},  // the sub window's pattern leaves the main picture
+        {0, 9, 27, "Test pattern 9"},
+        {0, 13, 27, "Test pattern 13"},  // another pattern keeps the source to go back to
+        {0, 0, 16, "HDMI 2  Game Console"},
+        {0, 18, 27, "Test pattern 18"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Picture);
+        ASSERT_EQ(VELK_SetExtOemPathProperty(step.Window, kPatternPath, step.Pattern), 0);
+        EXPECT_EQ(shown(), step.Source);
+        EXPECT_EQ(Sim::VideoPicture::Instance().Label(), step.Picture);
+    }
+    // The pattern lasts while the set runs: with the settings file written
+    // while it shows, a restart shows the input again.
+    ASSERT_EQ(VELK_SetParentalLocksState(0), 0);
+    Sim::TestMode::Reset();
+    Sim::WakeUp(1);
+    EXPECT_EQ(shown(), 16);
 }
 
 }  // namespace

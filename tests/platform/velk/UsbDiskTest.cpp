@@ -3,11 +3,13 @@
 #include "kit/system/Paths.h"
 #include "platform/velk/Velk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace {
@@ -27,6 +29,24 @@ protected:
         std::ofstream(Outside / "folder" / "inner.txt") << "keep me too\n";
         ReceivedEvents().clear();
     }
+
+    // The free space once it reads `expected`, or the last figure after a
+    // minute of asking: the files other than recordings are counted on a
+    // thread of their own.
+    static uint32_t FreeOnceItIs(uint32_t expected)
+    {
+        uint32_t total = 0;
+        uint32_t free = 0;
+        for (int tries = 0; tries < 60000; ++tries) {
+            if (VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free) != 0 || free == expected)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(total, Total);
+        return free;
+    }
+
+    static constexpr uint32_t Total = 128u * 1024 * 1024;
 
     // The USB-format event's result word, or -1 when none came.
     int32_t FormatResult() const
@@ -90,33 +110,57 @@ TEST_F(PlatformUsbDiskTest, ARecordingIsAsLargeAsItsStream)
 // awaited; removing a file through the platform has the disk counted again.
 TEST_F(PlatformUsbDiskTest, TheFreeSpaceIsTheDiskLessItsRecordingsAndFiles)
 {
+    // A real disk with room for the whole stick.
+    Sim::TestMode::SetRealDiskFree(int64_t {1} << 40);
     fs::create_directories(Disk / "Films");
     std::ofstream(Disk / "Films" / "film.bin", std::ios::binary) << std::string(3 * 1024 * 1024, 'x');
     ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
     Sim::TestMode::AdvanceClock(60 * 1000);
     ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
 
-    static constexpr uint32_t Total = 128u * 1024 * 1024;
     const uint32_t recording = static_cast<uint32_t>((60ull * (19392658 / 8) + 1023) / 1024);
     const uint32_t film = 3 * 1024;
     // The recording's index is a small file of its own.
     const uint32_t index = 1;
-    // The free space once it reads `expected`, or the last figure after a
-    // minute of asking.
-    auto freeOnceItIs = [](uint32_t expected) {
-        uint32_t total = 0;
-        uint32_t free = 0;
-        for (int tries = 0; tries < 60000; ++tries) {
-            if (VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free) != 0 || free == expected)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(total, Total);
-        return free;
-    };
-    EXPECT_EQ(freeOnceItIs(Total - recording - index - film), Total - recording - index - film);
+    EXPECT_EQ(FreeOnceItIs(Total - recording - index - film), Total - recording - index - film);
     ASSERT_EQ(VELK_Delete_File("/mnt/removable/usba/Films/film.bin"), 0);
-    EXPECT_EQ(freeOnceItIs(Total - recording - index), Total - recording - index);
+    EXPECT_EQ(FreeOnceItIs(Total - recording - index), Total - recording - index);
+}
+
+// The recordings are summed once and kept: one going on counts what it has
+// recorded at each question, an ended one its whole length, and one whose
+// file the set deleted nothing.
+TEST_F(PlatformUsbDiskTest, ARecordingCountsWhatItHasRecordedUntilItsFileGoes)
+{
+    Sim::TestMode::SetRealDiskFree(int64_t {1} << 40);
+    fs::create_directories(Disk);
+    auto stream = [](uint64_t seconds) { return static_cast<uint32_t>((seconds * (19392658 / 8) + 1023) / 1024); };
+    const uint32_t index = 1;
+    ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    Sim::TestMode::AdvanceClock(30 * 1000);
+    EXPECT_EQ(FreeOnceItIs(Total - stream(30) - index), Total - stream(30) - index);
+    Sim::TestMode::AdvanceClock(30 * 1000);
+    EXPECT_EQ(FreeOnceItIs(Total - stream(60) - index), Total - stream(60) - index);
+    ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
+    Sim::TestMode::AdvanceClock(60 * 1000);
+    EXPECT_EQ(FreeOnceItIs(Total - stream(60) - index), Total - stream(60) - index);
+    ASSERT_EQ(VELK_Delete_File("/mnt/removable/usba/rec0001.mpg"), 0);
+    EXPECT_EQ(FreeOnceItIs(Total - index), Total - index);
+}
+
+// The stick's files lie on the real disk under the set's root: the stick
+// never has more room than that disk has left.
+TEST_F(PlatformUsbDiskTest, TheFreeSpaceNeverExceedsWhatTheRealDiskHasLeft)
+{
+    fs::create_directories(Disk);
+    uint32_t total = 0;
+    uint32_t free = 0;
+    ASSERT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), VELK_OK);
+    struct statvfs real {};
+    ASSERT_EQ(statvfs(Disk.c_str(), &real), 0);
+    // Other programs may write to the real disk between the two questions,
+    // but not a gigabyte.
+    EXPECT_LE(free, std::min<uint64_t>(Total, uint64_t {real.f_bavail} * real.f_frsize / 1024 + 1024 * 1024));
 }
 
 TEST_F(PlatformUsbDiskTest, FormattingEmptiesOnlyTheDiskFolderAndNeverFollowsALink)

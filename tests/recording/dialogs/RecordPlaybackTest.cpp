@@ -316,13 +316,18 @@ TEST_F(RecordPlaybackTest, APausedBannerStaysUpAndTheInfoKeyWaitsForPlay)
 TEST_F(RecordPlaybackTest, ARecordingWithAResumePointOffersResumeOrTheBeginning)
 {
     Record(2);
-    // Playing the first recording for a while and going back keeps its position.
+    // Playing the first recording for a while and going back keeps its
+    // position; the list's preview of it, and leaving the list, leave it.
     OpenList();
     Press(Core::KEY_OK);
     ASSERT_NE(Player(), nullptr);
     Sim::TestMode::AdvanceClock(90 * 1000);
     Press(Core::KEY_BACK);
     ASSERT_NE(List(), nullptr);
+    Advance(1000);
+    Press(Core::KEY_EXIT);
+    ASSERT_EQ(List(), nullptr);
+    OpenList();
     const int32_t resume = Settings().RecordPlaybackList->Events[0]->LastPosition;
     ASSERT_GT(resume, 0);
 

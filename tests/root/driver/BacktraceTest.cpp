@@ -1,6 +1,7 @@
 // The crash handler, run in a forked child (arming it replaces the
 // sanitizer's own handlers, which the test program keeps): what it prints for
-// a crash in our code, in a frameless function and at a wild address, that
+// a crash deep in our code (the whole chain, in every build), in a frameless
+// function, inside the C library and at a wild address, that
 // the child ends by its signal, and that the crash record reaches the
 // database at its next start. Then the handler's pure parts by table.
 
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,17 +36,51 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// noipa: an optimised build would otherwise call a clone named "CrashingFunction [clone .constprop.0]".
-__attribute__((noipa)) void CrashingFunction(volatile int* where)
+// The chain of a crash whose functions keep locals on the stack and call
+// out, so that no frame is only a return address: an optimised build keeps
+// no frame pointer here, and only the unwind tables lead from one frame to
+// the next. noipa: an optimised build would otherwise call clones
+// ("CrashingFunction [clone .constprop.0]") or inline the chain.
+__attribute__((noipa)) void KeepsLocals(volatile int* locals)
 {
-    *where = 1;
-    asm volatile("" ::: "memory");
+    locals[0] = locals[1] + 1;
 }
 
-__attribute__((noinline)) void CallingFunction()
+__attribute__((noipa)) int CrashingFunction(volatile int* where, int seed)
 {
-    CrashingFunction(reinterpret_cast<volatile int*>(0x8));  // unmapped, not null
-    asm volatile("" ::: "memory");
+    volatile int locals[16];
+    for (int i = 0; i < 16; ++i)
+        locals[i] = seed + i;
+    KeepsLocals(locals);
+    *where = locals[3];
+    return locals[5];
+}
+
+__attribute__((noipa)) int CallingFunction(int seed)
+{
+    volatile int locals[16];
+    for (int i = 0; i < 16; ++i)
+        locals[i] = seed * i;
+    KeepsLocals(locals);
+    const int result = CrashingFunction(reinterpret_cast<volatile int*>(0x8), locals[2]);  // unmapped, not null
+    return result + locals[7];
+}
+
+__attribute__((noipa)) void StartsTheChain()
+{
+    volatile int kept = CallingFunction(3);
+    (void)kept;
+}
+
+// A crash inside the C library, in a function without a symbol of its own
+// (the processor's variant of strlen that the loader chose), called from the
+// library itself rather than through the sanitizer's interceptor.
+__attribute__((noipa)) void CallsIntoLibc()
+{
+    void* libc = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    auto* length = reinterpret_cast<size_t (*)(const char*)>(libc ? dlsym(libc, "strlen") : nullptr);
+    volatile size_t kept = length ? length(reinterpret_cast<const char*>(0x8)) : 0;
+    (void)kept;
 }
 
 __attribute__((noinline)) void CallsFrameless()
@@ -98,18 +134,21 @@ TEST(BacktraceTest, NullDereferenceNamesFunctionAndCallerThenRecordsTheCrash)
 {
     const TestSupport::TempFolder rootFolder("backtrace");
     const std::string& root = rootFolder.Path();
-    const ChildResult result = RunCrash(CallingFunction, root);
+    const ChildResult result = RunCrash(StartsTheChain, root);
     EXPECT_EQ(result.Signal, SIGSEGV) << result.Output;
     const std::string& out = result.Output;
     EXPECT_THAT(out, HasSubstr("\nEXCEPTION\n---------\nSegmentation fault in thread "));
     EXPECT_THAT(out, HasSubstr("Cause: address not mapped to object\n"));
     EXPECT_THAT(out, Not(HasSubstr("code 1 pid")));
     EXPECT_THAT(out, HasSubstr("\nREGISTERS\n---------\n"));
-    const size_t crashing = out.find("CrashingFunction(int volatile*)+");
-    const size_t calling = out.find("CallingFunction()+");
+    const size_t crashing = out.find("CrashingFunction(int volatile*, int)+");
+    const size_t calling = out.find("CallingFunction(int)+");
+    const size_t starting = out.find("StartsTheChain()+");
     ASSERT_NE(crashing, std::string::npos) << out;
     ASSERT_NE(calling, std::string::npos) << out;
+    ASSERT_NE(starting, std::string::npos) << out;
     EXPECT_LT(crashing, calling);
+    EXPECT_LT(calling, starting);
     if (std::getenv("TVUI_SHOW_CRASH"))
         std::fputs(out.c_str(), stderr);
     EXPECT_THAT(out, HasSubstr("Finish recording, Auto Reboot here\nEnd Delay 800ms, Reboot\n"));
@@ -140,6 +179,29 @@ TEST(BacktraceTest, FramelessFunctionStillYieldsItsCallerOnce)
     ASSERT_NE(caller, std::string::npos) << out;
     EXPECT_LT(frameless, caller);
     EXPECT_EQ(out.find("CallsFrameless()+", caller + 1), std::string::npos) << out;
+}
+
+TEST(BacktraceTest, CrashInsideTheCLibraryNamesItsCallerAndNoWrongFunction)
+{
+    const ChildResult result = RunCrash(CallsIntoLibc, TestSupport::TempFolder("backtrace").Path());
+    EXPECT_EQ(result.Signal, SIGSEGV);
+    const std::string& out = result.Output;
+    if (std::getenv("TVUI_SHOW_CRASH"))
+        std::fputs(out.c_str(), stderr);
+    const size_t walk = out.find("\nBACKTRACE\n---------\n");
+    ASSERT_NE(walk, std::string::npos) << out;
+    const size_t first = walk + std::strlen("\nBACKTRACE\n---------\n");
+    const std::string crashing = out.substr(first, out.find('\n', first) - first);
+    // The library has only its exported symbols: the function is unnamed,
+    // or named for what it is where its own symbol is known.
+    EXPECT_THAT(crashing, testing::EndsWith(" at libc.so.6")) << out;
+    EXPECT_TRUE(crashing.starts_with("?()+") || crashing.find("strlen") != std::string::npos) << out;
+    const size_t caller = out.find("CallsIntoLibc()+", first);
+    ASSERT_NE(caller, std::string::npos) << out;
+    // And the walk goes on past it, to the test that started the child.
+    const size_t next = out.find('\n', caller) + 1;
+    const std::string above = out.substr(next, out.find('\n', next) - next);
+    EXPECT_TRUE(above.find("RunCrash(") != std::string::npos || above.find("TestBody()") != std::string::npos) << out;
 }
 
 TEST(BacktraceTest, PcOutsideEveryMappingEndsTheWalkAfterTheRegisters)

@@ -2,6 +2,7 @@
 
 #include "core/events/Events.h"
 #include "factory/system/SmallMessage.h"
+#include "kit/core/KeyCodes.h"
 #include "root/driver/GuiTask.h"
 
 #include <cstdio>
@@ -62,12 +63,12 @@ TEST_F(EventPump, KeysPassTheirFiltersByAgeDirectionAndCode)
         std::vector<int> Expected;
     };
     const Case cases[] = {
-        {"a fresh press", KeyEvent(34, true), {46}},
+        {"a fresh press", KeyEvent(34, true), {Core::KEY_VOLUME_UP}},
         {"a release", KeyEvent(34, false), {}},
-        {"exactly 100 ms old", KeyEvent(34, true, 100000), {46}},
+        {"exactly 100 ms old", KeyEvent(34, true, 100000), {Core::KEY_VOLUME_UP}},
         {"100.001 ms old", KeyEvent(34, true, 100001), {}},
         {"a second old", KeyEvent(34, true, 1000000), {}},
-        {"from the future", KeyEvent(34, true, -5000000), {46}},
+        {"from the future", KeyEvent(34, true, -5000000), {Core::KEY_VOLUME_UP}},
         {"code 253", KeyEvent(253, true), {}},
         {"an unlisted code", KeyEvent(0, true), {0}},
         {"a code beyond the table", KeyEvent(300, true), {0}},
@@ -102,7 +103,7 @@ TEST_F(EventPump, FrontPanelButtonIsAnnouncedToTheFactoryMenuFirst)
     EXPECT_EQ(notice->Text, Kit::String("Vol+"));
     auto* key = Kit::Cast<Events::VELK_EVENT_KEY>(RootObject->Received[1]);
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->Code, 46);
+    EXPECT_EQ(key->Code, Core::KEY_VOLUME_UP);
     EXPECT_EQ(key->FromFrontPanel, 1);
     EXPECT_TRUE(key->Down);
 }
@@ -115,7 +116,7 @@ TEST_F(EventPump, KeysRelayedToHdmiCecNeverReachTheRoot)
     EXPECT_TRUE(Keys().empty());
     Sim::TestMode::SetResult("PLIX_CEC_GetKeyType", 1);
     MainApp::HandleDfbEvent(KeyEvent(34, true));
-    EXPECT_EQ(Keys(), std::vector<int>({46}));
+    EXPECT_EQ(Keys(), std::vector<int>({Core::KEY_VOLUME_UP}));
 }
 
 TEST_F(EventPump, NothingReachesTheRootWhileTheSetIsOff)

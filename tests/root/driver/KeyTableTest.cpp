@@ -1,6 +1,11 @@
 #include "root/driver/KeyTable.h"
 
+#include "platform/sim/RemoteKeys.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -42,6 +47,34 @@ TEST(KeyTable, FrontPanelButtonsHaveTheirNames)
     EXPECT_STREQ(MainApp::FrontPanelButtonName(261), "Input");
     EXPECT_EQ(MainApp::FrontPanelButtonName(254), nullptr);
     EXPECT_EQ(MainApp::FrontPanelButtonName(262), nullptr);
+}
+
+// What a help bar offers, a button of the simulated remote (or its key in a
+// window) gives: the icons' keys, and each screen's "Page".
+TEST(KeyTable, EveryKeyAHelpBarOffersComesFromARemoteButton)
+{
+    std::set<int> given;
+    for (const Sim::RemoteButton& button : Sim::RemoteButtons())
+        given.insert(KeyCodeForPlatformCode(button.PlatformCode));
+    struct Case {
+        const char* Offer;
+        std::vector<int> Keys;
+    };
+    const Case cases[] = {
+        {"arrows", {4, 5, 6, 7}},
+        {"OK", {1}},
+        {"digits", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {"colour keys", {20, 21, 22, 23}},
+        {"Back, Exit", {41, 45}},
+        {"Quick, Record", {48, 52}},
+        {"Page in the media and recording playback lists", {36, 37}},
+        {"Page in the scan, guide, schedule and system-information lists", {39, 40}},
+        {"Page in a programme's description", {58, 59}},
+        {"Page in the photo grid and the logo picker", {99, 100}},
+    };
+    for (const Case& c : cases)
+        for (int key : c.Keys)
+            EXPECT_TRUE(given.count(key)) << c.Offer << ": key code " << key << " comes from no button";
 }
 
 }  // namespace

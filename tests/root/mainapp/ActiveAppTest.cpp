@@ -4,6 +4,7 @@
 #include "tests/root/mainapp/MainAppTestSupport.h"
 
 #include "core/subsystem/EventRoutes.h"
+#include "core/subsystem/KeyRoles.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace MainAppTest;
 using namespace Core;
+using namespace SubSystem;
 
 std::vector<std::string> Offers;
 
@@ -99,13 +101,13 @@ TEST(EventRoutes, KeysAndStatusEventsHaveTheirRoutes)
         {KEY_MENU, "mf"},
         {KEY_UP, "mn"},
         {KEY_RIGHT, "mn"},
-        {9, "mn"},
+        {KeyNavigation9, "mn"},
         {KEY_0, "n"},
         {KEY_9, "n"},
         {KEY_FUNC1, "nm"},
         {KEY_FUNC4, "nm"},
         {24, ""},
-        {29, "n"},
+        {KeyPipAudio, "n"},
         {31, ""},
         {KEY_CHANNEL_UP, "n"},
         {KEY_PREVIOUS, "mn"},
@@ -116,19 +118,19 @@ TEST(EventRoutes, KeysAndStatusEventsHaveTheirRoutes)
         {KEY_VOLUME_UP, "n"},
         {49, ""},
         {KEY_RETURN, "n"},
-        {55, ""},
+        {KeyPlayerSlowForward, ""},
         {KEY_INFO, "n"},
         {KEY_POWER, ""},
-        {81, "f"},
+        {KeyFactory, "f"},
         {82, ""},
         {KEY_INPUT, "n"},
         {98, ""},
         {KEY_3D, "n"},
-        {104, "n"},
+        {KeyClearAll, "n"},
         {105, ""},
-        {110, "n"},
+        {KeyChannelBrowserBySource2, "n"},
         {111, ""},
-        {122, ""},
+        {KeyTestReset, ""},
         {255, ""},
     };
     for (const Case& c : keys) {
@@ -198,15 +200,15 @@ TEST_F(NormalTV, EachKeyTakesItsRouteToItsAction)
         {KEY_MENU, "m", "MenuSystem::ClassicMainMenu MenuSystem::ClassicPictureMenu"},
         {KEY_UP, "-", "-"},
         {KEY_LEFT, "-", "-"},
-        {8, "-", "-"},
+        {KeyNavigation8, "-", "-"},
         {KEY_0, "n", "NonMenuSystem::ChannelEntry"},
         {KEY_5, "n", "NonMenuSystem::ChannelEntry"},
         {KEY_FUNC1, "n", "NonMenuSystem::DirectMessageBar"},
         {KEY_FUNC2, "n", "Record::ScheduledRecordDialog"},
         {KEY_FUNC3, "n", "Record::RecordTimerDialog"},
         {KEY_FUNC4, "n", "NonMenuSystem::DirectMessageBar"},
-        {29, "n", "-"},
-        {30, "n", "-"},
+        {KeyPipAudio, "n", "-"},
+        {KeyPipSwap, "n", "-"},
         {KEY_CHANNEL_UP, "n", "NonMenuSystem::ChannelEntry"},
         {KEY_CHANNEL_DOWN, "n", "NonMenuSystem::ChannelEntry"},
         {KEY_PICTURE_MODE, "n", "NonMenuSystem::OptionDialogWithCaption"},
@@ -225,28 +227,28 @@ TEST_F(NormalTV, EachKeyTakesItsRouteToItsAction)
         {KEY_REWIND, "n", "-"},
         {KEY_TV, "n", "-"},
         {KEY_GUIDE, "n", "Channels::FullEPGDialog"},
-        {69, "n", "NonMenuSystem::DirectMessageBar"},
+        {KeyPipMode, "n", "NonMenuSystem::DirectMessageBar"},
         {KEY_MTS, "n", "NonMenuSystem::OptionDialogWithCaption"},
         {KEY_CLOSED_CAPTION, "n", "NonMenuSystem::OptionDialogWithCaption"},
         {KEY_PICTURE_SIZE, "n", "NonMenuSystem::OptionDialogWithCaption"},
         {KEY_INFO, "n", "Channels::MiniGuideDialog"},
-        {81, "-", "-"},
+        {KeyFactory, "-", "-"},
         {KEY_INPUT, "n", "NonMenuSystem::ExternalInputDialog"},
         {KEY_MUTE, "n", "NonMenuSystem::CommonMuteBar"},
-        {86, "n", "NonMenuSystem::InfoBanner"},
+        {KeyMemorize, "n", "NonMenuSystem::InfoBanner"},
         {KEY_FREEZE, "n", "-"},
-        {90, "-", "-"},
-        {93, "-", "-"},
-        {94, "n", "-"},
+        {KeyTVLike1, "-", "-"},
+        {93, "-", "-"},  // routed, without a role
+        {KeyOutputMode, "n", "-"},
         {KEY_3D, "-", "-"},
-        {96, "n", "NonMenuSystem::DirectMessageBar"},
-        {97, "n", "NonMenuSystem::SleepTimerDialog"},
-        {99, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
-        {101, "n", "NonMenuSystem::DirectMessageBar"},
-        {104, "n", "-"},
-        {110, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
-        {24, "-", "-"},
-        {122, "app", "-"},
+        {KeyPanelLock, "n", "NonMenuSystem::DirectMessageBar"},
+        {KeySleepTimer, "n", "NonMenuSystem::SleepTimerDialog"},
+        {KeyChannelBrowser, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
+        {KeyNotAvailable, "n", "NonMenuSystem::DirectMessageBar"},
+        {KeyClearAll, "n", "-"},
+        {KeyChannelBrowserBySource2, "n", "NonMenuSystem::ChBrowserDialog NonMenuSystem::HelpBar"},
+        {24, "-", "-"},  // without a route
+        {KeyTestReset, "app", "-"},
     };
     MainApp::ActiveApp* app = App();
     auto taker = [&](Kit::XObject* handler) -> std::string {

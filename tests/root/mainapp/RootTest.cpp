@@ -7,13 +7,21 @@
 #include "core/store/PersistentDataStore.h"
 #include "core/store/storageFunction.h"
 #include "facade/ruziriv/PropertyCatalogue.h"
+#include "facade/ruziriv/ResetKeys.h"
 #include "kit/core/KeyCodes.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "resources/winids/WinIDs.h"
+#include "root/mainapp/DefaultKeys.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -86,6 +94,84 @@ TEST_F(FreshSet, ANewSettingsFileHoldsExactlyTheDefaultKeysInOrder)
         SCOPED_TRACE(key.Key);
         ASSERT_TRUE(MainApp::PersistentData.Get()->IsStringExist(key.Key));
         EXPECT_EQ(MainApp::PersistentData.Get()->GetInteger(key.Key), key.First.Value);
+    }
+}
+
+// The keys the product's sources hand the settings store by name, each with
+// the first file that does: a literal, or a constant of the file or of its
+// header ("constexpr const char* Key = ...").
+std::map<std::string, std::string> KeysTheSourcesStore()
+{
+    namespace fs = std::filesystem;
+    const char* dir = std::getenv("TVUI_SOURCE_DIR");
+    std::map<std::string, std::string> keys;
+    if (!dir)
+        return keys;
+    const std::regex constant(R"re(constexpr const char\*\s+(\w+)\s*=\s*"([^"]+)";)re");
+    const std::regex call(
+        R"re(\b(?:PutInteger|PutString|PutBool|GetInteger|GetString|GetBool|IsStringExist|RemoveString)\(\s*(?:"([^"]+)"|(\w+)\s*[,)]))re");
+    for (const char* folder : {"core", "facade", "lists", "nonmenu", "menus", "channels", "recording", "media",
+                               "network", "factory", "root", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(dir) / folder)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".cpp" && path.extension() != ".h")
+                continue;
+            const std::string file = fs::relative(path, dir).generic_string();
+            if (file.starts_with("core/store/") || file.starts_with("core/persistent/"))
+                continue;  // the store itself
+            const std::string text = ReadFile(path.string());
+            std::map<std::string, std::string> constants;
+            for (const std::string& source : {text, ReadFile(fs::path(path).replace_extension(".h").string())})
+                for (std::sregex_iterator m(source.begin(), source.end(), constant), end; m != end; ++m)
+                    constants[(*m)[1]] = (*m)[2];
+            for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+                if ((*m)[1].matched)
+                    keys.try_emplace((*m)[1], file);
+                else if (const auto named = constants.find((*m)[2]); named != constants.end())
+                    keys.try_emplace(named->second, file);
+            }
+        }
+    }
+    return keys;
+}
+
+// Every key the program stores is reset by the factory reset (removed, or
+// written again with the defaults the reset puts back) or kept by it for a
+// reason: a new setting's key cannot be left out of the reset unnoticed.
+TEST(FactoryReset, EveryStoredKeyIsResetOrKeptForAReason)
+{
+    std::map<std::string, std::string> stored = KeysTheSourcesStore();
+    ASSERT_FALSE(stored.empty()) << "the sources were not found (TVUI_SOURCE_DIR)";
+    for (const RuziRiv::PersistentKey& key : RuziRiv::PersistentKeys)
+        stored.try_emplace(key.Key, "facade/ruziriv/PropertyCatalogue.h");
+    for (const MainApp::DefaultKey& key : MainApp::DefaultKeys)
+        stored.try_emplace(key.Key, "root/mainapp/DefaultKeys.h");
+
+    using RuziRiv::ResetKeys::Removed;
+    auto reset = [](const std::string& key) {
+        for (std::span<const Removed> list : {std::span<const Removed>(RuziRiv::ResetKeys::FactoryReset),
+                                              std::span<const Removed>(RuziRiv::ResetKeys::MediaReset)})
+            for (const Removed& removed : list)
+                if (removed.Covers(key))
+                    return true;
+        for (const MainApp::DefaultKey& written : MainApp::DefaultKeys)
+            if (key == written.Key)
+                return true;
+        return false;
+    };
+    auto kept = [](const std::string& key) {
+        for (const RuziRiv::ResetKeys::Kept& entry : RuziRiv::ResetKeys::KeptByFactoryReset)
+            if (key == entry.Key)
+                return true;
+        return false;
+    };
+    for (const auto& [key, where] : stored)
+        EXPECT_TRUE(reset(key) || kept(key))
+            << "\"" << key << "\" (stored by " << where << ") is neither reset nor kept: add it to "
+            << "facade/ruziriv/ResetKeys.h, to FactoryReset, or to KeptByFactoryReset with the reason";
+    for (const RuziRiv::ResetKeys::Kept& entry : RuziRiv::ResetKeys::KeptByFactoryReset) {
+        EXPECT_FALSE(reset(entry.Key)) << "\"" << entry.Key << "\" is kept and reset";
+        EXPECT_NE(std::string(entry.Why), "") << "\"" << entry.Key << "\" is kept without a reason";
     }
 }
 

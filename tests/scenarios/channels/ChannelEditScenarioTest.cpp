@@ -17,7 +17,8 @@ namespace {
 using namespace TestSupport;
 
 // A new set whose simulated TV knows channel 7-2 but has not found it, taken
-// through first-time setup with EXIT on the scan question.
+// through first-time setup with EXIT on the scan question. No key loses a
+// channel the line-up carries: the simulated TV's file does.
 PlayedRun PlayAfterSetupWithoutScan(const std::string& script)
 {
     PlayedRun run;

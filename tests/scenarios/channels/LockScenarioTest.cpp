@@ -1,7 +1,8 @@
-// A locked channel played headless on the program's virtual time: the lock
-// PIN prompt it opens, the error bar of a wrong PIN, the right PIN lifting
-// the locks until standby (never written to a log), the US TV rating dialog
-// writing a block at once and the rating limits writing only on Done.
+// A locked channel played headless on the program's virtual time: a channel
+// locked by keys brings the lock PIN prompt before and after a restart, a
+// wrong PIN its error bar, the right PIN lifts the locks until standby (never
+// written to a log); the US TV rating dialog writes a block at once and the
+// rating limits write only on Done.
 
 #include "support/PlaySetUpSet.h"
 
@@ -16,35 +17,15 @@ namespace {
 
 using namespace TestSupport;
 
-// Plays a script on a set-up set whose simulated TV starts with the parental
-// locks on and channel 2-2 locked.
-PlayedRun PlayLocked(const std::string& script)
+// Plays a script on a set-up set whose channel 2-2 is locked and which has
+// no parental PIN. No key leaves a channel locked without a PIN (the Locks
+// menu asks for one first), so the simulated TV's file arranges the lock.
+PlayedRun PlayLockedWithoutPIN(const std::string& script)
 {
-    PlayedRun run;
-    run.Folder = std::make_shared<TempFolder>("tvui-locks-");
-    const std::string dir = run.Folder->Path();
-    const std::string root = dir + "/root";
-    std::filesystem::create_directories(root + "/mnt/persistent/velk");
-    std::ofstream(root + "/mnt/persistent/velk/settings.dat")
-        << "value ParentalLocksState 2\nchannel 0 2 2 1 1 0 0 KCBS-WX\n";
-    const std::string previous = Kit::RootDirectory();
-    Kit::SetRootDirectory(root);
-    Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
-    {
-        PersistentData::Store store;
-        store.Initialize("/mnt/nvram/APP_NVRAM.dat");
-        store.PutInteger("SetupStep", 9);
-    }
-    Kit::SetRootDirectory(previous);
-    const std::string path = dir + "/play.keys";
-    std::ofstream(path) << script;
-    run.Root = root;
-    run.Shots = dir + "/out";
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path, "--shots", run.Shots});
-    run.ExitCode = result.ExitCode;
-    run.Output = result.Output;
-    return run;
+    return PlayScript(script, true, "tvui-locks-", {}, {}, [](const std::string& root) {
+        std::filesystem::create_directories(root + "/mnt/persistent/velk");
+        std::ofstream(root + "/mnt/persistent/velk/settings.dat") << "channel 0 2 2 1 1 0 0 KCBS-WX\n";
+    });
 }
 
 // Every file under the run's log folder, read as one text.
@@ -68,53 +49,74 @@ constexpr const char* Digits = "key 1\nkey 2\nkey 3\nkey 4\n";
 // prompt.
 constexpr const char* UpToLockedChannel = "key CHANNEL_UP\nwait 8000\n";
 
+// A new set taken through first-time setup (its menu language `downs` rows
+// below English), then the viewer's way to a locked channel: MENU, down to
+// Locks, the first PIN typed twice, Channel Locks, down to 2-2 and OK, EXIT.
+std::string LockChannelByKeys(int downs = 0)
+{
+    std::string setup = FirstTimeSetupKeys;
+    for (int i = 0; i < downs; ++i)
+        setup.insert(setup.find("key OK"), "key DOWN\n");
+    return setup + StartUpSettled +
+           "key MENU\nwait 800\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"
+           "key OK\nwait 300\n" +
+           Digits + Digits +
+           "wait 300\nkey DOWN\nwait 300\nkey OK\nwait 500\nkey DOWN\nwait 300\nkey OK\nwait 300\n"
+           "key EXIT\nwait 1000\n";
+}
+
+constexpr const char* LockPrompt = "ParentalLocks::ChannelLockEnterPin winid 0x02000011";
+
 TEST(LockedChannel, WithoutAPINTheLockPromptOnlyShowsTheError)
 {
-    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + std::string(UpToLockedChannel) + "forms\n" + Digits +
-                                     "wait 300\nforms\nquit\n");
+    const PlayedRun run = PlayLockedWithoutPIN(std::string(StartUpSettled) + std::string(UpToLockedChannel) +
+                                               "forms\n" + Digits + "wait 300\nforms\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
-        << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), LockPrompt)) << run.Output;
     const std::string after = FormsReport(run.Output, 1);
     EXPECT_TRUE(Contains(after, "NonMenuSystem::DirectMessageBar winid 0x02000009")) << run.Output;
     EXPECT_TRUE(Contains(after, "ParentalLocks::ChannelLockEnterPin")) << run.Output;
 }
 
-TEST(LockedChannel, TheRightPINLiftsTheLocksUntilStandby)
+// A channel locked by keys on a new set brings the PIN prompt, and again
+// when the set starts after a power cut; the right PIN lifts the locks until
+// standby and is never written to a log.
+TEST(LockedChannel, AChannelLockedByKeysAsksForThePINBeforeAndAfterARestart)
 {
-    const std::string unlock = std::string("open NonMenuSystem::ChangePinDialog 1\n") + Digits + Digits + "wait 500\n" +
-                               StartUpSettled + std::string(UpToLockedChannel) + "forms\n" + Digits +
-                               "wait 500\nforms\n";
-    const PlayedRun run = PlayLocked(std::string(StartUpSettled) + unlock + "quit\n");
+    const PlayedRun run =
+        PlayScript(LockChannelByKeys() + UpToLockedChannel + "forms\ntexts\npicture\nquit\n", false, "tvui-locks-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin winid 0x02000011"))
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), LockPrompt)) << run.Output;
+    EXPECT_EQ(ReportItems(run.Output, "texts", "text: ", 0), "\"This channel is locked. Enter PIN Code\"\n")
         << run.Output;
-    EXPECT_FALSE(Contains(FormsReport(run.Output, 1), "ChannelLockEnterPin")) << run.Output;
-    EXPECT_TRUE(Contains(TvSettings(run), "value ParentalLocksState 1\n")) << TvSettings(run);
-    EXPECT_FALSE(Contains(run.Output, "1234"));
-    EXPECT_FALSE(Contains(Logs(run), "1234"));
+    EXPECT_TRUE(Contains(run.Output, "picture: \n")) << "the locked channel stays dark";
+    EXPECT_TRUE(Contains(TvSettings(run), "channel 0 2 2 1 1 ")) << TvSettings(run);
 
-    const PlayedRun slept =
-        PlayLocked(std::string(StartUpSettled) + unlock + "key POWER\nwait 3000\nkey POWER\nwait 8000\nquit\n");
-    ASSERT_EQ(slept.ExitCode, 0) << slept.Output;
-    EXPECT_TRUE(Contains(TvSettings(slept), "value ParentalLocksState 2\n")) << TvSettings(slept);
+    // The set starts again on the locked channel.
+    const PlayedRun again =
+        PlayAgain(run, std::string(StartUpSettled) + "forms\n" + Digits + "wait 500\nforms\npicture\n" +
+                           "key POWER\nwait 3000\nkey POWER\nwait 3000\nquit\n");
+    ASSERT_EQ(again.ExitCode, 0) << again.Output;
+    EXPECT_TRUE(Contains(FormsReport(again.Output, 0), LockPrompt)) << again.Output;
+    EXPECT_FALSE(Contains(FormsReport(again.Output, 1), "ChannelLockEnterPin")) << again.Output;
+    EXPECT_TRUE(Contains(again.Output, "picture: 2-2 KCBS-WX\n")) << again.Output;
+    EXPECT_FALSE(Contains(run.Output + again.Output, "1234"));
+    EXPECT_FALSE(Contains(Logs(again), "1234"));
+    // Standby ends the release.
+    EXPECT_TRUE(Contains(TvSettings(again), "value ParentalLocksState 2\n")) << TvSettings(again);
 }
 
-// The prompt met on the locked channel, in each menu language, shows its
-// texts whole.
+// The prompt met on a channel locked by keys, in each menu language, shows
+// its texts whole.
 TEST(LockedChannel, ThePromptOnTheLockedChannelFitsInEveryLanguage)
 {
-    const auto locked = [](const std::string& root) {
-        std::filesystem::create_directories(root + "/mnt/persistent/velk");
-        std::ofstream(root + "/mnt/persistent/velk/settings.dat")
-            << "value ParentalLocksState 2\nchannel 0 2 2 1 1 0 0 KCBS-WX\n";
-    };
-    for (const int32_t language : {0, 1, 2}) {
-        SCOPED_TRACE(language);
-        const PlayedRun run = PlayScript(std::string(StartUpSettled) + UpToLockedChannel + "forms\ntextfit\nquit\n",
-                                         true, "tvui-locks-", {{"Language", language}}, {}, locked);
+    // English, then the two languages below it on the first page.
+    for (const int downs : {0, 1, 2}) {
+        SCOPED_TRACE(downs);
+        const PlayedRun run =
+            PlayScript(LockChannelByKeys(downs) + UpToLockedChannel + "forms\ntextfit\nquit\n", false, "tvui-locks-");
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
-        EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::ChannelLockEnterPin")) << run.Output;
+        EXPECT_TRUE(Contains(FormsReport(run.Output, 0), LockPrompt)) << run.Output;
         EXPECT_TRUE(Contains(run.Output, "textfit: 0 clipped\n")) << run.Output;
     }
 }

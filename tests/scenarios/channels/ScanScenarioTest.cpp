@@ -20,6 +20,7 @@ using namespace TestSupport;
 constexpr const char* ToScanQuestion = "wait 1000\nkey OK\nkey OK\nkey OK\nkey OK\nkey OK\nwait 500\n";
 
 // A fresh set whose simulated TV knows channel 5-1 but has not found it yet.
+// No key loses a channel the line-up carries: the simulated TV's file does.
 PlayedRun PlayOnNewSet(const std::string& script)
 {
     PlayedRun run;

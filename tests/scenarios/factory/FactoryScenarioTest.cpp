@@ -131,4 +131,25 @@ TEST(FactoryScenario, TheLightSensorPageWritesItsReadingToThePort)
     EXPECT_NE(FileText(run, "/var/log/ttyS0.log").find("SEN: 140\r\n"), std::string::npos);
 }
 
+// The picture-size dialog that the service remote's discrete size code opens
+// shows the size it applied focused at once, before any key: its row alone
+// has the focus look (#194D7A behind the caption), the other sizes the
+// dialog's ground.
+TEST(FactoryScenario, APictureSizeCodeOpensTheSizeDialogOnTheAppliedSize)
+{
+    // The service remote's code is the platform's event; no key gives it.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "event 106 02 00 00 00 C1 BF 40 00\nwait 500\nforms\nshot size.png\nquit\n",
+                                     false, "tvui-size-code-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ASSERT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::PictureSizeDialog"), std::string::npos) << run.Output;
+    // 0x40BFC1 applies "Panoramic", the third of the seven sizes, 27 pixels a row.
+    const std::string shot = run.Shots + "/size.png";
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Near(Pixel(shot, 240, 122 + 27 * row), 0x194D7A, 24), row == 2)
+            << std::hex << Pixel(shot, 240, 122 + 27 * row);
+    }
+}
+
 }  // namespace

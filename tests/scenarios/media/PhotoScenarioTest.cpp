@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,44 @@ TEST(PhotoScenario, KeysArriveInOrderWhilePhotosDecodeAndEveryPhotoShowsUpright)
             << std::hex << Pixel(run.Shots + "/grid.png", x, 115);
         EXPECT_TRUE(Near(Pixel(run.Shots + "/grid.png", x, 145), Photos[i].Bottom, 16));
     }
+}
+
+// The grid pages by the remote's page keys: a viewer opens the photos from
+// the menu wheel (the Media item, then Photo) on a stick whose first folder
+// holds more than a page of photos, and PAGE_DOWN shows the next page (its
+// first photo focused, its thumbnail drawn), PAGE_UP the first again.
+TEST(PhotoScenario, ThePageKeysTurnTheGridsPages)
+{
+    // Photos on a stick reach the set from outside; no key puts them there.
+    const auto stick = [](const std::string& root) {
+        const std::string folder = root + "/mnt/removable/usba/Album";
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < 30; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "p%02d.jpg", i);
+            ASSERT_TRUE(WriteFile(folder + "/" + name, JpegPicture(160, 120, Red, Red)));
+        }
+    };
+    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + "key MENU\nwait 1000\n";
+    for (int i = 0; i < 5; ++i)
+        script += "key DOWN\nwait 400\n";
+    script += "key OK\nwait 600\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 2500\nforms\n";
+    // Into the folder of photos, the first by name.
+    script +=
+        "key OK\nwait 2500\ntexts\nkey PAGE_DOWN\nwait 3000\ntexts\nshot next.png\nkey PAGE_UP\nwait 1500\ntexts\n";
+    const PlayedRun run = PlayScript(script + "quit\n", false, "tvui-photo-pages-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ASSERT_NE(FormsReport(run.Output, 0).find("MediaPlayer::PhotoMultiView"), std::string::npos) << run.Output;
+    // The counter of the focused photo: the first, then the first of page 2.
+    std::vector<std::string> counters;
+    std::istringstream lines(run.Output);
+    for (std::string line; std::getline(lines, line);)
+        if (line == "text: \"1/30\"" || line == "text: \"29/30\"")
+            counters.push_back(line.substr(6));
+    EXPECT_EQ(counters, (std::vector<std::string> {"\"1/30\"", "\"29/30\"", "\"1/30\""})) << run.Output;
+    // Page 2's first cell shows its photo's thumbnail.
+    EXPECT_TRUE(Near(Pixel(run.Shots + "/next.png", 100, 130), Red, 24))
+        << std::hex << Pixel(run.Shots + "/next.png", 100, 130);
 }
 
 }  // namespace

@@ -32,6 +32,42 @@ TEST(ApplicationPagesScenario, NoSignalAndOnTimerPagesWriteTheSettingsFile)
     EXPECT_FALSE(Contains(forms, "MenuSystem::OnTimerMenu")) << run.Output;
 }
 
+std::string Values(const std::string& output, int which)
+{
+    return ReportItems(output, "values", "value: ", which);
+}
+
+// The On Timer page from the carousel's Timer fan: switched on, its time
+// stepped to 30 minutes and Done; the page opened again reads On and the
+// time, and On after a restart.
+TEST(ApplicationPagesScenario, TheOnTimerTurnedOnByKeysIsOnWhenItsPageOpensAgain)
+{
+    // The carousel opens on its Settings fan, then on the fan it showed last.
+    const std::string toOnTimer = "open MenuSystem::MainMenu\nwait 1000\nkey LEFT\nwait 1000\nkey OK\nwait 1000\n"
+                                  "key OK\nwait 1000\n";
+    const std::string again = "open MenuSystem::MainMenu\nwait 1000\nkey OK\nwait 1000\nkey OK\nwait 1000\n";
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + toOnTimer +
+                                         "values\nkey RIGHT\nwait 300\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
+                                         "key RIGHT\nkey RIGHT\nwait 300\nkey DOWN\nkey OK\nwait 1000\nforms\n"
+                                         "key EXIT\nwait 1000\n" +
+                                         again + "forms\nvalues\ntexts\nquit\n",
+                                     false, "tvui-ontimer-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(Values(run.Output, 0), "Enable On Timer = Off\n")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "MenuSystem::OnTimerMenu")) << "Done leaves the page";
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "DirectMessageBar")) << "the set took the timer";
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "MenuSystem::OnTimerMenu winid 0x01001534")) << run.Output;
+    const std::string reopened = Values(run.Output, 1);
+    EXPECT_TRUE(Contains(reopened, "Enable On Timer = On\n")) << reopened;
+    EXPECT_TRUE(Contains(reopened, "Time until Power On  = 00 : 30\n")) << reopened;
+    EXPECT_TRUE(Contains(run.Output, "text: \"On\"\n")) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "text: \"00 : 30\"\n")) << run.Output;
+
+    const PlayedRun restarted = PlayAgain(run, std::string(StartUpSettled) + again + "values\nquit\n");
+    ASSERT_EQ(restarted.ExitCode, 0) << restarted.Output;
+    EXPECT_TRUE(Contains(Values(restarted.Output, 0), "Enable On Timer = On\n")) << restarted.Output;
+}
+
 TEST(ApplicationPagesScenario, NetworkPagesComeBackToTheSetupPages)
 {
     const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +

@@ -4,15 +4,52 @@
 // service code lead to their pages and back.
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace TestSupport;
+
+// The test pattern switched on and off by keys on a new set taken through
+// first-time setup: the carousel's Settings fan, Picture, up to Expert
+// Picture Settings, the Test Pattern row's overlay. While it is on the set
+// shows the pattern instead of the channel and the row reads On; off, the
+// channel comes back.
+TEST(PictureMenuScenario, TheTestPatternTakesThePictureAndGivesItBack)
+{
+    const std::string toggle = "key RIGHT\nwait 500\nkey RIGHT\nwait 1000\npicture\nkey OK\nwait 1000\nvalues\n";
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                       "picture\nopen MenuSystem::MainMenu\nwait 1000\nkey OK\nwait 1000\nkey OK\nwait 1000\n"
+                       "key UP\nkey UP\nwait 300\nkey OK\nwait 1000\nshot before.png\n" +
+                       toggle + "forms\nshot on.png\n" + toggle + "shot off.png\nquit\n",
+                   false, "tvui-pattern-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MenuSystem::ExpertPictureMenu winid 0x01001512")) << run.Output;
+    std::vector<std::string> pictures, values;
+    std::istringstream lines(run.Output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("picture: ", 0) == 0)
+            pictures.push_back(line.substr(9));
+        else if (line.rfind("value: Test Pattern = ", 0) == 0)
+            values.push_back(line.substr(22));
+    }
+    ASSERT_EQ(pictures.size(), 3u) << run.Output;
+    EXPECT_EQ(pictures[1], "Test pattern 9");
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_EQ(values, (std::vector<std::string> {"On", "Off"})) << run.Output;
+    // Right of the page, above the carousel, the screen is the set's
+    // picture: the pattern changes it, and off it is the channel's again.
+    const Kit::Rect picture {720, 100, 940, 300};
+    EXPECT_GT(DifferingPixels(run.Shots + "/before.png", run.Shots + "/on.png", picture), 1000);
+    EXPECT_EQ(DifferingPixels(run.Shots + "/before.png", run.Shots + "/off.png", picture), 0);
+}
 
 TEST(PictureMenuScenario, TheRGBFilterChangesThePictureAndBackRestoresEveryChannel)
 {

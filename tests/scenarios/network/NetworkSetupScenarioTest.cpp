@@ -47,6 +47,45 @@ TEST(WirelessSetupScenario, TheWEPNetworkIsJoinedWithItsKeyAndTheKeyIsNeverPrint
     EXPECT_NE(FormsReport(run.Output, 0).find("Network::AssistedSetup_ApConnected winid 0x02000027"), std::string::npos)
         << run.Output;
     EXPECT_EQ(run.Output.find("12345"), std::string::npos) << "the key phrase reached the output";
+    // The set keeps the network it joined, the key's bytes as hexadecimal
+    // digits, not its text.
+    EXPECT_TRUE(Contains(TvSettings(run), "text Net.Joined ")) << TvSettings(run);
+    EXPECT_EQ(TvSettings(run).find("12345"), std::string::npos) << TvSettings(run);
+}
+
+// Assisted Setup reached by keys on a new set (the carousel's Network fan,
+// Network Setup, Network Type Wireless, Wireless Setup), CoffeeShop joined
+// after the no-encryption question; after a restart the set joins it again
+// by itself, and Wireless Information says so.
+TEST(WirelessSetupScenario, TheNetworkJoinedByKeysIsConnectedAfterARestart)
+{
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open MenuSystem::MainMenu\nwait 1000\nkey RIGHT\nwait 1000\nkey OK\n"
+                                         "wait 1000\nkey RIGHT\nwait 1000\nkey OK\nwait 1000\nkey RIGHT\nwait 1000\n"
+                                         "key DOWN\nkey OK\nwait 1000\nkey DOWN\nkey OK\nwait 3000\ntexts\n"
+                                         "key DOWN\nkey DOWN\nkey OK\nwait 300\nkey DOWN\nkey OK\nwait 300\n"
+                                         "key LEFT\nkey OK\nwait 3000\nforms\nquit\n",
+                                     false, "tvui-wlan-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    // Each access point on its channel of the line-up.
+    EXPECT_NE(run.Output.find("text: \"CoffeeShop\"\ntext: \"10:20:30:40:50:60\"\ntext: \"1\"\n"), std::string::npos)
+        << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find("Network::AssistedSetup_ApConnected winid 0x02000027"), std::string::npos)
+        << run.Output;
+
+    // The carousel opens on its Settings fan (the run ended with the menus
+    // open); the Network fan is right of it, Wireless Information its third
+    // item.
+    const PlayedRun restarted =
+        PlayAgain(run, std::string(StartUpSettled) + "open MenuSystem::MainMenu\nwait 1000\nkey RIGHT\nwait 1000\n"
+                                                     "key OK\nwait 1000\nkey RIGHT\nwait 1000\nkey RIGHT\nwait 1000\n"
+                                                     "key OK\nwait 1000\nforms\nvalues\nquit\n");
+    ASSERT_EQ(restarted.ExitCode, 0) << restarted.Output;
+    EXPECT_NE(FormsReport(restarted.Output, 0).find("Network::WirelessInformationMenu"), std::string::npos)
+        << restarted.Output;
+    for (const char* value : {"value: Status = Connected\n", "value: Network Name = CoffeeShop\n",
+                              "value: Channel = 1\n", "value: IP Address = 192.168.1.66\n"})
+        EXPECT_NE(restarted.Output.find(value), std::string::npos) << value << restarted.Output;
 }
 
 // With the key trace on, every key taken while the keyboard is open for a

@@ -53,7 +53,7 @@ TEST(GuideRecordScenario, AGuideTimerIsStoredAndTheSoonestScheduleDeleted)
 
     const PlayedRun deleted =
         PlayGuide(std::string(GuideTimer) + "key EXIT\nwait 500\nkey FUNC2\nwait 500\nforms\nkey FUNC1\nwait 300\n"
-                                       "key LEFT\nkey OK\nwait 500\n");
+                                            "key LEFT\nkey OK\nwait 500\n");
     EXPECT_NE(FormsReport(deleted.Output, 1).find("Record::ScheduledRecordDialog winid 0x02000034"), std::string::npos)
         << deleted.Output;
     // The first row of the list, the soonest schedule, is gone, and its

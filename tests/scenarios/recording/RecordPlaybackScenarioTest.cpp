@@ -37,6 +37,24 @@ std::set<std::string> RecordedFiles(const std::string& root)
     return files;
 }
 
+// The resume points (seconds) of the recordings that have one.
+std::vector<int64_t> ResumePoints(const std::string& root)
+{
+    std::vector<int64_t> points;
+    sqlite3* db = nullptr;
+    const std::string path = root + "/mnt/persistent/velk/records.db";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT position FROM recorded WHERE position > 0", -1, &query, nullptr) ==
+            SQLITE_OK)
+            while (sqlite3_step(query) == SQLITE_ROW)
+                points.push_back(sqlite3_column_int64(query, 0));
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return points;
+}
+
 // How many pixels of `box` differ between two shots.
 int ChangedPixels(const std::string& first, const std::string& second, Kit::Rect box)
 {
@@ -90,6 +108,33 @@ TEST(RecordPlaybackScenario, TheListPreviewsPlaysFullScreenAndDeletes)
         EXPECT_EQ(recordings.count(std::filesystem::path(file).stem().string()), 1u) << file;
     // Exit put the viewer's channel back on the whole screen.
     EXPECT_NE(TvSettings(run).find("window 0 0 2 1 "), std::string::npos) << TvSettings(run);
+}
+
+// A recording played 20 s full screen and stopped keeps its resume point:
+// the list's preview, EXIT, BACK, or DOWN and UP in the list leave it, and
+// the recording offers the play options each time it is chosen again, also
+// after a restart. The set is a new one taken through first-time setup.
+TEST(RecordPlaybackScenario, AResumePointSurvivesThePreviewLeavingTheListAndARestart)
+{
+    const std::string chooseFirst = "key FUNC4\nwait 2000\nkey OK\nwait 1000\nforms\n";
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                       "key FUNC4\nwait 2000\nkey OK\nwait 20000\nkey STOP\nwait 1000\n"
+                       "key EXIT\nwait 1000\n" +
+                       chooseFirst + "texts\nkey BACK\nwait 1000\nkey BACK\nwait 1000\n" + chooseFirst +
+                       "key BACK\nwait 1000\nkey DOWN\nwait 1000\nkey UP\nwait 1000\nkey OK\n"
+                       "wait 1000\nforms\nquit\n",
+                   false, "tvui-resume-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    constexpr const char* PlayOptions = "Record::PlayOptionsDialog";
+    for (int which = 0; which < 3; ++which)
+        EXPECT_TRUE(Contains(FormsReport(run.Output, which), PlayOptions)) << which << "\n" << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "text: \"Resume from last position\"\n")) << run.Output;
+    EXPECT_EQ(ResumePoints(run.Root), std::vector<int64_t> {20});
+
+    const PlayedRun restarted = PlayAgain(run, std::string(StartUpSettled) + chooseFirst + "quit\n");
+    ASSERT_EQ(restarted.ExitCode, 0) << restarted.Output;
+    EXPECT_TRUE(Contains(FormsReport(restarted.Output, 0), PlayOptions)) << restarted.Output;
 }
 
 // The "picture:" lines of a run, in order.

@@ -31,7 +31,7 @@ TEST(RecordTimerScenario, RecordNowStoresAOnceTimerAndRecordsTheChannel)
     ASSERT_EQ(schedules.size(), 1u) << run.Output;
     EXPECT_EQ(schedules[0].rfind("2-1|1800|4|1|", 0), 0u) << schedules[0];
     EXPECT_EQ(QueryRecords(run, "SELECT s.timer_id FROM scheduled s JOIN timer_slot t ON t.id = s.timer_id "
-                         "WHERE s.timer_id > 3 AND t.checked_out = 1")
+                                "WHERE s.timer_id > 3 AND t.checked_out = 1")
                   .size(),
               1u);
     EXPECT_EQ(QueryRecords(run, "SELECT id FROM recorded WHERE major = 2 AND minor = 1 AND status = 1").size(), 1u)
@@ -53,8 +53,8 @@ TEST(RecordTimerScenario, TheTimerKeySavesAnEverydayTimerThatRecordsNow)
 TEST(RecordTimerScenario, ARecordNowRecordingEndsWithItsTimer)
 {
     const PlayedRun run = PlayTimer("key RECORD\nwait 500\nkey OK\nwait 1810000\n");
-    const std::vector<std::string> recordings =
-        QueryRecords(run, "SELECT duration, status FROM recorded WHERE major = 2 AND minor = 1 ORDER BY id DESC LIMIT 1");
+    const std::vector<std::string> recordings = QueryRecords(
+        run, "SELECT duration, status FROM recorded WHERE major = 2 AND minor = 1 ORDER BY id DESC LIMIT 1");
     ASSERT_EQ(recordings.size(), 1u);
     const int seconds = std::stoi(recordings[0].substr(0, recordings[0].find('|')));
     EXPECT_NEAR(seconds, 1800, 90) << recordings[0];

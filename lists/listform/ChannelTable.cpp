@@ -1,4 +1,4 @@
-#include "channels/channellists/ChannelTable.h"
+#include "lists/listform/ChannelTable.h"
 
 #include "facade/ruziriv/Settings.h"
 
