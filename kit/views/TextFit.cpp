@@ -183,6 +183,16 @@ bool IsPlainPartOf(Core::View* view, Core::View* form)
     return false;
 }
 
+// True when `view` or one of its owners is laid over the views before it (a
+// pane or notice).
+bool LiesInPane(Core::View* view)
+{
+    for (Core::View* at = view; at; at = at->OnGetOwner())
+        if (at->IsLaidOver())
+            return true;
+    return false;
+}
+
 // One line of the text: the rows of the screen its glyphs may take.
 struct Band {
     int32_t Top, Bottom;
@@ -236,7 +246,7 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
 
     const AlphaMap glyphs(
         region, [&](Graphics::Painter& painter) { text->DrawGlyphs(painter, region, place.Origin, 0xFFFFFFFF); });
-    const AlphaMap cover(shown.IsEmpty() ? Kit::Rect {} : shown, [&](Graphics::Painter& painter) {
+    const AlphaMap coverAlpha(shown.IsEmpty() ? Kit::Rect {} : shown, [&](Graphics::Painter& painter) {
         for (const Later& each : later)
             DrawLater(painter, each);
     });
@@ -259,7 +269,7 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
                 Seen seen = Seen::Shown;
                 if (!keep.Contains(Kit::Point {x, y}))
                     seen = Seen::Cut;
-                else if (!later.empty() && cover.At(x, y) >= HalfAlpha)
+                else if (!later.empty() && coverAlpha.At(x, y) >= HalfAlpha)
                     seen = Seen::Hidden;
                 ++count[static_cast<int>(seen)];
                 if (seen == Seen::Hidden)
@@ -307,14 +317,15 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
         // not drawn at all where only its own form's views lie over it. A
         // pane that leaves more than a quarter of its glyph pixels under
         // faint pixels lets it be read through its body instead.
+        Core::View* cover = alone ? alone : first;
         if (count[static_cast<int>(Seen::Shown)] == 0 && !plain) {
             const auto through = std::count_if(hidden.begin(), hidden.end(),
-                                               [&cover](Kit::Point at) { return cover.At(at.X, at.Y) < SolidAlpha; });
-            if (static_cast<size_t>(through) * 4 > hidden.size())
-                return {ClipKind::SeenThrough, 0, 0, alone ? alone : first};
+                                               [&](Kit::Point at) { return coverAlpha.At(at.X, at.Y) < SolidAlpha; });
+            if (LiesInPane(cover) && static_cast<size_t>(through) * 4 > hidden.size())
+                return {ClipKind::SeenThrough, 0, 0, cover};
             continue;
         }
-        return {ClipKind::Covered, 0, 0, alone ? alone : first};
+        return {ClipKind::Covered, 0, 0, cover};
     }
     return {};
 }

@@ -31,8 +31,8 @@ enum class ClipKind {
     Covered,
     // It has no font, so nothing of it is drawn.
     Unfonted,
-    // It lies wholly under a pane or another form that lets it be read
-    // through its body, muddling both.
+    // It lies wholly under a pane that lets it be read through its body,
+    // muddling both.
     SeenThrough,
 };
 
@@ -58,9 +58,9 @@ struct TextCheck {
 // it, in the whole tree, is drawn over them: a glyph pixel under at least
 // half opaque pixels is hidden. A text partly hidden is covered; one wholly
 // hidden is hidden, as under a pane or another form, unless only views of its
-// own form that are not panes (Core::View::IsLaidOver) hide it, or more than
-// a quarter of its glyph pixels lie under pixels less than three quarters
-// opaque, which lets it be read through (seen through). A wrapped
+// own form that are not panes (Core::View::IsLaidOver) hide it, or a pane
+// leaves more than a quarter of its glyph pixels under pixels less than three
+// quarters opaque, which lets it be read through (seen through). A wrapped
 // text is a page its owner may scroll: these rules hold line by line for the
 // lines its owners show.
 // GUI thread only; a check made while another is drawing finds nothing.

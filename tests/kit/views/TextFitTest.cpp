@@ -219,6 +219,7 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
         {"under the waiting circle", Body.Size, 0, height, height, Over::Circle, {30, -8, 66, 28}, 0xFF2080F0, Views::ClipKind::Covered, 0, 0},
         {"half under another form", Body.Size, 0, height, height, Over::Dialog, left, 0xFF203040, Views::ClipKind::Covered, 0, 0},
         {"wholly under another form", Body.Size, 0, height, height, Over::Dialog, all, 0xFF203040, Views::ClipKind::None, 0, 0},
+        {"wholly under a translucent form that is no pane", Body.Size, 0, height, height, Over::Dialog, all, 0x90203040, Views::ClipKind::None, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
