@@ -1,9 +1,9 @@
 #include "channels/channellists/ManualChannelItem.h"
 
+#include "channels/channellists/ChannelRowLayout.h"
 #include "lists/listform/ChannelTable.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/ChannelListBitmaps.h"
-#include "resources/colors/Colors.h"
 
 namespace ListForm {
 
@@ -25,12 +25,12 @@ ManualChannelItem::ManualChannelItem()
     IconImage->OnSetVisible(false);
     Caption->OnSetAutoSize(false);
     NewMark->OnSetString("X");
-    NewMark->OnSetColor(Colors::White);
     NewMark->OnSetAlignV(Views::AlignMiddle);
     NewMark->OnSetVisible(false);
-    Place(NewMark, 26, 35);
+    // From x 26 as the list's layout has it, but wide enough for the mark in
+    // the number's font (nine pixels would cut it to the ellipsis).
+    Place(NewMark, 26, 46);
     NameText->OnSetString("Name");
-    NameText->OnSetColor(Colors::White);
     NameText->OnSetAlignV(Views::AlignMiddle);
     NameText->OnSetEllipsis(true);
     Place(NameText, 125, 265);
@@ -84,6 +84,10 @@ void ManualChannelItem::Refresh()
 {
     ListItem::Refresh();
     Place(Caption, 60, 120);
+    // The mark and the name are drawn in the number's font and colour, so
+    // they follow the row's focus.
+    ChannelRowLayout::FollowCaption(this, NewMark);
+    ChannelRowLayout::FollowCaption(this, NameText);
 }
 
 void ManualChannelItem::OnSetIsNew(bool value)

@@ -161,6 +161,8 @@ void EPGLoginAccountDialog::Refuse()
 {
     InfoText->OnSetString(RefusedText);
     InfoIcon->OnSetBitmap(&Bitmaps::RecordTimerAlert);
+    // The larger warning disc is placed again, whole inside the panel.
+    Refresh();
     ResetTimeout();
     OnSetFocus(LoginButton);
 }

@@ -160,9 +160,10 @@ FullEPGDialog::FullEPGDialog()
     ThemeForm->OnSetVisible(false);
     Add(ThemeForm);
 
+    // A logo's frame holds its picture in the top-left corner, at the size
+    // the frame is for (frame 2: 36 x 27), so the view shows it from there,
+    // as the channel list does.
     ChannelLogo->OnSetBitmap(nullptr);
-    ChannelLogo->OnSetAlignH(Views::AlignCenter);
-    ChannelLogo->OnSetAlignV(Views::AlignMiddle);
     ChannelLogo->OnSetBounds({350, 10, 386, 37});
     ChannelLogo->OnSetVisible(false);
     Add(ChannelLogo);

@@ -102,9 +102,8 @@ ProgramForm::ProgramForm()
     Add(RecordIcon);
     InputIcon->OnSetBounds({6, 5, 37, 28});
     Add(InputIcon);
+    // The logo's frame holds its picture in the top-left corner.
     ChannelLogo->OnSetBitmap(nullptr);
-    ChannelLogo->OnSetAlignH(Views::AlignCenter);
-    ChannelLogo->OnSetAlignV(Views::AlignMiddle);
     ChannelLogo->OnSetBounds(LogoPlace);
     ChannelLogo->OnSetVisible(false);
     Add(ChannelLogo);

@@ -18,7 +18,7 @@ namespace Channels {
 namespace {
 
 constexpr const char* HintText = "To add station logo, highlight the channel and press OK to select.";
-// The list's rows begin 20 pixels into it; their columns: number, logo,
+// The list's rows begin 20 pixels into it; their columns: logo, number,
 // label.
 constexpr int32_t RowLeft = 20;
 constexpr int32_t HintArea = 54;
@@ -84,8 +84,11 @@ void ChannelLogoSettingDialog::Refresh()
     const Kit::Point size = OnGetSize();
     const int32_t frame = FrameWidth;
     const int32_t listTop = ChannelList->OnGetBounds().Top;
-    ChannelEdit::PlaceHeadings({ChannelHeading, LogoHeading, LabelHeading}, {59, 88, 149},
-                               ChannelList->OnGetBounds().Left + RowLeft, listTop - ChannelEdit::HeadingHeight - 2);
+    // Each heading stands over its column of the rows: the logo at x 16,
+    // the number and the name 10 pixels right of the row's separators.
+    ChannelEdit::PlaceHeadings({LogoHeading, ChannelHeading, LabelHeading}, {53, 88, 149},
+                               ChannelList->OnGetBounds().Left + RowLeft + 16,
+                               listTop - ChannelEdit::HeadingHeight - 2);
     ChannelEdit::PlaceHint(InfoIcon, Separator, Hint, size.X - frame, size.Y - frame - HintArea);
 }
 

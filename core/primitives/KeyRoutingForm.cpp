@@ -1,9 +1,80 @@
 #include "core/primitives/KeyRoutingForm.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/primitives/KeyRoutingParameter.h"
 #include "kit/core/Root.h"
+#include "kit/views/Text.h"
 
 namespace Primitives {
+
+namespace {
+
+// Whether a view shows, counting those that `hidden` (what a pane hid)
+// holds as shown.
+bool Shows(Core::View* view, const Kit::RefList<Core::View>& hidden)
+{
+    return view->OnGetVisible() || hidden.Contains(view);
+}
+
+// True when `area` (in the coordinates of the view's owner) meets the
+// letters of a text of `view`: the view itself or one inside it.
+bool MeetsText(Core::View* view, Kit::Rect area, const Kit::RefList<Core::View>& hidden)
+{
+    if (!Shows(view, hidden))
+        return false;
+    if (auto* text = Kit::Cast<Views::Text>(view))
+        return !text->OnGetString().IsEmpty() && text->GetTextArea().Intersects(area);
+    auto* group = Kit::Cast<Core::Group>(view);
+    if (!group || !view->GetExtent().Intersects(area))
+        return false;
+    const Kit::Point at = view->OnGetBounds().Origin();
+    for (int32_t index = 0; index < group->ChildCount(); ++index)
+        if (Core::View* child = group->ChildAt(index); child && MeetsText(child, area.Offset(-at.X, -at.Y), hidden))
+            return true;
+    return false;
+}
+
+// The views of `group` drawn before `pane` (or all of them when the pane is
+// not its child) that would show half from under `area` (in the group's
+// coordinates): a text whose letters it covers only in part, and a control
+// (a row, a button) that it covers only in part and that has a text under
+// it, whole. The insides of forms and plain groups are looked at one by
+// one; frames, pictures and lines stay. `hidden` is what the pane hides now.
+void FindCut(Core::Group* group, Core::View* pane, Kit::Rect area, const Kit::RefList<Core::View>& hidden,
+             std::vector<Core::View*>& cut)
+{
+    for (int32_t index = 0; index < group->ChildCount(); ++index) {
+        Core::View* view = group->ChildAt(index);
+        if (view == pane)
+            return;
+        if (!view || !Shows(view, hidden) || !view->GetExtent().Intersects(area))
+            continue;
+        auto* inner = Kit::Cast<Core::Group>(view);
+        auto* text = Kit::Cast<Views::Text>(view);
+        if (inner && (Kit::Cast<Forms::Form>(view) || !Kit::Cast<Forms::Ctrl>(view))) {
+            const Kit::Point at = view->OnGetBounds().Origin();
+            FindCut(inner, pane, area.Offset(-at.X, -at.Y), hidden, cut);
+        } else if (text ? MeetsText(text, area, hidden) && !area.Contains(text->GetTextArea())
+                        : inner && !area.Contains(view->GetExtent()) && MeetsText(view, area, hidden)) {
+            cut.push_back(view);
+        }
+    }
+}
+
+void UpdateCutViewsIn(Core::Group* group)
+{
+    for (int32_t index = 0; index < group->ChildCount(); ++index) {
+        Core::View* view = group->ChildAt(index);
+        if (auto* form = Kit::Cast<KeyRoutingForm>(view))
+            form->UpdateCutViews();
+        if (auto* inner = Kit::Cast<Core::Group>(view))
+            UpdateCutViewsIn(inner);
+    }
+}
+
+}  // namespace
 
 KeyRoutingForm::KeyRoutingForm()
 {
@@ -27,6 +98,7 @@ void KeyRoutingForm::Open()
     if (!Parent_)
         return;
     Parent_->Add(this);
+    UpdateCutViews();
     if (IsModal_)
         if (Core::Root* root = GetRoot())
             root->BeginModal(this);
@@ -43,6 +115,43 @@ void KeyRoutingForm::Close()
     if (Core::Root* root = GetRoot())
         root->EndModal(this);
     Parent_->Remove(this);
+    UpdateCutViews();
+}
+
+void KeyRoutingForm::UpdateCutViews()
+{
+    if (!HidesCutViews_ && CutViews_.IsEmpty())
+        return;
+    std::vector<Core::View*> cut;
+    if (HidesCutViews_ && IsOpen() && OnGetVisible()) {
+        // Its parent's views drawn before it, then those of the groups
+        // around (the forms of other subsystems under a notice).
+        Core::View* node = this;
+        Kit::Rect area = GetExtent();
+        for (Core::Group* group = Parent_; group; node = group, group = group->OnGetOwner()) {
+            FindCut(group, node, area, CutViews_, cut);
+            area = area.Offset(group->OnGetBounds().Origin());
+        }
+    }
+    // Only what changed changes, so that a screen at rest stays at rest.
+    for (int32_t index = CutViews_.Count() - 1; index >= 0; --index)
+        if (Core::View* view = CutViews_[index]; std::find(cut.begin(), cut.end(), view) == cut.end()) {
+            CutViews_.RemoveAt(index);
+            if (view)
+                view->OnSetVisible(true);
+        }
+    // A view its own screen showed again meanwhile is hidden again.
+    for (Core::View* view : cut) {
+        if (!CutViews_.Contains(view))
+            CutViews_.Append(view);
+        view->OnSetVisible(false);
+    }
+}
+
+void KeyRoutingForm::UpdateCutViews(Core::Group* root)
+{
+    if (root)
+        UpdateCutViewsIn(root);
 }
 
 bool KeyRoutingForm::IsOpen()

@@ -83,6 +83,18 @@ public:
     // True while the form is a child of its parent (opened and not closed).
     bool IsOpen();
 
+    // A pane or notice laid over its parent's views for a while: while it is
+    // open, the parent's views drawn before it that it covers only in part
+    // (a row, a button, a text: what would show half from under it) are
+    // hidden, and Close shows them again. Set before Open.
+    bool OnGetHidesCutViews() { return HidesCutViews_; }
+    void OnSetHidesCutViews(bool value) { HidesCutViews_ = value; }
+    // Hides what the open pane cuts now and shows again what it no longer
+    // cuts (Open and Close do this, as does the screen update for every pane
+    // under `root`, since screens open and close beneath a pane that stays).
+    void UpdateCutViews();
+    static void UpdateCutViews(Core::Group* root);
+
     // Signalled with the form as sender when the time-out expires; empty:
     // the form stays open.
     Kit::Slot OnTimeOut {this};
@@ -91,6 +103,9 @@ private:
     bool PreemptiveFocus_ = false;
     bool FocusOnOpen_ = true;
     bool IsModal_ = false;
+    bool HidesCutViews_ = false;
+    // The views Open hid, which Close shows again.
+    Kit::RefList<Core::View> CutViews_ {this};
     Kit::Ref<Core::Timer> TimeOutTimer_ {this};
     int32_t TimeOutValue_ = DefaultTimeOut;
     int32_t WinID_ = 0;

@@ -179,24 +179,34 @@ const char* LangText::Utf8() const
     return text && *text ? text : (En ? En : "");
 }
 
-void AnimationStarted()
+void AnimationStarted(bool inPlace)
 {
     ++Detail::State().Animations;
+    if (inPlace)
+        ++Detail::State().InPlaceAnimations;
 }
 
-void AnimationStopped()
+void AnimationStopped(bool inPlace)
 {
     int& animations = Detail::State().Animations;
-    if (animations == 0) {
+    int& inPlaceAnimations = Detail::State().InPlaceAnimations;
+    if (animations == 0 || (inPlace && inPlaceAnimations == 0)) {
         Trace("Kit: animation stopped more often than started");
         return;
     }
     --animations;
+    if (inPlace)
+        --inPlaceAnimations;
 }
 
 bool IsAnimationActive()
 {
     return Detail::State().Animations > 0;
+}
+
+bool IsMotionActive()
+{
+    return Detail::State().Animations > Detail::State().InPlaceAnimations;
 }
 
 }  // namespace Kit

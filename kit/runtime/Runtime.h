@@ -96,8 +96,11 @@ struct LangText {
 };
 
 // The count of running animations; the loop polls quickly while it is above 0.
-void AnimationStarted();
-void AnimationStopped();
+// An image turning its frames in place (`inPlace`) moves nothing on the
+// screen: IsMotionActive counts the others only (effects that move or fade).
+void AnimationStarted(bool inPlace = false);
+void AnimationStopped(bool inPlace = false);
 bool IsAnimationActive();
+bool IsMotionActive();
 
 }  // namespace Kit

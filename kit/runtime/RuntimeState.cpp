@@ -56,6 +56,7 @@ void ResetRuntime()
     state.Sink = nullptr;
     state.Language = LanguageEnglish;
     state.Animations = 0;
+    state.InPlaceAnimations = 0;
     state.Rule = nullptr;
 }
 

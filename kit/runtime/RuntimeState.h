@@ -77,6 +77,8 @@ struct RuntimeState {
     TraceSink Sink;
     int Language = LanguageEnglish;
     int Animations = 0;
+    // Those of them that turn an image's frames in place.
+    int InPlaceAnimations = 0;
     std::atomic<ThreadRule> Rule {nullptr};
 };
 

@@ -12,7 +12,7 @@ Image::Image() : Bitmap_(&Resources::DefaultBitmap) {}
 Image::~Image()
 {
     if (Ticking_)
-        Kit::AnimationStopped();
+        Kit::AnimationStopped(true);
 }
 
 void Image::OnSetBitmap(Resources::Bitmap* bitmap)
@@ -123,7 +123,7 @@ void Image::StartTicking()
     Timer_->OnSetPeriod(FrameDelay_);
     Timer_->Restart();
     Ticking_ = true;
-    Kit::AnimationStarted();
+    Kit::AnimationStarted(true);
 }
 
 void Image::StopTicking()
@@ -132,7 +132,7 @@ void Image::StopTicking()
         return;
     Timer_->OnSetEnabled(false);
     Ticking_ = false;
-    Kit::AnimationStopped();
+    Kit::AnimationStopped(true);
 }
 
 bool Image::IsOnScreen()

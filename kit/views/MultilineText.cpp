@@ -107,43 +107,45 @@ int32_t MultilineText::GetBlockTop(Kit::Rect box, int32_t count)
     return AlignedRect(box, {0, GetBlockHeight(count)}, AlignLeft, OnGetAlignV()).Top;
 }
 
-void MultilineText::DrawLine(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top,
-                             Kit::Rect box, int32_t justifyWidth, uint8_t opacity)
+void MultilineText::DrawLinePass(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top,
+                                 Kit::Rect box, int32_t justifyWidth, Graphics::Color color, int32_t shift,
+                                 uint8_t opacity)
 {
     const std::vector<Graphics::TextLine>& lines = GetLines();
     const Graphics::TextLine& line = lines[static_cast<size_t>(index)];
     const Kit::String text = OnGetString();
     const std::u16string_view part = text.View().substr(line.Start, line.Length);
-    const int32_t shadow = OnGetShadow();
     const int32_t baseline = top + font.Ascent();
     const int32_t alignH = OnGetAlignH();
     const bool justify = alignH == AlignJustify && !line.EndsParagraph && static_cast<size_t>(index) + 1 < lines.size();
     const int32_t width = justify ? justifyWidth : font.TextWidth(part);
     const int32_t left = AlignedRect(box, {width, 0}, alignH == AlignJustify ? AlignLeft : alignH, AlignTop).Left;
-    for (int pass = shadow > 0 ? 0 : 1; pass < 2; ++pass) {
-        const int32_t shift = pass == 0 ? shadow : 0;
-        const Graphics::Color color = pass == 0 ? OnGetShadowColor() : OnGetColor();
-        if (justify)
-            Graphics::DrawJustifiedLine(painter, font, part, {left + shift, baseline + shift}, width, color, opacity);
-        else
-            painter.DrawText(font, part, {left + shift, baseline + shift}, color, opacity);
-    }
+    if (justify)
+        Graphics::DrawJustifiedLine(painter, font, part, {left + shift, baseline + shift}, width, color, opacity);
+    else
+        painter.DrawText(font, part, {left + shift, baseline + shift}, color, opacity);
 }
 
-void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
+void MultilineText::DrawLine(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top,
+                             Kit::Rect box, int32_t justifyWidth, uint8_t opacity)
+{
+    const int32_t shadow = OnGetShadow();
+    if (shadow > 0)
+        DrawLinePass(painter, font, index, top, box, justifyWidth, OnGetShadowColor(), shadow, opacity);
+    DrawLinePass(painter, font, index, top, box, justifyWidth, OnGetColor(), 0, opacity);
+}
+
+template <class DrawOne>
+void MultilineText::DrawLinesIn(Kit::Rect clip, Kit::Point offset, DrawOne draw)
 {
     const Graphics::Font* font = GetGraphicsFont();
     if (!font)
         return;
-    const std::vector<Graphics::TextLine>& lines = GetLines();
-    if (lines.empty())
-        return;
-    NoteDrawn();
+    const auto count = static_cast<int32_t>(GetLines().size());
     const int32_t shadow = OnGetShadow();
     const Kit::Rect bounds = OnGetBounds().Offset(offset);
     const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow};
     const int32_t pitch = GetLinePitch();
-    const auto count = static_cast<int32_t>(lines.size());
     const int32_t top = GetBlockTop(box, count);
     // Lines above the clip are skipped without measuring them.
     const int32_t first = pitch > 0 ? std::max(0, (clip.Top - top) / pitch - 1) : 0;
@@ -153,8 +155,25 @@ void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point 
             break;
         if (lineTop + font->Height() + shadow <= clip.Top)
             continue;
-        DrawLine(painter, *font, index, lineTop, box, box.Width(), opacity);
+        draw(*font, index, lineTop, box);
     }
+}
+
+void MultilineText::Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity)
+{
+    if (!GetGraphicsFont() || GetLines().empty())
+        return;
+    NoteDrawn();
+    DrawLinesIn(clip, offset, [&](const Graphics::Font& font, int32_t index, int32_t top, Kit::Rect box) {
+        DrawLine(painter, font, index, top, box, box.Width(), opacity);
+    });
+}
+
+void MultilineText::DrawGlyphs(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, Graphics::Color color)
+{
+    DrawLinesIn(clip, offset, [&](const Graphics::Font& font, int32_t index, int32_t top, Kit::Rect box) {
+        DrawLinePass(painter, font, index, top, box, box.Width(), color, 0, 255);
+    });
 }
 
 }  // namespace Views

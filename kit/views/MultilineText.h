@@ -39,6 +39,7 @@ public:
     TextFit GetFit() override;
     Kit::Rect GetTextArea() override;
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
+    void DrawGlyphs(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, Graphics::Color color) override;
 
 protected:
     // The top of the block of `count` lines aligned vertically in `box`.
@@ -48,11 +49,18 @@ protected:
     // is spread to `justifyWidth`.
     void DrawLine(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top, Kit::Rect box,
                   int32_t justifyWidth, uint8_t opacity);
+    // Draws the lines that meet `clip` from the first that may, each by
+    // `draw` (index, top, box).
+    template <class DrawOne>
+    void DrawLinesIn(Kit::Rect clip, Kit::Point offset, DrawOne draw);
     Kit::Rect FitBounds(Kit::Rect box) override;
     void TextChanged() override;
 
 private:
     const std::vector<Graphics::TextLine>& WrapTo(int32_t width);
+    // One pass of DrawLine: the line in `color`, `shift` pixels right and down.
+    void DrawLinePass(Graphics::Painter& painter, const Graphics::Font& font, int32_t index, int32_t top, Kit::Rect box,
+                      int32_t justifyWidth, Graphics::Color color, int32_t shift, uint8_t opacity);
 
     std::vector<Graphics::TextLine> Lines_;
     int32_t WrapWidth_ = 0;

@@ -109,8 +109,9 @@ TextFit Text::GetFit()
 void Text::NoteDrawn()
 {
     // A text moving or fading past others while an animation runs is not
-    // clipped: it is checked once the screen is at rest.
-    if (ReportedClipped_ || !ClippedTextReporterSet() || Kit::IsAnimationActive())
+    // clipped: it is checked once nothing moves (an image turning its frames
+    // in place, the waiting circle, moves nothing).
+    if (ReportedClipped_ || !ClippedTextReporterSet() || Kit::IsMotionActive())
         return;
     const TextCheck check = CheckText(this);
     if (!check.Clipped())
@@ -177,6 +178,20 @@ void Text::Draw(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, uint8_
                                ToAlignH(AlignH_), ToAlignV(AlignV_), true, opacity);
     Graphics::DrawTextLine(painter, *font, String_.View(), box, Color_, ToAlignH(AlignH_), ToAlignV(AlignV_), true,
                            opacity);
+}
+
+void Text::DrawGlyphs(Graphics::Painter& painter, Kit::Rect, Kit::Point offset, Graphics::Color color)
+{
+    const Graphics::Font* font = GetGraphicsFont();
+    if (!font || String_.IsEmpty())
+        return;
+    const Kit::Rect bounds = OnGetBounds().Offset(offset);
+    const Kit::Rect box {bounds.Left, bounds.Top, bounds.Right - Shadow_, bounds.Bottom - Shadow_};
+    const Graphics::LineLayout layout =
+        Graphics::LayoutLine(*font, String_.View(), box, ToAlignH(AlignH_), ToAlignV(AlignV_), true);
+    const int end = painter.DrawText(*font, String_.View().substr(0, layout.Length), layout.Baseline, color);
+    if (layout.Ellipsis)
+        painter.DrawText(*font, Graphics::EllipsisMark(*font), {end, layout.Baseline.Y}, color);
 }
 
 }  // namespace Views

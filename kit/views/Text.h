@@ -78,6 +78,11 @@ public:
 
     void OnSetBounds(Kit::Rect bounds) override;
     void Draw(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, uint8_t opacity) override;
+    // Draws the glyphs alone (no shadow) in `color` where Draw lays them out,
+    // without cutting them at the box, so that the fit check can tell what
+    // Draw and the views around leave of them. Lines of a wrapped text that
+    // miss `clip` (in the painter's coordinates) may be left out.
+    virtual void DrawGlyphs(Graphics::Painter& painter, Kit::Rect clip, Kit::Point offset, Graphics::Color color);
 
 protected:
     // The engine's font for `Font`, or null.

@@ -26,11 +26,12 @@ std::function<void(const std::string&)>& Reporter()
 // nothing then.
 bool Checking = false;
 
-// A glyph pixel counts from this coverage, a covering pixel from this alpha.
-constexpr uint32_t HalfAlpha = 0x80;
-// A pane laid over a text hides it from this alpha on (the backdrop rule's
-// solid body, kit/graphics/Backdrop.h).
-constexpr uint32_t SolidAlpha = 0xC0;
+// A glyph pixel counts from this coverage; a pixel drawn over it at least
+// this opaque hides it.
+constexpr uint8_t HalfAlpha = 0x80;
+// A pane over a text hides it where its pixels are at least this opaque;
+// through fainter ones the text can still be read.
+constexpr uint8_t SolidAlpha = 0xC0;
 
 // The kit's own classes say nothing about where a text is; their units are
 // these.
@@ -62,11 +63,19 @@ bool IsForm(Core::View* view)
     return false;
 }
 
+// The outermost form `view` lies in, or null.
+Core::View* OutermostFormOf(Core::View* view)
+{
+    Core::View* boundary = nullptr;
+    for (Core::View* at = view->OnGetOwner(); at; at = at->OnGetOwner())
+        if (IsForm(at))
+            boundary = at;
+    return boundary;
+}
+
 // Where a group's children lie on the screen: the screen position of its
 // (0, 0), the area its owners and itself leave them, and the opacity they
-// are drawn with. The screen's own edge does not count: a form slides in
-// across it, and one left outside the screen is a fault of its place, not of
-// its texts.
+// are drawn with. The screen's own edge is not part of it.
 struct Placement {
     Kit::Point Origin;
     Kit::Rect Clip;
@@ -89,124 +98,234 @@ Placement PlacementOf(Core::Group* group)
     return place;
 }
 
-// The alpha of every pixel of `area` after `draw` painted into it.
-template <class Draw>
-std::vector<uint8_t> AlphaOf(Kit::Rect area, Draw draw)
-{
-    std::vector<uint32_t> pixels(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
+// The alpha of every pixel of `area` (screen coordinates) after `draw`
+// painted into it, row by row.
+class AlphaMap {
+public:
+    template <class Draw>
+    AlphaMap(Kit::Rect area, Draw draw) : Area_(area)
     {
-        Graphics::Painter painter(Resources::PixelBuffer {pixels.data(), area.Width(), area.Height(), area.Width()});
-        painter.Translate(-area.Left, -area.Top);
-        painter.ClipTo(area);
-        draw(painter);
+        std::vector<uint32_t> pixels(static_cast<size_t>(area.Width()) * static_cast<size_t>(area.Height()), 0u);
+        {
+            Graphics::Painter painter(
+                Resources::PixelBuffer {pixels.data(), area.Width(), area.Height(), area.Width()});
+            painter.Translate(-area.Left, -area.Top);
+            painter.ClipTo(area);
+            draw(painter);
+        }
+        Alpha_.resize(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), Alpha_.begin(),
+                       [](uint32_t p) { return static_cast<uint8_t>(p >> 24); });
     }
-    std::vector<uint8_t> alpha(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), alpha.begin(),
-                   [](uint32_t p) { return static_cast<uint8_t>(p >> 24); });
-    return alpha;
-}
+    Kit::Rect Area() const { return Area_; }
+    uint8_t At(int32_t x, int32_t y) const
+    {
+        return Alpha_[static_cast<size_t>(y - Area_.Top) * static_cast<size_t>(Area_.Width()) +
+                      static_cast<size_t>(x - Area_.Left)];
+    }
 
-// A view drawn after the text that may lie over it: the group it is drawn
-// in and the part of the screen that is in question.
+private:
+    Kit::Rect Area_;
+    std::vector<uint8_t> Alpha_;
+};
+
+// A view drawn after the text that may lie over it: where its owner's (0, 0)
+// lies, the opacity it is drawn with, and the part of the screen that is in
+// question.
 struct Later {
     Core::View* View;
-    Placement Place;
+    Kit::Point Origin;
+    uint8_t Opacity;
     Kit::Rect Part;
 };
+
+// Every view of the tree drawn after `text` whose extent meets `area`
+// (screen coordinates), in drawing order.
+std::vector<Later> ViewsDrawnAfter(Text* text, Kit::Rect area)
+{
+    std::vector<Later> later;
+    for (Core::View* node = text; node->OnGetOwner(); node = node->OnGetOwner()) {
+        Core::Group* group = node->OnGetOwner();
+        const Placement place = PlacementOf(group);
+        for (int32_t i = group->IndexOfChild(node) + 1; i < group->ChildCount(); ++i) {
+            Core::View* view = group->ChildAt(i);
+            if (!view->OnGetVisible() || view->OnGetOpacity() == 0)
+                continue;
+            const Kit::Rect part = view->GetExtent().Offset(place.Origin).Intersect(place.Clip).Intersect(area);
+            if (part.IsEmpty())
+                continue;
+            const auto opacity = Graphics::MulDiv255(place.Opacity, static_cast<uint32_t>(view->OnGetOpacity()));
+            later.push_back({view, place.Origin, static_cast<uint8_t>(opacity), part});
+        }
+    }
+    return later;
+}
+
+void DrawLater(Graphics::Painter& painter, const Later& each)
+{
+    Graphics::Painter::Scope scope(painter);
+    painter.ClipTo(each.Part);
+    each.View->Draw(painter, each.Part, each.Origin, each.Opacity);
+}
+
+// True when `view` lies in `form` and neither it nor an owner inside the form
+// is laid over the views before it (a pane or notice).
+bool IsPlainPartOf(Core::View* view, Core::View* form)
+{
+    if (!form)
+        return false;
+    for (Core::View* at = view; at; at = at->OnGetOwner()) {
+        if (at == form)
+            return true;
+        if (at->IsLaidOver())
+            return false;
+    }
+    return false;
+}
+
+// True when `view` or one of its owners is laid over the views before it (a
+// pane or notice).
+bool LiesInPane(Core::View* view)
+{
+    for (Core::View* at = view; at; at = at->OnGetOwner())
+        if (at->IsLaidOver())
+            return true;
+    return false;
+}
+
+// One line of the text: the rows of the screen its glyphs may take.
+struct Band {
+    int32_t Top, Bottom;
+};
+
+// A glyph pixel of the text as the check sorts it.
+enum class Seen { Shown, Cut, Hidden };
 
 TextCheck Cut(ClipKind kind, int32_t needs, int32_t has)
 {
     return {kind, needs, has, nullptr};
 }
 
-// The outermost form `view` lies in, or null.
-Core::View* OutermostFormOf(Core::View* view)
+// The check of the drawn glyphs: `ink` is where they are laid out, `keep`
+// what Draw and the owners leave of them on the screen, `owners` what the
+// owners leave of the view (the screen's edge aside).
+TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& place, Kit::Rect ink, Kit::Rect keep,
+                      Kit::Rect owners)
 {
-    Core::View* boundary = nullptr;
-    for (Core::View* at = view->OnGetOwner(); at; at = at->OnGetOwner())
-        if (IsForm(at))
-            boundary = at;
-    return boundary;
-}
-
-// What lies over a text: the view and how.
-struct Cover {
-    Core::View* View = nullptr;
-    ClipKind Kind = ClipKind::None;
-};
-
-// The first view of the text's form, drawn after the text, that lies over
-// one of its glyphs inside `ink` (screen coordinates), or a pane laid over
-// it that lets it be read through its body; none when nothing does.
-Cover CoverOf(Text* text, const Placement& place, Kit::Rect ink)
-{
-    Core::View* boundary = OutermostFormOf(text);
-    std::vector<Later> later;
-    for (Core::View* node = text; node != boundary && node->OnGetOwner(); node = node->OnGetOwner()) {
-        Core::Group* group = node->OnGetOwner();
-        const Placement inGroup = node == text ? place : PlacementOf(group);
-        for (int32_t i = group->IndexOfChild(node) + 1; i < group->ChildCount(); ++i) {
-            Core::View* view = group->ChildAt(i);
-            if (!view->OnGetVisible() || view->OnGetOpacity() == 0)
-                continue;
-            const Kit::Rect part = view->GetExtent().Offset(inGroup.Origin).Intersect(inGroup.Clip).Intersect(ink);
-            if (!part.IsEmpty())
-                later.push_back({view, inGroup, part});
-        }
-    }
-    if (later.empty())
+    // Glyphs may reach a little beyond the face's ascent and descent.
+    const int32_t margin = std::max(2, font.Height() / 2);
+    const Kit::Rect area {ink.Left - margin, ink.Top - margin, ink.Right + margin, ink.Bottom + margin};
+    const Kit::Rect region =
+        area.Intersect({owners.Left - margin, owners.Top - margin, owners.Right + margin, owners.Bottom + margin});
+    const Kit::Rect shown = region.Intersect(keep);
+    const std::vector<Later> later = shown.IsEmpty() ? std::vector<Later> {} : ViewsDrawnAfter(text, shown);
+    // Nothing over it and room around its line: no glyph can be cut.
+    if (later.empty() && keep.Contains(Kit::Rect {ink.Left - 2, ink.Top - 1, ink.Right + 2, ink.Bottom + 1}))
         return {};
-    const std::vector<uint8_t> glyphs =
-        AlphaOf(ink, [&](Graphics::Painter& painter) { text->Draw(painter, ink, place.Origin, 255); });
-    for (const Later& each : later) {
-        const std::vector<uint8_t> cover = AlphaOf(ink, [&](Graphics::Painter& painter) {
-            Graphics::Painter::Scope scope(painter);
-            painter.ClipTo(each.Part);
-            const auto opacity =
-                Graphics::MulDiv255(each.Place.Opacity, static_cast<uint32_t>(each.View->OnGetOpacity()));
-            each.View->Draw(painter, each.Part, each.Place.Origin, static_cast<uint8_t>(opacity));
-        });
-        if (each.View->IsLaidOver()) {
-            // A pane hides what it lies over, unless the text reads through
-            // its body (its faint edges and shadow only soften a text's end).
-            size_t under = 0, through = 0;
-            for (size_t i = 0; i < glyphs.size(); ++i)
-                if (glyphs[i] >= HalfAlpha && cover[i] >= HalfAlpha) {
-                    ++under;
-                    through += cover[i] < SolidAlpha ? 1 : 0;
-                }
-            if (through * 4 > under)
-                return {each.View, ClipKind::SeenThrough};
+
+    // The lines: one for a single line, each wrapped line otherwise.
+    std::vector<Band> bands;
+    auto* wrapped = Kit::Cast<MultilineText>(text);
+    const int32_t lineHeight = font.Height();
+    if (wrapped) {
+        const int32_t pitch = std::max(1, wrapped->GetLinePitch());
+        const auto count = static_cast<int32_t>(wrapped->GetLines().size());
+        for (int32_t index = 0; index < count; ++index) {
+            const int32_t top = ink.Top + index * pitch;
+            if (top + lineHeight + margin <= region.Top)
+                continue;
+            if (top - margin >= region.Bottom)
+                break;
+            bands.push_back({index == 0 ? region.Top : top, index + 1 == count ? region.Bottom : top + pitch});
+        }
+    } else {
+        bands.push_back({region.Top, region.Bottom});
+    }
+    if (bands.empty() || region.IsEmpty())
+        return {};
+
+    const AlphaMap glyphs(
+        region, [&](Graphics::Painter& painter) { text->DrawGlyphs(painter, region, place.Origin, 0xFFFFFFFF); });
+    const AlphaMap coverAlpha(shown.IsEmpty() ? Kit::Rect {} : shown, [&](Graphics::Painter& painter) {
+        for (const Later& each : later)
+            DrawLater(painter, each);
+    });
+
+    for (const Band& band : bands) {
+        // The glyph pixels of the line, sorted; the rows and columns they
+        // span; and whether its owners show any (a wrapped text's line
+        // scrolled out of its page is not in question).
+        size_t count[3] = {0, 0, 0};
+        bool inOwners = false;
+        Kit::Rect spans {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        std::vector<Kit::Point> hidden;
+        for (int32_t y = std::max(band.Top, region.Top); y < std::min(band.Bottom, region.Bottom); ++y)
+            for (int32_t x = region.Left; x < region.Right; ++x) {
+                if (glyphs.At(x, y) < HalfAlpha)
+                    continue;
+                spans = {std::min(spans.Left, x), std::min(spans.Top, y), std::max(spans.Right, x + 1),
+                         std::max(spans.Bottom, y + 1)};
+                inOwners = inOwners || owners.Contains(Kit::Point {x, y});
+                Seen seen = Seen::Shown;
+                if (!keep.Contains(Kit::Point {x, y}))
+                    seen = Seen::Cut;
+                else if (!later.empty() && coverAlpha.At(x, y) >= HalfAlpha)
+                    seen = Seen::Hidden;
+                ++count[static_cast<int>(seen)];
+                if (seen == Seen::Hidden)
+                    hidden.push_back({x, y});
+            }
+        if (!inOwners)
+            continue;
+        if (count[static_cast<int>(Seen::Cut)] > 0) {
+            // Cut at the top or bottom when a row of its glyphs is not kept,
+            // else at a side. A single line's height is the face's.
+            const Kit::Rect kept = spans.Intersect(keep);
+            if (spans.Top < keep.Top || spans.Bottom > keep.Bottom) {
+                const int32_t line = lineHeight + text->OnGetShadow();
+                const int32_t lineTop = wrapped ? spans.Top : ink.Top;
+                const Kit::Rect box {ink.Left, lineTop, ink.Right, lineTop + line};
+                return Cut(ClipKind::Height, line, std::max(0, box.Intersect(keep).Height()));
+            }
+            return Cut(ClipKind::Width, ink.Width(), kept.IsEmpty() ? 0 : kept.Width());
+        }
+        if (hidden.empty())
+            continue;
+        // The first view drawn over a hidden glyph pixel names the cover: one
+        // that hides it alone, else the first that reaches it at all.
+        Core::View* first = nullptr;
+        Core::View* alone = nullptr;
+        bool plain = true;  // every view over the hidden pixels is a plain part of the text's form
+        Core::View* form = OutermostFormOf(text);
+        for (const Later& each : later) {
+            const AlphaMap one(shown, [&](Graphics::Painter& painter) { DrawLater(painter, each); });
+            bool reaches = false, hides = false;
+            for (const Kit::Point& at : hidden) {
+                const uint8_t alpha = one.At(at.X, at.Y);
+                reaches = reaches || alpha > 0;
+                hides = hides || alpha >= HalfAlpha;
+            }
+            if (!reaches)
+                continue;
+            if (!first)
+                first = each.View;
+            if (!alone && hides)
+                alone = each.View;
+            plain = plain && IsPlainPartOf(each.View, form);
+        }
+        // Wholly hidden: under a pane or another form, as it should be, or
+        // not drawn at all where only its own form's views lie over it. A
+        // pane that leaves more than a quarter of its glyph pixels under
+        // faint pixels lets it be read through its body instead.
+        Core::View* cover = alone ? alone : first;
+        if (count[static_cast<int>(Seen::Shown)] == 0 && !plain) {
+            const auto through = std::count_if(hidden.begin(), hidden.end(),
+                                               [&](Kit::Point at) { return coverAlpha.At(at.X, at.Y) < SolidAlpha; });
+            if (LiesInPane(cover) && static_cast<size_t>(through) * 4 > hidden.size())
+                return {ClipKind::SeenThrough, 0, 0, cover};
             continue;
         }
-        for (size_t i = 0; i < glyphs.size(); ++i)
-            if (glyphs[i] >= HalfAlpha && cover[i] >= HalfAlpha)
-                return {each.View, ClipKind::Covered};
-    }
-    return {};
-}
-
-// The first line of a wrapped text that its owners show, at least in part,
-// but that does not lie whole inside its form and the screen: its height and
-// what of it does. `ink` is the block of lines, `visible` what the owners
-// leave of the view, both on the screen.
-TextCheck LineOutside(MultilineText* text, const Graphics::Font& font, Kit::Rect ink, Kit::Rect visible)
-{
-    Kit::Rect frame {0, 0, Core::Root::ScreenWidth, Core::Root::ScreenHeight};
-    if (Core::View* form = OutermostFormOf(text)) {
-        const Kit::Point origin = form->OnGetOwner() ? PlacementOf(form->OnGetOwner()).Origin : Kit::Point {0, 0};
-        frame = frame.Intersect(form->OnGetBounds().Offset(origin));
-    }
-    const int32_t pitch = text->GetLinePitch();
-    const int32_t height = font.Height() + text->OnGetShadow();
-    const auto count = static_cast<int32_t>(text->GetLines().size());
-    for (int32_t index = 0; index < count; ++index) {
-        const Kit::Rect line {ink.Left, ink.Top + index * pitch, ink.Right, ink.Top + index * pitch + height};
-        if (line.Intersect(visible).IsEmpty())
-            continue;
-        const Kit::Rect kept = line.Intersect(frame);
-        if (kept.Top != line.Top || kept.Bottom != line.Bottom || kept.Left != line.Left || kept.Right != line.Right)
-            return Cut(ClipKind::Height, height, kept.IsEmpty() ? 0 : kept.Height());
+        return {ClipKind::Covered, 0, 0, cover};
     }
     return {};
 }
@@ -239,57 +358,49 @@ void CountIn(Core::Group* group, Kit::Rect clip, Kit::Point offset, int32_t& cou
 
 TextCheck CheckText(Text* view)
 {
-    if (Checking || !view || view->OnGetString().IsEmpty() || view->OnGetFont().Size <= 0)
+    if (Checking || !view || view->OnGetString().IsEmpty())
         return {};
-    const Graphics::Font* font = Graphics::FontEngine::Instance().Get(view->OnGetFont());
+    const Graphics::Font* font =
+        view->OnGetFont().Size > 0 ? Graphics::FontEngine::Instance().Get(view->OnGetFont()) : nullptr;
     if (!font || font->Height() <= 0)
-        return {};
-    const Kit::Rect bounds = view->OnGetBounds();
+        return {ClipKind::Unfonted, 0, 0, nullptr};
 
     // The text in its own box.
     const TextFit fit = view->GetFit();
-    if (auto* wrapped = Kit::Cast<MultilineText>(view)) {
-        if (fit.Clipped()) {
-            const auto& lines = wrapped->GetLines();
-            const bool broken =
-                std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.BreaksWord; });
-            return Cut(broken ? ClipKind::Width : ClipKind::Height, fit.Needs, fit.Has);
-        }
-    } else {
-        if (fit.Clipped())
-            return Cut(ClipKind::Width, fit.Needs, fit.Has);
-        const int32_t height = font->Height() + view->OnGetShadow();
-        if (height > bounds.Height())
-            return Cut(ClipKind::Height, height, bounds.Height());
+    auto* wrapped = Kit::Cast<MultilineText>(view);
+    if (fit.Clipped()) {
+        bool broken = !wrapped;
+        if (wrapped)
+            for (const auto& line : wrapped->GetLines())
+                broken = broken || line.BreaksWord;
+        return Cut(broken ? ClipKind::Width : ClipKind::Height, fit.Needs, fit.Has);
     }
 
-    // What its owners leave of it (a wrapped text is a page that its owner
-    // may scroll: it counts only for what it covers).
+    // Its glyphs as drawn: what its box, its owners and the screen leave of
+    // them, and what is drawn over them.
     Core::Group* owner = view->OnGetOwner();
     if (!owner)
         return {};
     const Placement place = PlacementOf(owner);
-    const Kit::Rect visible = view->GetExtent().Offset(place.Origin).Intersect(place.Clip);
+    const Kit::Rect bounds = view->OnGetBounds().Offset(place.Origin);
+    const Kit::Rect owners = view->GetExtent().Offset(place.Origin).Intersect(place.Clip);
     const Kit::Rect ink = view->GetTextArea().Offset(place.Origin);
-    if (visible.IsEmpty() || ink.IsEmpty())
+    if (owners.IsEmpty() || ink.IsEmpty())
         return {};
-    const Kit::Rect shown = ink.Intersect(visible);
-    auto* wrapped = Kit::Cast<MultilineText>(view);
-    if (wrapped)
-        if (const TextCheck outside = LineOutside(wrapped, *font, ink, visible); outside.Clipped())
-            return outside;
-    if (!wrapped && (ink.Top < visible.Top || ink.Bottom > visible.Bottom))
-        return Cut(ClipKind::Height, ink.Height(), shown.Height());
-    if (!wrapped && (ink.Left < visible.Left || ink.Right > visible.Right))
-        return Cut(ClipKind::Width, ink.Width(), shown.Width());
-
-    // What is drawn over it.
+    // A single line's own form may slide in across the screen's edge, which
+    // is a fault of the form's place if it stays there; a wrapped text's line
+    // that its owners show must lie on the screen.
+    Kit::Rect keep = owners;
+    if (wrapped) {
+        keep = keep.Intersect({0, 0, Core::Root::ScreenWidth, Core::Root::ScreenHeight});
+    } else {
+        const int32_t shadow = view->OnGetShadow();
+        keep = keep.Intersect({bounds.Left, bounds.Top, bounds.Right - shadow, bounds.Bottom - shadow});
+    }
     Checking = true;
-    const Cover cover = shown.IsEmpty() ? Cover {} : CoverOf(view, place, shown);
+    const TextCheck check = CheckGlyphs(view, *font, place, ink, keep, owners);
     Checking = false;
-    if (cover.View)
-        return {cover.Kind, 0, 0, cover.View};
-    return {};
+    return check;
 }
 
 void SetClippedTextReporter(std::function<void(const std::string& line)> reporter)
@@ -304,17 +415,29 @@ bool ClippedTextReporterSet()
 
 std::string DescribeClippedText(Text* view, const TextCheck& check)
 {
-    // One line each: line feeds in the text are shown as "\n".
+    // One line each: line feeds in the text are shown as "\n", and a long
+    // text (a page) by its beginning and "...".
+    constexpr size_t Longest = 120;
     std::string text;
-    for (char c : view->OnGetString().ToUtf8())
-        text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    const std::string whole = view->OnGetString().ToUtf8();
+    for (size_t i = 0; i < whole.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80;
+        if (starts && text.size() >= Longest) {
+            text += "...";
+            break;
+        }
+        text += whole[i] == '\n' ? std::string("\\n") : std::string(1, whole[i]);
+    }
     Core::View* owner = view->OnGetOwner();
     std::string line = "text clipped: " + std::string(ScreenClassOf(owner ? owner : view).Name) + " \"" + text + "\" ";
-    if ((check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough) && check.Cover)
+    if (check.Kind == ClipKind::Unfonted)
+        return line + "unfonted";
+    if (check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough)
         return line + (check.Kind == ClipKind::Covered ? "covered by " : "seen through ") +
-               ScreenClassOf(check.Cover).Name + " (" + check.Cover->GetClass().Name + ")";
-    return line + (check.Kind == ClipKind::Height ? "height" : "width") + ": needs " + std::to_string(check.Needs) +
-           " px, has " + std::to_string(check.Has) + " px";
+               (check.Cover ? std::string(ScreenClassOf(check.Cover).Name) + " (" + check.Cover->GetClass().Name + ")"
+                            : std::string("?"));
+    return line + "cut, " + (check.Kind == ClipKind::Height ? "height" : "width") + ": needs " +
+           std::to_string(check.Needs) + " px, has " + std::to_string(check.Has) + " px";
 }
 
 void ReportClippedText(Text* view, const TextCheck& check)

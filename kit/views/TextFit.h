@@ -10,27 +10,29 @@ namespace Core {
 class Group;
 }
 
-// The overflow check of the text views: a text that does not show whole where
-// it stands is reported once, when it is first drawn, to a reporter the
-// program sets (headless runs print the line), and the views on screen can be
-// counted.
+// The fit check of the text views: a text on screen counts as shown whole
+// only where its own glyphs reach the frame. One that does not is reported
+// once, when it is drawn, to a reporter the program sets (headless runs print
+// the line), and the texts on screen can be counted.
 namespace Views {
 
 // Why a text does not show whole.
 enum class ClipKind {
     None,
-    // Wider than its box (it ends in the ellipsis), a word broken inside a
-    // wrapped text, or a line cut at the side by an owner.
+    // Cut: wider than its box (it ends in the ellipsis), a word broken inside
+    // a wrapped text, or glyph pixels cut at the side by its box or an owner.
     Width,
-    // Its box, or an owner, is shorter than the face's ascent plus descent (a
-    // wrapped text: than its lines), so the tops of capitals or the
-    // descenders are cut; or a line of a wrapped text that its owners show
-    // falls outside its form or the screen.
+    // Cut: a wrapped text's lines run past its box, or glyph pixels of a line
+    // are cut at the top or bottom by its box, an owner or (a wrapped text's)
+    // the screen's edge.
     Height,
-    // A view of its form drawn after it lies over some of its glyphs.
+    // Some of its glyphs lie under a view drawn after it (of its own form, a
+    // pane, another form, the waiting circle), the others show.
     Covered,
-    // A pane or notice laid over it (Core::View::IsLaidOver) lets it be read
-    // through its body.
+    // It has no font, so nothing of it is drawn.
+    Unfonted,
+    // It lies wholly under a pane that lets it be read through its body,
+    // muddling both.
     SeenThrough,
 };
 
@@ -40,21 +42,27 @@ struct TextCheck {
     // Width and Height: the pixels the text needs and those it has.
     int32_t Needs = 0;
     int32_t Has = 0;
-    // Covered and SeenThrough: the first view drawn over the glyphs.
+    // Covered and SeenThrough: the first view drawn over one of the hidden
+    // glyphs.
     Core::View* Cover = nullptr;
     bool Clipped() const { return Kind != ClipKind::None; }
+    bool Cut() const { return Kind == ClipKind::Width || Kind == ClipKind::Height; }
 };
 
-// Checks a text view where it stands: its own fit (Text::GetFit), the height
-// of its line against its box, what its owners' bounds leave of it (a wrapped
-// text: each line its owners show lies whole inside its form and the
-// screen), and the views of its form (the outermost Forms::Form it lies in;
-// the whole tree when it lies in none) drawn after it: one that puts an at
-// least half opaque pixel on an at least half covered pixel of a glyph covers
-// it. A view laid over it for a while (a pane or notice) hides it instead,
-// unless more than a quarter of the glyph pixels under its body (at least
-// half opaque) lie under pixels less than three quarters opaque, which lets
-// the text be read through it.
+// Checks a text view where it stands, on its pixels. A text with a string
+// but no font is unfonted. Its own fit comes next (Text::GetFit: the ellipsis
+// of a line too wide, a wrapped text's broken word or lines past its box).
+// Then its glyphs are drawn alone, where Draw lays them out but uncut (a
+// glyph pixel is one at least half covered): one cut by its box or its
+// owners (a wrapped text: also by the screen's edge) is cut, height or width. Last, every view drawn after
+// it, in the whole tree, is drawn over them: a glyph pixel under at least
+// half opaque pixels is hidden. A text partly hidden is covered; one wholly
+// hidden is hidden, as under a pane or another form, unless only views of its
+// own form that are not panes (Core::View::IsLaidOver) hide it, or a pane
+// leaves more than a quarter of its glyph pixels under pixels less than three
+// quarters opaque, which lets it be read through (seen through). A wrapped
+// text is a page its owner may scroll: these rules hold line by line for the
+// lines its owners show.
 // GUI thread only; a check made while another is drawing finds nothing.
 TextCheck CheckText(Text* view);
 
@@ -64,18 +72,20 @@ void SetClippedTextReporter(std::function<void(const std::string& line)> reporte
 bool ClippedTextReporterSet();
 
 // Hands the reporter the line for `view`, one of
-//   text clipped: <owner class> "<text>" width: needs W px, has B px
-//   text clipped: <owner class> "<text>" height: needs H px, has B px
+//   text clipped: <owner class> "<text>" cut, width: needs W px, has B px
+//   text clipped: <owner class> "<text>" cut, height: needs H px, has B px
 //   text clipped: <owner class> "<text>" covered by <owner class> (<view class>)
 //   text clipped: <owner class> "<text>" seen through <owner class> (<view class>)
+//   text clipped: <owner class> "<text>" unfonted
 // The owner class is that of the nearest owner that is not one of the kit's
-// own building blocks, so that the line names the screen or control.
+// own building blocks, so that the line names the screen or control; a long
+// text (a page) is given by its beginning and "...".
 void ReportClippedText(Text* view, const TextCheck& check);
 std::string DescribeClippedText(Text* view, const TextCheck& check);
 
 // The text views that would be drawn under `root` (visible themselves and
-// in every owner, meeting their owners' bounds) that do not show whole; with
-// `report`, each is handed to `report`.
+// in every owner, meeting their owners' bounds, with a string) that do not
+// show whole; with `report`, each is handed to `report`.
 int32_t CountClippedTexts(Core::Group* root, const std::function<void(Text*, const TextCheck&)>& report = {});
 
 }  // namespace Views

@@ -404,6 +404,8 @@ void MediaListViewTemplate::ShowPreviewWarnMsg(Kit::XObject*)
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnTimeOut = Kit::SlotOf(this, &MediaListViewTemplate::RemovePreviewWarnMsg);
     bar->OnSetParent(this);
+    // The rows and times it meets only in part hide while it shows.
+    bar->OnSetHidesCutViews(true);
     bar->Open();
     PreviewWarning = bar;
 }

@@ -137,6 +137,8 @@ void MediaPlayerFullScreenTemplate::ShowPlaybackWarnMsg()
     bar->OnTimeOut = Kit::SlotOf(this, &MediaPlayerFullScreenTemplate::WarningMsgTimeOutSlot);
     bar->OnSetTimeOutValue(WarningMs);
     bar->OnSetParent(this);
+    // The banner's times it meets only in part hide while it shows.
+    bar->OnSetHidesCutViews(true);
     PlaybackWarnMessage = bar;
     bar->Open();
 }

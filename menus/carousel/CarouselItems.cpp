@@ -21,6 +21,8 @@ namespace {
 // the longer captions ("APPLICATIONS", "Configuración") inside the icons'
 // width and pushes a second line of the bottom icons off the screen.
 constexpr Resources::FontStyle CaptionFont = Fonts::ExtraSmallFont;
+// The light edge of a greyed caption of the fans.
+constexpr Graphics::Color GreyedEdge = 0xD0C8C8C8;
 
 Graphics::Color WithAlpha(Graphics::Color color, uint8_t alpha)
 {
@@ -288,6 +290,11 @@ void SecondaryMenuItem::RefreshCtrlState(uint16_t state)
     ArcItem::RefreshCtrlState(state);
     if (state == Forms::CtrlStateFocused && OnGetIsDisabled())
         OnSetTextColor(Colors::DisableTextColor);
+    // The dark grey of a greyed caption gets a light edge below and right of
+    // its strokes, so that it stays readable over a dark or busy picture.
+    const bool greyed = OnGetIsDisabled() || state == Forms::CtrlStateDisabled;
+    CaptionView->OnSetShadowColor(GreyedEdge);
+    CaptionView->OnSetShadow(greyed ? 1 : 0);
 }
 
 void SecondaryMenuItem::OnSetImageSize(int32_t size)

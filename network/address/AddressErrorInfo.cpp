@@ -30,8 +30,10 @@ AddressErrorInfo::AddressErrorInfo()
     Add(Frame);
     Add(Message);
     OnSetBounds({0, 0, Width, Height});
-    // A notice laid over the fields it is about while it has the focus.
+    // A notice laid over the fields it is about while it has the focus; a
+    // field it meets only in part hides meanwhile.
     OnSetOverlay(true);
+    OnSetHidesCutViews(true);
     OnSetTimeOutValue(ShowTime);
     OnTimeOut = Kit::SlotOf(this, &AddressErrorInfo::DoTimeout);
     OnSetCaption(OptionDatabase::TextOf(&Strings::SID_INVALID_ADDRESS_MSG));

@@ -135,7 +135,8 @@ void AddressSetupMenu::SaveAddress(Kit::XObject* sender)
     box->OnSetBounds({ErrorOrigin.X, ErrorOrigin.Y, ErrorOrigin.X + size.X, ErrorOrigin.Y + size.Y});
     box->OnSetCaption(OptionDatabase::TextOf(rule->Error));
     box->OnClose = Kit::SlotOf(this, &AddressSetupMenu::DoCloseErrorInfo);
-    Add(box);
+    box->OnSetParent(this);
+    box->Open();
     OnSetFocus(box);
 }
 
@@ -145,7 +146,7 @@ void AddressSetupMenu::DoCloseErrorInfo(Kit::XObject* sender)
     if (!box || box->OnGetOwner() != this)
         return;
     Kit::NoCollection holding;
-    Remove(box);
+    box->Close();
     if (SubMenuItemNetworkAddress* row = ErrorItem)
         OnSetFocus(row);
     else

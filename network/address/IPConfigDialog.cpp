@@ -22,6 +22,8 @@ IPConfigDialog::IPConfigDialog()
     OnSetFrameWidth(0);
     OnSetBounds({0, 0, 380, 160});
     OnSetLayer(Layers::LAYER_F);
+    // Over the address dialog, the labels it meets only in part hide.
+    OnSetHidesCutViews(true);
     OnTimeOut = Kit::SlotOf(static_cast<WidgetClass*>(this), &WidgetClass::Exit);
     for (int32_t index = 0; index < 4; ++index) {
         ZornNumberSpinner* spinner = Spinner(index);

@@ -202,7 +202,8 @@ void NetworkSetupDialog::SaveAddress(Kit::XObject* sender)
     box->OnSetCaption(TextOf(error));
     box->OnClose = Kit::SlotOf(this, &NetworkSetupDialog::DoCloseErrorInfo);
     RefusedType_ = entry->AddressType;
-    Add(box);
+    box->OnSetParent(this);
+    box->Open();
     OnSetFocus(box);
 }
 
@@ -212,7 +213,7 @@ void NetworkSetupDialog::DoCloseErrorInfo(Kit::XObject* sender)
     if (!box || box->OnGetOwner() != this)
         return;
     Kit::NoCollection holding;
-    Remove(box);
+    box->Close();
     for (int32_t type : {IPAddressType, SubnetMaskType, GatewayType})
         LoadAddress(type);
     // The focus goes back where the box took it from: the edited address.

@@ -1,5 +1,7 @@
 #include "network/lists/AccessPointScan.h"
 
+#include <vector>
+
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
 #include "facade/ruziriv/Concerns.h"
@@ -15,6 +17,14 @@ namespace {
 
 // The arrows' column right of the rows.
 constexpr int32_t SearchingArrowRoom = 20;
+
+// The rows look again at whether their list takes keys.
+void RefreshRows(ListClass* list)
+{
+    for (Forms::Ctrl* row : list->GetWindow())
+        if (auto* item = Kit::Cast<ListItem>(row))
+            item->Refresh();
+}
 
 }  // namespace
 
@@ -34,6 +44,7 @@ bool StartAccessPointList(ListClass* list, Primitives::KeyRoutingParameter* para
         setup->KeepScanResult = false;
         list->OnGetDataSource()->Num = setup->NumAccessPoints;
         list->OnSetEnabled(true);
+        RefreshRows(list);
         return true;
     }
     list->OnGetDataSource()->Num = list->MaxItemNum;
@@ -45,6 +56,7 @@ void BeginScan(ListClass* list)
     NetworkSetupOf()->WLAN_ScanAccessPoint({});
     list->OnSetCurrentItemIndex(1);
     list->OnSetEnabled(false);
+    RefreshRows(list);
     list->Reload();
 }
 
@@ -53,6 +65,7 @@ int32_t LoadScanResults(ListClass* list)
     const int32_t count = NetworkSetupOf()->WLAN_LoadAccessPoints();
     if (count > 0 && list->OnGetDataSource()) {
         list->OnSetEnabled(true);
+        RefreshRows(list);
         list->OnGetDataSource()->Num = count;
         list->Reload();
     }
@@ -73,12 +86,23 @@ void SetUpSearching(ListClass* list, Views::Text* notice)
 void ShowSearching(ListClass* list, Views::Text* notice, bool on)
 {
     if (on) {
-        // Over the rows, which are made after the line and drawn in order.
-        const Kit::Point size = list->OnGetSize();
-        notice->OnSetBounds({0, list->OnGetItemYOffset(), size.X - SearchingArrowRoom, size.Y});
+        // Over the rows, which are made after the line and drawn in order:
+        // inside the middle row, clear of the lines between the rows.
+        const std::vector<Forms::Ctrl*> rows = list->GetWindow();
+        const int32_t rowHeight = rows.empty() ? list->OnGetSize().Y : rows.front()->OnGetSize().Y;
+        const int32_t middle = rows.empty() ? 0 : (static_cast<int32_t>(rows.size()) - 1) / 2;
+        const int32_t top = list->OnGetItemYOffset() + middle * (rowHeight + list->OnGetItemInterval());
+        notice->OnSetBounds({0, top, list->OnGetSize().X - SearchingArrowRoom, top + rowHeight});
         list->RestackTop(notice);
     }
     notice->OnSetVisible(on);
+}
+
+void HideFocusWhileScanning(ListItem* row)
+{
+    Core::Group* list = row->OnGetOwner();
+    if (list && !list->OnGetEnabled() && row->HasFocus())
+        row->RefreshCtrlState(Forms::CtrlStateNonfocused);
 }
 
 Structures::WLAN_Info* AccessPointAt(int32_t index)

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/NetworkSetup.h"
 #include "kit/views/Text.h"
 #include "lists/listform/ListClass.h"
+#include "lists/listform/ListItem.h"
 
 namespace ListForm {
 
@@ -29,6 +30,9 @@ int32_t LoadScanResults(ListClass* list);
 // made once (hidden), then shown or hidden.
 void SetUpSearching(ListClass* list, Views::Text* notice);
 void ShowSearching(ListClass* list, Views::Text* notice, bool on);
+// Run by a row's refresh: while its list is disabled (a scan runs), the
+// focused row looks like the others, since the list takes no keys then.
+void HideFocusWhileScanning(ListItem* row);
 // The access point of row `index`, or null beyond the results.
 Structures::WLAN_Info* AccessPointAt(int32_t index);
 // Remembers the chosen row when it is one of the results.

@@ -1,5 +1,6 @@
 #include "network/lists/ApItem.h"
 
+#include "network/lists/AccessPointScan.h"
 #include "network/lists/ApCourier.h"
 #include "network/lists/ApTexts.h"
 #include "resources/colors/Colors.h"
@@ -99,6 +100,7 @@ void ApItem::ClearNumbers()
 void ApItem::Refresh()
 {
     ListItem::Refresh();
+    HideFocusWhileScanning(this);
     const Kit::Point size = OnGetSize();
     Caption->OnSetBounds({0, 0, NameEnd, size.Y});
     Separator1->OnSetBounds({NameEnd, 0, NameEnd + SeparatorWidth, size.Y});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "network/lists/AccessPointScan.h"
 #include "network/lists/ApItem.h"
 #include "network/lists/ApTexts.h"
 #include "network/lists/ZornApCourier.h"
@@ -84,6 +85,7 @@ Kit::XObject* ZornApItem::SetData(Kit::XObject* data)
 void ZornApItem::Refresh()
 {
     ListItem::Refresh();
+    HideFocusWhileScanning(this);
     const Kit::Point size = OnGetSize();
     Caption->OnSetBounds({0, 0, NameEnd, size.Y});
     const Kit::Point lock = LockImage->OnGetSize();

@@ -34,6 +34,8 @@ constexpr Kit::Rect LogoBounds {470, 0, 506, 27};
 constexpr Kit::Rect LogoShownBounds {537, 5, 573, 32};
 constexpr int32_t NumberAfterLogo = 10;
 constexpr int32_t LogoFrame = 2;
+// The room between the caption and the list's name beside it.
+constexpr int32_t CaptionGap = 10;
 
 // The component input's source type, as the acquired event reports it.
 constexpr int32_t SourceComponent = 4;
@@ -137,7 +139,13 @@ void ChBrowserDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 void ChBrowserDialog::Refresh()
 {
     ZornWidgetClass::Refresh();
-    CaptionText->OnSetBounds({CaptionText->OnGetBounds().Left, 2, CaptionText->OnGetBounds().Right, 38});
+    // The caption ends 10 pixels before the list's name; where it is too long
+    // for that in the menu language, it takes the smaller face.
+    const int32_t captionRight = ListName->OnGetBounds().Left - CaptionGap;
+    CaptionText->OnSetBounds({CaptionText->OnGetBounds().Left, 2, captionRight, 38});
+    CaptionText->OnSetFont(Fonts::EPGListFont);
+    if (CaptionText->GetFit().Clipped())
+        CaptionText->OnSetFont(Fonts::SmallFont);
     const Kit::Rect divider = Divider->OnGetBounds();
     Divider->OnSetBounds({divider.Left, 38, divider.Right, 38 + divider.Height()});
 }

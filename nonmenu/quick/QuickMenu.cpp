@@ -97,6 +97,8 @@ QuickMenu::QuickMenu()
     OnTimeOut = Kit::SlotOf(this, &QuickMenu::Exit);
     OnSetWinID(WinIDs::WIN_ID_QuickMenu);
     OnSetLayer(Layers::LAYER_H);
+    // Over a screen, what would show half from under it hides meanwhile.
+    OnSetHidesCutViews(true);
     Background->OnSetVisible(false);
     Background->OnSetColor(0);
     FrameImage->OnSetVisible(true);

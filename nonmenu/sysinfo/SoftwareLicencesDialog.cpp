@@ -6,6 +6,8 @@
 #include "facade/ruziriv/WrapperServiceOperations.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/Font.h"
+#include "kit/graphics/FontEngine.h"
 #include "nonmenu/system/FormClasses.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -34,6 +36,7 @@ SoftwareLicencesDialog::SoftwareLicencesDialog()
     Page->OnSetString("The text content of this form will be loaded dynamically from file");
     Page->OnResetTimeout = Kit::SlotOf(this, &SoftwareLicencesDialog::ResetTimeout);
     Add(Page);
+    Page->Add(PageEnd);
     OnSetFocus(Page);
 }
 
@@ -56,7 +59,17 @@ void SoftwareLicencesDialog::Initialize(Primitives::KeyRoutingParameter* paramet
         OnSetPrevState(FormClass(::NonMenuSystem::Form::SetupMenu));
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->UpdateHelp(HelpMask, RuziRiv::HelpLabels(Strings::SID_SCROLL, Strings::SID_BACK));
+    // The lines lie one scroll step apart, so that the page, a whole number
+    // of steps high, ends on a whole line wherever it is scrolled. The face
+    // is a little taller than a step, so the text is too: the page scrolls
+    // on to the next whole step after it, or its first line would lose the
+    // descenders of the line above to the top edge.
+    if (const Graphics::Font* font = Graphics::FontEngine::Instance().Get(Fonts::MediumFont))
+        Page->Text->OnSetRowDistance(PixelPerLine.Y - font->LineHeight());
     Page->OnSetString(MainApp::ServiceOperations().ReadFromFile(LicenceFile));
+    const Kit::Rect text = Page->Text->OnGetBounds();
+    const int32_t steps = (text.Height() + PixelPerLine.Y - 1) / PixelPerLine.Y;
+    PageEnd->OnSetBounds({text.Left, text.Top, text.Left + 1, text.Top + steps * PixelPerLine.Y});
 }
 
 }  // namespace NonMenuSystem

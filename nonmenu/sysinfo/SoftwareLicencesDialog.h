@@ -27,6 +27,9 @@ public:
 
     Kit::Ref<Views::Rectangle> Body {this, Kit::New<Views::Rectangle>()};
     Kit::Ref<RuziRiv::TextForm> Page {this, Kit::New<RuziRiv::TextForm>()};
+    // An empty view in the page from the text's top to a whole number of
+    // line steps below it, so that the last step ends on the last line.
+    Kit::Ref<Core::View> PageEnd {this, Kit::New<Core::View>()};
 };
 
 }  // namespace NonMenuSystem

@@ -91,8 +91,10 @@ DirectMessageBar::DirectMessageBar()
     OnSetTimeOutValue(WidgetTimeOut);
     IsPersistent = false;
     OnSetFocusOnOpen(true);
-    // Shown among a media screen's own views, the bar hides what is under it.
+    // Shown among a media screen's own views, the bar hides what is under it;
+    // a row, button or text it covers only in part hides while it shows.
     OnSetOverlay(true);
+    OnSetHidesCutViews(true);
     Background->OnSetVisible(false);
     Background->OnSetColor(0);
     FrameImage->OnSetVisible(true);

@@ -52,6 +52,9 @@ HelpBar::HelpBar()
     OnSetWidgetOrigin(FullOrigin);
     OnSetWinID(WinIDs::WIN_ID_HelpBar);
     OnSetLayer(Layers::LAYER_F);
+    // Over the bottom of a screen, what would show half from under the strip
+    // hides while it shows.
+    OnSetHidesCutViews(true);
     OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     OnSetFocusOnOpen(false);
     // Its time-out changes nothing.
@@ -97,12 +100,20 @@ void HelpBar::UpdateHelp()
         Background->OnSetColor(Opaque);
         OnSetWidgetOrigin(OverPlaybackListOrigin);
     }
+    // The row stands at once (a bar drawn before the posted refresh shows no
+    // button over another); the refresh lays out the rest.
+    PlaceButtons();
     Kit::PostSignal(Kit::SlotOf(this, &HelpBar::RefreshSlot), this);
 }
 
 void HelpBar::Refresh()
 {
     WidgetClass::Refresh();
+    PlaceButtons();
+}
+
+void HelpBar::PlaceButtons()
+{
     int32_t row = 0;
     int32_t count = 0;
     for (int32_t i = 0; i < ChildCount(); ++i)

@@ -53,6 +53,8 @@ public:
 
 private:
     void RefreshSlot(Kit::XObject* sender);
+    // The buttons side by side, the row centred in the bar.
+    void PlaceButtons();
 };
 
 }  // namespace NonMenuSystem

@@ -28,6 +28,11 @@ HelpButton::HelpButton()
 void HelpButton::Refresh()
 {
     IconButton::Refresh();
+    PlaceParts();
+}
+
+void HelpButton::PlaceParts()
+{
     const Kit::Point size = OnGetSize();
     const Kit::Point icon = IconImage->OnGetSize();
     const int32_t top = (size.Y - icon.Y) / 2;
@@ -54,6 +59,9 @@ void HelpButton::Resize()
     const int32_t width = Caption->OnGetSize().X + IconImage->OnGetSize().X + TextGap;
     const Kit::Rect bounds = OnGetBounds();
     OnSetBounds({bounds.Left, bounds.Top, bounds.Left + width, bounds.Top + Height});
+    // Laid out at once: a bar drawn before its posted refresh shows the
+    // label in its place, not cut at the bar's bottom.
+    PlaceParts();
 }
 
 }  // namespace NonMenuSystem

@@ -25,6 +25,9 @@ public:
 
 private:
     void Resize();
+    // The icon at x 0, vertically centred; the label 3 pixels right of it at
+    // y 4, to the button's edges.
+    void PlaceParts();
 };
 
 }  // namespace NonMenuSystem

@@ -129,6 +129,7 @@ void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
     case WaitingCircleShow:
         if (circle && circle->OnGetVisible()) {
             RestackTop(circle);
+            PlaceWaitingCircle();
             return;
         }
         if (circle) {
@@ -142,10 +143,10 @@ void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
                 circle->OnSetWaitingImage(&Bitmaps::WaitingCircleZorn);
             else if (image == WaitingImageRecordFlag)
                 circle->OnSetWaitingImage(&Bitmaps::RecordFlag);
-            circle->OnSetOrigin({CircleRight - circle->OnGetSize().X, CircleTop});
         }
         MainApp::Facade().StartAnimation();
         RestackTop(circle);
+        PlaceWaitingCircle();
         return;
     case WaitingCircleHide:
         if (circle && circle->OnGetVisible()) {
@@ -166,6 +167,12 @@ void NonMenuSystem::ShowWaitingCircle(int32_t mode, int32_t image)
     default:
         return;
     }
+}
+
+void NonMenuSystem::PlaceWaitingCircle(Kit::XObject*)
+{
+    if (WaitingCircle* circle = Circle; circle && circle->OnGetVisible())
+        circle->PlaceClearOfTexts(CircleRight, CircleTop);
 }
 
 void NonMenuSystem::ClearWaitingCircle(Kit::XObject*)

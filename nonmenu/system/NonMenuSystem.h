@@ -77,6 +77,11 @@ public:
     void ShowWaitingCircle(int32_t mode, int32_t image);
     // Stops the circle's timer and removes the indicator.
     void ClearWaitingCircle(Kit::XObject* sender = nullptr);
+    // Places the waiting circle, when it shows, at the top right, clear of
+    // the texts there (WaitingCircle::PlaceClearOfTexts). Showing it does
+    // this, and so does the root before each screen update, since screens
+    // open and close beneath it.
+    void PlaceWaitingCircle(Kit::XObject* sender = nullptr);
     // MSG_CLEAR_ALL to every registered form and group, before it returns.
     void ClearAll();
     // Shows or updates the help bar: one icon and label per set bit.

@@ -20,6 +20,10 @@ public:
     void OnSetWaitingImage(Resources::Bitmap* bitmap);
     // Closes the indicator.
     void Exit(Kit::XObject* sender = nullptr);
+    // Puts the circle's top-right corner at (right, top) in its owner, or
+    // straight below the texts of the screen that lie there (the clock of a
+    // full-screen guide or list), so that it never hides a word.
+    void PlaceClearOfTexts(int32_t right, int32_t top);
 
     Kit::Ref<Views::Image> Picture {this, Kit::New<Views::Image>()};
     Resources::Bitmap* WaitingImage;

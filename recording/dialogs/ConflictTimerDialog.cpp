@@ -57,6 +57,8 @@ constexpr ButtonRow ButtonRows[3] = {
 ConflictTimerDialog::ConflictTimerDialog()
 {
     OnSetLayer(256);
+    // Over the guide or a timer dialog, what shows half from under it hides.
+    OnSetHidesCutViews(true);
     OnSetTimeOutValue(MenuTimeOut);
     OnTimeOut = Kit::SlotOf(static_cast<NonMenuSystem::WidgetClass*>(this), &NonMenuSystem::WidgetClass::Exit);
     OnSetCaption(Text(Strings::ManageConflictSchedules));

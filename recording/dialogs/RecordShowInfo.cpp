@@ -37,8 +37,10 @@ Views::Text* SetUp(Views::Text* text, Kit::Rect bounds, Resources::FontStyle fon
 RecordShowInfo::RecordShowInfo()
 {
     OnSetBounds({0, 0, 800, 240});
-    // Laid over the list: none of the list's text reads through the pane.
+    // Laid over the list: none of the list's text reads through the pane,
+    // and the rows it meets only in part hide while it shows.
     OnSetOverlay(true);
+    OnSetHidesCutViews(true);
     OnSetTimeOutValue(TimeOut);
     OnTimeOut = Kit::SlotOf(this, &RecordShowInfo::Exit);
     BackgroundFrame->OnSetBitmap(&Bitmaps::MediaQuickMenuBg);

@@ -12,6 +12,9 @@ namespace Record {
 ScheduledRecordInfo::ScheduledRecordInfo()
 {
     OnTimeOut = Kit::SlotOf(this, &ScheduledRecordInfo::ExitPane);
+    // The rows and texts of the list it meets only in part hide while it
+    // shows, so that none peeks out half from under it.
+    OnSetHidesCutViews(true);
     // Rewind and fast forward page the description.
     Description->PageUpKey = Core::KEY_REWIND;
     Description->PageDownKey = Core::KEY_FAST_FORWARD;

@@ -88,6 +88,8 @@ EPGRecordTimerDialog::EPGRecordTimerDialog()
 {
     OnSetWinID(WinIDs::WIN_ID_EPGRecordTimerDialog);
     OnSetLayer(128);
+    // Over the guide, what shows half from under it hides.
+    OnSetHidesCutViews(true);
     OnSetCaption("EPG Record Setting");
     OnSetFrameWidth(0);
     OnSetBounds({0, 0, Width, Height});

@@ -36,12 +36,16 @@ struct Glyph {
 const std::vector<Glyph>& StrokeFont()
 {
     static const std::vector<Glyph> font = {
-        {'0', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}}}},
+        {'0', {{{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}}}},
         {'1', {{{1, 1}, {2, 0}, {2, 6}}, {{1, 6}, {3, 6}}}},
         {'2', {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2}, {0, 6}, {4, 6}}}},
+        {'3', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}}, {{1, 3}, {4, 3}}}},
         {'4', {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}}},
+        {'5', {{{4, 0}, {0, 0}, {0, 3}, {3, 3}, {4, 4}, {4, 5}, {3, 6}, {0, 6}}}},
+        {'6', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}, {4, 3}, {0, 3}}}},
         {'7', {{{0, 0}, {4, 0}, {1, 6}}}},
         {'8', {{{0, 0}, {4, 0}, {4, 6}, {0, 6}, {0, 0}}, {{0, 3}, {4, 3}}}},
+        {'9', {{{4, 3}, {0, 3}, {0, 0}, {4, 0}, {4, 6}, {0, 6}}}},
         {'A', {{{0, 6}, {2, 0}, {4, 6}}, {{1, 4}, {3, 4}}}},
         {'C', {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}}},
         {'D', {{{0, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {0, 6}, {0, 0}}}},
@@ -120,6 +124,22 @@ Resources::Bitmap::Generator Badge(std::string_view text, Graphics::Color ink)
         DrawText(painter, area, text, letters, ink);
     };
 }
+
+}  // namespace
+
+Resources::Bitmap::Generator LetteredPanel(int radius, Graphics::Color fill, Graphics::Color border,
+                                           std::string_view text, float height, Graphics::Color ink)
+{
+    MadeBadgeWords().push_back(text);
+    const Resources::Bitmap::Generator panel = Panel(radius, fill, border, 1);
+    return [panel, text, height, ink](Resources::Bitmap& bitmap) {
+        panel(bitmap);
+        Graphics::Painter painter(bitmap.Pixels());
+        DrawText(painter, FrameArea(bitmap, 0), text, height, ink);
+    };
+}
+
+namespace {
 
 // An aerial on a mast; the digital tuner's carries a second pair of arms.
 Resources::Bitmap::Generator Aerial(Graphics::Color color, bool digital)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/graphics/Color.h"
 #include "kit/resources/Bitmap.h"
 
 #include <cstdint>
@@ -62,6 +63,12 @@ extern Resources::Bitmap BannerGameTimerActivated;
 // lists.
 extern Resources::Bitmap DTV;
 extern Resources::Bitmap ATV;
+
+// A rounded panel (Graphics::Artwork::Panel, a 1-pixel border) with `text`
+// written on it in the badges' stroke letters, `height` pixels high: the
+// numbered badges of the picture sizes.
+Resources::Bitmap::Generator LetteredPanel(int radius, Graphics::Color fill, Graphics::Color border,
+                                           std::string_view text, float height, Graphics::Color ink);
 
 // The words written on the badges above, and whether the badges' stroke font
 // has a letter: a letter it lacks would leave a gap in its word.

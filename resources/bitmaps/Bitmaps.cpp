@@ -3,10 +3,12 @@
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Style.h"
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace Bitmaps {
 
@@ -28,6 +30,14 @@ constexpr Graphics::Color kInput[] = {
     MakeColor(0x30, 0x70, 0xC0), MakeColor(0x30, 0xA0, 0x60), MakeColor(0xC0, 0x80, 0x20), MakeColor(0xA0, 0x40, 0xA0),
     MakeColor(0x20, 0xA0, 0xA0), MakeColor(0xC0, 0x40, 0x40), MakeColor(0x70, 0x70, 0xC0), MakeColor(0x80, 0xA0, 0x30),
     MakeColor(0x90, 0x60, 0x40), MakeColor(0x60, 0x60, 0x60)};
+
+// The badge of the n-th input or picture size: its number on a panel in its
+// hue.
+Resources::Bitmap::Generator Numbered(int n)
+{
+    static constexpr std::string_view Digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    return LetteredPanel(4, kInput[n], Style::Light, Digits[n], 12, Style::Light);
+}
 
 // Eight dots on a ring; frame n lights dot n brightest and lets the others
 // fade behind it, so the frames played in order turn the ring.
@@ -189,16 +199,16 @@ Resources::Bitmap OptionButtonDownArrow {"OptionButtonDownArrow", 20, 20, 1, Arr
 Resources::Bitmap TimeZoneListButtonNonfocus {"TimeZoneListButtonNonfocus", 180, 27, 1, Style::Row.Panel()};
 Resources::Bitmap TimeZoneListButtonFocus {"TimeZoneListButtonFocus", 180, 27, 1, Style::FocusedRow.Panel()};
 Resources::Bitmap ChannelOptionButtonFocus {"ChannelOptionButtonFocus", 402, 27, 1, Style::FocusedRow.Panel()};
-Resources::Bitmap InputListSource0 {"InputListSource0", 24, 24, 1, Panel(4, kInput[0], Style::Light, 1)};
-Resources::Bitmap InputListSource1 {"InputListSource1", 24, 24, 1, Panel(4, kInput[1], Style::Light, 1)};
-Resources::Bitmap InputListSource2 {"InputListSource2", 24, 24, 1, Panel(4, kInput[2], Style::Light, 1)};
-Resources::Bitmap InputListSource3 {"InputListSource3", 24, 24, 1, Panel(4, kInput[3], Style::Light, 1)};
-Resources::Bitmap InputListSource4 {"InputListSource4", 24, 24, 1, Panel(4, kInput[4], Style::Light, 1)};
-Resources::Bitmap InputListSource5 {"InputListSource5", 24, 24, 1, Panel(4, kInput[5], Style::Light, 1)};
-Resources::Bitmap InputListSource6 {"InputListSource6", 24, 24, 1, Panel(4, kInput[6], Style::Light, 1)};
-Resources::Bitmap InputListSource7 {"InputListSource7", 24, 24, 1, Panel(4, kInput[7], Style::Light, 1)};
-Resources::Bitmap InputListSource8 {"InputListSource8", 24, 24, 1, Panel(4, kInput[8], Style::Light, 1)};
-Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Panel(4, kInput[9], Style::Light, 1)};
+Resources::Bitmap InputListSource0 {"InputListSource0", 24, 24, 1, Numbered(0)};
+Resources::Bitmap InputListSource1 {"InputListSource1", 24, 24, 1, Numbered(1)};
+Resources::Bitmap InputListSource2 {"InputListSource2", 24, 24, 1, Numbered(2)};
+Resources::Bitmap InputListSource3 {"InputListSource3", 24, 24, 1, Numbered(3)};
+Resources::Bitmap InputListSource4 {"InputListSource4", 24, 24, 1, Numbered(4)};
+Resources::Bitmap InputListSource5 {"InputListSource5", 24, 24, 1, Numbered(5)};
+Resources::Bitmap InputListSource6 {"InputListSource6", 24, 24, 1, Numbered(6)};
+Resources::Bitmap InputListSource7 {"InputListSource7", 24, 24, 1, Numbered(7)};
+Resources::Bitmap InputListSource8 {"InputListSource8", 24, 24, 1, Numbered(8)};
+Resources::Bitmap InputListSource9 {"InputListSource9", 24, 24, 1, Numbered(9)};
 
 Resources::Bitmap BlueSliderBgFrame {"BlueSliderBgFrame", 180, 9, 1, DrawMiddleMarkGroove};
 Resources::Bitmap BlueSliderBgFrameNoY {"BlueSliderBgFrameNoY", 180, 9, 1, Panel(3, kBlueGroove, Style::Accent, 1)};

@@ -15,37 +15,37 @@ using Graphics::MakeColor;
 constexpr Graphics::Color kLight = MakeColor(0xE8, 0xE8, 0xE8);
 constexpr Graphics::Color kRecord = MakeColor(0xD0, 0x30, 0x30);
 constexpr Graphics::Color kGrey = MakeColor(0x70, 0x70, 0x78);
+constexpr Graphics::Color kDimMark = MakeColor(0xB8, 0xB8, 0xC0);
 
-// What a recording-type icon shows beside its red dot: dots for the days it
-// records (seven, five, two, one), or a ring for once a week.
+// What a recording-type icon shows on its red plate: a bar for each day of
+// the week it records (seven, five, two, one), or a ring for once a week.
 enum class Days { Seven, Five, Two, One, Ring };
 
-// A recording dot at the left and the day marks at the right; a disabled
-// timer's icon is grey.
+// A red rounded plate with white marks; a disabled timer's icon is grey
+// with light grey marks. The marks are bars two pixels wide and ten high,
+// one pixel apart, so that even the single bar of a one-off recording reads
+// at the icon's size.
 Resources::Bitmap::Generator RecordType(Days days, bool enabled)
 {
     return [days, enabled](Resources::Bitmap& bitmap) {
         Graphics::Painter painter(bitmap.Pixels());
         const Kit::Point size = bitmap.FrameSize();
         const Kit::Rect area {0, 0, size.X, size.Y};
-        const float h = static_cast<float>(size.Y);
-        const Graphics::Color dot = enabled ? kRecord : kGrey;
-        const Graphics::Color mark = enabled ? kLight : kGrey;
-        Fill(painter, area, dot, Circle(h / 2, h / 2, h / 2 - 2));
-        const float left = h + 1;
-        const float right = static_cast<float>(size.X) - 1;
+        const auto w = static_cast<float>(size.X);
+        const auto h = static_cast<float>(size.Y);
+        Fill(painter, area, enabled ? kRecord : kGrey, RoundedRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 4));
+        const Graphics::Color mark = enabled ? kLight : kDimMark;
         if (days == Days::Ring) {
-            const float r = (right - left) / 2;
-            Fill(painter, area, mark, Difference(Circle(left + r, h / 2, r), Circle(left + r, h / 2, r - 1.5f)));
+            Fill(painter, area, mark, Difference(Circle(w / 2, h / 2, 5.5f), Circle(w / 2, h / 2, 3.5f)));
             return;
         }
         const int count = days == Days::Seven ? 7 : days == Days::Five ? 5 : days == Days::Two ? 2 : 1;
-        // Seven places in two rows; the marks fill them from the first.
-        const float step = (right - left) / 4;
+        constexpr float Bar = 2;
+        constexpr float Pitch = 3;
+        const float left = (w - (Pitch * static_cast<float>(count) - 1)) / 2;
         for (int i = 0; i < count; ++i) {
-            const float x = left + step / 2 + static_cast<float>(i % 4) * step;
-            const float y = i < 4 ? h * 0.3f : h * 0.7f;
-            Fill(painter, area, mark, Circle(x, y, 1.4f));
+            const float x = left + Pitch * static_cast<float>(i);
+            Fill(painter, area, mark, RoundedRect(x, h / 2 - 5, x + Bar, h / 2 + 5, 0.5f));
         }
     };
 }

@@ -385,6 +385,18 @@ Kit::XObject* Root::DispatchEvent(Core::Event* event)
     return DispatchDown(event);
 }
 
+Kit::Rect Root::Update()
+{
+    if (!GetDirtyArea().IsEmpty()) {
+        for (int32_t index = 0; index < ChildCount(); ++index)
+            if (auto* standby = Kit::Cast<Standby>(ChildAt(index)))
+                if (MainApp::ActiveApp* app = standby->ActiveApp; app && app->NonMenuSystem)
+                    app->NonMenuSystem->PlaceWaitingCircle(this);
+        Primitives::KeyRoutingForm::UpdateCutViews(this);
+    }
+    return Core::Root::Update();
+}
+
 Kit::XObject* Root::DispatchDown(Core::Event* event)
 {
     // Aging mode runs the panel alone: the normal-TV group answers every event

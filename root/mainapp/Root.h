@@ -57,6 +57,12 @@ public:
     // backup could be loaded (sender: the persistent store).
     void DefaultAppData(Kit::XObject* sender);
 
+    // Before the changed area is drawn: the waiting circle and the panes that
+    // stay while screens open and close beneath them look again at what lies
+    // under them (the circle stands clear of texts, a pane hides what it
+    // cuts).
+    Kit::Rect Update() override;
+
     // True while any form is open, unless it is the full-screen playback of a
     // recording.
     virtual bool HasUIOnScreen();

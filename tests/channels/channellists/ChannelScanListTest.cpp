@@ -15,9 +15,13 @@
 #include "channels/channellists/MasterChannelList.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/RefInt.h"
+#include "kit/graphics/Canvas.h"
+#include "kit/graphics/Painter.h"
+#include "kit/views/TextFit.h"
 #include "platform/velk/Velk.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "tests/channels/channellists/ChannelListTestSupport.h"
+#include "tests/kit/graphics/GraphicsTestSupport.h"
 
 namespace {
 
@@ -230,6 +234,50 @@ TEST_F(ChannelScanList, AManualScanOfSevenChannelsShowsFiveRowsPagedAndMarksOnly
     EXPECT_TRUE(RowsOf<ManualChannelItem>().back()->NewMark->OnGetVisible());
     Press(Core::KEY_PREVIOUS);
     EXPECT_EQ(Numbers().front(), "50-1");
+}
+
+TEST_F(ChannelScanList, AManualRowDrawsTheNameAndTheNewMark)
+{
+    GraphicsTest::UiFont();
+    ListForm::ManualChannelList* list = OpenManual();
+    Turn([&] { list->OnSetPhysicalChannel(EmptyRF); });
+    // The scan finds a channel that was not in the table.
+    AddChannels(1, 1);
+    Kit::Pin<Events::VELK_EVENT_CHANNEL_SCAN_PROGRESS> report = ScanReport(1, 1, 60);
+    Settings()->OnGetChannelList()->HandleSingleScanEvent(report);
+    Turn([&] { list->LoadScanedChannels(); });
+    ManualChannelItem* row = RowsOf<ManualChannelItem>().at(0);
+    ASSERT_EQ(row->OnGetChName().ToUtf8(), "Sub 1");
+    ASSERT_TRUE(row->NewMark->OnGetVisible());
+
+    // The row's pixels in the name column and under the mark, drawn with
+    // and without them: the texts are drawn, whole.
+    const auto columns = [&](bool withTexts) {
+        row->NameText->OnSetVisible(withTexts);
+        row->NewMark->OnSetVisible(withTexts);
+        Graphics::Canvas canvas(Core::Root::ScreenWidth, Core::Root::ScreenHeight);
+        {
+            Graphics::Painter painter(canvas);
+            Root->InvalidateArea(Root->OnGetBounds());
+            Root->Redraw(painter);
+        }
+        const Kit::Rect at = row->OnGetBounds().Offset(list->OnGetBounds().Origin());
+        std::vector<uint32_t> pixels;
+        for (int32_t y = at.Top; y < at.Bottom; ++y)
+            for (int32_t x = at.Left + 26; x < at.Left + 46; ++x)
+                pixels.push_back(canvas.Pixels().At(x, y));
+        for (int32_t y = at.Top; y < at.Bottom; ++y)
+            for (int32_t x = at.Left + 125; x < at.Left + 265; ++x)
+                pixels.push_back(canvas.Pixels().At(x, y));
+        return pixels;
+    };
+    EXPECT_NE(columns(true), columns(false));
+    row->NameText->OnSetVisible(true);
+    row->NewMark->OnSetVisible(true);
+    for (Views::Text* text : {row->NameText.Get(), row->NewMark.Get()}) {
+        SCOPED_TRACE(text->OnGetString().ToUtf8());
+        EXPECT_EQ(Views::CheckText(text).Kind, Views::ClipKind::None);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/agent/MessageAgent.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/structures/Message.h"
+#include "kit/graphics/Canvas.h"
+#include "kit/graphics/Painter.h"
 
 namespace {
 
@@ -29,6 +31,21 @@ protected:
         return answer;
     }
     std::string Text(Views::Text* text) { return text->OnGetString().ToUtf8(); }
+    // The pixels an image view draws, alone, over its bounds.
+    static std::vector<uint32_t> Drawn(Views::Image* image)
+    {
+        const Kit::Rect bounds = image->OnGetBounds();
+        Graphics::Canvas canvas(bounds.Width(), bounds.Height());
+        {
+            Graphics::Painter painter(canvas);
+            image->Draw(painter, {0, 0, bounds.Width(), bounds.Height()}, {-bounds.Left, -bounds.Top}, 255);
+        }
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < bounds.Height(); ++y)
+            for (int32_t x = 0; x < bounds.Width(); ++x)
+                pixels.push_back(canvas.Pixels().At(x, y));
+        return pixels;
+    }
 };
 
 TEST_F(FullEPGDialogTest, ARecordingOrTimeshiftingTunerIsOnlyBrowsed)
@@ -87,6 +104,12 @@ TEST_F(FullEPGDialogTest, TheChannelPopupFitsTheLogoNumberAndName)
             const Kit::Rect logo = Guide->ChannelLogo->OnGetBounds();
             EXPECT_EQ(logo, (Kit::Rect {popup.Left + 10, 11, popup.Left + 46, 38}));
             EXPECT_EQ(number.Left, logo.Right + 10);
+            // The pop-up shows the logo whole, as the channel list's row of
+            // the channel does.
+            auto* row = Kit::Cast<ListForm::EPGChannelItem>(Guide->ChannelForm->ChannelList->GetFocusedCtrl());
+            ASSERT_NE(row, nullptr);
+            ASSERT_TRUE(row->Logo->OnGetVisible());
+            EXPECT_EQ(Drawn(Guide->ChannelLogo), Drawn(row->Logo));
         } else {
             EXPECT_EQ(Guide->ChannelLogo->OnGetBitmap(), nullptr);
             EXPECT_EQ(number.Left, popup.Left + 10);

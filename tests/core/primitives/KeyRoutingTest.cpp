@@ -9,7 +9,10 @@
 #include "core/primitives/KeyRoutingForm.h"
 #include "core/primitives/KeyRoutingGroup.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "kit/forms/Form.h"
+#include "kit/views/Text.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
+#include "tests/kit/graphics/GraphicsTestSupport.h"
 
 namespace {
 
@@ -263,6 +266,53 @@ TEST_F(KeyRoutingTest, KeysPassFromTheFocusedControlOutwardAndFocusSlotsFollowTh
     Form->OnSetFocus(second);
     Form->Close();
     EXPECT_EQ(Log, (std::vector<std::string> {"unfocus", "focus", "unfocus"}));
+}
+
+TEST_F(KeyRoutingTest, APaneHidesTheRowsAndTextsItCutsUntilItCloses)
+{
+    GraphicsTest::UiFont();
+    // A list (a form) of four rows 30 px apart, each a control with its
+    // caption, and a loose label; the pane lies over the second and third
+    // rows (the second reaching out beside it), the top half of the fourth
+    // and the label's right end.
+    const Resources::FontStyle face {18, false};
+    auto* list = Kit::New<Forms::Form>();
+    list->OnSetBounds({0, 0, 450, 120});
+    Host->Add(list);
+    std::vector<Row*> rows;
+    for (int32_t n = 0; n < 4; ++n) {
+        Row* row = Kit::New<Row>();
+        row->OnSetBounds({0, n * 30, n == 1 ? 450 : 400, n * 30 + 30});
+        auto* caption = Kit::New<Views::Text>();
+        caption->OnSetFont(face);
+        caption->OnSetString(Kit::String("Recording ") + Kit::String::FromInt(n + 1));
+        caption->OnSetBounds({10, 4, 300, 26});
+        row->Add(caption);
+        list->Add(row);
+        rows.push_back(row);
+    }
+    auto* label = Kit::New<Views::Text>();
+    label->OnSetFont(face);
+    label->OnSetString("Program Title");
+    label->OnSetBounds({350, 40, 550, 62});
+    Host->Add(label);
+    Form->OnSetBounds({0, 28, 400, 105});
+    Form->OnSetHidesCutViews(true);
+    OpenInHost();
+    std::vector<bool> shown;
+    for (Core::View* view : {rows[0], rows[1], rows[2], rows[3]})
+        shown.push_back(view->OnGetVisible());
+    EXPECT_EQ(shown, (std::vector<bool> {true, false, true, false}));
+    EXPECT_FALSE(label->OnGetVisible());
+
+    Form->Close();
+    for (Row* row : rows)
+        EXPECT_TRUE(row->OnGetVisible());
+    EXPECT_TRUE(label->OnGetVisible());
+    // Without the setting, nothing is hidden.
+    Form->OnSetHidesCutViews(false);
+    OpenInHost();
+    EXPECT_TRUE(rows[3]->OnGetVisible());
 }
 
 }  // namespace

@@ -166,138 +166,189 @@ TEST_F(TextFitViews, AClippedTextIsReportedOnceWhenFirstDrawnNamingItsScreensCla
     EXPECT_TRUE(Reported.empty());  // nothing until drawn
     Screen.Redraw();
     ASSERT_EQ(Reported.size(), 1u);
-    EXPECT_EQ(Reported[0], "text clipped: ViewsTest::Caption \"Current Time\" width: needs " +
+    EXPECT_EQ(Reported[0], "text clipped: ViewsTest::Caption \"Current Time\" cut, width: needs " +
                                std::to_string(Width("Current Time")) + " px, has 40 px");
     text->OnSetString("Current Date");
     Screen.Redraw();
     EXPECT_EQ(Reported.size(), 1u);
 }
 
-TEST_F(TextFitViews, ALineNeedsTheFacesHeightAndNoViewDrawnOverItsGlyphs)
+TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
 {
-    // A row of a screen holds "Samples" at (10, 0), left-aligned and
-    // vertically centred, and at most one rectangle; sizes follow the face.
+    // A dialog (a form) at (100, 100) holds a row at (0, 0) with "Samples"
+    // at (10, Top), vertically centred, and at most one view drawn over it;
+    // sizes follow the face.
     const int height = Font->Height();
     const int width = Width("Samples");
+    enum class Over {
+        None,
+        Sibling,       // a view of the row drawn after the text
+        SiblingFirst,  // the same drawn before it
+        Pane,          // a pane the dialog lays over its views
+        Circle,        // a view of the screen outside any form, as the waiting circle is
+        Dialog,        // another form over the dialog
+    };
     struct Case {
         const char* Name;
-        int Top, Bottom;       // the text's box in the row
-        int RowHeight;         // the row clips it
-        Kit::Rect Block;       // an opaque rectangle (none when empty)
-        bool BlockFirst;       // drawn before the text instead of after
-        Views::ClipKind Kind;  // what the check finds
-        int Needs, Has;        // for width and height
+        int FontSize;  // 0: no font
+        int Top, Bottom;
+        int RowHeight;
+        Over Above;
+        Kit::Rect Area;  // of the view over it, in the row
+        Graphics::Color Color;
+        Views::ClipKind Kind;
+        int Needs, Has;  // when cut
     };
+    const Kit::Rect left {0, 0, 10 + width / 2, height};
+    const Kit::Rect all {0, 0, 400, height};
+    // One case a line: the table reads by its columns.
+    // clang-format off
     const Case cases[] = {
-        {"fits", 0, height, height, {}, false, Views::ClipKind::None, 0, 0},
-        {"a box too short for the face", 0, height - 2, height, {}, false, Views::ClipKind::Height, height, height - 2},
-        {"descenders below the row", 3, 3 + height, height, {}, false, Views::ClipKind::Height, height, height - 3},
-        {"a sibling drawn over it", 0, height, height, {8, 0, 14, height}, false, Views::ClipKind::Covered, 0, 0},
-        {"a sibling beside it",
-         0,
-         height,
-         height,
-         {10 + width + 2, 0, 300, height},
-         false,
-         Views::ClipKind::None,
-         0,
-         0},
-        {"a sibling under it", 0, height, height, {8, 0, 14, height}, true, Views::ClipKind::None, 0, 0},
+        {"fits", Body.Size, 0, height, height, Over::None, {}, 0, Views::ClipKind::None, 0, 0},
+        {"a text without a font", 0, 0, height, height, Over::None, {}, 0, Views::ClipKind::Unfonted, 0, 0},
+        {"a box too short for its glyphs", Body.Size, 0, height - 6, height, Over::None, {}, 0, Views::ClipKind::Height, height, height - 6},
+        {"descenders below the row", Body.Size, 3, 3 + height, height, Over::None, {}, 0, Views::ClipKind::Height, height, height - 3},
+        {"a view of its row over a glyph", Body.Size, 0, height, height, Over::Sibling, {8, 0, 14, height}, 0xFF203040, Views::ClipKind::Covered, 0, 0},
+        {"a view of its row under it", Body.Size, 0, height, height, Over::SiblingFirst, {8, 0, 14, height}, 0xFF203040, Views::ClipKind::None, 0, 0},
+        {"a view of its row beside it", Body.Size, 0, height, height, Over::Sibling, {10 + width + 2, 0, 300, height}, 0xFF203040, Views::ClipKind::None, 0, 0},
+        {"a faint view over it", Body.Size, 0, height, height, Over::Sibling, all, 0x40203040, Views::ClipKind::None, 0, 0},
+        {"wholly under a view of its own form", Body.Size, 0, height, height, Over::Sibling, all, 0xFF203040, Views::ClipKind::Covered, 0, 0},
+        {"half under a pane", Body.Size, 0, height, height, Over::Pane, left, 0xE0203040, Views::ClipKind::Covered, 0, 0},
+        {"wholly under a pane", Body.Size, 0, height, height, Over::Pane, all, 0xE0203040, Views::ClipKind::None, 0, 0},
+        {"read through a translucent pane", Body.Size, 0, height, height, Over::Pane, all, 0x90203040, Views::ClipKind::SeenThrough, 0, 0},
+        {"under the waiting circle", Body.Size, 0, height, height, Over::Circle, {30, -8, 66, 28}, 0xFF2080F0, Views::ClipKind::Covered, 0, 0},
+        {"half under another form", Body.Size, 0, height, height, Over::Dialog, left, 0xFF203040, Views::ClipKind::Covered, 0, 0},
+        {"wholly under another form", Body.Size, 0, height, height, Over::Dialog, all, 0xFF203040, Views::ClipKind::None, 0, 0},
+        {"wholly under a translucent form that is no pane", Body.Size, 0, height, height, Over::Dialog, all, 0x90203040, Views::ClipKind::None, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        auto* dialog = Kit::New<Forms::Form>();
+        dialog->OnSetBounds({100, 100, 500, 300});
+        Screen.Root->Add(dialog);
         auto* row = Kit::New<Caption>();
-        row->OnSetBounds({100, 100, 500, 100 + c.RowHeight});
-        Screen.Root->Add(row);
-        Views::Rectangle* block = nullptr;
-        auto addBlock = [&] {
-            block = Kit::New<Views::Rectangle>();
-            block->OnSetColor(0xFF203040);
-            block->OnSetBounds(c.Block);
-            row->Add(block);
+        row->OnSetBounds({0, 0, 400, c.RowHeight});
+        dialog->Add(row);
+        auto block = [&c](Kit::Rect area) {
+            auto* rectangle = Kit::New<Views::Rectangle>();
+            rectangle->OnSetColor(c.Color);
+            rectangle->OnSetBounds(area);
+            return rectangle;
         };
-        if (!c.Block.IsEmpty() && c.BlockFirst)
-            addBlock();
+        // The view the check names: the one drawn after the text at the
+        // level where it lies beside the text or one of its owners.
+        Core::View* cover = nullptr;
+        if (c.Above == Over::SiblingFirst)
+            row->Add(block(c.Area));
         Views::Text* text = Make<Views::Text>("Samples", {10, c.Top, 300, c.Bottom}, row);
+        text->OnSetFont({c.FontSize, false});
         text->OnSetAlignV(Views::AlignMiddle);
-        if (!c.Block.IsEmpty() && !c.BlockFirst)
-            addBlock();
+        if (c.Above == Over::Sibling)
+            row->Add(cover = block(c.Area));
+        if (c.Above == Over::Pane || c.Above == Over::Circle || c.Above == Over::Dialog) {
+            Core::Group* layer = c.Above == Over::Circle ? Kit::New<Core::Group>() : Kit::New<Forms::Form>();
+            const bool inDialog = c.Above == Over::Pane;
+            layer->OnSetBounds(inDialog ? c.Area : c.Area.Offset(100, 100));
+            layer->Add(block({0, 0, c.Area.Width(), c.Area.Height()}));
+            cover = layer;
+            if (inDialog) {
+                static_cast<Forms::Form*>(layer)->OnSetOverlay(true);
+                dialog->Add(layer);
+            } else {
+                Screen.Root->Add(layer);
+            }
+        }
         const Views::TextCheck check = Views::CheckText(text);
         EXPECT_EQ(check.Kind, c.Kind);
-        if (c.Kind == Views::ClipKind::Height) {
+        if (check.Cut()) {
             EXPECT_EQ(check.Needs, c.Needs);
             EXPECT_EQ(check.Has, c.Has);
         }
-        if (c.Kind == Views::ClipKind::Covered) {
-            EXPECT_EQ(check.Cover, block);
-            EXPECT_EQ(Views::DescribeClippedText(text, check),
-                      "text clipped: ViewsTest::Caption \"Samples\" covered by ViewsTest::Caption (Views::Rectangle)");
+        if (c.Kind == Views::ClipKind::Covered || c.Kind == Views::ClipKind::SeenThrough) {
+            EXPECT_EQ(check.Cover, cover);
         }
         EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Kind == Views::ClipKind::None ? 0 : 1);
-        Screen.Root->Remove(row);
+        while (Screen.Root->ChildCount() > 0)
+            Screen.Root->Remove(Screen.Root->ChildAt(0));
     }
 }
 
-TEST_F(TextFitViews, WrappedLinesStayInTheirFormAndOnTheScreenAndPanesHideWhatTheyLieOver)
+TEST_F(TextFitViews, ReportLinesNameTheCause)
 {
-    // A dialog (a form) at `Form` holds a two-line label at (0, LabelTop) and
-    // a row "Samples" at (10, 0); a form may lie over the row.
+    auto* row = Kit::New<Caption>();
+    row->OnSetBounds({100, 100, 500, 100 + Font->Height()});
+    Screen.Root->Add(row);
+    Views::Text* text = Make<Views::Text>("Samples", {10, 0, 300, Font->Height()}, row);
+    EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::Unfonted}),
+              "text clipped: ViewsTest::Caption \"Samples\" unfonted");
+    EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::Height, 22, 19}),
+              "text clipped: ViewsTest::Caption \"Samples\" cut, height: needs 22 px, has 19 px");
+    auto* block = Kit::New<Views::Rectangle>();
+    row->Add(block);
+    EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::Covered, 0, 0, block}),
+              "text clipped: ViewsTest::Caption \"Samples\" covered by ViewsTest::Caption (Views::Rectangle)");
+    EXPECT_EQ(Views::DescribeClippedText(text, {Views::ClipKind::SeenThrough, 0, 0, block}),
+              "text clipped: ViewsTest::Caption \"Samples\" seen through ViewsTest::Caption (Views::Rectangle)");
+}
+
+TEST_F(TextFitViews, APaneCoveringWholeRowsHidesThemAndOneCuttingARowCoversIt)
+{
+    // A list of six rows 30 px apart in a dialog, and a pane laid over it
+    // from `PaneTop` to `PaneBottom`.
     const int height = Font->Height();
     struct Case {
         const char* Name;
-        Kit::Rect Form;        // on the screen
-        int LabelTop;          // the label's top in the dialog
-        Graphics::Color Pane;  // a form's body over the row (0: none)
-        bool Overlay;          // the form over the row is a pane or notice
-        Views::ClipKind Label, Row;
+        int PaneTop, PaneBottom;
+        int Covered;  // texts reported
+    };
+    const Case cases[] = {
+        {"no pane", 0, 0, 0},
+        {"over the second and third rows whole", 28, 60 + height + 2, 0},
+        {"over every row", 0, 180, 0},
+        {"through the middle of the second and fourth rows", 30 + height / 2, 90 + height / 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* dialog = Kit::New<Forms::Form>();
+        dialog->OnSetBounds({100, 100, 500, 300});
+        Screen.Root->Add(dialog);
+        for (int row = 0; row < 6; ++row)
+            Make<Views::Text>("Recorded " + std::to_string(row + 1), {10, row * 30, 300, row * 30 + height}, dialog);
+        if (c.PaneBottom > c.PaneTop) {
+            auto* pane = Kit::New<Forms::Form>();
+            pane->OnSetOverlay(true);
+            pane->OnSetBounds({0, c.PaneTop, 400, c.PaneBottom});
+            auto* body = Kit::New<Views::Rectangle>();
+            body->OnSetColor(0xF0302010);
+            body->OnSetBounds({0, 0, 400, c.PaneBottom - c.PaneTop});
+            pane->Add(body);
+            dialog->Add(pane);
+        }
+        EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Covered);
+        Screen.Root->Remove(dialog);
+    }
+}
+
+TEST_F(TextFitViews, WrappedLinesStayInTheirFormAndOnTheScreen)
+{
+    // A dialog (a form) at `Form` holds a two-line label at (0, LabelTop).
+    const int height = Font->Height();
+    struct Case {
+        const char* Name;
+        Kit::Rect Form;  // on the screen
+        int LabelTop;    // the label's top in the dialog
+        Views::ClipKind Label;
     };
     Views::MultilineText* probe = Make<Views::MultilineText>("Sleep Timer Off", {0, 0, Width("Sleep Timer"), 10});
     const int pitch = probe->GetLinePitch();
     Screen.Root->Remove(probe);
     const int onScreen = 540 - 300 - height;  // the first line ends on the screen's edge
     const Case cases[] = {
-        {"both lines on the screen",
-         {100, 300, 400, 540},
-         onScreen - pitch,
-         0,
-         false,
-         Views::ClipKind::None,
-         Views::ClipKind::None},
-        {"a second line below the screen's edge",
-         {100, 300, 400, 700},
-         onScreen,
-         0,
-         false,
-         Views::ClipKind::Height,
-         Views::ClipKind::None},
-        {"a second line cut by its form",
-         {100, 300, 400, 300 + 20 + pitch + height / 2},
-         20,
-         0,
-         false,
-         Views::ClipKind::Height,
-         Views::ClipKind::None},
-        {"a solid pane over a list hides it",
-         {100, 100, 400, 300},
-         100,
-         0xFFFF0000,
-         true,
-         Views::ClipKind::None,
-         Views::ClipKind::None},
-        {"a translucent pane lets the list be read",
-         {100, 100, 400, 300},
-         100,
-         0x80FF0000,
-         true,
-         Views::ClipKind::None,
-         Views::ClipKind::SeenThrough},
-        {"a form that is no pane covers it",
-         {100, 100, 400, 300},
-         100,
-         0xFFFF0000,
-         false,
-         Views::ClipKind::None,
-         Views::ClipKind::Covered},
+        {"both lines on the screen", {100, 300, 400, 540}, onScreen - pitch, Views::ClipKind::None},
+        {"a second line below the screen's edge", {100, 300, 400, 700}, onScreen, Views::ClipKind::Height},
+        {"a second line cut by its form", {100, 300, 400, 300 + 20 + pitch + height / 2}, 20, Views::ClipKind::Height},
+        {"a second line its form leaves out", {100, 300, 400, 300 + 20 + pitch}, 20, Views::ClipKind::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -307,22 +358,7 @@ TEST_F(TextFitViews, WrappedLinesStayInTheirFormAndOnTheScreenAndPanesHideWhatTh
         auto* label = Make<Views::MultilineText>("Sleep Timer Off", {0, c.LabelTop, Width("Sleep Timer"), 10}, dialog);
         label->OnSetBounds({0, c.LabelTop, Width("Sleep Timer"), c.LabelTop + label->GetBlockHeight(2)});
         ASSERT_EQ(label->GetLines().size(), 2u);
-        Views::Text* row = Make<Views::Text>("Samples", {10, 0, 300, height}, dialog);
-        if (c.Pane) {
-            auto* pane = Kit::New<Forms::Form>();
-            pane->OnSetBounds({0, 0, 200, 40});
-            pane->OnSetOverlay(c.Overlay);
-            auto* body = Kit::New<Views::Rectangle>();
-            body->OnSetBounds({0, 0, 200, 40});
-            body->OnSetColor(c.Pane);
-            pane->Add(body);
-            dialog->Add(pane);
-            // A pane or notice has the focus while it shows.
-            dialog->OnSetFocus(pane);
-            EXPECT_EQ(Views::CheckText(row).Cover, c.Row == Views::ClipKind::None ? nullptr : pane);
-        }
         EXPECT_EQ(Views::CheckText(label).Kind, c.Label);
-        EXPECT_EQ(Views::CheckText(row).Kind, c.Row);
         Screen.Root->Remove(dialog);
     }
 }

@@ -308,7 +308,8 @@ protected:
             box = Kit::New<AddressErrorInfo>();
             box->OnClose =
                 Kit::SlotOf(static_cast<Network::NetworkSetupDialog*>(dialog), &NetworkSetupDialog::DoCloseErrorInfo);
-            dialog->Add(box);
+            box->OnSetParent(dialog);
+            box->Open();
             dialog->OnSetFocus(box);
         });
         return box;

@@ -18,6 +18,7 @@
 #include "network/lists/ZornApItem.h"
 #include "network/setup/EasySetupPIN_ApList.h"
 #include "network/setup/WirelessScanDialog.h"
+#include "resources/bitmaps/CheckAndLockBitmaps.h"
 #include "tests/lists/SimListFixture.h"
 
 namespace {
@@ -184,6 +185,9 @@ TEST_F(AccessPointListTest, ANewScanEmptiesAndDisablesTheListUntilResultsCome)
     EXPECT_EQ(Network()->NumAccessPoints, 0);
     EXPECT_EQ(ZornRows(), std::vector<std::string>(6, " "));
     EXPECT_EQ(list->GetFocusIndex(), 0);
+    // No row shows the focus while the list takes no keys.
+    for (Forms::Ctrl* row : list->GetWindow())
+        EXPECT_NE(static_cast<ListForm::ZornApItem*>(row)->OnGetBackgroundBitmap(), &Bitmaps::WiFiScanButtonFocus);
 
     // A scan that finds nothing leaves it disabled.
     Sim::TestMode::AdvanceClock(2000);
@@ -194,6 +198,8 @@ TEST_F(AccessPointListTest, ANewScanEmptiesAndDisablesTheListUntilResultsCome)
     Turn();
     EXPECT_TRUE(list->OnGetEnabled());
     EXPECT_EQ(Focused(), "HomeNetwork");
+    EXPECT_EQ(static_cast<ListForm::ZornApItem*>(list->GetWindow().front())->OnGetBackgroundBitmap(),
+              &Bitmaps::WiFiScanButtonFocus);
 }
 
 // While a scan runs the empty rows say so; the line goes when the scan ends,
@@ -207,6 +213,12 @@ TEST_F(AccessPointListTest, EmptyRowsSaySearchingWhileTheScanRuns)
         EXPECT_EQ(list->Searching->OnGetString().ToUtf8(), "Searching...");
         EXPECT_FALSE(list->Searching->GetFit().Clipped());
         EXPECT_EQ(list->ChildAt(list->ChildCount() - 1), list->Searching.Get()) << "drawn over the rows";
+        // Inside one row, clear of the lines between them.
+        const Kit::Rect line = list->Searching->OnGetBounds();
+        bool inRow = false;
+        for (Forms::Ctrl* row : list->GetWindow())
+            inRow = inRow || (row->OnGetBounds().Top == line.Top && row->OnGetBounds().Bottom == line.Bottom);
+        EXPECT_TRUE(inRow) << line.Top << ".." << line.Bottom;
         Sim::TestMode::AdvanceClock(2000);
         Sim::TestMode::SetOutInt("VELK_WLAN_GetScanResults", 0, 0, 1);
         Turn([&] { EXPECT_EQ(list->GetScanResult(), 0); });

@@ -9,6 +9,7 @@
 #include "core/agent/MessageAgent.h"
 #include "core/persistent/PersistentData.h"
 #include "kit/system/Paths.h"
+#include "kit/views/TextFit.h"
 #include "nonmenu/sysinfo/SoftwareLicencesDialog.h"
 #include "nonmenu/sysinfo/SystemInfoDialog.h"
 #include "nonmenu/sysinfo/ZornSystemInfoDialog.h"
@@ -165,20 +166,27 @@ TEST_F(SystemInfoDialogsTest, TheLicencePageReadsTheFileAtEveryOpeningUpToItsLim
     }
 }
 
-TEST_F(SystemInfoDialogsTest, ScrollingTheLicenceKeepsThePageOpen)
+TEST_F(SystemInfoDialogsTest, ScrollingTheLicenceKeepsThePageOpenAndWholeLinesOnIt)
 {
+    GraphicsTest::UiFont();
     std::string text;
     for (int line = 0; line < 60; ++line)
-        text += "Line " + std::to_string(line) + "\n";
+        text += "Line " + std::to_string(line) + " of the licence, typed out\n";
     LicenceFile(&text);
     Kit::Pin<SoftwareLicencesDialog> page = Open<SoftwareLicencesDialog>(Constants::MSG_FROM_NONMENUSYSTEM);
+    EXPECT_EQ(Views::CheckText(page->Page->Text).Kind, Views::ClipKind::None);
     const int32_t timeOut = page->OnGetTimeOutValue();
     for (int step = 0; step < 3; ++step) {
         Advance(timeOut - 1000);
         Press(KEY_DOWN);
         ASSERT_TRUE(page->IsOpen()) << "scroll " << step;
+        EXPECT_EQ(Views::CheckText(page->Page->Text).Kind, Views::ClipKind::None) << "scroll " << step;
     }
     EXPECT_EQ(page->Page->OnGetScrollPos().Y, 3 * 22) << "one line of 22 pixels per key";
+    // At the end of the text the page still ends on a whole line.
+    for (int step = 0; step < 60; ++step)
+        Press(KEY_DOWN);
+    EXPECT_EQ(Views::CheckText(page->Page->Text).Kind, Views::ClipKind::None);
     Advance(timeOut + 100);
     EXPECT_FALSE(page->IsOpen());
 }

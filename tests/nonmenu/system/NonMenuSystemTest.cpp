@@ -13,6 +13,7 @@
 #include "nonmenu/system/WaitingCircle.h"
 #include "nonmenu/system/ZornWidgetClass.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "tests/kit/graphics/GraphicsTestSupport.h"
 
 namespace {
 
@@ -117,6 +118,42 @@ TEST_F(NonMenuSystemTest, TheWaitingCircleKeepsItsImageWhenShownAgainAndCountsOn
     EXPECT_EQ(settings.AnimationCount, animations);
     show(NonMenuSystem::NonMenuSystem::WaitingCircleShow, 2);
     EXPECT_EQ(NonMenu()->Circle->OnGetWaitingImage(), &Bitmaps::RecordFlag);
+}
+
+TEST_F(NonMenuSystemTest, TheWaitingCircleStandsClearOfTheTextsAtTheTopRight)
+{
+    GraphicsTest::UiFont();
+    // A full-screen widget with a clock at the top right, as the guide and
+    // the media lists have, opened by the same key that shows the circle.
+    Kit::Pin<Probe> screen = Kit::New<Probe>(0x2000210, Layers::LAYER_E, &NonMenu()->GetClass());
+    screen->OnSetBounds({0, 0, 960, 540});
+    screen->WidgetOrigin = {0, 0};
+    auto* clock = Kit::New<Views::Text>();
+    clock->OnSetFont({20, false});
+    clock->OnSetAlignH(Views::AlignRight);
+    clock->OnSetString("Sun, Jun 2, 11:00AM");
+    clock->OnSetBounds({760, 12, 940, 38});
+    screen->Add(clock);
+    // The screen update looks again at the circle's place.
+    KitTest::RunTurn(
+        [&] {
+            NonMenu()->ShowWaitingCircle(NonMenuSystem::NonMenuSystem::WaitingCircleShow, 1);
+            auto* state = Kit::New<SubSystem::State>(&Probe::ClassOf());
+            state->Form = screen.Get();
+            NonMenu()->ChangeState(state);
+        },
+        [&] { Root->Update(); });
+    ASSERT_NE(NonMenu()->Circle.Get(), nullptr);
+    const Kit::Rect circle = NonMenu()->Circle->OnGetBounds();
+    EXPECT_EQ(circle.Right, 940);
+    EXPECT_GE(circle.Top, clock->GetTextArea().Bottom);
+    // Without a text there, it stands at the top right corner.
+    KitTest::RunTurn([&] {
+        screen->Close();
+        NonMenu()->ShowWaitingCircle(NonMenuSystem::NonMenuSystem::WaitingCircleShow, 1);
+    });
+    EXPECT_EQ(NonMenu()->Circle->OnGetBounds(), (Kit::Rect {904, 20, 940, 56}));
+    KitTest::RunTurn([&] { NonMenu()->ShowWaitingCircle(NonMenuSystem::NonMenuSystem::WaitingCircleClear, 1); });
 }
 
 TEST_F(NonMenuSystemTest, TheCircleTimerRemovesTheCircle)

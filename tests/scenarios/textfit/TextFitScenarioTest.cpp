@@ -1,6 +1,6 @@
-// Every screen, in every menu language, shows its texts whole (neither too
-// wide nor too high for their boxes, nor covered by another view of their
-// form) and stays on the screen: the real program opens each form class registered by name and
+// Every screen, in every menu language, draws its texts whole (each with a
+// font, none cut by its box or its owners, none partly under a view drawn
+// after it) and stays on the screen: the real program opens each form class registered by name and
 // each screen that keys reach (data/atlas.tsv, the atlas's list), and its
 // headless report of clipped texts and its open forms are checked.
 
