@@ -9,6 +9,7 @@
 #include "platform/sim/SystemManager.h"
 #include "platform/sim/Tv.h"
 #include "platform/sim/VideoPicture.h"
+#include "platform/sim/Worker.h"
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkState.h"
 
@@ -43,6 +44,11 @@ bool Enabled()
 
 void Reset(const std::string& root)
 {
+    // A worker left from the last run (the disk's count, a decode) would go
+    // on reading the files of the root this reset replaces; so would one the
+    // reset itself starts (a forgotten disk is counted again), once the next
+    // test sets its own root.
+    Worker::StopAll();
     if (!root.empty()) {
         Kit::MakeDirectories(root);
         Kit::SetRootDirectory(root);
@@ -58,6 +64,7 @@ void Reset(const std::string& root)
     Tv::Instance().LimitSettingsWrites(-1);
     Tv::Instance().Reset();
     ResetStandIns();
+    Worker::StopAll();
 }
 
 void SetRealDiskFree(int64_t kib)
