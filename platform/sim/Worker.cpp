@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
 namespace Sim {
 
@@ -15,7 +17,22 @@ namespace {
 // The worker whose thread this is.
 thread_local const Worker* tCurrent = nullptr;
 
+std::mutex gListLock;
+
+// Every worker made, in the order they were made.
+std::vector<Worker*>& Workers()
+{
+    static auto* workers = new std::vector<Worker*>;
+    return *workers;
+}
+
 }  // namespace
+
+Worker::Worker(const char* name) : Name_(name)
+{
+    std::lock_guard lock(gListLock);
+    Workers().push_back(this);
+}
 
 Worker& Worker::Decoder()
 {
@@ -120,7 +137,11 @@ void Worker::Stop()
 
 void Worker::StopAll()
 {
-    Worker* const all[] = {&Decoder(), &Reader(), &Browser(), &Disk()};
+    std::vector<Worker*> all;
+    {
+        std::lock_guard lock(gListLock);
+        all = Workers();
+    }
     for (Worker* worker : all)
         worker->StartLock_.lock();
     for (Worker* worker : all)

@@ -38,7 +38,8 @@ public:
     // does not end within StopWaitMs (a call hung in the kernel) is left to
     // its thread, which ends on its own once the call returns.
     void Stop();
-    // Stops every worker: all are asked at once, then each is waited for.
+    // Stops every worker made so far: all are asked at once, then each is
+    // waited for.
     static void StopAll();
     // Set by Stop while it waits for the running job: a long job polls it
     // and ends early. Cleared when the thread starts again.
@@ -50,7 +51,8 @@ public:
     static constexpr int StopWaitMs = 1000;
 
 private:
-    explicit Worker(const char* name) : Name_(name) {}
+    // Every worker is listed as it is made, for StopAll; none is destroyed.
+    explicit Worker(const char* name);
     void Loop(uint64_t generation);
     void AskToStop();
     void WaitStopped();
