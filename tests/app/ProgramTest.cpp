@@ -103,11 +103,14 @@ TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
     const TestSupport::TempFolder dirFolder("tvui-headless-");
     const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
+    // The shots folder written with a trailing slash, as a shell completes it.
     const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
+                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out/"},
                                    {"TVUI_TRACE_KEYS=1"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
+    const std::string shot = std::filesystem::path(dir + "/out/first.png").lexically_normal().string();
+    EXPECT_NE(result.Output.find("keyscript: wrote " + shot + "\n"), std::string::npos) << result.Output;
     // A fresh set opens first-time setup's first page.
     EXPECT_NE(FormsLines(result.Output).find("forms: 1 open\nform 1: InitialSetup::"), std::string::npos)
         << result.Output;
