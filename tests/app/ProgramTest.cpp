@@ -180,6 +180,20 @@ TEST(Program, StartedFromAnotherFolderStillDrawsText)
     EXPECT_GT(textPixels, 50) << "no text in the info area of " << dir << "/out/setup.png";
 }
 
+// Nothing presses a key in a headless run without a script: the program says
+// so, and runs until it is told to end.
+TEST(Program, HeadlessWithoutAScriptSaysSoAndEndsWhenTold)
+{
+    const TestSupport::TempFolder dirFolder("tvui-waits-");
+    const std::string& dir = dirFolder.Path();
+    const std::string said = "tvui: headless without a key script: no key reaches the set; it runs until Ctrl-C";
+    const auto result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root"}, {}, 600000, {}, said);
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_NE(result.Output.find(said), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("(APP:main(): Stopped)"), std::string::npos) << result.Output;
+}
+
 TEST(Program, WithoutItsFontTheProgramStopsWithOneLine)
 {
     // A copy of the program in a folder that has no fonts/ beside or above it.
