@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 // The simulated set's kept settings: one line-based file of numbers and texts,
@@ -14,6 +13,9 @@
 namespace Sim {
 
 namespace {
+
+// Far above what the file holds with the largest line-up the set takes.
+constexpr size_t MaxSettingsFileSize = 64u << 20;
 
 std::string Clean(std::string text)
 {
@@ -32,9 +34,26 @@ std::string Tv::SettingsPath() const
 
 void Tv::LoadSettings()
 {
-    std::ifstream file(SettingsPath());
-    if (!file)
+    // Read so that nothing found at the name can hold the start: a FIFO, a
+    // device or a link is refused, and the set starts with its defaults.
+    const std::string path = SettingsPath();
+    std::string text;
+    switch (Kit::ReadRegularFile(path, MaxSettingsFileSize, text)) {
+    case Kit::FileRead::Read:
+        break;
+    case Kit::FileRead::Missing:
         return;
+    case Kit::FileRead::NotRegular:
+        std::fprintf(stderr, "sim: %s is not a regular file; the set starts with its defaults\n", path.c_str());
+        return;
+    case Kit::FileRead::TooLarge:
+        std::fprintf(stderr, "sim: %s is too large; the set starts with its defaults\n", path.c_str());
+        return;
+    case Kit::FileRead::Failed:
+        std::fprintf(stderr, "sim: cannot read %s; the set starts with its defaults\n", path.c_str());
+        return;
+    }
+    std::istringstream file(text);
     Loading_ = true;
     std::string line;
     while (std::getline(file, line)) {
