@@ -242,8 +242,8 @@ int32_t VELK_PowerKeyCtrl(int8_t enable)
 int32_t VELK_EnablePowerOff(void)
 {
     Sim::Call call("VELK_EnablePowerOff");
-    if (call.Run())
-        Velk::Tv().SetValue("PowerOffInRecording", 1);
+    if (call.Run() && !Velk::Tv().SetValue("PowerOffInRecording", 1))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 using Velk::Tv;
 
@@ -161,13 +163,16 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
     const auto* record = reinterpret_cast<const int32_t*>(value);
     if (!record)
         return call.Return(VELK_ERROR_ARGUMENT);
+    // A record's values are written together; what the set cannot write it
+    // refuses.
+    std::vector<std::pair<std::string, int32_t>> values;
     switch (id) {
     case 0x31:
-        Tv().SetValue(OemKey(record, id), record[2]);
+        values.emplace_back(OemKey(record, id), record[2]);
         break;
     case 0x36:
         for (int32_t i = 0; i < 6; ++i)
-            Tv().SetValue(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
+            values.emplace_back(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
         break;
     case 0x37: {
         // Every input of the preset takes the white balance of this one.
@@ -175,8 +180,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         for (const auto& input : Tv().Sources()) {
             int32_t other[2] = {record[0], input.Id};
             for (int32_t i = 0; i < 6; ++i)
-                Tv().SetValue(OemKey(other, 0x36) + "." + std::to_string(i),
-                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), 128));
+                values.emplace_back(OemKey(other, 0x36) + "." + std::to_string(i),
+                                    Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), 128));
         }
         break;
     }
@@ -186,6 +191,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         break;
     }
     }
+    if (!values.empty() && !Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
