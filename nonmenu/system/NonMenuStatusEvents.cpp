@@ -316,7 +316,10 @@ void NonMenuSystem::HandleUBNEvent(Core::Event* event)
     }
     if (auto* inserted = Kit::Cast<Events::VELK_EVENT_UBN_MEDIA_INSERTED>(event)) {
         Kit::Trace("NonMenuSystem update medium", inserted->Text.ToUtf8());
-        MainApp::PersistentData.Get()->PutString("USBUpdate", inserted->Text);
+        // The update reads the medium's file from the settings: one the file
+        // cannot keep (told to the viewer by the store) is not offered.
+        if (MainApp::PersistentData.Get()->PutString("USBUpdate", inserted->Text) != UDSM_OK)
+            return;
         ShowConfirmDialog(ConfirmTypeUpdateStart, Constants::MSG_FROM_NONMENUSYSTEM);
     }
 }

@@ -329,7 +329,7 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
     EXPECT_TRUE(knbc->IsDigital);
 
     // On an input the rows show the input.
-    Settings->SetSourceLabel(16, "Game");
+    ASSERT_TRUE(Settings->SetSourceLabel(16, "Game"));
     ASSERT_EQ(VELK_SetSource(0, 16), 0);
     Table->LoadFavoritesChannels(1);
     knbc = Entry(4, 1);
@@ -352,7 +352,7 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
 TEST_F(ChannelListTest, FavoriteRingOfInputs)
 {
     OpenStore();
-    Settings->SetSourceLabel(15, "Blu-ray");
+    ASSERT_TRUE(Settings->SetSourceLabel(15, "Blu-ray"));
     ASSERT_EQ(VELK_AddSourceToRing(3, 15, 0, 0, 0), 0);
     ASSERT_EQ(VELK_AddSourceToRing(3, 21, 0, 0, 0), 0);
     Table->LoadFavoritesChannels0(3);

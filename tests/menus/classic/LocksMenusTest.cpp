@@ -39,7 +39,7 @@ protected:
     }
     static void SetPin(const char* pin)
     {
-        KitTest::RunTurn([pin] { Store().PutString("Password", pin); });
+        KitTest::RunTurn([pin] { EXPECT_EQ(Store().PutString("Password", pin), UDSM_OK); });
     }
     static RuziRiv::UserRefInt* Type(int32_t type)
     {
