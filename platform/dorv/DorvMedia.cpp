@@ -410,7 +410,9 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
     for (const MediaServerInfo& server : ServersInReach(lib)) {
         Object medium;
         medium.Path = Kit::ResolvePath("/" + server.Folder);
-        medium.Uri = "dlna://" + server.Address + "/" + Kit::EncodeUriBytes(server.Name);
+        // The server's name stands as it is: the program finds a server's
+        // medium by the name within its URI.
+        medium.Uri = "dlna://" + server.Address + "/" + server.Name;
         medium.Title = server.Name;
         medium.Folder = true;
         medium.Medium = true;
