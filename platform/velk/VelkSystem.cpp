@@ -68,6 +68,10 @@ int32_t DefaultBacklightLevel(int32_t point)
     return point >= 0 && point <= 10 ? 30 + 7 * point : 0;
 }
 
+// A white-balance value never set: the middle of its range (the menus show
+// -15 to +15 as the value itself).
+constexpr int32_t WhiteBalanceDefault = 0;
+
 bool IsRecordId(int32_t id)
 {
     return id == 0x31 || id == 0x36 || id == 0x37 || id == 0x38;
@@ -150,7 +154,7 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
         } else if (id == 0x36) {
             const std::string key = OemKey(value, id);
             for (int32_t i = 0; i < 6; ++i)
-                value[2 + i] = Tv().Value(key + "." + std::to_string(i), 128);
+                value[2 + i] = Tv().Value(key + "." + std::to_string(i), WhiteBalanceDefault);
         } else if (id == 0x31) {
             value[2] = Velk::BacklightCurveLevel(value[0], value[1]);
         } else if (IsRecordId(id)) {
@@ -208,7 +212,7 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
             int32_t other[2] = {record[0], input.Id};
             for (int32_t i = 0; i < 6; ++i)
                 Tv().SetValue(OemKey(other, 0x36) + "." + std::to_string(i),
-                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), 128));
+                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), WhiteBalanceDefault));
         }
         break;
     }

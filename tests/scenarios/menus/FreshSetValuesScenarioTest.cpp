@@ -103,6 +103,9 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
         EXPECT_FALSE(shown[caption].empty()) << caption;
     EXPECT_EQ(shown["Bass"], "0");
     EXPECT_EQ(shown["Treble"], "0");
+    // The white balance of a new set sits in the middle of every range.
+    for (const char* caption : {"Red-Offset", "Green-Offset", "Blue-Offset", "Red-Gain", "Green-Gain", "Blue-Gain"})
+        EXPECT_EQ(shown[caption], "0") << caption;
 }
 
 }  // namespace
