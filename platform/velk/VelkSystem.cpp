@@ -36,7 +36,7 @@ int32_t OemDefault(int32_t id)
     case 0x12:
         return 0x32;  // model id
     case 0x26:
-        return 1;  // series code
+        return 9;  // series code: the 3D series, with every row of PREFERENCES
     case 0x5F:
         return 317;  // TV-micro version number
     case 0x60:

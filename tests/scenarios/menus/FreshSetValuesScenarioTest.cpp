@@ -93,8 +93,8 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
     }
     EXPECT_GT(rows, 200u);
     // Rows a page has scrolled below its window are listed too: the
-    // advanced picture page's last ones.
-    for (const char* caption : {"Sharnix", "Film Stabilization"})
+    // advanced picture page's last ones (the motion rows of the set's series).
+    for (const char* caption : {"Motrel 480", "Film Stabilization"})
         EXPECT_TRUE(shown.count(caption)) << caption;
     // The rows whose starting values no option listed before; bass and
     // treble start in the middle, which the pages show as 0.
