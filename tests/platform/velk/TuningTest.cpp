@@ -1,5 +1,6 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
@@ -8,6 +9,7 @@
 #include "platform/velk/VelkSystem.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,50 @@ TEST_F(PlatformTuningTest, ATestPatternTakesTheMainPictureUntilItGoesOrTheSetRes
     Sim::TestMode::Reset();
     Sim::WakeUp(1);
     EXPECT_EQ(shown(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window reports a change of resolution when the picture it
+// acquires has other lines than the one it showed: channel to channel, or
+// to an input; not a picture of the same lines, not the first picture after
+// a wake-up, not the second window.
+TEST_F(PlatformTuningTest, TheMainPictureReportsAChangeOfItsResolution)
+{
+    ReceivedEvents().clear();
+    VELK_SubscribeEventClient(RecordEvent, 0);
+    const auto resolutions = [] {
+        std::vector<int32_t> lines;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::VideoResolutionChanged)
+                lines.push_back(WordAt(event.Payload, 0));
+        ReceivedEvents().clear();
+        return lines;
+    };
+    using Lines = std::vector<int32_t>;
+    const auto tune = [](int32_t major, int32_t minor) {
+        ASSERT_EQ(VELK_SetChannel(0, VelkChannel {major, minor}), 0);
+        Sim::TestMode::AdvanceClock(1000);
+    };
+    tune(2, 1);  // 1080 lines
+    resolutions();
+    tune(4, 1);  // 1080 again
+    EXPECT_EQ(resolutions(), Lines {});
+    tune(5, 1);
+    EXPECT_EQ(resolutions(), Lines {720});
+    tune(3, 0);  // analogue
+    EXPECT_EQ(resolutions(), Lines {480});
+    ASSERT_EQ(VELK_SetSource(0, 16), 0);  // HDMI 2 with its game console
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(resolutions(), Lines {1080});
+
+    Sim::GoToStandby(1);
+    Sim::TestMode::AdvanceClock(1000);
+    Sim::WakeUp(1);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(resolutions(), Lines {});
 }
 
 }  // namespace
