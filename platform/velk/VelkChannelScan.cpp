@@ -57,6 +57,27 @@ std::vector<uint8_t> ScanRecord(int32_t physical, int32_t percent, const std::ve
     return writer.Take();
 }
 
+// The rating regions whose tables the channels a scan found carry: the set
+// reports each as it reads them.
+std::vector<int32_t> RegionsOf(const std::vector<Channel*>& found)
+{
+    std::vector<int32_t> regions;
+    for (const Channel* channel : found)
+        if (channel->RatingRegion != 0 &&
+            std::find(regions.begin(), regions.end(), channel->RatingRegion) == regions.end())
+            regions.push_back(channel->RatingRegion);
+    return regions;
+}
+
+void ReportRegions(const std::vector<int32_t>& regions)
+{
+    for (int32_t region : regions) {
+        Sim::PayloadWriter writer;
+        writer.Word(region);
+        Sim::EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, writer.Take());
+    }
+}
+
 // What a scan finds on one physical channel of a medium, and marks found.
 std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAnalog, bool addDigital)
 {
@@ -78,6 +99,7 @@ std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAna
 void ScanNext()
 {
     std::vector<uint8_t> record;
+    std::vector<int32_t> regions;
     bool done = false;
     {
         std::lock_guard lock(Tv().Lock());
@@ -86,6 +108,7 @@ void ScanNext()
             return;
         const int32_t physical = scan.Physical;
         const auto found = ScanPhysical(scan.Medium, physical, scan.AddAnalog, scan.AddDigital);
+        regions = RegionsOf(found);
         scan.FoundSoFar += static_cast<int32_t>(found.size());
         const int32_t span = scan.Last - scan.First + 1;
         const int32_t percent = (physical - scan.First + 1) * 100 / span;
@@ -99,6 +122,7 @@ void ScanNext()
         }
     }
     Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanProgress, record);
+    ReportRegions(regions);
     if (done) {
         Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanCompleted, {});
         Tv().Reacquire(0, 200);
@@ -211,6 +235,7 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
         500,
         [] {
             std::vector<uint8_t> record;
+            std::vector<int32_t> regions;
             {
                 std::lock_guard guard(Tv().Lock());
                 auto& scan = Scan();
@@ -220,9 +245,11 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
                 scan.Single = false;
                 const auto found = ScanPhysical(scan.Medium, scan.Physical, scan.AddAnalog, scan.AddDigital);
                 record = ScanRecord(scan.Physical, 100, found);
+                regions = RegionsOf(found);
                 Tv().ChannelsChanged();
             }
             Sim::EventBus::Instance().Deliver(VelkEvent::SingleChannelScanCompleted, record);
+            ReportRegions(regions);
         },
         kScanTag);
     return call.Return(VELK_OK);
