@@ -60,6 +60,11 @@ protected:
         // The settings object keeps its copy of the flags for good: made
         // before the fixture counts the objects alive.
         RatingData()->LoadRRTArray();
+        // So are the event agent that keeps the region and what the root
+        // gives it.
+        MainApp::EventAgent.Get();
+        MainApp::WidgetManager.Get();
+        MainApp::MessageAgent.Get();
         ListTest::SimFixture::SetUp();
         // The set's settings folder, where the settings store (which an
         // earlier test of the program may have bound to its file) keeps
