@@ -110,6 +110,7 @@ void Tv::Reset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     PatternBack_ = 0;
+    Pulled_.clear();
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
     // Tests start the set's clock at one fixed moment; a run on virtual time
     // takes its time line's wall clock, so that what it shows does not depend
@@ -186,6 +187,21 @@ void Tv::LoadWorld()
             break;
         }
     }
+}
+
+bool Tv::MediumPluggedIn(const std::string& name) const
+{
+    std::lock_guard lock(Lock_);
+    return Pulled_.count(name) == 0;
+}
+
+void Tv::PlugMedium(const std::string& name, bool in)
+{
+    std::lock_guard lock(Lock_);
+    if (in)
+        Pulled_.erase(name);
+    else
+        Pulled_.insert(name);
 }
 
 bool Tv::PoweredOn() const
@@ -511,6 +527,7 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
         [this, window] {
             std::vector<uint8_t> payload;
             uint32_t type = 0;
+            int32_t region = 0;
             {
                 std::lock_guard lock(Lock_);
                 if (!PoweredOn_)
@@ -542,6 +559,10 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                         reason = 4;  // channel lock
                     else if (RatingBlocked(window))
                         reason = 5;  // rating lock
+                    // A channel the tuner locks on brings the tables of its
+                    // broadcast, a rating region's among them, locked or not.
+                    if (channel && channel->Strength >= 20)
+                        region = channel->RatingRegion;
                     if (reason) {
                         type = VelkEvent::ChannelNotAcquired;
                         payload = Words({window, state.Major, state.Minor, reason});
@@ -552,6 +573,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                 }
             }
             EventBus::Instance().Deliver(type, payload);
+            if (region != 0)
+                EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, Words({region}));
             // A picture whose resolution differs from the one the window
             // showed before is reported as a change of resolution.
             if (window != 0 || (type != VelkEvent::ChannelAcquired && type != VelkEvent::SourceAcquired))

@@ -144,6 +144,14 @@ public:
     const std::vector<MediaServerInfo>& MediaServers() const { return MediaServers_; }
     void SetMediaServers(std::vector<MediaServerInfo> servers) { MediaServers_ = std::move(servers); }
 
+    // The removable media (the sticks "usba" to "usbd", the card "mmc"): one
+    // is in the set while its folder under <root>/mnt/removable is there and
+    // it has not been pulled out. The media service, the recorder and the
+    // system information all read this one fact; a stick pulled out is no
+    // disk to any of them until it is plugged in again.
+    bool MediumPluggedIn(const std::string& name) const;
+    void PlugMedium(const std::string& name, bool in);
+
     // Guide: the shows of a channel, by time of day.
     std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const;
     // The same without copies: pointers into the line-up, valid while the
@@ -233,6 +241,7 @@ private:
     ChannelOrder Order_;
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
+    std::set<std::string> Pulled_;  // removable media pulled out
     Window Windows_[2];
     int32_t Pattern_ = 0;      // the test pattern shown, 0 none
     int32_t PatternBack_ = 0;  // the main window's source before it
