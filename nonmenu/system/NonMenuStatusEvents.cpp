@@ -19,6 +19,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -224,7 +225,13 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
                "RetryCount", retryCount);
 
     if (status == ChannelAcquired || status == SourceAcquired) {
-        ClearMessage();
+        // A game-timer notice is not about the channel: the one that ends
+        // the game time tunes away from the game channel itself, and stays
+        // for the viewer to read why.
+        auto* bar =
+            Kit::Cast<DirectMessageBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_DirectMessageBar));
+        if (!bar || bar->OnGetMessageType() != DirectMsgTypeGameTimer)
+            ClearMessage();
         ShowInfoBar(true, source);
         if (!settings.IsAudioSelectedSource(source)) {
             // Shown once the event agent lets cached messages through.

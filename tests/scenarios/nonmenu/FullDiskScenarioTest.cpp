@@ -5,6 +5,7 @@
 // notice's fit in every menu language is the atlas line "change-not-kept".)
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
@@ -13,6 +14,7 @@
 
 #include <mutex>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,6 +199,53 @@ TEST(FullDiskScenario, RecordNowWithNoRoomOnTheDiskShowsTheDiskFullMessage)
     EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
     EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NoRoom)) << run.Output;
+}
+
+// The refusal over an open menu: Settings > Home Network, On with the disk
+// full, on a set set up by keys. The notice is the highest form open and is
+// read whole: all its text on screen and nothing of the menu drawn over it
+// (the menu's help line lies under it, in white, brighter than any pixel of
+// the notice).
+TEST(FullDiskScenario, TheRefusalIsReadWholeOverAnOpenMenu)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 3; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 800\n";
+    for (int i = 0; i < 7; ++i)
+        keys += "key DOWN\nwait 300\n";
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + keys +
+                                         "key OK\nwait 800\ndisk full\nkey DOWN\nwait 300\nkey OK\nwait 1000\n"
+                                         "forms\ntexts\ntextfit\nfocus\nshot refused.png\ndisk free\nquit\n",
+                                     false, "tvui-fulldisk-menu-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    const std::string forms = FormsReport(run.Output, 0);
+    EXPECT_NE(forms.find("MenuSystem::ClassicOptionMenu"), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+    EXPECT_NE(run.Output.find("textfit: 0 clipped\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("focus: MainApp::Standby > MainApp::ActiveApp > MenuSystem::MenuSystem > "
+                              "MenuSystem::ClassicOptionMenu"),
+              std::string::npos)
+        << run.Output;
+
+    std::smatch bar;
+    const std::regex place(R"(NonMenuSystem::DirectMessageBar .* at \((\d+), (\d+)\) size (\d+) x (\d+))");
+    ASSERT_TRUE(std::regex_search(forms, bar, place)) << forms;
+    // Inside its frame.
+    const int left = std::stoi(bar[1]) + 4, top = std::stoi(bar[2]) + 4;
+    const int right = left + std::stoi(bar[3]) - 8, bottom = top + std::stoi(bar[4]) - 8;
+    Resources::PngImage shot;
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/refused.png", shot));
+    int white = 0, text = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t pixel = shot.Argb[static_cast<size_t>(y * shot.Width + x)] & 0xFFFFFF;
+            white += Near(pixel, 0xFFFFFF, 0x18);
+            text += Near(pixel, 0xC8C8C8, 0x20);
+        }
+    EXPECT_EQ(white, 0) << "something of the menu is drawn over the notice";
+    EXPECT_GT(text, 100) << "the notice's text is drawn";
 }
 
 }  // namespace
