@@ -118,6 +118,9 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    Unwritten_ = false;
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
 }
 
 void Tv::FactoryReset()
@@ -129,7 +132,11 @@ void Tv::FactoryReset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     LoadWorld();
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    Unwritten_ = false;
     SaveSettings();
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
     ShowPicture(0);
 }
 
@@ -224,6 +231,8 @@ void Tv::PowerOff(int32_t reason)
     // Locks switched off until the next standby are on again.
     if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
+    // What the set holds is written before it sleeps.
+    FlushSettings();
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
     VideoPicture::Instance().Show("", 0);
@@ -270,7 +279,7 @@ bool Tv::SelectSource(int32_t window, int32_t source)
             state.Physical = ring.front()->Physical;
         }
     }
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_) {
         // The input is reported first; a tuner then reports its channel.
@@ -381,7 +390,7 @@ bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
     state.Major = major;
     state.Minor = minor;
     state.Physical = channel->Physical;
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_)
         PostAcquisition(window, 300);
@@ -399,7 +408,7 @@ void Tv::Reacquire(int32_t window, int64_t delayMs)
 void Tv::ChannelsChanged()
 {
     std::lock_guard lock(Lock_);
-    SaveSettings();
+    SettingsChanged();
 }
 
 void Tv::ShowPicture(int32_t window)

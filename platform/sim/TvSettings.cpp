@@ -2,6 +2,7 @@
 
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
+#include "platform/sim/Scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include <sstream>
 
 // The simulated set's kept settings: one line-based file of numbers and texts,
-// read at power-up and rewritten whole on each change.
+// read at power-up and rewritten whole once a burst of changes settles.
 
 namespace Sim {
 
@@ -136,13 +137,63 @@ bool Tv::SetValue(const std::string& key, int32_t value)
 void Tv::LimitSettingsWrites(int writes)
 {
     std::lock_guard lock(Lock_);
+    if (writes >= 0)
+        FlushSettings();
     WritesLeft_ = writes < 0 ? -1 : writes;
+}
+
+void Tv::SettingsChanged()
+{
+    if (Loading_)
+        return;
+    auto& scheduler = Scheduler::Instance();
+    const int64_t now = scheduler.NowMs();
+    if (!Unwritten_) {
+        Unwritten_ = true;
+        UnwrittenSinceMs_ = now;
+    }
+    const int64_t due = std::min(now + SettleMs, UnwrittenSinceMs_ + LongestUnwrittenMs);
+    scheduler.Cancel(kSettingsWrite);
+    scheduler.After(
+        std::max<int64_t>(0, due - now),
+        [this] {
+            std::lock_guard lock(Lock_);
+            WriteChangedSettings();
+        },
+        kSettingsWrite);
+}
+
+void Tv::WriteChangedSettings()
+{
+    if (!Unwritten_)
+        return;
+    Unwritten_ = false;
+    if (SaveSettings()) {
+        WrittenValues_ = Values_;
+        WrittenTexts_ = Texts_;
+        return;
+    }
+    // The file still holds what it held: so does the set.
+    Values_ = WrittenValues_;
+    Texts_ = WrittenTexts_;
+    std::fprintf(stderr, "sim: the settings changed since the last write are taken back\n");
+}
+
+void Tv::FlushSettings()
+{
+    std::lock_guard lock(Lock_);
+    if (!Unwritten_)
+        return;
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteChangedSettings();
 }
 
 bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
 {
     std::lock_guard lock(Lock_);
-    const std::map<std::string, int32_t> before = Values_;
+    // A set whose storage takes no writes keeps its settings as they are.
+    const bool refused = Kit::WriteFault() != 0;
+    const std::map<std::string, int32_t> before = refused ? Values_ : std::map<std::string, int32_t> {};
     bool changed = false;
     for (const auto& [key, value] : values) {
         auto found = Values_.find(key);
@@ -151,10 +202,14 @@ bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
         Values_[key] = value;
         changed = true;
     }
-    if (!changed || SaveSettings())
+    if (!changed)
         return true;
-    Values_ = before;
-    return false;
+    if (refused) {
+        Values_ = before;
+        return false;
+    }
+    SettingsChanged();
+    return true;
 }
 
 std::string Tv::Text(const std::string& key, const std::string& fallback) const
@@ -167,12 +222,11 @@ std::string Tv::Text(const std::string& key, const std::string& fallback) const
 bool Tv::SetText(const std::string& key, const std::string& value)
 {
     std::lock_guard lock(Lock_);
-    const std::map<std::string, std::string> before = Texts_;
+    if (Kit::WriteFault() != 0)
+        return false;
     Texts_[key] = Clean(value);
-    if (SaveSettings())
-        return true;
-    Texts_ = before;
-    return false;
+    SettingsChanged();
+    return true;
 }
 
 void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
@@ -182,7 +236,7 @@ void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
     std::erase_if(Values_, [&match](const auto& entry) { return match(entry.first); });
     std::erase_if(Texts_, [&match](const auto& entry) { return match(entry.first); });
     if (Values_.size() + Texts_.size() != before)
-        SaveSettings();
+        SettingsChanged();
 }
 
 int32_t Tv::RuntimeValue(const std::string& key, int32_t fallback) const
