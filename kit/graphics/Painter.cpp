@@ -52,9 +52,13 @@ Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
     State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
 }
 
-Painter::Painter(Surface& surface) : Known_(surface.KnownClear())
+Painter::Painter(Surface& surface)
 {
+    const std::uint32_t* knownIn = nullptr;
+    Known_ = surface.KnownClear(knownIn);
     Target_ = surface.Lock();
+    if (Target_.Pixels != knownIn)
+        Known_.clear();
     State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
     Surface_ = &surface;
     LockMark_ = Surface::LockCount();

@@ -64,8 +64,9 @@ void Surface::Unlock()
     }
 }
 
-std::vector<Kit::Rect> Surface::KnownClear() const
+std::vector<Kit::Rect> Surface::KnownClear(const std::uint32_t*& pixels) const
 {
+    pixels = KnownIn_;
     if (KnownAt_ != g_locks.load(std::memory_order_relaxed))
         return {};
     return KnownClear_;
@@ -75,6 +76,7 @@ void Surface::SetKnownClear(std::vector<Kit::Rect> areas)
 {
     KnownClear_ = std::move(areas);
     KnownAt_ = g_locks.load(std::memory_order_relaxed);
+    KnownIn_ = Locked_.Pixels;
 }
 
 std::uint64_t Surface::LockCount()

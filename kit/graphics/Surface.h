@@ -37,7 +37,10 @@ public:
     // (another wrapper's painter may have drawn there). Everything else that
     // draws into a surface goes through Lock, except DirectFB's own drawing
     // calls on the surface, which must not be mixed with this.
-    std::vector<Kit::Rect> KnownClear() const;
+    // The pixels they were known in are answered too: a surface whose lock
+    // answers others (a flipping one) has no such areas there.
+    std::vector<Kit::Rect> KnownClear(const std::uint32_t*& pixels) const;
+    // Called while locked, for the pixels locked.
     void SetKnownClear(std::vector<Kit::Rect> areas);
     // How many times any surface has been locked.
     static std::uint64_t LockCount();
@@ -49,6 +52,7 @@ private:
     int Locks_ = 0;
     std::vector<Kit::Rect> KnownClear_;
     std::uint64_t KnownAt_ = 0;  // LockCount() when KnownClear_ was set
+    const std::uint32_t* KnownIn_ = nullptr;
 };
 
 // DirectFB regions name their last row and column; kit rectangles stop before
