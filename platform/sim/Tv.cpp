@@ -118,6 +118,9 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    // A reset of the scheduler dropped any write that waited there.
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
     Unwritten_ = false;
     WrittenValues_ = Values_;
     WrittenTexts_ = Texts_;
@@ -133,6 +136,7 @@ void Tv::FactoryReset()
     Pattern_ = 0;
     LoadWorld();
     Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
     Unwritten_ = false;
     SaveSettings();
     WrittenValues_ = Values_;

@@ -200,6 +200,9 @@ private:
     void SettingsChanged();
     // Writes what waits; a failed write takes the changes back.
     void WriteChangedSettings();
+    // The write is looked at after `delayMs`: made when the changes settled,
+    // else looked at again when they will have.
+    void ScheduleSettingsWrite(int64_t delayMs);
     // The shows of each channel and the channels in number order, built
     // when first asked for after the line-up or the channels changed, so
     // that a read costs what it returns and not the whole line-up.
@@ -247,6 +250,8 @@ private:
     // as the file last took them.
     bool Unwritten_ = false;
     int64_t UnwrittenSinceMs_ = 0;
+    int64_t LastChangeMs_ = 0;
+    bool WriteScheduled_ = false;  // a look at the write waits on the scheduler
     std::map<std::string, int32_t> WrittenValues_;
     std::map<std::string, std::string> WrittenTexts_;
 };

@@ -146,19 +146,34 @@ void Tv::SettingsChanged()
 {
     if (Loading_)
         return;
-    auto& scheduler = Scheduler::Instance();
-    const int64_t now = scheduler.NowMs();
+    const int64_t now = Scheduler::Instance().NowMs();
     if (!Unwritten_) {
         Unwritten_ = true;
         UnwrittenSinceMs_ = now;
     }
-    const int64_t due = std::min(now + SettleMs, UnwrittenSinceMs_ + LongestUnwrittenMs);
-    scheduler.Cancel(kSettingsWrite);
-    scheduler.After(
-        std::max<int64_t>(0, due - now),
+    LastChangeMs_ = now;
+    // One write waits on the time line for a whole burst: each change only
+    // moves the moment it is due.
+    if (!WriteScheduled_)
+        ScheduleSettingsWrite(SettleMs);
+}
+
+void Tv::ScheduleSettingsWrite(int64_t delayMs)
+{
+    WriteScheduled_ = true;
+    Scheduler::Instance().After(
+        delayMs,
         [this] {
             std::lock_guard lock(Lock_);
-            WriteChangedSettings();
+            WriteScheduled_ = false;
+            if (!Unwritten_)
+                return;
+            const int64_t now = Scheduler::Instance().NowMs();
+            const int64_t due = std::min(LastChangeMs_ + SettleMs, UnwrittenSinceMs_ + LongestUnwrittenMs);
+            if (now < due)
+                ScheduleSettingsWrite(due - now);
+            else
+                WriteChangedSettings();
         },
         kSettingsWrite);
 }
@@ -185,6 +200,7 @@ void Tv::FlushSettings()
     if (!Unwritten_)
         return;
     Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
     WriteChangedSettings();
 }
 
