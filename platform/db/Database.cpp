@@ -33,7 +33,7 @@ const char* const kSchema[] = {
     "minor INTEGER NOT NULL, tuner INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL, "
     "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
     "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
-    "captions INTEGER NOT NULL DEFAULT 0)",
+    "captions INTEGER NOT NULL DEFAULT 0, in_history INTEGER NOT NULL DEFAULT 1)",
     // A disk's recordings are listed newest first or by title, and a file's
     // recording is found by its path: thousands of them, neither sorted nor
     // scanned at each question.
@@ -51,6 +51,13 @@ struct AddedColumn {
 };
 constexpr AddedColumn kAddedColumns[] = {
     {"recorded", "captions", "INTEGER NOT NULL DEFAULT 0"},
+    {"recorded", "in_history", "INTEGER NOT NULL DEFAULT 1"},
+};
+
+// Indexes over added columns, made once the columns are there: the
+// recording history is listed newest first from thousands of recordings.
+const char* const kLaterIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS recorded_history_by_start ON recorded (in_history, start)",
 };
 
 bool HasColumn(sqlite3* handle, const std::string& table, const std::string& column)
@@ -175,6 +182,11 @@ bool Database::CreateTables()
             return false;
         }
     }
+    for (const char* sql : kLaterIndexes)
+        if (sqlite3_exec(Handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
     return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

@@ -51,7 +51,6 @@ struct Library {
     // The entries of a folder object for a browse type, read once for its
     // list's first page and kept for the later pages while the object lives.
     std::map<std::pair<int32_t, int32_t>, std::shared_ptr<const std::vector<DirEntry>>> Listings;
-    std::set<std::string> Pulled;      // media reported removed
     int32_t DlnaFlags = 0;             // bit 0: media servers are looked for; bit 1: the renderer runs
     int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
     bool LinkUp = true;                // the set's network link (the cable is in at start)

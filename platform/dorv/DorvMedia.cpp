@@ -161,13 +161,8 @@ bool ReportMedium(const std::string& name, bool inserted)
     const std::string code = MediumCode(name);
     if (code.empty())
         return false;
-    {
-        std::lock_guard lock(Lib().Lock);
-        if (inserted)
-            Lib().Pulled.erase(name);
-        else
-            Lib().Pulled.insert(name);
-    }
+    // The stick itself goes or comes back: every layer of the set reads it.
+    Sim::Tv::Instance().PlugMedium(name, inserted);
     const int32_t subCode2 = std::stoi(code);
     Sim::Scheduler::Instance().After(0, [inserted, subCode2] {
         WithGui([&] {
@@ -347,7 +342,6 @@ void ResetMedia()
     Lib().Objects.clear();
     Lib().Lists.clear();
     Lib().Listings.clear();
-    Lib().Pulled.clear();
     Lib().ServersOff.clear();
     Lib().Held.clear();
     Lib().DlnaFlags = 0;
@@ -402,7 +396,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
     std::vector<int32_t> media;
     for (const char* name : MediumNames) {
         const std::string path = Kit::ResolvePath(std::string(MountFolder) + "/" + name);
-        if (!IsFolder(path) || lib.Pulled.count(name))
+        if (!IsFolder(path) || !Sim::Tv::Instance().MediumPluggedIn(name))
             continue;
         Object medium;
         medium.Path = path;

@@ -185,6 +185,8 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
                     channel.Strength = std::clamp(value, 0, 100);
                 else if (name == "captions")
                     channel.Captions = value != 0;
+                else if (name == "region" && value > 0 && value < 256)
+                    channel.RatingRegion = value;
                 else
                     good = false;
             }

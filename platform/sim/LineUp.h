@@ -23,6 +23,9 @@ struct ChannelInfo {
     int32_t Logo = 0;
     int32_t Strength = 80;
     bool Captions = false;
+    // The rating region whose table the channel's broadcast carries (5: the
+    // downloadable region), 0 none.
+    int32_t RatingRegion = 0;
 };
 
 struct ShowInfo {

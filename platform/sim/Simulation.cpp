@@ -79,6 +79,11 @@ bool InStandby()
     return !Tv::Instance().PoweredOn();
 }
 
+void NoteRemoteKey()
+{
+    Tv::Instance().NoteRemoteKey();
+}
+
 void SendCommand(uint32_t command, std::vector<uint8_t> payload)
 {
     SystemManager::Instance().PostCommand(command, std::move(payload));

@@ -93,6 +93,15 @@ public:
     bool PoweredOn() const;
     void PowerOn(int32_t reason);
     void PowerOff(int32_t reason);
+    // A key reached the set's receiver (remote or front panel): a viewer is
+    // there.
+    void NoteRemoteKey();
+    // The on-timer `timer` woke the set. TimerWakeWithoutKey gives that
+    // timer while no key came since and the set stayed on (-1 otherwise),
+    // and in `sinceMs` the scheduler time of the wake-up.
+    void NoteTimerWake(int32_t timer);
+    int32_t TimerWakeWithoutKey(int64_t& sinceMs) const;
+    void ForgetTimerWake();
     void SetRunStatus(int32_t status);
     int32_t RunStatus() const;
 
@@ -131,6 +140,12 @@ public:
     bool Tune(int32_t window, int32_t major, int32_t minor);
     // Reports the window's source or channel again (after wake-up, a lock change).
     void Reacquire(int32_t window, int64_t delayMs);
+    // The lines of the picture a window's signal carries, as the video
+    // decoder measures them: 480 analogue channels and standard-definition
+    // inputs, 720 or 1080 digital channels (720 on odd major numbers), 1080
+    // HDMI and DVI, 768 the PC input; 0 without a picture. The caller holds
+    // Lock().
+    int32_t SignalLines(int32_t window);
     // Writes channel attributes (rings, locks, names) to the settings file.
     void ChannelsChanged();
 
@@ -139,6 +154,14 @@ public:
     // Media servers of the home network.
     const std::vector<MediaServerInfo>& MediaServers() const { return MediaServers_; }
     void SetMediaServers(std::vector<MediaServerInfo> servers) { MediaServers_ = std::move(servers); }
+
+    // The removable media (the sticks "usba" to "usbd", the card "mmc"): one
+    // is in the set while its folder under <root>/mnt/removable is there and
+    // it has not been pulled out. The media service, the recorder and the
+    // system information all read this one fact; a stick pulled out is no
+    // disk to any of them until it is plugged in again.
+    bool MediumPluggedIn(const std::string& name) const;
+    void PlugMedium(const std::string& name, bool in);
 
     // Guide: the shows of a channel, by time of day.
     std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const;
@@ -236,10 +259,18 @@ private:
     ChannelOrder Order_;
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
+    std::set<std::string> Pulled_;  // removable media pulled out
     Window Windows_[2];
     int32_t Pattern_ = 0;      // the test pattern shown, 0 none
     int32_t PatternBack_ = 0;  // the main window's source before it
     bool PoweredOn_ = false;
+    int32_t RemoteKeys_ = 0;
+    int32_t ReportedLines_ = 0;  // the main window's picture lines reported last, 0 none since the wake-up
+    struct TimerWake {
+        int32_t Timer = -1;  // the on-timer that woke the set, -1 none
+        int64_t AtMs = 0;
+        int32_t Keys = 0;  // the key count then
+    } TimerWake_;
     int32_t RunStatus_ = -1;
     int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0
     bool Loading_ = false;

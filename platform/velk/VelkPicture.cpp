@@ -100,7 +100,7 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
             return false;
         const bool digital = channel->Minor != 0;
         info.Width = digital ? 1920 : 720;
-        info.Height = digital ? (channel->Major % 2 ? 720 : 1080) : 480;
+        info.Height = tv.SignalLines(window);
         info.ScanType = digital && info.Height == 720 ? 2 : 1;
         info.ColorFormat = 2;
         info.ColorDepth = 4;

@@ -113,6 +113,43 @@ TEST_F(ConfirmActionsTest, DeletingThePinUnlocksEverythingItGuarded)
     EXPECT_EQ(s.OnGetGameTimerIndex(), 0);
 }
 
+// The rating resets (the rating limits' own, the locks' and the PIN's) leave
+// the US table as a new set has it, whatever the panel blocked: every TV
+// rating with its descriptors, both children's ratings, every movie rating
+// and the unrated programmes allowed again.
+TEST_F(ConfirmActionsTest, TheRatingResetsAllowTheWholeUSTableAgain)
+{
+    RuziRiv::Wrapper& s = Settings();
+    constexpr int32_t Whole = 0x1111111;
+    const int32_t descriptors[] = {0x10, 0x100, 0x1000, 0x10000};
+    for (int32_t type : {NonMenuSystem::ConfirmTypeResetRating, NonMenuSystem::ConfirmTypeResetLocks,
+                         NonMenuSystem::ConfirmTypeDeletePin}) {
+        SCOPED_TRACE(type);
+        CloseAll();
+        // What the panel's Done writes for its strictest matrix: TV-Y and
+        // the movie G blocked, graduated, and the unrated programmes.
+        s.SetUsChildRating(1, Whole, 1, 1);
+        s.SetUsAgeRating(2, Whole, 1, 1);
+        s.SetUsMovieRating(2, 1, 1);
+        s.SetNoneRating(true);
+        ASSERT_TRUE(s.GetUsAgeRating(4, Whole));
+        ASSERT_TRUE(s.GetUsMovieRating(7));
+
+        Kit::Pin<ConfirmMultiOptionDialog> dialog = Ask(type);
+        Answer(dialog.Get(), true);
+        for (int32_t rating = 1; rating <= 2; ++rating)
+            EXPECT_FALSE(s.GetUsChildRating(rating, Whole)) << "child " << rating;
+        for (int32_t rating = 2; rating <= 5; ++rating) {
+            EXPECT_FALSE(s.GetUsAgeRating(rating, Whole)) << "TV " << rating;
+            for (int32_t content : descriptors)
+                EXPECT_FALSE(s.GetUsAgeRating(rating, content)) << "TV " << rating << " content " << content;
+        }
+        for (int32_t rating = 2; rating <= 7; ++rating)
+            EXPECT_FALSE(s.GetUsMovieRating(rating)) << "movie " << rating;
+        EXPECT_FALSE(s.GetNoneRating());
+    }
+}
+
 TEST_F(ConfirmActionsTest, TheStoredResetsWriteTheirKeysAndLeaveTheOthers)
 {
     Store()->PutInteger("CBListMask", 5);

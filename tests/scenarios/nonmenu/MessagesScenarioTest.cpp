@@ -72,14 +72,24 @@ TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithIt
 
 TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
 {
-    // No key brings the timer's standby question on the simulated set: the platform's event is sent.
-    const PlayedRun run =
-        PlayOnSetUpSet(std::string(StartUpSettled) + "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
-                                                     "shot standby.png\nquit\n");
+    // The on-timer ten minutes from now, the set sent to standby: the
+    // on-timer wakes it, nobody presses a key for an hour, the set asks
+    // whether to power down and, unanswered, goes to standby a minute later.
+    // No key gives the middleware's on-timer its moment (the On Timer page
+    // keeps its time in the program's settings file only): the script's
+    // timer line sets it, a timer without duration. The set wakes at most
+    // ten seconds after the moment (the middleware looks at its timers
+    // every ten seconds) and asks an hour after that.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "timer 3 10 0 2 1\nstandby\nwait 720000\nforms\npicture\n"
+                                         "wait 3510000\nforms\nwait 61000\nforms\nshot standby.png\nquit\n",
+                                     false, "tvui-timer-standby-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
+    EXPECT_TRUE(Contains(run.Output, "picture: 2-1 KCBS-HD\n")) << "the on-timer woke the set\n" << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
         << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "forms: 0 open")) << run.Output;
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/standby.png", screen));
     EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(), [](uint32_t argb) {
