@@ -108,13 +108,16 @@ void Store::Initialize(const std::string& fileName)
     }
 
     // Nothing could be loaded: the hook puts the defaults into the empty store
-    // and they are written once, not once per key.
+    // and they are written once, not once per key, and without waiting for
+    // the device (a new set's first screen waited for it): the defaults
+    // written and lost are put again by the next start, and the first change
+    // forces the file to the device with itself.
     fromDefaults_ = true;
     const bool autoSync = autoSyncData_;
     autoSyncData_ = false;
     if (onLoadDefaultData_)
         onLoadDefaultData_(*this);
-    saveData();
+    UDSM_Save(context_, false);
     autoSyncData_ = autoSync;
 }
 

@@ -122,6 +122,12 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    // A reset of the scheduler dropped any write that waited there.
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
 }
 
 void Tv::FactoryReset()
@@ -133,7 +139,12 @@ void Tv::FactoryReset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     LoadWorld();
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
     SaveSettings();
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
     ShowPicture(0);
 }
 
@@ -246,6 +257,8 @@ void Tv::PowerOff(int32_t reason)
     // Locks switched off until the next standby are on again.
     if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
+    // What the set holds is written before it sleeps.
+    FlushSettings();
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
     VideoPicture::Instance().Show("", 0);
@@ -319,7 +332,7 @@ bool Tv::SelectSource(int32_t window, int32_t source)
             state.Physical = ring.front()->Physical;
         }
     }
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_) {
         // The input is reported first; a tuner then reports its channel.
@@ -430,7 +443,7 @@ bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
     state.Major = major;
     state.Minor = minor;
     state.Physical = channel->Physical;
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_)
         PostAcquisition(window, 300);
@@ -448,7 +461,7 @@ void Tv::Reacquire(int32_t window, int64_t delayMs)
 void Tv::ChannelsChanged()
 {
     std::lock_guard lock(Lock_);
-    SaveSettings();
+    SettingsChanged();
 }
 
 void Tv::ShowPicture(int32_t window)

@@ -83,8 +83,12 @@ int32_t VELK_Term(void)
     Sim::Call call("VELK_Term");
     if (!call.Run())
         return call.Return(VELK_OK);
-    std::lock_guard lock(Velk::TheState().Lock);
-    Velk::TheState().Initialized = false;
+    {
+        std::lock_guard lock(Velk::TheState().Lock);
+        Velk::TheState().Initialized = false;
+    }
+    // The middleware ends with its settings written.
+    Velk::Tv().FlushSettings();
     return call.Return(VELK_OK);
 }
 

@@ -199,6 +199,34 @@ TEST_F(PersistentDataStoreTest, DefaultsNeverReplaceAReadableBackup)
     EXPECT_EQ(ReadBytes(BackupFile), ReadBytes(SettingsFile));
 }
 
+// The defaults a start puts are written without waiting for the device (a
+// new set's first screen would wait for it; lost, they are put again by the
+// next start), and the first change forces the file and its folder to the
+// device with itself.
+TEST_F(PersistentDataStoreTest, TheDefaultsAreWrittenWithoutWaitingAndAChangeIsForcedOut)
+{
+    int syncs = 0;
+    SetStorageFileCalls({.Write = {},
+                         .Sync =
+                             [&syncs](int fd) {
+                                 ++syncs;
+                                 return ::fsync(fd);
+                             },
+                         .Rename = {}});
+    Store store;
+    Start(store);
+    EXPECT_EQ(defaultRuns_, 1);
+    EXPECT_EQ(syncs, 0);
+    EXPECT_NE(ReadBytes(SettingsFile).find("[Language]=<0>"), std::string::npos);
+
+    ASSERT_EQ(store.PutInteger("Volume", 12), 0);
+    EXPECT_EQ(syncs, 2) << "the file and its folder";
+    Store again;
+    Start(again);
+    EXPECT_EQ(defaultRuns_, 1);
+    EXPECT_EQ(again.GetInteger("Volume"), 12);
+}
+
 TEST_F(PersistentDataStoreTest, BackupCopiesTheFile)
 {
     Store unnamed;

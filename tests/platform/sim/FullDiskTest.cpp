@@ -7,6 +7,7 @@
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
 #include "platform/harness/TestMode.h"
+#include "platform/sim/Tv.h"
 #include "platform/velk/Velk.h"
 
 #include <cerrno>
@@ -39,6 +40,8 @@ protected:
 TEST_F(FullDiskTest, ASettingTheFileCannotTakeIsRefusedAndKeepsTheStoredValue)
 {
     ASSERT_EQ(VELK_SetVolume(31), VELK_OK);
+    // The file is written once the change settles.
+    Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
     const std::string file = Kit::ResolvePath("/mnt/persistent/velk/settings.dat");
     const std::string before = TextOfFile(file);
     ASSERT_NE(before.find("value Volume 31\n"), std::string::npos) << before;
@@ -57,6 +60,7 @@ TEST_F(FullDiskTest, ASettingTheFileCannotTakeIsRefusedAndKeepsTheStoredValue)
     EXPECT_EQ(VELK_SetVolume(32), VELK_OK);
     ASSERT_EQ(VELK_GetVolume(&volume), VELK_OK);
     EXPECT_EQ(volume, 32);
+    Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
     EXPECT_NE(TextOfFile(file).find("value Volume 32\n"), std::string::npos);
 }
 
