@@ -38,6 +38,9 @@ public:
 
     int32_t OnGetCount() override;
     ListWidgets::DataItem* GetItemAtAbsolute(int32_t index) override;
+    // The entry at `index` when a received page holds it: no request is
+    // sent for it.
+    ListWidgets::DataItem* HeldItemAt(int32_t index);
     // A prototyping aid: stops with a panic on this system.
     virtual void DebugItemListEvent();
     virtual DataItemList* OnGetFirstList() { return FirstList; }
@@ -58,6 +61,11 @@ public:
 
 private:
     bool IsPaged();
+    // The received page that holds entry `index`, or null.
+    DataItemList* PageHolding(int32_t index);
+
+    // Where the window of the pending request starts (-1: none pending).
+    int32_t RequestedStart = -1;
 };
 
 class MusicContainerDataSource : public ContainerDataSource {

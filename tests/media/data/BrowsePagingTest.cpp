@@ -109,6 +109,40 @@ TEST_F(BrowsePagingTest, ShortAnswersFixTheCount)
     }
 }
 
+// A paged folder read at its end first (the grid's step left from its first
+// cell) places that window at its own start: the count stays, the last entry
+// is the window's last, and the windows before come later in their places.
+TEST_F(BrowsePagingTest, AWindowReadBeforeThoseBeforeItStandsAtItsOwnStart)
+{
+    Folder(40000, true);
+    EXPECT_EQ(List->GetItemAtAbsolute(39999), Media::LoadingDataItem());
+    Deliver(64, 31);
+    EXPECT_EQ(List->OnGetCount(), 40000) << "the short last window ends where the folder does";
+    EXPECT_EQ(List->GetItemAtAbsolute(0), Media::LoadingDataItem());
+    Deliver(256, 32);
+    EXPECT_EQ(List->GetItemAtAbsolute(300), Media::LoadingDataItem());
+    EXPECT_EQ(Requests(), (std::vector<std::string> {Request(39936, 256), Request(0, 256), Request(256, 256)}));
+
+    Sim::TestMode::ClearCallLog();
+    struct Case {
+        int32_t Index;
+        const char* Conversion;  // of the page's handle and the index in it
+    };
+    const Case cases[] = {{39999, "31, 63"}, {39936, "31, 0"}, {0, "32, 0"}, {255, "32, 255"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Index);
+        Sim::TestMode::ClearCallLog();
+        CText uri("file:///mnt/removable/usba/Forty/p.jpg");
+        KitObject entry = MediaContainerDataSource_CreateItem(Kit::ToC(List.Get()), uri, uri, nullptr, 3);
+        NextConversion(Kit::FromC(entry));
+        EXPECT_EQ(List->GetItemAtAbsolute(c.Index), Kit::FromC(entry));
+        EXPECT_EQ(Kit::Cast<Media::DataItem>(Kit::FromC(entry))->UID, c.Index);
+        EXPECT_EQ(Sim::TestMode::CallLog("DorvMediaConvertObject"),
+                  std::vector<std::string> {std::string("DorvMediaConvertObject(&, ") + c.Conversion + ", &, &)"});
+    }
+    EXPECT_EQ(List->OnGetCount(), 40000);
+}
+
 TEST_F(BrowsePagingTest, AnEmptyFolderAnswersAtOnceWithAnEmptyPage)
 {
     Folder(0, true);
