@@ -23,6 +23,14 @@ Media::DataItem* DataSource::SearchByUri(const Kit::String& uri)
     return nullptr;
 }
 
+Media::DataItem* DataSource::SearchByUri(const Kit::String& uri, int32_t index)
+{
+    if (index >= 0)
+        if (auto* entry = Kit::Cast<Media::DataItem>(HeldItemAt(index)); entry && entry->Uri == uri)
+            return entry;
+    return SearchByUri(uri);
+}
+
 Media::DataItem* DataSource::Search(Media::DataItem* entry)
 {
     return entry ? SearchByUri(entry->Uri) : nullptr;

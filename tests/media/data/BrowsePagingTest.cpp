@@ -188,6 +188,46 @@ TEST_F(BrowsePagingTest, SearchByUriWalksTheDeliveredEntries)
     EXPECT_EQ(List->SearchByUri("02-green"), Kit::FromC(b));
 }
 
+// A search told where the entry should stand takes the entry there when its
+// Uri is the one asked, without a walk; otherwise it walks from the first as
+// before, and a place not received yet is not requested for it.
+TEST_F(BrowsePagingTest, ASearchLooksWhereTheEntryShouldStandFirst)
+{
+    Folder(300, true);
+    List->GetItemAtAbsolute(0);
+    Deliver(256, 4);
+    const char* red = "file:///mnt/removable/usba/Photos/01-red.png";
+    const char* green = "file:///mnt/removable/usba/Photos/02-green.jpg";
+    // The layer's first conversion makes the entry `Made`; the later ones
+    // make none (the page's handle is the test's own), which ends a walk.
+    struct Case {
+        const char* Name;
+        int32_t Index;
+        const char* Made;
+        bool Found;
+        std::vector<std::string> Conversions;  // of the indices in the page
+    };
+    const Case cases[] = {
+        {"the entry stands there", 1, green, true, {"1"}},
+        {"another entry stands there: the walk from the first", 5, red, false, {"5", "0"}},
+        {"a place not received: the walk, and no request for the place", 280, green, true, {"0"}},
+        {"no place: the walk", -1, green, true, {"0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Sim::TestMode::ClearCallLog();
+        CText text(c.Made);
+        KitObject made = MediaContainerDataSource_CreateItem(Kit::ToC(List.Get()), text, text, nullptr, 1);
+        NextConversion(Kit::FromC(made));
+        EXPECT_EQ(List->SearchByUri(green, c.Index), c.Found ? Kit::FromC(made) : nullptr);
+        std::vector<std::string> expected;
+        for (const std::string& index : c.Conversions)
+            expected.push_back("DorvMediaConvertObject(&, 4, " + index + ", &, &)");
+        EXPECT_EQ(Sim::TestMode::CallLog("DorvMediaConvertObject"), expected);
+        EXPECT_TRUE(Requests().empty());
+    }
+}
+
 TEST_F(BrowsePagingTest, AMediumOfPicturesOnlyOffersOneMediaType)
 {
     int32_t counts[5][4] = {};
