@@ -300,9 +300,12 @@ int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, in
         return VELK_ERROR_ARGUMENT;
     // Every path starts with an empty one: the whole list is read from the
     // index that orders it alone, without a look at each row for its path.
+    // The rows are read in the list's order and no further than the id list
+    // holds: a disk of many recordings costs the rows answered, not all.
     std::string sql = path.empty() ? "SELECT id FROM recorded ORDER BY "
                                    : "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
     sql += sort == 1 ? "title, id" : "start DESC, id DESC";
+    sql += " LIMIT " + std::to_string(VELK_MAX_RECORDED_SHOWS);
     Sim::Database::Statement query(Database(), sql.c_str());
     if (!path.empty()) {
         std::string pattern;
@@ -317,11 +320,8 @@ int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, in
     if (!query.Ok())
         return VELK_ERROR;
     int32_t n = 0;
-    while (query.Next()) {
-        if (n < VELK_MAX_RECORDED_SHOWS)
-            ids[n] = static_cast<int32_t>(query.Int(0));
-        ++n;
-    }
+    while (n < VELK_MAX_RECORDED_SHOWS && query.Next())
+        ids[n++] = static_cast<int32_t>(query.Int(0));
     *count = n;
     return VELK_OK;
 }
