@@ -1,6 +1,10 @@
 // Photos at the speed of the library that decodes them, each figure beside
 // its peer measured in the same run (CPU time; memory as the high-water mark
-// of a child process that does only that work):
+// of a child process that does only that work). The two sides take turns:
+// djpeg's run on a photo and our decode of it one after the other (which goes
+// first alternates), every photo a few times over, and the figure is the
+// ratio of the medians of their times per photo, so that a busy moment of
+// the machine falls on both sides alike:
 // - the photo grid's thumbnails (112 x 84) of a folder of photos against
 //   `djpeg -scale 1/8` of the same files;
 // - the viewer's open (one decode at the screen's 960 x 540) against `djpeg`
@@ -20,6 +24,7 @@
 // photos cost; a picture of two flat colours decodes almost for free).
 // Needs djpeg on PATH.
 
+#include "bench/support/Timing.h"
 #include "platform/dorv/MediaParsers.h"
 #include "platform/dorv/PictureFiles.h"
 #include "support/MediaSamples.h"
@@ -101,14 +106,45 @@ double CommandSeconds(const std::string& command)
     return CpuSeconds(RUSAGE_CHILDREN) - before;
 }
 
-void Thumbnails(const std::vector<std::string>& files)
+// The CPU seconds of our side's work, on this thread's clock.
+template <class Work>
+double OurSeconds(Work&& work)
 {
-    for (const std::string& file : files) {
-        Dorv::PictureInfo info;
-        Dorv::Picture fitted;
-        if (!Dorv::DecodeFitted(file, 112, 84, true, info, fitted))
-            std::fprintf(stderr, "bench: %s not decoded\n", file.c_str());
-    }
+    const double before = Bench::ThreadSeconds();
+    work();
+    return Bench::ThreadSeconds() - before;
+}
+
+// How many times each photo is taken by both sides.
+constexpr int kRounds = 3;
+
+// The medians of both sides' times per photo and of djpeg's start-up, from
+// turns in which `theirs` (a djpeg command's CPU seconds) and `ours` (ours)
+// each take photo `i` of `count`, `kRounds` times over; a run of djpeg on
+// `tiny` in every turn gives its start-up under the same load.
+struct Turns {
+    double Ours = 0;
+    double Theirs = 0;
+    double StartUp = 0;
+};
+template <class Theirs, class Ours>
+Turns TakeTurns(int count, const std::string& tiny, Theirs&& theirs, Ours&& ours)
+{
+    std::vector<double> our;
+    std::vector<double> their;
+    std::vector<double> starts;
+    for (int round = 0; round < kRounds; ++round)
+        for (int i = 0; i < count; ++i) {
+            if ((round * count + i) % 2) {
+                our.push_back(ours(i));
+                their.push_back(theirs(i));
+            } else {
+                their.push_back(theirs(i));
+                our.push_back(ours(i));
+            }
+            starts.push_back(CommandSeconds("djpeg -outfile /dev/null '" + tiny + "'"));
+        }
+    return {Bench::Median(our), Bench::Median(their), Bench::Median(starts)};
 }
 
 // A photo-like JPEG: light falling smoothly across the frame, a texture of
@@ -202,61 +238,61 @@ int main(int argc, char** argv)
     // djpeg's start-up: the CPU of a run on a picture of one block.
     const std::string tiny = (folder / "tiny.jpg").string();
     TestSupport::WriteFile(tiny, TestSupport::JpegPicture(8, 8, 0x808080, 0x808080));
-    constexpr int kStarts = 20;
-    double startup = 0;
-    for (int i = 0; i < kStarts; ++i)
-        startup += CommandSeconds("djpeg -outfile /dev/null '" + tiny + "'");
-    startup /= kStarts;
-    std::printf("djpeg start-up (a run on an 8 x 8 JPEG): %.2f ms CPU\n", startup * 1e3);
 
-    const double djpegThumbs = [&] {
-        double seconds = 0;
-        for (const std::string& file : photos)
-            seconds += CommandSeconds("djpeg -scale 1/8 -outfile /dev/null '" + file + "'");
-        return seconds;
-    }();
-    const double start = CpuSeconds(RUSAGE_SELF);
-    Thumbnails(photos);
-    const double ourThumbs = CpuSeconds(RUSAGE_SELF) - start;
-    const double djpegThumbsAlone = std::max(1e-9, djpegThumbs - startup * count);
-    std::printf("grid thumbnails of %d JPEGs: %.2f s CPU, djpeg -scale 1/8 %.2f s: %.2fx with its start-up, %.2fx "
-                "without (goal <= 1.5x)\n",
-                count, ourThumbs, djpegThumbs, ourThumbs / djpegThumbs, ourThumbs / djpegThumbsAlone);
+    const Turns thumbs = TakeTurns(
+        count, tiny,
+        [&](int i) {
+            return CommandSeconds("djpeg -scale 1/8 -outfile /dev/null '" + photos[static_cast<size_t>(i)] + "'");
+        },
+        [&](int i) {
+            return OurSeconds([&] {
+                Dorv::PictureInfo info;
+                Dorv::Picture fitted;
+                if (!Dorv::DecodeFitted(photos[static_cast<size_t>(i)], 112, 84, true, info, fitted))
+                    std::fprintf(stderr, "bench: %s not decoded\n", photos[static_cast<size_t>(i)].c_str());
+            });
+        });
+    std::printf("djpeg start-up (a run on an 8 x 8 JPEG): %.2f ms CPU\n", thumbs.StartUp * 1e3);
+    std::printf("grid thumbnails of %d JPEGs, %d turns each, median per photo: %.2f ms CPU, djpeg -scale 1/8 %.2f ms: "
+                "%.2fx with its start-up, %.2fx without (goal <= 1.5x)\n",
+                count, kRounds, thumbs.Ours * 1e3, thumbs.Theirs * 1e3, thumbs.Ours / thumbs.Theirs,
+                thumbs.Ours / std::max(1e-9, thumbs.Theirs - thumbs.StartUp));
 
     // The viewer: one photo at the screen's size, against djpeg at the
     // scale that covers the screen and our own scaler over a picture of
     // that size.
     const int views = std::min(count, 10);
-    double djpegView = 0;
-    double scale = 0;
-    for (int i = 0; i < views; ++i) {
-        const std::string& file = photos[static_cast<size_t>(i)];
-        Dorv::PictureInfo info;
-        if (!Dorv::ReadPictureInfo(file, info))
-            continue;
-        const int denominator = CoveringScale(info.Width, info.Height, 960, 540);
-        djpegView +=
-            CommandSeconds("djpeg -scale 1/" + std::to_string(denominator) + " -outfile /dev/null '" + file + "'");
-        Dorv::Picture scaled;
-        scaled.Width = std::max(1, info.Width / denominator);
-        scaled.Height = std::max(1, info.Height / denominator);
-        scaled.Argb.assign(static_cast<size_t>(scaled.Width) * scaled.Height, 0xFF808080u);
-        const double before = CpuSeconds(RUSAGE_SELF);
-        Dorv::FitPicture(scaled, 960, 540, true);
-        scale += CpuSeconds(RUSAGE_SELF) - before;
-    }
-    double ourView = CpuSeconds(RUSAGE_SELF);
-    for (int i = 0; i < views; ++i) {
-        Dorv::PictureInfo info;
-        Dorv::Picture fitted;
-        Dorv::DecodeFitted(photos[static_cast<size_t>(i)], 960, 540, true, info, fitted);
-    }
-    ourView = CpuSeconds(RUSAGE_SELF) - ourView;
-    const double peer = djpegView + scale;
-    std::printf("viewer open: %.1f ms CPU, djpeg at the covering scale %.1f ms + scale %.1f ms: %.2fx with its "
-                "start-up, %.2fx without (goal <= 1.5x)\n",
-                ourView / views * 1e3, djpegView / views * 1e3, scale / views * 1e3, ourView / peer,
-                ourView / std::max(1e-9, peer - startup * views));
+    std::vector<int> scales(static_cast<size_t>(views), 1);
+    for (int i = 0; i < views; ++i)
+        if (Dorv::PictureInfo info; Dorv::ReadPictureInfo(photos[static_cast<size_t>(i)], info))
+            scales[static_cast<size_t>(i)] = CoveringScale(info.Width, info.Height, 960, 540);
+    const Turns view = TakeTurns(
+        views, tiny,
+        [&](int i) {
+            const std::string& file = photos[static_cast<size_t>(i)];
+            Dorv::PictureInfo info;
+            if (!Dorv::ReadPictureInfo(file, info))
+                return 0.0;
+            const int denominator = scales[static_cast<size_t>(i)];
+            const double djpeg =
+                CommandSeconds("djpeg -scale 1/" + std::to_string(denominator) + " -outfile /dev/null '" + file + "'");
+            Dorv::Picture scaled;
+            scaled.Width = std::max(1, info.Width / denominator);
+            scaled.Height = std::max(1, info.Height / denominator);
+            scaled.Argb.assign(static_cast<size_t>(scaled.Width) * scaled.Height, 0xFF808080u);
+            return djpeg + OurSeconds([&] { Dorv::FitPicture(scaled, 960, 540, true); });
+        },
+        [&](int i) {
+            return OurSeconds([&] {
+                Dorv::PictureInfo info;
+                Dorv::Picture fitted;
+                Dorv::DecodeFitted(photos[static_cast<size_t>(i)], 960, 540, true, info, fitted);
+            });
+        });
+    std::printf("viewer open of %d JPEGs, %d turns each, median per photo: %.1f ms CPU, djpeg at the covering scale "
+                "and a scale to the screen %.1f ms: %.2fx with its start-up, %.2fx without (goal <= 1.5x)\n",
+                views, kRounds, view.Ours * 1e3, view.Theirs * 1e3, view.Ours / view.Theirs,
+                view.Ours / std::max(1e-9, view.Theirs - view.StartUp));
     std::fflush(stdout);
 
     // Memory high-water marks, each in a child of its own.

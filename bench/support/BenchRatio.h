@@ -9,23 +9,16 @@
 //   for (auto _ : state) { ... }
 //   Bench::ReportRatio(state, "x_memcpy", clock, Bench::Baseline("memcpy", CopyScreen));
 
+#include "bench/support/Timing.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace Bench {
-
-// This thread's CPU time in seconds.
-inline double ThreadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // CPU time of a benchmark's loop: started before `for (auto _ : state)`.
 class LoopClock {
@@ -40,20 +33,6 @@ public:
 private:
     double Start_;
 };
-
-// The middle value of some timings (the mean of the two middle ones for an
-// even count); 0 for none.
-inline double Median(std::vector<double> samples)
-{
-    if (samples.empty())
-        return 0;
-    const std::size_t half = samples.size() / 2;
-    std::nth_element(samples.begin(), samples.begin() + half, samples.end());
-    const double upper = samples[half];
-    if (samples.size() % 2)
-        return upper;
-    return (*std::max_element(samples.begin(), samples.begin() + half) + upper) / 2;
-}
 
 // The median of `runs` timings of `work` (each repeated until it takes at
 // least a millisecond), in seconds per call; measured once per name and

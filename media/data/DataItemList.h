@@ -10,7 +10,8 @@ namespace Media {
 // One page of browse results: a wrapper of an object list of the media
 // service layer (`Handle`). The layer fills `Handle` and `Count` through the
 // exported accessors (DataModelExports.cpp); the program chains the pages of
-// a folder through `Next` and numbers them with `Index`.
+// a folder through `Next` in the order they came, numbers them with `Index`
+// and places them in the folder with `Start`.
 class DataItemList : public Kit::XObject {
     KIT_CLASS(Media, DataItemList, Kit::XObject)
 public:
@@ -25,6 +26,9 @@ public:
     int32_t Count = 256;
     Kit::Ref<Kit::XObject> Owner {this};
     int32_t Index = 0;
+    // The folder's index of the page's first entry: where the window it
+    // answers starts.
+    int32_t Start = 0;
 };
 
 }  // namespace Media

@@ -23,6 +23,14 @@ Media::DataItem* DataSource::SearchByUri(const Kit::String& uri)
     return nullptr;
 }
 
+Media::DataItem* DataSource::SearchByUri(const Kit::String& uri, int32_t index)
+{
+    if (index >= 0)
+        if (auto* entry = Kit::Cast<Media::DataItem>(HeldItemAt(index)); entry && entry->Uri == uri)
+            return entry;
+    return SearchByUri(uri);
+}
+
 Media::DataItem* DataSource::Search(Media::DataItem* entry)
 {
     return entry ? SearchByUri(entry->Uri) : nullptr;
@@ -61,16 +69,8 @@ ListWidgets::DataItem* ContainerDataSource::GetItemAtAbsolute(int32_t index)
         return nullptr;
     }
 
-    int32_t first = 0;
-    for (DataItemList* page = FirstList; page; page = page->Next) {
-        if (index >= first && index < first + page->Count) {
-            ListWidgets::DataItem* entry = page->GetObjectAt(index - first);
-            if (entry)
-                entry->UID = index;
-            return entry;
-        }
-        first += page->Count;
-    }
+    if (PageHolding(index))
+        return HeldItemAt(index);
 
     if (RequestPending)
         return LoadingDataItem();
@@ -96,7 +96,25 @@ ListWidgets::DataItem* ContainerDataSource::GetItemAtAbsolute(int32_t index)
                start, size);
     DorvMediaRequestBrowse(globalDorv, Kit::ToC(this), MediaType, start, size);
     RequestPending = true;
+    RequestedStart = start;
     return LoadingDataItem();
+}
+
+DataItemList* ContainerDataSource::PageHolding(int32_t index)
+{
+    for (DataItemList* page = FirstList; page; page = page->Next)
+        if (index >= page->Start && index < page->Start + page->Count)
+            return page;
+    return nullptr;
+}
+
+ListWidgets::DataItem* ContainerDataSource::HeldItemAt(int32_t index)
+{
+    DataItemList* page = PageHolding(index);
+    ListWidgets::DataItem* entry = page ? page->GetObjectAt(index - page->Start) : nullptr;
+    if (entry)
+        entry->UID = index;
+    return entry;
 }
 
 void ContainerDataSource::DebugItemListEvent()
@@ -112,35 +130,40 @@ void ContainerDataSource::AppendList(DataItemList* page)
     if (held >= 0)
         page->Count = std::min(page->Count, held);
 
-    int32_t sum = 0;
+    // The pages are chained in the order they came. A page's entries stand
+    // where the window it answers starts: a folder read at its end first
+    // (the grid's step left from the first cell) keeps its count and its
+    // order, and the pages before come later in their own places. A page no
+    // request waits for follows the entries received.
+    int32_t end = 0;
     if (FirstList) {
         int32_t pages = 1;
         DataItemList* last = FirstList;
-        sum = last->Count;
+        end = last->Start + last->Count;
         while (last->Next) {
             last = last->Next;
-            sum += last->Count;
+            end = std::max(end, last->Start + last->Count);
             ++pages;
         }
         last->Next = page;
         page->Index = pages;
-        sum += page->Count;
     } else {
         FirstList = page;
         page->Index = 0;
-        sum = page->Count;
     }
+    page->Start = RequestPending && RequestedStart >= 0 ? RequestedStart : end;
     page->Owner = this;
 
     // A short answer fixes the count at what was delivered: the single answer
     // of an unpaged folder, or a paged folder's page shorter than a window.
     // A full page of a paged folder leaves the rest to come, however little
     // of it is missing.
-    const int32_t missing = OnGetCount() - sum;
-    if (missing > 0 && (!IsPaged() || page->Count < MediaNbItemsPerPagedRequest))
-        Count = sum;
+    const int32_t delivered = page->Start + page->Count;
+    if (delivered < OnGetCount() && (!IsPaged() || page->Count < MediaNbItemsPerPagedRequest))
+        Count = delivered;
 
     RequestPending = false;
+    RequestedStart = -1;
     Notify();
 }
 

@@ -19,7 +19,14 @@ public:
     // The first entry (from the first on) whose Uri contains `uri`, else null.
     // In an external list the walk fetches entries by index.
     Media::DataItem* SearchByUri(const Kit::String& uri);
+    // The same, looked for at `index` first, where the caller expects it: an
+    // entry there whose Uri is `uri` is the answer without a walk (-1: no
+    // place is expected).
+    Media::DataItem* SearchByUri(const Kit::String& uri, int32_t index);
     Media::DataItem* Search(Media::DataItem* entry);
+    // The entry at `index` as far as the list holds it without asking the
+    // layer for more (a folder's pages not received are not requested).
+    virtual ListWidgets::DataItem* HeldItemAt(int32_t index) { return GetItemAtAbsolute(index); }
 
     // The class of the file entries made for this list.
     const Kit::Class* ItemClass = &MediaDataItem::ClassOf();
@@ -38,6 +45,7 @@ public:
 
     int32_t OnGetCount() override;
     ListWidgets::DataItem* GetItemAtAbsolute(int32_t index) override;
+    ListWidgets::DataItem* HeldItemAt(int32_t index) override;
     // A prototyping aid: stops with a panic on this system.
     virtual void DebugItemListEvent();
     virtual DataItemList* OnGetFirstList() { return FirstList; }
@@ -58,6 +66,11 @@ public:
 
 private:
     bool IsPaged();
+    // The received page that holds entry `index`, or null.
+    DataItemList* PageHolding(int32_t index);
+
+    // Where the window of the pending request starts (-1: none pending).
+    int32_t RequestedStart = -1;
 };
 
 class MusicContainerDataSource : public ContainerDataSource {

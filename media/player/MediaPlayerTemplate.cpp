@@ -332,7 +332,7 @@ void MediaPlayerTemplate::DoItemActivate(ListForm::MediaListItem* row)
         return;
     Media::MediaItem* item = row->Item;
     if (item->Type == Media::MediaItem::TypeFolder) {
-        TheBridge().RequestBrowseFolder(item->Uri, MediaFilter);
+        TheBridge().RequestBrowseFolder(item->Uri, MediaFilter, item->Index);
         OnSetShowWaiting(1);
         UpdateFolderInfo();
         UpdateMediaList();

@@ -73,7 +73,7 @@ void PhotoSingleView::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (!IsDMR && selected) {
         if (Kit::Pin<Media::MediaItem> item = bridge.GetMediaItem(selected->ItemIndex)) {
             show.Playlist = bridge.SetSlideshowPlaylist();
-            bridge.SetPlaylistCurrent(item->Uri);
+            bridge.SetPlaylistCurrent(item->Uri, item->Index);
             ApplyRepeatChange();
             ApplyIntervalChange();
             const int32_t current = bridge.GetPlaylistCurUID();
@@ -116,8 +116,7 @@ void PhotoSingleView::ShowPictureInfo(Media::PictureDataItem* picture)
         // folder's pictures, so its positions differ from the folder's when
         // sub-folders come first.
         Media::MediaWrapper& bridge = TheBridge();
-        Media::ContainerDataSource* folder = bridge.currentBrowseDataSource;
-        Media::DataItem* entry = folder ? folder->SearchByUri(picture->Uri) : nullptr;
+        Media::DataItem* entry = bridge.FolderEntryOf(picture);
         bridge.RequestMetadata(entry ? entry->UID : picture->UID);
         // The size is the shown picture's from the moment it shows: the
         // answer to the request goes to the focused form, and while a menu

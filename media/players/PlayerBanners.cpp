@@ -199,11 +199,9 @@ void PhotoFullViewBanner::GetPlaybackInfo()
     // The banner names the picture on screen. The playlist's current entry
     // is not it while a show runs: the next picture is decoded, and made
     // current in the playlist, while this one is still shown.
-    if (Media::PictureDataItem* shown = show.CurrentItem.Get()) {
-        Media::ContainerDataSource* folder = Media::TheBridge().currentBrowseDataSource;
-        if (Media::DataItem* entry = folder ? folder->SearchByUri(shown->Uri) : nullptr)
+    if (Media::PictureDataItem* shown = show.CurrentItem.Get())
+        if (Media::DataItem* entry = Media::TheBridge().FolderEntryOf(shown))
             info.Title = entry->Title;
-    }
 }
 
 void PhotoFullViewBanner::ShowInfo(bool show)

@@ -96,6 +96,7 @@ void MediaWrapper::Reset()
     currentBrowseDataSource = nullptr;
     DecodedPicture = nullptr;
     Playlist = nullptr;
+    PlaylistFolder = nullptr;
     CustomPlaylist = nullptr;
     playlistClass = nullptr;
 }
@@ -290,11 +291,11 @@ void MediaWrapper::RequestBrowseMedium(int32_t index, int32_t mediaType)
     BgmBrowsing = false;
 }
 
-void MediaWrapper::RequestBrowseFolder(const Kit::String& uri, int32_t mediaType)
+void MediaWrapper::RequestBrowseFolder(const Kit::String& uri, int32_t mediaType, int32_t index)
 {
     if (!currentBrowseDataSource)
         return;
-    auto* folder = Kit::Cast<ContainerDataItem>(currentBrowseDataSource->SearchByUri(uri));
+    auto* folder = Kit::Cast<ContainerDataItem>(currentBrowseDataSource->SearchByUri(uri, index));
     if (!folder)
         return;
     ContainerDataSource* list = NewTypedList(mediaType);

@@ -70,7 +70,10 @@ public:
 
     // ---- Browsing (indices are positions in the folder on screen)
     void RequestBrowseMedium(int32_t index, int32_t mediaType);
-    void RequestBrowseFolder(const Kit::String& uri, int32_t mediaType);
+    // `index`: where the folder's entry stands in the current folder list,
+    // when the caller knows it (the entry is looked for there first); -1
+    // when not.
+    void RequestBrowseFolder(const Kit::String& uri, int32_t mediaType, int32_t index = -1);
     bool BrowsePreviousFolder();
     bool IsInRootFolder();
     int32_t GetCurrentFolderDepth();
@@ -98,8 +101,15 @@ public:
     // playlist did not change.
     bool SetPlaylist(int32_t mode, ListWidgets::DataItem* item, ContainerDataSource* container);
     MediaPlaylistDataSource* SetSlideshowPlaylist();
-    void SetPlaylistCurrent(const Kit::String& uri);
+    // `folderIndex`: where the entry of `uri` stands in the current folder
+    // list, when the caller knows it (the search in the playlist starts
+    // there); -1 when not.
+    void SetPlaylistCurrent(const Kit::String& uri, int32_t folderIndex = -1);
     MediaItem* GetPlaylistCurrent();
+    // The current folder list's entry of a playlist entry (the same Uri),
+    // looked for first where the playlist's entries stand in that list; null
+    // when the list holds none.
+    Media::DataItem* FolderEntryOf(ListWidgets::DataItem* playlistEntry);
     int32_t GetPlaylistCurUID();
     int32_t GetPlaylistTotal();
     int32_t GetCurPlaylistMode();
@@ -240,6 +250,16 @@ public:
     Kit::Ref<VideoPlayWindow> VideoWindow {this, Kit::New<VideoPlayWindow>()};
 
 private:
+    // What `Playlist` was made from: the folder list of a folder's files
+    // (mode 5) or of a file (mode 4, the file at PlaylistFileIndex); null
+    // for the other modes.
+    Kit::Ref<ContainerDataSource> PlaylistFolder {this};
+    int32_t PlaylistFileIndex = -1;
+    // Where the playlist's first entry stands in the current folder list:
+    // a file's playlist at its file, a folder's after the folder's entries
+    // that are not in its playlist (its sub-folders); -1 when the playlist
+    // was not made from the current folder list.
+    int32_t PlaylistOffset();
     // A MediaItem copy of a folder entry (Index: its UID); null with a trace
     // naming `caller` for entries that are no media.
     MediaItem* CopyOf(ListWidgets::DataItem* entry, int32_t index, const char* unknownTrace);

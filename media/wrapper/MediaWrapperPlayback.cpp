@@ -83,6 +83,15 @@ bool MediaWrapper::SetPlaylist(int32_t mode, ListWidgets::DataItem* item, Contai
         list->Initialize(static_cast<uint16_t>(mode), item, container);
         Playlist = list;
     }
+    PlaylistFolder = nullptr;
+    PlaylistFileIndex = -1;
+    if (mode == MediaPlaylistDataSource::ModeFolderList) {
+        PlaylistFolder = container;
+    } else if (mode == MediaPlaylistDataSource::ModeFile && item &&
+               item->OnGetgroup() == currentBrowseDataSource.Get()) {
+        PlaylistFolder = currentBrowseDataSource;
+        PlaylistFileIndex = item->UID;
+    }
     DorvMediaSetPlaylist(globalDorv, Playlist->Handle, MediaFilter, mode);
     return true;
 }
@@ -111,12 +120,32 @@ MediaPlaylistDataSource* MediaWrapper::SetSlideshowPlaylist()
     return made ? Playlist.Get() : nullptr;
 }
 
-void MediaWrapper::SetPlaylistCurrent(const Kit::String& uri)
+int32_t MediaWrapper::PlaylistOffset()
+{
+    if (!Playlist || !currentBrowseDataSource || PlaylistFolder.Get() != currentBrowseDataSource.Get())
+        return -1;
+    if (Playlist->PlaylistMode == MediaPlaylistDataSource::ModeFile)
+        return PlaylistFileIndex;
+    const int32_t offset = currentBrowseDataSource->OnGetCount() - Playlist->OnGetCount();
+    return offset >= 0 ? offset : -1;
+}
+
+void MediaWrapper::SetPlaylistCurrent(const Kit::String& uri, int32_t folderIndex)
 {
     if (!Playlist)
         return;
-    if (Media::DataItem* entry = Playlist->SearchByUri(uri))
+    const int32_t offset = folderIndex >= 0 ? PlaylistOffset() : -1;
+    if (Media::DataItem* entry = Playlist->SearchByUri(uri, offset >= 0 ? folderIndex - offset : -1))
         Playlist->OnSetCurrent(entry);
+}
+
+Media::DataItem* MediaWrapper::FolderEntryOf(ListWidgets::DataItem* playlistEntry)
+{
+    auto* entry = Kit::Cast<Media::DataItem>(playlistEntry);
+    if (!entry || !currentBrowseDataSource)
+        return nullptr;
+    const int32_t offset = entry->UID >= 0 ? PlaylistOffset() : -1;
+    return currentBrowseDataSource->SearchByUri(entry->Uri, offset >= 0 ? offset + entry->UID : -1);
 }
 
 MediaItem* MediaWrapper::GetPlaylistCurrent()
@@ -126,7 +155,7 @@ MediaItem* MediaWrapper::GetPlaylistCurrent()
     auto* current = Kit::Cast<Media::DataItem>(Playlist->OnGetCurrent());
     if (!current || current->Uri.IsEmpty())
         return nullptr;
-    Media::DataItem* entry = currentBrowseDataSource->SearchByUri(current->Uri);
+    Media::DataItem* entry = FolderEntryOf(current);
     if (!entry)
         return nullptr;
     return CopyOf(entry, entry->UID,
@@ -192,7 +221,7 @@ bool MediaWrapper::PlaylistFor(MediaItem* item, int32_t mode)
     case 5:
         if (!SetPlaylist(5, Kit::Cast<ListWidgets::DataItem>(folder->Parent.Get()), folder))
             return false;
-        SetPlaylistCurrent(item->Uri);
+        SetPlaylistCurrent(item->Uri, item->Index);
         return true;
     default:
         return true;
@@ -245,8 +274,7 @@ Overlay::PlaybackInfo* MediaWrapper::GetPlaybackInfo(Overlay::PlaybackInfo* info
         info->Title = DmrMediaItem->Caption;
     } else if (Playlist && currentBrowseDataSource) {
         info->Title = Kit::String();
-        auto* current = Kit::Cast<Media::DataItem>(Playlist->OnGetCurrent());
-        if (Media::DataItem* entry = current ? currentBrowseDataSource->SearchByUri(current->Uri) : nullptr)
+        if (Media::DataItem* entry = FolderEntryOf(Playlist->OnGetCurrent()))
             info->Title = entry->Title;
     }
     return info;

@@ -309,10 +309,13 @@ int32_t ListRecordings(Listing listing, const std::string& path, int32_t* count,
         return VELK_ERROR_ARGUMENT;
     // Each list is read from an index that orders it alone: the whole disk's
     // without a look at each row for its path, the history's with its flag.
+    // The rows are read in the list's order and no further than the id list
+    // holds: a disk of many recordings costs the rows answered, not all.
     std::string sql = listing == Listing::History ? "SELECT id FROM recorded WHERE in_history = 1 ORDER BY "
                       : path.empty()              ? "SELECT id FROM recorded ORDER BY "
                                                   : "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
     sql += sort == 1 ? "title, id" : "start DESC, id DESC";
+    sql += " LIMIT " + std::to_string(VELK_MAX_RECORDED_SHOWS);
     Sim::Database::Statement query(Database(), sql.c_str());
     if (listing == Listing::OnPath && !path.empty()) {
         std::string pattern;
@@ -327,11 +330,8 @@ int32_t ListRecordings(Listing listing, const std::string& path, int32_t* count,
     if (!query.Ok())
         return VELK_ERROR;
     int32_t n = 0;
-    while (query.Next()) {
-        if (n < VELK_MAX_RECORDED_SHOWS)
-            ids[n] = static_cast<int32_t>(query.Int(0));
-        ++n;
-    }
+    while (n < VELK_MAX_RECORDED_SHOWS && query.Next())
+        ids[n++] = static_cast<int32_t>(query.Int(0));
     *count = n;
     return VELK_OK;
 }

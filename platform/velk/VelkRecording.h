@@ -89,7 +89,9 @@ typedef struct VelkRecordedShow {
 } VelkRecordedShow;
 
 enum { VELK_MAX_RECORDED_SHOWS = 1000, VELK_PATH_SIZE = 64, VELK_FILE_PATH_SIZE = 256 };
-// Ids of the recorded shows, newest first; `ids` holds VELK_MAX_RECORDED_SHOWS.
+// Ids of the recorded shows, newest first; `ids` holds VELK_MAX_RECORDED_SHOWS,
+// and `count` says how many of them were written (of a disk that holds more,
+// the first in the list's order).
 int32_t VELK_Get_All_Recorded_Show_Counts(int32_t* count, int32_t* ids);
 int32_t VELK_Get_Recorded_Show(int32_t id, VelkRecordedShow* show);
 // The same for the recordings below a disk path; `sort` 0 by date, 1 by title.

@@ -109,6 +109,40 @@ TEST_F(BrowsePagingTest, ShortAnswersFixTheCount)
     }
 }
 
+// A paged folder read at its end first (the grid's step left from its first
+// cell) places that window at its own start: the count stays, the last entry
+// is the window's last, and the windows before come later in their places.
+TEST_F(BrowsePagingTest, AWindowReadBeforeThoseBeforeItStandsAtItsOwnStart)
+{
+    Folder(40000, true);
+    EXPECT_EQ(List->GetItemAtAbsolute(39999), Media::LoadingDataItem());
+    Deliver(64, 31);
+    EXPECT_EQ(List->OnGetCount(), 40000) << "the short last window ends where the folder does";
+    EXPECT_EQ(List->GetItemAtAbsolute(0), Media::LoadingDataItem());
+    Deliver(256, 32);
+    EXPECT_EQ(List->GetItemAtAbsolute(300), Media::LoadingDataItem());
+    EXPECT_EQ(Requests(), (std::vector<std::string> {Request(39936, 256), Request(0, 256), Request(256, 256)}));
+
+    Sim::TestMode::ClearCallLog();
+    struct Case {
+        int32_t Index;
+        const char* Conversion;  // of the page's handle and the index in it
+    };
+    const Case cases[] = {{39999, "31, 63"}, {39936, "31, 0"}, {0, "32, 0"}, {255, "32, 255"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Index);
+        Sim::TestMode::ClearCallLog();
+        CText uri("file:///mnt/removable/usba/Forty/p.jpg");
+        KitObject entry = MediaContainerDataSource_CreateItem(Kit::ToC(List.Get()), uri, uri, nullptr, 3);
+        NextConversion(Kit::FromC(entry));
+        EXPECT_EQ(List->GetItemAtAbsolute(c.Index), Kit::FromC(entry));
+        EXPECT_EQ(Kit::Cast<Media::DataItem>(Kit::FromC(entry))->UID, c.Index);
+        EXPECT_EQ(Sim::TestMode::CallLog("DorvMediaConvertObject"),
+                  std::vector<std::string> {std::string("DorvMediaConvertObject(&, ") + c.Conversion + ", &, &)"});
+    }
+    EXPECT_EQ(List->OnGetCount(), 40000);
+}
+
 TEST_F(BrowsePagingTest, AnEmptyFolderAnswersAtOnceWithAnEmptyPage)
 {
     Folder(0, true);
@@ -152,6 +186,46 @@ TEST_F(BrowsePagingTest, SearchByUriWalksTheDeliveredEntries)
     for (KitObject entry : {a, a, b})
         NextConversion(Kit::FromC(entry));
     EXPECT_EQ(List->SearchByUri("02-green"), Kit::FromC(b));
+}
+
+// A search told where the entry should stand takes the entry there when its
+// Uri is the one asked, without a walk; otherwise it walks from the first as
+// before, and a place not received yet is not requested for it.
+TEST_F(BrowsePagingTest, ASearchLooksWhereTheEntryShouldStandFirst)
+{
+    Folder(300, true);
+    List->GetItemAtAbsolute(0);
+    Deliver(256, 4);
+    const char* red = "file:///mnt/removable/usba/Photos/01-red.png";
+    const char* green = "file:///mnt/removable/usba/Photos/02-green.jpg";
+    // The layer's first conversion makes the entry `Made`; the later ones
+    // make none (the page's handle is the test's own), which ends a walk.
+    struct Case {
+        const char* Name;
+        int32_t Index;
+        const char* Made;
+        bool Found;
+        std::vector<std::string> Conversions;  // of the indices in the page
+    };
+    const Case cases[] = {
+        {"the entry stands there", 1, green, true, {"1"}},
+        {"another entry stands there: the walk from the first", 5, red, false, {"5", "0"}},
+        {"a place not received: the walk, and no request for the place", 280, green, true, {"0"}},
+        {"no place: the walk", -1, green, true, {"0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Sim::TestMode::ClearCallLog();
+        CText text(c.Made);
+        KitObject made = MediaContainerDataSource_CreateItem(Kit::ToC(List.Get()), text, text, nullptr, 1);
+        NextConversion(Kit::FromC(made));
+        EXPECT_EQ(List->SearchByUri(green, c.Index), c.Found ? Kit::FromC(made) : nullptr);
+        std::vector<std::string> expected;
+        for (const std::string& index : c.Conversions)
+            expected.push_back("DorvMediaConvertObject(&, 4, " + index + ", &, &)");
+        EXPECT_EQ(Sim::TestMode::CallLog("DorvMediaConvertObject"), expected);
+        EXPECT_TRUE(Requests().empty());
+    }
 }
 
 TEST_F(BrowsePagingTest, AMediumOfPicturesOnlyOffersOneMediaType)

@@ -118,6 +118,43 @@ TEST_F(MediaPlaybackTest, PicturesGetAPlaylistButNoCommand)
     EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaPlaylistDestroy"), 2u) << "each playlist goes with its object";
 }
 
+// The playlist's entry of a folder's item and the folder's entry of the
+// playlist's are taken where they stand (a folder's playlist holds its files
+// after its sub-folders), one entry asked of the layer each, not a walk from
+// the first; an entry of another folder is not found.
+TEST_F(MediaPlaybackTest, APlaylistAndItsFolderTakeEachOthersEntriesWhereTheyStand)
+{
+    // Photos: the sub-folder More, then 01-red.png … 05-broken.jpg.
+    OpenFolder(2, "Photos");
+    struct Case {
+        int32_t Index;  // of the folder's item played
+        int32_t Mode;
+        int32_t Uid;  // of the playlist's current entry
+        const char* Title;
+    };
+    const Case cases[] = {
+        {3, 5, 2, "03-blue.png"}, {5, 5, 4, "05-broken.jpg"}, {1, 5, 0, "01-red.png"}, {4, 4, 0, "04-tall.jpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Kit::Pin<Media::MediaItem> item = Bridge->GetMediaItem(c.Index);
+        Sim::TestMode::ClearCallLog();
+        Bridge->RequestPlay(item, c.Mode);
+        EXPECT_EQ(Bridge->GetPlaylistCurUID(), c.Uid);
+        EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaPlaylistGetItemAt"), c.Mode == 5 ? 1u : 0u);
+        Sim::TestMode::ClearCallLog();
+        Kit::Pin<Media::MediaItem> current = Bridge->GetPlaylistCurrent();
+        ASSERT_NE(current.Get(), nullptr);
+        EXPECT_EQ(current->Title, Kit::String(c.Title));
+        EXPECT_EQ(current->Index, c.Index);
+        EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaConvertObject"), 1u);
+    }
+    Bridge->RequestBrowseFolder(Bridge->GetMediaItem(0)->Uri, 2);
+    Answer();
+    EXPECT_EQ(Bridge->GetPlaylistCurrent(), nullptr) << "More does not hold 04-tall.jpg";
+    // The walk past More's last entry asked for a page: it comes.
+    Answer();
+}
+
 TEST_F(MediaPlaybackTest, APlaylistsRulesStopTheProgram)
 {
     struct Case {

@@ -78,6 +78,32 @@ TEST_F(MediaWrapperTest, BackGoesUpOneFolderAtATimeToTheRoot)
     EXPECT_EQ(Bridge->GetMediaItem(0)->Title, Kit::String("A")) << "the root keeps its received page";
 }
 
+// A folder entered from the place its list shows it is taken there: one
+// entry asked of the layer, not a walk over the folders before it; without
+// a place (or a wrong one) the walk still finds it.
+TEST_F(MediaWrapperTest, AFolderIsEnteredFromWhereItStands)
+{
+    for (const char* folder : {"A", "B", "C", "D"})
+        Touch(Medium("usba") + "/" + folder + "/picture.png");
+    struct Case {
+        int32_t Index;  // the place given
+        size_t Conversions;
+    };
+    const Case cases[] = {{3, 1}, {-1, 4}, {0, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Index);
+        Bridge->RequestBrowseMedium(0, 2);
+        Answer();
+        Kit::Pin<Media::MediaItem> d = Bridge->GetMediaItem(3);
+        ASSERT_EQ(d->Title, Kit::String("D"));
+        Sim::TestMode::ClearCallLog();
+        Bridge->RequestBrowseFolder(d->Uri, 2, c.Index);
+        EXPECT_EQ(Bridge->GetCurrentFolder(), Kit::String("D"));
+        EXPECT_EQ(Sim::TestMode::CallCount("DorvMediaConvertObject"), c.Conversions);
+        Answer();
+    }
+}
+
 TEST_F(MediaWrapperTest, ALatePageOfAFolderLeftIsDroppedOnce)
 {
     Touch(Medium("usba") + "/A/picture.png");

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +159,78 @@ TEST_F(PlatformRecordingTest, ARecordingKeepsTheGuidesRatingAndCaptionsAlsoInAnO
         }
     }
     EXPECT_TRUE(before && withCaptions && withoutCaptions);
+}
+
+// A disk of more recordings than the id list holds answers the list's first
+// ones in the list's order, the count saying how many were written: the
+// whole history and a disk's own list newest first, a disk's list by title.
+// The rows are written straight into the database: no key records a
+// thousand shows in a test's time.
+TEST_F(PlatformRecordingTest, MoreRecordingsThanTheListHoldsAnswerTheListsFirst)
+{
+    constexpr int32_t kOnA = VELK_MAX_RECORDED_SHOWS + 10;
+    constexpr int32_t kOnB = 3;
+    Sim::Database& db = Sim::Database::Instance();
+    ASSERT_TRUE(db.Transaction([&] {
+        for (int32_t i = 0; i < kOnA + kOnB; ++i) {
+            // usba's start times are a shuffle of 0..1009, its titles run
+            // against the order of writing; usbb's are the newest.
+            const bool onB = i >= kOnA;
+            const int64_t start = onB ? 100000 + i : (i * 7919) % kOnA;
+            const std::string title = "Show " + std::to_string(105000 - i);
+            const std::string path =
+                std::string("/mnt/removable/") + (onB ? "usbb" : "usba") + "/r" + std::to_string(i) + ".ts";
+            Sim::Database::Statement insert(db,
+                                            "INSERT INTO recorded (major, minor, tuner, start, stop, duration, "
+                                            "station, title, description, rating, path, status) VALUES (7, 1, 0, ?, "
+                                            "?, 60, 'KABC-HD', ?, '', '', ?, 19)");
+            if (!insert.Bind(start).Bind(start + 60).Bind(title).Bind(path).Execute())
+                return false;
+        }
+        return true;
+    }));
+
+    struct Case {
+        const char* Path;  // null: the whole history
+        int32_t Sort;
+        int32_t Count;
+        // The first and the last answered: the start time by date, the
+        // title by title.
+        std::string First, Last;
+    };
+    const Case cases[] = {
+        {nullptr, 0, VELK_MAX_RECORDED_SHOWS, "101012", "13"},
+        {"/mnt/removable/usba", 0, VELK_MAX_RECORDED_SHOWS, "1009", "10"},
+        {"/mnt/removable/usba", 1, VELK_MAX_RECORDED_SHOWS, "Show 103991", "Show 104990"},
+        {"/mnt/removable/usbb", 0, kOnB, "101012", "101010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Path ? c.Path : "history") + " sort " + std::to_string(c.Sort));
+        int32_t count = -1;
+        std::vector<int32_t> ids(VELK_MAX_RECORDED_SHOWS, 0);
+        ASSERT_EQ(c.Path ? VELK_Get_All_Recorded_Show_Counts_with_Path(c.Path, &count, ids.data(), c.Sort)
+                         : VELK_Get_All_Recorded_Show_Counts(&count, ids.data()),
+                  0);
+        ASSERT_EQ(count, c.Count);
+        std::vector<std::string> keys;
+        for (int32_t i = 0; i < count; ++i) {
+            VelkRecordedShow show {};
+            ASSERT_EQ(VELK_Get_Recorded_Show(ids[i], &show), 0) << i;
+            if (c.Path) {
+                EXPECT_EQ(std::string(show.FilePath).rfind(c.Path, 0), 0u) << show.FilePath;
+            }
+            keys.push_back(c.Sort == 1 ? std::string(show.Title) : std::to_string(show.Start));
+        }
+        EXPECT_EQ(keys.front(), c.First);
+        EXPECT_EQ(keys.back(), c.Last);
+        for (int32_t i = 1; i < count; ++i) {
+            if (c.Sort == 1) {
+                EXPECT_LT(keys[i - 1], keys[i]) << i;
+            } else {
+                EXPECT_GT(std::stoll(keys[i - 1]), std::stoll(keys[i])) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

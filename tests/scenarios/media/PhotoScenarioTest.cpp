@@ -120,6 +120,59 @@ TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSays
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoMultiView")) << run.Output;
 }
 
+// The viewer steps through a folder of 40,000 pictures at the stick's root
+// in the folder's order, from its last picture (LEFT from the grid's first
+// cell), and BACK returns to the grid of all of them. The pictures are links
+// to a few small JPEGs; the figures of what that costs are
+// bench/media_folders.sh's.
+TEST(PhotoScenario, TheViewerStepsThroughFortyThousandPicturesInTheirOrder)
+{
+    // Pictures on a stick reach the set from outside; no key puts them there.
+    const auto stick = [](const std::string& root) {
+        const std::string dir = root + "/mnt/removable/usba";
+        std::filesystem::create_directories(dir);
+        const Bytes picture = JpegPicture(64, 48, 0x20A040, 0x20A040);
+        std::string first;
+        for (int i = 1; i <= 40000; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/p%05d.jpg", i);
+            // A file takes some tens of thousands of links at most.
+            if (i % 30000 == 1) {
+                first = dir + name;
+                ASSERT_TRUE(WriteFile(first, picture));
+            } else {
+                std::filesystem::create_hard_link(first, dir + name);
+            }
+        }
+    };
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
+                                         "key LEFT\nwait 1500\ntexts\nkey OK\nwait 1500\ntexts\n"
+                                         "key LEFT\nwait 1000\ntexts\nkey LEFT\nwait 1000\ntexts\n"
+                                         "key RIGHT\nwait 1000\ntexts\nkey BACK\nwait 2000\nforms\ntexts\nquit\n",
+                                     false, "tvui-steps-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 6u) << run.Output;
+    struct Step {
+        const char* Counter;
+        const char* Name;
+    };
+    // The grid's counter, then the viewer's with the picture's name.
+    const Step steps[] = {{"\"40000/40000\"", nullptr},
+                          {"\"40000/40000\"", "\"p40000.jpg\""},
+                          {"\"39999/40000\"", "\"p39999.jpg\""},
+                          {"\"39998/40000\"", "\"p39998.jpg\""},
+                          {"\"39999/40000\"", "\"p39999.jpg\""}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Contains(texts[i], steps[i].Counter)) << texts[i];
+        EXPECT_TRUE(!steps[i].Name || Contains(texts[i], steps[i].Name)) << texts[i];
+    }
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoMultiView")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
+    EXPECT_TRUE(Contains(texts[5], "/40000\"")) << texts[5];
+}
+
 // The grid pages by the remote's page keys: a viewer opens the photos from
 // the menu wheel (the Media item, then Photo) on a stick whose first folder
 // holds more than a page of photos, and PAGE_DOWN shows the next page (its
