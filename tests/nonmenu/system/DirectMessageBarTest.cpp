@@ -214,6 +214,28 @@ TEST_F(MessageBarTest, KeyRules)
     }
 }
 
+TEST_F(MessageBarTest, ABarThatHoldsKeysTakesThemANoticeOnlyWhileTheyComeToIt)
+{
+    struct Case {
+        const char* Rule;
+        int32_t Type;
+        bool Takes;  // while the keys go to another subsystem
+    };
+    const Case cases[] = {{"K0", 4, false}, {"K1", 1, false}, {"K2", 44, true}, {"K3", 27, true},
+                          {"K4", 12, true}, {"K5", 14, true}, {"K6", 17, true}, {"K7", 29, true}};
+    KeepSourceStatus(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Rule) + ", type " + std::to_string(c.Type));
+        CloseAll();
+        Kit::Pin<DirectMessageBar> bar = Show(c.Type);
+        ASSERT_TRUE(bar->IsOpen());
+        App()->OnSetFocus(App()->MenuSystem);
+        EXPECT_EQ(bar->TakesKeys(), c.Takes);
+        App()->OnSetFocus(NonMenu());
+        EXPECT_TRUE(bar->TakesKeys());
+    }
+}
+
 TEST_F(MessageBarTest, MuteOnALockWarningOffersThePin)
 {
     NonMenuSystem::SetFormClass(NonMenuSystem::Form::TempUnlock, &Stub<1>::ClassOf());
