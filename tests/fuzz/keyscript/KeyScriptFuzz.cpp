@@ -3,8 +3,10 @@
 // and commands with random payloads, standby and wake-up storms, timers,
 // video windows, held keys, media plugged and pulled, sample files played)
 // are played by the real program, headless on
-// virtual time. Each run must end with exit code 0, without a sanitizer
-// report, and with every thread of the program stopped.
+// virtual time, with its checks of the screen at rest on (--check). Each run
+// must end with exit code 0, without a sanitizer report, without a breach of
+// the checks (the keys not with the top form, a text not drawn whole), and
+// with every thread of the program stopped.
 //
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
@@ -146,6 +148,8 @@ std::string Fault(const TestSupport::ProgramResult& result)
 {
     if (result.ExitCode == -1)
         return "did not end in time";
+    if (const std::string breaches = TestSupport::CheckBreaches(result.Output); !breaches.empty())
+        return breaches.substr(0, breaches.find('\n'));
     if (result.ExitCode != 0)
         return "exit code " + std::to_string(result.ExitCode);
     for (const char* sign : {"Sanitizer", "runtime error:", "threads did not stop"})
@@ -201,7 +205,8 @@ int main(int argc, char** argv)
                 if (setUp)
                     TestSupport::WriteSetUpSettings(dir + "/root");
                 const auto result = TestSupport::RunProgram(
-                    program, {"--headless", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {}, 120000);
+                    program, {"--headless", "--check", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {},
+                    120000);
                 const std::string fault = Fault(result);
                 std::error_code ignored;
                 std::filesystem::remove_all(dir, ignored);

@@ -428,9 +428,11 @@ PlayedRun Play(const TempFolder& folder, const std::string& script, const std::s
     const std::string root = folder.Path() + "/root";
     const std::string path = folder.Path() + "/" + name + ".keys";
     std::ofstream(path) << script << "quit\n";
-    const ProgramResult result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path});
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--root", root, "--keys", path});
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "") << name;
     return run;
 }
 
