@@ -8,6 +8,7 @@
 #include "kit/core/Root.h"
 #include "kit/views/Text.h"
 #include "kit/views/TextFit.h"
+#include "resources/winids/WinIDs.h"
 
 namespace Primitives {
 
@@ -123,6 +124,17 @@ bool FocusLeadsTo(Core::View* group, Core::View* form)
     return false;
 }
 
+// The help bar when it shows, or null.
+KeyRoutingForm* ShownHelpBar(Core::Root* root)
+{
+    KeyRoutingForm* strip = nullptr;
+    ForEachOuterForm(root, [&strip](KeyRoutingForm* form) {
+        if (form->OnGetWinID() == WinIDs::WIN_ID_HelpBar && Shows(form))
+            strip = form;
+    });
+    return strip;
+}
+
 }  // namespace
 
 KeyRoutingForm* KeyForm(Core::Root* root)
@@ -154,6 +166,11 @@ std::string CheckFocus(Core::Root* root)
     }
     KeyRoutingForm* expected = KeyForm(root);
     KeyRoutingForm* taking = OuterForm(target);
+    // The help bar names the keys of the screen under it: left alone, it
+    // names keys that nothing takes.
+    if (!expected)
+        if (KeyRoutingForm* strip = ShownHelpBar(root))
+            return std::string(strip->GetClass().Name) + " shows, though no form that takes keys does";
     // The outermost view on the way down to the form that takes the keys (or
     // to the end of the way) that does not show, if any: what lies inside
     // the form is its own to show (a list still loading its first page).
@@ -163,11 +180,14 @@ std::string CheckFocus(Core::Root* root)
             hidden = at;
     if (taking == expected && !hidden)
         return {};
-    // The path ends above every form (the active application hands each key
-    // to the subsystems its route names): the key form is reached when the
-    // groups between hold the focus on the way to it.
-    if (!taking && !hidden && expected && FocusLeadsTo(target, expected))
-        return {};
+    // The path ends above every form: a key goes out from there through the
+    // owners, and the active application hands it to the subsystems its
+    // route names. The key form is reached when, from one of those owners,
+    // the groups down to it hold the focus on the way to it.
+    if (!taking && !hidden && expected)
+        for (Core::View* at = target; at; at = at->OnGetOwner())
+            if (FocusLeadsTo(at, expected))
+                return {};
     std::string line = "the keys go to ";
     if (taking)
         line += taking->GetClass().Name;

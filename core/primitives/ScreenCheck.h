@@ -30,9 +30,12 @@ KeyRoutingForm* KeyForm(Core::Root* root);
 // NonMenuSystem::HelpBar, not to Channels::ChannelLogoSettingDialog, the top
 // form that takes keys". A modal view takes the keys before the focus path
 // from the root, as the root dispatches them. A focus path that ends above
-// the subsystems (the active application hands each key to the subsystems
-// its route names) reaches the key form when its subsystem's focus, and
-// every group's below, is on the way to it.
+// every form (a key goes out through the owners, and the active application
+// hands it to the subsystems its route names) reaches the key form when,
+// from one of those owners, every group's focus below is on the way to it.
+// The help bar (WinIDs::WIN_ID_HelpBar) names the keys of the form under it:
+// shown while no form takes keys, it is a fault too ("NonMenuSystem::HelpBar
+// shows, though no form that takes keys does").
 std::string CheckFocus(Core::Root* root);
 
 // The faults of the texts shown whose part on the screen meets `area`

@@ -15,6 +15,7 @@
 #include "core/primitives/ScreenCheck.h"
 #include "kit/views/Rectangle.h"
 #include "kit/views/Text.h"
+#include "resources/winids/WinIDs.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
 
@@ -185,6 +186,11 @@ TEST_F(ScreenCheck, TheKeysGoToTheTopFormThatTakesKeysOrToLiveTvWhenNoneShows)
              s.Lower->OnSetFocus(s.Open<Planted::Dialog>(s.Lower, 0x20, {200, 150, 760, 390}));
          },
          "ScreenCheckTest::Dialog", ""},
+        {"a help strip left behind on live TV",
+         [](ScreenCheck& s) {
+             s.Open<Planted::Strip>(s.Lower, 0x40, {0, 503, 960, 540})->OnSetWinID(WinIDs::WIN_ID_HelpBar);
+         },
+         nullptr, "ScreenCheckTest::Strip shows, though no form that takes keys does"},
         {"a page left open but hidden",
          [](ScreenCheck& s) {
              auto* page = s.Open<Planted::Page>(s.Upper, 0x4, {160, 0, 710, 540});
