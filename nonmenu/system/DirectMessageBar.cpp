@@ -258,14 +258,6 @@ Kit::XObject* DirectMessageBar::HandleKeyDown(Core::KeyEvent& key)
     return WidgetClass::HandleKeyDown(key);
 }
 
-bool DirectMessageBar::TakesKeys()
-{
-    const DirectMessageRow* row = FindDirectMessageRow(MessageType);
-    if (!row || row->Rule == Row::Keys::K0 || row->Rule == Row::Keys::K1)
-        return HasFocus();
-    return true;
-}
-
 bool DirectMessageBar::HandleRuleKey(const DirectMessageRow& row, Core::KeyEvent* key)
 {
     using namespace Core;

@@ -42,11 +42,10 @@ public:
     void Open() override;
     // Closes, then does what closing the open type does.
     void Close() override;
-    // A bar whose key rule holds keys back (a key closes it, or every key is
-    // kept) takes them; a notice that lets the viewer's keys through to the
-    // screen beneath (K0, and K1's exits only keep it from closing) takes
-    // them only while they come to it.
-    bool TakesKeys() override;
+    // A notice: it takes the keys while they come to it (its key rule then
+    // says what they do), and leaves them to the screen under it otherwise,
+    // as when a PIN prompt keeps the focus under its error.
+    bool TakesKeys() override { return HasFocus(); }
     // A bar that a screen shows among its own views is laid over them as a
     // dialog is laid over the forms beneath it (kit/graphics/Backdrop.h):
     // none of the screen's text can be read through the bar's body.

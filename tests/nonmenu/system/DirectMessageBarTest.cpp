@@ -214,23 +214,19 @@ TEST_F(MessageBarTest, KeyRules)
     }
 }
 
-TEST_F(MessageBarTest, ABarThatHoldsKeysTakesThemANoticeOnlyWhileTheyComeToIt)
+TEST_F(MessageBarTest, ABarTakesTheKeysOnlyWhileTheyComeToIt)
 {
-    struct Case {
-        const char* Rule;
-        int32_t Type;
-        bool Takes;  // while the keys go to another subsystem
-    };
-    const Case cases[] = {{"K0", 4, false}, {"K1", 1, false}, {"K2", 44, true}, {"K3", 27, true},
-                          {"K4", 12, true}, {"K5", 14, true}, {"K6", 17, true}, {"K7", 29, true}};
+    // One type of each key rule: whatever the rule, a bar shown while the
+    // keys go to another subsystem (a PIN prompt that keeps the focus under
+    // its error) leaves them to the screen under it.
     KeepSourceStatus(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Rule) + ", type " + std::to_string(c.Type));
+    for (int32_t type : {4, 1, 44, 27, 12, 14, 17, 29}) {
+        SCOPED_TRACE("type " + std::to_string(type));
         CloseAll();
-        Kit::Pin<DirectMessageBar> bar = Show(c.Type);
+        Kit::Pin<DirectMessageBar> bar = Show(type);
         ASSERT_TRUE(bar->IsOpen());
         App()->OnSetFocus(App()->MenuSystem);
-        EXPECT_EQ(bar->TakesKeys(), c.Takes);
+        EXPECT_FALSE(bar->TakesKeys());
         App()->OnSetFocus(NonMenu());
         EXPECT_TRUE(bar->TakesKeys());
     }

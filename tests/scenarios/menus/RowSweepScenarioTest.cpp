@@ -266,10 +266,14 @@ public:
     }
 
     // The menus close (EXIT also gives the picture back where a page took it).
+    // A row's change may retune, and the banner of the
+    // tune shows once they are closed: the carousel, which only `open`
+    // reaches, would open over it, where a viewer's MENU key clears the
+    // screen first; a second EXIT clears it.
     std::string Close()
     {
         Open_ = false;
-        return KeyLines("EXIT", 1, 600);
+        return KeyLines("EXIT", Family_ == Family::Wheel ? 1 : 2, 600);
     }
 
     // From row `at` back to the first row, where the way on to the next page
