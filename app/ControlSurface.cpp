@@ -297,6 +297,10 @@ void PrintMemory()
 
 bool WakesTheSet(int platformCode, bool down)
 {
+    // Every key passes the set's receiver first, which tells the platform
+    // that a viewer is there.
+    if (down && platformCode >= 0)
+        Sim::NoteRemoteKey();
     if ((platformCode != 2 && platformCode != 255) || !Sim::InStandby())
         return false;
     if (down)

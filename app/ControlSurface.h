@@ -7,9 +7,10 @@
 
 namespace App {
 
-// While the set is dark its UI takes no key; the power button (remote or
-// front panel) wakes it through the platform instead. True when `platformCode`
-// was such a press and has been handed to the platform.
+// Every key reaches the set's receiver first, which notes it. While the set
+// is dark its UI takes no key; the power button (remote or front panel) wakes
+// it through the platform instead. True when `platformCode` was such a press
+// and has been handed to the platform.
 bool WakesTheSet(int platformCode, bool down);
 
 // Plays the key script given on the command line against the running program:

@@ -35,7 +35,7 @@ enum AudioLine : int32_t {
 
 const std::array<RowEntry, 13> AudioRows {{
     {&Strings::AudioMenuEffect, nullptr, Value, None, OPTION_TYPE_AUDIO_EFFECT},
-    {nullptr, "HDMI Output", Value, None, OPTION_TYPE_HDMI_AUDIO_OUTPUT},
+    {&Strings::AudioMenuHDMIOutput, nullptr, Value, None, OPTION_TYPE_HDMI_AUDIO_OUTPUT},
     {&Strings::AudioMenuBassTreble, nullptr, Navigation, {&ClassicTrebleBassMenu::ClassOf}, 0},
     {&Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER},
     {&Strings::AudioMenuOpticalOut, nullptr, Value, None, OPTION_TYPE_SPDIF_FORMAT},

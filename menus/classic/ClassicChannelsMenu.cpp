@@ -41,11 +41,11 @@ const std::array<RowEntry, 13> ChannelRows {{
      {nullptr, AutoTuningConfirmName},
      NonMenuSystem::EnterPinTypeAutoTuning},
     {&Strings::ChannelsMenuFindChannel, nullptr, Dialog, {&Channels::ManualTuningDialog::ClassOf}, 0},
-    {nullptr, "Full EPG Scan", Dialog, {&Channels::FullEPGScanConfirmDialog::ClassOf}, 0},
-    {nullptr, "EPG Setup", Dialog, {nullptr, "Channels::EPGLoginAccountDialog"}, 0},
-    {nullptr, "EPG Data Service", Value, None, RuziRiv::OPTION_TYPE_EPG_SERVICE},
-    {nullptr, "EPG Tuning Mode", Value, None, RuziRiv::OPTION_TYPE_EPG_TUNING_MODE},
-    {nullptr, "Channel Logo Setting", Dialog, {&Channels::ChannelLogoSettingDialog::ClassOf}, 0},
+    {&Strings::ChannelsMenuFullEPGScan, nullptr, Dialog, {&Channels::FullEPGScanConfirmDialog::ClassOf}, 0},
+    {&Strings::EPGSetupCaption, nullptr, Dialog, {nullptr, "Channels::EPGLoginAccountDialog"}, 0},
+    {&Strings::ChannelsMenuEPGDataService, nullptr, Value, None, RuziRiv::OPTION_TYPE_EPG_SERVICE},
+    {&Strings::ChannelsMenuEPGTuningMode, nullptr, Value, None, RuziRiv::OPTION_TYPE_EPG_TUNING_MODE},
+    {&Strings::ChannelsMenuChannelLogoSetting, nullptr, Dialog, {&Channels::ChannelLogoSettingDialog::ClassOf}, 0},
 }};
 
 }  // namespace

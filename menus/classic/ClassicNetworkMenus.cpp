@@ -39,7 +39,7 @@ const std::array<RowEntry, 4> WirelessRows {{
 }};
 
 const std::array<RowEntry, 2> WPSPinRows {{
-    {nullptr, "PIN Mode", Value, None, OPTION_TYPE_WPS_PIN_MODE},
+    {&Strings::NetworkingMenuPINMode, nullptr, Value, None, OPTION_TYPE_WPS_PIN_MODE},
     {&Strings::SID_START_SCAN, nullptr, Dialog, WirelessScan, 1},
 }};
 

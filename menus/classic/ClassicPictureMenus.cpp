@@ -40,7 +40,7 @@ const std::array<RowEntry, 8> PictureRows {{
     {&Strings::HVSize, nullptr, Navigation, {&ClassicHVsizeMenu::ClassOf}, 0},
     {&Strings::PictureMenuResetPicture, nullptr, Dialog, ConfirmDialog,
      NonMenuSystem::ConfirmTypeResetAllPictureSettings},
-    {nullptr, "HDMI Output Resolution", Value, None, RuziRiv::OPTION_TYPE_HDMI_OUTPUT},
+    {&Strings::PictureMenuHDMIOutputResolution, nullptr, Value, None, RuziRiv::OPTION_TYPE_HDMI_OUTPUT},
 }};
 
 const std::array<RowEntry, 7> PictureSettingsRows {{

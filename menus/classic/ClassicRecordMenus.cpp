@@ -37,14 +37,14 @@ constexpr const char* USBDiskFormatName = "Record::USBDiskFormatDialog";
 constexpr int32_t AppearanceInvisible = 2;
 
 const std::array<RowEntry, 8> MediaRows {{
-    {nullptr, "Recordings", Dialog, DeviceSelect, 4},
+    {&Strings::RecordMenuRecordings, nullptr, Dialog, DeviceSelect, 4},
     {&Strings::SID_VIDEO, nullptr, Dialog, DeviceSelect, 3},
     {&Strings::SID_PHOTO, nullptr, Dialog, DeviceSelect, 2},
     {&Strings::SID_MUSIC, nullptr, Dialog, DeviceSelect, 1},
     {&Strings::SID_DMR_SETUP, nullptr, Dialog, {nullptr, "MediaPlayer::MediaRenderSetupMenu"}, 0},
-    {nullptr, "Forward Skip Time", Value, None, RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
-    {nullptr, "Backward Skip Time", Value, None, RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
-    {nullptr, "USB Pop up Message", Value, None, RuziRiv::OPTION_TYPE_POP_MESSAGE},
+    {&Strings::RecordMenuForwardSkipTime, nullptr, Value, None, RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
+    {&Strings::RecordMenuBackwardSkipTime, nullptr, Value, None, RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
+    {&Strings::RecordMenuUSBPopUpMessage, nullptr, Value, None, RuziRiv::OPTION_TYPE_POP_MESSAGE},
 }};
 
 enum RecordLine : int32_t {

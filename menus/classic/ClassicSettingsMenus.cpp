@@ -47,8 +47,8 @@ const std::array<RowEntry, 14> SettingsRows {{
     {&Strings::SettingsMenuMenuLanguage, nullptr, Value, None, OPTION_TYPE_MENU_LANGUAGE},
     {&Strings::SettingsMenuSystemInfo, nullptr, Dialog, {&NonMenuSystem::ZornSystemInfoDialog::ClassOf}, 0},
     {&Strings::SettingsMenuNetworking, nullptr, Navigation, {&ClassicNetworkingMenu::ClassOf}, 0},
-    {nullptr, "Home Network", Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
-    {nullptr, "Front Panel LED Display", Value, None, RuziRiv::OPTION_TYPE_DISPLAY_LED},
+    {&Strings::SettingsMenuHomeNetwork, nullptr, Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
+    {&Strings::SettingsMenuFrontPanelLED, nullptr, Value, None, RuziRiv::OPTION_TYPE_DISPLAY_LED},
     {&Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm, NonMenuSystem::ConfirmTypeResetAll},
 }};
 
@@ -75,8 +75,8 @@ const std::array<RowEntry, 6> PIPRows {{
 }};
 
 const std::array<RowEntry, 5> ScaleWindowRows {{
-    {nullptr, "H-Position", SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_HPOS},
-    {nullptr, "V-Position", SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_VPOS},
+    {&Strings::ScaleWindowHPosition, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_HPOS},
+    {&Strings::ScaleWindowVPosition, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_VPOS},
     {&Strings::HSize, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_HSIZE},
     {&Strings::VSize, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_VSIZE},
     {&Strings::SID_RESET, nullptr, Dialog, Confirm, NonMenuSystem::ConfirmTypeResetScaleWindow},
@@ -90,7 +90,7 @@ const std::array<RowEntry, 2> HVsizeRows {{
 const std::array<RowEntry, 3> DateTimeRows {{
     {&Strings::SID_TIME_ZONE, nullptr, Value, None, OPTION_TYPE_TIME_ZONE_ZORN},
     {&Strings::SID_DAYLIGHT_SAVINGS, nullptr, Value, None, OPTION_TYPE_DAYLIGHT_SAVING_TIME},
-    {nullptr, "Manual Time Setting", Dialog, {&NonMenuSystem::DateTimeDialog::ClassOf}, 0},
+    {&Strings::DateTimeMenuManualTimeSetting, nullptr, Dialog, {&NonMenuSystem::DateTimeDialog::ClassOf}, 0},
 }};
 
 }  // namespace

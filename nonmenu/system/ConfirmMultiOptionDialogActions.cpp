@@ -355,8 +355,11 @@ void ConfirmMultiOptionDialog::ResetDigitalCC(Kit::XObject*)
 void ConfirmMultiOptionDialog::ResetRatingSlot(Kit::XObject*)
 {
     RuziRiv::Wrapper& s = Settings();
-    s.SetUsAgeRating(5, 0x1111111, 0, 0);
-    s.SetUsChildRating(2, 0x1111111, 0, 0);
+    // Each unblock is graduated, as the movie one is: the middleware repeats
+    // it on every milder rating, so the whole US table is allowed again (the
+    // factory's rating clear writes the same four calls).
+    s.SetUsAgeRating(5, 0x1111111, 0, 1);
+    s.SetUsChildRating(2, 0x1111111, 0, 1);
     s.SetNoneRating(false);
     s.SetUsMovieRating(7, 0, 1);
     OptionsChanged();
@@ -415,7 +418,9 @@ void ConfirmMultiOptionDialog::ResetScreenSaver(Kit::XObject*)
 {
     // Colour pad 06, red, green and blue 017.
     Store().PutInteger("ScreenSaverActivationDelay", 30);
-    Store().PutString("ScreenSaverColor", "06017017017");
+    // A fixed colour fits the file: only a disk that takes no write refuses
+    // it, which the store tells the viewer of.
+    static_cast<void>(Store().PutString("ScreenSaverColor", "06017017017"));
     OptionsChanged();
 }
 

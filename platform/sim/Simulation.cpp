@@ -79,6 +79,11 @@ bool InStandby()
     return !Tv::Instance().PoweredOn();
 }
 
+void NoteRemoteKey()
+{
+    Tv::Instance().NoteRemoteKey();
+}
+
 void SendCommand(uint32_t command, std::vector<uint8_t> payload)
 {
     SystemManager::Instance().PostCommand(command, std::move(payload));
@@ -128,6 +133,8 @@ void Shutdown()
     Scheduler::Instance().Stop();
     Worker::StopAll();
     ServicePort::Stop();
+    // Whatever the run ended by, the set's settings are on its disk.
+    Tv::Instance().FlushSettings();
 }
 
 }  // namespace Sim

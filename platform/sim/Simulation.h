@@ -30,6 +30,9 @@ void SetAutoWakeup(bool on);
 void WakeUp(int32_t reason = 1);
 void GoToStandby(int32_t reason = 1);
 bool InStandby();
+// A remote or front-panel key reached the set's receiver (the program's key
+// path says so for every key it takes, before the key goes on).
+void NoteRemoteKey();
 
 // The system manager sends a command to the process (from its own thread).
 void SendCommand(uint32_t command, std::vector<uint8_t> payload = {});

@@ -94,6 +94,9 @@ void Tv::Reset()
     Texts_.clear();
     Runtime_.clear();
     PoweredOn_ = false;
+    RemoteKeys_ = 0;
+    TimerWake_ = TimerWake {};
+    ReportedLines_ = 0;
     RunStatus_ = -1;
     OsdState = 0;
     CaptionRenderEnabled = true;
@@ -107,6 +110,7 @@ void Tv::Reset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     PatternBack_ = 0;
+    Pulled_.clear();
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
     // Tests start the set's clock at one fixed moment; a run on virtual time
     // takes its time line's wall clock, so that what it shows does not depend
@@ -118,6 +122,12 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    // A reset of the scheduler dropped any write that waited there.
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
 }
 
 void Tv::FactoryReset()
@@ -129,7 +139,12 @@ void Tv::FactoryReset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     LoadWorld();
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
     SaveSettings();
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
     ShowPicture(0);
 }
 
@@ -185,6 +200,21 @@ void Tv::LoadWorld()
     }
 }
 
+bool Tv::MediumPluggedIn(const std::string& name) const
+{
+    std::lock_guard lock(Lock_);
+    return Pulled_.count(name) == 0;
+}
+
+void Tv::PlugMedium(const std::string& name, bool in)
+{
+    std::lock_guard lock(Lock_);
+    if (in)
+        Pulled_.erase(name);
+    else
+        Pulled_.insert(name);
+}
+
 bool Tv::PoweredOn() const
 {
     std::lock_guard lock(Lock_);
@@ -221,13 +251,45 @@ void Tv::PowerOff(int32_t reason)
     if (!PoweredOn_)
         return;
     PoweredOn_ = false;
+    TimerWake_ = TimerWake {};
+    // The first picture after the next wake-up is no change of resolution.
+    ReportedLines_ = 0;
     // Locks switched off until the next standby are on again.
     if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
+    // What the set holds is written before it sleeps.
+    FlushSettings();
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
     VideoPicture::Instance().Show("", 0);
     EventBus::Instance().Post(VelkEvent::ParamsStandby, Words({reason}));
+}
+
+void Tv::NoteRemoteKey()
+{
+    std::lock_guard lock(Lock_);
+    ++RemoteKeys_;
+}
+
+void Tv::NoteTimerWake(int32_t timer)
+{
+    std::lock_guard lock(Lock_);
+    TimerWake_ = TimerWake {timer, Scheduler::Instance().NowMs(), RemoteKeys_};
+}
+
+int32_t Tv::TimerWakeWithoutKey(int64_t& sinceMs) const
+{
+    std::lock_guard lock(Lock_);
+    if (!PoweredOn_ || TimerWake_.Timer < 0 || TimerWake_.Keys != RemoteKeys_)
+        return -1;
+    sinceMs = TimerWake_.AtMs;
+    return TimerWake_.Timer;
+}
+
+void Tv::ForgetTimerWake()
+{
+    std::lock_guard lock(Lock_);
+    TimerWake_ = TimerWake {};
 }
 
 Tv::Source* Tv::FindSource(int32_t id)
@@ -270,7 +332,7 @@ bool Tv::SelectSource(int32_t window, int32_t source)
             state.Physical = ring.front()->Physical;
         }
     }
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_) {
         // The input is reported first; a tuner then reports its channel.
@@ -381,7 +443,7 @@ bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
     state.Major = major;
     state.Minor = minor;
     state.Physical = channel->Physical;
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_)
         PostAcquisition(window, 300);
@@ -399,7 +461,7 @@ void Tv::Reacquire(int32_t window, int64_t delayMs)
 void Tv::ChannelsChanged()
 {
     std::lock_guard lock(Lock_);
-    SaveSettings();
+    SettingsChanged();
 }
 
 void Tv::ShowPicture(int32_t window)
@@ -440,6 +502,35 @@ void Tv::ShowPicture(int32_t window)
                                   static_cast<uint32_t>(1000 + source->Id * 37));
 }
 
+int32_t Tv::SignalLines(int32_t window)
+{
+    std::lock_guard lock(Lock_);
+    if (window != 0 && window != 1)
+        return 0;
+    const Window& state = Windows_[window];
+    const Source* source = FindSource(state.Source);
+    if (!PoweredOn_ || !source || source->Type == 0)
+        return 0;
+    if (IsTunerType(source->Type)) {
+        const Channel* channel = FindChannel(state.Major, state.Minor);
+        if (!channel || channel->Strength < 20)
+            return 0;
+        return channel->Minor == 0 ? 480 : channel->Major % 2 ? 720 : 1080;
+    }
+    if (!source->Signal)
+        return 0;
+    switch (source->Type) {
+    case 5:
+    case 10:
+        return 1080;  // HDMI and DVI
+    case 4:
+    case 6:
+        return 768;  // the PC inputs
+    default:
+        return 480;
+    }
+}
+
 void Tv::PostAcquisition(int32_t window, int64_t delayMs)
 {
     const std::string tag = "acquire" + std::to_string(window);
@@ -449,6 +540,7 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
         [this, window] {
             std::vector<uint8_t> payload;
             uint32_t type = 0;
+            int32_t region = 0;
             {
                 std::lock_guard lock(Lock_);
                 if (!PoweredOn_)
@@ -480,6 +572,10 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                         reason = 4;  // channel lock
                     else if (RatingBlocked(window))
                         reason = 5;  // rating lock
+                    // A channel the tuner locks on brings the tables of its
+                    // broadcast, a rating region's among them, locked or not.
+                    if (channel && channel->Strength >= 20)
+                        region = channel->RatingRegion;
                     if (reason) {
                         type = VelkEvent::ChannelNotAcquired;
                         payload = Words({window, state.Major, state.Minor, reason});
@@ -490,6 +586,23 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                 }
             }
             EventBus::Instance().Deliver(type, payload);
+            if (region != 0)
+                EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, Words({region}));
+            // A picture whose resolution differs from the one the window
+            // showed before is reported as a change of resolution.
+            if (window != 0 || (type != VelkEvent::ChannelAcquired && type != VelkEvent::SourceAcquired))
+                return;
+            int32_t lines = 0;
+            bool changed = false;
+            {
+                std::lock_guard lock(Lock_);
+                lines = SignalLines(window);
+                changed = lines != 0 && ReportedLines_ != 0 && lines != ReportedLines_;
+                if (lines != 0)
+                    ReportedLines_ = lines;
+            }
+            if (changed)
+                EventBus::Instance().Deliver(VelkEvent::VideoResolutionChanged, Words({lines}));
         },
         tag);
 }

@@ -28,6 +28,7 @@ struct ScanState {
     bool AddDigital = true;
     int32_t FoundSoFar = 0;
     bool EpgRunning = false;
+    bool MapFull = false;  // the scan found more than the map holds
 };
 
 ScanState& Scan()
@@ -37,6 +38,10 @@ ScanState& Scan()
 }
 
 constexpr int64_t kScanStepMs = 40;
+// The channel map holds this many channels of a medium (more than a
+// hundredfold antenna line-up); a scan that finds more keeps those it found
+// first and reports the map full once.
+constexpr size_t kChannelMapSize = 2000;
 constexpr const char* kScanTag = "channel-scan";
 constexpr const char* kEpgTag = "epg-scan";
 
@@ -57,9 +62,35 @@ std::vector<uint8_t> ScanRecord(int32_t physical, int32_t percent, const std::ve
     return writer.Take();
 }
 
-// What a scan finds on one physical channel of a medium, and marks found.
-std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAnalog, bool addDigital)
+// The rating regions whose tables the channels a scan found carry: the set
+// reports each as it reads them.
+std::vector<int32_t> RegionsOf(const std::vector<Channel*>& found)
 {
+    std::vector<int32_t> regions;
+    for (const Channel* channel : found)
+        if (channel->RatingRegion != 0 &&
+            std::find(regions.begin(), regions.end(), channel->RatingRegion) == regions.end())
+            regions.push_back(channel->RatingRegion);
+    return regions;
+}
+
+void ReportRegions(const std::vector<int32_t>& regions)
+{
+    for (int32_t region : regions) {
+        Sim::PayloadWriter writer;
+        writer.Word(region);
+        Sim::EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, writer.Take());
+    }
+}
+
+// What a scan finds on one physical channel of a medium, and marks found;
+// `mapFull` is set when a channel found had no room left in the map.
+std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAnalog, bool addDigital, bool& mapFull)
+{
+    size_t inMap = 0;
+    for (const auto& channel : Tv().Channels())
+        if (channel.Medium == medium && channel.Found)
+            ++inMap;
     std::vector<Channel*> found;
     for (auto& channel : Tv().Channels()) {
         if (channel.Medium != medium || channel.Physical != physical || channel.Strength < 20)
@@ -67,8 +98,13 @@ std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAna
         if ((channel.Minor == 0 && !addAnalog) || (channel.Minor != 0 && !addDigital))
             continue;
         if (!channel.Found) {
+            if (inMap >= kChannelMapSize) {
+                mapFull = true;
+                continue;
+            }
             channel.Found = true;
             channel.Rings.insert(0);
+            ++inMap;
         }
         found.push_back(&channel);
     }
@@ -78,14 +114,20 @@ std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAna
 void ScanNext()
 {
     std::vector<uint8_t> record;
+    std::vector<int32_t> regions;
     bool done = false;
+    bool reportFull = false;
     {
         std::lock_guard lock(Tv().Lock());
         auto& scan = Scan();
         if (!scan.Running)
             return;
         const int32_t physical = scan.Physical;
-        const auto found = ScanPhysical(scan.Medium, physical, scan.AddAnalog, scan.AddDigital);
+        bool full = false;
+        const auto found = ScanPhysical(scan.Medium, physical, scan.AddAnalog, scan.AddDigital, full);
+        reportFull = full && !scan.MapFull;
+        scan.MapFull = scan.MapFull || full;
+        regions = RegionsOf(found);
         scan.FoundSoFar += static_cast<int32_t>(found.size());
         const int32_t span = scan.Last - scan.First + 1;
         const int32_t percent = (physical - scan.First + 1) * 100 / span;
@@ -99,6 +141,9 @@ void ScanNext()
         }
     }
     Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanProgress, record);
+    if (reportFull)
+        Sim::EventBus::Instance().Deliver(VelkEvent::ChannelMapFull, {});
+    ReportRegions(regions);
     if (done) {
         Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanCompleted, {});
         Tv().Reacquire(0, 200);
@@ -211,6 +256,8 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
         500,
         [] {
             std::vector<uint8_t> record;
+            bool full = false;
+            std::vector<int32_t> regions;
             {
                 std::lock_guard guard(Tv().Lock());
                 auto& scan = Scan();
@@ -218,11 +265,15 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
                     return;
                 scan.Running = false;
                 scan.Single = false;
-                const auto found = ScanPhysical(scan.Medium, scan.Physical, scan.AddAnalog, scan.AddDigital);
+                const auto found = ScanPhysical(scan.Medium, scan.Physical, scan.AddAnalog, scan.AddDigital, full);
                 record = ScanRecord(scan.Physical, 100, found);
+                regions = RegionsOf(found);
                 Tv().ChannelsChanged();
             }
+            if (full)
+                Sim::EventBus::Instance().Deliver(VelkEvent::ChannelMapFull, {});
             Sim::EventBus::Instance().Deliver(VelkEvent::SingleChannelScanCompleted, record);
+            ReportRegions(regions);
         },
         kScanTag);
     return call.Return(VELK_OK);

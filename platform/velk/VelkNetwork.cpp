@@ -1,16 +1,11 @@
 #include "platform/velk/VelkNetwork.h"
 
-#include "kit/system/Paths.h"
-#include "kit/system/SafeFile.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/VelkEvents.h"
+#include "platform/velk/Sealing.h"
 #include "platform/velk/Settings.h"
 #include "platform/velk/VelkState.h"
-
-#include <fcntl.h>
-#include <sodium.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -96,102 +91,10 @@ void PostStatus(int32_t status)
 
 // The wireless network joined last, kept in the settings file so that the
 // set joins it again when it powers up: one text of the security method, the
-// sealed key phrase and the name. The key phrase has to be handed to the
-// access point again, so it cannot be hashed; it is sealed (libsodium's
-// secretbox) with a key of the set's own, made once and kept on the factory
-// partition, apart from the settings file, readable by its owner only. The
-// two texts are written as hexadecimal digits so that every byte survives
-// the file's line format. The key phrase never reaches a trace, the call log
-// or the settings file in clear.
+// sealed key phrase and the name (hexadecimal digits). The key phrase has to
+// be handed to the access point again, so it is sealed, not hashed
+// (platform/velk/Sealing.h).
 constexpr const char* JoinedKey = "Net.Joined";
-
-std::string Hex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
-}
-
-// The bytes of a hexadecimal text; empty when the text is not one.
-std::string Unhex(const std::string& text)
-{
-    auto value = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
-    std::string bytes;
-    if (text.size() % 2 != 0)
-        return {};
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const int high = value(text[i]);
-        const int low = value(text[i + 1]);
-        if (high < 0 || low < 0)
-            return {};
-        bytes += static_cast<char>(high << 4 | low);
-    }
-    return bytes;
-}
-
-// The set's own sealing key: read from its file, or made and kept there the
-// first time. False when there is none and none can be kept (a full disk):
-// then nothing is sealed, and the network is not kept.
-bool SealingKey(unsigned char (&key)[crypto_secretbox_KEYBYTES])
-{
-    static std::mutex lock;
-    std::lock_guard guard(lock);
-    const std::string path = Kit::ResolvePath("/mnt/factory/velk/sealing.key");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        const ssize_t got = ::read(fd, key, sizeof key);
-        ::close(fd);
-        if (got == static_cast<ssize_t>(sizeof key))
-            return true;
-        std::fprintf(stderr, "sim: %s is damaged; the set makes a new sealing key\n", path.c_str());
-    }
-    if (sodium_init() < 0)
-        return false;
-    randombytes_buf(key, sizeof key);
-    Kit::MakeDirectories(path.substr(0, path.rfind('/')));
-    const bool kept = Kit::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(key), sizeof key));
-    if (!kept)
-        sodium_memzero(key, sizeof key);
-    return kept;
-}
-
-// The key phrase sealed (nonce, then the box); empty when it cannot be.
-std::string Seal(const std::string& phrase)
-{
-    unsigned char key[crypto_secretbox_KEYBYTES];
-    if (!SealingKey(key))
-        return {};
-    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + phrase.size(), '\0');
-    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(bytes, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(bytes + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(phrase.data()),
-                          phrase.size(), bytes, key);
-    sodium_memzero(key, sizeof key);
-    return sealed;
-}
-
-// The key phrase a sealed text holds; false when it does not open (another
-// set's key, or a damaged file).
-bool Unseal(const std::string& sealed, std::string& phrase)
-{
-    constexpr size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-    unsigned char key[crypto_secretbox_KEYBYTES];
-    if (sealed.size() < overhead || !SealingKey(key))
-        return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
-    phrase.assign(sealed.size() - overhead, '\0');
-    const bool opened =
-        crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(phrase.data()), bytes + crypto_secretbox_NONCEBYTES,
-                                   sealed.size() - crypto_secretbox_NONCEBYTES, bytes, key) == 0;
-    sodium_memzero(key, sizeof key);
-    if (!opened)
-        phrase.clear();
-    return opened;
-}
 
 // A network the set asks to join: its name, security method and key phrase.
 struct WlanJoin {
@@ -204,14 +107,13 @@ void KeepJoined(const WlanJoin& join)
 {
     std::string key = "-";
     if (!join.Key.empty()) {
-        const std::string sealed = Seal(join.Key);
-        if (sealed.empty()) {
+        key = Velk::SealToHex(join.Key);
+        if (key.empty()) {
             std::fprintf(stderr, "sim: the joined wireless network cannot be kept\n");
             return;
         }
-        key = Hex(sealed);
     }
-    Tv().SetText(JoinedKey, std::to_string(join.Security) + " " + key + " " + Hex(join.Ssid));
+    Tv().SetText(JoinedKey, std::to_string(join.Security) + " " + key + " " + Velk::Hex(join.Ssid));
 }
 
 // The network kept; one without a name when none is, or the text is not one.
@@ -222,11 +124,11 @@ WlanJoin KeptJoin()
     std::string key, ssid;
     if (!(text >> kept.Security >> key >> ssid))
         return {};
-    if (key != "-" && !Unseal(Unhex(key), kept.Key)) {
+    if (key != "-" && !Velk::OpenHex(key, kept.Key)) {
         std::fprintf(stderr, "sim: the kept wireless network's key does not open; the set forgets the network\n");
         return {};
     }
-    kept.Ssid = Unhex(ssid);
+    kept.Ssid = Velk::Unhex(ssid);
     return kept;
 }
 
@@ -331,7 +233,8 @@ int32_t VELK_Eth_Enable(int8_t on)
     if (!call.Run())
         return call.Return(VELK_OK);
     const bool was = WiredLink();
-    Tv().SetValue("Net.Wired", on != 0);
+    if (!Tv().SetValue("Net.Wired", on != 0))
+        return call.Return(VELK_ERROR);
     if (was != WiredLink())
         PostStatus(WiredLink() ? 1 : 0);
     return call.Return(VELK_OK);
@@ -343,7 +246,8 @@ int32_t VELK_WLAN_Enable(int8_t on)
     if (!call.Run())
         return call.Return(VELK_OK);
     const bool was = WirelessLink();
-    Tv().SetValue("Net.Wireless", on != 0);
+    if (!Tv().SetValue("Net.Wireless", on != 0))
+        return call.Return(VELK_ERROR);
     if (!on) {
         std::lock_guard lock(Network().Lock);
         Network().JoinedSsid.clear();
@@ -409,7 +313,8 @@ int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
                                      {prefix + "Gateway", word(config->Gateway)},
                                      {prefix + "Dns1", word(config->Dns1)},
                                      {prefix + "Dns2", word(config->Dns2)}});
-    Tv().SetValues(values);
+    if (!Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -100,7 +100,7 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
             return false;
         const bool digital = channel->Minor != 0;
         info.Width = digital ? 1920 : 720;
-        info.Height = digital ? (channel->Major % 2 ? 720 : 1080) : 480;
+        info.Height = tv.SignalLines(window);
         info.ScanType = digital && info.Height == 720 ? 2 : 1;
         info.ColorFormat = 2;
         info.ColorDepth = 4;
@@ -471,16 +471,16 @@ int32_t VELK_3DTV_Set3DLRReverse(int32_t reverse)
 int32_t VELK_3DTV_Set3DLocalDimming(int32_t value)
 {
     Sim::Call call("VELK_3DTV_Set3DLocalDimming", value);
-    if (call.Run())
-        Tv().SetValue("3D.LocalDimming", value);
+    if (call.Run() && !Tv().SetValue("3D.LocalDimming", value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_3DTV_SetPreferredDepth(int32_t depth)
 {
     Sim::Call call("VELK_3DTV_SetPreferredDepth", depth);
-    if (call.Run())
-        Tv().SetValue("3D.Depth", depth);
+    if (call.Run() && !Tv().SetValue("3D.Depth", depth))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -3,12 +3,18 @@
 #include "platform/db/Database.h"
 #include "platform/sim/EventBus.h"
 #include "platform/sim/VelkEvents.h"
+#include "platform/velk/Sealing.h"
 #include "platform/velk/Settings.h"
+
+#include <sodium.h>
 
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using Velk::Tv;
 
@@ -32,7 +38,7 @@ int32_t OemDefault(int32_t id)
     case 0x12:
         return 0x32;  // model id
     case 0x26:
-        return 1;  // series code
+        return 9;  // series code: the 3D series, with every row of PREFERENCES
     case 0x5F:
         return 317;  // TV-micro version number
     case 0x60:
@@ -64,6 +70,10 @@ int32_t DefaultBacklightLevel(int32_t point)
     return point >= 0 && point <= 10 ? 30 + 7 * point : 0;
 }
 
+// A white-balance value never set: the middle of its range (the menus show
+// -15 to +15 as the value itself).
+constexpr int32_t WhiteBalanceDefault = 0;
+
 bool IsRecordId(int32_t id)
 {
     return id == 0x31 || id == 0x36 || id == 0x37 || id == 0x38;
@@ -74,18 +84,46 @@ std::string OemKey(const int32_t* record, int32_t id)
     return "Oem." + std::to_string(id) + "." + std::to_string(record[0]) + "." + std::to_string(record[1]);
 }
 
-// The guide-service account, kept in memory only.
-struct Account {
-    std::mutex Lock;
-    std::string User;
-    std::string Password;
-    std::string Lineup;
-};
+// The guide-data service's account, kept in the set's own settings file as
+// a real set keeps it in its flash: one text of the login name as
+// hexadecimal digits (any byte survives the line format) and the password
+// sealed with the set's own key (platform/velk/Sealing.h), never in clear,
+// written together so that a failed write keeps the account before it;
+// and the line-up as hexadecimal digits. "-" stands for an empty field. A
+// factory reset erases them with the other settings.
+constexpr const char* GildoAccountKey = "Gildo.Account";
+constexpr const char* GildoLineupKey = "Gildo.Lineup";
 
-Account& GildoAccount()
+std::mutex& GildoLock()
 {
-    static Account* account = new Account;
-    return *account;
+    static std::mutex* lock = new std::mutex;
+    return *lock;
+}
+
+std::string Field(const std::string& text)
+{
+    return text.empty() ? std::string("-") : text;
+}
+
+std::string FromField(const std::string& field)
+{
+    return field == "-" ? std::string() : field;
+}
+
+// The account kept: its login name and password; both empty when none is,
+// the password empty when it does not open (another set's key).
+void KeptGildoAccount(std::string& user, std::string& password)
+{
+    std::istringstream text(Tv().Text(GildoAccountKey));
+    std::string userField, passwordField;
+    user.clear();
+    password.clear();
+    if (!(text >> userField >> passwordField))
+        return;
+    user = Velk::Unhex(FromField(userField));
+    const std::string sealed = FromField(passwordField);
+    if (!sealed.empty() && !Velk::OpenHex(sealed, password))
+        std::fprintf(stderr, "sim: the kept guide-service password does not open; the set forgets it\n");
 }
 
 }  // namespace
@@ -118,7 +156,7 @@ int32_t VELK_GetExtOemProperty(int32_t id, int32_t* value)
         } else if (id == 0x36) {
             const std::string key = OemKey(value, id);
             for (int32_t i = 0; i < 6; ++i)
-                value[2 + i] = Tv().Value(key + "." + std::to_string(i), 128);
+                value[2 + i] = Tv().Value(key + "." + std::to_string(i), WhiteBalanceDefault);
         } else if (id == 0x31) {
             value[2] = Velk::BacklightCurveLevel(value[0], value[1]);
         } else if (IsRecordId(id)) {
@@ -161,13 +199,16 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
     const auto* record = reinterpret_cast<const int32_t*>(value);
     if (!record)
         return call.Return(VELK_ERROR_ARGUMENT);
+    // A record's values are written together; what the set cannot write it
+    // refuses.
+    std::vector<std::pair<std::string, int32_t>> values;
     switch (id) {
     case 0x31:
-        Tv().SetValue(OemKey(record, id), record[2]);
+        values.emplace_back(OemKey(record, id), record[2]);
         break;
     case 0x36:
         for (int32_t i = 0; i < 6; ++i)
-            Tv().SetValue(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
+            values.emplace_back(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
         break;
     case 0x37: {
         // Every input of the preset takes the white balance of this one.
@@ -175,8 +216,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         for (const auto& input : Tv().Sources()) {
             int32_t other[2] = {record[0], input.Id};
             for (int32_t i = 0; i < 6; ++i)
-                Tv().SetValue(OemKey(other, 0x36) + "." + std::to_string(i),
-                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), 128));
+                values.emplace_back(OemKey(other, 0x36) + "." + std::to_string(i),
+                                    Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), WhiteBalanceDefault));
         }
         break;
     }
@@ -186,6 +227,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         break;
     }
     }
+    if (!values.empty() && !Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -269,12 +312,6 @@ int32_t VELK_Reset(int32_t mode)
     Sim::Database::Statement timers(Sim::Database::Instance(), "DELETE FROM timer");
     Sim::Database::Statement schedule(Sim::Database::Instance(), "DELETE FROM scheduled");
     const bool ok = timers.Execute() && schedule.Execute();
-    {
-        std::lock_guard lock(GildoAccount().Lock);
-        GildoAccount().User.clear();
-        GildoAccount().Password.clear();
-        GildoAccount().Lineup.clear();
-    }
     return call.Return(ok ? VELK_OK : VELK_ERROR);
 }
 
@@ -298,8 +335,9 @@ int32_t VELK_Set_GILDO_Country_SysType_Lineup(const char* country, const char* s
         return call.Return(VELK_OK);
     if (!country || !system || !lineup)
         return call.Return(VELK_ERROR_ARGUMENT);
-    std::lock_guard lock(GildoAccount().Lock);
-    GildoAccount().Lineup = Bounded(lineup, VELK_GILDO_TEXT_SIZE - 1);
+    std::lock_guard lock(GildoLock());
+    if (!Tv().SetText(GildoLineupKey, Velk::Hex(Bounded(lineup, VELK_GILDO_TEXT_SIZE - 1))))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -311,9 +349,16 @@ int32_t VELK_Setup_GILDO_Account(const char* user, const char* password)
         return call.Return(VELK_OK);
     if (!user || !password)
         return call.Return(VELK_ERROR_ARGUMENT);
-    std::lock_guard lock(GildoAccount().Lock);
-    GildoAccount().User = Bounded(user, VELK_GILDO_TEXT_SIZE - 1);
-    GildoAccount().Password = Bounded(password, VELK_GILDO_TEXT_SIZE - 1);
+    std::string kept = Bounded(password, VELK_GILDO_TEXT_SIZE - 1);
+    const std::string sealed = kept.empty() ? std::string() : Velk::SealToHex(kept);
+    const bool sealedAll = kept.empty() || !sealed.empty();
+    sodium_memzero(kept.data(), kept.size());
+    std::lock_guard lock(GildoLock());
+    if (!sealedAll || !Tv().SetText(GildoAccountKey,
+                                    Field(Velk::Hex(Bounded(user, VELK_GILDO_TEXT_SIZE - 1))) + " " + Field(sealed))) {
+        std::fprintf(stderr, "sim: the guide-service account cannot be kept\n");
+        return call.Return(VELK_ERROR);
+    }
     return call.Return(VELK_OK);
 }
 
@@ -324,10 +369,13 @@ int32_t VELK_Check_GILDO_Account(void)
         return call.Return(VELK_OK);
     bool accepted;
     {
-        std::lock_guard lock(GildoAccount().Lock);
+        std::lock_guard lock(GildoLock());
         // The simulated service accepts any account with a name and a
         // password of at least four characters.
-        accepted = !GildoAccount().User.empty() && GildoAccount().Password.size() >= 4;
+        std::string user, password;
+        KeptGildoAccount(user, password);
+        accepted = !user.empty() && password.size() >= 4;
+        sodium_memzero(password.data(), password.size());
     }
     // The check's answer is negative when the service refuses the account.
     Sim::PayloadWriter writer;
@@ -340,9 +388,12 @@ int32_t VELK_Get_GILDO_Password(int32_t which, char* user, char* password)
 {
     Sim::Call call("VELK_Get_GILDO_Password", which, user, password);
     if (call.Run() && user && password) {
-        std::lock_guard lock(GildoAccount().Lock);
-        CopyText(user, VELK_GILDO_TEXT_SIZE, GildoAccount().User);
-        CopyText(password, VELK_GILDO_TEXT_SIZE, GildoAccount().Password);
+        std::lock_guard lock(GildoLock());
+        std::string keptUser, keptPassword;
+        KeptGildoAccount(keptUser, keptPassword);
+        CopyText(user, VELK_GILDO_TEXT_SIZE, keptUser);
+        CopyText(password, VELK_GILDO_TEXT_SIZE, keptPassword);
+        sodium_memzero(keptPassword.data(), keptPassword.size());
     }
     call.OutBytes(user, VELK_GILDO_TEXT_SIZE);
     call.OutBytes(password, VELK_GILDO_TEXT_SIZE);
@@ -353,8 +404,8 @@ int32_t VELK_Get_GILDO_Lineup(int32_t which, char* lineup)
 {
     Sim::Call call("VELK_Get_GILDO_Lineup", which, lineup);
     if (call.Run() && lineup) {
-        std::lock_guard lock(GildoAccount().Lock);
-        CopyText(lineup, VELK_GILDO_TEXT_SIZE, GildoAccount().Lineup);
+        std::lock_guard lock(GildoLock());
+        CopyText(lineup, VELK_GILDO_TEXT_SIZE, Velk::Unhex(Tv().Text(GildoLineupKey)));
     }
     call.OutBytes(lineup, VELK_GILDO_TEXT_SIZE);
     return call.Return(lineup ? VELK_OK : VELK_ERROR_ARGUMENT);

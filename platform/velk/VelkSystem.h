@@ -37,8 +37,8 @@ int32_t VELK_GetWidevineDeviceId(char* text);
 int32_t VELK_Reset(int32_t mode);
 int32_t VELK_ResetAudioVideoProperties(void);
 
-// The guide-data service account. Texts are 64-byte buffers; the password
-// is kept only in memory.
+// The guide-data service account, kept across a restart (the password
+// sealed, never in clear). Texts are 64-byte buffers.
 enum { VELK_GILDO_TEXT_SIZE = 64 };
 int32_t VELK_Set_GILDO_Country_SysType_Lineup(const char* country, const char* system, const char* lineup);
 int32_t VELK_Setup_GILDO_Account(const char* user, const char* password);

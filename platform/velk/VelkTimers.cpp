@@ -34,6 +34,9 @@ using namespace Velk;
 namespace {
 
 constexpr const char* kTimerTag = "timer-watch";
+// A set the on-timer woke asks whether to power down when no key came for
+// this long (the duration an on-timer's record has when it is reset).
+constexpr int64_t kTimerStandbyAfterMs = 3600 * 1000;
 
 void StoreTimer(int32_t id, const VelkTimerRecord& record)
 {
@@ -86,8 +89,10 @@ void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         StoreTimer(id, record);
         return;
     }
-    if (now >= start && now < start + 60 && !Tv().PoweredOn())
+    if (now >= start && now < start + 60 && !Tv().PoweredOn()) {
         Tv().PowerOn(VelkEvent::ReasonTimer);
+        Tv().NoteTimerWake(id);
+    }
     if (now >= start + 60)
         FinishShowing(id, record, now);
 }
@@ -138,7 +143,24 @@ void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
     }
 }
 
-// One look at the timers: start and end recordings, wake for the on-timer.
+// A set the on-timer woke with no viewer in front of it: once no key came
+// for an hour, the timer-standby report asks the program to offer the
+// power-down (the program goes to standby a minute later unless a viewer
+// answers).
+void CheckTimerStandby()
+{
+    int64_t since = 0;
+    const int32_t timer = Tv().TimerWakeWithoutKey(since);
+    if (timer < 0 || Sim::Scheduler::Instance().NowMs() - since < kTimerStandbyAfterMs)
+        return;
+    Tv().ForgetTimerWake();
+    Sim::PayloadWriter standby;
+    standby.Word(timer);
+    Sim::EventBus::Instance().Post(VelkEvent::TimerStandby, standby.Take());
+}
+
+// One look at the timers: start and end recordings, wake for the on-timer,
+// offer the power-down after a wake-up nobody answered.
 void CheckTimers()
 {
     const int64_t now = Tv().LocalSeconds();
@@ -163,6 +185,7 @@ void CheckTimers()
         else
             CheckRecordingTimer(id, record, now);
     }
+    CheckTimerStandby();
 }
 
 void WatchLoop()

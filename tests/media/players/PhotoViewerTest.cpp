@@ -404,7 +404,7 @@ TEST_F(PhotoViewerTest, ThreeDCaptionsOnlyOnThreeDSeries)
     } cases[] = {
         {2, 1, 3, true, "3D", true},      {3, 3, 2, true, "2D to 3D", true}, {3, 4, 6, true, "3D to 2D", true},
         {3, 1, 4, true, "3D", false},     {2, 2, 3, false, "2D", false},     {1, 1, 3, false, nullptr, false},
-        {4, 1, 3, false, nullptr, false},
+        {0, 1, 3, false, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "series " << c.Series << " state " << c.State << " format " << c.Format);

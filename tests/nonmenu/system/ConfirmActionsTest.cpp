@@ -100,7 +100,7 @@ TEST_F(ConfirmActionsTest, TheAdvancedResetFollowsPresetInputAndSeries)
 TEST_F(ConfirmActionsTest, DeletingThePinUnlocksEverythingItGuarded)
 {
     RuziRiv::Wrapper& s = Settings();
-    Store()->PutString("Password", "2468");
+    EXPECT_EQ(Store()->PutString("Password", "2468"), UDSM_OK);
     s.OnSetEnableRatingBlock(1);
     s.OnSetInputLock(1);
     s.OnSetPanelLock(1);
@@ -113,14 +113,51 @@ TEST_F(ConfirmActionsTest, DeletingThePinUnlocksEverythingItGuarded)
     EXPECT_EQ(s.OnGetGameTimerIndex(), 0);
 }
 
+// The rating resets (the rating limits' own, the locks' and the PIN's) leave
+// the US table as a new set has it, whatever the panel blocked: every TV
+// rating with its descriptors, both children's ratings, every movie rating
+// and the unrated programmes allowed again.
+TEST_F(ConfirmActionsTest, TheRatingResetsAllowTheWholeUSTableAgain)
+{
+    RuziRiv::Wrapper& s = Settings();
+    constexpr int32_t Whole = 0x1111111;
+    const int32_t descriptors[] = {0x10, 0x100, 0x1000, 0x10000};
+    for (int32_t type : {NonMenuSystem::ConfirmTypeResetRating, NonMenuSystem::ConfirmTypeResetLocks,
+                         NonMenuSystem::ConfirmTypeDeletePin}) {
+        SCOPED_TRACE(type);
+        CloseAll();
+        // What the panel's Done writes for its strictest matrix: TV-Y and
+        // the movie G blocked, graduated, and the unrated programmes.
+        s.SetUsChildRating(1, Whole, 1, 1);
+        s.SetUsAgeRating(2, Whole, 1, 1);
+        s.SetUsMovieRating(2, 1, 1);
+        s.SetNoneRating(true);
+        ASSERT_TRUE(s.GetUsAgeRating(4, Whole));
+        ASSERT_TRUE(s.GetUsMovieRating(7));
+
+        Kit::Pin<ConfirmMultiOptionDialog> dialog = Ask(type);
+        Answer(dialog.Get(), true);
+        for (int32_t rating = 1; rating <= 2; ++rating)
+            EXPECT_FALSE(s.GetUsChildRating(rating, Whole)) << "child " << rating;
+        for (int32_t rating = 2; rating <= 5; ++rating) {
+            EXPECT_FALSE(s.GetUsAgeRating(rating, Whole)) << "TV " << rating;
+            for (int32_t content : descriptors)
+                EXPECT_FALSE(s.GetUsAgeRating(rating, content)) << "TV " << rating << " content " << content;
+        }
+        for (int32_t rating = 2; rating <= 7; ++rating)
+            EXPECT_FALSE(s.GetUsMovieRating(rating)) << "movie " << rating;
+        EXPECT_FALSE(s.GetNoneRating());
+    }
+}
+
 TEST_F(ConfirmActionsTest, TheStoredResetsWriteTheirKeysAndLeaveTheOthers)
 {
     Store()->PutInteger("CBListMask", 5);
-    Store()->PutString("CB_List1", "x");
-    Store()->PutString("CB_List2", "y");
-    Store()->PutString("CBKeep", "z");
+    EXPECT_EQ(Store()->PutString("CB_List1", "x"), UDSM_OK);
+    EXPECT_EQ(Store()->PutString("CB_List2", "y"), UDSM_OK);
+    EXPECT_EQ(Store()->PutString("CBKeep", "z"), UDSM_OK);
     Store()->PutInteger("EnableAutoInput", 1);
-    Store()->PutString("PIN3D", "1357");
+    EXPECT_EQ(Store()->PutString("PIN3D", "1357"), UDSM_OK);
     Settings().OnSetThreeDLock(1);
     const int32_t types[] = {NonMenuSystem::ConfirmTypeResetChBrowser, NonMenuSystem::ConfirmTypeResetAutoInput,
                              NonMenuSystem::ConfirmTypeResetScreenSaver, NonMenuSystem::ConfirmTypeDelete3DPin};

@@ -5,6 +5,9 @@
 #include "platform/velk/VelkChannelScan.h"
 #include "platform/velk/VelkCore.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace PlatformTest;
@@ -64,6 +67,32 @@ TEST_F(PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
     EXPECT_EQ(count, 13);
 }
 
+// A cable scan reads the tables of what it finds: 95-1 carries the
+// downloadable region's, reported once, right after its physical channel.
+TEST_F(PlatformScanTest, AScanReportsTheRegionOfAChannelThatCarriesOne)
+{
+    ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+    const auto regions = OfType(VelkEvent::RatingRegionUpdated);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].Payload, Words({5}));
+    const auto& events = ReceivedEvents();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i].Type == VelkEvent::RatingRegionUpdated) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(events[i - 1].Type, VelkEvent::FullChannelScanProgress);
+            EXPECT_EQ(WordAt(events[i - 1].Payload, 0), 95);
+        }
+
+    // The antenna map carries no region table.
+    ReceivedEvents().clear();
+    ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+    EXPECT_TRUE(OfType(VelkEvent::RatingRegionUpdated).empty());
+}
+
 TEST_F(PlatformScanTest, AbortStopsTheProgressAndIsReported)
 {
     ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);
@@ -98,6 +127,75 @@ TEST_F(PlatformScanTest, ScanFailureInjectedByATestLeavesTheMapAlone)
     int32_t count = 0;
     VELK_GetNumChannelsInRing(0, &count);
     EXPECT_EQ(count, 13);
+}
+
+}  // namespace
+
+namespace {
+
+// A broadcast world with more channels than the map holds: 30 digital
+// channels on each antenna channel 2 to 69 (2040 in all). The line-up is a
+// data file of the test's own: no antenna around holds that many, and no key
+// makes one.
+class PlatformCrowdedScanTest : public PlatformScanTest {
+protected:
+    void SetUp() override
+    {
+        PlatformScanTest::SetUp();
+        const std::filesystem::path data = Root / "crowded-data";
+        std::filesystem::create_directories(data);
+        std::ofstream lineup(data / "lineup.txt");
+        for (int physical = 2; physical <= 69; ++physical)
+            for (int minor = 1; minor <= 30; ++minor)
+                lineup << "channel air " << physical << ' ' << minor << ' ' << physical << " CH-" << physical << '-'
+                       << minor << " strength=80\n";
+        lineup.close();
+        Sim::SetDataDirectory(data.string());
+        Sim::TestMode::Reset(Root.string());
+        ReceivedEvents().clear();
+        VELK_SubscribeEventClient(RecordEvent, 0);
+    }
+    void TearDown() override
+    {
+        Sim::SetDataDirectory({});
+        PlatformScanTest::TearDown();
+    }
+};
+
+TEST_F(PlatformCrowdedScanTest, AScanFindingMoreThanTheMapHoldsKeepsTheFirstAndReportsTheMapFullOnce)
+{
+    ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+    ASSERT_EQ(OfType(VelkEvent::ChannelMapFull).size(), 1u);
+    int32_t count = -1;
+    VELK_GetNumChannelsInRing(0, &count);
+    EXPECT_EQ(count, 2000);
+    // The physical channels after the map filled report no channel found,
+    // and the map-full report follows the progress of the one that filled
+    // it (channel 68: 66 x 30 = 1980, then 20 of its 30).
+    const auto progress = OfType(VelkEvent::FullChannelScanProgress);
+    ASSERT_EQ(progress.size(), 68u);
+    EXPECT_EQ(WordAt(progress[68 - 2].Payload, 28), 20);
+    EXPECT_EQ(WordAt(progress[69 - 2].Payload, 28), 0);
+    size_t full = 0, filled = 0;
+    for (size_t i = 0; i < ReceivedEvents().size(); ++i) {
+        if (ReceivedEvents()[i].Type == VelkEvent::ChannelMapFull)
+            full = i;
+        if (ReceivedEvents()[i].Type == VelkEvent::FullChannelScanProgress &&
+            WordAt(ReceivedEvents()[i].Payload, 0) == 68)
+            filled = i;
+    }
+    EXPECT_EQ(full, filled + 1);
+
+    // A second scan empties the map first: the same channels, reported full
+    // again.
+    ReceivedEvents().clear();
+    ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    EXPECT_EQ(OfType(VelkEvent::ChannelMapFull).size(), 1u);
+    VELK_GetNumChannelsInRing(0, &count);
+    EXPECT_EQ(count, 2000);
 }
 
 }  // namespace

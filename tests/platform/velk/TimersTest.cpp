@@ -1,6 +1,7 @@
 #include "PlatformTestFixture.h"
 
 #include "kit/system/Paths.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/Velk.h"
 
 #include <cstring>
@@ -260,6 +261,57 @@ TEST_F(PlatformTimersTest, TheOnTimerIsTheTimerWithoutDuration)
         Minutes(10);
         EXPECT_EQ(!Sim::InStandby(), c.WakesTheSet);
         EXPECT_EQ(Recordings(), c.Recordings);
+    }
+}
+
+// A set the on-timer woke reports the timer standby (with the timer's id)
+// once no key came for an hour; a key, a set woken by its power key or a
+// standby meanwhile asks nothing.
+TEST_F(PlatformTimersTest, ASetTheOnTimerWokeAsksToPowerDownWhenNoKeyCame)
+{
+    struct Case {
+        const char* Name;
+        bool WokenByTimer;
+        bool Key;
+        bool Standby;
+        bool Asks;
+    };
+    const Case cases[] = {
+        {"woken by the on-timer, nobody there", true, false, false, true},
+        {"a key came after the wake-up", true, true, false, false},
+        {"sent to standby meanwhile", true, false, true, false},
+        {"woken by the power key", false, false, false, false},
+    };
+    const auto standbys = [] {
+        std::vector<int32_t> timers;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::TimerStandby)
+                timers.push_back(WordAt(event.Payload, 0));
+        return timers;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();  // a fresh set for each case
+        Sim::GoToStandby(1);
+        Sim::TestMode::AdvanceClock(1000);
+        ASSERT_EQ(VELK_SetTimer(5, Timer(Now() + 120, 0, kOnce)), 0);
+        if (!c.WokenByTimer)
+            Sim::WakeUp(1);
+        Minutes(10);
+        ASSERT_FALSE(Sim::InStandby());
+        if (c.Key)
+            Sim::NoteRemoteKey();
+        if (c.Standby) {
+            Sim::GoToStandby(1);
+            Minutes(1);
+            Sim::WakeUp(1);
+        }
+        Minutes(50);
+        EXPECT_TRUE(standbys().empty());  // not before the hour is over
+        Minutes(11);
+        EXPECT_EQ(standbys(), c.Asks ? std::vector<int32_t> {5} : std::vector<int32_t> {});
+        Minutes(120);
+        EXPECT_EQ(standbys().size(), c.Asks ? 1u : 0u);  // asked once
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PlatformTestFixture.h"
 
+#include "platform/sim/VelkEvents.h"
 #include "platform/sim/VideoPicture.h"
 #include "platform/velk/VelkCaption.h"
 #include "platform/velk/VelkChannel.h"
@@ -8,6 +9,8 @@
 #include "platform/velk/VelkSystem.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,68 @@ TEST_F(PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalMo
     VelkChannel previous {};
     ASSERT_EQ(VELK_GetPrevChannel(0, 2, 1, &previous, 5, 0, 1), 0);
     EXPECT_EQ(previous.Major, 28);
+}
+
+// The master kind (4) walks every channel of the channel ring, those the
+// viewer skips too, and the guide kind (5) leaves those out; a favourite
+// ring yields only the channels put in it, whichever the kind.
+TEST_F(PlatformTuningTest, AFavouriteRingWalkYieldsOnlyItsOwnChannels)
+{
+    auto walk = [](int32_t ring, int32_t kind) {
+        std::vector<std::string> channels;
+        VelkChannel at {-1, -1};
+        VelkChannel next {};
+        while (channels.size() < 100 && VELK_GetNextChannel(-1, -1, ring, at.Major, at.Minor, &next, kind, 0, 0) == 0) {
+            channels.push_back(std::to_string(next.Major) + "-" + std::to_string(next.Minor));
+            at = next;
+        }
+        return channels;
+    };
+    ASSERT_EQ(VELK_RemoveChannelFromRing(0, 9, 1), 0);
+    EXPECT_EQ(walk(0, 4).size(), 13u);
+    EXPECT_EQ(walk(0, 5).size(), 12u);
+    EXPECT_TRUE(walk(3, 4).empty());
+    ASSERT_EQ(VELK_AddChannelToRing(3, 4, 1), 0);
+    ASSERT_EQ(VELK_AddChannelToRing(3, 9, 1), 0);
+    EXPECT_EQ(walk(3, 4), (std::vector<std::string> {"4-1", "9-1"}));
+    EXPECT_EQ(walk(3, 5), (std::vector<std::string> {"4-1", "9-1"}));
+    int32_t count = 0;
+    ASSERT_EQ(VELK_GetNumChannelsInRing(3, &count), 0);
+    EXPECT_EQ(count, 2);
+    ASSERT_EQ(VELK_RemoveChannelFromRing(3, 4, 1), 0);
+    EXPECT_EQ(walk(3, 4), (std::vector<std::string> {"9-1"}));
+    EXPECT_TRUE(walk(2, 4).empty());
+}
+
+// A channel whose broadcast carries a rating region's table reports the
+// region right after it is acquired, each time it is tuned; other channels
+// report none.
+TEST_F(PlatformTuningTest, TuningTheChannelWithARegionTableReportsItsRegion)
+{
+    ReceivedEvents().clear();
+    VELK_SubscribeEventClient(RecordEvent, 0);
+    auto regions = [] {
+        std::vector<int32_t> found;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::RatingRegionUpdated)
+                found.push_back(WordAt(event.Payload, 0));
+        return found;
+    };
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {7, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_TRUE(regions().empty());
+    ASSERT_EQ(VELK_SetMedium(1), 0);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {95, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(regions(), std::vector<int32_t> {5});
+    ASSERT_FALSE(ReceivedEvents().empty());
+    EXPECT_EQ(ReceivedEvents().back().Type, VelkEvent::RatingRegionUpdated);
+    EXPECT_EQ(ReceivedEvents().back().Payload.size(), 4u);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {72, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {95, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(regions(), (std::vector<int32_t> {5, 5}));
 }
 
 TEST_F(PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)
@@ -124,6 +189,50 @@ TEST_F(PlatformTuningTest, ATestPatternTakesTheMainPictureUntilItGoesOrTheSetRes
     Sim::TestMode::Reset();
     Sim::WakeUp(1);
     EXPECT_EQ(shown(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window reports a change of resolution when the picture it
+// acquires has other lines than the one it showed: channel to channel, or
+// to an input; not a picture of the same lines, not the first picture after
+// a wake-up, not the second window.
+TEST_F(PlatformTuningTest, TheMainPictureReportsAChangeOfItsResolution)
+{
+    ReceivedEvents().clear();
+    VELK_SubscribeEventClient(RecordEvent, 0);
+    const auto resolutions = [] {
+        std::vector<int32_t> lines;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::VideoResolutionChanged)
+                lines.push_back(WordAt(event.Payload, 0));
+        ReceivedEvents().clear();
+        return lines;
+    };
+    using Lines = std::vector<int32_t>;
+    const auto tune = [](int32_t major, int32_t minor) {
+        ASSERT_EQ(VELK_SetChannel(0, VelkChannel {major, minor}), 0);
+        Sim::TestMode::AdvanceClock(1000);
+    };
+    tune(2, 1);  // 1080 lines
+    resolutions();
+    tune(4, 1);  // 1080 again
+    EXPECT_EQ(resolutions(), Lines {});
+    tune(5, 1);
+    EXPECT_EQ(resolutions(), Lines {720});
+    tune(3, 0);  // analogue
+    EXPECT_EQ(resolutions(), Lines {480});
+    ASSERT_EQ(VELK_SetSource(0, 16), 0);  // HDMI 2 with its game console
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(resolutions(), Lines {1080});
+
+    Sim::GoToStandby(1);
+    Sim::TestMode::AdvanceClock(1000);
+    Sim::WakeUp(1);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(resolutions(), Lines {});
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 // rating limits write only on Done.
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -153,6 +155,62 @@ TEST(RatingLimits, ThePanelWritesItsCellsOnDoneOnly)
         EXPECT_FALSE(Contains(settings, std::string("value ") + key + " 0\n")) << key << "\n" << settings;
     }
     EXPECT_TRUE(Contains(FormsReport(done.Output, 0), "ParentalLocks::EditRatingLimits")) << done.Output;
+}
+
+// The rating limits reset by keys on a set set up by keys: after the
+// "Children" preset is written, Reset and Yes on its question leave the US
+// table as a new set has it, in the simulated TV's file and on the panel.
+TEST(RatingLimits, TheResetLeavesTheUSLimitsAtTheirDefaults)
+{
+    const std::string pin = "key 1\nkey 2\nkey 3\nkey 4\nwait 300\n";
+    // The Locks item of the main menu asks for a first PIN twice.
+    const std::string firstPin =
+        "key MENU\nwait 800\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"
+        "key OK\nwait 300\n" +
+        pin + pin + "key EXIT\nwait 500\n";
+    // No key opens PREFERENCES (the carousel's page): it is opened by name.
+    // Down to "Parental Control and Locks", the PIN, "Edit Rating Limits".
+    std::string toLimits = "open MenuSystem::PreferencesMenu\nwait 500\n";
+    for (int row = 0; row < 9; ++row)
+        toLimits += "key DOWN\nwait 100\n";
+    toLimits += "key OK\nwait 300\n" + pin + "key DOWN\nkey OK\nwait 500\n";
+    // The menus remember the rows that led there.
+    const std::string toLimitsAgain =
+        "open MenuSystem::PreferencesMenu\nwait 500\nkey OK\nwait 300\n" + pin + "key OK\nwait 500\n";
+    // From TV-Y: right to G and to "Children", which blocks most of the
+    // table; down past "Youth" to "Done", which writes it; down to "Reset".
+    const std::string children = "key RIGHT\nkey RIGHT\nkey OK\nwait 200\nshot children.png\n"
+                                 "key DOWN\nkey DOWN\nkey OK\nwait 300\n";
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + firstPin + toLimits +
+                                         "forms\nshot fresh.png\n" + children +
+                                         "key DOWN\nkey OK\nwait 500\nforms\nkey LEFT\nkey OK\nwait 500\n"
+                                         "key EXIT\nwait 500\n" +
+                                         toLimitsAgain + "forms\nshot reset.png\nquit\n",
+                                     false, "tvui-rating-reset-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ParentalLocks::EditRatingLimits")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "NonMenuSystem::ConfirmMultiOptionDialog")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "ParentalLocks::EditRatingLimits")) << run.Output;
+
+    // Done wrote the preset; the reset allowed every rating again.
+    std::istringstream file(TvSettings(run));
+    int ratings = 0;
+    for (std::string line; std::getline(file, line);) {
+        for (const char* table : {"value Rating.Age.", "value Rating.Child.", "value Rating.Movie."}) {
+            if (line.rfind(table, 0) != 0)
+                continue;
+            ++ratings;
+            EXPECT_EQ(line.substr(line.rfind(' ')), " 0") << line;
+        }
+    }
+    EXPECT_GT(ratings, 0) << TvSettings(run);
+    // The panel shows what it showed on the new set, and the preset had
+    // changed it.
+    const std::string fresh = run.Shots + "/fresh.png";
+    ASSERT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_FALSE(Changed(fresh, run.Shots + "/children.png").IsEmpty());
+    EXPECT_TRUE(Changed(fresh, run.Shots + "/reset.png").IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(run.Shots + "/reset.png"));
 }
 
 TEST(RatingLimits, TheLongestHelpTextsFitInEveryLanguage)

@@ -3,7 +3,9 @@
 // stick's top, OK enters the photo folder whose thumbnails fill the cells, the
 // main window shows the media source meanwhile, and pulling the stick closes
 // the grid, says so and gives the viewer's input back. The yellow key reaches
-// the recordings list through the device choice of the one disk.
+// the recordings list through the device choice of the one disk. A media
+// server of the home network the wired link reaches is a row of the device
+// choice once the viewer switches the home network on.
 
 #include "support/PlaySetUpSet.h"
 #include "support/Shots.h"
@@ -66,3 +68,49 @@ TEST(MediaBrowseScenario, TheYellowKeyReachesTheRecordingsOfTheOneDisk)
 }
 
 }  // namespace
+
+// The helpers have a namespace of their own: the test program compiles its
+// files a batch at a time.
+namespace HomeNetworkServer {
+
+using namespace TestSupport;
+
+TEST(MediaBrowseScenario, AServerOnTheHomeNetworkIsARowOfTheDeviceChoice)
+{
+    // The wired link is up on a new set. MENU, down to Settings, its "Home
+    // Network" row (the eighth) switched on in its pop-up, EXIT.
+    std::string toHomeNetwork = "key MENU\nwait 1000\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"
+                                "key OK\nwait 600\n";
+    for (int row = 0; row < 7; ++row)
+        toHomeNetwork += "key DOWN\nwait 300\n";
+    const std::string switchOn = "key RIGHT\nwait 400\nkey DOWN\nwait 400\nkey LEFT\nwait 600\nvalues\n"
+                                 "key EXIT\nwait 500\n";
+    // The server comes up; MENU (on the item it showed last), down to Media
+    // (the sixth item), its Photo row.
+    const auto toPhotos = [](int downs) {
+        std::string keys = "media server HomeMediaServer on\nwait 1000\nkey MENU\nwait 1000\n";
+        for (int item = 0; item < downs; ++item)
+            keys += "key DOWN\nwait 400\n";
+        return keys +
+               "key OK\nwait 600\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 2500\nforms\ntexts\nquit\n";
+    };
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + toHomeNetwork + switchOn + toPhotos(2), false,
+                   "tvui-home-server-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "value: Home Network = On\n")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::MediaDeviceSelectDialog")) << run.Output;
+    const std::string texts = ReportItems(run.Output, "texts", "text: ", 0);
+    EXPECT_TRUE(Contains(texts, "\"USB:MEDIA\"\n")) << texts;
+    EXPECT_TRUE(Contains(texts, "\"LAN-S:HomeMediaServer\"\n")) << texts;
+
+    // With the home network left off (a new set's choice) the server is
+    // not looked for: the one stick opens at once.
+    const PlayedRun off =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + toPhotos(5), false, "tvui-home-server-");
+    ASSERT_EQ(off.ExitCode, 0) << off.Output;
+    EXPECT_FALSE(Contains(FormsReport(off.Output, 0), "MediaDeviceSelectDialog")) << off.Output;
+    EXPECT_FALSE(Contains(off.Output, "LAN-S:HomeMediaServer")) << off.Output;
+}
+
+}  // namespace HomeNetworkServer

@@ -96,8 +96,8 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
     }
     EXPECT_GT(rows, 200u);
     // Rows a page has scrolled below its window are listed too: the
-    // advanced picture page's last ones.
-    for (const char* caption : {"Sharnix", "Film Stabilization"})
+    // advanced picture page's last ones (the motion rows of the set's series).
+    for (const char* caption : {"Motrel 480", "Film Stabilization"})
         EXPECT_TRUE(shown.count(caption)) << caption;
     // The rows whose starting values no option listed before; bass and
     // treble start in the middle, which the pages show as 0.
@@ -106,6 +106,9 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
         EXPECT_FALSE(shown[caption].empty()) << caption;
     EXPECT_EQ(shown["Bass"], "0");
     EXPECT_EQ(shown["Treble"], "0");
+    // The white balance of a new set sits in the middle of every range.
+    for (const char* caption : {"Red-Offset", "Green-Offset", "Blue-Offset", "Red-Gain", "Green-Gain", "Blue-Gain"})
+        EXPECT_EQ(shown[caption], "0") << caption;
 }
 
 }  // namespace

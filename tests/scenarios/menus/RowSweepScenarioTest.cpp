@@ -83,15 +83,16 @@ const std::vector<Page> CarouselPages = {
     {"MenuSystem::AdvancedSoundSettingsMenu", 0, 1, {4}},
     {"MediaPlayer::MediaPlayerSetupMenu", 0, 2, {2, 3}},
     {"MenuSystem::PreferencesMenu", 0, 3, {}},
-    {"MenuSystem::ChBrowserSetupMenu", 0, 3, {6}},  // before HDMI-CEC control goes off, which greys a row
-    {"MenuSystem::CECSetupMenu", 0, 3, {0}},
-    {"MenuSystem::NetworkSetupMenu", 0, 3, {1}},
-    {"MediaPlayer::PhotoFrameSetup", 0, 3, {5}},
-    {"MenuSystem::DisplaySettingsMenu", 0, 3, {9}},
-    {"MenuSystem::AVConnectionMenu", 0, 3, {10}},
-    {"MenuSystem::AutoInputMenu", 0, 3, {11}},
-    {"MenuSystem::EnergySavingSettingsMenu", 0, 3, {12}},
-    {"MenuSystem::NoSignalPowerDownMenu", 0, 3, {12, 1}},
+    {"ThreeD::ThreeDMenu", 0, 3, {0}},
+    {"MenuSystem::ChBrowserSetupMenu", 0, 3, {7}},  // before HDMI-CEC control goes off, which greys a row
+    {"MenuSystem::CECSetupMenu", 0, 3, {1}},
+    {"MenuSystem::NetworkSetupMenu", 0, 3, {2}},
+    {"MediaPlayer::PhotoFrameSetup", 0, 3, {6}},
+    {"MenuSystem::DisplaySettingsMenu", 0, 3, {10}},
+    {"MenuSystem::AVConnectionMenu", 0, 3, {11}},
+    {"MenuSystem::AutoInputMenu", 0, 3, {12}},
+    {"MenuSystem::EnergySavingSettingsMenu", 0, 3, {14}},
+    {"MenuSystem::NoSignalPowerDownMenu", 0, 3, {14, 1}},
     {"MenuSystem::SetupMenu", 0, 4, {}},
     {"MenuSystem::TVSettingsMenu", 0, 4, {4}},
     {"MenuSystem::ClosedCaptionMenu", 0, 4, {4, 1}},
@@ -121,6 +122,7 @@ const std::map<std::string, const char*> NotChangeable = {
     {"MenuSystem::AutoInputMenu AUX", "greyed while Enable Auto Input is off"},
     {"MenuSystem::DisplaySettingsMenu 4:3 Stretch", "greyed while Auto Aspect is off"},
     {"MenuSystem::ClosedCaptionMenu Analog CC Mode", "greyed on a digital channel"},
+    {"ThreeD::ThreeDMenu 2D to 3D Depth", "greyed unless the picture is turned from 2D to 3D"},
 };
 
 // Rows not changed at all: the sleep timer is a countdown that ends with the

@@ -1,7 +1,8 @@
 // The SETUP pages played headless on the program's virtual time: the menu
 // language reaches both settings files, the channel browser's list switch
 // its mask, the hidden gesture the HDMI input mode page and the upgrade row
-// the software-update check.
+// the software-update check. PREFERENCES of the set's 3D series leads to
+// the 3D pages.
 
 #include "support/PlaySetUpSet.h"
 
@@ -37,3 +38,28 @@ TEST(SetupMenuScenario, TheSetupPagesChangeTheSetAndOpenTheirHiddenAndNextScreen
 }
 
 }  // namespace
+
+// The helpers have a namespace of their own: the test program compiles its
+// files a batch at a time.
+namespace ThreeDSeries {
+
+using namespace TestSupport;
+
+TEST(SetupMenuScenario, PreferencesOfTheThreeDSeriesLeadsToTheThreeDSetup)
+{
+    // PREFERENCES opens by name (it is the carousel's page); its first row,
+    // "3D Setup", opens the 3D page, which asks for a first 3D PIN.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "open MenuSystem::PreferencesMenu\nwait 500\nrows\nkey OK\nwait 500\n"
+                                         "forms\nrows\nquit\n",
+                                     false, "tvui-3d-setup-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "row: MenuSystem::SubMenuItem \"3D Setup\" -> ThreeD::ThreeDMenu\n"))
+        << run.Output;
+    for (const char* row : {"\"IR Control\"", "\"POWER LED\""})
+        EXPECT_TRUE(Contains(run.Output, row)) << row << "\n" << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "ThreeD::ThreeDMenu winid 0x0100154A")) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "\"3D PIN\" -> NonMenuSystem::ChangePinDialog\n")) << run.Output;
+}
+
+}  // namespace ThreeDSeries

@@ -72,19 +72,60 @@ TEST(MessagesAndQuestions, YesStartsTimeshiftAndYesToTheStopQuestionEndsItWithIt
 
 TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
 {
-    // No key brings the timer's standby question on the simulated set: the platform's event is sent.
-    const PlayedRun run =
-        PlayOnSetUpSet(std::string(StartUpSettled) + "event 113 01 00 00 00\nwait 1000\nforms\nwait 61000\nforms\n"
-                                                     "shot standby.png\nquit\n");
+    // The on-timer ten minutes from now, the set sent to standby: the
+    // on-timer wakes it, nobody presses a key for an hour, the set asks
+    // whether to power down and, unanswered, goes to standby a minute later.
+    // No key gives the middleware's on-timer its moment (the On Timer page
+    // keeps its time in the program's settings file only): the script's
+    // timer line sets it, a timer without duration. The set wakes at most
+    // ten seconds after the moment (the middleware looks at its timers
+    // every ten seconds) and asks an hour after that.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled +
+                                         "timer 3 10 0 2 1\nstandby\nwait 720000\nforms\npicture\n"
+                                         "wait 3510000\nforms\nwait 61000\nforms\nshot standby.png\nquit\n",
+                                     false, "tvui-timer-standby-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
+    EXPECT_TRUE(Contains(run.Output, "picture: 2-1 KCBS-HD\n")) << "the on-timer woke the set\n" << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::ConfirmMultiOptionDialog")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "NonMenuSystem::ConfirmMultiOptionDialog winid 0x02000005"))
         << run.Output;
-    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "forms: 0 open")) << run.Output;
     Resources::PngImage screen;
     ASSERT_TRUE(Resources::ReadPng(run.Shots + "/standby.png", screen));
     EXPECT_TRUE(std::all_of(screen.Argb.begin(), screen.Argb.end(), [](uint32_t argb) {
         return (argb & 0xFFFFFF) == 0;
     })) << "the picture is off in standby";
+}
+
+// The game timer's end on a game channel (3-0): the set tunes back to the
+// last channel and says why, and the notice stays over the new channel's
+// banner until its own time-out. The timer is set on the Parental Control
+// and Locks page (the PIN 1234 made on the way).
+TEST(MessagesAndQuestions, TheGameTimersLastNoticeIsReadOverTheChannelItLeadsTo)
+{
+    const std::string pin = "key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n";
+    std::string preferences = "open MenuSystem::MainMenu\nwait 1000\nkey OK\nwait 1000\nkey LEFT\nwait 800\n"
+                              "key LEFT\nwait 800\nkey OK\nwait 1000\n";
+    for (int i = 0; i < 7; ++i)
+        preferences += "key DOWN\nwait 300\n";
+    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + preferences + "key OK\nwait 1000\n" + pin +
+                         pin + "key EXIT\nwait 2000\n" + preferences + "key DOWN\nwait 300\nkey OK\nwait 1000\n" + pin;
+    for (int i = 0; i < 4; ++i)
+        script += "key DOWN\nwait 300\n";
+    script += "key RIGHT\nwait 500\nkey EXIT\nwait 1000\nkey 3\nkey OK\nwait 1790000\n";  // GameTimer: 30 minutes
+    for (int i = 0; i < 10; ++i)
+        script += "wait 1500\nforms\ntexts\n";
+    const PlayedRun run = PlayScript(script + "quit\n", false, "tvui-game-timer-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    bool readOverTheBanner = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string forms = FormsReport(run.Output, static_cast<int>(i));
+        readOverTheBanner |= Contains(texts[i], "text: \"GameTimer done\"") &&
+                             Contains(forms, "NonMenuSystem::DirectMessageBar") &&
+                             Contains(forms, "NonMenuSystem::InfoBanner") && Contains(texts[i], "text: \"2-1\"");
+    }
+    EXPECT_TRUE(readOverTheBanner) << run.Output;
 }
 
 }  // namespace

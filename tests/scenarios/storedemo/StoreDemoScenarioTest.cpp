@@ -18,8 +18,9 @@ using namespace TestSupport;
 const std::string StoreMode = std::string(FirstTimeSetupKeys) + StartUpSettled +
                               "open MenuSystem::SetupMenu\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
                               "key DOWN\nkey DOWN\nkey RIGHT\nwait 400\nkey EXIT\nwait 1000\n";
+// The movie of the set's series (the 3D series) for the United States.
 constexpr const char* Movie =
-    "Launch Flash /QAVE/QX702_en.swf --bgalpha 0 --contentdims 960,540 --name demo --compliance 1";
+    "Launch Flash /QAVE/QX1002_en.swf --bgalpha 0 --contentdims 960,540 --name demo --compliance 1";
 
 TEST(StoreDemo, AKeyAndThirtyQuietSecondsStartTheMovie)
 {
