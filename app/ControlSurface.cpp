@@ -32,6 +32,7 @@
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
+#include "root/driver/ScreenChecks.h"
 #include "root/mainapp/Root.h"
 
 #include <atomic>
@@ -357,6 +358,11 @@ void ControlSurface::Start(std::function<void()> quit)
         return ok;
     };
     Hooks_.Quit = std::move(quit);
+    // A breach of the checks names the line that was playing.
+    if (MainApp::ScreenChecksEnabled())
+        Hooks_.LineStarts = [](int number, const std::string& text) {
+            MainApp::NoteScriptLine(number, Kit::ConsoleText(text));
+        };
     Sim::AddScriptCommands(Hooks_);
     Hooks_.Commands["forms"] = [this, &display](const std::vector<std::string>& args) {
         if (!args.empty())

@@ -10,6 +10,7 @@ void Usage(FILE* to)
 {
     std::fprintf(
         to, "usage: tvui [--headless | --window] [--root DIR] [--keys FILE] [--shots DIR] [--data DIR] [--real-time]\n"
+            "            [--check]\n"
             "       tvui --list-keys | --list-forms | --help\n"
             "  --headless   run without a window (DirectFB dummy system)\n"
             "  --window     run in an X11 window (the default when DISPLAY answers)\n"
@@ -19,6 +20,9 @@ void Usage(FILE* to)
             "  --data DIR   the simulated TV's channel line-up and guide data\n"
             "  --real-time  a headless run with a key script keeps wall time (default: virtual time,\n"
             "               the same script always gives the same run)\n"
+            "  --check      after every key and event, once the screen is at rest, check that the keys go to\n"
+            "               the top form that takes them and that every text on screen is drawn whole; a\n"
+            "               breach prints a line \"check failed: ...\" and the run ends with exit code 1\n"
             "  --list-keys  print the button names a key script's `key` line takes\n"
             "  --list-forms print the form classes a key script's `open` line reaches\n");
 }
@@ -54,6 +58,8 @@ bool ParseOptions(int argc, char** argv, Options& options, int& exitCode)
                 return exitCode = 2, false;
         } else if (!std::strcmp(arg, "--real-time")) {
             options.RealTime = true;
+        } else if (!std::strcmp(arg, "--check")) {
+            options.Check = true;
         } else if (!std::strcmp(arg, "--list-keys")) {
             options.ListKeys = true;
         } else if (!std::strcmp(arg, "--list-forms")) {

@@ -12,6 +12,7 @@ struct Options {
     std::string Shots = "out";      // --shots DIR: where "shot" writes
     std::string Data;               // --data DIR: the simulated TV's line-up and guide
     bool RealTime = false;          // --real-time: a scripted headless run keeps wall time
+    bool Check = false;             // --check: check the screen at rest after every key and event
     bool ListKeys = false;          // --list-keys: print the names a script's `key` line takes, and stop
     bool ListForms = false;         // --list-forms: print the classes a script's `open` line reaches, and stop
 };

@@ -18,6 +18,7 @@
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
 #include "root/driver/GuiTask.h"
+#include "root/driver/ScreenChecks.h"
 #include "root/driver/backtrace.h"
 #include "root/driver/main_vemba.h"
 #include "root/mainapp/Root.h"
@@ -218,9 +219,12 @@ int main(int argc, char** argv)
     if (!display.Open(mode))
         return 1;
     Kit::StartPhaseDone("directfb");
-    // A headless run says which texts do not fit their boxes, once each.
-    if (mode == Kit::Display::Mode::Headless)
+    // A run that asks for the checks says which texts do not fit their boxes
+    // as they are drawn, once each, and checks the screen at rest.
+    if (options.Check) {
         Views::SetClippedTextReporter([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        MainApp::EnableScreenChecks();
+    }
     g_dfb = display.Dfb();
     display.SetKeyTranslator([](const DFBWindowEvent& event) {
         const int code = Sim::PlatformCodeForKeyboard(event.key_symbol);
@@ -249,7 +253,10 @@ int main(int argc, char** argv)
     else if (display.IsHeadless())
         std::printf("tvui: headless without a key script: no key reaches the set; it runs until Ctrl-C "
                     "(--keys FILE plays one)\n");
-    const int result = MainApp::VembaMain();
+    int result = MainApp::VembaMain();
+    // A breach of the checks fails the run (each was printed as it was found).
+    if (result == 0 && MainApp::ScreenCheckBreaches() > 0)
+        result = 1;
     Kit::TimeLine::Instance().Leave();
     // The stopper ends before what it uses goes; a signal from now on only
     // posts the semaphore.

@@ -159,6 +159,11 @@ bool KeyRoutingForm::IsOpen()
     return Parent_ && Parent_->IndexOfChild(this) >= 0;
 }
 
+bool KeyRoutingForm::TakesKeys()
+{
+    return FocusOnOpen_ || (OnGetOwner() && OnGetOwner()->OnGetFocus() == this);
+}
+
 Kit::XObject* KeyRoutingForm::HandleKeyDown(Core::KeyEvent&)
 {
     return nullptr;

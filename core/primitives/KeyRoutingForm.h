@@ -83,6 +83,14 @@ public:
     // True while the form is a child of its parent (opened and not closed).
     bool IsOpen();
 
+    // Whether the form takes keys now that it shows, so that the keys belong
+    // to it when it is the top form on the screen: one that takes the focus
+    // when it opens (a dialog, a menu page, a bar) does; one that does not (a
+    // sub-menu shown beside its row before the viewer enters it) does once
+    // its parent gives it the focus; a strip that only tells (the help bar)
+    // never does.
+    virtual bool TakesKeys();
+
     // A pane or notice laid over its parent's views for a while: while it is
     // open, the parent's views drawn before it that it covers only in part
     // (a row, a button, a text: what would show half from under it) are
@@ -94,6 +102,8 @@ public:
     // under `root`, since screens open and close beneath a pane that stays).
     void UpdateCutViews();
     static void UpdateCutViews(Core::Group* root);
+    // The views the open pane hides now.
+    const Kit::RefList<Core::View>& GetCutViews() { return CutViews_; }
 
     // Signalled with the form as sender when the time-out expires; empty:
     // the form stays open.

@@ -16,6 +16,8 @@ public:
     Kit::String OnGetCaption() { return Caption; }
     // Keeps the text and shows it.
     void OnSetCaption(const Kit::String& text);
+    // It only shows the mode: the keys go to the page or screen under it.
+    bool TakesKeys() override { return false; }
 
     Kit::String Caption;
     Kit::Ref<Views::Text> CaptionText {this};

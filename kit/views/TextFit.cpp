@@ -168,6 +168,35 @@ void DrawLater(Graphics::Painter& painter, const Later& each)
     each.View->Draw(painter, each.Part, each.Origin, each.Opacity);
 }
 
+// The view that hides the `hidden` glyph pixels: `each` itself, or, for a
+// group (a subsystem, a form), the child drawn last that hides one of them
+// on its own, looked into in turn, so that the line names the screen that
+// lies over the text and not a group around it. `shown` is the part of the
+// screen in question.
+Core::View* InnermostCover(const Later& each, const std::vector<Kit::Point>& hidden, Kit::Rect shown)
+{
+    auto* group = Kit::Cast<Core::Group>(each.View);
+    if (!group)
+        return each.View;
+    const Kit::Rect bounds = group->OnGetBounds().Offset(each.Origin);
+    const Kit::Rect inside = each.Part.Intersect(bounds);
+    for (int32_t index = group->ChildCount() - 1; index >= 0; --index) {
+        Core::View* child = group->ChildAt(index);
+        if (!child || !child->OnGetVisible() || child->OnGetOpacity() == 0)
+            continue;
+        const Kit::Rect part = child->GetExtent().Offset(bounds.Origin()).Intersect(inside);
+        if (part.IsEmpty())
+            continue;
+        const auto opacity = Graphics::MulDiv255(each.Opacity, static_cast<uint32_t>(child->OnGetOpacity()));
+        const Later inner {child, bounds.Origin(), static_cast<uint8_t>(opacity), part};
+        const AlphaMap one(shown, [&](Graphics::Painter& painter) { DrawLater(painter, inner); });
+        for (const Kit::Point& at : hidden)
+            if (part.Contains(at) && one.At(at.X, at.Y) >= HalfAlpha)
+                return InnermostCover(inner, hidden, shown);
+    }
+    return each.View;
+}
+
 // True when `view` lies in `form` and neither it nor an owner inside the form
 // is laid over the views before it (a pane or notice).
 bool IsPlainPartOf(Core::View* view, Core::View* form)
@@ -251,6 +280,9 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
             DrawLater(painter, each);
     });
 
+    // A line wholly hidden under a pane or another form: the view that hides
+    // the first such line, told when no line is cut or covered.
+    Core::View* hiddenBy = nullptr;
     for (const Band& band : bands) {
         // The glyph pixels of the line, sorted; the rows and columns they
         // span; and whether its owners show any (a wrapped text's line
@@ -293,8 +325,8 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
             continue;
         // The first view drawn over a hidden glyph pixel names the cover: one
         // that hides it alone, else the first that reaches it at all.
-        Core::View* first = nullptr;
-        Core::View* alone = nullptr;
+        const Later* first = nullptr;
+        const Later* alone = nullptr;
         bool plain = true;  // every view over the hidden pixels is a plain part of the text's form
         Core::View* form = OutermostFormOf(text);
         for (const Later& each : later) {
@@ -308,30 +340,36 @@ TextCheck CheckGlyphs(Text* text, const Graphics::Font& font, const Placement& p
             if (!reaches)
                 continue;
             if (!first)
-                first = each.View;
+                first = &each;
             if (!alone && hides)
-                alone = each.View;
+                alone = &each;
             plain = plain && IsPlainPartOf(each.View, form);
         }
         // Wholly hidden: under a pane or another form, as it should be, or
         // not drawn at all where only its own form's views lie over it. A
         // pane that leaves more than a quarter of its glyph pixels under
         // faint pixels lets it be read through its body instead.
-        Core::View* cover = alone ? alone : first;
+        Core::View* cover = alone ? InnermostCover(*alone, hidden, shown) : first ? first->View : nullptr;
         if (count[static_cast<int>(Seen::Shown)] == 0 && !plain) {
             const auto through = std::count_if(hidden.begin(), hidden.end(),
                                                [&](Kit::Point at) { return coverAlpha.At(at.X, at.Y) < SolidAlpha; });
             if (LiesInPane(cover) && static_cast<size_t>(through) * 4 > hidden.size())
                 return {ClipKind::SeenThrough, 0, 0, cover};
+            if (!hiddenBy)
+                hiddenBy = cover;
             continue;
         }
         return {ClipKind::Covered, 0, 0, cover};
     }
+    if (hiddenBy)
+        return {ClipKind::Hidden, 0, 0, hiddenBy};
     return {};
 }
 
-void CountIn(Core::Group* group, Kit::Rect clip, Kit::Point offset, int32_t& count,
-             const std::function<void(Text*, const TextCheck&)>& report)
+// Checks the texts under `group` (its children's (0, 0) at `offset`, what
+// its owners leave of it `clip`) whose part on the screen meets `area`.
+void CheckIn(Core::Group* group, Kit::Rect clip, Kit::Point offset, Kit::Rect area,
+             const std::function<void(Text*, const TextCheck&)>& visit)
 {
     for (int32_t index = 0; index < group->ChildCount(); ++index) {
         Core::View* view = group->ChildAt(index);
@@ -339,18 +377,12 @@ void CountIn(Core::Group* group, Kit::Rect clip, Kit::Point offset, int32_t& cou
             continue;
         const Kit::Rect bounds = view->OnGetBounds().Offset(offset);
         const Kit::Rect visible = view->GetExtent().Offset(offset).Intersect(clip);
-        if (visible.IsEmpty())
+        if (visible.IsEmpty() || !visible.Intersects(area))
             continue;
-        if (auto* text = Kit::Cast<Text>(view)) {
-            const TextCheck check = CheckText(text);
-            if (check.Clipped()) {
-                ++count;
-                if (report)
-                    report(text, check);
-            }
-        } else if (auto* inner = Kit::Cast<Core::Group>(view)) {
-            CountIn(inner, visible.Intersect(bounds), {bounds.Left, bounds.Top}, count, report);
-        }
+        if (auto* text = Kit::Cast<Text>(view))
+            visit(text, CheckText(text));
+        else if (auto* inner = Kit::Cast<Core::Group>(view))
+            CheckIn(inner, visible.Intersect(bounds), {bounds.Left, bounds.Top}, area, visit);
     }
 }
 
@@ -432,8 +464,11 @@ std::string DescribeClippedText(Text* view, const TextCheck& check)
     std::string line = "text clipped: " + std::string(ScreenClassOf(owner ? owner : view).Name) + " \"" + text + "\" ";
     if (check.Kind == ClipKind::Unfonted)
         return line + "unfonted";
-    if (check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough)
-        return line + (check.Kind == ClipKind::Covered ? "covered by " : "seen through ") +
+    if (check.Kind == ClipKind::Covered || check.Kind == ClipKind::SeenThrough || check.Kind == ClipKind::Hidden)
+        return line +
+               (check.Kind == ClipKind::Covered       ? "covered by "
+                : check.Kind == ClipKind::SeenThrough ? "seen through "
+                                                      : "hidden under ") +
                (check.Cover ? std::string(ScreenClassOf(check.Cover).Name) + " (" + check.Cover->GetClass().Name + ")"
                             : std::string("?"));
     return line + "cut, " + (check.Kind == ClipKind::Height ? "height" : "width") + ": needs " +
@@ -449,9 +484,21 @@ void ReportClippedText(Text* view, const TextCheck& check)
 int32_t CountClippedTexts(Core::Group* root, const std::function<void(Text*, const TextCheck&)>& report)
 {
     int32_t count = 0;
-    if (root && root->OnGetVisible())
-        CountIn(root, root->OnGetBounds(), {root->OnGetBounds().Left, root->OnGetBounds().Top}, count, report);
+    CheckTextsIn(root, {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2},
+                 [&](Text* text, const TextCheck& check) {
+                     if (!check.Clipped())
+                         return;
+                     ++count;
+                     if (report)
+                         report(text, check);
+                 });
     return count;
+}
+
+void CheckTextsIn(Core::Group* root, Kit::Rect area, const std::function<void(Text*, const TextCheck&)>& visit)
+{
+    if (root && root->OnGetVisible())
+        CheckIn(root, root->OnGetBounds(), {root->OnGetBounds().Left, root->OnGetBounds().Top}, area, visit);
 }
 
 }  // namespace Views

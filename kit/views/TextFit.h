@@ -34,6 +34,11 @@ enum class ClipKind {
     // It lies wholly under a pane that lets it be read through its body,
     // muddling both.
     SeenThrough,
+    // It lies wholly under a pane or another form drawn after it, as a
+    // screen under a dialog does: not a fault of its own, so not clipped,
+    // but the view that hides it is named, for a check of which form ought
+    // to be on top.
+    Hidden,
 };
 
 // What the check found for one text view.
@@ -42,10 +47,10 @@ struct TextCheck {
     // Width and Height: the pixels the text needs and those it has.
     int32_t Needs = 0;
     int32_t Has = 0;
-    // Covered and SeenThrough: the first view drawn over one of the hidden
-    // glyphs.
+    // Covered, SeenThrough and Hidden: the first view drawn over one of the
+    // hidden glyphs.
     Core::View* Cover = nullptr;
-    bool Clipped() const { return Kind != ClipKind::None; }
+    bool Clipped() const { return Kind != ClipKind::None && Kind != ClipKind::Hidden; }
     bool Cut() const { return Kind == ClipKind::Width || Kind == ClipKind::Height; }
 };
 
@@ -76,6 +81,7 @@ bool ClippedTextReporterSet();
 //   text clipped: <owner class> "<text>" cut, height: needs H px, has B px
 //   text clipped: <owner class> "<text>" covered by <owner class> (<view class>)
 //   text clipped: <owner class> "<text>" seen through <owner class> (<view class>)
+//   text clipped: <owner class> "<text>" hidden under <owner class> (<view class>)
 //   text clipped: <owner class> "<text>" unfonted
 // The owner class is that of the nearest owner that is not one of the kit's
 // own building blocks, so that the line names the screen or control; a long
@@ -87,5 +93,10 @@ std::string DescribeClippedText(Text* view, const TextCheck& check);
 // in every owner, meeting their owners' bounds, with a string) that do not
 // show whole; with `report`, each is handed to `report`.
 int32_t CountClippedTexts(Core::Group* root, const std::function<void(Text*, const TextCheck&)>& report = {});
+
+// Checks every text view that would be drawn under `root` whose part on the
+// screen meets `area` (screen coordinates), and hands each to `visit` with
+// what its check found, whole ones too.
+void CheckTextsIn(Core::Group* root, Kit::Rect area, const std::function<void(Text*, const TextCheck&)>& visit);
 
 }  // namespace Views

@@ -174,6 +174,10 @@ void PreviewMenuTemplate::GoBack()
 Kit::XObject* PreviewMenuTemplate::HandleKeyDown(Core::KeyEvent& key)
 {
     if (key.Code == Core::KEY_ESCAPE || key.Code == Core::KEY_EXIT) {
+        // The page leaves the menus, and the help bar it filled goes with it:
+        // nothing under the bar would take the keys it names.
+        if (MenuSystem::MenuSystem* menus = Menus())
+            menus->ClearHelpBar();
         Close();
         return MenuClass::HandleKeyDown(key);
     }

@@ -58,6 +58,9 @@ ConfirmMultiOptionDialog::ConfirmMultiOptionDialog()
     for (int32_t i = 0; i < PictureModeCount; ++i)
         PictureModeNames[i] = TextOf(PictureModes[i]);
     OnSetWinID(WinIDs::WIN_ID_ConfirmMultiOptionsDialog);
+    // Over the list or page that asked, the rows it would cut hide while the
+    // question shows.
+    OnSetHidesCutViews(true);
     IsShortcut = true;
     OnSetCaption(TextOf(&Strings::SID_RESET));
     OnSetWarningInfo(TextOf(&Strings::SID_SETTINGS_RESET_MSG));

@@ -42,6 +42,10 @@ public:
     void Open() override;
     // Closes, then does what closing the open type does.
     void Close() override;
+    // A notice: it takes the keys while they come to it (its key rule then
+    // says what they do), and leaves them to the screen under it otherwise,
+    // as when a PIN prompt keeps the focus under its error.
+    bool TakesKeys() override { return HasFocus(); }
     // A bar that a screen shows among its own views is laid over them as a
     // dialog is laid over the forms beneath it (kit/graphics/Backdrop.h):
     // none of the screen's text can be read through the bar's body.

@@ -30,6 +30,8 @@ public:
     // After a change of menu language: the labels go back to "Enter" in the
     // new language and the buttons are rebuilt.
     void ReInit() override;
+    // The strip only tells which keys act on the screen under it.
+    bool TakesKeys() override { return false; }
 
     // Fills ShownBits and ShownCount from the mask: the set bits of 0 to 27
     // in ascending order, the first MaxButtons of them.

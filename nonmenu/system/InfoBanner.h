@@ -38,6 +38,10 @@ public:
     // The info key, unless the programme panel applies, counts an info press
     // and restarts the time-out; other keys are the widget's.
     Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // A notice of the channel or input: it takes the keys while they come
+    // to it (the info key opened it) and leaves them to the screen under it
+    // when a tune showed it.
+    bool TakesKeys() override { return HasFocus(); }
 
     // Opens, reloads or closes each panel as GetInfoType says.
     virtual void LoadSettings();

@@ -46,6 +46,10 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // Escape, back and exit close the bar; other keys go to the widget.
     Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // A notice of the sound: it takes the keys while they come to it (a
+    // volume or mute key opened it) and leaves them to a menu or screen
+    // opened while it shows (the mute bar stays as long as the sound is off).
+    bool TakesKeys() override { return HasFocus(); }
     // Stores the option id; the members load the option.
     virtual void OnSetOptionType(int32_t option);
 

@@ -140,13 +140,18 @@ int KeyScript::Run(const KeyScriptHooks& hooks)
     for (const Line& line : Lines_) {
         if (Stopping_)
             break;
+        auto text = [&line] {
+            std::string words;
+            for (const auto& word : line.Words)
+                words += (words.empty() ? "" : " ") + word;
+            return words;
+        };
+        if (hooks.LineStarts)
+            hooks.LineStarts(line.Number, text());
         if (!Execute(line, hooks)) {
             ++failures;
-            std::string text;
-            for (const auto& word : line.Words)
-                text += (text.empty() ? "" : " ") + word;
             std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number,
-                         Kit::ConsoleText(text).c_str());
+                         Kit::ConsoleText(text()).c_str());
         }
         if (line.Words.front() == "quit")
             break;

@@ -19,6 +19,8 @@ struct KeyScriptHooks {
     std::function<void(int ms)> Wait;
     std::function<bool(const std::string& file)> Shot;
     std::function<void()> Quit;
+    // Told the number and text of each line before it runs (when set).
+    std::function<void(int number, const std::string& text)> LineStarts;
     // Further commands ("command", "event", "standby", ...) by name; the
     // handler gets the words after the name.
     std::map<std::string, std::function<bool(const std::vector<std::string>& args)>> Commands;

@@ -25,6 +25,7 @@
 #include "platform/velk/VelkCore.h"
 #include "root/driver/KeyTable.h"
 #include "root/driver/ProcessThreads.h"
+#include "root/driver/ScreenChecks.h"
 #include "root/driver/backtrace.h"
 #include "root/driver/main_vemba.h"
 #include "root/mainapp/Root.h"
@@ -102,6 +103,7 @@ void HandleKey(const DFBWindowEvent& window)
         return;
     }
 
+    NoteKeyForChecks(platformCode);
     const int keyCode = KeyCodeForPlatformCode(platformCode);
     static const bool trace = std::getenv("TVUI_TRACE_KEYS") != nullptr;
     if (trace) {
@@ -339,6 +341,7 @@ void HandleDfbEvent(const DFBEvent& event)
         if (event.user.type != 0 || !event.user.data)
             return;  // other user events carry nothing for the GUI
         auto* record = static_cast<GuiEventRecord*>(event.user.data);
+        NoteEventForChecks(record->Type);
         gui_velkEventCallback(record->Cookie, record->Type, record->Size, record->Payload);
         FreeGuiEventRecord(record);
         return;
@@ -453,6 +456,7 @@ void UpdateRoot(Root* root)
     if (!drawn.IsEmpty()) {
         g_display.Clip = GrowDirtyRect(drawn);
         g_display.Dirty = true;
+        NoteDrawnForChecks(root->GetDrawnRegions());
     }
     // Each area the root drew is shown on its own, one line larger like the
     // whole: the screen between two far changes is not composed again.
@@ -505,6 +509,9 @@ void gui_task_entry(void*)
         Kit::TurnBegins();
         if (!RunSection(ReportOsdState) || !RunSection(WaitAndHandleEvent) || !RunSection(RunTimersSignalsAndUpdate))
             continue;
+        // The checks a run asked for, once the screen is at rest.
+        if (ScreenChecksEnabled())
+            RunSection([] { CheckSettledScreen(rootObject.load()); });
         // What a driver (a key script) handed over runs under the semaphore
         // too, so that no media-layer thread is in the middle of its section
         // meanwhile and a scripted run stays the same run every time.

@@ -132,11 +132,12 @@ TEST(Program, DemoGivesTheSameRunUnderCollectorStressOnABusyMachine)
     auto play = [&](const char* stress) {
         const TestSupport::TempFolder dirFolder("tvui-demo-");
         const std::string& dir = dirFolder.Path();
-        const auto result = RunProgram(
-            BuiltFile("app/tvui"),
-            {"--headless", "--root", dir + "/root", "--keys", WriteScript(dir, script), "--shots", dir + "/out"},
-            {stress}, 180000);
+        const auto result = RunProgram(BuiltFile("app/tvui"),
+                                       {"--headless", "--check", "--root", dir + "/root", "--keys",
+                                        WriteScript(dir, script), "--shots", dir + "/out"},
+                                       {stress}, 180000);
         EXPECT_EQ(result.ExitCode, 0) << stress << "\n" << result.Output;
+        EXPECT_EQ(CheckBreaches(result.Output), "") << stress;
         Run run {FormsLines(result.Output), {}};
         for (const char* shot :
              {"01-setup-language.png", "02-setup-time-zone.png", "03-watching-tv.png", "04-volume-up.png"}) {

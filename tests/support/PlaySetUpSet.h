@@ -6,6 +6,8 @@
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -69,14 +71,17 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
 // Writes `script` to `keys` and plays it headless on the run's root, its
 // screenshots into the run's shots folder; the run keeps the exit code and
 // the output. A run that has not ended after `timeoutMs` is killed (exit
-// code -1).
+// code -1). The program checks the screen at rest after every key and event
+// (--check): a breach fails the test that played the run.
 inline void PlayOn(PlayedRun& run, const std::string& keys, const std::string& script, int timeoutMs = 600000)
 {
     std::ofstream(keys) << script;
-    const ProgramResult result = RunProgram(
-        BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", keys, "--shots", run.Shots}, {}, timeoutMs);
+    const ProgramResult result =
+        RunProgram(BuiltFile("app/tvui"),
+                   {"--headless", "--check", "--root", run.Root, "--keys", keys, "--shots", run.Shots}, {}, timeoutMs);
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "") << "the checks of the screen found breaches; the script:\n" << script;
 }
 
 // Plays a key script headless on a fresh set. With `setUp`, the settings file

@@ -106,4 +106,17 @@ std::string FormsReport(const std::string& output, int which)
     return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+std::string CheckBreaches(const std::string& output)
+{
+    std::string breaches;
+    for (size_t at = output.find("check failed: "); at != std::string::npos;
+         at = output.find("check failed: ", at + 1)) {
+        if (at > 0 && output[at - 1] != '\n')
+            continue;
+        const size_t end = output.find('\n', at);
+        breaches += output.substr(at, end == std::string::npos ? std::string::npos : end - at) + "\n";
+    }
+    return breaches;
+}
+
 }  // namespace TestSupport

@@ -30,4 +30,9 @@ std::pair<int, int> PngSize(const std::string& path);
 // output, from its "forms:" line to the next one; empty when there is none.
 std::string FormsReport(const std::string& output, int which);
 
+// The lines of a run's output that tell a breach of the checks a run with
+// --check makes ("check failed: ..."), each with its line feed; empty when
+// there is none.
+std::string CheckBreaches(const std::string& output);
+
 }  // namespace TestSupport

@@ -3,8 +3,13 @@
 // and commands with random payloads, standby and wake-up storms, timers,
 // video windows, held keys, media plugged and pulled, sample files played)
 // are played by the real program, headless on
-// virtual time. Each run must end with exit code 0, without a sanitizer
-// report, and with every thread of the program stopped.
+// virtual time, with its checks of the screen at rest on (--check). Each run
+// must end with exit code 0, without a sanitizer report, without a breach of
+// the checks (the keys not with the top form, a text not drawn whole), and
+// with every thread of the program stopped. A breach that comes once an
+// `open` line has played (a form opened by name over what the script left,
+// which a viewer's keys would have cleared first) is listed in LOG apart
+// and fails nothing.
 //
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
@@ -142,11 +147,51 @@ private:
 };
 
 // What is wrong with a run, or empty.
-std::string Fault(const TestSupport::ProgramResult& result)
+// The number of the script's first `open` line (counted from 1), or 0.
+int FirstOpenLine(const std::string& script)
+{
+    int number = 0;
+    for (size_t at = 0; at < script.size();) {
+        ++number;
+        if (script.compare(at, 5, "open ") == 0)
+            return number;
+        const size_t end = script.find('\n', at);
+        at = end == std::string::npos ? script.size() : end + 1;
+    }
+    return 0;
+}
+
+// Whether every breach of the checks in `breaches` (one a line) came at or
+// after the script's first `open` line: from there on the screen holds a
+// form opened by name over whatever the script left, where a viewer's keys
+// would have cleared the screen first, and forms together that no keys bring
+// together. Those states are the script's arrangement; their breaches are
+// listed apart and fail nothing.
+bool OnlyArrangedBreaches(const std::string& breaches, int firstOpen)
+{
+    if (breaches.empty() || firstOpen == 0)
+        return false;
+    for (size_t at = 0; at < breaches.size();) {
+        const size_t end = breaches.find('\n', at);
+        const std::string line = breaches.substr(at, end - at);
+        const size_t cause = line.find("(script line ");
+        if (cause == std::string::npos || std::atoi(line.c_str() + cause + 13) < firstOpen)
+            return false;
+        at = end == std::string::npos ? breaches.size() : end + 1;
+    }
+    return true;
+}
+
+std::string Fault(const TestSupport::ProgramResult& result, const std::string& script)
 {
     if (result.ExitCode == -1)
         return "did not end in time";
-    if (result.ExitCode != 0)
+    const std::string breaches = TestSupport::CheckBreaches(result.Output);
+    const bool arranged = OnlyArrangedBreaches(breaches, FirstOpenLine(script));
+    if (!breaches.empty() && !arranged)
+        return breaches.substr(0, breaches.find('\n'));
+    // The checks end a run with a breach by exit code 1.
+    if (result.ExitCode != 0 && !(arranged && result.ExitCode == 1))
         return "exit code " + std::to_string(result.ExitCode);
     for (const char* sign : {"Sanitizer", "runtime error:", "threads did not stop"})
         if (result.Output.find(sign) != std::string::npos)
@@ -188,6 +233,7 @@ int main(int argc, char** argv)
     std::atomic<int> next {0};
     std::atomic<int> passed {0};
     std::atomic<int> failed {0};
+    std::atomic<int> arranged {0};
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
@@ -201,14 +247,21 @@ int main(int argc, char** argv)
                 if (setUp)
                     TestSupport::WriteSetUpSettings(dir + "/root");
                 const auto result = TestSupport::RunProgram(
-                    program, {"--headless", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {}, 120000);
-                const std::string fault = Fault(result);
+                    program, {"--headless", "--check", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {},
+                    120000);
+                const std::string fault = Fault(result, script);
                 std::error_code ignored;
                 std::filesystem::remove_all(dir, ignored);
                 std::lock_guard lock(logLock);
                 if (fault.empty()) {
                     ++passed;
                     log << "script " << n << ": passed\n";
+                    if (const std::string breaches = TestSupport::CheckBreaches(result.Output); !breaches.empty()) {
+                        ++arranged;
+                        log << "script " << n << " (seed " << seed + static_cast<uint32_t>(n)
+                            << "): breaches once a form was opened by name:\n"
+                            << breaches;
+                    }
                     continue;
                 }
                 ++failed;
@@ -224,6 +277,9 @@ int main(int argc, char** argv)
         worker.join();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    if (arranged > 0)
+        std::printf("key scripts: %d with breaches only once a form was opened by name (listed in %s)\n",
+                    arranged.load(), logPath.c_str());
     std::printf("key scripts: %d passed, %d failed\n", passed.load(), failed.load());
     return failed == 0 ? 0 : 1;
 }

@@ -214,12 +214,12 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
         {"a faint view over it", Body.Size, 0, height, height, Over::Sibling, all, 0x40203040, Views::ClipKind::None, 0, 0},
         {"wholly under a view of its own form", Body.Size, 0, height, height, Over::Sibling, all, 0xFF203040, Views::ClipKind::Covered, 0, 0},
         {"half under a pane", Body.Size, 0, height, height, Over::Pane, left, 0xE0203040, Views::ClipKind::Covered, 0, 0},
-        {"wholly under a pane", Body.Size, 0, height, height, Over::Pane, all, 0xE0203040, Views::ClipKind::None, 0, 0},
+        {"wholly under a pane", Body.Size, 0, height, height, Over::Pane, all, 0xE0203040, Views::ClipKind::Hidden, 0, 0},
         {"read through a translucent pane", Body.Size, 0, height, height, Over::Pane, all, 0x90203040, Views::ClipKind::SeenThrough, 0, 0},
         {"under the waiting circle", Body.Size, 0, height, height, Over::Circle, {30, -8, 66, 28}, 0xFF2080F0, Views::ClipKind::Covered, 0, 0},
         {"half under another form", Body.Size, 0, height, height, Over::Dialog, left, 0xFF203040, Views::ClipKind::Covered, 0, 0},
-        {"wholly under another form", Body.Size, 0, height, height, Over::Dialog, all, 0xFF203040, Views::ClipKind::None, 0, 0},
-        {"wholly under a translucent form that is no pane", Body.Size, 0, height, height, Over::Dialog, all, 0x90203040, Views::ClipKind::None, 0, 0},
+        {"wholly under another form", Body.Size, 0, height, height, Over::Dialog, all, 0xFF203040, Views::ClipKind::Hidden, 0, 0},
+        {"wholly under a translucent form that is no pane", Body.Size, 0, height, height, Over::Dialog, all, 0x90203040, Views::ClipKind::Hidden, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -236,8 +236,8 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
             rectangle->OnSetBounds(area);
             return rectangle;
         };
-        // The view the check names: the one drawn after the text at the
-        // level where it lies beside the text or one of its owners.
+        // The view the check names: the one drawn after the text that hides
+        // it, inside the groups drawn after the text or one of its owners.
         Core::View* cover = nullptr;
         if (c.Above == Over::SiblingFirst)
             row->Add(block(c.Area));
@@ -250,8 +250,8 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
             Core::Group* layer = c.Above == Over::Circle ? Kit::New<Core::Group>() : Kit::New<Forms::Form>();
             const bool inDialog = c.Above == Over::Pane;
             layer->OnSetBounds(inDialog ? c.Area : c.Area.Offset(100, 100));
-            layer->Add(block({0, 0, c.Area.Width(), c.Area.Height()}));
-            cover = layer;
+            // The check looks into the layer for the view that hides the text.
+            layer->Add(cover = block({0, 0, c.Area.Width(), c.Area.Height()}));
             if (inDialog) {
                 static_cast<Forms::Form*>(layer)->OnSetOverlay(true);
                 dialog->Add(layer);
@@ -265,10 +265,13 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
             EXPECT_EQ(check.Needs, c.Needs);
             EXPECT_EQ(check.Has, c.Has);
         }
-        if (c.Kind == Views::ClipKind::Covered || c.Kind == Views::ClipKind::SeenThrough) {
+        if (c.Kind == Views::ClipKind::Covered || c.Kind == Views::ClipKind::SeenThrough ||
+            c.Kind == Views::ClipKind::Hidden) {
             EXPECT_EQ(check.Cover, cover);
         }
-        EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), c.Kind == Views::ClipKind::None ? 0 : 1);
+        // A hidden text is not clipped: it is under what ought to be on top.
+        const bool clipped = c.Kind != Views::ClipKind::None && c.Kind != Views::ClipKind::Hidden;
+        EXPECT_EQ(Views::CountClippedTexts(Screen.Root.Get()), clipped ? 1 : 0);
         while (Screen.Root->ChildCount() > 0)
             Screen.Root->Remove(Screen.Root->ChildAt(0));
     }

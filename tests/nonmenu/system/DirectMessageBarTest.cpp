@@ -214,6 +214,24 @@ TEST_F(MessageBarTest, KeyRules)
     }
 }
 
+TEST_F(MessageBarTest, ABarTakesTheKeysOnlyWhileTheyComeToIt)
+{
+    // One type of each key rule: whatever the rule, a bar shown while the
+    // keys go to another subsystem (a PIN prompt that keeps the focus under
+    // its error) leaves them to the screen under it.
+    KeepSourceStatus(1);
+    for (int32_t type : {4, 1, 44, 27, 12, 14, 17, 29}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        CloseAll();
+        Kit::Pin<DirectMessageBar> bar = Show(type);
+        ASSERT_TRUE(bar->IsOpen());
+        App()->OnSetFocus(App()->MenuSystem);
+        EXPECT_FALSE(bar->TakesKeys());
+        App()->OnSetFocus(NonMenu());
+        EXPECT_TRUE(bar->TakesKeys());
+    }
+}
+
 TEST_F(MessageBarTest, MuteOnALockWarningOffersThePin)
 {
     NonMenuSystem::SetFormClass(NonMenuSystem::Form::TempUnlock, &Stub<1>::ClassOf());

@@ -67,6 +67,7 @@ TEST_F(HelpBarTest, OkAndReturnGiveTwoButtonsCentredAtTheBottom)
     EXPECT_EQ(bar->OnGetBounds(), (Kit::Rect {0, 503, 960, 540}));
     EXPECT_EQ(bar->OnGetLayer(), Layers::LAYER_F);
     EXPECT_NE(NonMenu()->OnGetFocus(), bar) << "the bar never takes the focus";
+    EXPECT_FALSE(bar->TakesKeys()) << "nor do the keys belong to it";
 
     const std::vector<HelpButton*> buttons = Buttons();
     ASSERT_EQ(buttons.size(), 2u);

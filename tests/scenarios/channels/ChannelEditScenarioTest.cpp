@@ -30,10 +30,11 @@ PlayedRun PlayAfterSetupWithoutScan(const std::string& script)
     std::ofstream(run.Root + "/mnt/persistent/velk/settings.dat") << "channel 0 7 2 0 0 0 - LIVE-WELL\n";
     const std::string keys = dir + "/play.keys";
     std::ofstream(keys) << FirstTimeSetupKeys << StartUpSettled << script;
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", run.Root, "--keys", keys, "--shots", run.Shots});
+    const ProgramResult result = RunProgram(
+        BuiltFile("app/tvui"), {"--headless", "--check", "--root", run.Root, "--keys", keys, "--shots", run.Shots});
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "") << script;
     return run;
 }
 

@@ -33,10 +33,11 @@ PlayedRun PlayOnNewSet(const std::string& script)
     std::ofstream(keys) << script;
     run.Root = root;
     run.Shots = dir + "/out";
-    const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", keys, "--shots", run.Shots});
+    const ProgramResult result = RunProgram(
+        BuiltFile("app/tvui"), {"--headless", "--check", "--root", root, "--keys", keys, "--shots", run.Shots});
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "") << script;
     return run;
 }
 

@@ -224,9 +224,10 @@ TEST(HostileMediaScenario, QuitWhileATagReadWaitsForTheProbeEndsCleanly)
     // The music list, its first folder (Music) entered: its tags are asked for.
     std::ofstream(keys) << "wait 1000\n" << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nquit\n";
     const ProgramResult run =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys},
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--real-time", "--root", root, "--keys", keys},
                    {"TVUI_MEDIA_PROBE=" + probe}, HangsMs);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "");
     for (const char* sign : {"Sanitizer", "runtime error:"})
         EXPECT_FALSE(Contains(run.Output, sign)) << run.Output;
 }

@@ -57,8 +57,11 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
     const std::vector<std::string> pages = MenuPages();
     ASSERT_GT(pages.size(), 60u);
     std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled;
+    // EXIT closes a page, but not a sub-menu of the wheel opened alone
+    // (without the wheel it never has the keys): MENU clears the screen for
+    // the wheel, and MENU again closes the wheel.
     for (const std::string& page : pages)
-        script += "open " + page + "\nwait 300\nvalues\nkey EXIT\nwait 300\n";
+        script += "open " + page + "\nwait 300\nvalues\nkey EXIT\nwait 300\nkey MENU\nwait 300\nkey MENU\nwait 300\n";
     const PlayedRun run = PlayScript(script + "quit\n", false, "tvui-fresh-values-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;

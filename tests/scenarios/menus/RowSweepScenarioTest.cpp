@@ -268,10 +268,14 @@ public:
     }
 
     // The menus close (EXIT also gives the picture back where a page took it).
+    // A row's change may retune, and the banner of the
+    // tune shows once they are closed: the carousel, which only `open`
+    // reaches, would open over it, where a viewer's MENU key clears the
+    // screen first; a second EXIT clears it.
     std::string Close()
     {
         Open_ = false;
-        return KeyLines("EXIT", 1, 600);
+        return KeyLines("EXIT", Family_ == Family::Wheel ? 1 : 2, 600);
     }
 
     // From row `at` back to the first row, where the way on to the next page
@@ -423,16 +427,21 @@ std::string Key(const Page& page, const std::string& caption)
     return std::string(page.Class) + " " + caption;
 }
 
-// Plays `script` on the set kept in `folder`/root (made by the first run).
-PlayedRun Play(const TempFolder& folder, const std::string& script, const std::string& name)
+// Plays `script` on the set kept in `folder`/root (made by the first run),
+// with the checks of the screen at rest when `check` is set.
+PlayedRun Play(const TempFolder& folder, const std::string& script, const std::string& name, bool check)
 {
     PlayedRun run;
     const std::string root = folder.Path() + "/root";
     const std::string path = folder.Path() + "/" + name + ".keys";
     std::ofstream(path) << script << "quit\n";
-    const ProgramResult result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path});
+    std::vector<std::string> options = {"--headless", "--root", root, "--keys", path};
+    if (check)
+        options.insert(options.begin() + 1, "--check");
+    const ProgramResult result = RunProgram(BuiltFile("app/tvui"), options);
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "") << name;
     return run;
 }
 
@@ -440,6 +449,10 @@ void Sweep(Family family, const std::vector<Page>& pages)
 {
     const TempFolder folder("tvui-row-sweep-");
     Ways ways(family);
+    // The carousel opens only by name, over whatever the last page's change
+    // left on screen (the banner of a retune, which a viewer's MENU key would
+    // clear first): its sweep runs without the checks of the screen.
+    const bool check = family == Family::Wheel;
 
     // The rows of every page, on a set taken through first-time setup.
     std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled;
@@ -448,7 +461,7 @@ void Sweep(Family family, const std::vector<Page>& pages)
     // Every run ends with the menus closed, which is when the first level's
     // item is stored for the next start.
     script += ways.Close();
-    const PlayedRun walked = Play(folder, script, "walk");
+    const PlayedRun walked = Play(folder, script, "walk", check);
     ASSERT_EQ(walked.ExitCode, 0) << walked.Output;
     const auto walks = Sections(walked.Output);
     ASSERT_EQ(walks.size(), pages.size()) << walked.Output;
@@ -508,7 +521,7 @@ void Sweep(Family family, const std::vector<Page>& pages)
     for (const Plan& plan : plans)
         script += "picture\n" + ways.Visit(*plan.Where) + "focus\nvalues\n";
     script += ways.Close();
-    const PlayedRun changed = Play(folder, script, "change");
+    const PlayedRun changed = Play(folder, script, "change", check);
     ASSERT_EQ(changed.ExitCode, 0) << changed.Output;
     const auto sections = Sections(changed.Output);
     ASSERT_EQ(sections.size(), readIn + plans.size()) << changed.Output;
@@ -539,7 +552,7 @@ void Sweep(Family family, const std::vector<Page>& pages)
     for (const auto& [plan, row] : last)
         script += "picture\n" + ways.Visit(*plan->Where) + "focus\nvalues\n";
     script += ways.Close();
-    const PlayedRun restarted = Play(folder, script, "restart");
+    const PlayedRun restarted = Play(folder, script, "restart", check);
     ASSERT_EQ(restarted.ExitCode, 0) << restarted.Output;
     const auto again = Sections(restarted.Output);
     ASSERT_EQ(again.size(), plans.size() + 3 * last.size()) << restarted.Output;
@@ -549,7 +562,7 @@ void Sweep(Family family, const std::vector<Page>& pages)
     for (const auto& [plan, row] : last)
         script += "picture\n" + ways.Visit(*plan->Where) + "focus\nvalues\n";
     script += ways.Close();
-    const PlayedRun finally = Play(folder, script, "last");
+    const PlayedRun finally = Play(folder, script, "last", check);
     ASSERT_EQ(finally.ExitCode, 0) << finally.Output;
     const auto latest = Sections(finally.Output);
     ASSERT_EQ(latest.size(), last.size()) << finally.Output;

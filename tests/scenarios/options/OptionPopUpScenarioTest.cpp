@@ -42,8 +42,9 @@ Played Play(const std::string& script)
     Kit::SetRootDirectory(previous);
     const std::string path = dir + "/play.keys";
     std::ofstream(path) << script;
-    const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", root, "--keys", path});
+    const auto result = RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--root", root, "--keys", path});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(CheckBreaches(result.Output), "") << script;
     return {result.Output, root, folder};
 }
 

@@ -2,7 +2,8 @@
 // it prints: every thread stops at `quit` whatever the last line was, nothing
 // outlives the run, an over-long wait is refused, the key trace keeps PIN
 // digits secret, the lists of key names and form classes the program prints
-// are what its script reader takes, and the memory line says what it holds.
+// are what its script reader takes, the memory line says what it holds, and
+// a breach of the checks (--check) fails the run with one line.
 
 #include "support/PlaySetUpSet.h"
 
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -68,10 +71,11 @@ TEST(ScriptRunEnd, ARunOnWallTimeThroughMenusAndMediaEndsClean)
         << MediaListKeys(MediaRow::Music)
         << "key OK\nwait 2000\nkey DOWN\nwait 1000\nkey EXIT\nwait 300\nkey CHANNEL_UP\nwait 800\nquit\n";
     const ProgramResult result =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--real-time", "--root", root, "--keys", keys});
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--real-time", "--root", root, "--keys", keys});
     PlayedRun run;
     run.ExitCode = result.ExitCode;
     run.Output = result.Output;
+    EXPECT_EQ(CheckBreaches(run.Output), "");
     ExpectCleanEnd(run);
 }
 
@@ -123,6 +127,55 @@ TEST(ScriptRunEnd, TheKeyTraceMasksTheKeysOfAPinEntry)
 
 // Every name `tvui --list-keys` prints is one a script's `key` line takes,
 // and the colour keys are named by colour.
+// A call sign far longer than the banner's box, on the channel the set
+// starts on: with the checks on, the banner's cut text fails the run with
+// one line, once however often the banner is drawn; without them nothing is
+// checked. The simulated TV's line-up names its channels, which no key can
+// change: the run's own copy of data/ does.
+TEST(ScriptChecks, ABreachFailsTheRunWithOneLineAndWithoutTheChecksNothingIsChecked)
+{
+    TempFolder folder("tvui-checks-");
+    const std::string data = folder.Path() + "/data";
+    std::filesystem::copy(std::string(std::getenv("TVUI_SOURCE_DIR")) + "/data", data,
+                          std::filesystem::copy_options::recursive);
+    std::stringstream read;
+    read << std::ifstream(data + "/lineup.txt").rdbuf();
+    std::string lineup = read.str();
+    const std::string channel = "channel air 2 1 28 KCBS-HD ";
+    const std::string longName = "KCBS-HD-LOS-ANGELES-BROADCASTING";
+    ASSERT_NE(lineup.find(channel), std::string::npos);
+    lineup.replace(lineup.find(channel), channel.size(), "channel air 2 1 28 " + longName + " ");
+    std::ofstream(data + "/lineup.txt") << lineup;
+    const std::string keys = folder.Path() + "/play.keys";
+    std::ofstream(keys) << "wait 3000\nkey INFO\nwait 500\nkey INFO\nwait 500\nquit\n";
+    auto play = [&](bool check, const std::string& name) {
+        const std::string root = folder.Path() + "/" + name;
+        WriteSetUpSettings(root);
+        std::vector<std::string> arguments {"--headless", "--root", root, "--data", data, "--keys", keys};
+        if (check)
+            arguments.insert(arguments.begin() + 1, "--check");
+        return RunProgram(BuiltFile("app/tvui"), arguments);
+    };
+
+    const ProgramResult checked = play(true, "checked");
+    EXPECT_EQ(checked.ExitCode, 1) << checked.Output;
+    const std::string breaches = CheckBreaches(checked.Output);
+    // The name is cut on the banner of the tune, and again wherever INFO
+    // shows it: one line each, every one a text breach naming it.
+    EXPECT_GE(std::count(breaches.begin(), breaches.end(), '\n'), 1) << breaches;
+    for (size_t at = 0; at < breaches.size(); at = breaches.find('\n', at) + 1) {
+        EXPECT_EQ(breaches.compare(at, 26, "check failed: text, after "), 0) << breaches;
+        EXPECT_NE(breaches.find(longName, at), std::string::npos) << breaches;
+    }
+    EXPECT_NE(breaches.find(" \"" + longName + "\" cut, width: needs "), std::string::npos) << breaches;
+    EXPECT_NE(breaches.find("; forms: NonMenuSystem::InfoBanner 0x20"), std::string::npos) << breaches;
+
+    const ProgramResult unchecked = play(false, "unchecked");
+    EXPECT_EQ(unchecked.ExitCode, 0) << unchecked.Output;
+    EXPECT_EQ(CheckBreaches(unchecked.Output), "");
+    EXPECT_FALSE(Contains(unchecked.Output, "text clipped: ")) << unchecked.Output;
+}
+
 TEST(ScriptLists, EveryListedKeyNameIsTakenByTheScriptReader)
 {
     const ProgramResult listed = RunProgram(BuiltFile("app/tvui"), {"--list-keys"});
