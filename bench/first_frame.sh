@@ -9,7 +9,8 @@
 # DirectFB program's first frame
 # (bench/first_frame/BareDirectFB.cpp, the same DirectFB options) started the
 # same way; medians of RUNS runs each, the three taken in turns, and the
-# resident high-water mark at that frame.
+# resident high-water mark at that frame; then each run's first screens over
+# that run's bare first frame.
 # Usage: bash bench/first_frame.sh [BUILD_DIR] [RUNS]   (default build-release, 7)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -68,3 +69,9 @@ awk -F'|' '{ printf "  bare DirectFB: %-24s %7.1f ms  high-water %6d kB\n", $1, 
 bare="$(first "$out/bare.med" "first frame")"
 awk -v a="$(first "$out/fresh.med" "first screen")" -v b="$bare" 'BEGIN { if (b > 0) printf "  fresh set x_bare_directfb=%.2f\n", a / b }'
 awk -v a="$(first "$out/setup.med" "first screen")" -v b="$bare" 'BEGIN { if (b > 0) printf "  set past setup x_bare_directfb=%.2f\n", a / b }'
+# Each run on its own: the nth first screen of each set over the nth bare
+# first frame.
+nth() { awk -F'|' -v phase="$2" '$1 == phase { print $2 }' "$1"; }
+paste -d' ' <(nth "$out/fresh.txt" "first screen") <(nth "$out/setup.txt" "first screen") \
+  <(nth "$out/bare.txt" "first frame") |
+  awk '$3 > 0 { printf "  run %d: fresh set x_bare_directfb=%.2f, set past setup x_bare_directfb=%.2f\n", NR, $1 / $3, $2 / $3 }'

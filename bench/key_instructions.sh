@@ -7,8 +7,10 @@
 #   shown and stepped), each against the same run without them, per key, for
 #   the GUI thread and for the other threads (the middleware, the system
 #   manager, the key script that plays the keys and waits for the program to
-#   settle). The thread that reads the symbol tables for the crash handler
-#   is left out: it works once after the start, whatever the keys.
+#   settle). What the thread that reads the symbol tables for the crash
+#   handler does is left out: it works once after the start, whatever the
+#   keys (and a thread made after it ends may be counted under its number,
+#   so only its own work is taken away).
 # Usage: bash bench/key_instructions.sh [BUILD_DIR] [views|program]
 #   (default build-release, both)
 set -euo pipefail
@@ -54,15 +56,20 @@ count() {
   mkdir -p "$root" "$out/$name"
   valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out/$name/cg.%p" \
     "$build/app/tvui" --headless --root "$root" --keys "$out/$name.keys" >"$out/$name.log" 2>&1
-  local gui=0 others=0 file total
+  local gui=0 others=0 file total reader
   for file in "$out/$name"/cg.*; do
     total="$(sed -n 's/^summary: //p' "$file")"
     [ -n "$total" ] || continue
     if grep -q 'gui_task_entry' "$file"; then
       gui=$((gui + total))
-    elif ! grep -q 'dl_iterate_phdr' "$file"; then
-      others=$((others + total))
+      continue
     fi
+    reader=0
+    if grep -q 'dl_iterate_phdr' "$file"; then
+      reader="$(callgrind_annotate --inclusive=yes "$file" 2>/dev/null |
+        awk '/zorn_tavik_arm_backtrace::\{lambda\(\)#1\}/ && /_M_run/ { gsub(",", "", $1); print $1; exit }')"
+    fi
+    others=$((others + total - ${reader:-0}))
   done
   echo "$gui $others"
 }

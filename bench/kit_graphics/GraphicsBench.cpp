@@ -148,7 +148,7 @@ void RedrawAgainstCopy(benchmark::State& state, Scene& scene, const std::functio
         {
             Painter painter(osd);
             scene.Draw(painter);
-            benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+            benchmark::DoNotOptimize(painter.TargetBounds());
         }
         const double middle = Bench::ThreadSeconds();
         std::memcpy(to.data(), from.data(), from.size() * 4);
@@ -210,7 +210,7 @@ void BM_OneRowRedraw(benchmark::State& state)
         painter.ClipTo(RowBounds(row));
         scene.Draw(painter);
         row = (row + 1) % kRows;
-        benchmark::DoNotOptimize(painter.Target().Pixels[0]);
+        benchmark::DoNotOptimize(painter.TargetBounds());
     }
 }
 BENCHMARK(BM_OneRowRedraw)->Unit(benchmark::kMicrosecond);

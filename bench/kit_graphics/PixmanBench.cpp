@@ -9,7 +9,9 @@
 //   the translucent bitmaps: 300 icons with alpha (a check mark, an arrow, a
 //   dot and a small translucent panel, spread over the screen) over the
 //   picture, over the media screens' vertical gradient and over one colour
-//   (a menu panel's translucent colour), and the picture drawn whole with
+//   (a menu panel's translucent colour), each in new colours in every
+//   iteration (so that nothing the painter kept of icons drawn over the
+//   colours of an earlier one serves), and the picture drawn whole with
 //   opacity 200 over the gradient (a slide show's cross-fade);
 // - the scenes: an opaque clear or a varied opaque picture (a photo or a
 //   video frame), a translucent full-screen layer, four opaque rectangles and
@@ -108,11 +110,9 @@ struct Scene {
     std::vector<std::uint32_t> UnderLayer = std::vector<std::uint32_t>(kWidth * kHeight);
     std::vector<std::uint32_t> UnderText = std::vector<std::uint32_t>(kWidth * kHeight);
     // What the translucent bitmaps meet besides the picture: the media
-    // screens' vertical gradient, and a menu panel's translucent colour.
+    // screens' vertical gradient (and a menu panel's translucent colour,
+    // kPanelArgb, tinted for each round of the icons).
     std::vector<std::uint32_t> Gradient = std::vector<std::uint32_t>(kWidth * kHeight);
-    std::vector<std::uint32_t> Panel = std::vector<std::uint32_t>(kWidth * kHeight, kPanelArgb);
-    std::vector<std::uint32_t> PanelForPixman =
-        std::vector<std::uint32_t>(kWidth * kHeight, PremultipliedWord(kPanelArgb));
     // The icons and where each of the 300 is drawn.
     Resources::Bitmap Check {"PixmanBenchCheck", 24, 24, 1, Artwork::CheckMark(0xFF40E040)};
     Resources::Bitmap Arrow {"PixmanBenchArrow", 12, 16, 1, Artwork::Arrow(Artwork::Direction::Right, 0xFFFFFFFF, 2)};
@@ -498,21 +498,63 @@ void BM_TextVsPixman(benchmark::State& state)
 }
 BENCHMARK(BM_TextVsPixman)->Unit(benchmark::kMicrosecond);
 
+// What the icons are drawn over, in the colours of round `round`: the
+// picture, the gradient or the panel's colour, each tinted anew, written to
+// both targets (pixman's premultiplied).
+enum class IconGround { Picture, Gradient, OneColour };
+
+void PrepareIconGround(IconGround ground, int round)
+{
+    Scene& scene = TheScene();
+    const auto tint = static_cast<std::uint32_t>(round) * 0x030507u & 0x3F3F3Fu;
+    switch (ground) {
+    case IconGround::Picture:
+        for (std::size_t i = 0; i < scene.Ours.size(); ++i)
+            scene.Ours[i] = scene.UnderLayer[i] ^ tint;
+        scene.Theirs = scene.Ours;
+        break;
+    case IconGround::Gradient:
+        for (std::size_t i = 0; i < scene.Ours.size(); ++i)
+            scene.Ours[i] = scene.Gradient[i] ^ tint;
+        scene.Theirs = scene.Ours;
+        break;
+    case IconGround::OneColour: {
+        const std::uint32_t colour = kPanelArgb ^ tint;
+        std::fill(scene.Ours.begin(), scene.Ours.end(), colour);
+        std::fill(scene.Theirs.begin(), scene.Theirs.end(), Scene::PremultipliedWord(colour));
+        break;
+    }
+    }
+}
+
+void RunIcons(benchmark::State& state, IconGround ground)
+{
+    Scene& scene = TheScene();
+    int round = 0;
+    RunPair(
+        state, [&] { PrepareIconGround(ground, round++); },
+        [&] {
+            Painter painter(scene.OurTarget());
+            scene.OurIcons(painter);
+        },
+        [&] { scene.TheirIcons(); });
+}
+
 void BM_IconsOverPictureVsPixman(benchmark::State& state)
 {
-    RunOperation(state, &TheScene().UnderLayer, &Scene::OurIcons, &Scene::TheirIcons);
+    RunIcons(state, IconGround::Picture);
 }
 BENCHMARK(BM_IconsOverPictureVsPixman)->Unit(benchmark::kMicrosecond);
 
 void BM_IconsOverGradientVsPixman(benchmark::State& state)
 {
-    RunOperation(state, &TheScene().Gradient, &Scene::OurIcons, &Scene::TheirIcons);
+    RunIcons(state, IconGround::Gradient);
 }
 BENCHMARK(BM_IconsOverGradientVsPixman)->Unit(benchmark::kMicrosecond);
 
 void BM_IconsOverOneColourVsPixman(benchmark::State& state)
 {
-    RunOperation(state, &TheScene().Panel, &Scene::OurIcons, &Scene::TheirIcons, &TheScene().PanelForPixman);
+    RunIcons(state, IconGround::OneColour);
 }
 BENCHMARK(BM_IconsOverOneColourVsPixman)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "kit/core/KeyCodes.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
+#include "resources/strings/Strings.h"
 
 namespace Channels {
 
@@ -26,24 +27,23 @@ EPGCountrySelectDialog::EPGCountrySelectDialog()
     OnSetFrameWidth(0);
     OnSetPrevState(&EPGLoginAccountDialog::ClassOf());
     OnSetNextState(&EPGSetupResultDialog::ClassOf());
-    OnSetCaption("Create Channel Lineup");
-    EPGCountrySelectDialog::OnSetWarningInfo("Select the country of your location:");
-    InfoText->OnSetString("Enter country and area code to create channel listing line up for your local "
-                          "over-the-air broadcasting.");
+    OnSetCaption(Kit::String(Strings::EPGLineupCaption.Get(Kit::GetLanguage())));
+    EPGCountrySelectDialog::OnSetWarningInfo(Kit::String(Strings::EPGCountryPrompt.Get(Kit::GetLanguage())));
+    InfoText->OnSetString(Kit::String(Strings::EPGLineupInfo.Get(Kit::GetLanguage())));
     UsaBox->OnSetBounds({70, 80, 200, 107});
-    UsaBox->OnSetText("USA");
+    UsaBox->OnSetText(Kit::String(Strings::EPGCountryUsa.Get(Kit::GetLanguage())));
     UsaBox->OnSetIsChecked(true);
     UsaBox->OnActivate = Kit::SlotOf(this, &EPGCountrySelectDialog::UpdateCountry);
     CanadaBox->OnSetBounds({270, 80, 400, 107});
-    CanadaBox->OnSetText("Canada");
+    CanadaBox->OnSetText(Kit::String(Strings::EPGCountryCanada.Get(Kit::GetLanguage())));
     CanadaBox->OnActivate = Kit::SlotOf(this, &EPGCountrySelectDialog::UpdateCountry);
     // The prompt and the label take one line each, across the page.
     CodePrompt->OnSetBounds({20, 118, 452, 144});
-    CodePrompt->OnSetString("Enter ZIP or Postal code of your location:");
+    CodePrompt->OnSetString(Kit::String(Strings::EPGCodePrompt.Get(Kit::GetLanguage())));
     CodePrompt->OnSetFont(Fonts::MediumFont);
     CodePrompt->OnSetColor(Colors::StandardTextColor);
     CodeLabel->OnSetBounds({40, 161, 240, 187});
-    CodeLabel->OnSetString("ZIP/Postal Code:");
+    CodeLabel->OnSetString(Kit::String(Strings::EPGCodeLabel.Get(Kit::GetLanguage())));
     CodeLabel->OnSetFont(Fonts::MediumFont);
     CodeLabel->OnSetColor(Colors::StandardTextColor);
     CodeLabel->OnSetAlignH(Views::AlignLeft);

@@ -122,7 +122,9 @@ EPGInfoForm::EPGInfoForm()
     DolbyIcon->OnSetAutoSize(true);
     DolbyIcon->OnSetOrigin({10, 6});
     Add(DolbyIcon);
-    DefinitionIcon->OnSetBounds({84, 2, 120, 31});
+    // The definition, resolution and caption badges stand on one row, 4 px
+    // apart.
+    DefinitionIcon->OnSetBounds({84, 0, 116, 32});
     DefinitionIcon->OnSetAlignV(Views::AlignMiddle);
     Add(DefinitionIcon);
     RatingLabel->OnSetFont(Fonts::BannerBasicInfo);
@@ -139,7 +141,7 @@ EPGInfoForm::EPGInfoForm()
     ResolutionText->OnSetVisible(false);
     Add(ResolutionText);
     ResolutionIcon->OnSetAutoSize(true);
-    ResolutionIcon->OnSetOrigin({123, 4});
+    ResolutionIcon->OnSetOrigin({120, 0});
     Add(ResolutionIcon);
     CaptionIcon->OnSetBitmap(&Bitmaps::BannerCC);
     CaptionIcon->OnSetAutoSize(true);

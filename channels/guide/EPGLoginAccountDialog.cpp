@@ -17,8 +17,6 @@ namespace Channels {
 namespace {
 
 constexpr int32_t WarningRoom = 250;
-constexpr const char* RefusedText =
-    "Invalid account or password. Please check your account info and network connection.";
 
 void SetUpLabel(Views::Text* label, const Kit::String& text, Kit::Rect bounds)
 {
@@ -38,15 +36,14 @@ EPGLoginAccountDialog::EPGLoginAccountDialog()
     OnSetPrevState(Kit::FindClass("MenuSystem::ClassicChannelsMenu"));
     OnSetNextState(&EPGCountrySelectDialog::ClassOf());
     OnSetIsShortcut(true);
-    OnSetCaption("Login to EPG Data Service");
+    OnSetCaption(Kit::String(Strings::EPGLoginCaption.Get(Kit::GetLanguage())));
     Warning->OnSetAutoSize(false);
     Warning->OnSetBounds({19, 47, 410, 110});
-    EPGLoginAccountDialog::OnSetWarningInfo("Please login your account for creating programming listing:");
-    InfoText->OnSetString("You must register with EPG data service provider and make sure network connected to "
-                          "internet. Press OK to start.");
+    EPGLoginAccountDialog::OnSetWarningInfo(Kit::String(Strings::EPGLoginPrompt.Get(Kit::GetLanguage())));
+    InfoText->OnSetString(Kit::String(Strings::EPGLoginInfo.Get(Kit::GetLanguage())));
     NextButton->OnActivate = Kit::SlotOf(this, &EPGLoginAccountDialog::DoNext);
     // The labels reach to their buttons: "Mot de passe :" needs the room.
-    SetUpLabel(LoginLabel, "Login Name:", {101, 121, 251, 147});
+    SetUpLabel(LoginLabel, Kit::String(Strings::EPGLoginName.Get(Kit::GetLanguage())), {101, 121, 251, 147});
     SetUpLabel(PasswordLabel, Kit::String(Strings::SID_PASSWORD.Get(Kit::GetLanguage())), {101, 160, 251, 186});
     LoginButton->OnSetBounds({261, 120, 411, 147});
     LoginButton->OnActivate = Kit::SlotOf(this, &EPGLoginAccountDialog::DoActivate);
@@ -140,7 +137,7 @@ void EPGLoginAccountDialog::DoNext(Kit::XObject*)
         Refuse();
         return;
     }
-    InfoText->OnSetString("Processing... It may take a while.");
+    InfoText->OnSetString(Kit::String(Strings::EPGLoginProcessing.Get(Kit::GetLanguage())));
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->ShowWaitingCircle(::NonMenuSystem::NonMenuSystem::WaitingCircleShow,
                                  ::NonMenuSystem::NonMenuSystem::WaitingImageCircle);
@@ -159,7 +156,7 @@ void EPGLoginAccountDialog::OnSetPassword(const Kit::String& password)
 
 void EPGLoginAccountDialog::Refuse()
 {
-    InfoText->OnSetString(RefusedText);
+    InfoText->OnSetString(Kit::String(Strings::EPGLoginRefused.Get(Kit::GetLanguage())));
     InfoIcon->OnSetBitmap(&Bitmaps::RecordTimerAlert);
     // The larger warning disc is placed again, whole inside the panel.
     Refresh();

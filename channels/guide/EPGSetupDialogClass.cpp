@@ -32,7 +32,7 @@ EPGSetupDialogClass::EPGSetupDialogClass()
 {
     OnSetBounds({0, 0, 420, 200});
     OnSetWinID(WinIDs::WIN_ID_ConfirmMultiOptionsDialog);
-    OnSetCaption("EPG Setup");
+    OnSetCaption(Kit::String(Strings::EPGSetupCaption.Get(Kit::GetLanguage())));
     OnSetFrameWidth(0);
     // The warning keeps its box until a text sizes it, so that a page sees
     // the change of height its text makes.

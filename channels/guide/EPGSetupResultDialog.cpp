@@ -16,12 +16,14 @@ constexpr Graphics::Color CodeColor = 0xFFC8C8C8;
 constexpr int32_t InfoBand = 78;
 constexpr int32_t InfoHeight = 72;
 constexpr int32_t ButtonGap = 60;
-constexpr const char* LocationText = "Your location is ";
-constexpr const char* CodeIntro = "Your ZIP or Postal code is ";
+Kit::String Text(const Resources::StringConstant& text)
+{
+    return Kit::String(text.Get(Kit::GetLanguage()));
+}
 
 Kit::String CountryName()
 {
-    return MainApp::Settings().OnGetEPGCountry() == 0 ? "USA" : "Canada";
+    return Text(MainApp::Settings().OnGetEPGCountry() == 0 ? Strings::EPGCountryUsa : Strings::EPGCountryCanada);
 }
 
 }  // namespace
@@ -31,16 +33,14 @@ EPGSetupResultDialog::EPGSetupResultDialog()
     OnSetBounds({0, 0, 580, 290});
     OnSetFrameWidth(0);
     OnSetPrevState(&EPGCountrySelectDialog::ClassOf());
-    OnSetCaption("Create Channel Lineup");
-    EPGSetupResultDialog::OnSetWarningInfo(LocationText);
-    InfoText->OnSetString("Enter country and area code to create channel listing line up for your local "
-                          "over-the-air broadcasting.");
+    OnSetCaption(Text(Strings::EPGLineupCaption));
+    EPGSetupResultDialog::OnSetWarningInfo(Text(Strings::EPGLocationIs));
+    InfoText->OnSetString(Text(Strings::EPGLineupInfo));
     NextButton->OnSetText(Kit::String(Strings::SID_DONE.Get(Kit::GetLanguage())));
     NextButton->OnFocus = Kit::SlotOf(this, &EPGSetupResultDialog::DoFocus);
-    NextButton->HelpString = "Select this option, the local Broadcast Listings(Antenna) will be created. It may take "
-                             "a while(up to hours) to update EPG data to your local channels.";
+    NextButton->HelpString = Text(Strings::EPGLineupDoneHelp);
     CodeText->OnSetBounds({20, 90, 490, 116});
-    CodeText->OnSetString(CodeIntro);
+    CodeText->OnSetString(Text(Strings::EPGCodeIs));
     CodeText->OnSetFont(Fonts::MediumFont);
     CodeText->OnSetColor(CodeColor);
     BackButton->OnSetBounds({300, 210, 410, 237});
@@ -49,7 +49,7 @@ EPGSetupResultDialog::EPGSetupResultDialog()
     BackButton->Focused_Bitmap = &Bitmaps::DialogButtonFocus;
     BackButton->OnActivate = Kit::SlotOf(this, &EPGSetupResultDialog::BackSlot);
     BackButton->OnFocus = Kit::SlotOf(this, &EPGSetupResultDialog::DoFocus);
-    BackButton->HelpString = "Select this option to return to the previous screen and re-enter country and area code.";
+    BackButton->HelpString = Text(Strings::EPGLineupBackHelp);
     Add(CodeText);
     Add(BackButton);
 }
@@ -57,8 +57,8 @@ EPGSetupResultDialog::EPGSetupResultDialog()
 void EPGSetupResultDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     EPGSetupDialogClass::Initialize(parameter);
-    OnSetWarningInfo(Kit::String(LocationText) + CountryName());
-    CodeText->OnSetString(Kit::String(CodeIntro) + MainApp::Settings().EPGLineupCode);
+    OnSetWarningInfo(Text(Strings::EPGLocationIs) + CountryName());
+    CodeText->OnSetString(Text(Strings::EPGCodeIs) + MainApp::Settings().EPGLineupCode);
     DoFocus(GetFocusedCtrl());
 }
 

@@ -70,7 +70,9 @@ ProgramForm::ProgramForm()
     DolbyIcon->OnSetAutoSize(true);
     DolbyIcon->OnSetOrigin({203, 7});
     Add(DolbyIcon);
-    DefinitionIcon->OnSetBounds({277, 3, 313, 32});
+    // The definition, resolution and caption badges stand on one row, 4 px
+    // apart.
+    DefinitionIcon->OnSetBounds({277, 1, 309, 33});
     DefinitionIcon->OnSetAlignV(Views::AlignMiddle);
     Add(DefinitionIcon);
     RatingText->OnSetFont(Fonts::BannerBasicInfo);
@@ -85,7 +87,7 @@ ProgramForm::ProgramForm()
     StyleText(ResolutionText, {322, 4, 371, 28}, "1080p");
     Add(ResolutionText);
     ResolutionIcon->OnSetAutoSize(true);
-    ResolutionIcon->OnSetOrigin({316, 5});
+    ResolutionIcon->OnSetOrigin({313, 1});
     Add(ResolutionIcon);
     DownloadableRatingText->OnSetFont(Fonts::BannerBasicInfo);
     DownloadableRatingText->OnSetColor(Colors::BannerDescription);

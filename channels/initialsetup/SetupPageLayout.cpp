@@ -42,15 +42,17 @@ constexpr PageControl AntennaCableControls[] = {
 };
 
 // The rows lie 8 pixels lower than on the original page, so that the notice
-// above them keeps its two lines clear of the check boxes.
+// above them keeps its two lines clear of the check boxes; the labels are 33
+// pixels wider (and the page with them), so that "Sintonizador1:" shows
+// whole, and "Next" stays centred.
 constexpr PageControl BothMediumControls[] = {
-    {Label, {23, 98, 100, 125}, {&Strings::SID_TUNER, "1:"}},
-    {Label, {23, 138, 100, 165}, {&Strings::SID_TUNER, "2:"}},
-    {CheckBox, {100, 98, 230, 125}, {&Strings::SID_ANTENNA}},
-    {CheckBox, {230, 98, 360, 125}, {&Strings::SID_CABLE}},
-    {CheckBox, {100, 138, 230, 165}, {&Strings::SID_ANTENNA}},
-    {CheckBox, {230, 138, 360, 165}, {&Strings::SID_CABLE}},
-    {Button, {140, 178, 250, 205}, {&Strings::SID_NEXT}},
+    {Label, {23, 98, 133, 125}, {&Strings::SID_TUNER, "1:"}},
+    {Label, {23, 138, 133, 165}, {&Strings::SID_TUNER, "2:"}},
+    {CheckBox, {133, 98, 263, 125}, {&Strings::SID_ANTENNA}},
+    {CheckBox, {263, 98, 393, 125}, {&Strings::SID_CABLE}},
+    {CheckBox, {133, 138, 263, 165}, {&Strings::SID_ANTENNA}},
+    {CheckBox, {263, 138, 393, 165}, {&Strings::SID_CABLE}},
+    {Button, {161, 178, 271, 205}, {&Strings::SID_NEXT}},
 };
 
 constexpr PageControl ScanConfirmControls[] = {
@@ -87,7 +89,7 @@ const PageLayout TunerSelect {{0, 0, 500, 250},
 const PageLayout AntennaCable {
     {0, 0, 500, 230}, {nullptr, "Tuner Medium Select"}, MediumInfo, 260, false, AntennaCableControls, 0};
 const PageLayout BothMedium {
-    {0, 0, 460, 290}, {nullptr, "Tuner Medium Select"}, MediumInfo, 0, true, BothMediumControls, BothMediumNext,
+    {0, 0, 500, 290}, {nullptr, "Tuner Medium Select"}, MediumInfo, 0, true, BothMediumControls, BothMediumNext,
     Fonts::SmallFont};
 
 const PageLayout ScanConfirm {

@@ -15,6 +15,15 @@ std::string Ansi(const Kit::String& text)
     return text.ToAnsi();
 }
 
+// True when every character of the text is one byte of the file.
+bool FitsAnsi(const Kit::String& text)
+{
+    for (char16_t c : text.View())
+        if (c > 0xFF)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 PersistentData::PersistentData()
@@ -78,6 +87,13 @@ Kit::String PersistentData::GetStringItem(const Kit::String& key, int32_t n)
 
 int32_t PersistentData::PutString(const Kit::String& key, const Kit::String& value)
 {
+    // A character beyond 8 bits would be kept as another ("?"): the text is
+    // refused as one the file cannot hold, before it reaches the store.
+    if (!FitsAnsi(key) || !FitsAnsi(value)) {
+        Kit::TraceLine("PersistentData: refused a text with a character the settings file cannot hold");
+        Kit::Signal(OnSaveFailed, this);
+        return UDSM_INVALID_ARGUMENT;
+    }
     return store_.PutString(Ansi(key), Ansi(value));
 }
 

@@ -13,7 +13,7 @@ namespace PersistentData {
 // The GUI's view of the settings file as a kit object: typed getters and
 // setters over text keys, the file rewritten after every change, recovery from
 // the backup copy and a default-data slot. It forwards to a Store; keys and
-// values cross over one byte per character.
+// values cross over one byte per character (the file keeps 8-bit text).
 //
 // The PINs kept under "Password" and "PIN3D" are stored as salted hashes:
 // GetString of such a key answers the hash, and a typed PIN is checked with
@@ -54,8 +54,13 @@ public:
     Kit::String GetStringItem(const Kit::String& key, int32_t n);
 
     // Each returns the store's code (0 on success; 2 when the file could not
-    // be written, the change then being taken back).
-    int32_t PutString(const Kit::String& key, const Kit::String& value);
+    // be written, the change then being taken back). PutString refuses (4) a
+    // text the file cannot hold: a character beyond 8 bits, a ">" or a line
+    // feed in the value, a line longer than the file's lines; OnSaveFailed
+    // is signalled for it as for a change that could not be written. A
+    // writer of text reads the answer, so that its screen shows what is
+    // kept.
+    [[nodiscard]] int32_t PutString(const Kit::String& key, const Kit::String& value);
     int32_t PutInteger(const Kit::String& key, int32_t value);
     int32_t PutBool(const Kit::String& key, bool value);
     int32_t RemoveString(const Kit::String& key);

@@ -4,14 +4,10 @@
 
 namespace {
 
-// Lookups are linear; the length test comes before the byte comparison.
 DoubleChainNode* FindNode(const DoubleChain* chain, std::string_view key)
 {
-    for (DoubleChainNode* node = chain->first; node; node = node->next) {
-        if (node->key.size() == key.size() && node->key == key)
-            return node;
-    }
-    return nullptr;
+    const auto found = chain->index.find(key);
+    return found == chain->index.end() ? nullptr : found->second;
 }
 
 void Unlink(DoubleChain* chain, DoubleChainNode* node)
@@ -25,6 +21,7 @@ void Unlink(DoubleChain* chain, DoubleChainNode* node)
     if (node->next)
         node->next->previous = node->previous;
     --chain->count;
+    chain->index.erase(node->key);
     delete node;
 }
 
@@ -41,6 +38,12 @@ int32_t DC_Insert(DoubleChain* chain, std::string_view key, std::string_view val
             return DC_OK;
         }
         auto* node = new DoubleChainNode {std::string(key), std::string(value), nullptr, nullptr};
+        try {
+            chain->index.emplace(node->key, node);
+        } catch (const std::bad_alloc&) {
+            delete node;
+            throw;
+        }
         if (!chain->first) {
             chain->first = node;
         } else {
@@ -105,6 +108,7 @@ int32_t DC_Clear(DoubleChain* chain)
     chain->first = nullptr;
     chain->count = 0;
     chain->cursor = nullptr;
+    chain->index.clear();
     return DC_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // The settings store keeps its entries in a doubly linked, non-circular chain.
 // Keys are unique and compared byte for byte; the chain order is the order in
@@ -30,6 +31,10 @@ struct DoubleChain {
     // The walk position of DC_Dump. Each chain has its own, and removing the
     // node it points at moves it on, so a walk never touches a freed node.
     DoubleChainNode* cursor = nullptr;
+    // The nodes by their keys (each view reads its node's key), so that a
+    // look-up does not walk the chain: the program reads settings on every
+    // key press.
+    std::unordered_map<std::string_view, DoubleChainNode*> index;
 };
 
 // Inserts key with value, or replaces the value of an existing key in place.

@@ -1,5 +1,8 @@
 #include "core/store/PersistentDataStore.h"
 
+#include "core/store/storageFunction.h"
+#include "kit/system/ConsoleText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -105,13 +108,16 @@ void Store::Initialize(const std::string& fileName)
     }
 
     // Nothing could be loaded: the hook puts the defaults into the empty store
-    // and they are written once, not once per key.
+    // and they are written once, not once per key, and without waiting for
+    // the device (a new set's first screen waited for it): the defaults
+    // written and lost are put again by the next start, and the first change
+    // forces the file to the device with itself.
     fromDefaults_ = true;
     const bool autoSync = autoSyncData_;
     autoSyncData_ = false;
     if (onLoadDefaultData_)
         onLoadDefaultData_(*this);
-    saveData();
+    UDSM_Save(context_, false);
     autoSyncData_ = autoSync;
 }
 
@@ -164,10 +170,17 @@ void Store::PutBack(const Entries& entries)
 template <class Change>
 int32_t Store::Changed(Change&& change)
 {
-    if (!autoSyncData_)
-        return change();
-    const Entries before = AllEntries();
+    const Entries before = autoSyncData_ ? AllEntries() : Entries {};
     const int32_t changed = change();
+    if (changed == UDSM_INVALID_ARGUMENT) {
+        // The file cannot hold the key or value: nothing changed, and the
+        // change is told as one not kept.
+        if (onSaveFailed_)
+            onSaveFailed_(*this);
+        return changed;
+    }
+    if (!autoSyncData_)
+        return changed;
     const int32_t synced = SyncData();
     if (synced == UDSM_OPEN_ERROR && !fileName_.empty()) {
         // The file still holds what it held before: so does the store, and
@@ -254,6 +267,12 @@ int32_t Store::putTempString(std::string_view key, std::string_view value)
         return IsStringExist(key) ? UDSM_Remove(context_, key) : UDSM_OK;
     if (value.empty())
         return UDSM_OK;
+    // A line longer than the file's lines would stay in memory and be left
+    // out of the file at every save: it is refused at once instead.
+    if (!key.empty() && key.size() + value.size() + StorageLineOverhead > static_cast<size_t>(StorageMaxLineSize)) {
+        Trace("PersistentData: refused the value of " + Kit::ConsoleText(key) + ": it does not fit a line of the file");
+        return UDSM_INVALID_ARGUMENT;
+    }
     if (!IsSecretKey(key))
         return UDSM_Put(context_, key, value);
     const std::string hash = HashSecret(value);
@@ -292,7 +311,7 @@ bool Store::VerifySecret(std::string_view key, std::string_view candidate)
         // Hashing again is the store's own care, not the viewer's change: a
         // disk that cannot take it keeps the old form, which still matches.
         const SaveFailedHook hook = std::exchange(onSaveFailed_, nullptr);
-        PutString(key, candidate);
+        static_cast<void>(PutString(key, candidate));
         onSaveFailed_ = hook;
     }
     return true;

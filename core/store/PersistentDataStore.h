@@ -88,9 +88,12 @@ public:
     const DefaultDataHook& OnLoadDefaultData() const { return onLoadDefaultData_; }
     void SetOnLoadDefaultData(DefaultDataHook hook) { onLoadDefaultData_ = std::move(hook); }
 
-    // Called when a change could not be written to the file (a full disk, a
-    // folder that cannot be written): the store has already put back what it
-    // held before the change, which is what the file holds.
+    // Called when a change was not kept: it could not be written to the file
+    // (a full disk, a folder that cannot be written), and the store has
+    // already put back what it held before the change, which is what the
+    // file holds; or the file cannot hold its key or value (a ">" or a line
+    // feed in a value, a line longer than the file's lines), and the store
+    // refused it, holding what it held.
     const SaveFailedHook& OnSaveFailed() const { return onSaveFailed_; }
     void SetOnSaveFailed(SaveFailedHook hook) { onSaveFailed_ = std::move(hook); }
 
@@ -110,8 +113,10 @@ public:
     // Each returns the store's code: the put's or remove's own failure when
     // there is one, else the code of the rewrite that follows it. A change
     // whose rewrite cannot be written (2) is taken back, so that the values
-    // read afterwards are the file's, and OnSaveFailed is called.
-    int32_t PutString(std::string_view key, std::string_view value);
+    // read afterwards are the file's, and OnSaveFailed is called. A text the
+    // file cannot hold is refused (4) and OnSaveFailed is called: a writer of
+    // text (which may come from the viewer or from outside) reads the answer.
+    [[nodiscard]] int32_t PutString(std::string_view key, std::string_view value);
     int32_t PutInteger(std::string_view key, int32_t value);
     int32_t PutBool(std::string_view key, bool value);
     int32_t RemoveString(std::string_view key);

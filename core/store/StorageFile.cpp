@@ -112,9 +112,9 @@ void StorageFileWriter::Abandon()
     }
 }
 
-bool StorageFileWriter::Commit()
+bool StorageFileWriter::Commit(bool durable)
 {
-    if (CallSync(fd_) != 0)
+    if (durable && CallSync(fd_) != 0)
         return Fail("cannot sync");
     const int fd = fd_;
     fd_ = -1;
@@ -122,6 +122,8 @@ bool StorageFileWriter::Commit()
         return Fail("cannot close");
     if (CallRename(temporaryPath_.c_str(), path_.c_str()) != 0)
         return Fail("cannot rename");
+    if (!durable)
+        return true;
 
     // The new name must reach the device too, or a cut could bring back the
     // old directory entry. Some file systems cannot sync a directory at all.

@@ -35,7 +35,9 @@ public:
     // After a failure the temporary file is removed and the old file stays.
     bool Open();
     bool Write(const void* data, size_t size);
-    bool Commit();
+    // Without `durable`, the file and the directory are not forced to the
+    // device: a cut may then leave the old file, or no complete new one.
+    bool Commit(bool durable = true);
     // Gives up a write that was opened but will not be committed.
     void Abandon();
 

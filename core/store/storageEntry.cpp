@@ -181,7 +181,7 @@ int32_t StorageComposeFile(StorageContext* context, std::string& bytes)
     return result;
 }
 
-int32_t UDSM_Save(StorageContext* context)
+int32_t UDSM_Save(StorageContext* context, bool durable)
 {
     if (!IsUsable(context))
         return UDSM_NO_CONTEXT;
@@ -191,7 +191,7 @@ int32_t UDSM_Save(StorageContext* context)
     const int32_t composed = StorageComposeFile(context, bytes);
 
     StorageFileWriter writer(Kit::ResolvePath(context->store->fileName));
-    if (!writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+    if (!writer.Open() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit(durable)) {
         std::printf("APP Library: UDSM_Save: %s\n", writer.Error().c_str());
         std::fflush(stdout);
         return UDSM_OPEN_ERROR;

@@ -61,8 +61,10 @@ int32_t StorageLoadBytes(StorageContext* context, const unsigned char* bytes, si
 int32_t StorageComposeFile(StorageContext* context, std::string& bytes);
 
 // Rewrites the store's file from the chain. The old file stays whole until the
-// new one is complete on the device.
-int32_t UDSM_Save(StorageContext* context);
+// new one is complete on the device. With `durable` false the new file is
+// renamed over the old one without waiting for the device (the defaults a
+// start puts: lost, they are put again by the next start).
+int32_t UDSM_Save(StorageContext* context, bool durable = true);
 
 // The value under key; empty when absent or without a context.
 std::string UDSM_GetString(StorageContext* context, std::string_view key);

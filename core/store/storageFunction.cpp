@@ -40,12 +40,12 @@ uint16_t RunningFcs(const unsigned char* bytes, int32_t length)
 
 bool IsStorableKey(std::string_view key)
 {
-    return !key.empty() && key.find_first_of(std::string_view("]\n\0", 3)) == std::string_view::npos;
+    return !key.empty() && key.find_first_of(StorageKeyRefusals) == std::string_view::npos;
 }
 
 bool IsStorableValue(std::string_view value)
 {
-    return !value.empty() && value.find_first_of(std::string_view(">\n\0", 3)) == std::string_view::npos;
+    return !value.empty() && value.find_first_of(StorageValueRefusals) == std::string_view::npos;
 }
 
 int32_t ComposeKeyValue(char* buffer, int32_t size, std::string_view key, std::string_view value)

@@ -18,6 +18,11 @@ inline constexpr int32_t StorageMaxFileSize = 64000;  // the whole file, trailer
 inline constexpr int32_t StorageLineOverhead = 6;     // "[", "]=<", ">" and the line feed
 inline constexpr uint16_t StorageGoodResidue = 0xF0B8;
 
+// The bytes a key, or a value, never holds: each would end it early or start
+// a new line (a zero byte ends the line as it is read).
+inline constexpr std::string_view StorageKeyRefusals {"]\n\0", 3};
+inline constexpr std::string_view StorageValueRefusals {">\n\0", 3};
+
 // True when the text can stand as a key, or as a value, of one line of the
 // file: not empty, and free of the bytes that would end it early or start a
 // new line.

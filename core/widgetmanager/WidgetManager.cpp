@@ -124,9 +124,10 @@ void WidgetManager::CloseLayers(int32_t mask)
 
 Primitives::KeyRoutingForm* WidgetManager::FindForm(int32_t winId)
 {
-    Kit::NoCollection holding;
-    Structures::DuLinkNode* node = FindNode(Kit::New<Structures::RefInt>(winId));
-    return node ? Kit::Cast<Primitives::KeyRoutingForm>(node->data.Get()) : nullptr;
+    // The forms in the list's order, as FindNode would match them, without
+    // a criteria object made for every look-up (the key filters ask on
+    // every key).
+    return FirstForm([winId](Primitives::KeyRoutingForm* form) { return form->OnGetWinID() == winId; });
 }
 
 bool WidgetManager::HasWidget(Structures::ArrayInt* ids)

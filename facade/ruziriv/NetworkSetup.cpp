@@ -1,8 +1,8 @@
 #include "facade/ruziriv/NetworkSetup.h"
 
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "platform/chip/Bkni.h"
-#include "platform/velk/Velk.h"
 
 #include <sodium.h>
 

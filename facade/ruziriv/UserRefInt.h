@@ -19,6 +19,7 @@ public:
     int32_t Origin = 0;                    // MSG_FROM_MENUSYSTEM, MSG_FROM_NONMENUSYSTEM or MSG_FROM_QUICKMENU
     Kit::String Text;                      // an optional text, such as a caption to show
     bool Secret = false;                   // the text asked for is a secret (a network key, a password)
+    Kit::String Withheld;                  // characters the text's store cannot keep (the keyboard offers none)
     Kit::Ref<Kit::XObject> Object {this};  // an optional object, such as the key that opened the form
 };
 

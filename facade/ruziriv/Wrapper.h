@@ -485,11 +485,14 @@ public:
     // The viewer's labels and the hidden flag of each input, kept in the
     // settings file ("Source<n>Label", "Source<n>CustomLabel",
     // "Source<n>Disable"); empty or 0, and nothing written, without a store.
-    // An empty label removes its key.
+    // An empty label removes its key. A label setter answers whether the
+    // label is kept: one the settings file cannot hold (or cannot write) is
+    // refused, the viewer is told, and the screen shows the stored label
+    // again.
     Kit::String GetSourceLabel(int32_t source);
-    void SetSourceLabel(int32_t source, const Kit::String& label);
+    [[nodiscard]] bool SetSourceLabel(int32_t source, const Kit::String& label);
     Kit::String GetSourceCustomLabel(int32_t source);
-    void SetSourceCustomLabel(int32_t source, const Kit::String& label);
+    [[nodiscard]] bool SetSourceCustomLabel(int32_t source, const Kit::String& label);
     void SetSourceDisable(int32_t source, int32_t value);
     int32_t GetSourceDisableValue(int32_t source);
     bool GetSourceDisable(int32_t source) { return GetSourceDisableValue(source) != 0; }

@@ -131,9 +131,11 @@ void Wrapper::OnSetRemainGameTime(int32_t minutes)
     RemainGameTime = minutes;
     if (std::ranges::find(GameWarningMinutes, minutes) == std::end(GameWarningMinutes))
         return;
-    SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeGameTimer), false);
+    // At the end the set leaves the game channel first (which clears the
+    // screen), then says why, so that the notice is read over the new channel.
     if (minutes == 0)
         GameTimerTriggered();
+    SendToNonMenuSystem(MessageBar(NonMenuSystem::DirectMsgTypeGameTimer), false);
 }
 
 void Wrapper::GameTimerTriggered()

@@ -5,6 +5,8 @@
 
 #include "core/structures/RefInt.h"
 #include "facade/wrapper/AnsiText.h"
+#include "facade/wrapper/MiddlewareWrites.h"
+#include "kit/system/Utf8.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkRecording.h"
 
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,16 +69,24 @@ bool HasParentComponent(std::string_view path)
 }
 
 // The file a URL from USB media or a media server names, as the middleware
-// is given it: a leading "file://" is dropped. The name has to stay on the
-// USB disk: a path outside its mount or with a ".." component is refused
-// with a line naming `caller`. False for an empty URL too.
+// is given it: a leading "file://" is dropped and the URL's "%XX" are read
+// back as the name's very bytes (a plain path is taken as it is). The name
+// has to stay on the USB disk: a path outside its mount, with a ".."
+// component or a zero byte is refused with a line naming `caller`. False for
+// an empty URL too.
 bool UsbFilePath(const Kit::String& url, FilePathText& path, const char* caller)
 {
     std::string text = url.ToAnsi();
     if (text.empty())
         return false;
-    if (text.starts_with(UrlPrefix))
-        text.erase(0, UrlPrefix.size());
+    if (text.starts_with(UrlPrefix)) {
+        const std::optional<std::string> bytes = Kit::DecodeUriBytes(std::string_view(text).substr(UrlPrefix.size()));
+        if (!bytes) {
+            std::printf("%s: refused a path outside the USB disk\n", caller);
+            return false;
+        }
+        text = *bytes;
+    }
     path = FilePathText(text);
     // Checked on the very bytes the middleware receives, after the cut.
     const std::string_view sent(path.Get(), static_cast<std::size_t>(path.Length()));

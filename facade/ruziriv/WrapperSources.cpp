@@ -39,16 +39,20 @@ Kit::String SourceKey(int32_t source, const char* what)
 }
 
 // Keeps one of an input's texts; an empty text removes the key, so the input
-// shows its own name again. The store refuses a text that would break its
-// line format.
-void PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what, const Kit::String& text)
+// shows its own name again. The store refuses a text the settings file cannot
+// hold (a ">", a character beyond 8 bits) and tells the viewer; the answer
+// says whether the text is kept.
+bool PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what, const Kit::String& text)
 {
     if (!store)
-        return;
-    if (text.Length() == 0)
-        store->RemoveString(SourceKey(source, what));
-    else
-        store->PutString(SourceKey(source, what), text);
+        return false;
+    const Kit::String key = SourceKey(source, what);
+    if (text.Length() == 0) {
+        // Removing a label never set keeps what is wanted too.
+        static_cast<void>(store->RemoveString(key));
+        return !store->IsStringExist(key);
+    }
+    return store->PutString(key, text) == UDSM_OK;
 }
 
 }  // namespace
@@ -318,16 +322,16 @@ Kit::String Wrapper::GetSourceCustomLabel(int32_t source)
     return PersistentData ? PersistentData->GetString(SourceKey(source, "CustomLabel")) : Kit::String();
 }
 
-void Wrapper::SetSourceLabel(int32_t source, const Kit::String& label)
+bool Wrapper::SetSourceLabel(int32_t source, const Kit::String& label)
 {
     Kit::Trace("Set source", source, "label to", label);
-    PutSourceText(PersistentData, source, "Label", label);
+    return PutSourceText(PersistentData, source, "Label", label);
 }
 
-void Wrapper::SetSourceCustomLabel(int32_t source, const Kit::String& label)
+bool Wrapper::SetSourceCustomLabel(int32_t source, const Kit::String& label)
 {
     Kit::Trace("Set source", source, "label to", label);
-    PutSourceText(PersistentData, source, "CustomLabel", label);
+    return PutSourceText(PersistentData, source, "CustomLabel", label);
 }
 
 void Wrapper::SetSourceDisable(int32_t source, int32_t value)

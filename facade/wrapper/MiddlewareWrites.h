@@ -13,10 +13,13 @@
 // value again). Every facade file that calls the middleware includes this
 // header instead of platform/velk/Velk.h.
 //
-// The calls of WRAPPER_MIDDLEWARE_ANSWERED write no setting or are answered
-// by their callers (a tune, a recording timer); they are not checked here.
-// tests/facade/wrapper/MiddlewareWritesTest.cpp holds every VELK_Set… call of
-// the facade to one of the two lists.
+// The calls of WRAPPER_MIDDLEWARE_ANSWERED write no setting (the 3D output
+// of the moment, the network monitor) or are answered by their callers (a
+// tune, a recording timer); they are not checked here.
+// tests/facade/wrapper/MiddlewareWritesTest.cpp holds every middleware call
+// of the facade whose name says it sets or enables something (VELK_Set…,
+// VELK_HdmiCecEnable…, VELK_3DTV_Set…, VELK_Eth_Enable, …) to one of the two
+// lists.
 
 #include "platform/velk/Velk.h"
 
@@ -58,13 +61,18 @@
     X(VELK_SetSecondaryWindowAudio) X(VELK_SetBack2TVSourceID) X(VELK_SetChannelName) X(VELK_SetChannelLogoIndex)     \
     /* The set: product properties, HDMI-CEC, guide, playback and recording. */                                       \
     X(VELK_SetExtOemProperty) X(VELK_SetExtOemPathProperty) X(VELK_SetHdmiCec) X(VELK_SetUILanguage)                  \
+    X(VELK_HdmiCecEnableTvAutoPowerOn) X(VELK_HdmiCecEnableDevAutoPowerOff) X(VELK_HdmiCec_Set)                       \
+    X(VELK_HdmiCec_SetQuick) X(VELK_HdmiCecSetAddr) X(VELK_HdmiCecSetAddrEx)                                          \
+    X(VELK_3DTV_SetPreferredDepth) X(VELK_3DTV_Set3DLocalDimming)                                                     \
+    X(VELK_Eth_Enable) X(VELK_WLAN_Enable) X(VELK_LAN_SetIFConfig) X(VELK_EnablePowerOff)                             \
     X(VELK_Set_EPG_Selection) X(VELK_Set_GILDO_Country_SysType_Lineup) X(VELK_Setup_GILDO_Account)                    \
     X(VELK_Set_Forward_Skip_Time) X(VELK_Set_Backward_Skip_Time) X(VELK_Set_Record_All)                               \
     X(VELK_Set_Timeshift_Interval)
 
 #define WRAPPER_MIDDLEWARE_ANSWERED(X)                                                                                \
     X(VELK_SetChannel) X(VELK_SetSource) X(VELK_SetTimer) X(VELK_SetActiveTimer) X(VELK_Set_Timer_Record_Valid)       \
-    X(VELK_SetWakeState)
+    X(VELK_SetWakeState) X(VELK_3DTV_SetMode) X(VELK_3DTV_SetOutput) X(VELK_3DTV_Set3DLRReverse)                      \
+    X(VELK_LAN_NetMonitor_Enable)
 // clang-format on
 
 namespace Wrapper {

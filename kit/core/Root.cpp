@@ -18,6 +18,8 @@ Root::Root()
     OnSetBounds({0, 0, ScreenWidth, ScreenHeight});
 }
 
+Root::~Root() = default;
+
 void Root::BeginModal(View* view)
 {
     if (!view || view == this)
@@ -55,8 +57,13 @@ Kit::Rect Root::Update()
         return {};
     }
     if (IDirectFBSurface* osd = Kit::Display::Instance().Osd()) {
-        Graphics::Surface surface(osd);
-        Graphics::Painter painter(surface);
+        // The same wrapper from update to update keeps what is known to be
+        // clear: the screen a redraw leaves uncovered is not cleared again.
+        if (!Osd_ || OsdFor_ != osd) {
+            Osd_ = std::make_unique<Graphics::Surface>(osd);
+            OsdFor_ = osd;
+        }
+        Graphics::Painter painter(*Osd_);
         if (painter.IsValid())
             return Redraw(painter);
     }

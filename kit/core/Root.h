@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "kit/core/DirtyRegion.h"
 #include "kit/core/Group.h"
+
+namespace Graphics {
+class Surface;
+}
 
 namespace Core {
 
@@ -23,6 +28,7 @@ public:
     static constexpr int ScreenHeight = 540;
 
     Root();
+    ~Root() override;
 
     // Makes a view modal (it becomes the latest modal view) or ends its
     // modality. A modal view that has left the tree no longer counts.
@@ -60,6 +66,11 @@ private:
 
     DirtyRegion Dirty_;
     std::vector<Kit::Rect> Drawn_;
+    // The display's OSD surface as the last update drew it, with what is
+    // known to be clear there; made again when the display's surface is
+    // another.
+    std::unique_ptr<Graphics::Surface> Osd_;
+    const void* OsdFor_ = nullptr;
     Kit::RefList<View> Modals_ {this};
 };
 

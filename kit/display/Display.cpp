@@ -389,6 +389,17 @@ void Display::PresentEach(const std::vector<DFBRegion>& regions)
         Compose(region);
 }
 
+void Display::ClearOsd()
+{
+    if (!Dfb_)
+        return;
+    std::lock_guard lock(PresentLock_);
+    Osd_->Clear(Osd_, 0, 0, 0, 0);
+    Composer_.Forget();
+    VideoChanged_ = false;
+    ComposeNewVideo({});
+}
+
 void Display::RefreshVideo()
 {
     if (!Dfb_ || !VideoChanged_.load())

@@ -74,6 +74,9 @@ public:
     void PresentEach(const std::vector<DFBRegion>& regions);
     // Presents the whole screen when the video plane changed since the last time.
     void RefreshVideo();
+    // Clears the OSD to transparent black and shows the screen: the video
+    // alone, with nothing of the OSD to lay over it.
+    void ClearOsd();
 
     // Writes what the viewer sees as a PNG. With osdOnly the OSD surface is
     // written with its alpha instead.

@@ -189,88 +189,33 @@ __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, in
     return i;
 }
 
-// A glyph's rectangle over opaque pixels (text over a picture or an opaque
-// panel) in one call: each row eight pixels at a time (the last group of a
-// row may be four), and groups of full coverage of an opaque colour stored as
-// `solid`. Every channel becomes (s * a + d * (255 - a) + 128) * 257 >> 16,
-// the single-pixel rounding, with a the coverage scaled by `alpha`; `colour`
-// holds the colour's channels in 16-bit lanes. `width` is a multiple of
-// four. Answers false, having drawn nothing, when a pixel under it is not
-// opaque.
-__attribute__((target("avx2"))) bool CoverOpaqueRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage,
-                                                     int coverageStride, int width, int height, __m128i colour,
-                                                     std::uint32_t alpha, std::uint32_t solid)
+// Eight pixels of OverClearedSpan.
+__attribute__((target("avx2"), always_inline)) inline void
+OverClearedGroup(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t opacity)
 {
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    // The lanes of a group of four.
-    const __m256i four = _mm256_setr_epi32(-1, -1, -1, -1, 0, 0, 0, 0);
-    // Looked at a row at a time, so that text over a translucent panel,
-    // which fails at once, costs little.
-    for (int y = 0; y < height; ++y) {
-        __m256i under = opaque;
-        const std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int i = 0; i < width; i += 8) {
-            const __m256i d = i + 8 <= width
-                                  ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i))
-                                  : _mm256_or_si256(_mm256_maskload_epi32(reinterpret_cast<const int*>(row + i), four),
-                                                    _mm256_andnot_si256(four, opaque));
-            under = _mm256_and_si256(under, d);
-        }
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(under, opaque), opaque)) != -1)
-            return false;
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    __m256i a = _mm256_srli_epi32(s, 24);
+    if (opacity != 255) {
+        // MulDiv255 of the alpha and the opacity, rounded as one pixel's.
+        const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(a, _mm256_set1_epi32(static_cast<int>(opacity))),
+                                           _mm256_set1_epi32(128));
+        a = _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
     }
+    const __m256i word = _mm256_or_si256(_mm256_slli_epi32(a, 24), _mm256_and_si256(s, _mm256_set1_epi32(0xFFFFFF)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                        _mm256_andnot_si256(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()), word));
+}
 
-    const __m256i source = _mm256_broadcastsi128_si256(colour);
-    const __m256i k255 = _mm256_set1_epi16(255);
-    const __m256i k128 = _mm256_set1_epi16(128);
-    const __m256i k257 = _mm256_set1_epi16(0x0101);
-    const __m256i scale = _mm256_set1_epi32(static_cast<int>(alpha));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i solids = _mm256_set1_epi32(static_cast<int>(solid));
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-        const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(y) * coverageStride;
-        for (int i = 0; i < width; i += 8) {
-            const bool whole = i + 8 <= width;
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, cover + i, whole ? 8 : 4);
-            if (bytes == 0)
-                continue;
-            auto* at = reinterpret_cast<__m256i*>(row + i);
-            if (whole && alpha == 255 && bytes == ~std::uint64_t {0}) {
-                _mm256_storeu_si256(at, solids);
-                continue;
-            }
-            const __m256i d =
-                whole ? _mm256_loadu_si256(at) : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + i), four);
-            __m256i a = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
-            if (alpha != 255) {
-                const __m256i x = _mm256_add_epi32(_mm256_mullo_epi16(a, scale), _mm256_set1_epi32(128));
-                a = _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
-            }
-            const __m256i pairs = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-            const __m256i lowA = _mm256_unpacklo_epi32(pairs, pairs);
-            const __m256i highA = _mm256_unpackhi_epi32(pairs, pairs);
-            const __m256i low =
-                _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, lowA),
-                                                                     _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
-                                                                                        _mm256_sub_epi16(k255, lowA))),
-                                                    k128),
-                                   k257);
-            const __m256i high =
-                _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(source, highA),
-                                                                     _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
-                                                                                        _mm256_sub_epi16(k255, highA))),
-                                                    k128),
-                                   k257);
-            const __m256i result = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-            if (whole)
-                _mm256_storeu_si256(at, result);
-            else
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(row + i), four, result);
-        }
-    }
-    return true;
+// OverClearedSpan eight pixels at a time (at least eight; the last few as
+// the last eight, written twice).
+__attribute__((target("avx2"))) void OverClearedWords(std::uint32_t* dst, const std::uint32_t* src, int count,
+                                                      std::uint32_t opacity)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        OverClearedGroup(dst + i, src + i, opacity);
+    if (i < count)
+        OverClearedGroup(dst + count - 8, src + count - 8, opacity);
 }
 
 // The last lane in every lane: a run goes on while the next group repeats it.
@@ -433,6 +378,12 @@ void OverSpanEach(std::uint32_t* dst, const std::uint32_t* src, int count, std::
 
 void OverClearedSpan(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t opacity)
 {
+#if defined(__SSE2__)
+    if (count >= 8 && Kit::Wide::HasWords256) {
+        OverClearedWords(dst, src, count, opacity);
+        return;
+    }
+#endif
     // Plain word loops without branches, which the compiler makes wide.
     if (opacity == 255) {
         for (int i = 0; i < count; ++i) {
@@ -750,18 +701,15 @@ void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int
     if (alpha == 0 || width <= 0)
         return;
 #if defined(__SSE2__)
-    // A glyph over its composed words' background (most text over a panel):
-    // looked at whole first, then copied.
+    // Eight pixels at a time in one pass whatever the glyph's box, where the
+    // processor has 256-bit words.
+    if (Wide::CoverGlyph(dst, stride, coverage, coverageStride, width, height, srcRgb, alpha, composed, under))
+        return;
+    // Otherwise a glyph over its composed words' background (most text over
+    // a panel) is looked at whole first, then copied.
     if (composed && width % 4 == 0 &&
         Wide::CopyComposed(dst, stride, composed, coverage, coverageStride, width, height, under))
         return;
-    if (width % 4 == 0 && Kit::Wide::HasWords256) {
-        const __m128i colour =
-            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(srcRgb & 0xFFFFFFu)), _mm_setzero_si128());
-        if (CoverOpaqueRect(dst, stride, coverage, coverageStride, width, height, colour, alpha,
-                            Effective(srcRgb, 255)))
-            return;
-    }
     Coverer coverer(srcRgb, alpha, cache, under);
     for (int y = 0; y < height; ++y)
         coverer.Row(dst + static_cast<std::ptrdiff_t>(y) * stride,

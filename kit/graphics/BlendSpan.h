@@ -48,6 +48,12 @@ public:
     }
 
     std::uint32_t Covered(std::uint8_t coverage) const { return Current_->Results[coverage]; }
+    // The results of a colour by coverage over another destination, leaving
+    // the current one as it is: valid until eight more are made.
+    static const std::uint32_t* Results(std::uint32_t under, std::uint32_t rgb, std::uint32_t alpha)
+    {
+        return FindCoverTable(under, rgb, alpha).Results.data();
+    }
     // Whether the current table is for this colour and alpha, and over which
     // background: the glyphs of one line follow each other over one.
     bool CoversWith(std::uint32_t rgb, std::uint32_t alpha, std::uint32_t& under) const

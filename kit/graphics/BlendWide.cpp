@@ -5,6 +5,7 @@
 #endif
 
 #include "kit/display/WidePixels.h"
+#include "kit/graphics/BlendSpan.h"
 
 #include <cstring>
 
@@ -122,58 +123,151 @@ __attribute__((target("avx2"))) void OverRows(std::uint32_t* dst, int stride, co
                 width, opacity, tail);
 }
 
-// CopyComposed, eight pixels at a time and the last four of a row as four.
-__attribute__((target("avx2"))) bool CopyComposedRows(std::uint32_t* dst, int stride, const std::uint32_t* composed,
-                                                      const std::uint8_t* coverage, int coverageStride, int width,
-                                                      int height, std::uint32_t under)
+// Eight coverage bytes, and the first `count` (below eight) of a group,
+// read in whole loads (a byte at a time would stall the load of all of them).
+inline std::uint64_t Bytes8(const std::uint8_t* bytes)
 {
-    const __m256i word = _mm256_set1_epi32(static_cast<int>(under));
-    const __m128i word4 = _mm256_castsi256_si128(word);
-    __m256i same = _mm256_cmpeq_epi32(word, word);
-    __m128i same4 = _mm_cmpeq_epi32(word4, word4);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-        int i = 0;
-        for (; i + 8 <= width; i += 8)
-            same = _mm256_and_si256(
-                same, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)), word));
-        if (i < width)
-            same4 = _mm_and_si128(same4,
-                                  _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), word4));
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, 8);
+    return value;
+}
+
+inline std::uint64_t FirstBytes(const std::uint8_t* bytes, int count)
+{
+    std::uint64_t value = 0;
+    int at = 0;
+    if (count & 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, bytes, 4);
+        value = four;
+        at = 4;
     }
-    if (_mm256_movemask_epi8(same) != -1 || _mm_movemask_epi8(same4) != 0xFFFF)
-        return false;
+    if (count & 2) {
+        std::uint16_t two = 0;
+        std::memcpy(&two, bytes + at, 2);
+        value |= static_cast<std::uint64_t>(two) << (8 * at);
+        at += 2;
+    }
+    if (count & 1)
+        value |= static_cast<std::uint64_t>(bytes[at]) << (8 * at);
+    return value;
+}
+
+// The colour and alpha of a glyph being drawn, with what its groups of eight
+// pixels that do not lie over the composed words' background need.
+struct GlyphInk {
+    std::uint32_t Rgb;
+    std::uint32_t Alpha;
+    // The results by coverage over the last other background met.
+    const std::uint32_t* Table = nullptr;
+    std::uint32_t TableUnder = 0;
+};
+
+// Eight pixels `d` (`beyond` marks lanes past the row's end, which count as
+// opaque and as holding the group's first word) with their coverage bytes:
+// over one word, the results by coverage over it; over opaque pixels, mixed
+// in 16-bit lanes; otherwise worked out as Over.
+__attribute__((target("avx2"), noinline)) __m256i CoverGroup(__m256i d, __m256i beyond, std::uint64_t bytes,
+                                                             GlyphInk& ink)
+{
+    const __m256i coverage = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+    const __m256i first = _mm256_permutevar8x32_epi32(d, _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(d, first), beyond)) == -1) {
+        // Over another background of one word (a glyph reaching over the
+        // panel beside its text's own).
+        const auto background = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(d));
+        if (!ink.Table || background != ink.TableUnder) {
+            ink.Table = Cache::Results(background, ink.Rgb, ink.Alpha);
+            ink.TableUnder = background;
+        }
+        return _mm256_i32gather_epi32(reinterpret_cast<const int*>(ink.Table), coverage, 4);
+    }
+    const __m256i a =
+        ink.Alpha == 255 ? coverage : MulDiv255x8(coverage, _mm256_set1_epi32(static_cast<int>(ink.Alpha)));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(ink.Rgb));
+    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(_mm256_and_si256(d, opaque), opaque), beyond)) == -1)
+        return OverOpaque(d, colour, a);
+    return OverAny(d, colour, a);
+}
+
+// CoverGlyph's rows, eight pixels at a time, the last group of a row masked
+// to the pixels it has.
+__attribute__((target("avx2"))) void CoverGlyphRows(std::uint32_t* dst, int stride, const std::uint8_t* coverage,
+                                                    int coverageStride, int width, int height, std::uint32_t rgb,
+                                                    std::uint32_t alpha, const std::uint32_t* composed,
+                                                    std::uint32_t under)
+{
+    const int whole = width & ~7;
+    const int rest = width - whole;
+    const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    // The lanes past a row's end; nothing is stored there.
+    const __m256i beyond = _mm256_andnot_si256(tail, _mm256_set1_epi32(-1));
+    const __m256i word = _mm256_set1_epi32(static_cast<int>(under));
+    const __m256i solid = _mm256_set1_epi32(static_cast<int>(0xFF000000u | rgb));
+    GlyphInk ink {rgb & 0xFFFFFFu, alpha};
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
-        const std::uint32_t* from = composed + static_cast<std::ptrdiff_t>(y) * coverageStride;
         const std::uint8_t* cover = coverage + static_cast<std::ptrdiff_t>(y) * coverageStride;
-        int i = 0;
-        // Pixels without coverage hold their composed word already.
-        for (; i + 8 <= width; i += 8) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, cover + i, 8);
-            if (bytes != 0)
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+        const std::uint32_t* from = composed ? composed + static_cast<std::ptrdiff_t>(y) * coverageStride : nullptr;
+        for (int i = 0; i < whole; i += 8) {
+            const std::uint64_t bytes = Bytes8(cover + i);
+            if (bytes == 0)
+                continue;  // nothing drawn: the pixels stay
+            auto* at = reinterpret_cast<__m256i*>(row + i);
+            const __m256i d = _mm256_loadu_si256(at);
+            if (from && _mm256_movemask_epi8(_mm256_cmpeq_epi32(d, word)) == -1) {
+                // Over the background the composed words were made for.
+                _mm256_storeu_si256(at, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+                continue;
+            }
+            _mm256_storeu_si256(at, alpha == 255 && bytes == ~std::uint64_t {0}
+                                        ? solid
+                                        : CoverGroup(d, _mm256_setzero_si256(), bytes, ink));
         }
-        if (i < width) {
-            std::uint32_t bytes = 0;
-            std::memcpy(&bytes, cover + i, 4);
-            if (bytes != 0)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        if (rest == 0)
+            continue;
+        if (rest == 4 && from) {
+            // Four pixels, as the rows of most glyphs end (padded to four).
+            std::uint32_t four = 0;
+            std::memcpy(&four, cover + whole, 4);
+            if (four == 0)
+                continue;
+            auto* at = reinterpret_cast<__m128i*>(row + whole);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), _mm256_castsi256_si128(word))) == 0xFFFF) {
+                _mm_storeu_si128(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + whole)));
+                continue;
+            }
         }
+        const std::uint64_t bytes = FirstBytes(cover + whole, rest);
+        if (bytes == 0)
+            continue;
+        auto* at = reinterpret_cast<int*>(row + whole);
+        const __m256i d = _mm256_maskload_epi32(at, tail);
+        if (from && _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(d, word), beyond)) == -1)
+            _mm256_maskstore_epi32(at, tail, _mm256_maskload_epi32(reinterpret_cast<const int*>(from + whole), tail));
+        else
+            _mm256_maskstore_epi32(at, tail, CoverGroup(d, beyond, bytes, ink));
     }
-    return true;
 }
 
 }  // namespace
 
+bool CoverGlyph(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
+                std::uint32_t rgb, std::uint32_t alpha, const std::uint32_t* composed, std::uint32_t under)
+{
+    if (!Kit::Wide::HasWords256)
+        return false;
+    if (alpha != 0 && width > 0)
+        CoverGlyphRows(dst, stride, coverage, coverageStride, width, height, rgb, alpha, composed, under);
+    return true;
+}
+
 bool CopyComposed(std::uint32_t* dst, int stride, const std::uint32_t* composed, const std::uint8_t* coverage,
                   int coverageStride, int width, int height, std::uint32_t under)
 {
-    if (Kit::Wide::HasWords256)
-        return CopyComposedRows(dst, stride, composed, coverage, coverageStride, width, height, under);
+    (void)coverage;
+    (void)coverageStride;
     const __m128i word = _mm_set1_epi32(static_cast<int>(under));
     __m128i same = _mm_cmpeq_epi32(word, word);
     for (int y = 0; y < height; ++y) {
@@ -211,6 +305,12 @@ bool OverRect(std::uint32_t*, int, const std::uint32_t*, int, int, int, std::uin
 }
 
 bool CopyComposed(std::uint32_t*, int, const std::uint32_t*, const std::uint8_t*, int, int, int, std::uint32_t)
+{
+    return false;
+}
+
+bool CoverGlyph(std::uint32_t*, int, const std::uint8_t*, int, int, int, std::uint32_t, std::uint32_t,
+                const std::uint32_t*, std::uint32_t)
 {
     return false;
 }

@@ -63,11 +63,23 @@ inline __m128i Over(__m128i d, __m128i effective)
 bool OverRect(std::uint32_t* dst, int stride, const std::uint32_t* src, int sourceStride, int width, int height,
               std::uint32_t opacity);
 
-// A glyph over one background word, from its pixels composed over that word
-// (`composed`, laid out as its coverage): where every pixel of the
-// rectangle (`height` rows of `width` pixels, `stride` pixels apart; `width`
-// a multiple of four) holds `under`, the pixels the glyph covers take their
-// composed words and the answer is true; otherwise nothing is drawn.
+// A glyph's coverage in one colour with alpha `alpha` over the rows of a
+// rectangle (`height` rows of `width` pixels, `stride` pixels apart; any
+// width, the coverage rows `coverageStride` bytes apart), eight pixels at a
+// time, in one pass: groups without coverage stay as they are, groups that
+// all hold `under` take their words from `composed` (the glyph's pixels
+// composed over `under`, laid out as its coverage; may be null), groups over
+// opaque pixels are mixed in 16-bit lanes and any others worked out as
+// above. Answers false, having drawn nothing, where the processor has no
+// 256-bit words.
+bool CoverGlyph(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int coverageStride, int width, int height,
+                std::uint32_t rgb, std::uint32_t alpha, const std::uint32_t* composed, std::uint32_t under);
+
+// Without 256-bit words: a glyph over one background word, from its pixels
+// composed over that word (`composed`, laid out as its coverage): where
+// every pixel of the rectangle (`height` rows of `width` pixels, `stride`
+// pixels apart; `width` a multiple of four) holds `under`, the pixels take
+// their composed words and the answer is true; otherwise nothing is drawn.
 bool CopyComposed(std::uint32_t* dst, int stride, const std::uint32_t* composed, const std::uint8_t* coverage,
                   int coverageStride, int width, int height, std::uint32_t under);
 

@@ -52,9 +52,16 @@ Painter::Painter(const Resources::PixelBuffer& target) : Target_(target)
     State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
 }
 
-Painter::Painter(Surface& surface) : Painter(surface.Lock())
+Painter::Painter(Surface& surface)
 {
+    const std::uint32_t* knownIn = nullptr;
+    Known_ = surface.KnownClear(knownIn);
+    Target_ = surface.Lock();
+    if (Target_.Pixels != knownIn)
+        Known_.clear();
+    State_.Clip = Target_.IsValid() ? Target_.Bounds() : Kit::Rect {};
     Surface_ = &surface;
+    LockMark_ = Surface::LockCount();
 }
 
 Painter::Painter(Canvas& canvas) : Painter(canvas.Lock())
@@ -65,8 +72,18 @@ Painter::Painter(Canvas& canvas) : Painter(canvas.Lock())
 Painter::~Painter()
 {
     StorePending();
-    if (Surface_)
+    if (Surface_) {
+        // What is known to be clear stays known while nothing else locked a
+        // surface meanwhile (another painter drawing into this one).
+        std::vector<Kit::Rect> clear;
+        if (!Raw_ && Surface::LockCount() == LockMark_) {
+            clear = std::move(Known_);
+            for (const Kit::Rect& area : Left_)
+                AddClear(clear, area);
+        }
+        Surface_->SetKnownClear(std::move(clear));
         Surface_->Unlock();
+    }
     if (Canvas_)
         Canvas_->Unlock();
 }
@@ -114,8 +131,13 @@ void Painter::CopyRect(const Kit::Rect& area, Color color)
     const Kit::Rect target = ToTarget(area);
     if (target.IsEmpty())
         return;
+    const std::uint32_t argb = ToArgb(color);
+    const bool clearAlready = argb == 0 && KnownClear(target);
     Cover(target);
-    StoreRect(Target_, target, ToArgb(color));
+    if (!clearAlready)
+        StoreRect(Target_, target, argb);
+    if (argb == 0)
+        Cleared(target);
 }
 
 void Painter::ClearUnderLayers()
@@ -126,8 +148,111 @@ void Painter::ClearUnderLayers()
 void Painter::StorePending() const
 {
     for (const Waiting& fill : Waiting_)
-        StoreRect(Target_, fill.Area, fill.Word);
+        StoreFill(fill.Area, fill.Word);
     Waiting_.clear();
+}
+
+void Painter::StoreFill(const Kit::Rect& area, std::uint32_t word) const
+{
+    if (word != 0) {
+        StoreRect(Target_, area, word);
+        Drawn(area);
+        return;
+    }
+    if (!KnownClear(area))
+        StoreRect(Target_, area, 0);
+    Cleared(area);
+}
+
+bool Painter::KnownClear(const Kit::Rect& area) const
+{
+    for (const std::vector<Kit::Rect>* list : {&Known_, &Left_})
+        for (const Kit::Rect& clear : *list)
+            if (clear.Contains(area))
+                return true;
+    return false;
+}
+
+namespace {
+
+// At most this many areas known to be clear are kept in each list; beyond,
+// the smallest are forgotten (which only costs clearing them again).
+constexpr std::size_t kKnownClear = 24;
+
+void KeepLargest(std::vector<Kit::Rect>& areas)
+{
+    while (areas.size() > kKnownClear) {
+        auto smallest = std::min_element(areas.begin(), areas.end(), [](const Kit::Rect& a, const Kit::Rect& b) {
+            return static_cast<long long>(a.Width()) * a.Height() < static_cast<long long>(b.Width()) * b.Height();
+        });
+        *smallest = areas.back();
+        areas.pop_back();
+    }
+}
+
+// Takes `area` out of every rectangle of `areas`, keeping what is left
+// around it.
+void Subtract(std::vector<Kit::Rect>& areas, const Kit::Rect& area)
+{
+    for (std::size_t i = 0; i < areas.size();) {
+        if (!Meet(areas[i], area)) {
+            ++i;
+            continue;
+        }
+        const Kit::Rect was = areas[i];
+        areas[i] = areas.back();
+        areas.pop_back();
+        const int top = std::max(was.Top, area.Top);
+        const int bottom = std::min(was.Bottom, area.Bottom);
+        for (const Kit::Rect& rest :
+             {Kit::Rect {was.Left, was.Top, was.Right, area.Top},
+              Kit::Rect {was.Left, area.Bottom, was.Right, was.Bottom}, Kit::Rect {was.Left, top, area.Left, bottom},
+              Kit::Rect {area.Right, top, was.Right, bottom}}) {
+            if (!rest.IsEmpty())
+                areas.push_back(rest);
+        }
+    }
+    KeepLargest(areas);
+}
+
+}  // namespace
+
+void Painter::AddClear(std::vector<Kit::Rect>& areas, const Kit::Rect& area)
+{
+    // Pieces of one clear (a band's rows, the sides of a panel) join up
+    // where they share a whole edge; one inside another adds nothing.
+    for (Kit::Rect& clear : areas) {
+        if (clear.Contains(area))
+            return;
+        const bool column = clear.Left == area.Left && clear.Right == area.Right &&
+                            (clear.Bottom == area.Top || area.Bottom == clear.Top);
+        const bool row = clear.Top == area.Top && clear.Bottom == area.Bottom &&
+                         (clear.Right == area.Left || area.Right == clear.Left);
+        if (column || row) {
+            clear = clear.Union(area);
+            return;
+        }
+    }
+    std::erase_if(areas, [&area](const Kit::Rect& clear) { return area.Contains(clear); });
+    areas.push_back(area);
+    KeepLargest(areas);
+}
+
+void Painter::Drawn(const Kit::Rect& area) const
+{
+    if (area.IsEmpty())
+        return;
+    if (!Known_.empty())
+        Subtract(Known_, area);
+    if (!Left_.empty())
+        Subtract(Left_, area);
+}
+
+void Painter::Cleared(const Kit::Rect& area) const
+{
+    if (area.IsEmpty() || Raw_ || !Surface_)
+        return;
+    AddClear(Left_, area);
 }
 
 bool Painter::IsClear(const Kit::Rect& area) const
@@ -138,7 +263,7 @@ bool Painter::IsClear(const Kit::Rect& area) const
     std::uint32_t word = 0;
     if (WaitingUnder(target, word))
         return (word >> 24) == 0;
-    Prepare(target);
+    StoreWaitingIn(target);
     return Graphics::IsClear(Target_.Sub(target));
 }
 
@@ -157,7 +282,7 @@ void Painter::Wait(const Kit::Rect& area, std::uint32_t word)
 {
     if (area.IsEmpty())
         return;
-    Cover(area);
+    Uncover(area);
     Trim(kWaiting - 1);
     Waiting_.push_back({area, word});
 }
@@ -171,13 +296,20 @@ void Painter::Trim(std::size_t most) const
             return static_cast<long long>(a.Area.Width()) * a.Area.Height() <
                    static_cast<long long>(b.Area.Width()) * b.Area.Height();
         });
-        StoreRect(Target_, smallest->Area, smallest->Word);
+        const Waiting fill = *smallest;
         *smallest = Waiting_.back();
         Waiting_.pop_back();
+        StoreFill(fill.Area, fill.Word);
     }
 }
 
 void Painter::Cover(const Kit::Rect& area) const
+{
+    Uncover(area);
+    Drawn(area);
+}
+
+void Painter::Uncover(const Kit::Rect& area) const
 {
     for (std::size_t i = 0; i < Waiting_.size();) {
         if (!Meet(Waiting_[i].Area, area)) {
@@ -207,15 +339,21 @@ void Painter::Cover(const Kit::Rect& area) const
 
 void Painter::Prepare(const Kit::Rect& area) const
 {
+    StoreWaitingIn(area);
+    Drawn(area);
+}
+
+void Painter::StoreWaitingIn(const Kit::Rect& area) const
+{
     bool met = false;
     for (const Waiting& fill : Waiting_) {
         if (Meet(fill.Area, area)) {
-            StoreRect(Target_, fill.Area.Intersect(area), fill.Word);
+            StoreFill(fill.Area.Intersect(area), fill.Word);
             met = true;
         }
     }
     if (met)
-        Cover(area);
+        Uncover(area);
 }
 
 void Painter::FillTarget(const Kit::Rect& target, std::uint32_t argb, std::uint32_t alpha)
@@ -295,6 +433,7 @@ void Painter::BlendPixel(int x, int y, Color color, std::uint8_t coverage)
     // Drawn pixel by pixel (the procedural artwork): whatever waits is
     // stored at once rather than cut around every pixel.
     StorePending();
+    Drawn({p.X, p.Y, p.X + 1, p.Y + 1});
     Blend::Over(Target_.At(p.X, p.Y), ToArgb(color) & 0xFFFFFFu, MulDiv255(AlphaOf(color), coverage));
 }
 

@@ -60,10 +60,14 @@ public:
     ~Painter();
 
     bool IsValid() const { return Target_.IsValid(); }
-    // The pixels drawn so far, every clear stored.
+    // The pixels drawn so far, every clear stored. Whoever takes them may
+    // draw into them: the painter leaves its surface nothing known of them.
     const Resources::PixelBuffer& Target() const
     {
         StorePending();
+        Known_.clear();
+        Left_.clear();
+        Raw_ = true;
         return Target_;
     }
     // The bounds of the pixels drawn into; nothing that waits is stored.
@@ -225,11 +229,35 @@ private:
     void Wait(const Kit::Rect& area, std::uint32_t word);
     // Drops what waits inside `area`, which the caller writes whole.
     void Cover(const Kit::Rect& area) const;
+    // The same without the caller writing there (a fill is to wait there).
+    void Uncover(const Kit::Rect& area) const;
     // Stores what waits inside `area`, before a drawing reads or changes it.
     void Prepare(const Kit::Rect& area) const;
+    // The same for a reading only.
+    void StoreWaitingIn(const Kit::Rect& area) const;
     // Stores the smallest fills that wait until at most `most` do.
     void Trim(std::size_t most) const;
     static constexpr std::size_t kWaiting = 8;
+    // Stores one fill: a clear where the target is known to be clear
+    // already is not written again.
+    void StoreFill(const Kit::Rect& area, std::uint32_t word) const;
+    // Areas of the target known to hold transparent black: those the
+    // surface's last painter left so (Known_) and those this painter cleared
+    // (Left_), each forgotten where anything is drawn. What is known of both
+    // at the end is left to the surface.
+    mutable std::vector<Kit::Rect> Known_;
+    mutable std::vector<Kit::Rect> Left_;
+    // Set once the pixels were handed out (Target): nothing is left to the
+    // surface then.
+    mutable bool Raw_ = false;
+    std::uint64_t LockMark_ = 0;
+    // Whether `area` lies inside one area known to be clear.
+    bool KnownClear(const Kit::Rect& area) const;
+    // `area` is drawn into: what was known to be clear there is no more.
+    void Drawn(const Kit::Rect& area) const;
+    // `area` now holds transparent black.
+    void Cleared(const Kit::Rect& area) const;
+    static void AddClear(std::vector<Kit::Rect>& areas, const Kit::Rect& area);
     // Set while the parts of such a frame are drawn: what lies under them is
     // transparent black.
     bool OverCleared_ = false;

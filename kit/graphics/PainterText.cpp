@@ -211,6 +211,10 @@ int Painter::DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& c
 {
     int penX = pen.X;
     const int baseY = pen.Y;
+    // The background of the text so far: what a glyph whose corners disagree
+    // (one that reaches into the one before it) is drawn over.
+    std::uint32_t under = 0;
+    bool known = false;
     for (std::size_t i = 0; i < text.size();) {
         const Glyph& glyph = font.GetGlyph(NextCodePoint(text, i));
         if (alpha != 0 && glyph.Coverage) {
@@ -225,14 +229,19 @@ int Painter::DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& c
                 const int padded = (area.Width() + 3) & ~3;
                 const int width =
                     skipped + padded <= glyph.Stride && area.Left + padded <= clip.Right ? padded : area.Width();
-                // The glyph's pixels over the background of the text before
-                // it, made once: they are stored as they are wherever that
-                // background is all there is under four pixels.
-                std::uint32_t under = 0;
-                const std::uint32_t* composed = nullptr;
-                if (Cache_.CoversWith(rgb, alpha, under))
-                    composed = ComposedGlyph(glyph, under, rgb, alpha) +
-                               static_cast<size_t>(area.Top - top) * glyph.Stride + skipped;
+                // The glyph's pixels over the background of its box, made
+                // once: the word at two opposite corners of its box, or the
+                // background of the glyphs before it. They are stored as
+                // they are wherever that background is all there is under a
+                // group of pixels.
+                const std::uint32_t corner = target.Row(area.Top)[area.Left];
+                if (target.Row(area.Bottom - 1)[area.Right - 1] == corner) {
+                    under = corner;
+                    known = true;
+                }
+                const std::uint32_t* composed = known ? ComposedGlyph(glyph, under, rgb, alpha) +
+                                                            static_cast<size_t>(area.Top - top) * glyph.Stride + skipped
+                                                      : nullptr;
                 Blend::CoverRect(target.Row(area.Top) + area.Left, target.Stride,
                                  glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Stride + skipped,
                                  glyph.Stride, width, area.Height(), rgb, alpha, Cache_, composed, under);

@@ -1,8 +1,14 @@
 #include "kit/graphics/Surface.h"
 
+#include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace Graphics {
+
+namespace {
+std::atomic<std::uint64_t> g_locks {0};
+}  // namespace
 
 Surface::Surface(IDirectFBSurface* surface) : Surface_(surface)
 {
@@ -24,6 +30,7 @@ Resources::PixelBuffer Surface::Lock()
 {
     if (!Surface_)
         return {};
+    g_locks.fetch_add(1, std::memory_order_relaxed);
     if (Locks_ > 0) {
         ++Locks_;
         return Locked_;
@@ -55,6 +62,26 @@ void Surface::Unlock()
         Surface_->Unlock(Surface_);
         Locked_ = {};
     }
+}
+
+std::vector<Kit::Rect> Surface::KnownClear(const std::uint32_t*& pixels) const
+{
+    pixels = KnownIn_;
+    if (KnownAt_ != g_locks.load(std::memory_order_relaxed))
+        return {};
+    return KnownClear_;
+}
+
+void Surface::SetKnownClear(std::vector<Kit::Rect> areas)
+{
+    KnownClear_ = std::move(areas);
+    KnownAt_ = g_locks.load(std::memory_order_relaxed);
+    KnownIn_ = Locked_.Pixels;
+}
+
+std::uint64_t Surface::LockCount()
+{
+    return g_locks.load(std::memory_order_relaxed);
 }
 
 }  // namespace Graphics

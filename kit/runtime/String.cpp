@@ -1,5 +1,7 @@
 #include "kit/runtime/String.h"
 
+#include "kit/system/Utf8.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -85,55 +87,6 @@ char16_t UpperChar(char16_t c) noexcept
     return c;
 }
 
-// Decodes UTF-8; malformed or overlong sequences and encoded surrogates give
-// U+FFFD, code points above U+FFFF become surrogate pairs.
-std::u16string DecodeUtf8(std::string_view in)
-{
-    std::u16string out;
-    out.reserve(in.size());
-    std::size_t i = 0;
-    while (i < in.size()) {
-        unsigned char b = static_cast<unsigned char>(in[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        int extra = b >= 0xF0 && b <= 0xF4 ? 3 : (b >= 0xE0 ? (b < 0xF0 ? 2 : -1) : (b >= 0xC2 ? 1 : -1));
-        char32_t cp = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : (b & 0x1F);
-        bool ok = extra > 0 && i + extra < in.size();
-        if (ok) {
-            for (int k = 1; k <= extra; ++k) {
-                unsigned char cb = static_cast<unsigned char>(in[i + k]);
-                if ((cb & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (cb & 0x3F);
-            }
-        }
-        if (ok && ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-                   (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            while (i < in.size() && (static_cast<unsigned char>(in[i]) & 0xC0) == 0x80)
-                ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += extra + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 String String::Make(const char16_t* chars, std::size_t length)
@@ -182,7 +135,7 @@ String::~String()
 
 String String::FromUtf8(std::string_view utf8)
 {
-    std::u16string decoded = DecodeUtf8(utf8);
+    std::u16string decoded = Kit::DecodeUtf8(utf8);
     return Make(decoded.data(), decoded.size());
 }
 

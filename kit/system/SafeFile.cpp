@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kit {
@@ -89,6 +90,87 @@ bool ReplaceFile(const std::string& path, std::string_view contents, const std::
 {
     const std::string temporary = path + suffix;
     return ReplaceFile(path.c_str(), temporary.c_str(), contents.data(), contents.size());
+}
+
+int OpenRegularFile(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int mode = ::fcntl(fd, F_GETFL);
+    if (mode >= 0)
+        ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK);
+    return fd;
+}
+
+int OpenPrivateFile(const std::string& path, bool& madePrivate)
+{
+    madePrivate = false;
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return fd;
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    madePrivate = true;
+    return fd;
+}
+
+FileRead ReadRegularFile(const std::string& path, size_t limit, std::string& contents)
+{
+    contents.clear();
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return errno == ENOENT                     ? FileRead::Missing
+               : errno == ELOOP || errno == EINVAL ? FileRead::NotRegular
+                                                   : FileRead::Failed;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return FileRead::Failed;
+    }
+    if (static_cast<unsigned long long>(status.st_size) > limit) {
+        ::close(fd);
+        return FileRead::TooLarge;
+    }
+    // Read to the end, as far as the limit: the file may grow meanwhile.
+    FileRead result = FileRead::Read;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result = FileRead::Failed;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (contents.size() + static_cast<size_t>(got) > limit) {
+            result = FileRead::TooLarge;
+            break;
+        }
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (result != FileRead::Read)
+        contents.clear();
+    return result;
 }
 
 }  // namespace Kit

@@ -119,19 +119,7 @@ Kit::XObject* InputLabelingItem::SetData(Kit::XObject* data)
     OnSetLabelText(courier->LabelText);
     LabelOptionNum = courier->LabelOptionNum;
     CustomLabel = courier->CustomLabel;
-    // A label that matches no choice (stored under another menu language or
-    // by another screen) starts from the empty label rather than from what
-    // the recycled row showed for another input.
-    LabelOptionIndex = 0;
-    if (!CustomLabel.IsEmpty() && LabelText == CustomLabel) {
-        LabelOptionIndex = CustomChoice;
-    } else {
-        for (int32_t n = 0; n < FixedChoices; ++n)
-            if (LabelOptions[n] == LabelText) {
-                LabelOptionIndex = n;
-                break;
-            }
-    }
+    SelectChoice();
     return taken;
 }
 
@@ -163,12 +151,34 @@ Kit::String InputLabelingItem::ChoiceText(int32_t index)
     return index >= 0 && index < FixedChoices ? LabelOptions[index] : Kit::String();
 }
 
+void InputLabelingItem::SelectChoice()
+{
+    // A label that matches no choice (stored under another menu language or
+    // by another screen) starts from the empty label rather than from what
+    // the recycled row showed for another input.
+    LabelOptionIndex = 0;
+    if (!CustomLabel.IsEmpty() && LabelText == CustomLabel) {
+        LabelOptionIndex = CustomChoice;
+        return;
+    }
+    for (int32_t n = 0; n < FixedChoices; ++n)
+        if (LabelOptions[n] == LabelText) {
+            LabelOptionIndex = n;
+            return;
+        }
+}
+
 void InputLabelingItem::ChangeLabel(bool forward)
 {
     const int32_t count = LabelOptionNum > 0 ? LabelOptionNum : 1;
     LabelOptionIndex = (LabelOptionIndex + (forward ? 1 : count - 1)) % count;
     OnSetLabelText(ChoiceText(LabelOptionIndex));
-    MainApp::Settings().SetSourceLabel(SourceId, LabelText);
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    if (settings.SetSourceLabel(SourceId, LabelText))
+        return;
+    // Not kept (the viewer is told): the row shows the stored label again.
+    OnSetLabelText(settings.GetSourceLabel(SourceId));
+    SelectChoice();
 }
 
 void InputLabelingItem::SkipSource()

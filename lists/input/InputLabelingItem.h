@@ -38,8 +38,12 @@ public:
     void Refresh() override;
 
     // Steps the label forward or back through the choices, wrapping, and
-    // stores it for the input (an empty label removes the key).
+    // stores it for the input (an empty label removes the key); a label the
+    // settings file does not keep gives way to the stored one at once.
     void ChangeLabel(bool forward);
+    // Selects the choice that shows LabelText: the custom choice, else the
+    // first fixed one with that text, else the empty label.
+    void SelectChoice();
     // Inverts the skip mark and stores it.
     void SkipSource();
     // The label's choice `index`: the custom label for the custom choice when

@@ -2,6 +2,7 @@
 
 #include "core/agent/MessageAgent.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "core/store/storageFunction.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/structures/RefInt.h"
@@ -51,6 +52,12 @@ void InputLabelingList::Close()
 
 void InputLabelingList::HandleMessage(Structures::Message* message)
 {
+    if (message && message->Id == Constants::MSG_OPTION_CHANGE) {
+        // A change was taken back elsewhere (or made by another screen): the
+        // rows show what is stored.
+        forceReload();
+        return;
+    }
     if (!message || message->Id != Constants::MSG_LABEL_CHANGE)
         return;
     if (Primitives::KeyRoutingForm* dialog = NonMenuOwner(OnGetParent(), InputLabelingDialogClass))
@@ -67,8 +74,12 @@ void InputLabelingList::HandleMessage(Structures::Message* message)
     row->LabelOptionNum = custom ? InputLabelingItem::FixedChoices + 1 : InputLabelingItem::FixedChoices;
     row->LabelOptionIndex = custom ? InputLabelingItem::CustomChoice : 0;
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    settings.SetSourceLabel(row->SourceId, text->Value);
-    settings.SetSourceCustomLabel(row->SourceId, text->Value);
+    const bool labelKept = settings.SetSourceLabel(row->SourceId, text->Value);
+    const bool customKept = settings.SetSourceCustomLabel(row->SourceId, text->Value);
+    // A label the settings file cannot hold is refused and the viewer told
+    // ("not kept"): the row shows at once what is stored for its input.
+    if (!labelKept || !customKept)
+        forceReload();
 }
 
 void InputLabelingList::InitializeItems()
@@ -91,6 +102,9 @@ void InputLabelingList::DoChangeLabel(Kit::XObject* sender)
         return;
     Kit::NoCollection holding;
     auto* request = Kit::New<RuziRiv::UserRefInt>(MaxLabelLength, KeyPadOrigin);
+    // Labels are values of the settings file, which cannot hold every
+    // character: the keyboard offers none of those.
+    request->Withheld = Kit::String::FromAnsi(StorageValueRefusals);
     if (!row->CustomLabel.IsEmpty() && row->LabelOptionIndex == row->LabelOptionNum - 1)
         request->Text = row->CustomLabel;
     auto* state = Kit::New<SubSystem::State>(Kit::FindClass(KeyPadClass), request);

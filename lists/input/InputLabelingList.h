@@ -30,7 +30,10 @@ public:
     void Close() override;
     // The keyboard's answer (MSG_LABEL_CHANGE): the dialog takes the focus
     // back and a changed text becomes the focused row's label and custom
-    // label, stored for its input. Other messages are ignored.
+    // label, stored for its input; a text the settings file does not keep
+    // gives way to the stored labels at once. MSG_OPTION_CHANGE (a change
+    // taken back or made elsewhere) has the rows read what is stored. Other
+    // messages are ignored.
     void HandleMessage(Structures::Message* message) override;
     // Every row signals the list's FocusMove after the keys it handles.
     void InitializeItems() override;

@@ -194,6 +194,10 @@ void PhotoFrameEdit::Initialize(Primitives::KeyRoutingParameter* parameter)
     const bool user = !IsDefaultWallpaper();
     RotateRow->OnSetIsDisabled(!user);
     DeleteRow->OnSetIsDisabled(!user);
+    // The page ends where the help bar begins: it shows the focused row's
+    // help, as the setup page does, so that no band of picture shows there.
+    if (MenuSystem::MenuSystem* menus = Menus())
+        menus->UpdateHelp(RotateRow->HelpMask, RotateRow->HelpString);
 }
 
 Kit::XObject* PhotoFrameEdit::HandleKeyDown(Core::KeyEvent& key)

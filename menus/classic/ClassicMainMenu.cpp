@@ -46,7 +46,8 @@ const std::array<ItemEntry, ClassicMainMenu::ItemCount> ItemTable {{
      "MenuSystem::ClassicSettingsMenu"},
     {&Strings::MainMenuLocks, nullptr, &Bitmaps::MainMenuLock, &Bitmaps::MainMenuLock0, ""},
     {nullptr, "CC", &Bitmaps::MainMenuMovie, &Bitmaps::MainMenuMovie0, "MenuSystem::ClassicMediaMenu"},
-    {nullptr, "Record", &Bitmaps::MainMenuRecord, &Bitmaps::MainMenuRecord0, "MenuSystem::ClassicRecordMenu"},
+    {&Strings::MainMenuRecord, nullptr, &Bitmaps::MainMenuRecord, &Bitmaps::MainMenuRecord0,
+     "MenuSystem::ClassicRecordMenu"},
 }};
 
 // Where the wheel's items rest (points 1 to 6) and pass (points 0 and 7).
@@ -59,13 +60,12 @@ constexpr const char* SubMenuName = "MenuSystem::ClassicSubMenu";
 constexpr const char* LocksMenuName = "MenuSystem::ClassicLocksMenu";
 
 // A help label's box is as high as its face's ascent and descent (24 px).
-void StyleLabel(Views::Text& label, Kit::Rect bounds, const char* text)
+void StyleLabel(Views::Text& label, Kit::Rect bounds)
 {
     label.OnSetBounds(bounds);
     label.OnSetFont(Fonts::MediumFont);
     label.OnSetColor(Graphics::MakeColor(0xFF, 0xFF, 0xFF));
     label.OnSetAlignV(Views::AlignMiddle);
-    label.OnSetString(text);
 }
 
 }  // namespace
@@ -127,12 +127,11 @@ ClassicMainMenu::ClassicMainMenu()
     ExitIcon->OnSetAutoSize(true);
     ExitIcon->OnSetBitmap(&Bitmaps::MenuHelpExit);
     Add(ExitIcon);
-    // Fixed texts: the same in every menu language.
-    // "Change" is wider than 78 pixels in the menu font: the label runs on to
-    // just before the return icon.
-    StyleLabel(*ChangeLabel, {260, 478, 370, 502}, "Change");
-    StyleLabel(*BackLabel, {430, 478, 530, 502}, "Back");
-    StyleLabel(*ExitLabel, {610, 478, 710, 502}, "Exit");
+    // In the menu language (ReInit). "Change" is wider than 78 pixels in the
+    // menu font: the label runs on to just before the return icon.
+    StyleLabel(*ChangeLabel, {260, 478, 370, 502});
+    StyleLabel(*BackLabel, {430, 478, 530, 502});
+    StyleLabel(*ExitLabel, {610, 478, 710, 502});
     Add(ChangeLabel);
     Add(BackLabel);
     Add(ExitLabel);
@@ -142,6 +141,9 @@ ClassicMainMenu::ClassicMainMenu()
 
 void ClassicMainMenu::ReInit()
 {
+    ChangeLabel->OnSetString(OptionDatabase::TextOf(&Strings::MenuHelpChange));
+    BackLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_BACK));
+    ExitLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_EXIT));
     for (size_t i = 0; i < ItemTable.size(); ++i) {
         const ItemEntry& entry = ItemTable[i];
         if (ClassicMainMenuItem* item = Items.At(static_cast<int>(i)))

@@ -79,6 +79,17 @@ void ClassicOptionMenu::LoadingSettings()
     Refresh();
 }
 
+void ClassicOptionMenu::ReInit()
+{
+    MenuClass::ReInit();
+    int32_t current = -1;
+    const std::vector<Kit::String> values = OptionDatabase::OptionClient().ListItems(OptionType_, current);
+    size_t next = 0;
+    for (int32_t i = 0; i < ChildCount() && next < values.size(); ++i)
+        if (auto* line = Kit::Cast<ClassicSubMenuItem>(ChildAt(i)))
+            line->OnSetText(values[next++]);
+}
+
 void ClassicOptionMenu::Refresh()
 {
     MenuClass::Refresh();

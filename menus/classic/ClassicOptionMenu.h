@@ -38,6 +38,9 @@ public:
     // One line per value of the option, the current one marked, and the
     // list's size (212 x (40 n + 15)).
     void LoadingSettings();
+    // After a change of menu language the lines read their items in the new
+    // language (the Menu Language list shows the names it has just changed).
+    void ReInit() override;
 
     int32_t OnGetOptionType() { return OptionType_; }
     void OnSetOptionType(int32_t id) { OptionType_ = id; }

@@ -35,17 +35,18 @@ constexpr const char* USBDiskFormatName = "Record::USBDiskFormatDialog";
 constexpr int32_t AppearanceInvisible = 2;
 
 constexpr ClassicRow MediaRows[] = {
-    {ClassicMediaMenu::RecordingsLine, nullptr, "Recordings", Dialog, DeviceSelect, 4},
+    {ClassicMediaMenu::RecordingsLine, &Strings::RecordMenuRecordings, nullptr, Dialog, DeviceSelect, 4},
     {ClassicMediaMenu::VideoLine, &Strings::SID_VIDEO, nullptr, Dialog, DeviceSelect, 3},
     {ClassicMediaMenu::PhotoLine, &Strings::SID_PHOTO, nullptr, Dialog, DeviceSelect, 2},
     {ClassicMediaMenu::MusicLine, &Strings::SID_MUSIC, nullptr, Dialog, DeviceSelect, 1},
     {ClassicMediaMenu::RendererSetupLine, &Strings::SID_DMR_SETUP, nullptr, Dialog, "MediaPlayer::MediaRenderSetupMenu",
      0},
-    {ClassicMediaMenu::ForwardSkipLine, nullptr, "Forward Skip Time", Value, None,
+    {ClassicMediaMenu::ForwardSkipLine, &Strings::RecordMenuForwardSkipTime, nullptr, Value, None,
      RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
-    {ClassicMediaMenu::BackwardSkipLine, nullptr, "Backward Skip Time", Value, None,
+    {ClassicMediaMenu::BackwardSkipLine, &Strings::RecordMenuBackwardSkipTime, nullptr, Value, None,
      RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
-    {ClassicMediaMenu::PopUpMessageLine, nullptr, "USB Pop up Message", Value, None, RuziRiv::OPTION_TYPE_POP_MESSAGE},
+    {ClassicMediaMenu::PopUpMessageLine, &Strings::RecordMenuUSBPopUpMessage, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_POP_MESSAGE},
 };
 static_assert(RowsInPlace(MediaRows, ClassicMediaMenu::LineCount, 1), "each row stands where its name says");
 

@@ -45,8 +45,9 @@ constexpr ClassicRow SettingsRows[] = {
      &NonMenuSystem::ZornSystemInfoDialog::ClassOf, 0},
     {ClassicSettingsMenu::NetworkingLine, &Strings::SettingsMenuNetworking, nullptr, Navigation,
      &ClassicNetworkingMenu::ClassOf, 0},
-    {ClassicSettingsMenu::HomeNetworkLine, nullptr, "Home Network", Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
-    {ClassicSettingsMenu::FrontPanelLine, nullptr, "Front Panel LED Display", Value, None,
+    {ClassicSettingsMenu::HomeNetworkLine, &Strings::SettingsMenuHomeNetwork, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_ENABLE_DLNA},
+    {ClassicSettingsMenu::FrontPanelLine, &Strings::SettingsMenuFrontPanelLED, nullptr, Value, None,
      RuziRiv::OPTION_TYPE_DISPLAY_LED},
     {ClassicSettingsMenu::ResetAllLine, &Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm,
      NonMenuSystem::ConfirmTypeResetAll},
@@ -80,9 +81,9 @@ constexpr ClassicRow PIPRows[] = {
 static_assert(RowsInPlace(PIPRows, ClassicPIPMenu::LineCount, 1), "each row stands where its name says");
 
 constexpr ClassicRow ScaleWindowRows[] = {
-    {ClassicScaleWindowMenu::HPositionLine, nullptr, "H-Position", SliderInPlace, None,
+    {ClassicScaleWindowMenu::HPositionLine, &Strings::ScaleWindowHPosition, nullptr, SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_HPOS},
-    {ClassicScaleWindowMenu::VPositionLine, nullptr, "V-Position", SliderInPlace, None,
+    {ClassicScaleWindowMenu::VPositionLine, &Strings::ScaleWindowVPosition, nullptr, SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_VPOS},
     {ClassicScaleWindowMenu::HSizeLine, &Strings::HSize, nullptr, SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_HSIZE},
@@ -104,7 +105,7 @@ constexpr ClassicRow DateTimeRows[] = {
     {ClassicDateTimeMenu::TimeZoneLine, &Strings::SID_TIME_ZONE, nullptr, Value, None, OPTION_TYPE_TIME_ZONE_ZORN},
     {ClassicDateTimeMenu::DaylightSavingLine, &Strings::SID_DAYLIGHT_SAVINGS, nullptr, Value, None,
      OPTION_TYPE_DAYLIGHT_SAVING_TIME},
-    {ClassicDateTimeMenu::ManualTimeLine, nullptr, "Manual Time Setting", Dialog,
+    {ClassicDateTimeMenu::ManualTimeLine, &Strings::DateTimeMenuManualTimeSetting, nullptr, Dialog,
      &NonMenuSystem::DateTimeDialog::ClassOf, 0},
 };
 static_assert(RowsInPlace(DateTimeRows, ClassicDateTimeMenu::LineCount, 1), "each row stands where its name says");

@@ -204,8 +204,9 @@ void ChangePinMenu::CheckPassword(Kit::XObject*)
     const Kit::String pin = ConfirmEntry->CurrentPin();
     const Kit::String refused(RefusedPin);
     if (pin == First_ && pin != refused) {
-        // The store keeps it hashed.
-        MainApp::PersistentData.Get()->PutString(PinKey, First_);
+        // The store keeps it hashed; only a disk that takes no write refuses
+        // it, which the store tells the viewer of.
+        static_cast<void>(MainApp::PersistentData.Get()->PutString(PinKey, First_));
         First_ = Kit::String();
         Kit::PostSignal(Kit::SlotOf(static_cast<PinMenu*>(this), &PinMenu::EnterNextState), this);
         return;

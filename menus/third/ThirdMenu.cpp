@@ -161,12 +161,25 @@ void ThirdMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         OnSetCurrentItemIndex(index);
     }
     LoadSettings();
+    MainApp::MessageAgent.Get()->Register(this);
     if (auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr)) {
         if (box->Origin == Constants::MSG_FROM_QUICKMENU)
             FromQuickMenu_ = true;
         if (auto* key = Kit::Cast<Core::KeyEvent>(box->Object.Get()))
             HandleEvent(key);
     }
+}
+
+void ThirdMenu::Close()
+{
+    MenuClass::Close();
+    MainApp::MessageAgent.Get()->UnRegister(this);
+}
+
+void ThirdMenu::HandleMessage(Structures::Message* message)
+{
+    if (message && message->Id == Constants::MSG_OPTION_CHANGE)
+        LoadSettings();
 }
 
 void ThirdMenu::LoadSettings()

@@ -50,7 +50,14 @@ public:
     ThirdMenu();
 
     Kit::XObject* HandleKeyDown(Core::KeyEvent& key) override;
+    // Also registers the page with the message agent, so that it hears of
+    // settings changed or taken back elsewhere; Close unregisters it.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
+    void Close() override;
+    // MSG_OPTION_CHANGE: a setting was changed by another screen, or a change
+    // the set could not keep was taken back: the rows read their values again
+    // (LoadSettings), so that each shows what the set holds.
+    void HandleMessage(Structures::Message* message) override;
     void Refresh() override;
     // The six frame views neither scroll nor count as rows.
     bool IsExcluded(Core::View* view) override;

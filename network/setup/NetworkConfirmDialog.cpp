@@ -16,6 +16,7 @@
 #include "network/setup/EasySetupPages.h"
 #include "network/setup/NetworkStatusDialog.h"
 #include "network/setup/NetworkWidgetClass.h"
+#include "network/setup/SetupErrorPages.h"
 #include "resources/bitmaps/Bitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -141,7 +142,9 @@ void NetworkConfirmDialog::EnterNextState()
     if (!next || !owner)
         return;
     auto* box = Kit::New<RuziRiv::UserRefInt>(0, OriginTag());
-    box->Text = NetworkName;
+    // The status page is told the network's name; an error page, the caption
+    // of the page that failed, which it shows as its own.
+    box->Text = next->IsA(AssistedSetupSecureError::ClassOf()) ? Caption : NetworkName;
     auto* state = Kit::New<SubSystem::State>(next, box);
     state->PrevState = &GetClass();
     owner->ChangeState(state);

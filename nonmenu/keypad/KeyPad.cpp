@@ -85,12 +85,14 @@ void KeyPad::Initialize(Primitives::KeyRoutingParameter* parameter)
     BorderWidgetClass::Initialize(parameter);
     LatinAllowed = true;
     Secret = false;
+    Withheld = Kit::String();
     OnSetIsLatinMode(false);
     OnSetMaxLabelLength(DefaultMaxLength);
     OnSetLabelString(Kit::String());
     if (auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr)) {
         LatinAllowed = !box->Flag;
         Secret = box->Secret;
+        Withheld = box->Withheld;
         OnSetMaxLabelLength(box->Value);
         OnSetLabelString(box->Text);
     }

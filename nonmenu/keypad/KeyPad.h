@@ -15,9 +15,16 @@ namespace NonMenuSystem {
 // The on-screen keyboard: a text field, four mode indicators and a grid of
 // character keys. A caller opens it through ChangeState with a
 // RuziRiv::UserRefInt {Value: the longest text, Text: the initial text, Flag:
-// no accented letters} and hears the result as MSG_LABEL_CHANGE, sent to
-// every receiver: with a Structures::RefString holding the text after done
-// (the blue key), without data after back.
+// no accented letters, Withheld: characters its store cannot keep} and hears
+// the result as MSG_LABEL_CHANGE, sent to every receiver: with a
+// Structures::RefString holding the text after done (the blue key), without
+// data after back.
+//
+// The keyboard offers only characters the text's store keeps: every text it
+// types is kept as 8-bit text (the settings file, the middleware's texts), so
+// no key offers a character beyond 8 bits (the accented forms of g, s and o
+// that are not Latin-1), and no key offers a character the caller withholds
+// (the settings file's values cannot hold ">").
 //
 // Keys: the number keys insert digits and the red key erases at the cursor;
 // green switches between upper case, lower case, digits and symbols; yellow
@@ -71,6 +78,10 @@ public:
     // Also switches the text field's accent display.
     void OnSetIsLatinMode(bool on);
     bool OnGetLatinAllowed() { return LatinAllowed; }
+    // True when the keyboard offers the character: one kept as 8-bit text
+    // that the caller does not withhold.
+    bool Keeps(char16_t key) { return KeptAsText(key) && Withheld.Find(key) < 0; }
+    static bool KeptAsText(char16_t key) { return key <= 0xFF; }
     // The opener asked for a secret (RuziRiv::UserRefInt's Secret): a
     // network key or a password.
     bool TakesSecret() override { return Secret; }
@@ -80,6 +91,8 @@ public:
     bool IsLatinMode = false;
     bool LatinAllowed = true;
     bool Secret = false;
+    // The characters the caller's store cannot keep, which no key offers.
+    Kit::String Withheld;
 
     Kit::RefList<KeyPadModeButton> ModeButtons {this};
     Kit::Ref<KeyPadEditButton> EditButton {this, Kit::New<KeyPadEditButton>()};

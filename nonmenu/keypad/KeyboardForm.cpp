@@ -43,32 +43,58 @@ void KeyboardForm::LoadKeyboard()
     OnSetKeyboardMode(KeyboardMode);
 }
 
+std::u16string_view KeyboardForm::TableOf(uint8_t mode)
+{
+    if (mode & KeyboardModeLatin)
+        return KeyboardTables::LatinKeys(SelectedIndex, (mode & KeyboardModeUpper) != 0);
+    if (mode == KeyboardModeNumber || mode == KeyboardModeSymbol)
+        return KeyboardTables::Keys(mode);
+    return KeyboardTables::Keys(mode == KeyboardModeLower ? KeyboardModeLower : KeyboardModeUpper);
+}
+
+bool KeyboardForm::Offers(char16_t key)
+{
+    auto* keypad = Kit::Cast<KeyPad>(OnGetParent());
+    return keypad ? keypad->Keeps(key) : KeyPad::KeptAsText(key);
+}
+
 void KeyboardForm::OnSetKeyboardMode(uint8_t mode)
 {
     KeyboardMode = mode;
-    if (IsLatinMode())
-        ButtonCount = KeyboardTables::LatinCount(SelectedIndex);
-    else if (mode == KeyboardModeNumber || mode == KeyboardModeSymbol)
-        ButtonCount = static_cast<int32_t>(KeyboardTables::Keys(mode).size());
-    else
-        ButtonCount = static_cast<int32_t>(KeyboardTables::Keys(KeyboardModeUpper).size());
-    ButtonCount = std::min(ButtonCount, KeysPerRow * MaxRows);
-
+    // The keys of the mode's table that the text's store keeps, each tagged
+    // with its place in the table.
+    const std::u16string_view table = TableOf(mode);
     RemoveAllButtons();
-    for (int32_t n = 0; n < ButtonCount; ++n) {
+    for (size_t n = 0; n < table.size() && Buttons.Count() < KeysPerRow * MaxRows; ++n) {
+        if (!Offers(table[n]))
+            continue;
         auto* button = Kit::New<KeyPadButton>();
-        button->OnSetText(GetItemLabel(n));
-        button->OnSetTag(n);
+        button->OnSetText(Kit::String::FromChar(table[n]));
+        button->OnSetTag(static_cast<int32_t>(n));
         button->OnActivate = Kit::SlotOf(this, &KeyboardForm::DoActivate);
         button->OnSetVisible(true);
         Buttons.Append(button);
         Add(button);
     }
+    ButtonCount = Buttons.Count();
     Kit::PostSignal(Kit::SlotOf(this, &KeyboardForm::RefreshSlot), this);
     if (!HasTyped)
         SelectedIndex = 0;
-    const int32_t focus = IsLatinMode() ? 0 : std::clamp(SelectedIndex, 0, std::max(ButtonCount - 1, 0));
-    OnSetFocus(ButtonAt(focus));
+    KeyPadButton* focus = ButtonAt(0);
+    if (!IsLatinMode())
+        for (int32_t n = 0; n < Buttons.Count(); ++n)
+            if (Buttons.At(n)->OnGetTag() <= SelectedIndex)
+                focus = Buttons.At(n);
+    OnSetFocus(focus);
+}
+
+int32_t KeyboardForm::OfferedLatinCount()
+{
+    const bool letters = KeyboardMode == KeyboardModeUpper || KeyboardMode == KeyboardModeLower;
+    if (!letters || SelectedIndex < 0 || SelectedIndex >= KeyboardTables::LetterCount)
+        return 0;
+    const std::u16string_view keys = TableOf(static_cast<uint8_t>(KeyboardMode + KeyboardModeLatin));
+    return static_cast<int32_t>(std::count_if(keys.begin(), keys.end(), [this](char16_t key) { return Offers(key); }));
 }
 
 bool KeyboardForm::SwitchLatinMode()
@@ -77,9 +103,9 @@ bool KeyboardForm::SwitchLatinMode()
         OnSetKeyboardMode(static_cast<uint8_t>(KeyboardMode - KeyboardModeLatin));
         return true;
     }
-    const bool letters = KeyboardMode == KeyboardModeUpper || KeyboardMode == KeyboardModeLower;
-    if (!letters || SelectedIndex < 0 || SelectedIndex >= KeyboardTables::LetterCount ||
-        KeyboardTables::LatinCount(SelectedIndex) <= 0)
+    // A letter whose accented forms the text's store cannot keep has none
+    // to offer: the base letter alone is no accent mode.
+    if (OfferedLatinCount() <= 1)
         return false;
     OnSetKeyboardMode(static_cast<uint8_t>(KeyboardMode + KeyboardModeLatin));
     return true;
@@ -87,14 +113,8 @@ bool KeyboardForm::SwitchLatinMode()
 
 Kit::String KeyboardForm::GetItemLabel(int32_t index)
 {
-    std::u16string_view keys;
-    if (IsLatinMode())
-        keys = KeyboardTables::LatinKeys(SelectedIndex, (KeyboardMode & KeyboardModeUpper) != 0);
-    else
-        keys = KeyboardTables::Keys(KeyboardMode);
-    if (index < 0 || index >= static_cast<int32_t>(keys.size()))
-        return {};
-    return Kit::String::FromChar(keys[static_cast<size_t>(index)]);
+    KeyPadButton* button = ButtonAt(index);
+    return button ? button->OnGetText() : Kit::String();
 }
 
 void KeyboardForm::DoActivate(Kit::XObject* sender)

@@ -4,6 +4,7 @@
 #include "nonmenu/keypad/KeyPadButton.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace NonMenuSystem {
 
@@ -11,7 +12,9 @@ namespace NonMenuSystem {
 // character set, 7 to a row 28 pixels apart. The arrows move the focus with
 // wrap-around inside a row or column; OK types the focused key into the
 // keypad that is the form's Parent. In accent mode the keys are the accented
-// forms of the letter typed last (SelectedIndex).
+// forms of the letter typed last (SelectedIndex). Only the keys the keypad
+// offers are shown (KeyPad::Keeps: the characters the text's store keeps);
+// each key's tag is its place in its set's table.
 class KeyboardForm : public Primitives::KeyRoutingForm {
     KIT_CLASS(NonMenuSystem, KeyboardForm, Primitives::KeyRoutingForm)
 public:
@@ -30,15 +33,18 @@ public:
     // Shows the keys of the present KeyboardMode again.
     void LoadKeyboard();
     uint8_t OnGetKeyboardMode() { return KeyboardMode; }
-    // Replaces the keys by those of `mode` and focuses the base letter (accent
-    // mode) or the key at SelectedIndex (0 when nothing was typed since the
-    // last change).
+    // Replaces the keys by those of `mode` that are offered and focuses the
+    // base letter (accent mode) or the key of SelectedIndex (the first when
+    // nothing was typed since the last change; the one before it when that
+    // key is not offered).
     void OnSetKeyboardMode(uint8_t mode);
     // Leaves accent mode, or enters it when the last letter typed in upper or
-    // lower case has accented forms; answers whether the mode changed.
+    // lower case has accented forms that are offered; answers whether the
+    // mode changed.
     bool SwitchLatinMode();
     bool IsLatinMode() const;
-    // The character of key `index` in the present mode; empty outside it.
+    // The character of the key at `index` among those shown; empty outside
+    // them.
     Kit::String GetItemLabel(int32_t index);
     // A key's activation: types it into the keypad (see KeyPad::TypeKey).
     void DoActivate(Kit::XObject* sender);
@@ -62,6 +68,13 @@ public:
 
 private:
     void RefreshSlot(Kit::XObject* sender);
+    // The table of keys of `mode` (the accent set of SelectedIndex in accent
+    // mode), before the keys not offered are left out.
+    std::u16string_view TableOf(uint8_t mode);
+    bool Offers(char16_t key);
+    // The keys the accent set of SelectedIndex offers, the base letter
+    // included; 0 outside upper and lower case or for no letter.
+    int32_t OfferedLatinCount();
 };
 
 }  // namespace NonMenuSystem

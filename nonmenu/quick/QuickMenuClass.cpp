@@ -1,5 +1,7 @@
 #include "nonmenu/quick/QuickMenuClass.h"
 
+#include "core/agent/MessageAgent.h"
+#include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
 #include "facade/optiondb/OptionClient.h"
@@ -76,6 +78,19 @@ void QuickMenuClass::LoadSettings()
     int32_t index = 0;
     for (Forms::Ctrl* ctrl = GetFirstCtrl(); ctrl && index < ItemCount; ctrl = GetNextCtrl(ctrl), ++index)
         LoadRow(ctrl, Kit::SlotOf(this, &QuickMenuClass::ResetTimeout));
+    MainApp::MessageAgent.Get()->Register(this);
+}
+
+void QuickMenuClass::HandleMessage(Structures::Message* message)
+{
+    if (message && message->Id == Constants::MSG_OPTION_CHANGE)
+        LoadSettings();
+}
+
+void QuickMenuClass::Close()
+{
+    ZornWidgetClass::Close();
+    MainApp::MessageAgent.Get()->UnRegister(this);
 }
 
 void QuickMenuClass::LoadRow(Forms::Ctrl* ctrl, Kit::SlotValue resetTimeout)

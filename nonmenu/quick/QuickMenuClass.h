@@ -24,8 +24,14 @@ public:
     virtual void DoActivate(Kit::XObject* sender);
     // Binds the first ItemCount rows to the option database: each option row
     // shows its option's current value, each slider row its range and
-    // position; every row restarts this form's time-out.
+    // position; every row restarts this form's time-out. The form then hears
+    // of settings changed or taken back elsewhere (HandleMessage) until it
+    // closes.
     void LoadSettings();
+    // MSG_OPTION_CHANGE: a setting was changed by another screen, or a change
+    // the set could not keep was taken back: the rows read their values again.
+    void HandleMessage(Structures::Message* message) override;
+    void Close() override;
     // Binds one row: an option row shows its option's current value and
     // count, a slider row its range and position (a missing option leaves the
     // row's defaults); either restarts the time-out through `resetTimeout`.

@@ -24,6 +24,10 @@ constexpr int32_t LogoFrame = 1;
 // The resolution image of an analogue channel sits this far right of the
 // NTSC badge.
 constexpr int32_t AfterNTSCBadge = 10;
+// The channel name starts this far right of the number's last digit and ends
+// at the panel's right margin.
+constexpr int32_t AfterNumber = 10;
+constexpr int32_t NameRight = 246;
 
 // The S-Video and component inputs' source types, as the banner names them.
 constexpr int32_t SourceSVideo = 3;
@@ -66,7 +70,8 @@ struct TextRow {
 const TextRow TextRows[] = {
     {&BannerBasicInfo::SourceText, {46, 6, 75, 30}, Fonts::BannerBasicInfo, Colors::BannerBasicColor1, true, true},
     // The channel name takes the free width of the panel right of the number
-    // (its own 39-px box holds no name) and the panel's smaller large font.
+    // (its own 39-px box holds no name) and the panel's smaller large font;
+    // PlaceChannelName fits it to the number shown.
     {&BannerBasicInfo::ChannelName, {144, 31, 246, 62}, Fonts::LargeFont, Colors::BannerBasicColor1, false, false},
     {&BannerBasicInfo::ChannelNumber, {54, 28, 140, 64}, Fonts::ExtraLargeFont, Colors::White, false, false},
     {&BannerBasicInfo::RatingText, {104, 94, 246, 118}, Fonts::BannerBasicInfo, Colors::BannerDescription, true, false},
@@ -161,6 +166,7 @@ void BannerBasicInfo::LoadTuner(RuziRiv::Wrapper& settings, int32_t source, int3
     SourceIcon->OnSetBitmap(Bitmaps::SourceTypeIcon(type));
     ChannelName->OnSetString(channel->ChannelName);
     ChannelName->OnSetVisible(true);
+    PlaceChannelName();
     if (!PassesTunerGate(status))
         return;
 
@@ -236,6 +242,20 @@ void BannerBasicInfo::ShowLogo(RuziRiv::Wrapper& settings, int32_t major, int32_
     ChannelLogo->OnSetBounds(BoundsOf(&BannerBasicInfo::ChannelLogo));
     ChannelLogo->OnSetVisible(true);
     ChannelNumber->OnSetOrigin({NumberBesideLogo, y});
+}
+
+void BannerBasicInfo::PlaceChannelName()
+{
+    // The name takes the width the number leaves (a short number leaves
+    // more); a call sign still too long for the large face ("CABLE-SPORTS")
+    // takes the panel's smaller one, so that it is read whole.
+    const Kit::Rect name = ChannelName->OnGetBounds();
+    const int32_t left = ChannelNumber->OnGetString().IsEmpty() ? ChannelNumber->OnGetBounds().Left
+                                                                : ChannelNumber->GetTextArea().Right + AfterNumber;
+    ChannelName->OnSetBounds({left, name.Top, NameRight, name.Bottom});
+    ChannelName->OnSetFont(Fonts::LargeFont);
+    if (ChannelName->GetFit().Clipped())
+        ChannelName->OnSetFont(Fonts::BannerBasicInfo);
 }
 
 void BannerBasicInfo::ShowAudioIcons(int32_t configuration)

@@ -41,6 +41,9 @@ public:
     void ShowRatingInfo();
     // Hides every view but the source icon and the source text.
     void HideAllInfo();
+    // Gives the channel name the width right of the number, in the face
+    // that holds it whole.
+    void PlaceChannelName();
 
     // The rating text of a programme's rating words and its downloadable
     // ratings (either may be null): the US TV rating with its content

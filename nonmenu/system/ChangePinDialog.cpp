@@ -118,8 +118,10 @@ void ChangePinDialog::CheckPassword(Kit::XObject*)
         const char* key = ChangePinType == ChangePinTypePassword ? "Password"
                           : ChangePinType == ChangePinType3D     ? "PIN3D"
                                                                  : nullptr;
+        // Digits, kept hashed: only a disk that takes no write refuses the
+        // PIN, which the store tells the viewer of.
         if (key)
-            MainApp::PersistentData.Get()->PutString(key, pin);
+            static_cast<void>(MainApp::PersistentData.Get()->PutString(key, pin));
         First_ = Kit::String();
         EnterNextState();
         return;

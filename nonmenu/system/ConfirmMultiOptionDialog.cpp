@@ -268,11 +268,15 @@ void ConfirmMultiOptionDialog::Enter(const Kit::Class* target, int32_t value, bo
 {
     Kit::NoCollection holding;
     Close();
+    ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (IsShortcut) {
+        // The help bar was the question's: the menus coming back show their
+        // own.
+        if (owner)
+            owner->ClearHelpBar();
         ReturnToMenus();
         return;
     }
-    ::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
     if (!target || !owner)
         return;
     auto* state = Kit::New<SubSystem::State>(target, Kit::New<RuziRiv::UserRefInt>(value, OriginTag()));

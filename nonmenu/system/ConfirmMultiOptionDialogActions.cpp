@@ -418,7 +418,9 @@ void ConfirmMultiOptionDialog::ResetScreenSaver(Kit::XObject*)
 {
     // Colour pad 06, red, green and blue 017.
     Store().PutInteger("ScreenSaverActivationDelay", 30);
-    Store().PutString("ScreenSaverColor", "06017017017");
+    // A fixed colour fits the file: only a disk that takes no write refuses
+    // it, which the store tells the viewer of.
+    static_cast<void>(Store().PutString("ScreenSaverColor", "06017017017"));
     OptionsChanged();
 }
 

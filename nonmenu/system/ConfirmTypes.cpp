@@ -37,6 +37,14 @@ constexpr Row Record(int32_t type, const char* caption, const char* warning, con
             .Rows = Kind::Record};
 }
 
+// A reset asked by a dialog (not a menu page): both answers reopen the
+// dialog, which reloads what the reset changed.
+constexpr Row BackToDialog(Row row)
+{
+    row.Chains = true;
+    return row;
+}
+
 constexpr Row WithLayer(Row row, int32_t layer)
 {
     row.Layer = layer;
@@ -125,17 +133,19 @@ constexpr Row Rows[] = {
      .WarningFrom = Text::String,
      .WarningString = &Strings::SID_PIN_DELETE_CONFIRM,
      .YesAction = "DeletePinSlot",
-     .NextState = Form::PreferencesMenu},
-    Reset(35, "ResetRatingSlot"),
+     .NextState = Form::PreferencesMenu,
+     .Chains = true},
+    BackToDialog(Reset(35, "ResetRatingSlot")),
     {.Type = 36,
      .CaptionFrom = Text::String,
      .CaptionString = &Strings::SID_3D_PIN,
      .WarningFrom = Text::String,
      .WarningString = &Strings::SID_PIN_DELETE_CONFIRM,
      .YesAction = "Delete3DPinSlot",
-     .NextState = Form::ThreeDMenu},
+     .NextState = Form::ThreeDMenu,
+     .Chains = true},
     Reset(37, "ResetAutoInputSlot"),
-    Reset(38, "ResetRRTSlot"),
+    BackToDialog(Reset(38, "ResetRRTSlot")),
     Reset(39, "ResetChBrowserSlot"),
     Reset(40, "ResetDigitalCC"),
     Reset(41, "ResetPicturePosition"),

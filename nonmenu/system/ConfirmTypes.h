@@ -55,8 +55,11 @@ struct ConfirmRow {
     bool FocusOnYes = false;
     // The frame of the guide's notices while the full guide is open.
     bool GuideFrame = false;
-    // Yes goes on to a next screen (through NextState), so the dialog never
-    // returns to the menus by itself.
+    // Yes goes on to a next screen (through NextState) and No back to the
+    // screen that asked (PrevState), so the dialog never returns to the
+    // menus by itself: the two PIN deletions reopen the PIN page on No and
+    // the page above it on Yes (the page that asked closed when it opened
+    // the question); the rating resets reopen their dialog on either.
     bool Chains = false;
 };
 

@@ -57,6 +57,9 @@ HelpBar::HelpBar()
     OnSetHidesCutViews(true);
     OnSetSubSystemClass(&NonMenuSystem::ClassOf());
     OnSetFocusOnOpen(false);
+    // It takes no keys: disabled, it is passed over when the form that had the
+    // focus closes, so the focus goes back to the screen under it.
+    OnSetEnabled(false);
     // Its time-out changes nothing.
     OnTimeOut = Kit::SlotValue {};
     OnSetTimeOutValue(0);

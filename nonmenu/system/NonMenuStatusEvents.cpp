@@ -19,6 +19,7 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Root.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
+#include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/FormClasses.h"
 #include "nonmenu/system/KeyRows.h"
 #include "nonmenu/system/NonMenuConstants.h"
@@ -224,7 +225,13 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
                "RetryCount", retryCount);
 
     if (status == ChannelAcquired || status == SourceAcquired) {
-        ClearMessage();
+        // A game-timer notice is not about the channel: the one that ends
+        // the game time tunes away from the game channel itself, and stays
+        // for the viewer to read why.
+        auto* bar =
+            Kit::Cast<DirectMessageBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_DirectMessageBar));
+        if (!bar || bar->OnGetMessageType() != DirectMsgTypeGameTimer)
+            ClearMessage();
         ShowInfoBar(true, source);
         if (!settings.IsAudioSelectedSource(source)) {
             // Shown once the event agent lets cached messages through.
@@ -316,7 +323,10 @@ void NonMenuSystem::HandleUBNEvent(Core::Event* event)
     }
     if (auto* inserted = Kit::Cast<Events::VELK_EVENT_UBN_MEDIA_INSERTED>(event)) {
         Kit::Trace("NonMenuSystem update medium", inserted->Text.ToUtf8());
-        MainApp::PersistentData.Get()->PutString("USBUpdate", inserted->Text);
+        // The update reads the medium's file from the settings: one the file
+        // cannot keep (told to the viewer by the store) is not offered.
+        if (MainApp::PersistentData.Get()->PutString("USBUpdate", inserted->Text) != UDSM_OK)
+            return;
         ShowConfirmDialog(ConfirmTypeUpdateStart, Constants::MSG_FROM_NONMENUSYSTEM);
     }
 }

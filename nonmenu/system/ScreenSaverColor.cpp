@@ -64,8 +64,7 @@ bool ScreenSaverColor::Write(const Kit::String& text)
     ::PersistentData::PersistentData* store = Store();
     if (!store)
         return false;
-    store->PutString(Key, text);
-    return true;
+    return store->PutString(Key, text) == UDSM_OK;
 }
 
 }  // namespace NonMenuSystem

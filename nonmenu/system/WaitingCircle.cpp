@@ -40,6 +40,8 @@ WaitingCircle::WaitingCircle() : WaitingImage(&Bitmaps::RecordFlag)
     Picture->OnSetEndless(true);
     Picture->OnSetAnimated(true);
     Add(Picture);
+    // An indicator, it takes no keys: the focus passes over it.
+    OnSetEnabled(false);
 }
 
 void WaitingCircle::OnSetWaitingImage(Resources::Bitmap* bitmap)

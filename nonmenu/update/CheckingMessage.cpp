@@ -92,6 +92,10 @@ void CheckingMessage::EnterNextState()
     if (!owner || !next)
         return;
     if (next == &NonMenuSystem::DirectMessageBar::ClassOf()) {
+        // The check ends here: the menus it was asked from, hidden while it
+        // ran, come back under its answer and take the keys again.
+        if (MenuTriggered)
+            ReturnToMenus();
         ShowMessageOver(NextType);
         return;
     }

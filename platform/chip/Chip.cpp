@@ -11,6 +11,7 @@
 #include "platform/sim/Simulation.h"
 #include "platform/sim/Tv.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -31,11 +32,27 @@ struct BkniMutexObject {
     std::mutex Lock;
 };
 
+// A counting semaphore whose free tokens are taken and given without a lock
+// (the GUI loop takes and gives the GUI semaphore four times a turn): the
+// lock and the condition are only for takers that wait on wall time. A giver
+// counts its token before it looks for waiters, and a waiter counts itself
+// before it looks for tokens, so one of the two always sees the other.
 struct OsSemaphoreObject {
     std::mutex Lock;
     std::condition_variable Given;
-    int32_t Count = 0;
-    int32_t Waiting = 0;  // takers waiting on the virtual time line
+    std::atomic<int32_t> Count {0};
+    std::atomic<int32_t> Waiting {0};      // takers waiting on the virtual time line
+    std::atomic<int32_t> WallWaiting {0};  // takers waiting on wall time, for Given
+
+    // Takes a free token, if there is one.
+    bool TryTake()
+    {
+        int32_t count = Count.load();
+        while (count > 0)
+            if (Count.compare_exchange_weak(count, count - 1))
+                return true;
+        return false;
+    }
 };
 
 extern "C" {
@@ -183,40 +200,30 @@ int32_t OS_SemTakeTrack(OS_SemHandle semaphore, int32_t timeoutMs, const char* f
         return call.Return(OS_SEM_OK);
     if (!semaphore)
         return call.Return(OS_SEM_ERROR);
+    // A free semaphore is taken at once, as the time line's wait would take
+    // it.
+    if (semaphore->TryTake())
+        return call.Return(OS_SEM_OK);
     auto& timeLine = Kit::TimeLine::Instance();
     if (timeLine.Virtual()) {
-        // A free semaphore is taken at once, as the time line's wait would
-        // take it; only a taker that has to wait goes through the time line,
-        // counted so that a give knows whether anyone must hear of it.
-        {
-            std::lock_guard lock(semaphore->Lock);
-            if (semaphore->Count > 0) {
-                --semaphore->Count;
-                return call.Return(OS_SEM_OK);
-            }
-            ++semaphore->Waiting;
-        }
-        const bool taken = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs, [semaphore] {
-            std::lock_guard lock(semaphore->Lock);
-            if (semaphore->Count <= 0)
-                return false;
-            --semaphore->Count;
-            return true;
-        });
-        {
-            std::lock_guard lock(semaphore->Lock);
-            --semaphore->Waiting;
-        }
+        // Only a taker that has to wait goes through the time line, counted
+        // so that a give knows whether anyone must hear of it.
+        ++semaphore->Waiting;
+        const bool taken = timeLine.Wait(timeoutMs < 0 ? -1 : timeLine.NowMs() + timeoutMs,
+                                         [semaphore] { return semaphore->TryTake(); });
+        --semaphore->Waiting;
         return call.Return(taken ? OS_SEM_OK : OS_SEM_TIMEOUT);
     }
     std::unique_lock lock(semaphore->Lock);
-    auto available = [semaphore] { return semaphore->Count > 0; };
+    auto available = [semaphore] { return semaphore->TryTake(); };
+    ++semaphore->WallWaiting;
+    bool taken = true;
     if (timeoutMs < 0)
         semaphore->Given.wait(lock, available);
-    else if (!semaphore->Given.wait_for(lock, std::chrono::milliseconds(timeoutMs), available))
-        return call.Return(OS_SEM_TIMEOUT);
-    --semaphore->Count;
-    return call.Return(OS_SEM_OK);
+    else
+        taken = semaphore->Given.wait_for(lock, std::chrono::milliseconds(timeoutMs), available);
+    --semaphore->WallWaiting;
+    return call.Return(taken ? OS_SEM_OK : OS_SEM_TIMEOUT);
 }
 
 int32_t OS_SemGive(OS_SemHandle semaphore)
@@ -226,16 +233,17 @@ int32_t OS_SemGive(OS_SemHandle semaphore)
         return call.Return(OS_SEM_OK);
     if (!semaphore)
         return call.Return(OS_SEM_ERROR);
-    bool waiting = false;
-    {
-        std::lock_guard lock(semaphore->Lock);
-        ++semaphore->Count;
-        waiting = semaphore->Waiting > 0;
+    ++semaphore->Count;
+    // Only a taker waiting on wall time waits on the condition; the lock
+    // keeps a notice from coming between its look at the count and its wait.
+    if (semaphore->WallWaiting.load() > 0) {
+        {
+            std::lock_guard lock(semaphore->Lock);
+        }
+        semaphore->Given.notify_one();
     }
-    semaphore->Given.notify_one();
-    // On virtual time only a taker waiting on the time line needs to hear it
-    // (on wall time nobody waits there).
-    if (waiting)
+    // On virtual time only a taker waiting on the time line needs to hear it.
+    if (semaphore->Waiting.load() > 0)
         Kit::TimeLine::Instance().Notify();
     return call.Return(OS_SEM_OK);
 }

@@ -1,16 +1,21 @@
 #include "platform/db/Database.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace Sim {
 
 namespace {
+
+// A crash record is two numbers on a line.
+constexpr size_t MaxCrashRecordSize = 256;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS power_down (id INTEGER PRIMARY KEY CHECK (id = 1), status INTEGER NOT NULL)",
@@ -33,7 +38,7 @@ const char* const kSchema[] = {
     "minor INTEGER NOT NULL, tuner INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL, "
     "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
     "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
-    "captions INTEGER NOT NULL DEFAULT 0)",
+    "captions INTEGER NOT NULL DEFAULT 0, in_history INTEGER NOT NULL DEFAULT 1)",
     // A disk's recordings are listed newest first or by title, and a file's
     // recording is found by its path: thousands of them, neither sorted nor
     // scanned at each question.
@@ -51,6 +56,13 @@ struct AddedColumn {
 };
 constexpr AddedColumn kAddedColumns[] = {
     {"recorded", "captions", "INTEGER NOT NULL DEFAULT 0"},
+    {"recorded", "in_history", "INTEGER NOT NULL DEFAULT 1"},
+};
+
+// Indexes over added columns, made once the columns are there: the
+// recording history is listed newest first from thousands of recordings.
+const char* const kLaterIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS recorded_history_by_start ON recorded (in_history, start)",
 };
 
 bool HasColumn(sqlite3* handle, const std::string& table, const std::string& column)
@@ -88,8 +100,17 @@ bool Database::Open()
         return true;
     Close();
     Kit::MakeDirectories(path.substr(0, path.rfind('/')));
+    // A FIFO or a device in the database's place would hold its first read
+    // for good, and a link would lead elsewhere: only a regular file (or
+    // none yet) is opened.
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+        std::fprintf(stderr, "db: %s is not a regular file; the set keeps no records\n", path.c_str());
+        return false;
+    }
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "db: cannot open %s: %s\n", path.c_str(), handle ? sqlite3_errmsg(handle) : "no memory");
         sqlite3_close(handle);
@@ -111,12 +132,14 @@ void Database::TakeCrashRecord()
 {
     // Left by the crash handler of an earlier run (see CrashRecord.h).
     const std::string path = Kit::ResolvePath("/mnt/persistent/velk/crash.record");
-    std::ifstream in(path);
-    if (!in)
+    std::string text;
+    const Kit::FileRead read = Kit::ReadRegularFile(path, MaxCrashRecordSize, text);
+    if (read == Kit::FileRead::Missing)
         return;
+    std::istringstream in(text);
     int status = 0;
     int code = 0;
-    if (in >> status >> code) {
+    if (read == Kit::FileRead::Read && in >> status >> code) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(Handle_,
                                "INSERT INTO power_down (id, status) VALUES (1, ?) "
@@ -138,7 +161,6 @@ void Database::TakeCrashRecord()
     } else {
         std::fprintf(stderr, "db: ignoring an unreadable crash record %s\n", path.c_str());
     }
-    in.close();
     std::remove(path.c_str());
 }
 
@@ -175,6 +197,11 @@ bool Database::CreateTables()
             return false;
         }
     }
+    for (const char* sql : kLaterIndexes)
+        if (sqlite3_exec(Handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(Handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
     return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

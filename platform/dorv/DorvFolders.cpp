@@ -2,6 +2,8 @@
 #include "platform/dorv/DorvLibrary.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
+#include "kit/system/Utf8.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/SampleMedia.h"
 #include "platform/sim/Scheduler.h"
@@ -14,9 +16,9 @@
 #include <cstring>
 #include <deque>
 #include <dirent.h>
-#include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,7 +118,7 @@ void AnswerBrowse(KitObject list, int32_t folder, const std::string& path, const
         const DirEntry& e = (*entries)[static_cast<size_t>(i)];
         Object object;
         object.Path = path + "/" + e.Name;
-        object.Uri = uriBase + "/" + e.Name;
+        object.Uri = UriOfEntry(uriBase, e.Name);
         object.Title = e.Name;
         object.Folder = e.Folder;
         object.Type = mediaType;
@@ -173,9 +175,12 @@ int32_t TypeOfFile(const std::string& name)
 // The name a USB medium shows: the label of its volume, else its mount name.
 std::string VolumeLabel(const std::string& path, const char* mountName)
 {
+    // The stick's own file: read only when it is a regular one (a FIFO
+    // there would hold the browsing thread), and never more than a line.
     std::string label;
-    std::getline(std::ifstream(path + Sim::VolumeLabelSuffix), label);
-    label = label.substr(0, 32);
+    if (Kit::ReadRegularFile(path + Sim::VolumeLabelSuffix, 4096, label) != Kit::FileRead::Read)
+        label.clear();
+    label = label.substr(0, std::min(label.find('\n'), size_t {32}));
     const bool printable = std::all_of(label.begin(), label.end(), [](char c) { return c >= ' ' && c != 0x7F; });
     return label.empty() || !printable ? mountName : label;
 }
@@ -302,12 +307,21 @@ int32_t NewList(Library& lib, std::vector<int32_t> objects)
     return handle;
 }
 
+std::string UriOfEntry(const std::string& folderUri, const std::string& name)
+{
+    return folderUri + "/" + Kit::EncodeUriBytes(name);
+}
+
 std::string RemovablePathOf(const std::string& uri)
 {
     const std::string prefix = std::string("file://") + MountFolder + "/";
     if (uri.rfind(prefix, 0) != 0)
         return {};
-    const std::string path = uri.substr(std::string("file://").size());
+    // The URI's text stands for the path's very bytes.
+    const std::optional<std::string> bytes = Kit::DecodeUriBytes(uri.substr(std::string("file://").size()));
+    if (!bytes || bytes->rfind(std::string(MountFolder) + "/", 0) != 0)
+        return {};
+    const std::string& path = *bytes;
     // Every part of the path names something inside the mount folder.
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('/', start), path.size());

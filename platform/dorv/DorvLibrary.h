@@ -51,7 +51,6 @@ struct Library {
     // The entries of a folder object for a browse type, read once for its
     // list's first page and kept for the later pages while the object lives.
     std::map<std::pair<int32_t, int32_t>, std::shared_ptr<const std::vector<DirEntry>>> Listings;
-    std::set<std::string> Pulled;      // media reported removed
     int32_t DlnaFlags = 0;             // bit 0: media servers are looked for; bit 1: the renderer runs
     int32_t PushedKind = 0;            // the media code of the renderer's last push (0: none)
     bool LinkUp = true;                // the set's network link (the cable is in at start)
@@ -79,8 +78,15 @@ F* Entry(const char* name)
 }
 
 const KitClass* ClassNamed(const char* name);
-// The file of a "file:///mnt/removable/…" URI on this machine, or "" for any
-// other URI and for one that climbs out of the removable media (".." parts).
+// The URI of a folder's entry: the folder's URI, "/" and the entry's name,
+// its bytes that are not printable ASCII (and "%") written as "%XX"
+// (Kit::EncodeUriBytes). Every name, UTF-8 or not, so has a URI of its own,
+// made of ASCII only, that the program hands back unchanged and that gives
+// back the name's very bytes.
+std::string UriOfEntry(const std::string& folderUri, const std::string& name);
+// The file of a "file:///mnt/removable/…" URI on this machine (its "%XX"
+// read back as bytes), or "" for any other URI and for one that climbs out of
+// the removable media (".." parts) or holds a zero byte.
 std::string RemovablePathOf(const std::string& uri);
 // The URI a program entry carries (through MediaDataItem__GetUri).
 std::string UriOf(KitObject item);
@@ -104,8 +110,8 @@ void LetGo(KitObject object);
 void LetGoOfAll();
 // Hands an event to the program's root view (CoreGroup__Broadcast).
 void Broadcast(KitObject event);
-// A new kit string of UTF-8 text (bytes that are no valid UTF-8 stand for
-// themselves); Release gives it back.
+// A new kit string of UTF-8 text, decoded strictly (bytes that are no valid
+// UTF-8 show as U+FFFD); Release gives it back.
 KitString NewText(const std::string& utf8);
 void Release(KitString text);
 

@@ -3,6 +3,7 @@
 #include "platform/dorv/MediaFiles.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/Utf8.h"
 #include "platform/chip/OsSem.h"
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/ProgramEntries.h"
@@ -116,26 +117,19 @@ void Broadcast(KitObject event)
         broadcast(static_cast<KitObject>(root), event);
 }
 
-// UTF-8 file names become the kit's 16-bit strings; bytes that are no valid
-// UTF-8 stand for themselves.
+// UTF-8 texts (file names, tags) become the kit's 16-bit strings, decoded
+// strictly: bytes that are no valid UTF-8 show as U+FFFD and never as
+// characters they do not spell (a name of a stick made to read as "../").
 KitString NewText(const std::string& utf8)
 {
     using NewString = KitString(const uint16_t*);
     auto* make = Entry<NewString>("KitNewString");
     if (!make)
         return nullptr;
-    std::vector<uint16_t> text;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        uint32_t code = c;
-        size_t length = 1;
-        if (c >= 0xC0 && c < 0xE0 && i + 1 < utf8.size())
-            code = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), length = 2;
-        else if (c >= 0xE0 && c < 0xF0 && i + 2 < utf8.size())
-            code = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), length = 3;
-        text.push_back(code > 0xFFFF ? u'?' : static_cast<uint16_t>(code));
-        i += length;
-    }
+    std::u16string decoded = Kit::DecodeUtf8(utf8);
+    // The kit takes a zero-terminated text: a zero byte ends it.
+    decoded.resize(std::min(decoded.size(), decoded.find(u'\0')));
+    std::vector<uint16_t> text(decoded.begin(), decoded.end());
     text.push_back(0);
     return make(text.data());
 }
@@ -161,13 +155,8 @@ bool ReportMedium(const std::string& name, bool inserted)
     const std::string code = MediumCode(name);
     if (code.empty())
         return false;
-    {
-        std::lock_guard lock(Lib().Lock);
-        if (inserted)
-            Lib().Pulled.erase(name);
-        else
-            Lib().Pulled.insert(name);
-    }
+    // The stick itself goes or comes back: every layer of the set reads it.
+    Sim::Tv::Instance().PlugMedium(name, inserted);
     const int32_t subCode2 = std::stoi(code);
     Sim::Scheduler::Instance().After(0, [inserted, subCode2] {
         WithGui([&] {
@@ -296,7 +285,7 @@ bool RendererRuns()
 bool PushMedia(const std::string& kind, const std::string& file)
 {
     const int32_t code = kind == "photo" ? 10 : kind == "music" ? 7 : kind == "video" ? 11 : 0;
-    const std::string uri = "file://" + file;
+    const std::string uri = "file://" + Kit::EncodeUriBytes(file);
     const std::string path = RemovablePathOf(uri);
     struct stat info {};
     if (code == 0 || path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -316,7 +305,7 @@ bool PushMedia(const std::string& kind, const std::string& file)
 
 bool MakeFifo(const std::string& file)
 {
-    const std::string path = RemovablePathOf("file://" + file);
+    const std::string path = RemovablePathOf("file://" + Kit::EncodeUriBytes(file));
     struct stat info {};
     if (path.empty() || lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
@@ -347,7 +336,6 @@ void ResetMedia()
     Lib().Objects.clear();
     Lib().Lists.clear();
     Lib().Listings.clear();
-    Lib().Pulled.clear();
     Lib().ServersOff.clear();
     Lib().Held.clear();
     Lib().DlnaFlags = 0;
@@ -402,7 +390,7 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
     std::vector<int32_t> media;
     for (const char* name : MediumNames) {
         const std::string path = Kit::ResolvePath(std::string(MountFolder) + "/" + name);
-        if (!IsFolder(path) || lib.Pulled.count(name))
+        if (!IsFolder(path) || !Sim::Tv::Instance().MediumPluggedIn(name))
             continue;
         Object medium;
         medium.Path = path;
@@ -416,6 +404,8 @@ extern "C" int32_t DorvMediaGetMediumList(void* dorv, int32_t kind, KitObject li
     for (const MediaServerInfo& server : ServersInReach(lib)) {
         Object medium;
         medium.Path = Kit::ResolvePath("/" + server.Folder);
+        // The server's name stands as it is: the program finds a server's
+        // medium by the name within its URI.
         medium.Uri = "dlna://" + server.Address + "/" + server.Name;
         medium.Title = server.Name;
         medium.Folder = true;

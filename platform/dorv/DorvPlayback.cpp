@@ -66,7 +66,7 @@ struct Playlist {
         if (!Listing)
             return Tracks[static_cast<size_t>(index)];
         const DirEntry& entry = (*Listing)[First + static_cast<size_t>(index)];
-        return {Folder + "/" + entry.Name, FolderUri + "/" + entry.Name, entry.Name};
+        return {Folder + "/" + entry.Name, UriOfEntry(FolderUri, entry.Name), entry.Name};
     }
 
     // The folder's files become a list of their own, which entries can be

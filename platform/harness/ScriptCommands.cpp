@@ -164,10 +164,8 @@ void AddScriptCommands(KeyScriptHooks& hooks)
             return Dorv::PushStop();
         if (args.size() != 2)
             return false;
-        if (args[0] == "insert")
-            return Dorv::InsertMedium(args[1]);
-        if (args[0] == "remove")
-            return Dorv::RemoveMedium(args[1]);
+        if (args[0] == "insert" || args[0] == "remove")
+            return PlugMediumByHand(args[1], args[0] == "insert");
         if (args[0] == "fifo")
             return Dorv::MakeFifo(args[1]);
         return false;
@@ -177,6 +175,15 @@ void AddScriptCommands(KeyScriptHooks& hooks)
         return n && VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
                                           static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3])) == 0;
     };
+}
+
+bool PlugMediumByHand(const std::string& name, bool in)
+{
+    // The stick comes or goes for the whole set, not for one layer of it.
+    if (!(in ? Dorv::InsertMedium(name) : Dorv::RemoveMedium(name)))
+        return false;
+    Velk::RemovableMediumChanged();
+    return true;
 }
 
 }  // namespace Sim

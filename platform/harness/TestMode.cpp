@@ -13,6 +13,8 @@
 #include "platform/velk/Recorder.h"
 #include "platform/velk/VelkState.h"
 
+#include <filesystem>
+
 namespace Sim::TestMode {
 
 namespace {
@@ -49,6 +51,10 @@ void Reset(const std::string& root)
     // reset itself starts (a forgotten disk is counted again), once the next
     // test sets its own root.
     Worker::StopAll();
+    // The set starts again: what it held is written first, to the root it
+    // ran under (while that is still there).
+    if (std::filesystem::exists(Kit::RootDirectory()))
+        Tv::Instance().FlushSettings();
     if (!root.empty()) {
         Kit::MakeDirectories(root);
         Kit::SetRootDirectory(root);

@@ -86,28 +86,14 @@ void Call::Log(std::string line)
     Control::Instance().AddLogLine(std::move(line));
 }
 
-bool Call::Run()
+bool Call::TakeResult()
 {
-    if (!Checked_) {
-        Checked_ = true;
-        Programmed_ = Detail::AnythingProgrammed.load(std::memory_order_acquire) &&
-                      Control::Instance().TakeResult(Name_, Result_);
-    }
-    return !Programmed_;
+    return Control::Instance().TakeResult(Name_, Result_);
 }
 
-void Call::OutBytes(void* target, size_t capacity)
+void Call::ApplyOut(size_t index, void* target, size_t capacity)
 {
-    const size_t index = OutIndex_++;
-    if (!target || !Detail::AnythingProgrammed.load(std::memory_order_acquire))
-        return;
     Control::Instance().ApplyOut(Name_, index, target, capacity);
-}
-
-int32_t Call::Return(int32_t normal)
-{
-    Run();
-    return Programmed_ ? Result_ : normal;
 }
 
 }  // namespace Sim

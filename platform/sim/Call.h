@@ -91,8 +91,16 @@ public:
     }
 
     // False when a test programmed this call's result: the stand-in then skips
-    // its own work and returns what was programmed.
-    bool Run();
+    // its own work and returns what was programmed. (Written here, so that a
+    // call in a normal run costs a few loads where it is made.)
+    bool Run()
+    {
+        if (!Checked_) {
+            Checked_ = true;
+            Programmed_ = Detail::AnythingProgrammed.load(std::memory_order_acquire) && TakeResult();
+        }
+        return !Programmed_;
+    }
 
     // Applies the programmed bytes of the next out-parameter, if any.
     template <class T>
@@ -100,17 +108,29 @@ public:
     {
         OutBytes(target, sizeof(T));
     }
-    void OutBytes(void* target, size_t capacity);
+    void OutBytes(void* target, size_t capacity)
+    {
+        const size_t index = OutIndex_++;
+        if (target && Detail::AnythingProgrammed.load(std::memory_order_acquire))
+            ApplyOut(index, target, capacity);
+    }
     // Passes over an out-parameter that cannot be programmed (a pointer the
     // call allocates), keeping the numbering of the later ones.
     void SkipOut() { ++OutIndex_; }
 
     // The programmed result, or `normal` when none is programmed.
-    int32_t Return(int32_t normal);
+    int32_t Return(int32_t normal)
+    {
+        Run();
+        return Programmed_ ? Result_ : normal;
+    }
 
 private:
     static bool Logging(const char* name);
     static void Log(std::string line);
+    // The programmed result of this call, taken (false when none).
+    bool TakeResult();
+    void ApplyOut(size_t index, void* target, size_t capacity);
 
     const char* Name_;
     bool Checked_ = false;

@@ -39,18 +39,27 @@ constexpr LicensedLibrary kLicensedLibraries[] = {
 // The largest copyright file taken whole; the set reads 256 KiB at most.
 constexpr std::uintmax_t kMaxLicenceTerms = 64 * 1024;
 
-// The copyright file of the first package folder (by name) that begins with
-// `package` and holds one; empty when there is none.
-std::string LicenceTerms(const std::string& docRoot, const std::string& package)
+// The names of the package folders under `docRoot`, in name order, read
+// once for every library (the folder holds hundreds).
+std::vector<std::string> PackageFolders(const std::string& docRoot)
 {
-    std::vector<std::filesystem::path> folders;
+    std::vector<std::string> folders;
     std::error_code error;
     for (std::filesystem::directory_iterator it(docRoot, error), end; !error && it != end; it.increment(error))
-        if (it->path().filename().string().rfind(package, 0) == 0)
-            folders.push_back(it->path());
+        folders.push_back(it->path().filename().string());
     std::sort(folders.begin(), folders.end());
-    for (const auto& folder : folders) {
-        const std::filesystem::path file = folder / "copyright";
+    return folders;
+}
+
+// The copyright file of the first package folder (by name) that begins with
+// `package` and holds one; empty when there is none.
+std::string LicenceTerms(const std::string& docRoot, const std::vector<std::string>& folders,
+                         const std::string& package)
+{
+    std::error_code error;
+    for (auto it = std::lower_bound(folders.begin(), folders.end(), package);
+         it != folders.end() && it->rfind(package, 0) == 0; ++it) {
+        const std::filesystem::path file = std::filesystem::path(docRoot) / *it / "copyright";
         const std::uintmax_t size = std::filesystem::file_size(file, error);
         if (error || size == 0 || size > kMaxLicenceTerms)
             continue;
@@ -96,13 +105,14 @@ std::string LicenceNotice(const std::string& docRoot)
 {
     std::string notice = "This television's software uses the libraries and the font below. Each is listed with "
                          "its licence and the terms it is distributed under.\n";
+    const std::vector<std::string> folders = PackageFolders(docRoot);
     for (const LicensedLibrary& library : kLicensedLibraries) {
         notice += "\n==== ";
         notice += library.Name;
         notice += " ====\nLicence: ";
         notice += library.Licence;
         notice += "\n\n";
-        const std::string terms = LicenceTerms(docRoot, library.Package);
+        const std::string terms = LicenceTerms(docRoot, folders, library.Package);
         if (terms.empty()) {
             notice += "The full terms come with the library's source distribution.\n";
             continue;

@@ -1,13 +1,36 @@
 #include "platform/sim/LineUp.h"
 
+#include "kit/system/SafeFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace Sim {
+
+bool ReadDataFile(const std::string& path, std::string& text)
+{
+    // Far above the largest line-up or guide the set is given.
+    constexpr size_t MaxDataFileSize = 256u << 20;
+    switch (Kit::ReadRegularFile(path, MaxDataFileSize, text)) {
+    case Kit::FileRead::Read:
+        return true;
+    case Kit::FileRead::Missing:
+        return false;
+    case Kit::FileRead::NotRegular:
+        std::fprintf(stderr, "sim: %s is not a regular file; it is not read\n", path.c_str());
+        return false;
+    case Kit::FileRead::TooLarge:
+        std::fprintf(stderr, "sim: %s is too large; it is not read\n", path.c_str());
+        return false;
+    case Kit::FileRead::Failed:
+        std::fprintf(stderr, "sim: cannot read %s\n", path.c_str());
+        return false;
+    }
+    return false;
+}
 
 std::vector<std::string> DataWords(const std::string& line)
 {
@@ -144,12 +167,10 @@ int32_t CanadianRatingCode(const ShowInfo& show)
 
 bool LineUp::Load(const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file)
+    std::string text;
+    if (!ReadDataFile(path, text))
         return false;
-    std::stringstream text;
-    text << file.rdbuf();
-    Parse(text.str(), path);
+    Parse(text, path);
     return true;
 }
 
@@ -185,6 +206,8 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
                     channel.Strength = std::clamp(value, 0, 100);
                 else if (name == "captions")
                     channel.Captions = value != 0;
+                else if (name == "region" && value > 0 && value < 256)
+                    channel.RatingRegion = value;
                 else
                     good = false;
             }

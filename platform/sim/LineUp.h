@@ -12,6 +12,10 @@ namespace Sim {
 std::vector<std::string> DataWords(const std::string& line);
 bool DataNumber(const std::string& word, int32_t& value);
 bool DataTimeOfDay(const std::string& word, int32_t& minute);
+// Reads a data file whole into `text`. False when there is none, or when what
+// stands at the name is no regular file or is too large (said on a line): a
+// FIFO there would hold the set's start for good.
+bool ReadDataFile(const std::string& path, std::string& text);
 
 // What the simulated broadcast world holds, as read from data/lineup.txt.
 struct ChannelInfo {
@@ -23,6 +27,9 @@ struct ChannelInfo {
     int32_t Logo = 0;
     int32_t Strength = 80;
     bool Captions = false;
+    // The rating region whose table the channel's broadcast carries (5: the
+    // downloadable region), 0 none.
+    int32_t RatingRegion = 0;
 };
 
 struct ShowInfo {

@@ -1,6 +1,7 @@
 #include "platform/sim/ServicePort.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -44,9 +45,19 @@ bool CopyAvailable(Port& port)
     const ssize_t n = read(port.Master, buffer, sizeof buffer);
     if (n <= 0)
         return false;
-    if (FILE* log = std::fopen(port.Log.c_str(), "ab")) {
-        std::fwrite(buffer, 1, static_cast<size_t>(n), log);
-        std::fclose(log);
+    // A log that is no regular file (a FIFO no one reads) would hold the
+    // reader, and the run's end with it: it is left unwritten.
+    const int log = Kit::OpenRegularFile(port.Log, O_WRONLY | O_APPEND | O_CREAT);
+    if (log >= 0) {
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written = write(log, buffer + done, static_cast<size_t>(n - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                break;
+            done += written;
+        }
+        close(log);
     }
     return true;
 }

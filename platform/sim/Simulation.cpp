@@ -133,6 +133,8 @@ void Shutdown()
     Scheduler::Instance().Stop();
     Worker::StopAll();
     ServicePort::Stop();
+    // Whatever the run ended by, the set's settings are on its disk.
+    Tv::Instance().FlushSettings();
 }
 
 }  // namespace Sim

@@ -110,6 +110,7 @@ void Tv::Reset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     PatternBack_ = 0;
+    Pulled_.clear();
     const int64_t now = Scheduler::Instance().NowMs() / 1000;
     // Tests start the set's clock at one fixed moment; a run on virtual time
     // takes its time line's wall clock, so that what it shows does not depend
@@ -121,6 +122,12 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    // A reset of the scheduler dropped any write that waited there.
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
 }
 
 void Tv::FactoryReset()
@@ -132,7 +139,12 @@ void Tv::FactoryReset()
     Windows_[1] = Window {-1, -2, -2, 0};
     Pattern_ = 0;
     LoadWorld();
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    Unwritten_ = false;
     SaveSettings();
+    WrittenValues_ = Values_;
+    WrittenTexts_ = Texts_;
     ShowPicture(0);
 }
 
@@ -188,6 +200,21 @@ void Tv::LoadWorld()
     }
 }
 
+bool Tv::MediumPluggedIn(const std::string& name) const
+{
+    std::lock_guard lock(Lock_);
+    return Pulled_.count(name) == 0;
+}
+
+void Tv::PlugMedium(const std::string& name, bool in)
+{
+    std::lock_guard lock(Lock_);
+    if (in)
+        Pulled_.erase(name);
+    else
+        Pulled_.insert(name);
+}
+
 bool Tv::PoweredOn() const
 {
     std::lock_guard lock(Lock_);
@@ -230,6 +257,8 @@ void Tv::PowerOff(int32_t reason)
     // Locks switched off until the next standby are on again.
     if (ParentalLocksState() == 1)
         SetValue("ParentalLocksState", 2);
+    // What the set holds is written before it sleeps.
+    FlushSettings();
     Scheduler::Instance().Cancel("acquire0");
     Scheduler::Instance().Cancel("acquire1");
     VideoPicture::Instance().Show("", 0);
@@ -303,7 +332,7 @@ bool Tv::SelectSource(int32_t window, int32_t source)
             state.Physical = ring.front()->Physical;
         }
     }
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_) {
         // The input is reported first; a tuner then reports its channel.
@@ -414,7 +443,7 @@ bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
     state.Major = major;
     state.Minor = minor;
     state.Physical = channel->Physical;
-    SaveSettings();
+    SettingsChanged();
     ShowPicture(window);
     if (PoweredOn_)
         PostAcquisition(window, 300);
@@ -432,7 +461,7 @@ void Tv::Reacquire(int32_t window, int64_t delayMs)
 void Tv::ChannelsChanged()
 {
     std::lock_guard lock(Lock_);
-    SaveSettings();
+    SettingsChanged();
 }
 
 void Tv::ShowPicture(int32_t window)
@@ -511,6 +540,7 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
         [this, window] {
             std::vector<uint8_t> payload;
             uint32_t type = 0;
+            int32_t region = 0;
             {
                 std::lock_guard lock(Lock_);
                 if (!PoweredOn_)
@@ -542,6 +572,10 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                         reason = 4;  // channel lock
                     else if (RatingBlocked(window))
                         reason = 5;  // rating lock
+                    // A channel the tuner locks on brings the tables of its
+                    // broadcast, a rating region's among them, locked or not.
+                    if (channel && channel->Strength >= 20)
+                        region = channel->RatingRegion;
                     if (reason) {
                         type = VelkEvent::ChannelNotAcquired;
                         payload = Words({window, state.Major, state.Minor, reason});
@@ -552,6 +586,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                 }
             }
             EventBus::Instance().Deliver(type, payload);
+            if (region != 0)
+                EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, Words({region}));
             // A picture whose resolution differs from the one the window
             // showed before is reported as a change of resolution.
             if (window != 0 || (type != VelkEvent::ChannelAcquired && type != VelkEvent::SourceAcquired))

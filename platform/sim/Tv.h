@@ -57,10 +57,16 @@ public:
     // to their factory state, the settings file rewritten.
     void FactoryReset();
 
-    // Named settings of the middleware ("Volume", "Brightness.0", ...); every
-    // change is written to the middleware's settings file under the root. A
-    // change the file cannot take (a full disk) is taken back: false, and the
-    // setting keeps the value the file holds.
+    // Named settings of the middleware ("Volume", "Brightness.0", ...), kept
+    // in the middleware's settings file under the root. The file is written
+    // once a burst of changes settles (SettleMs without a change, at most
+    // LongestUnwrittenMs after the first one not written), and at once at
+    // standby, at the middleware's end and before the set is reset or a power
+    // cut is armed in tests (FlushSettings), so that a volume held down
+    // writes it once and not at every step. A change the set's storage takes
+    // no writes for (a full disk) is refused: false, and the setting keeps
+    // its value; when a write fails later, the changes since the last one
+    // are taken back and the settings are those the file holds.
     int32_t Value(const std::string& key, int32_t fallback = 0) const;
     bool SetValue(const std::string& key, int32_t value);
     // Several settings that belong together (an interface's address, mask,
@@ -72,8 +78,13 @@ public:
     // Removes the settings whose key matches (back to their defaults).
     void EraseValues(const std::function<bool(const std::string&)>& match);
     // Tests: the settings file takes `writes` more writes and then none, as
-    // if the power were cut there (-1: no limit).
+    // if the power were cut there (-1: no limit). What the set holds is
+    // written first: the writes counted are those of later changes.
     void LimitSettingsWrites(int writes);
+    // Writes the settings now when changes wait to be written.
+    void FlushSettings();
+    static constexpr int64_t SettleMs = 500;
+    static constexpr int64_t LongestUnwrittenMs = 5000;
     // State that lasts only while the set runs (not written to the file).
     int32_t RuntimeValue(const std::string& key, int32_t fallback = 0) const;
     void SetRuntimeValue(const std::string& key, int32_t value);
@@ -144,6 +155,14 @@ public:
     const std::vector<MediaServerInfo>& MediaServers() const { return MediaServers_; }
     void SetMediaServers(std::vector<MediaServerInfo> servers) { MediaServers_ = std::move(servers); }
 
+    // The removable media (the sticks "usba" to "usbd", the card "mmc"): one
+    // is in the set while its folder under <root>/mnt/removable is there and
+    // it has not been pulled out. The media service, the recorder and the
+    // system information all read this one fact; a stick pulled out is no
+    // disk to any of them until it is plugged in again.
+    bool MediumPluggedIn(const std::string& name) const;
+    void PlugMedium(const std::string& name, bool in);
+
     // Guide: the shows of a channel, by time of day.
     std::vector<ShowInfo> ShowsOf(int32_t major, int32_t minor) const;
     // The same without copies: pointers into the line-up, valid while the
@@ -200,6 +219,13 @@ private:
     void LoadSettings();
     // False when the file could not be written.
     bool SaveSettings() const;
+    // The settings changed: the file is written once the changes settle.
+    void SettingsChanged();
+    // Writes what waits; a failed write takes the changes back.
+    void WriteChangedSettings();
+    // The write is looked at after `delayMs`: made when the changes settled,
+    // else looked at again when they will have.
+    void ScheduleSettingsWrite(int64_t delayMs);
     // The shows of each channel and the channels in number order, built
     // when first asked for after the line-up or the channels changed, so
     // that a read costs what it returns and not the whole line-up.
@@ -233,6 +259,7 @@ private:
     ChannelOrder Order_;
     std::vector<AccessPointInfo> AccessPoints_;
     std::vector<MediaServerInfo> MediaServers_;
+    std::set<std::string> Pulled_;  // removable media pulled out
     Window Windows_[2];
     int32_t Pattern_ = 0;      // the test pattern shown, 0 none
     int32_t PatternBack_ = 0;  // the main window's source before it
@@ -248,6 +275,16 @@ private:
     int64_t ClockBase_ = 0;  // UTC seconds at scheduler time 0
     bool Loading_ = false;
     mutable int WritesLeft_ = -1;
+    // The scheduler's tag of the write that waits for changes to settle.
+    static constexpr const char* kSettingsWrite = "settings-write";
+    // Changes not written yet, since when (scheduler time), and the settings
+    // as the file last took them.
+    bool Unwritten_ = false;
+    int64_t UnwrittenSinceMs_ = 0;
+    int64_t LastChangeMs_ = 0;
+    bool WriteScheduled_ = false;  // a look at the write waits on the scheduler
+    std::map<std::string, int32_t> WrittenValues_;
+    std::map<std::string, std::string> WrittenTexts_;
 };
 
 }  // namespace Sim

@@ -2,18 +2,21 @@
 
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
+#include "platform/sim/Scheduler.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 // The simulated set's kept settings: one line-based file of numbers and texts,
-// read at power-up and rewritten whole on each change.
+// read at power-up and rewritten whole once a burst of changes settles.
 
 namespace Sim {
 
 namespace {
+
+// Far above what the file holds with the largest line-up the set takes.
+constexpr size_t MaxSettingsFileSize = 64u << 20;
 
 std::string Clean(std::string text)
 {
@@ -32,9 +35,26 @@ std::string Tv::SettingsPath() const
 
 void Tv::LoadSettings()
 {
-    std::ifstream file(SettingsPath());
-    if (!file)
+    // Read so that nothing found at the name can hold the start: a FIFO, a
+    // device or a link is refused, and the set starts with its defaults.
+    const std::string path = SettingsPath();
+    std::string text;
+    switch (Kit::ReadRegularFile(path, MaxSettingsFileSize, text)) {
+    case Kit::FileRead::Read:
+        break;
+    case Kit::FileRead::Missing:
         return;
+    case Kit::FileRead::NotRegular:
+        std::fprintf(stderr, "sim: %s is not a regular file; the set starts with its defaults\n", path.c_str());
+        return;
+    case Kit::FileRead::TooLarge:
+        std::fprintf(stderr, "sim: %s is too large; the set starts with its defaults\n", path.c_str());
+        return;
+    case Kit::FileRead::Failed:
+        std::fprintf(stderr, "sim: cannot read %s; the set starts with its defaults\n", path.c_str());
+        return;
+    }
+    std::istringstream file(text);
     Loading_ = true;
     std::string line;
     while (std::getline(file, line)) {
@@ -136,13 +156,79 @@ bool Tv::SetValue(const std::string& key, int32_t value)
 void Tv::LimitSettingsWrites(int writes)
 {
     std::lock_guard lock(Lock_);
+    if (writes >= 0)
+        FlushSettings();
     WritesLeft_ = writes < 0 ? -1 : writes;
+}
+
+void Tv::SettingsChanged()
+{
+    if (Loading_)
+        return;
+    const int64_t now = Scheduler::Instance().NowMs();
+    if (!Unwritten_) {
+        Unwritten_ = true;
+        UnwrittenSinceMs_ = now;
+    }
+    LastChangeMs_ = now;
+    // One write waits on the time line for a whole burst: each change only
+    // moves the moment it is due.
+    if (!WriteScheduled_)
+        ScheduleSettingsWrite(SettleMs);
+}
+
+void Tv::ScheduleSettingsWrite(int64_t delayMs)
+{
+    WriteScheduled_ = true;
+    Scheduler::Instance().After(
+        delayMs,
+        [this] {
+            std::lock_guard lock(Lock_);
+            WriteScheduled_ = false;
+            if (!Unwritten_)
+                return;
+            const int64_t now = Scheduler::Instance().NowMs();
+            const int64_t due = std::min(LastChangeMs_ + SettleMs, UnwrittenSinceMs_ + LongestUnwrittenMs);
+            if (now < due)
+                ScheduleSettingsWrite(due - now);
+            else
+                WriteChangedSettings();
+        },
+        kSettingsWrite);
+}
+
+void Tv::WriteChangedSettings()
+{
+    if (!Unwritten_)
+        return;
+    Unwritten_ = false;
+    if (SaveSettings()) {
+        WrittenValues_ = Values_;
+        WrittenTexts_ = Texts_;
+        return;
+    }
+    // The file still holds what it held: so does the set.
+    Values_ = WrittenValues_;
+    Texts_ = WrittenTexts_;
+    std::fprintf(stderr, "sim: the settings changed since the last write are taken back\n");
+}
+
+void Tv::FlushSettings()
+{
+    std::lock_guard lock(Lock_);
+    if (!Unwritten_)
+        return;
+    Scheduler::Instance().Cancel(kSettingsWrite);
+    WriteScheduled_ = false;
+    WriteChangedSettings();
 }
 
 bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
 {
     std::lock_guard lock(Lock_);
-    const std::map<std::string, int32_t> before = Values_;
+    // A set whose storage takes no writes keeps its settings as they are.
+    const bool refused = Kit::WriteFault() != 0;
+    const std::map<std::string, int32_t> before = refused ? Values_ : std::map<std::string, int32_t> {};
     bool changed = false;
     for (const auto& [key, value] : values) {
         auto found = Values_.find(key);
@@ -151,10 +237,14 @@ bool Tv::SetValues(const std::vector<std::pair<std::string, int32_t>>& values)
         Values_[key] = value;
         changed = true;
     }
-    if (!changed || SaveSettings())
+    if (!changed)
         return true;
-    Values_ = before;
-    return false;
+    if (refused) {
+        Values_ = before;
+        return false;
+    }
+    SettingsChanged();
+    return true;
 }
 
 std::string Tv::Text(const std::string& key, const std::string& fallback) const
@@ -167,12 +257,11 @@ std::string Tv::Text(const std::string& key, const std::string& fallback) const
 bool Tv::SetText(const std::string& key, const std::string& value)
 {
     std::lock_guard lock(Lock_);
-    const std::map<std::string, std::string> before = Texts_;
+    if (Kit::WriteFault() != 0)
+        return false;
     Texts_[key] = Clean(value);
-    if (SaveSettings())
-        return true;
-    Texts_ = before;
-    return false;
+    SettingsChanged();
+    return true;
 }
 
 void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
@@ -182,7 +271,7 @@ void Tv::EraseValues(const std::function<bool(const std::string&)>& match)
     std::erase_if(Values_, [&match](const auto& entry) { return match(entry.first); });
     std::erase_if(Texts_, [&match](const auto& entry) { return match(entry.first); });
     if (Values_.size() + Texts_.size() != before)
-        SaveSettings();
+        SettingsChanged();
 }
 
 int32_t Tv::RuntimeValue(const std::string& key, int32_t fallback) const

@@ -126,11 +126,21 @@ void VideoPicture::Render(IDirectFB* dfb)
 void VideoPicture::Paint(IDirectFB* dfb, IDirectFBSurface* target, const DFBRegion& clip)
 {
     bool dirty;
+    bool black;
     DFBRectangle window;
     {
         std::lock_guard lock(Lock_);
         dirty = Dirty_;
+        black = Label_.empty();
         window = Window_;
+    }
+    // The "no signal" picture is black all over: painted without a picture
+    // of its own (a new set shows it at its first frame, before any picture
+    // has been made).
+    if (black && (dirty || !Cache_)) {
+        target->SetColor(target, 0, 0, 0, 0xFF);
+        target->FillRectangle(target, clip.x1, clip.y1, clip.x2 - clip.x1 + 1, clip.y2 - clip.y1 + 1);
+        return;
     }
     if (dirty || !Cache_)
         Render(dfb);

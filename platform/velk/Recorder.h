@@ -23,6 +23,10 @@ void ResetRecorder();
 // Plugs in the USB disk of a new set (outside tests): makes its folder and,
 // the first time, writes the recordings and timers of data/recordings.txt.
 void PlugInUsbDisk();
+// A removable medium was plugged in or pulled out (Sim::Tv::PlugMedium): the
+// disk's figures are counted again, and with the recording disk gone a
+// recording or a timeshift on it ends as a failure (the no-disk status).
+void RemovableMediumChanged();
 // The room the real disk under the set's files has left, in KiB, as the
 // simulated USB disk sees it: a figure a test chose, or (nothing) asked of
 // the real disk.

@@ -3,10 +3,10 @@
 #include "kit/system/Paths.h"
 #include "kit/system/SafeFile.h"
 
-#include <fcntl.h>
 #include <sodium.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 
@@ -20,13 +20,25 @@ bool SealingKey(unsigned char (&key)[crypto_secretbox_KEYBYTES])
     static std::mutex lock;
     std::lock_guard guard(lock);
     const std::string path = Kit::ResolvePath("/mnt/factory/velk/sealing.key");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened so that nothing found at the name can hold the set (a FIFO, a
+    // device), and kept readable by its owner only.
+    bool madePrivate = false;
+    const int fd = Kit::OpenPrivateFile(path, madePrivate);
     if (fd >= 0) {
+        if (madePrivate)
+            std::fprintf(stderr, "sim: %s could be read by others; the set made it private\n", path.c_str());
         const ssize_t got = ::read(fd, key, sizeof key);
         ::close(fd);
         if (got == static_cast<ssize_t>(sizeof key))
             return true;
         std::fprintf(stderr, "sim: %s is damaged; the set makes a new sealing key\n", path.c_str());
+    } else if (errno == EINVAL || errno == ELOOP) {
+        std::fprintf(stderr, "sim: %s is not a regular file; the set makes a new sealing key\n", path.c_str());
+    } else if (errno == EPERM) {
+        std::fprintf(stderr, "sim: %s can be read by others and cannot be made private; the set makes a new one\n",
+                     path.c_str());
+    } else if (errno != ENOENT) {
+        std::fprintf(stderr, "sim: cannot read %s; the set makes a new sealing key\n", path.c_str());
     }
     if (sodium_init() < 0)
         return false;

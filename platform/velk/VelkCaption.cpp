@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 using Velk::Tv;
 using Velk::ValidWindow;
@@ -188,7 +190,8 @@ int32_t VELK_SetParentalLocksState(int32_t state)
         return call.Return(VELK_OK);
     if (state < 0 || state > 2)
         return call.Return(VELK_ERROR_ARGUMENT);
-    Tv().SetValue("ParentalLocksState", state);
+    if (!Tv().SetValue("ParentalLocksState", state))
+        return call.Return(VELK_ERROR);
     LocksChanged();
     return call.Return(VELK_OK);
 }
@@ -240,11 +243,15 @@ int32_t SetRating(Sim::Call& call, const Scale& scale, int32_t rating, int32_t c
     const int32_t from = graduated && onScale && !lock ? scale.Mildest : rating;
     const int32_t to = graduated && onScale && lock ? scale.Strictest : rating;
     const int32_t bits = ContentBits(content);
+    // The ratings of one change are written together, or none is.
+    std::vector<std::pair<std::string, int32_t>> masks;
     for (int32_t r = from; r <= to; ++r) {
         const std::string key = Key(scale.Family, r);
         const int32_t mask = Tv().Value(key, 0);
-        Tv().SetValue(key, lock ? (mask | bits) : (mask & ~bits));
+        masks.emplace_back(key, lock ? (mask | bits) : (mask & ~bits));
     }
+    if (!Tv().SetValues(masks))
+        return call.Return(VELK_ERROR);
     LocksChanged();
     return call.Return(VELK_OK);
 }

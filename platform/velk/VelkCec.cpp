@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Velk::Tv;
@@ -103,11 +104,15 @@ int32_t VELK_HdmiCec_Set(int32_t property, int32_t value)
     case 9:
     case 12:
     case 13:
-    case 16:
-        Tv().SetValue("Cec.Property." + std::to_string(property), value);
+    case 16: {
+        // Kept in the set's own settings: one it cannot write it refuses.
+        std::vector<std::pair<std::string, int32_t>> values {{"Cec.Property." + std::to_string(property), value}};
         if (property == 16)  // without an audio system the return channel stays off
-            Tv().SetValue("Cec.Property.17", 0);
+            values.emplace_back("Cec.Property.17", 0);
+        if (!Tv().SetValues(values))
+            return call.Return(VELK_ERROR);
         break;
+    }
     case 18: {
         // Discovery: each device reports its name.
         for (const auto& device : Devices()) {
@@ -144,8 +149,8 @@ int32_t VELK_HdmiCec_Get(int32_t property, uint8_t* value)
 int32_t VELK_HdmiCec_SetQuick(int32_t property, int32_t value)
 {
     Sim::Call call("VELK_HdmiCec_SetQuick", property, value);
-    if (call.Run())
-        Tv().SetValue("Cec.Property." + std::to_string(property), value);
+    if (call.Run() && !Tv().SetValue("Cec.Property." + std::to_string(property), value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -161,24 +166,24 @@ int32_t VELK_HdmiCec_GetQuick(int32_t property, uint8_t* value)
 int32_t VELK_HdmiCecSetAddr(int32_t input, uint8_t logical)
 {
     Sim::Call call("VELK_HdmiCecSetAddr", input, logical);
-    if (call.Run())
-        Tv().SetValue("Cec.Address." + std::to_string(input), logical);
+    if (call.Run() && !Tv().SetValue("Cec.Address." + std::to_string(input), logical))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_HdmiCecSetAddrEx(int32_t input, uint8_t logical, int32_t extra)
 {
     Sim::Call call("VELK_HdmiCecSetAddrEx", input, logical, extra);
-    if (call.Run())
-        Tv().SetValue("Cec.Address." + std::to_string(input), logical);
+    if (call.Run() && !Tv().SetValue("Cec.Address." + std::to_string(input), logical))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_HdmiCecEnableDevAutoPowerOff(int8_t on)
 {
     Sim::Call call("VELK_HdmiCecEnableDevAutoPowerOff", on);
-    if (call.Run())
-        Tv().SetValue("Cec.DevAutoPowerOff", on != 0);
+    if (call.Run() && !Tv().SetValue("Cec.DevAutoPowerOff", on != 0))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
@@ -194,8 +199,8 @@ int32_t VELK_HdmiCecDevAutoPowerOffIsEnabled(int8_t* on)
 int32_t VELK_HdmiCecEnableTvAutoPowerOn(int8_t on)
 {
     Sim::Call call("VELK_HdmiCecEnableTvAutoPowerOn", on);
-    if (call.Run())
-        Tv().SetValue("Cec.TvAutoPowerOn", on != 0);
+    if (call.Run() && !Tv().SetValue("Cec.TvAutoPowerOn", on != 0))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -30,9 +30,15 @@ std::vector<Channel*> MapOf(int32_t medium)
     return channels;
 }
 
+// A walk's ring kind: 4 the master ring, 5 the guide ring (bit 0x01), each
+// with bit 0x10 for digital channels only. The channel ring (0) holds every
+// channel of the map, those the viewer skips marked in it: the master kind
+// walks them all (the channel lists, where the viewer skips them), the guide
+// kind only those channel up and down visit. A favourite ring holds only the
+// channels put in it, whatever the kind.
 bool Matches(const Channel& channel, int32_t ring, int32_t kind, int32_t exclude)
 {
-    if ((kind & 0x01) && !channel.Rings.count(ring))
+    if ((ring != 0 || (kind & 0x01)) && !channel.Rings.count(ring))
         return false;
     if ((kind & 0x10) && channel.Minor == 0)
         return false;

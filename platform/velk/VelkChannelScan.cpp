@@ -62,6 +62,27 @@ std::vector<uint8_t> ScanRecord(int32_t physical, int32_t percent, const std::ve
     return writer.Take();
 }
 
+// The rating regions whose tables the channels a scan found carry: the set
+// reports each as it reads them.
+std::vector<int32_t> RegionsOf(const std::vector<Channel*>& found)
+{
+    std::vector<int32_t> regions;
+    for (const Channel* channel : found)
+        if (channel->RatingRegion != 0 &&
+            std::find(regions.begin(), regions.end(), channel->RatingRegion) == regions.end())
+            regions.push_back(channel->RatingRegion);
+    return regions;
+}
+
+void ReportRegions(const std::vector<int32_t>& regions)
+{
+    for (int32_t region : regions) {
+        Sim::PayloadWriter writer;
+        writer.Word(region);
+        Sim::EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, writer.Take());
+    }
+}
+
 // What a scan finds on one physical channel of a medium, and marks found;
 // `mapFull` is set when a channel found had no room left in the map.
 std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAnalog, bool addDigital, bool& mapFull)
@@ -93,6 +114,7 @@ std::vector<Channel*> ScanPhysical(int32_t medium, int32_t physical, bool addAna
 void ScanNext()
 {
     std::vector<uint8_t> record;
+    std::vector<int32_t> regions;
     bool done = false;
     bool reportFull = false;
     {
@@ -105,6 +127,7 @@ void ScanNext()
         const auto found = ScanPhysical(scan.Medium, physical, scan.AddAnalog, scan.AddDigital, full);
         reportFull = full && !scan.MapFull;
         scan.MapFull = scan.MapFull || full;
+        regions = RegionsOf(found);
         scan.FoundSoFar += static_cast<int32_t>(found.size());
         const int32_t span = scan.Last - scan.First + 1;
         const int32_t percent = (physical - scan.First + 1) * 100 / span;
@@ -120,6 +143,7 @@ void ScanNext()
     Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanProgress, record);
     if (reportFull)
         Sim::EventBus::Instance().Deliver(VelkEvent::ChannelMapFull, {});
+    ReportRegions(regions);
     if (done) {
         Sim::EventBus::Instance().Deliver(VelkEvent::FullChannelScanCompleted, {});
         Tv().Reacquire(0, 200);
@@ -233,6 +257,7 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
         [] {
             std::vector<uint8_t> record;
             bool full = false;
+            std::vector<int32_t> regions;
             {
                 std::lock_guard guard(Tv().Lock());
                 auto& scan = Scan();
@@ -242,11 +267,13 @@ int32_t VELK_StartChannelDiscovery(int32_t physical, int8_t addAnalog, int8_t ad
                 scan.Single = false;
                 const auto found = ScanPhysical(scan.Medium, scan.Physical, scan.AddAnalog, scan.AddDigital, full);
                 record = ScanRecord(scan.Physical, 100, found);
+                regions = RegionsOf(found);
                 Tv().ChannelsChanged();
             }
             if (full)
                 Sim::EventBus::Instance().Deliver(VelkEvent::ChannelMapFull, {});
             Sim::EventBus::Instance().Deliver(VelkEvent::SingleChannelScanCompleted, record);
+            ReportRegions(regions);
         },
         kScanTag);
     return call.Return(VELK_OK);

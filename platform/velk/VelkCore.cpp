@@ -83,8 +83,12 @@ int32_t VELK_Term(void)
     Sim::Call call("VELK_Term");
     if (!call.Run())
         return call.Return(VELK_OK);
-    std::lock_guard lock(Velk::TheState().Lock);
-    Velk::TheState().Initialized = false;
+    {
+        std::lock_guard lock(Velk::TheState().Lock);
+        Velk::TheState().Initialized = false;
+    }
+    // The middleware ends with its settings written.
+    Velk::Tv().FlushSettings();
     return call.Return(VELK_OK);
 }
 
@@ -242,8 +246,8 @@ int32_t VELK_PowerKeyCtrl(int8_t enable)
 int32_t VELK_EnablePowerOff(void)
 {
     Sim::Call call("VELK_EnablePowerOff");
-    if (call.Run())
-        Velk::Tv().SetValue("PowerOffInRecording", 1);
+    if (call.Run() && !Velk::Tv().SetValue("PowerOffInRecording", 1))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -233,7 +233,8 @@ int32_t VELK_Eth_Enable(int8_t on)
     if (!call.Run())
         return call.Return(VELK_OK);
     const bool was = WiredLink();
-    Tv().SetValue("Net.Wired", on != 0);
+    if (!Tv().SetValue("Net.Wired", on != 0))
+        return call.Return(VELK_ERROR);
     if (was != WiredLink())
         PostStatus(WiredLink() ? 1 : 0);
     return call.Return(VELK_OK);
@@ -245,7 +246,8 @@ int32_t VELK_WLAN_Enable(int8_t on)
     if (!call.Run())
         return call.Return(VELK_OK);
     const bool was = WirelessLink();
-    Tv().SetValue("Net.Wireless", on != 0);
+    if (!Tv().SetValue("Net.Wireless", on != 0))
+        return call.Return(VELK_ERROR);
     if (!on) {
         std::lock_guard lock(Network().Lock);
         Network().JoinedSsid.clear();
@@ -311,7 +313,8 @@ int32_t VELK_LAN_SetIFConfig(int32_t device, const VelkIfState* config)
                                      {prefix + "Gateway", word(config->Gateway)},
                                      {prefix + "Dns1", word(config->Dns1)},
                                      {prefix + "Dns2", word(config->Dns2)}});
-    Tv().SetValues(values);
+    if (!Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

@@ -471,16 +471,16 @@ int32_t VELK_3DTV_Set3DLRReverse(int32_t reverse)
 int32_t VELK_3DTV_Set3DLocalDimming(int32_t value)
 {
     Sim::Call call("VELK_3DTV_Set3DLocalDimming", value);
-    if (call.Run())
-        Tv().SetValue("3D.LocalDimming", value);
+    if (call.Run() && !Tv().SetValue("3D.LocalDimming", value))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 
 int32_t VELK_3DTV_SetPreferredDepth(int32_t depth)
 {
     Sim::Call call("VELK_3DTV_SetPreferredDepth", depth);
-    if (call.Run())
-        Tv().SetValue("3D.Depth", depth);
+    if (call.Run() && !Tv().SetValue("3D.Depth", depth))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

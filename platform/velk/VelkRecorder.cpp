@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // The recorder's recordings: starting and stopping them on a tuner, and the
@@ -62,7 +63,10 @@ std::string Bounded(const char* text, size_t limit)
 
 bool UsbMounted()
 {
-    // The disk is the folder itself: a link in its place is no disk.
+    // The disk is the folder itself: a link in its place is no disk. A stick
+    // pulled out is none either, whatever its folder still holds.
+    if (!Tv().MediumPluggedIn(kUsbMedium))
+        return false;
     struct stat info {};
     return lstat(Kit::ResolvePath(kUsbMount).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -294,17 +298,23 @@ int32_t ReadShow(int32_t id, VelkRecordedShow& show)
     return VELK_OK;
 }
 
-int32_t ListRecordings(const std::string& path, int32_t* count, int32_t* ids, int32_t sort)
+// The recordings on a disk path (every path starts with an empty one), or
+// the recording history: the shows recorded whose entry the viewer has not
+// deleted from it, their files there or not.
+enum class Listing { OnPath, History };
+
+int32_t ListRecordings(Listing listing, const std::string& path, int32_t* count, int32_t* ids, int32_t sort)
 {
     if (!count || !ids)
         return VELK_ERROR_ARGUMENT;
-    // Every path starts with an empty one: the whole list is read from the
-    // index that orders it alone, without a look at each row for its path.
-    std::string sql = path.empty() ? "SELECT id FROM recorded ORDER BY "
-                                   : "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
+    // Each list is read from an index that orders it alone: the whole disk's
+    // without a look at each row for its path, the history's with its flag.
+    std::string sql = listing == Listing::History ? "SELECT id FROM recorded WHERE in_history = 1 ORDER BY "
+                      : path.empty()              ? "SELECT id FROM recorded ORDER BY "
+                                                  : "SELECT id FROM recorded WHERE path LIKE ? ESCAPE '\\' ORDER BY ";
     sql += sort == 1 ? "title, id" : "start DESC, id DESC";
     Sim::Database::Statement query(Database(), sql.c_str());
-    if (!path.empty()) {
+    if (listing == Listing::OnPath && !path.empty()) {
         std::string pattern;
         for (char c : path) {
             if (c == '%' || c == '_' || c == '\\')
@@ -347,9 +357,39 @@ int32_t DeleteRecording(int64_t id)
     return remove.Bind(id).Execute() ? VELK_OK : VELK_ERROR;
 }
 
+// Takes a show out of the recording history: its entry goes from the list
+// of shows recorded, while the recording and its files stay on the disk
+// until they are deleted from the disk's recordings.
+int32_t ForgetRecording(int64_t id)
+{
+    Sim::Database::Statement forget(Database(), "UPDATE recorded SET in_history = 0 WHERE id = ? AND in_history = 1");
+    if (!forget.Bind(id).Execute())
+        return VELK_ERROR;
+    return Database().Changes() > 0 ? VELK_OK : VELK_ERROR_NOT_FOUND;
+}
+
 }  // namespace
 
 namespace Velk {
+
+void RemovableMediumChanged()
+{
+    UsbDiskChanged();
+    if (UsbMounted())
+        return;
+    for (int32_t tuner = 0; tuner < 2; ++tuner) {
+        bool timeshifted = false;
+        {
+            std::lock_guard lock(Recorder().Lock);
+            timeshifted = std::exchange(Recorder().Tuners[tuner].Timeshift, false);
+        }
+        // What was recorded so far stays listed; the disk that holds it went.
+        if (StopRecording(tuner, 19))
+            PostRecordStatus(tuner, 4);
+        if (timeshifted)
+            PostRecordStatus(tuner, 14);
+    }
+}
 
 void ResetRecorder()
 {
@@ -452,7 +492,7 @@ int32_t VELK_Get_All_Recorded_Show_Counts(int32_t* count, int32_t* ids)
     Sim::Call call("VELK_Get_All_Recorded_Show_Counts", count, ids);
     int32_t result = VELK_OK;
     if (call.Run())
-        result = ListRecordings("", count, ids, 0);
+        result = ListRecordings(Listing::History, "", count, ids, 0);
     // A test may claim more shows than the id list holds.
     call.Out(count);
     return call.Return(result);
@@ -473,7 +513,8 @@ int32_t VELK_Get_All_Recorded_Show_Counts_with_Path(const char* path, int32_t* c
     Sim::Call call("VELK_Get_All_Recorded_Show_Counts_with_Path", Sim::Text {path, VELK_PATH_SIZE}, count, ids, sort);
     int32_t result = VELK_OK;
     if (call.Run())
-        result = path ? ListRecordings(Bounded(path, VELK_PATH_SIZE - 1), count, ids, sort) : VELK_ERROR_ARGUMENT;
+        result = path ? ListRecordings(Listing::OnPath, Bounded(path, VELK_PATH_SIZE - 1), count, ids, sort)
+                      : VELK_ERROR_ARGUMENT;
     call.Out(count);
     return call.Return(result);
 }
@@ -493,7 +534,7 @@ int32_t VELK_Delete_Recorded_Show(int32_t id)
     Sim::Call call("VELK_Delete_Recorded_Show", id);
     if (!call.Run())
         return call.Return(VELK_OK);
-    return call.Return(DeleteRecording(id));
+    return call.Return(ForgetRecording(id));
 }
 
 int32_t VELK_Delete_Recorded_Show_with_Path(const char* path, int32_t id)

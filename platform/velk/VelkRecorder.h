@@ -18,6 +18,8 @@ namespace Velk {
 // The USB disk, and the recordings on it: recNNNN.mpg, each with its index
 // recNNNN.nav.
 inline constexpr const char* kUsbMount = "/mnt/removable/usba";
+// The stick that holds it, as the removable media are named.
+inline constexpr const char* kUsbMedium = "usba";
 
 // Trick play of playback and timeshift: play states 0 stopped, 1 paused,
 // 2 playing, 3 fast forward, 5 fast backward; rate steps 1 to 9, a step
@@ -82,7 +84,8 @@ void CopyText(char* target, size_t size, const std::string& text);
 // A caller's text read within at most `limit` bytes (null: empty).
 std::string Bounded(const char* text, size_t limit);
 
-// Whether the USB disk is mounted.
+// Whether the USB disk is mounted: its stick is plugged in and its folder
+// is there.
 bool UsbMounted();
 
 // Posts the record-status event, and the playback-status event that reports

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -143,7 +144,9 @@ void PlugInUsbDisk()
     const std::string path = Sim::DataDirectory() + "/recordings.txt";
     std::vector<std::vector<std::string>> lines;
     {
-        std::ifstream file(path);
+        std::string text;
+        Sim::ReadDataFile(path, text);
+        std::istringstream file(text);
         for (std::string line; std::getline(file, line);)
             lines.push_back(Sim::DataWords(line));
     }

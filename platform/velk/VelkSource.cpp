@@ -208,8 +208,8 @@ int32_t VELK_GetDualWindowMode(int32_t* mode)
     int32_t VELK_Set##Name(Type value)                             \
     {                                                              \
         Sim::Call call("VELK_Set" #Name, value);                   \
-        if (call.Run())                                            \
-            Tv().SetValue(Key, value);                             \
+        if (call.Run() && !Tv().SetValue(Key, value))              \
+            return call.Return(VELK_ERROR);                        \
         return call.Return(VELK_OK);                               \
     }                                                              \
     int32_t VELK_Get##Name(Type* value)                            \

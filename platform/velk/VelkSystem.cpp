@@ -13,6 +13,8 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using Velk::Tv;
 
@@ -197,13 +199,16 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
     const auto* record = reinterpret_cast<const int32_t*>(value);
     if (!record)
         return call.Return(VELK_ERROR_ARGUMENT);
+    // A record's values are written together; what the set cannot write it
+    // refuses.
+    std::vector<std::pair<std::string, int32_t>> values;
     switch (id) {
     case 0x31:
-        Tv().SetValue(OemKey(record, id), record[2]);
+        values.emplace_back(OemKey(record, id), record[2]);
         break;
     case 0x36:
         for (int32_t i = 0; i < 6; ++i)
-            Tv().SetValue(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
+            values.emplace_back(OemKey(record, id) + "." + std::to_string(i), record[2 + i]);
         break;
     case 0x37: {
         // Every input of the preset takes the white balance of this one.
@@ -211,8 +216,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         for (const auto& input : Tv().Sources()) {
             int32_t other[2] = {record[0], input.Id};
             for (int32_t i = 0; i < 6; ++i)
-                Tv().SetValue(OemKey(other, 0x36) + "." + std::to_string(i),
-                              Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), WhiteBalanceDefault));
+                values.emplace_back(OemKey(other, 0x36) + "." + std::to_string(i),
+                                    Tv().Value(OemKey(source, 0x36) + "." + std::to_string(i), WhiteBalanceDefault));
         }
         break;
     }
@@ -222,6 +227,8 @@ int32_t VELK_SetExtOemProperty(int32_t id, intptr_t value)
         break;
     }
     }
+    if (!values.empty() && !Tv().SetValues(values))
+        return call.Return(VELK_ERROR);
     return call.Return(VELK_OK);
 }
 

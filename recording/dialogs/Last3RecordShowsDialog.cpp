@@ -45,6 +45,10 @@ Last3RecordShowsDialog::Last3RecordShowsDialog()
     OnSetBounds({0, 0, 940, 196});
     OnSetTimeOutValue(TimeOut);
     OnTimeOut = Kit::SlotOf(this, &Last3RecordShowsDialog::Exit);
+    // Laid over the schedule's details and help: none of their text reads
+    // through the pane, and what it meets only in part hides while it shows.
+    OnSetOverlay(true);
+    OnSetHidesCutViews(true);
     auto* caption = Kit::New<Views::Frame>();
     caption->OnSetBitmap(&Bitmaps::ScheduledListCaptionBg);
     caption->OnSetBounds({0, 0, 440, 34});

@@ -60,7 +60,7 @@ Kit::String MarginText(int32_t seconds, bool early)
     const int32_t minutes = seconds / 60;
     const int32_t longest = early ? 10 : 60;
     if (minutes == 0)
-        return "On Time";
+        return OptionDatabase::TextOf(&Strings::MarginOnTime);
     if (minutes < 0 || minutes > longest)
         return {};
     return Kit::String::FromInt(minutes) + (minutes == 1 ? " min " : " mins ") + (early ? "-" : "+");

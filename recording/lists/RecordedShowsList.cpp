@@ -223,8 +223,18 @@ Kit::String RecordedShowsListBase::GetStringParam()
 void RecordedShowsListBase::DoFocus(Kit::XObject*)
 {
     auto* row = Kit::Cast<RecordedShowsListItem>(OnGetFocus());
-    if (!row)
+    if (!row || GetItemsNum(nullptr) == 0) {
+        // No show is focused (the last one was deleted): the details of the
+        // one before go with it.
+        ProgramHasGuideInfo = false;
+        ProgramHasCaptions = false;
+        ProgramTitle = Kit::String();
+        ProgramDescription = Kit::String();
+        ProgramDuration = 0;
+        ProgramRating = 0;
+        Kit::Signal(OnProgramChanged, this);
         return;
+    }
     ProgramHasGuideInfo = row->HasGuideInfo;
     ProgramHasCaptions = row->HasCaptions;
     ProgramTitle = row->OnGetText();

@@ -130,8 +130,8 @@ EPGRecordTimerDialog::EPGRecordTimerDialog()
         Add(control);
     }
     TypeButton->OnSetValueString(OptionDatabase::TextOf(&OptionTexts::TimesEveryday));
-    StartEarlyButton->OnSetValueString("On Time");
-    EndDelayButton->OnSetValueString("On Time");
+    StartEarlyButton->OnSetValueString(Text(Strings::MarginOnTime));
+    EndDelayButton->OnSetValueString(Text(Strings::MarginOnTime));
     ActiveBox->OnActivate = Kit::SlotOf(this, &EPGRecordTimerDialog::SetTimerActive);
 
     DoneButton->OnSetText(Text(Strings::SID_DONE));

@@ -122,9 +122,11 @@ TimeshiftStatusDialog::TimeshiftStatusDialog()
     Add(Place(DolbyIcon.Get(), {159, 7, 189, 27}));
     AudioIcon->OnSetBitmap(&Bitmaps::BannerStereo);
     Add(Place(AudioIcon.Get(), {200, 4, 224, 28}));
-    Add(Place(DefinitionIcon.Get(), {233, 3, 269, 32}));
+    // The definition, resolution and caption badges stand on one row, 4 px
+    // apart.
+    Add(Place(DefinitionIcon.Get(), {233, 1, 265, 33}));
     ResolutionIcon->OnSetBitmap(&Bitmaps::Banner1080);
-    Add(Place(ResolutionIcon.Get(), {272, 5, 328, 29}));
+    Add(Place(ResolutionIcon.Get(), {269, 1, 315, 33}));
     Style(ResolutionText, Fonts::EPGListFont0, "1080p", Views::AlignCenter);
     Add(Place(ResolutionText.Get(), {278, 5, 327, 28}));
     CCIcon->OnSetBitmap(&Bitmaps::BannerCC);

@@ -310,8 +310,9 @@ Resources::Bitmap BannerCC {"BannerCC", 32, 32, 1, Badge("CC", kInk)};
 Resources::Bitmap BannerRecord {"BannerRecord", 54, 21, 1, Badge("REC", kRecordRed)};
 Resources::Bitmap BannerTimeshift {"BannerTimeshift", 54, 21, 1, Badge("TS", Style::Accent)};
 
-// The broadcast resolutions fit the 47 pixels the guide's panel, the mini
-// guide and the timeshift banner leave before their caption badge.
+// The broadcast resolutions fit the 50 pixels the guide's panel, the mini
+// guide and the timeshift banner leave between their definition and caption
+// badges, 4 pixels from each.
 Resources::Bitmap Banner480 {"Banner480", 46, 32, 1, Badge("480", kInk)};
 Resources::Bitmap Banner720 {"Banner720", 46, 32, 1, Badge("720", Style::Accent)};
 Resources::Bitmap Banner1080 {"Banner1080", 46, 32, 1, Badge("1080", Style::Accent)};

@@ -440,13 +440,12 @@ void UpdateRoot(Root* root)
     auto& display = Kit::Display::Instance();
     if (!g_display.FirstFrameDone) {
         g_display.FirstFrameDone = true;
-        if (IDirectFBSurface* osd = display.Osd()) {
-            osd->Clear(osd, 0, 0, 0, 0);
-            display.Present(DFBRegion {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+        if (display.Osd()) {
+            // Cleared and shown: the video with nothing over it.
+            display.ClearOsd();
             Kit::StartPhaseDone("first frame");
         }
         VELK_RenderClient(0, 2);
-        zorn_tavik_start_up_done();
     }
     if (g_display.Mutex)
         BKNI_AcquireMutex(g_display.Mutex);
@@ -485,6 +484,13 @@ void UpdateRoot(Root* root)
     if (!firstScreenShown && !shown.empty()) {
         firstScreenShown = true;
         Kit::StartPhaseDone("first screen");
+    }
+    // The crash handler's symbols are read once the first update is shown,
+    // not while it is drawn.
+    static bool startUpDone = false;
+    if (!startUpDone) {
+        startUpDone = true;
+        zorn_tavik_start_up_done();
     }
 }
 

@@ -204,6 +204,12 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     InitSubSystem(&::NonMenuSystem::NonMenuSystem::ClassOf());
     InitSubSystem(&::MenuSystem::MenuSystem::ClassOf());
     InitSubSystem(&::FactorySystem::FactorySystem::ClassOf());
+    // The non-menu forms' layers (E to H) lie above the menus' (A to C), and
+    // the layer rule orders forms only within their subsystem: the non-menu
+    // subsystem is drawn over the menu subsystem, so that a message bar or a
+    // volume bar opened over a menu is read whole.
+    if (MenuSystem && NonMenuSystem)
+        Restack(MenuSystem, IndexOfChild(NonMenuSystem));
     if (auto* standby = Kit::Cast<MainApp::Standby>(OnGetOwner()); standby && NonMenuSystem)
         NonMenuSystem->OnSleepStandby = Kit::SlotOf(standby, &MainApp::Standby::SleepStandby);
 
@@ -273,8 +279,13 @@ Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
         SubSystem::SubSystemClass* system = SystemOf(way);
         if (!system)
             continue;
+        // A key moves the focus to the subsystem that took it; any other
+        // event only when it opened a form there that took the focus (a
+        // record flag shown over a menu leaves the menu its keys).
+        Core::View* focused = system->OnGetFocus();
         if (Kit::XObject* handler = system->DispatchEvent(event)) {
-            OnSetFocus(system);
+            if (Kit::Cast<Core::KeyEvent>(event) || (system->OnGetFocus() && system->OnGetFocus() != focused))
+                OnSetFocus(system);
             return handler;
         }
     }

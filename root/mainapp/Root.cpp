@@ -341,7 +341,8 @@ void Root::DefaultAppData(Kit::XObject*)
             PersistentData->PutBool(entry.Key, entry.Number != 0);
             break;
         case DefaultKey::Text:
-            PersistentData->PutString(entry.Key, entry.String);
+            // The defaults fit the file; they are written in one go after.
+            static_cast<void>(PersistentData->PutString(entry.Key, entry.String));
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "kit/system/Paths.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -59,7 +60,8 @@ inline void WriteSetUpSettings(const std::string& root, const std::vector<Settin
         for (const SettingsKey& key : keys)
             store.PutInteger(key.Key.c_str(), key.Value);
         for (const SettingsText& text : texts)
-            store.PutString(text.Key, text.Value);
+            if (store.PutString(text.Key, text.Value) != UDSM_OK)
+                std::fprintf(stderr, "the set's settings file cannot hold %s\n", text.Key.c_str());
     }
     Kit::SetRootDirectory(previous);
 }

@@ -19,6 +19,8 @@
 #include "channels/tuning/ChannelOptionDialog.h"
 #include "kit/system/Paths.h"
 #include "nonmenu/keypad/KeyPad.h"
+#include "platform/harness/TestMode.h"
+#include "platform/sim/Tv.h"
 
 namespace {
 
@@ -46,9 +48,10 @@ protected:
         KitTest::RunTurn();
         return dialog;
     }
-    // The simulated set's own settings file.
+    // The simulated set's own settings file, once the changes settled.
     static std::string SetSettings()
     {
+        Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
         std::ifstream in(Kit::ResolvePath("/mnt/persistent/velk/settings.dat"));
         std::stringstream text;
         text << in.rdbuf();

@@ -199,4 +199,15 @@ TEST_F(EPGInfoFormTest, TheHelpLineFollowsTheLayoutAndMakesRoomForLongerLabels)
     KitTest::RunTurn([] { Kit::SetLanguage(0); });
 }
 
+TEST_F(EPGInfoFormTest, TheBadgesStandApartOnOneRow)
+{
+    VelkVideoContentInfo video {};
+    video.Width = 1920;
+    video.Height = 1080;
+    ShowVideo(video);
+    Kit::Pin<EPGInfoForm> panel = Update();
+    ASSERT_EQ(panel->ResolutionIcon->OnGetBitmap(), &Bitmaps::Banner1080);
+    ExpectBadgesApart(panel->DefinitionIcon, panel->ResolutionIcon, panel->CaptionIcon);
+}
+
 }  // namespace

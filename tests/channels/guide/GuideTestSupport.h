@@ -9,6 +9,7 @@
 #include "platform/velk/VelkCaption.h"
 #include "resources/bitmaps/Bitmaps.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,17 @@ protected:
     Kit::Pin<Channels::MiniGuideDialog> Mini;
     std::vector<VelkAlternateRating> Alternates;
 };
+
+// The definition, resolution and caption badges stand on one row, each at
+// least 4 pixels from the next.
+inline void ExpectBadgesApart(Core::View* definition, Core::View* resolution, Core::View* caption)
+{
+    const Kit::Rect badges[] = {definition->OnGetBounds(), resolution->OnGetBounds(), caption->OnGetBounds()};
+    for (size_t i = 1; i < std::size(badges); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(badges[i].Top, badges[0].Top);
+        EXPECT_GE(badges[i].Left - badges[i - 1].Right, 4);
+    }
+}
 
 }  // namespace GuideTest

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/Settings.h"
 
 #include "facade/ruziriv/EPGEventsInfo_DB.h"
+#include "resources/bitmaps/BannerBitmaps.h"
 
 namespace {
 
@@ -118,6 +119,18 @@ TEST_F(MiniGuideDialogTest, ItClosesItselfAfterFifteenSecondsWithoutAKey)
     Advance(5500);
     EXPECT_FALSE(Mini->IsOpen());
     EXPECT_NE(App(), nullptr);
+}
+
+TEST_F(MiniGuideDialogTest, TheBadgesStandApartOnOneRow)
+{
+    VelkVideoContentInfo video {};
+    video.Width = 1920;
+    video.Height = 1080;
+    ShowVideo(video);
+    OpenMiniGuide();
+    ProgramForm& banner = *Mini->Banner;
+    ASSERT_EQ(banner.ResolutionIcon->OnGetBitmap(), &Bitmaps::Banner1080);
+    ExpectBadgesApart(banner.DefinitionIcon, banner.ResolutionIcon, banner.CaptionIcon);
 }
 
 }  // namespace

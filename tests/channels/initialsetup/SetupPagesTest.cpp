@@ -374,7 +374,7 @@ TEST_F(SetupPagesTest, FramedPagesTakeTheirSizesCentred)
         {4,
          {Core::KEY_DOWN, Core::KEY_DOWN, Core::KEY_OK},
          &InitialSetup::BothMediumSelectDialog::ClassOf(),
-         {392, 222}},
+         {432, 222}},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.Page->Name);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         NonMenuFixture::SetUp();
-        MainApp::PersistentData.Get()->PutString("Password", "1234");
+        EXPECT_EQ(MainApp::PersistentData.Get()->PutString("Password", "1234"), UDSM_OK);
         // A new set has the parental locks on.
         ASSERT_EQ(LocksState(), 2);
     }
@@ -130,7 +130,7 @@ TEST_F(LockPromptTest, TempUnlockChecksOnDoneOnly)
 
     // "Done" reads the PIN stored at that moment.
     dialog = OpenPrompt<TempUnlock>();
-    MainApp::PersistentData.Get()->PutString("Password", "5678");
+    EXPECT_EQ(MainApp::PersistentData.Get()->PutString("Password", "5678"), UDSM_OK);
     Type("5678");
     KitTest::RunTurn([&] { dialog->ButtonSlot(dialog->DoneButton); });
     EXPECT_FALSE(dialog->IsOpen());

@@ -43,9 +43,17 @@ protected:
         Kit::RegisterClass(EditDynamicRatings::ClassOf());
         Kit::RegisterClass(ParentalLocks::RRTDimensionDialog::ClassOf());
         Kit::RegisterClass(ParentalLocks::RRTLevelDialog::ClassOf());
-        Region(0);
     }
-    static void Region(int32_t region) { MainApp::PersistentData.Get()->PutInteger("RRTRegion", region); }
+    // The region the set knows: none while its broadcast has brought none (a
+    // new set), region 5 once the channel that carries the region's table was
+    // tuned. A set does not forget a region it learnt, so a test asks for
+    // none before it asks for 5.
+    void Region(int32_t region)
+    {
+        if (region != 0 && MainApp::PersistentData.Get()->GetInteger("RRTRegion") != region)
+            TuneToTheRegionsChannel();
+        ASSERT_EQ(MainApp::PersistentData.Get()->GetInteger("RRTRegion"), region);
+    }
 
     // The middleware's locks all off or all on, through a panel's Done.
     void BlockEverything(bool blocked)
@@ -389,7 +397,7 @@ TEST_F(RatingLimitsTest, TheDimensionDialogWithoutARegionSaysSo)
     const struct {
         int32_t Region;
         bool Notice;
-    } cases[] = {{5, false}, {0, true}};
+    } cases[] = {{0, true}, {5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Region);
         CloseAll();
@@ -408,7 +416,7 @@ TEST_F(RatingLimitsTest, TheDimensionDialogWithoutARegionSaysSo)
 // The level dialog and the regions grid say so too when there is no region.
 TEST_F(RatingLimitsTest, TheLevelsAndTheRegionsGridWithoutARegionSaySo)
 {
-    for (const int32_t region : {5, 0}) {
+    for (const int32_t region : {0, 5}) {
         SCOPED_TRACE(region);
         CloseAll();
         Region(region);

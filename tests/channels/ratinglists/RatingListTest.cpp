@@ -18,14 +18,21 @@
 #include "channels/ratinglists/ZornRRTDimensionList.h"
 #include "channels/ratinglists/ZornRRTLevelItem.h"
 #include "channels/ratinglists/ZornRRTLevelList.h"
+#include "core/agent/MessageAgent.h"
 #include "core/persistent/PersistentData.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/MessageIds.h"
 #include "core/subsystem/State.h"
+#include "facade/ruziriv/EventAgent.h"
+#include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
+#include "facade/ruziriv/WidgetManager.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "kit/system/Paths.h"
 #include "nonmenu/system/NonMenuSystem.h"
+#include "platform/sim/VelkEvents.h"
 #include "platform/velk/Velk.h"
+#include "support/MiddlewareReports.h"
 #include "tests/lists/SimListFixture.h"
 
 namespace {
@@ -53,8 +60,17 @@ protected:
         // The settings object keeps its copy of the flags for good: made
         // before the fixture counts the objects alive.
         RatingData()->LoadRRTArray();
+        // So are the event agent that keeps the region and what the root
+        // gives it.
+        MainApp::EventAgent.Get();
+        MainApp::WidgetManager.Get();
+        MainApp::MessageAgent.Get();
         ListTest::SimFixture::SetUp();
-        MainApp::PersistentData.Get()->PutInteger("RRTRegion", 5);
+        // The set's settings folder, where the settings store (which an
+        // earlier test of the program may have bound to its file) keeps
+        // the region.
+        Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
+        ReceiveTheRegion();
     }
     void TearDown() override
     {
@@ -63,6 +79,42 @@ protected:
             Owner_ = Kit::Pin<ListTest::KeyOwner>();
         }
         ListTest::SimFixture::TearDown();
+    }
+
+    // The region as the set learns it from the broadcast: the simulated set
+    // tuned to 95-1 of the cable map, whose broadcast carries the region's
+    // table, and the region report it sends made into the program's event by
+    // its intake and handed to the settings object's event agent, as the
+    // active application hands it on. The agent gets what the root gives it
+    // at start-up for the hand-over, and nothing of it is left behind.
+    void ReceiveTheRegion()
+    {
+        TestSupport::MiddlewareReports reports(VelkEvent::RatingRegionUpdated);
+        ASSERT_EQ(VELK_SetMedium(1), VELK_OK);
+        ASSERT_EQ(VELK_SetChannel(0, VelkChannel {95, 1}), VELK_OK);
+        Sim::TestMode::AdvanceClock(1000);
+        ASSERT_EQ(reports.Count(), 1u) << "95-1 reported no region";
+        RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
+        Turn([&] {
+            Kit::Pin<RuziRiv::Wrapper> wrapper = agent->Wrapper.Get();
+            Kit::Pin<::WidgetManager::WidgetManager> widgets = agent->WidgetManager.Get();
+            Kit::Pin<Agent::MessageAgent> messages = agent->MessageAgent.Get();
+            Kit::Pin<::PersistentData::PersistentData> store = agent->PersistentData.Get();
+            agent->Wrapper = &MainApp::Settings();
+            agent->WidgetManager = MainApp::WidgetManager.Get();
+            agent->MessageAgent = MainApp::MessageAgent.Get();
+            agent->PersistentData = MainApp::PersistentData.Get();
+            for (const Kit::Pin<Core::Event>& event : reports.Translate()) {
+                agent->InsertEvent(event.Get());
+                agent->ProcessEvents();
+                agent->DeleteEvent(event.Get());
+            }
+            agent->Wrapper = wrapper.Get();
+            agent->WidgetManager = widgets.Get();
+            agent->MessageAgent = messages.Get();
+            agent->PersistentData = store.Get();
+        });
+        ASSERT_EQ(MainApp::PersistentData.Get()->GetInteger("RRTRegion"), 5);
     }
 
     // Every dimension reports `levels` levels.

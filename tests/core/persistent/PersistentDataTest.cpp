@@ -25,12 +25,20 @@ public:
         Sender = sender;
         if (auto* store = Kit::Cast<PersistentData::PersistentData>(sender)) {
             store->PutInteger("Language", 0);
-            store->PutString("ScreenSaverColor", "06017017017");
+            EXPECT_EQ(store->PutString("ScreenSaverColor", "06017017017"), UDSM_OK);
         }
     }
 
     int Runs = 0;
     Kit::XObject* Sender = nullptr;
+};
+
+// Counts the changes the store reports as not kept.
+class NotKept : public Kit::XObject {
+    KIT_CLASS(Test, NotKept, Kit::XObject)
+public:
+    void Count(Kit::XObject*) { ++Reports; }
+    int Reports = 0;
 };
 
 class PersistentDataTest : public StoreTest {
@@ -148,7 +156,10 @@ TEST_F(PersistentDataTest, KitTextCrossesOneBytePerCharacter)
     EXPECT_EQ(PersistentData::PersistentData::String2Int("-12"), -12);
 }
 
-TEST_F(PersistentDataTest, TextThatWouldForgeALineIsRefused)
+// A text the file cannot hold is refused (4) and reported as a change not
+// kept, as a change a full disk cannot take is: a writer's screen shows what
+// the store keeps, and the viewer is told.
+TEST_F(PersistentDataTest, TextTheFileCannotHoldIsRefusedAndReported)
 {
     struct Case {
         Kit::String key;
@@ -159,21 +170,34 @@ TEST_F(PersistentDataTest, TextThatWouldForgeALineIsRefused)
         {"Label", "TV>\n[Password]=<0000>", 4},
         {"Label]=<x>\n[Password", "0000", 4},
         {"Label\n[Password", "0000", 4},
-        // U+013E would be ">" if only its low byte were kept.
-        {"Label", u"TV\u013E[Password]=<0000", 0},
+        // A character beyond 8 bits would be kept as another ("?"); U+013E
+        // would even be ">" if only its low byte were kept.
+        {"Label", u"TV\u013E[Password]=<0000", 4},
+        {"Label", u"Do\u011Fu", 4},
+        {u"Label\u011F", "TV", 4},
+        // A line longer than the file's lines (520 bytes) would be left out
+        // of the file at every save.
+        {"Label", Kit::String::FromChar(u'x', 520 - 6 - 5 + 1), 4},
+        {"Label", Kit::String::FromChar(u'x', 520 - 6 - 5), 0},
+        {"Label", u"T\u00E9l\u00E9", 0},
     };
+    auto counter = Kit::Pin<NotKept>(Kit::New<NotKept>());
     {
         auto store = Start();
+        store->OnSaveFailed = Kit::SlotOf(counter.Get(), &NotKept::Count);
+        int refused = 0;
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.key.ToUtf8() + " = " + c.value.ToUtf8());
+            SCOPED_TRACE(c.key.ToUtf8() + " = " + c.value.ToUtf8().substr(0, 40));
             testing::internal::CaptureStdout();
             EXPECT_EQ(store->PutString(c.key, c.value), c.code);
             testing::internal::GetCapturedStdout();
+            refused += c.code != 0;
+            EXPECT_EQ(counter->Reports, refused);
         }
     }
     auto restarted = Start();
     EXPECT_FALSE(restarted->IsStringExist("Password"));
-    EXPECT_EQ(restarted->GetString("Label"), Kit::String("TV?[Password]=<0000"));
+    EXPECT_EQ(restarted->GetString("Label"), Kit::String(u"T\u00E9l\u00E9"));
     EXPECT_THAT(ReadBytes(SettingsFile), Not(HasSubstr("\n[Password]")));
 }
 

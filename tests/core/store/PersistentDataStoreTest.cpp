@@ -38,7 +38,7 @@ protected:
         store.SetOnLoadDefaultData([this](Store& s) {
             ++defaultRuns_;
             s.PutInteger("Language", 0);
-            s.PutString("ScreenSaverColor", "06017017017");
+            EXPECT_EQ(s.PutString("ScreenSaverColor", "06017017017"), UDSM_OK);
         });
         store.Initialize(SettingsFile);
     }
@@ -199,6 +199,34 @@ TEST_F(PersistentDataStoreTest, DefaultsNeverReplaceAReadableBackup)
     EXPECT_EQ(ReadBytes(BackupFile), ReadBytes(SettingsFile));
 }
 
+// The defaults a start puts are written without waiting for the device (a
+// new set's first screen would wait for it; lost, they are put again by the
+// next start), and the first change forces the file and its folder to the
+// device with itself.
+TEST_F(PersistentDataStoreTest, TheDefaultsAreWrittenWithoutWaitingAndAChangeIsForcedOut)
+{
+    int syncs = 0;
+    SetStorageFileCalls({.Write = {},
+                         .Sync =
+                             [&syncs](int fd) {
+                                 ++syncs;
+                                 return ::fsync(fd);
+                             },
+                         .Rename = {}});
+    Store store;
+    Start(store);
+    EXPECT_EQ(defaultRuns_, 1);
+    EXPECT_EQ(syncs, 0);
+    EXPECT_NE(ReadBytes(SettingsFile).find("[Language]=<0>"), std::string::npos);
+
+    ASSERT_EQ(store.PutInteger("Volume", 12), 0);
+    EXPECT_EQ(syncs, 2) << "the file and its folder";
+    Store again;
+    Start(again);
+    EXPECT_EQ(defaultRuns_, 1);
+    EXPECT_EQ(again.GetInteger("Volume"), 12);
+}
+
 TEST_F(PersistentDataStoreTest, BackupCopiesTheFile)
 {
     Store unnamed;
@@ -221,7 +249,7 @@ TEST_F(PersistentDataStoreTest, TypedValues)
     store.PutInteger("Negative", -123);
     store.PutBool("On", true);
     store.PutBool("Off", false);
-    store.PutString("List", "a,,c");
+    EXPECT_EQ(store.PutString("List", "a,,c"), UDSM_OK);
     EXPECT_THAT(ReadBytes(SettingsFile), HasSubstr("[Negative]=<-123>\n[On]=<1>\n[Off]=<0>\n[List]=<a,,c>\n"));
     EXPECT_EQ(store.GetInteger("Negative"), -123);
     EXPECT_EQ(store.GetStringItem("List", 1), "");
@@ -235,7 +263,7 @@ TEST_F(PersistentDataStoreTest, TypedValues)
 
     const std::pair<const char*, bool> bools[] = {{"1", true}, {"true", false}, {"2", false}, {"11", false}};
     for (const auto& [text, value] : bools) {
-        store.PutString("Flag", text);
+        EXPECT_EQ(store.PutString("Flag", text), UDSM_OK);
         EXPECT_EQ(store.GetBool("Flag"), value) << text;
     }
     EXPECT_FALSE(store.GetBool("Absent"));
@@ -252,7 +280,7 @@ TEST_F(PersistentDataStoreTest, EveryChangeRewritesTheFileUnlessSyncIsOff)
 {
     Store store;
     Start(store);
-    store.PutString("A", "1");
+    EXPECT_EQ(store.PutString("A", "1"), UDSM_OK);
     fileWrites_ = 0;
 
     EXPECT_EQ(store.PutString("A", ""), 0);  // an empty value leaves the old one
@@ -261,12 +289,13 @@ TEST_F(PersistentDataStoreTest, EveryChangeRewritesTheFileUnlessSyncIsOff)
     CaptureStdout();
     EXPECT_EQ(store.RemoveString("Absent"), 6);
     EXPECT_EQ(GetCapturedStdout(), "APP Library: UDSM API CALL DC FAILED 3\n");
+    // A refused value changes nothing, and nothing is written for it.
     EXPECT_EQ(store.PutString("Label", "TV>\n[Password]=<0000>"), 4);
 
     store.SetAutoSyncData(false);
-    store.PutString("B", "2");
+    EXPECT_EQ(store.PutString("B", "2"), UDSM_OK);
     store.RemoveStrings("A");
-    EXPECT_EQ(fileWrites_, 3);
+    EXPECT_EQ(fileWrites_, 2);
     EXPECT_EQ(store.SyncData(), 0);
     EXPECT_EQ(ReadBytes(SettingsFile), WithTrailer("[Language]=<0>\n[ScreenSaverColor]=<06017017017>\n[B]=<2>\n"));
 
@@ -326,6 +355,37 @@ TEST_F(PersistentDataStoreTest, AChangeAFullDiskCannotTakeIsTakenBackAndReported
     EXPECT_EQ(store.PutString("Volume", "10"), 2);
     GetCapturedStdout();
     EXPECT_EQ(reports, 0);
+}
+
+// A value the file cannot hold (one that would end its line early, or a line
+// longer than the file's lines, which every save would leave out) is refused
+// at once and reported as a change not kept; the file and the store keep
+// what they held. So it is with the rewrite after every change off too.
+TEST_F(PersistentDataStoreTest, AValueTheFileCannotHoldIsRefusedAndReported)
+{
+    const std::string file = WithTrailer("[Language]=<0>\n[Label]=<TV>\n");
+    const std::string refused[] = {"a>b", "a\nb", std::string("a\0b", 3), std::string(520 - 6 - 5 + 1, 'x')};
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "rewritten at once" : "rewritten later");
+        WriteBytes(SettingsFile, file);
+        Store store;
+        store.Initialize(SettingsFile);
+        store.SetAutoSyncData(sync);
+        int reports = 0;
+        store.SetOnSaveFailed([&reports](Store&) { ++reports; });
+        for (const std::string& value : refused) {
+            CaptureStdout();
+            EXPECT_EQ(store.PutString("Label", value), 4);
+            GetCapturedStdout();
+        }
+        EXPECT_EQ(reports, static_cast<int>(std::size(refused)));
+        EXPECT_EQ(store.GetString("Label"), "TV");
+        EXPECT_EQ(store.SyncData(), 0);
+        EXPECT_EQ(ReadBytes(SettingsFile), file);
+        // The longest line that fits is kept.
+        EXPECT_EQ(store.PutString("Label", std::string(520 - 6 - 5, 'x')), 0);
+        EXPECT_EQ(reports, static_cast<int>(std::size(refused)));
+    }
 }
 
 TEST_F(PersistentDataStoreTest, PinsAreStoredHashed)

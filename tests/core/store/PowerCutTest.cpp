@@ -128,7 +128,8 @@ TEST_F(PowerCutTest, SaveCutAtEveryStep)
             WriteBytes(SettingsFile, oldFile);
             std::filesystem::remove(Kit::ResolvePath(BackupFile));
         },
-        [](Store& store) { store.PutString("Volume", "11"); },
+        // A write cut short fails by design: what the disk holds is checked.
+        [](Store& store) { static_cast<void>(store.PutString("Volume", "11")); },
         [&] {
             const std::string onDisk = ReadBytes(SettingsFile);
             EXPECT_TRUE(onDisk == oldFile || onDisk == newFile);

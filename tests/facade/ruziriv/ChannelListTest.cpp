@@ -320,6 +320,8 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
     Forget();
     Table->LoadFavoritesChannels(1);
     EXPECT_EQ(Calls("VELK_GetNextChannel").front(), "VELK_GetNextChannel(-1, -1, 1, -1, -1, &, 4, 0, 0)");
+    // The table holds the ring's one channel, not the map's.
+    EXPECT_EQ(Table->GetNumChannels(), 1);
     RuziRiv::ChannelData* knbc = Entry(4, 1);
     ASSERT_NE(knbc, nullptr);
     EXPECT_EQ(knbc->Name.ToUtf8(), "KNBC-HD");
@@ -329,7 +331,7 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
     EXPECT_TRUE(knbc->IsDigital);
 
     // On an input the rows show the input.
-    Settings->SetSourceLabel(16, "Game");
+    ASSERT_TRUE(Settings->SetSourceLabel(16, "Game"));
     ASSERT_EQ(VELK_SetSource(0, 16), 0);
     Table->LoadFavoritesChannels(1);
     knbc = Entry(4, 1);
@@ -342,6 +344,19 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
     Sim::TestMode::SetResult("VELK_GetChannelInfo", VELK_ERROR_NOT_FOUND);
     Table->LoadFavoritesChannels(1);
     EXPECT_EQ(Entry(4, 1)->StatusFlag, 1);
+    Sim::TestMode::ClearProgram("VELK_GetChannelInfo");
+
+    // A second channel makes two entries, in channel order; the one taken out
+    // of the ring goes.
+    ASSERT_EQ(VELK_AddChannelToRing(1, 2, 2), 0);
+    Table->LoadFavoritesChannels(1);
+    ASSERT_EQ(Table->GetNumChannels(), 2);
+    EXPECT_EQ(Table->Entries[0]->Major, 2);
+    EXPECT_EQ(Table->Entries[1]->Major, 4);
+    ASSERT_EQ(VELK_RemoveChannelFromRing(1, 4, 1), 0);
+    Table->LoadFavoritesChannels(1);
+    ASSERT_EQ(Table->GetNumChannels(), 1);
+    EXPECT_EQ(Entry(4, 1), nullptr);
 
     // A ring count the middleware cannot give: an empty table.
     Sim::TestMode::SetResult("VELK_GetNumChannelsInRing", VELK_ERROR);
@@ -352,7 +367,7 @@ TEST_F(ChannelListTest, FavoriteListShowsItsChannelsForTheCurrentInput)
 TEST_F(ChannelListTest, FavoriteRingOfInputs)
 {
     OpenStore();
-    Settings->SetSourceLabel(15, "Blu-ray");
+    ASSERT_TRUE(Settings->SetSourceLabel(15, "Blu-ray"));
     ASSERT_EQ(VELK_AddSourceToRing(3, 15, 0, 0, 0), 0);
     ASSERT_EQ(VELK_AddSourceToRing(3, 21, 0, 0, 0), 0);
     Table->LoadFavoritesChannels0(3);

@@ -6,6 +6,7 @@
 #include "facade/ruziriv/SettingsTestSupport.h"
 
 #include "kit/system/Paths.h"
+#include "platform/harness/ScriptCommands.h"
 #include "platform/velk/Velk.h"
 
 #include <cstring>
@@ -174,6 +175,9 @@ TEST_F(RecordingOperationsTest, PlaybackStatusReadsTheRecordInSeconds)
 
 TEST_F(RecordingOperationsTest, UsbDiskStatusWithAndWithoutADisk)
 {
+    // The stick with its files, pulled out as a hand does: no disk.
+    MakeFile("clip.mpg", 1024);
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", false));
     EXPECT_FALSE(Settings->IsUSBDiskMounted());
     Kit::Pin<RuziRiv::USBDiskStatus> status = Settings->GetUSBDiskStatus();
     EXPECT_FALSE(status->Mounted);
@@ -181,7 +185,8 @@ TEST_F(RecordingOperationsTest, UsbDiskStatusWithAndWithoutADisk)
     EXPECT_EQ(status->FileSystem, Kit::String("---"));
     EXPECT_THAT(Calls("VELK_CheckUSB_Space"), IsEmpty());
 
-    PlugUsbDisk();
+    // Plugged in again.
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", true));
     Sim::TestMode::SetOutInt("VELK_CheckUSB_Space", 0, 2048 * 1024 + 1023);
     Sim::TestMode::SetOutInt("VELK_CheckUSB_Space", 1, 1023);
     EXPECT_TRUE(Settings->IsUSBDiskMounted());
@@ -309,8 +314,16 @@ TEST_F(RecordingOperationsTest, AShowIsRecordedPlayedBackAndDeleted)
     EXPECT_EQ(Settings->GetRecordPlaybackStatus()->Position, 60);
     Settings->RecordPlaybackStop(0);
 
+    // Deleted from the recording history, the show leaves the history only;
+    // deleted from the disk's recordings, it goes with its file.
     EXPECT_EQ(Settings->DB_DeleteRecordedShow(ids[0]), 0);
     ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts(&count, ids.data()), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
+    ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts_with_Path(UsbDisk, &count, ids.data(), 0), 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(Settings->DB_DeleteRecordPlayback(Kit::String(UsbDisk), show.RecordId), 0);
+    ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts_with_Path(UsbDisk, &count, ids.data(), 0), 0);
     EXPECT_EQ(count, 0);
     EXPECT_FALSE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
 }

@@ -124,7 +124,7 @@ TEST_F(ServiceOperationsTest, StoredSecretsAreOnlyReportedAsPresent)
     OpenStore();
     EXPECT_FALSE(Settings->IsPinExisting());
     EXPECT_FALSE(Settings->IsUSBUpdate());
-    Store->PutString("USBUpdate", "/mnt/usb/update.bin");
+    EXPECT_EQ(Store->PutString("USBUpdate", "/mnt/usb/update.bin"), UDSM_OK);
     EXPECT_TRUE(Settings->IsUSBUpdate());
 }
 

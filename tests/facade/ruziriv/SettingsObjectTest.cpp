@@ -85,8 +85,8 @@ TEST_F(SettingsObjectTest, FreshStoreHoldsTheFirstStartValues)
 TEST_F(SettingsObjectTest, ResetAllWritesTheFileOncePerStepAndTheDefaultsReturn)
 {
     OpenStore();
-    Store->PutString("Password", "secret");
-    Store->PutString("Source15Label", "Game");
+    EXPECT_EQ(Store->PutString("Password", "secret"), UDSM_OK);
+    EXPECT_EQ(Store->PutString("Source15Label", "Game"), UDSM_OK);
     Store->PutInteger("ThreeD_Lock", 1);
     Store->PutInteger("CB_CurrentList", 2);
     Store->PutInteger("ResetMark_CommonPicture", 4);

@@ -292,14 +292,14 @@ TEST_F(SourceOperationsTest, ASingleDigitNumberStandsForItsMinusTwoChannel)
 TEST_F(SourceOperationsTest, LabelsAndHiddenFlagsLiveInTheSettingsFile)
 {
     // Without a store: empty and 0, nothing kept.
-    Settings->SetSourceLabel(3, "Game");
+    EXPECT_FALSE(Settings->SetSourceLabel(3, "Game"));
     EXPECT_TRUE(Settings->GetSourceLabel(3).IsEmpty());
     EXPECT_EQ(Settings->GetSourceDisableValue(3), 0);
     EXPECT_EQ(Settings->GetCBListsNum(), 0);
 
     OpenStore();
-    Settings->SetSourceLabel(3, "Game");
-    Settings->SetSourceCustomLabel(3, "Console");
+    EXPECT_TRUE(Settings->SetSourceLabel(3, "Game"));
+    EXPECT_TRUE(Settings->SetSourceCustomLabel(3, "Console"));
     Settings->SetSourceDisable(12, 1);
     EXPECT_EQ(Store->GetString("Source3Label"), Kit::String("Game"));
     EXPECT_EQ(Settings->GetSourceCustomLabel(3), Kit::String("Console"));
@@ -307,11 +307,21 @@ TEST_F(SourceOperationsTest, LabelsAndHiddenFlagsLiveInTheSettingsFile)
     EXPECT_FALSE(Settings->GetSourceDisable(1));
     Settings->History->AddHistory(Settings->NewSourceHistory(3), false);
 
-    // Text that would break the file's lines is refused by the store.
-    Settings->SetSourceLabel(3, "a>b");
-    EXPECT_EQ(Settings->GetSourceLabel(3), Kit::String("Game"));
+    // Text the file cannot hold (a ">" would break its lines, a character
+    // beyond 8 bits would turn into another) is refused, and the answer
+    // says so.
+    for (const char* refused : {"a>b", "a\nb", "Do\xc4\x9fu"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(Settings->SetSourceLabel(3, Kit::String::FromUtf8(refused)));
+        EXPECT_FALSE(Settings->SetSourceCustomLabel(3, Kit::String::FromUtf8(refused)));
+        EXPECT_EQ(Settings->GetSourceLabel(3), Kit::String("Game"));
+        EXPECT_EQ(Settings->GetSourceCustomLabel(3), Kit::String("Console"));
+    }
+    // An 8-bit accented letter is kept.
+    EXPECT_TRUE(Settings->SetSourceCustomLabel(3, "Télé"));
+    EXPECT_EQ(Settings->GetSourceCustomLabel(3), Kit::String("Télé"));
 
-    Settings->SetSourceLabel(3, "");
+    EXPECT_TRUE(Settings->SetSourceLabel(3, ""));
     EXPECT_TRUE(Settings->GetSourceLabel(3).IsEmpty());
     Settings->History->AddHistory(Settings->NewSourceHistory(3), false);
     EXPECT_THAT(History(), ElementsAre("1:3:CVBS/SVideo 3"));

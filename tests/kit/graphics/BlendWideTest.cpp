@@ -171,4 +171,86 @@ TEST(BlendWide, AComposedGlyphIsCopiedOnlyOverItsWholeBackground)
     }
 }
 
+// A glyph drawn eight pixels at a time in one pass gives the single-pixel
+// words whatever its box: every width (rows that end inside a group of eight
+// as well), over the background its composed words were made for, over that
+// background with one pixel of another word, over another background of one
+// word, over opaque and translucent pictures and over a clear, each with and
+// without composed words and at full and partial alpha; the pixels beyond
+// each row stay as they were.
+TEST(BlendWide, AGlyphGivesTheSinglePixelWordsWhateverItsBox)
+{
+    constexpr std::uint32_t kUnder = 0xC0382418u;
+    constexpr std::uint32_t kColour = 0xF9BC28u;
+    constexpr int Height = 3;
+    enum class Ground { Under, UnderWithOther, Other, OpaquePicture, TranslucentPicture, Clear };
+    const struct {
+        const char* Name;
+        Ground Kind;
+    } grounds[] = {
+        {"its background", Ground::Under},
+        {"its background with one other pixel", Ground::UnderWithOther},
+        {"another background of one word", Ground::Other},
+        {"an opaque picture", Ground::OpaquePicture},
+        {"a translucent picture", Ground::TranslucentPicture},
+        {"a clear", Ground::Clear},
+    };
+    std::mt19937 random(11);
+    for (const auto& ground : grounds) {
+        for (const std::uint32_t alpha : {255u, 90u}) {
+            for (const bool withComposed : {true, false}) {
+                for (int width = 1; width <= 19; ++width) {
+                    SCOPED_TRACE(::testing::Message() << ground.Name << ", alpha " << alpha
+                                                      << (withComposed ? ", composed" : "") << ", width " << width);
+                    const int stride = width + 5;
+                    std::vector<std::uint8_t> coverage(static_cast<size_t>(stride * Height));
+                    for (std::uint8_t& value : coverage)
+                        value = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 4 == 0 ? 255 : random());
+                    // A group of eight of full coverage, where the row has one.
+                    if (width >= 8)
+                        std::fill_n(coverage.begin() + stride, 8, std::uint8_t {255});
+                    Pixels composed(coverage.size());
+                    Blend::Cache cache;
+                    Blend::ComposeCover(composed.data(), coverage.data(), static_cast<int>(coverage.size()), kUnder,
+                                        kColour, alpha, cache);
+                    Pixels under(static_cast<size_t>(stride * Height), kUnder);
+                    for (std::uint32_t& word : under) {
+                        switch (ground.Kind) {
+                        case Ground::Under:
+                        case Ground::UnderWithOther:
+                            break;
+                        case Ground::Other:
+                            word = 0xA0603010u;
+                            break;
+                        case Ground::OpaquePicture:
+                            word = 0xFF000000u | (random() & 0xFFFFFFu);
+                            break;
+                        case Ground::TranslucentPicture:
+                            word = static_cast<std::uint32_t>(random());
+                            break;
+                        case Ground::Clear:
+                            word = 0;
+                            break;
+                        }
+                    }
+                    if (ground.Kind == Ground::UnderWithOther)
+                        under[static_cast<size_t>(stride + static_cast<int>(random() % width))] = 0x40FFFFFFu;
+                    Pixels expected = under;
+                    for (int y = 0; y < Height; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            const std::uint8_t cover = coverage[static_cast<size_t>(y * stride + x)];
+                            Blend::Over(expected[static_cast<size_t>(y * stride + x)], kColour,
+                                        alpha == 255 ? cover : MulDiv255(cover, alpha));
+                        }
+                    Pixels actual = under;
+                    if (!Blend::Wide::CoverGlyph(actual.data(), stride, coverage.data(), stride, width, Height, kColour,
+                                                 alpha, withComposed ? composed.data() : nullptr, kUnder))
+                        GTEST_SKIP() << "the processor has no 256-bit words";
+                    ASSERT_EQ(actual, expected);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

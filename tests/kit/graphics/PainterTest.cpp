@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/graphics/Blend.h"
 #include "kit/graphics/Canvas.h"
 #include "kit/graphics/Color.h"
 #include "kit/graphics/Painter.h"
+#include "kit/graphics/Surface.h"
 #include "tests/kit/graphics/GraphicsTestSupport.h"
 
 using namespace Graphics;
@@ -456,6 +461,123 @@ TEST(PainterTest, CopiesAndOpaqueFillsSetExactlyTheirArea)
             for (int x = 0; x < kStride; ++x)
                 EXPECT_EQ(pixels[y * kStride + x], inside.Contains(Kit::Point {x, y}) ? c.Argb : 0x12345678u)
                     << x << "," << y;
+    }
+}
+
+// The screen a redraw leaves clear is not cleared again by the next painter on
+// the same surface, but only while nothing else drew there: each redraw gives
+// the picture a redraw on a cleared buffer gives, whatever came between two
+// of them (the panel moved away, a fill where the clear was, another
+// wrapper's painter, pixels handed out by Target, a painter inside another,
+// DirectFB's own clear), and twice in a row.
+TEST(PainterTest, ARedrawOverItsOwnClearGivesTheClearedPicture)
+{
+    ASSERT_TRUE(GraphicsTest::OpenHeadlessDisplay());
+    IDirectFBSurface* dfb = Kit::Display::Instance().Osd();
+    ASSERT_NE(dfb, nullptr);
+    constexpr int kWidth = 960;
+    constexpr int kHeight = 540;
+    std::vector<std::uint32_t> panelPixels(81, 0xC0382418u);
+    for (int i = 0; i < 81; ++i)
+        if (i / 9 < 3 || i / 9 > 5 || i % 9 < 3 || i % 9 > 5)
+            panelPixels[static_cast<size_t>(i)] = 0xA0000000u | static_cast<std::uint32_t>(i * 0x030201);
+    const TestBitmap panel(9, 9, panelPixels);
+    // A redraw: everything cleared, a panel with a caption and a fill.
+    const auto scene = [&panel](Painter& painter, int left) {
+        painter.ClearUnderLayers();
+        painter.DrawNinePart({left, 100, left + 300, 300}, panel);
+        painter.DrawText(GraphicsTest::UiFont(20), u"Caption", {left + 20, 140}, 0xFFFFFFFF);
+        painter.FillRect({left + 20, 200, left + 100, 220}, 0x80F9BC28);
+    };
+    const auto expected = [&scene](int left) {
+        std::vector<std::uint32_t> pixels(kWidth * kHeight, 0x12345678u);
+        Painter painter(Resources::PixelBuffer {pixels.data(), kWidth, kHeight, kWidth});
+        scene(painter, left);
+        return pixels;
+    };
+    // The OSD's pixels, read through DirectFB (a lock of the wrapper would
+    // itself count as a drawing).
+    const auto shown = [dfb] {
+        void* data = nullptr;
+        int pitch = 0;
+        std::vector<std::uint32_t> pixels(kWidth * kHeight);
+        if (dfb->Lock(dfb, DSLF_READ, &data, &pitch) != DFB_OK)
+            return pixels;
+        for (int y = 0; y < kHeight; ++y)
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(data) + y * pitch),
+                        kWidth, pixels.begin() + static_cast<std::ptrdiff_t>(y) * kWidth);
+        dfb->Unlock(dfb);
+        return pixels;
+    };
+    // Where two pictures differ first, or "" when they are the same.
+    const auto difference = [](const std::vector<std::uint32_t>& actual, const std::vector<std::uint32_t>& wanted) {
+        const auto [a, b] = std::mismatch(actual.begin(), actual.end(), wanted.begin(), wanted.end());
+        if (a == actual.end())
+            return std::string();
+        const auto at = a - actual.begin();
+        char text[96];
+        std::snprintf(text, sizeof text, "pixel %d,%d is %08x, not %08x", static_cast<int>(at % kWidth),
+                      static_cast<int>(at / kWidth), *a, *b);
+        return std::string(text);
+    };
+    const std::vector<std::uint32_t> atLeft = expected(40);
+    const std::vector<std::uint32_t> atRight = expected(500);
+    const struct {
+        const char* Name;
+        // Between the two redraws, with the wrapper of the redraws.
+        std::function<void(Surface& osd)> Between;
+        int SecondLeft;
+    } cases[] = {
+        {"the same redraw again", [](Surface&) {}, 40},
+        {"the panel moved away", [](Surface&) {}, 500},
+        {"a fill where the clear was",
+         [](Surface& osd) {
+             Painter painter(osd);
+             painter.FillRect({600, 400, 700, 450}, 0xFF00FF00);
+         },
+         40},
+        {"another wrapper's painter",
+         [dfb](Surface&) {
+             Surface other(dfb);
+             Painter painter(other);
+             painter.FillRect({600, 400, 700, 450}, 0xFF00FF00);
+         },
+         40},
+        {"pixels handed out",
+         [&scene](Surface& osd) {
+             Painter painter(osd);
+             scene(painter, 40);
+             const Resources::PixelBuffer pixels = painter.Target();
+             pixels.At(700, 20) = 0xFFFFFFFFu;
+         },
+         40},
+        {"a painter inside another",
+         [dfb, &scene](Surface& osd) {
+             Painter outer(osd);
+             scene(outer, 40);
+             Surface other(dfb);
+             Painter inner(other);
+             inner.FillRect({600, 400, 700, 450}, 0xFF00FF00);
+         },
+         40},
+        {"DirectFB's own clear", [dfb](Surface&) { dfb->Clear(dfb, 0, 0, 0, 0); }, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Surface osd(dfb);
+        {
+            Painter painter(osd);
+            scene(painter, 40);
+        }
+        EXPECT_EQ(difference(shown(), atLeft), "");
+        c.Between(osd);
+        for (int time = 0; time < 2; ++time) {
+            {
+                Painter painter(osd);
+                scene(painter, c.SecondLeft);
+            }
+            EXPECT_EQ(difference(shown(), c.SecondLeft == 40 ? atLeft : atRight), "") << "time " << time;
+        }
     }
 }
 

@@ -38,6 +38,15 @@ protected:
         return static_cast<S*>(Strip.Get());
     }
     ListForm::CBListItem* FocusedTile() { return Kit::Cast<ListForm::CBListItem>(Strip->GetFocusedCtrl()); }
+    // The channels of the tiles the strip shows, as Channel() writes them.
+    std::vector<std::string> Tiles()
+    {
+        std::vector<std::string> tiles;
+        for (Forms::Ctrl* view : Strip->GetWindow())
+            if (auto* tile = Kit::Cast<ListForm::CBFavHistoryListItem>(view); tile && tile->OnGetVisible())
+                tiles.push_back(std::to_string(tile->Major) + "-" + std::to_string(tile->Minor));
+        return tiles;
+    }
     static std::string Channel()
     {
         Structures::VirtualChannel* current = Settings().GetCurrentChannel();
@@ -129,15 +138,20 @@ TEST_F(ChannelBrowserList, FavouritesAddOnlyTheChannelOnScreen)
     Settings().SetSource(0, 0);
     Advance(100);
     OpenStrip<ListForm::CBFavoritesList>();
+    EXPECT_TRUE(Tiles().empty()) << "a new favourite list is empty";
     Sim::TestMode::ClearCallLog();
     Press(KEY_FUNC2);
     EXPECT_EQ(Sim::TestMode::CallLog("VELK_AddChannelToRing").size(), 1u);
+    EXPECT_EQ(Tiles(), std::vector<std::string> {Channel()}) << "one tile: the channel added";
+    EXPECT_EQ(Strip->GetItemsCount(), 1);
     auto* tile = Kit::Cast<ListForm::CBFavHistoryListItem>(FocusedTile());
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Major, Settings().GetCurrentChannel()->Major) << "the channel added has the focus";
     EXPECT_EQ(tile->Minor, Settings().GetCurrentChannel()->Minor);
     Press(KEY_FUNC1);
     EXPECT_EQ(Sim::TestMode::CallLog("VELK_RemoveChannelFromRing").size(), 1u);
+    EXPECT_TRUE(Tiles().empty()) << "the tile went with its channel";
+    EXPECT_EQ(Strip->GetItemsCount(), 0);
 }
 
 TEST_F(ChannelBrowserList, TheInputLockKeepsTheSourceAndSaysSo)

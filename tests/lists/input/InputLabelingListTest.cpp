@@ -74,8 +74,8 @@ TEST_F(InputLabelingList, LeftAndRightStepThroughTheChoicesAndStoreThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Settings().SetSourceLabel(0, Kit::String::FromUtf8(c.Label));
-        Settings().SetSourceCustomLabel(0, Kit::String::FromUtf8(c.Custom));
+        ASSERT_TRUE(Settings().SetSourceLabel(0, Kit::String::FromUtf8(c.Label)));
+        ASSERT_TRUE(Settings().SetSourceCustomLabel(0, Kit::String::FromUtf8(c.Custom)));
         OpenLabels();
         ASSERT_NE(Focused(), nullptr);
         EXPECT_EQ(Focused()->SourceId, 0);
@@ -103,10 +103,10 @@ TEST_F(InputLabelingList, TheSkipMarkTakesTheInputOutOfTheInputList)
 
 TEST_F(InputLabelingList, TheKeyboardOpensWithTheCustomLabelOnlyWhenItIsChosen)
 {
-    Store().PutString("Source0CustomLabel", "Mine");
+    EXPECT_EQ(Store().PutString("Source0CustomLabel", "Mine"), UDSM_OK);
     for (const char* label : {"DVD", "Mine"}) {
         SCOPED_TRACE(label);
-        Store().PutString("Source0Label", label);
+        EXPECT_EQ(Store().PutString("Source0Label", label), UDSM_OK);
         OpenLabels();
         Press(KEY_FUNC2);
         auto* keypad = Kit::Cast<NonMenuSystem::KeyPad>(Find(WinIDs::WIN_ID_KeyPad));
@@ -135,15 +135,22 @@ TEST_F(InputLabelingList, TheTypedTextBecomesLabelAndCustomLabel)
     EXPECT_FALSE(Store().IsStringExist("Source0Label"));
 }
 
-TEST_F(InputLabelingList, AHostileTextCreatesNoKey)
+// A text the settings file cannot hold (one that would break its lines and
+// make a key of its own, a character beyond 8 bits) is refused: no key is
+// made or changed, and the row shows at once the label the input keeps.
+TEST_F(InputLabelingList, ATextTheFileCannotHoldIsRefusedAndTheRowShowsTheKeptLabel)
 {
-    for (const char* text : {"a>Password", "a\nPassword"}) {
+    ASSERT_TRUE(Settings().SetSourceLabel(0, "DVD"));
+    for (const char* text : {"a>Password", "a\nPassword", "A>A", "Do\xc4\x9fu"}) {
         SCOPED_TRACE(text);
         OpenLabels();
-        Answer(Kit::New<Structures::RefString>(text));
-        EXPECT_FALSE(Store().IsStringExist("Source0Label"));
+        Answer(Kit::New<Structures::RefString>(Kit::String::FromUtf8(text)));
+        EXPECT_EQ(Stored("Source0Label"), Kit::String("DVD"));
         EXPECT_FALSE(Store().IsStringExist("Source0CustomLabel"));
         EXPECT_FALSE(Store().IsStringExist("Password"));
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->Label->OnGetString(), Kit::String("DVD"));
+        EXPECT_EQ(Focused()->LabelOptionIndex, 3) << "DVD among the fixed choices";
         CloseAll();
     }
 }

@@ -107,7 +107,7 @@ TEST_F(InputList, OkSwitchesOnlyToAnotherInput)
 
 TEST_F(InputList, ARowShowsTheInputsLabelOrItsDevice)
 {
-    Store().PutString("Source12Label", "DVD");
+    EXPECT_EQ(Store().PutString("Source12Label", "DVD"), UDSM_OK);
     OpenInputs();
     EXPECT_EQ(Row(3)->OnGetText(), Kit::String("Component"));
     EXPECT_EQ(Row(3)->Label->OnGetString(), Kit::String("DVD"));

@@ -146,8 +146,8 @@ TEST_F(SecondaryMenuTest, EachIconOpensItsTargetOrNothingWhenGreyed)
         {"Network Setup", 2, 1, nullptr, WinIDs::WIN_ID_NetworkSetupMenu, "MenuSystem::NetworkSetupMenu", 1},
         {"Sleep Timer", 5, 1, nullptr, WinIDs::WIN_ID_ApplicationsMenu, "MenuSystem::ApplicationsMenu", 2},
         {"GameTimer without a PIN", 5, 2, nullptr, 0, "", 0},
-        {"GameTimer with a PIN", 5, 2, [] { Store().PutString("Password", "1234"); }, WinIDs::WIN_ID_PinEntry,
-         "NonMenuSystem::EnterPinDialog", 3},
+        {"GameTimer with a PIN", 5, 2, [] { EXPECT_EQ(Store().PutString("Password", "1234"), UDSM_OK); },
+         WinIDs::WIN_ID_PinEntry, "NonMenuSystem::EnterPinDialog", 3},
         {"Photo under an application", 3, 0, [] { FrontApp(5, "netflix"); }, 0, "", 0},
         {"NET TV in 3D", 2, 0,
          [] {
@@ -216,7 +216,7 @@ TEST_F(SecondaryMenuTest, BackFromWhatAnIconOpenedShowsTheCarouselAndGivesTheFan
         {"Network Setup", 2, 1, WinIDs::WIN_ID_NetworkSetupMenu},
         {"GameTimer", 5, 2, WinIDs::WIN_ID_PinEntry},
     };
-    KitTest::RunTurn([] { Store().PutString("Password", "1234"); });
+    KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", "1234"), UDSM_OK); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SecondaryMenu* fan = DropFan(c.CarouselItem, c.Turns);

@@ -106,7 +106,7 @@ TEST_F(ClassicRecordMenuTest, TheUsbRowsOpenTheErrorWithoutADiskAndTheFormatAsks
         SourceType(5);
         UsbDisk(c.Disk);
         if (c.Pin)
-            Store().PutString("Password", "2468");
+            EXPECT_EQ(Store().PutString("Password", "2468"), UDSM_OK);
         else
             Store().RemoveString("Password");
         auto* menu = OpenMenu<ClassicRecordMenu>();
@@ -186,7 +186,7 @@ TEST_F(ClassicScreenSaverMenuTest, TheSwatchShowsAStoredColourAndKeepsItsOwnForA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Stored);
-        Store().PutString("ScreenSaverColor", c.Stored);
+        EXPECT_EQ(Store().PutString("ScreenSaverColor", c.Stored), UDSM_OK);
         auto* menu = OpenMenu<ClassicScreenSaverMenu>();
         ASSERT_NE(menu, nullptr);
         ClassicSubMenuItem* row = menu->Row(ClassicScreenSaverMenu::ColorLine);

@@ -34,7 +34,7 @@ protected:
     static void SetPin(bool set)
     {
         if (set)
-            Store().PutString("Password", "2468");
+            EXPECT_EQ(Store().PutString("Password", "2468"), UDSM_OK);
         else
             Store().RemoveString("Password");
     }

@@ -39,7 +39,7 @@ protected:
     }
     static void SetPin(const char* pin)
     {
-        KitTest::RunTurn([pin] { Store().PutString("Password", pin); });
+        KitTest::RunTurn([pin] { EXPECT_EQ(Store().PutString("Password", pin), UDSM_OK); });
     }
     static RuziRiv::UserRefInt* Type(int32_t type)
     {
@@ -206,7 +206,11 @@ TEST_F(ClassicLocksMenuTest, TheDownloadableRatingShowsOnlyForAUsableRegion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        KitTest::RunTurn([&] { Store().PutInteger("RRTRegion", c.Region); });
+        // A new set knows no region; tuning the channel that carries the
+        // region's table teaches it region 5, which it keeps.
+        if (c.Region != 0 && Store().GetInteger("RRTRegion") != c.Region)
+            TuneToTheRegionsChannel();
+        ASSERT_EQ(Store().GetInteger("RRTRegion"), c.Region);
         if (c.Dimensions >= 0) {
             // No key downloads a rating region: the middleware's region data is programmed.
             Sim::TestMode::SetResult("VELK_GetRatingRegionInfo", 0);
@@ -220,7 +224,6 @@ TEST_F(ClassicLocksMenuTest, TheDownloadableRatingShowsOnlyForAUsableRegion)
         CloseAll();
         Sim::TestMode::ClearProgram("VELK_GetRatingRegionInfo");
     }
-    KitTest::RunTurn([] { Store().PutInteger("RRTRegion", 0); });
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        KitTest::RunTurn([] { Store().PutString("Password", "2468"); });
+        KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", "2468"), UDSM_OK); });
     }
     void TearDown() override
     {
-        KitTest::RunTurn([] { Store().PutString("Password", ""); });
+        KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", ""), UDSM_OK); });
         PageFixture::TearDown();
     }
     // Opens the parental PIN dialog of `type` as the menus do and types the

@@ -62,7 +62,7 @@ TEST_F(PreferencesMenuTest, ThePageHasTheRowsOfItsSeries)
 
 TEST_F(PreferencesMenuTest, WithoutAPinTheLocksAreGreyedAndPinSettingCreatesOne)
 {
-    KitTest::RunTurn([] { Store().PutString("Password", ""); });
+    KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", ""), UDSM_OK); });
     Kit::Pin<PreferencesMenu> page = OpenPage<PreferencesMenu>();
     ASSERT_NE(page.Get(), nullptr);
     EXPECT_TRUE(page->RowOf(PreferencesMenu::ParentalLocks)->OnGetIsDisabled());
@@ -72,7 +72,7 @@ TEST_F(PreferencesMenuTest, WithoutAPinTheLocksAreGreyedAndPinSettingCreatesOne)
     EXPECT_EQ(pin->OptionType, 1);
     CloseAll();
 
-    KitTest::RunTurn([] { Store().PutString("Password", "1234"); });
+    KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", "1234"), UDSM_OK); });
     page = OpenPage<PreferencesMenu>();
     EXPECT_FALSE(page->RowOf(PreferencesMenu::ParentalLocks)->OnGetIsDisabled());
     EXPECT_STREQ(page->RowOf(PreferencesMenu::PinSetting)->OnGetNextState()->Name, "NonMenuSystem::EnterPinDialog");

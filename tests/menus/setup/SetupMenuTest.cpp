@@ -82,8 +82,8 @@ TEST_F(SetupMenuTest, TheProtectedRowsAskForThePinThatIsStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         KitTest::RunTurn([&] {
-            Store().PutString("Password", c.Pin);
-            Store().PutString("PIN3D", c.Pin3D);
+            EXPECT_EQ(Store().PutString("Password", c.Pin), UDSM_OK);
+            EXPECT_EQ(Store().PutString("PIN3D", c.Pin3D), UDSM_OK);
         });
         Kit::Pin<SetupMenu> page = OpenPage<SetupMenu>();
         ASSERT_NE(page.Get(), nullptr);
@@ -199,7 +199,7 @@ TEST_F(SetupMenuTest, TheDialogsOfSetupAndPreferencesLeadBackToThem)
     ASSERT_NE(OpenPageOf<SetupMenu>(), nullptr);
     CloseAll();
 
-    KitTest::RunTurn([] { Store().PutString("Password", "1234"); });
+    KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("Password", "1234"), UDSM_OK); });
     Kit::Pin<NonMenuSystem::ConfirmMultiOptionDialog> deletion =
         Kit::Cast<NonMenuSystem::ConfirmMultiOptionDialog>(ChangeState(Kit::New<SubSystem::State>(
             &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf(),

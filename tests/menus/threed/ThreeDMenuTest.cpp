@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         KitTest::RunTurn([] {
-            Store().PutString("PIN3D", "");
+            EXPECT_EQ(Store().PutString("PIN3D", ""), UDSM_OK);
             Settings().OnSetThreeDLock(0);
             Settings().OnSetThreeDTimerLock(0);
         });
@@ -67,7 +67,7 @@ TEST_F(ThreeDMenuTest, ThePinRowCreatesThePinFirstAndTheSafetyPageNeedsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(*c.Pin ? "with a 3D PIN" : "without a 3D PIN");
-        KitTest::RunTurn([&] { Store().PutString("PIN3D", c.Pin); });
+        KitTest::RunTurn([&] { EXPECT_EQ(Store().PutString("PIN3D", c.Pin), UDSM_OK); });
         Kit::Pin<ThreeDMenu> page = OpenPage<ThreeDMenu>();
         ASSERT_NE(page.Get(), nullptr);
         EXPECT_EQ(page->OnGetWinID(), WinIDs::WIN_ID_ThreeDMenu);
@@ -122,7 +122,7 @@ TEST_F(ThreeDMenuTest, SwitchingTheLockOffSwitchesTheTimerLockOffAndGreysIt)
 
 TEST_F(ThreeDMenuTest, TheThreeDPinAndTheDeletionLeadToTheirPages)
 {
-    KitTest::RunTurn([] { Store().PutString("PIN3D", "1357"); });
+    KitTest::RunTurn([] { EXPECT_EQ(Store().PutString("PIN3D", "1357"), UDSM_OK); });
     Kit::Pin<NonMenuSystem::EnterPinDialog> dialog =
         OpenFromMenu<NonMenuSystem::EnterPinDialog>(NonMenuSystem::EnterPinType3DPinSetting);
     ASSERT_NE(dialog.Get(), nullptr);

@@ -369,9 +369,12 @@ TEST_F(AdvancedDialogTest, ANameOfThirtyThreeCharactersIsRefused)
     Focus(dialog, dialog->NameButton);
     KeyboardAnswer(std::string(33, 'x').c_str());
     EXPECT_EQ(dialog->NameButton->OnGetText().ToUtf8(), "Cafe");
-    auto* error = Page();
+    auto* error = Kit::Cast<Network::AssistedSetupInvalidName>(Page());
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(Kit::IsExactly(error, &Network::AssistedSetupInvalidName::ClassOf()));
+    // The error page is titled as the page that failed, not with the name
+    // the viewer had typed there.
+    EXPECT_EQ(error->OnGetCaption().ToUtf8(), dialog->OnGetCaption().ToUtf8());
 }
 
 TEST_F(AdvancedDialogTest, CancelKeepsTheScanResults)

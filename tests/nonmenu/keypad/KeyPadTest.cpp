@@ -64,12 +64,13 @@ protected:
         NonMenuFixture::TearDown();
     }
     // Opens the caller, then the keyboard for it.
-    KeyPad* OpenKeyPad(const char* text, int32_t maxLength = 10, bool noAccents = false)
+    KeyPad* OpenKeyPad(const char* text, int32_t maxLength = 10, bool noAccents = false, const char* withheld = "")
     {
         caller = ChangeState(Kit::New<SubSystem::State>(&Labeller::ClassOf()));
         auto* box = Kit::New<RuziRiv::UserRefInt>(maxLength, Constants::MSG_FROM_NONMENUSYSTEM);
         box->Text = text;
         box->Flag = noAccents;
+        box->Withheld = withheld;
         auto* state = Kit::New<SubSystem::State>(&KeyPad::ClassOf(), box);
         state->PrevState = &Labeller::ClassOf();
         keypad = Kit::Cast<KeyPad>(ChangeState(state).Get());
@@ -195,7 +196,8 @@ TEST_F(KeyPadTest, YellowLeavesTheAccentsAndAnyCursorMoveDoesToo)
         OpenKeyPad("x");
         Type("O");
         Dispatch(Key(KEY_FUNC4));
-        ASSERT_EQ(Keys(), Kit::String("OÒÓÔÕÖŒ"));
+        // "Œ" is no 8-bit character: no store of the set keeps it.
+        ASSERT_EQ(Keys(), Kit::String("OÒÓÔÕÖ"));
         Dispatch(Key(c.LeavingKey));
         EXPECT_FALSE(keypad->OnGetIsLatinMode());
         EXPECT_EQ(Keys(), Kit::String("ABCDEFGHIJKLMNOPQRSTUVWXYZ "));
@@ -215,6 +217,9 @@ TEST_F(KeyPadTest, YellowDoesNothingAfterAKeyWithoutAccents)
     };
     const Case cases[] = {
         {"b", 1, "b", false},
+        // Their one accented form ("ğ", "Ş") is no 8-bit character.
+        {"g", 1, "g", false},
+        {"S", 0, "S", false},
         {"space", 0, " ", false},
         {"symbol", 3, "#", false},
         {"digit key", 1, nullptr, true},
@@ -235,6 +240,38 @@ TEST_F(KeyPadTest, YellowDoesNothingAfterAKeyWithoutAccents)
         Dispatch(Key(KEY_FUNC4));
         EXPECT_FALSE(keypad->OnGetIsLatinMode());
         EXPECT_EQ(Keys(), keys);
+        CloseAll();
+    }
+}
+
+// A caller whose store cannot keep some characters withholds them: no key
+// offers them, the others keep their order, and the grid closes up.
+TEST_F(KeyPadTest, NoKeyOffersACharacterTheCallerWithholds)
+{
+    struct Case {
+        const char* Withheld;
+        const char* Symbols;
+        const char* LastRow;
+    };
+    const Case cases[] = {
+        {"", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ ", "{|}~ "},
+        {">", "!\"#$%&'()*+,-./:;<=?@[\\]^_`{|}~ ", "|}~ "},
+        {"]>", "!\"#$%&'()*+,-./:;<=?@[\\^_`{|}~ ", "}~ "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Withheld);
+        OpenKeyPad("", 10, false, c.Withheld);
+        Keys({KEY_FUNC2, KEY_FUNC2, KEY_FUNC2});
+        EXPECT_EQ(Keys(), Kit::String(c.Symbols));
+        // Seven keys a row: the last row holds what is left.
+        const int count = keypad->Keyboard->Buttons.Count();
+        Kit::String last;
+        for (int n = count - (count % 7 ? count % 7 : 7); n < count; ++n)
+            last += keypad->Keyboard->Buttons.At(n)->OnGetText();
+        EXPECT_EQ(last, Kit::String(c.LastRow));
+        // Typing the key after a withheld one types that key.
+        Type("?");
+        EXPECT_EQ(keypad->OnGetLabelString(), Kit::String("?"));
         CloseAll();
     }
 }

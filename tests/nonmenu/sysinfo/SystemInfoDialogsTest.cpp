@@ -95,7 +95,7 @@ TEST_F(SystemInfoDialogsTest, TheServiceCodeOpensTheServiceMenuAndClosesTheSuppo
         SCOPED_TRACE(c.Name);
         OpenedForms.clear();
         if (c.Stored)
-            Store().PutString(SystemInfoDialog::ServiceCodeKey, c.Stored);
+            EXPECT_EQ(Store().PutString(SystemInfoDialog::ServiceCodeKey, c.Stored), UDSM_OK);
         else
             Store().RemoveString(SystemInfoDialog::ServiceCodeKey);
         Kit::Pin<SystemInfoDialog> page = Open<SystemInfoDialog>(c.Origin);

@@ -100,7 +100,7 @@ TEST_F(ConfirmActionsTest, TheAdvancedResetFollowsPresetInputAndSeries)
 TEST_F(ConfirmActionsTest, DeletingThePinUnlocksEverythingItGuarded)
 {
     RuziRiv::Wrapper& s = Settings();
-    Store()->PutString("Password", "2468");
+    EXPECT_EQ(Store()->PutString("Password", "2468"), UDSM_OK);
     s.OnSetEnableRatingBlock(1);
     s.OnSetInputLock(1);
     s.OnSetPanelLock(1);
@@ -153,11 +153,11 @@ TEST_F(ConfirmActionsTest, TheRatingResetsAllowTheWholeUSTableAgain)
 TEST_F(ConfirmActionsTest, TheStoredResetsWriteTheirKeysAndLeaveTheOthers)
 {
     Store()->PutInteger("CBListMask", 5);
-    Store()->PutString("CB_List1", "x");
-    Store()->PutString("CB_List2", "y");
-    Store()->PutString("CBKeep", "z");
+    EXPECT_EQ(Store()->PutString("CB_List1", "x"), UDSM_OK);
+    EXPECT_EQ(Store()->PutString("CB_List2", "y"), UDSM_OK);
+    EXPECT_EQ(Store()->PutString("CBKeep", "z"), UDSM_OK);
     Store()->PutInteger("EnableAutoInput", 1);
-    Store()->PutString("PIN3D", "1357");
+    EXPECT_EQ(Store()->PutString("PIN3D", "1357"), UDSM_OK);
     Settings().OnSetThreeDLock(1);
     const int32_t types[] = {NonMenuSystem::ConfirmTypeResetChBrowser, NonMenuSystem::ConfirmTypeResetAutoInput,
                              NonMenuSystem::ConfirmTypeResetScreenSaver, NonMenuSystem::ConfirmTypeDelete3DPin};

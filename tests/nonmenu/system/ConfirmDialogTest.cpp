@@ -82,7 +82,7 @@ TEST_F(ConfirmDialogTest, EachTypeAsksItsQuestion)
         {17, nonMenu, "Reset", reset, "OK", false, 0x20, 15000, true},
         {1, nonMenu, "Reset", reset, "OK", false, 0x20, 15000, true},
         {99, nonMenu, "Reset", reset, "OK", false, 0x20, 15000, true},
-        {34, menu, "Delete PIN", "Are you sure you want to delete your PIN?", "OK", false, 0x20, 60000, true},
+        {34, menu, "Delete PIN", "Are you sure you want to delete your PIN?", "OK", false, 0x20, 60000, false},
         {4, menu, "", "The 3D viewing time, 90 minutes has elapsed.\nDo you wish to continue viewing?\n", "OK", false,
          0x20, 60000, false},
         {57, nonMenu, "Start Timeshift", "Are you sure to start timeshift?", "Yes", true, 0x20, 15000, false},

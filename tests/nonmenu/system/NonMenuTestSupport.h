@@ -18,7 +18,9 @@
 #include "nonmenu/system/NonMenuSystem.h"
 #include "nonmenu/system/WidgetClass.h"
 #include "platform/harness/TestMode.h"
+#include "platform/sim/VelkEvents.h"
 #include "resources/winids/WinIDs.h"
+#include "support/MiddlewareReports.h"
 
 #include <cstdint>
 #include <string_view>
@@ -137,6 +139,32 @@ protected:
         }
         ASSERT_EQ(MainApp::Settings().OnGetAntCableIn(), medium) << "the Ant/Cable In row did not reach it";
         CloseAll();
+    }
+    // The downloadable rating region as a viewer's set learns it: the cable
+    // input chosen and 95-1 tuned by keys, the channel whose broadcast
+    // carries the region's table. The region report the simulated set sends
+    // then goes through the program's intake to the root, whose active
+    // application hands it to the event agent, which keeps the region.
+    void TuneToTheRegionsChannel()
+    {
+        TestSupport::MiddlewareReports reports(VelkEvent::RatingRegionUpdated);
+        ChooseMediumByKeys(1);
+        TuneByKeys("95-1");
+        Sim::TestMode::AdvanceClock(1000);
+        ASSERT_GT(reports.Count(), 0u) << "95-1 reported no region";
+        HandOn(reports);
+        CloseAll();
+    }
+    // Hands the middleware's reports kept so far to the program as its GUI
+    // thread does: made into the program's events by its intake, and each
+    // dispatched to the root in a turn of its own.
+    void HandOn(TestSupport::MiddlewareReports& reports)
+    {
+        std::vector<Kit::Pin<Core::Event>> events;
+        KitTest::RunTurn([&] { events = reports.Translate(); });
+        for (const Kit::Pin<Core::Event>& event : events)
+            Dispatch(event.Get());
+        Advance(100);
     }
     // Opens a state through the non-menu system in one turn; the form it
     // answers is kept alive.

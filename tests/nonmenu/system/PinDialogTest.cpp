@@ -42,7 +42,7 @@ protected:
     static void SetPin(const char* key, const char* pin)
     {
         if (*pin)
-            Store()->PutString(key, pin);
+            EXPECT_EQ(Store()->PutString(key, pin), UDSM_OK);
         else
             Store()->RemoveString(key);
     }
@@ -100,8 +100,8 @@ TEST_F(PinDialogTest, EachTypeChecksItsOwnStoredPin)
 
 TEST_F(PinDialogTest, ARightPinOpensTheNextScreenWithItsValue)
 {
-    Store()->PutString("Password", "2468");
-    Store()->PutString("PIN3D", "1357");
+    EXPECT_EQ(Store()->PutString("Password", "2468"), UDSM_OK);
+    EXPECT_EQ(Store()->PutString("PIN3D", "1357"), UDSM_OK);
     Kit::Pin<EnterPinDialog> dialog = OpenDialog<EnterPinDialog>(NonMenuSystem::EnterPinTypePinSetting);
     Type("2468");
     ASSERT_EQ(LastOpened(), &Stub<11>::ClassOf());
@@ -117,7 +117,7 @@ TEST_F(PinDialogTest, ARightPinOpensTheNextScreenWithItsValue)
 
 TEST_F(PinDialogTest, AWrongPinShowsTheErrorAndClearsTheEntryAsOftenAsItIsTyped)
 {
-    Store()->PutString("Password", "2468");
+    EXPECT_EQ(Store()->PutString("Password", "2468"), UDSM_OK);
     Kit::Pin<EnterPinDialog> dialog = OpenDialog<EnterPinDialog>(NonMenuSystem::EnterPinTypePinSetting);
     for (int attempt = 0; attempt < 6; ++attempt) {
         SCOPED_TRACE(attempt);
@@ -184,7 +184,7 @@ TEST_F(PinDialogTest, BackReturnsToThePreviousScreenOrCloses)
 
 TEST_F(PinDialogTest, TheQuickSetupPinRestartsFirstTimeSetup)
 {
-    Store()->PutString("Password", "2468");
+    EXPECT_EQ(Store()->PutString("Password", "2468"), UDSM_OK);
     Store()->PutInteger("SetupStep", 9);
     Kit::Pin<EnterPinDialog> dialog = OpenDialog<EnterPinDialog>(NonMenuSystem::EnterPinTypeQuickSetup);
     Type("2468");

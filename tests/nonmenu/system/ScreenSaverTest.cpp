@@ -30,7 +30,10 @@ protected:
         NonMenuSystem::SetFormClass(NonMenuSystem::Form::ScreenSaverWindow, &ScreenSaverWindow::ClassOf());
     }
 
-    static void StoreColor(const char* text) { MainApp::PersistentData.Get()->PutString("ScreenSaverColor", text); }
+    static void StoreColor(const char* text)
+    {
+        EXPECT_EQ(MainApp::PersistentData.Get()->PutString("ScreenSaverColor", text), UDSM_OK);
+    }
     static std::string StoredColor() { return MainApp::PersistentData.Get()->GetString("ScreenSaverColor").ToUtf8(); }
     static int32_t Animations() { return MainApp::Settings().AnimationCount; }
 

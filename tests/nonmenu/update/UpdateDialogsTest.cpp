@@ -97,7 +97,7 @@ TEST_F(UpdateDialogsTest, TheCheckResultChoosesTheNextScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE("result " + std::to_string(c.Result));
         CloseAll();
-        Store()->PutString("ConfirmedVersion", "1.2.3");
+        EXPECT_EQ(Store()->PutString("ConfirmedVersion", "1.2.3"), UDSM_OK);
         Kit::Pin<CheckingMessage> message = OpenDialog<CheckingMessage>();
         ASSERT_TRUE(message && message->IsOpen());
         EXPECT_TRUE(Store()->GetString("ConfirmedVersion").IsEmpty()) << "a check starts from no confirmed version";
@@ -164,10 +164,10 @@ TEST_F(UpdateDialogsTest, TheUpdateResultShowsItsBarAndGivesThePowerKeyBackOnlyO
             WakeToNormalTV();
         Forget();
         if (c.UsbPending)
-            Store()->PutString("USBUpdate", "/mnt/usb/update.img");
+            EXPECT_EQ(Store()->PutString("USBUpdate", "/mnt/usb/update.img"), UDSM_OK);
         else
             Store()->RemoveString("USBUpdate");
-        Store()->PutString("ConfirmedVersion", "1.2.3");
+        EXPECT_EQ(Store()->PutString("ConfirmedVersion", "1.2.3"), UDSM_OK);
         Kit::Pin<UpdatingDialog> dialog = OpenDialog<UpdatingDialog>();
         ASSERT_TRUE(dialog && dialog->IsOpen());
         EXPECT_TRUE(Settings().InAppCriticalSection);

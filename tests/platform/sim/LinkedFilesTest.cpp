@@ -8,6 +8,8 @@
 
 #include "kit/system/Paths.h"
 #include "platform/db/CrashRecord.h"
+#include "platform/harness/TestMode.h"
+#include "platform/sim/Tv.h"
 #include "platform/velk/Velk.h"
 
 #include <filesystem>
@@ -47,6 +49,8 @@ TEST_F(LinkedFilesTest, NoSimulatedFileIsWrittenThroughALink)
         static int32_t state = 0;
         state = state == 1 ? 2 : 1;
         ASSERT_EQ(VELK_SetParentalLocksState(state), 0);
+        // The file is written once the change settles.
+        Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
     };
     const std::function<void()> crash = [] {
         Sim::PrepareCrashRecord();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -177,6 +178,37 @@ TEST_F(PlatformNetworkTest, AKeptNetworkWhoseSealingKeyIsLostIsForgotten)
         EXPECT_EQ(VELK_WLAN_StatusEx(&state, &network), VELK_OK);
         EXPECT_EQ(state, 0);
     }
+}
+
+// A sealing key that others could read (left so by a copy or a restore) is
+// made readable by its owner only, with a line saying so, and still opens
+// the network the set keeps: nothing is lost.
+TEST_F(PlatformNetworkTest, ASealingKeyOthersCouldReadIsMadePrivateAndStillOpens)
+{
+    VelkWlanJoin join {};
+    std::strncpy(join.Ssid, "HomeNetwork", sizeof join.Ssid - 1);
+    std::strncpy(join.KeyPhrase, "simulated-home-key", sizeof join.KeyPhrase - 1);
+    join.KeyLength = static_cast<uint8_t>(std::strlen(join.KeyPhrase));
+    join.Security = 0xFF;
+    ASSERT_EQ(VELK_WLAN_JoinNetwork(&join), VELK_OK);
+    Sim::TestMode::AdvanceClock(2000);
+    const std::string key = (Root / "mnt/factory/velk/sealing.key").string();
+    ASSERT_EQ(::chmod(key.c_str(), 0644), 0);
+
+    testing::internal::CaptureStderr();
+    Sim::TestMode::Reset();  // the same root: the set powers up again
+    ASSERT_EQ(VELK_Init(), VELK_OK);
+    Sim::TestMode::AdvanceClock(2000);
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_NE(lines.find("sealing.key could be read by others; the set made it private"), std::string::npos) << lines;
+    struct stat status {};
+    ASSERT_EQ(::stat(key.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    uint8_t state = 0;
+    VelkAccessPoint network {};
+    EXPECT_EQ(VELK_WLAN_StatusEx(&state, &network), VELK_OK);
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(std::string(network.Ssid), "HomeNetwork");
 }
 
 }  // namespace

@@ -82,8 +82,24 @@ TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwar
     EXPECT_GE(show.Duration, 240);
     EXPECT_TRUE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
 
+    // Deleting the show from the recording history takes its entry from
+    // the history only: the recording stays on the disk with its files.
     ASSERT_EQ(VELK_Delete_Recorded_Show(ids[0]), 0);
+    ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts(&count, ids.data()), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(VELK_Delete_Recorded_Show(show.RecordId), VELK_ERROR_NOT_FOUND);
+    EXPECT_TRUE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
+    const std::string index = std::string(show.FilePath).substr(0, std::strlen(show.FilePath) - 3) + "nav";
+    EXPECT_TRUE(std::filesystem::exists(Kit::ResolvePath(index)));
+    ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts_with_Path("/mnt/removable/usba", &count, ids.data(), 0), 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(ids[0], show.RecordId);
+    // Deleted from the disk's recordings, it goes with its files.
+    ASSERT_EQ(VELK_Delete_Recorded_Show_with_Path("/mnt/removable/usba", show.RecordId), 0);
     EXPECT_FALSE(std::filesystem::exists(Kit::ResolvePath(show.FilePath)));
+    EXPECT_FALSE(std::filesystem::exists(Kit::ResolvePath(index)));
+    ASSERT_EQ(VELK_Get_All_Recorded_Show_Counts_with_Path("/mnt/removable/usba", &count, ids.data(), 0), 0);
+    EXPECT_EQ(count, 0);
     // A path that leaves the disk is refused.
     EXPECT_EQ(VELK_Delete_File("/mnt/removable/usba/../../persistent/velk/records.db"), VELK_ERROR_ARGUMENT);
 }

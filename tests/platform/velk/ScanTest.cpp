@@ -67,6 +67,32 @@ TEST_F(PlatformScanTest, FullScanReportsEveryPhysicalChannelThenCompletes)
     EXPECT_EQ(count, 13);
 }
 
+// A cable scan reads the tables of what it finds: 95-1 carries the
+// downloadable region's, reported once, right after its physical channel.
+TEST_F(PlatformScanTest, AScanReportsTheRegionOfAChannelThatCarriesOne)
+{
+    ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+    const auto regions = OfType(VelkEvent::RatingRegionUpdated);
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].Payload, Words({5}));
+    const auto& events = ReceivedEvents();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i].Type == VelkEvent::RatingRegionUpdated) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(events[i - 1].Type, VelkEvent::FullChannelScanProgress);
+            EXPECT_EQ(WordAt(events[i - 1].Payload, 0), 95);
+        }
+
+    // The antenna map carries no region table.
+    ReceivedEvents().clear();
+    ASSERT_EQ(VELK_StartChannelScan(0, 1, 1, 0, 0, 0), 0);
+    Sim::TestMode::AdvanceClock(10000);
+    ASSERT_EQ(OfType(VelkEvent::FullChannelScanCompleted).size(), 1u);
+    EXPECT_TRUE(OfType(VelkEvent::RatingRegionUpdated).empty());
+}
+
 TEST_F(PlatformScanTest, AbortStopsTheProgressAndIsReported)
 {
     ASSERT_EQ(VELK_StartChannelScan(1, 1, 1, 0, 0, 0), 0);

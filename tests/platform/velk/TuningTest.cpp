@@ -9,6 +9,7 @@
 #include "platform/velk/VelkSystem.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +43,68 @@ TEST_F(PlatformTuningTest, RingWalkWrapsOnlyWhenAskedAndSkipsAnalogueInDigitalMo
     VelkChannel previous {};
     ASSERT_EQ(VELK_GetPrevChannel(0, 2, 1, &previous, 5, 0, 1), 0);
     EXPECT_EQ(previous.Major, 28);
+}
+
+// The master kind (4) walks every channel of the channel ring, those the
+// viewer skips too, and the guide kind (5) leaves those out; a favourite
+// ring yields only the channels put in it, whichever the kind.
+TEST_F(PlatformTuningTest, AFavouriteRingWalkYieldsOnlyItsOwnChannels)
+{
+    auto walk = [](int32_t ring, int32_t kind) {
+        std::vector<std::string> channels;
+        VelkChannel at {-1, -1};
+        VelkChannel next {};
+        while (channels.size() < 100 && VELK_GetNextChannel(-1, -1, ring, at.Major, at.Minor, &next, kind, 0, 0) == 0) {
+            channels.push_back(std::to_string(next.Major) + "-" + std::to_string(next.Minor));
+            at = next;
+        }
+        return channels;
+    };
+    ASSERT_EQ(VELK_RemoveChannelFromRing(0, 9, 1), 0);
+    EXPECT_EQ(walk(0, 4).size(), 13u);
+    EXPECT_EQ(walk(0, 5).size(), 12u);
+    EXPECT_TRUE(walk(3, 4).empty());
+    ASSERT_EQ(VELK_AddChannelToRing(3, 4, 1), 0);
+    ASSERT_EQ(VELK_AddChannelToRing(3, 9, 1), 0);
+    EXPECT_EQ(walk(3, 4), (std::vector<std::string> {"4-1", "9-1"}));
+    EXPECT_EQ(walk(3, 5), (std::vector<std::string> {"4-1", "9-1"}));
+    int32_t count = 0;
+    ASSERT_EQ(VELK_GetNumChannelsInRing(3, &count), 0);
+    EXPECT_EQ(count, 2);
+    ASSERT_EQ(VELK_RemoveChannelFromRing(3, 4, 1), 0);
+    EXPECT_EQ(walk(3, 4), (std::vector<std::string> {"9-1"}));
+    EXPECT_TRUE(walk(2, 4).empty());
+}
+
+// A channel whose broadcast carries a rating region's table reports the
+// region right after it is acquired, each time it is tuned; other channels
+// report none.
+TEST_F(PlatformTuningTest, TuningTheChannelWithARegionTableReportsItsRegion)
+{
+    ReceivedEvents().clear();
+    VELK_SubscribeEventClient(RecordEvent, 0);
+    auto regions = [] {
+        std::vector<int32_t> found;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::RatingRegionUpdated)
+                found.push_back(WordAt(event.Payload, 0));
+        return found;
+    };
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {7, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_TRUE(regions().empty());
+    ASSERT_EQ(VELK_SetMedium(1), 0);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {95, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(regions(), std::vector<int32_t> {5});
+    ASSERT_FALSE(ReceivedEvents().empty());
+    EXPECT_EQ(ReceivedEvents().back().Type, VelkEvent::RatingRegionUpdated);
+    EXPECT_EQ(ReceivedEvents().back().Payload.size(), 4u);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {72, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    ASSERT_EQ(VELK_SetChannel(0, VelkChannel {95, 1}), 0);
+    Sim::TestMode::AdvanceClock(1000);
+    EXPECT_EQ(regions(), (std::vector<int32_t> {5, 5}));
 }
 
 TEST_F(PlatformTuningTest, TuningMovesThePictureAndTheCurrentChannel)

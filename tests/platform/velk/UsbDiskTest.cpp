@@ -1,6 +1,7 @@
 #include "PlatformTestFixture.h"
 
 #include "kit/system/Paths.h"
+#include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Scheduler.h"
 #include "platform/sim/Worker.h"
 #include "platform/velk/Velk.h"
@@ -83,6 +84,63 @@ TEST_F(PlatformUsbDiskTest, TheDiskIsTheUsbaFolderAndARecordingLeavesItsFilesThe
     ASSERT_EQ(VELK_RECORDING_STOP(0), 0);
     EXPECT_TRUE(fs::exists(Disk / "rec0001.mpg"));
     EXPECT_TRUE(fs::exists(Disk / "rec0001.nav"));
+}
+
+// A stick pulled out is no disk to any part of the set, though its folder
+// and files stay: not mounted, no space, no partition, no recording and no
+// timeshift; a recording running on it ends with the no-disk status. Plugged
+// in again, it is the disk it was.
+TEST_F(PlatformUsbDiskTest, APulledStickIsNoDiskUntilItIsPluggedInAgain)
+{
+    fs::create_directories(Disk);
+    ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    Sim::TestMode::AdvanceClock(60 * 1000);
+    ReceivedEvents().clear();
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", false));
+    Sim::TestMode::RunDue();
+    std::vector<std::vector<uint8_t>> statuses;
+    for (const auto& event : ReceivedEvents())
+        if (event.Type == VelkEvent::RecordStatus)
+            statuses.push_back(event.Payload);
+    EXPECT_EQ(statuses, std::vector<std::vector<uint8_t>> {Words({0, 0, 4})});
+    int32_t state = 0;
+    ASSERT_EQ(VELK_Get_TV_State(0, &state), 0);
+    EXPECT_EQ(state, 1);
+    EXPECT_TRUE(fs::exists(Disk / "rec0001.mpg"));
+
+    int8_t mounted = 1;
+    char mountPoint[VELK_PATH_SIZE];
+    char fileSystem[VELK_PATH_SIZE];
+    ASSERT_EQ(VELK_Get_USB_MountPoint(&mounted, mountPoint), 0);
+    EXPECT_EQ(mounted, 0);
+    ASSERT_EQ(VELK_Get_USB_MountPoint_File(&mounted, mountPoint, fileSystem), 0);
+    EXPECT_EQ(mounted, 0);
+    EXPECT_STREQ(fileSystem, "");
+    int32_t status = -1;
+    int32_t count = -1;
+    char second[VELK_PATH_SIZE];
+    ASSERT_EQ(VELK_Get_USB_MountPoint_Count(&status, &count, mountPoint, second), 0);
+    EXPECT_EQ(count, 0);
+    uint32_t total = 0;
+    uint32_t free = 0;
+    EXPECT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), VELK_ERROR_NO_MEDIA);
+    ReceivedEvents().clear();
+    EXPECT_NE(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    EXPECT_NE(VELK_TIMESHIFT_START_USER(), 0);
+    Sim::TestMode::RunDue();
+    ASSERT_EQ(VELK_Get_TV_State(0, &state), 0);
+    EXPECT_EQ(state, 1);
+    EXPECT_FALSE(fs::exists(Disk / "rec0002.mpg"));
+    EXPECT_EQ(VELK_USB_Format_Start(), VELK_ERROR_NO_MEDIA);
+
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", true));
+    ASSERT_EQ(VELK_Get_USB_MountPoint_File(&mounted, mountPoint, fileSystem), 0);
+    EXPECT_EQ(mounted, 1);
+    EXPECT_STREQ(fileSystem, "vfat");
+    EXPECT_EQ(VELK_CheckUSB_Space("/mnt/removable/usba", &total, &free), 0);
+    EXPECT_EQ(total, Total);
+    EXPECT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+    EXPECT_FALSE(Sim::PlugMediumByHand("usbz", false));
 }
 
 // A recording's file stands for its stream: its size is that of a broadcast
@@ -168,7 +226,7 @@ TEST_F(PlatformUsbDiskTest, FiguresCountedOnTheDisksOwnThreadFollowTheRecordings
     Sim::Scheduler::Instance().SetManual(false);
     EXPECT_EQ(FreeOnceItIs(Total - 2 * (recording + index)), Total - 2 * (recording + index));
     for (int id = 1; id <= 2; ++id) {
-        ASSERT_EQ(VELK_Delete_Recorded_Show(id), 0);
+        ASSERT_EQ(VELK_Delete_Recorded_Show_with_Path("/mnt/removable/usba", id), 0);
         const uint32_t left = Total - static_cast<uint32_t>(2 - id) * (recording + index);
         EXPECT_EQ(FreeOnceItIs(left), left);
     }

@@ -7,13 +7,17 @@
 #include "facade/ruziriv/DB_RecordedInfo.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "recording/dialogs/Last3RecordShowsDialog.h"
+#include "recording/dialogs/RecordPlaybackDialog.h"
 #include "recording/dialogs/RecordedShowsDialog.h"
 #include "recording/dialogs/ScheduleTexts.h"
 #include "recording/dialogs/ScheduledRecordDialog.h"
 #include "recording/dialogs/ScheduledRecordInfo.h"
+#include "recording/lists/RecordPlaybackList.h"
+#include "recording/lists/RecordedShowsList.h"
 #include "recording/lists/ScheduledRecordList.h"
 #include "recording/record/TimerRules.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -265,14 +269,29 @@ TEST_F(ScheduledRecordDialogTest, TheHistoryDeletesTheFocusedEntryAfterTheQuesti
     ASSERT_EQ(Settings().RecordedShowsList->GetNumEvents(), 2);
     EXPECT_TRUE(history->GuideInfo->TitleText->OnGetVisible());
     EXPECT_TRUE(history->ChannelNumber->OnGetVisible());
+    EXPECT_EQ(Rows<ListForm::RecordedShowsListItem>(history->List).size(), 2u);
     Forget();
     Press(Core::KEY_FUNC1);
     Yes();
+    // The entry goes from the history the viewer sees.
     EXPECT_EQ(Settings().RecordedShowsList->GetNumEvents(), 1);
-    // The page asks the recording database to delete the entry and nothing
-    // else (the middleware's own deletion of the entry takes its files).
+    EXPECT_EQ(Rows<ListForm::RecordedShowsListItem>(history->List).size(), 1u);
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_Delete_Recorded_Show("), 1u);
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_Delete_File"), 0u);
+    CloseAll();
+    // The recording itself stays: both files of both recordings are on the
+    // stick, and the disk's recordings still list both.
+    for (const char* file : {"rec0001.mpg", "rec0001.nav", "rec0002.mpg", "rec0002.nav"})
+        EXPECT_TRUE(std::filesystem::exists(Kit::ResolvePath(std::string(UsbDisk) + "/" + file))) << file;
+    auto* playback = OpenForm<Record::RecordPlaybackDialog>();
+    ASSERT_NE(playback, nullptr);
+    KitTest::RunTurn();
+    EXPECT_EQ(Rows<ListForm::RecordPlaybackListItem>(playback->PlaybackList).size(), 2u);
+    CloseAll();
+    // Opened again, the history still lacks the entry.
+    history = OpenForm<Record::RecordedShowsDialog>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(Rows<ListForm::RecordedShowsListItem>(history->List).size(), 1u);
     CloseAll();
 
     // On an HDMI input the banner shows the input alone.

@@ -6,6 +6,7 @@
 
 #include "kit/runtime/ClassRegistry.h"
 #include "nonmenu/system/NonMenuConstants.h"
+#include "platform/harness/ScriptCommands.h"
 #include "recording/dialogs/ConflictTimerDialog.h"
 #include "recording/record/RecordOptionsDialog.h"
 #include "recording/record/RecordTimerDialog.h"
@@ -43,6 +44,8 @@ TEST_F(RecordOptionsDialogTest, EachLengthRecordsAOnceTimerOfTheCurrentChannelNo
         EXPECT_FALSE(dialog->IsOpen());
         EXPECT_EQ(Sim::TestMode::CallCount("VELK_RECORDING_START_WITH_TRY"), 1u);
         EXPECT_EQ(Sim::TestMode::CallCount("DB_CheckOut_Timer"), 1u);
+        // The set records: the tuner says so.
+        EXPECT_EQ(Settings().GetLiveTVState(0), RuziRiv::LiveTVState::Recording);
         Kit::Pin<Structures::TimerData> stored;
         Kit::Pin<Structures::LocalTime> now;
         int32_t channel = 0;
@@ -76,6 +79,30 @@ TEST_F(RecordOptionsDialogTest, NoFreeTimerShowsItsMessageAndCloses)
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeInvalidTimerId);
     EXPECT_EQ(Sim::TestMode::CallCount("VELK_RECORDING_START_WITH_TRY"), 0u);
+}
+
+// With the stick pulled out, Record now gets the no-disk message and no
+// recording starts; plugged in again, the disk is there.
+TEST_F(RecordOptionsDialogTest, APulledStickGetsTheNoDiskMessageAndRecordsNothing)
+{
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", false));
+    {
+        TestSupport::MiddlewareReports statuses(VelkEvent::RecordStatus);
+        auto* dialog = OpenForm<Record::RecordOptionsDialog>(1);
+        ASSERT_NE(dialog, nullptr);
+        PressKey(Core::KEY_OK);
+        Sim::TestMode::RunDue();
+        ASSERT_EQ(statuses.Count(), 1u);
+        HandOn(statuses);
+    }
+    EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeRecordUSBNotConnect);
+    EXPECT_EQ(Settings().GetLiveTVState(0), RuziRiv::LiveTVState::Live);
+    EXPECT_FALSE(std::filesystem::exists(Kit::ResolvePath(std::string(UsbDisk) + "/rec0001.mpg")));
+    EXPECT_FALSE(Settings().IsUSBDiskMounted());
+    CloseAll();
+
+    ASSERT_TRUE(Sim::PlugMediumByHand("usba", true));
+    EXPECT_TRUE(Settings().IsUSBDiskMounted());
 }
 
 TEST_F(RecordOptionsDialogTest, UpAndDownWrapRoundTheButtons)

@@ -43,7 +43,6 @@ const SameText kSameText[] = {
     {R"(TV-.*|PG(-13)?|NC-17|NR|C8\+|1[48]\+|[0-9]+ ans\+|FV)", "", "the rating systems' own names"},
     {R"(USA - TV|USA - Movie|TV \(V-CHIP\))", "", "the US rating captions exist in English only"},
     {R"(Dim [0-9]+)", "", "a downloadable rating dimension without a name is captioned by its number"},
-    {"Change|Back|Exit", "", "the main menu wheel's help labels are the same in every language"},
     {R"([0-9]+ BD Player)", "", "the name a connected HDMI-CEC device gives itself, after its port"},
     {R"(Tuner [12] - (ANT|CABLE))", "",
      "the information panes name their tuner in English, as the set does, then the input"},
@@ -51,10 +50,10 @@ const SameText kSameText[] = {
      "fixed captions of the guide and the recordings list (\"Page\" is the same in French)"},
     {R"(File Size(: .*)?|File Name: .*|(Title|Artist|Album|Genre): .*)", "",
      "the media screens' fixed captions, then the file's or the tag's own text"},
-    {R"(HDMI Output( Resolution)?|Output Resolution|Pass Through|(Forward|Backward) Skip Time|[0-9]+ Seconds|[HV]-Position)",
-     "", "option captions and values the settings give in English only"},
-    {R"(EPG Tuning Mode|Manual Time Setting|Settings-Picture In Picture|U\.S\.|Normal|Zoom[12]|Direct|On Time|Type:)",
-     "", "option captions and values the settings give in English only"},
+    {R"(Output Resolution|Pass Through|[0-9]+ Seconds)", "",
+     "option captions and values the settings give in English only"},
+    {R"(Settings-Picture In Picture|U\.S\.|Normal|Zoom[12]|Direct|Type:)", "",
+     "option captions and values the settings give in English only"},
     {"Standard|Recordings", "", "option captions and values the settings give in English only"},
     {R"(Connecting Mode:|Discovery|Enroll|PIN Mode|PIN:|Generate|WiFi Setup|WPS: .*|Establish (DNS|NTP):|Throughput:)",
      "", "the wireless pages' own texts, English in every language"},
@@ -64,17 +63,13 @@ const SameText kSameText[] = {
      "the wireless pages' own texts, English in every language"},
     {R"(Does your router .*|Encryption and Security Key .*|Wireless configuration is complete\.)", "",
      "the wireless pages' own texts, English in every language"},
-    {R"(Login to EPG Data Service|Create Channel Lineup|Login Name:|ZIP/Postal Code:|USA|Canada|Your .*)", "",
-     "the guide-data account pages' own texts, English in every language"},
-    {R"(Please login .*|You must register .*|Enter (ZIP|country) .*|Select (the country|this option).*|Invalid account .*)",
-     "", "the guide-data account pages' own texts, English in every language"},
     {R"(Channel Logo Setting|Logo|Logo Selection|To add station logo.*|Use Select keys .*)", "",
      "the logo pages' own texts, English in every language"},
     {"Dummy|Text|Value", "",
      "the literal captions of the launcher page no path reaches, of the bare sub-menu "
      "frame and of the bare option overlay"},
     {"Audio|Balance|Cyan|Magenta|Date|Mode( [1-3])?|Navigation|Page|Photo|Position|Saturation|Signal|Source|Sports|"
-     "Standard|Type|Volume|Installation|Test|Auto|APPLICATIONS|OK|[0-9]+ minutes",
+     "Standard|Type|Volume|Installation|Test|Auto|APPLICATIONS|OK|Canada|[0-9]+ minutes",
      "fr", "the French word is spelt as the English one"},
     {"Color|Video|No|Cursor|WPS - PIN|[0-9]+ Mbps|Audio|Balance|Magenta|Auto", "es",
      "the Spanish word is spelt as the English one"},
@@ -181,6 +176,30 @@ TEST(LanguageEveryScreen, FrenchAndSpanishScreensShowNoEnglishTextOutsideTheAllo
                       (names.size() > 1 ? " and " + std::to_string(names.size() - 1) + " more" : "") + "\n";
         EXPECT_TRUE(englishOn.empty()) << englishOn.size() << " texts shown in English:\n" << report;
     }
+}
+
+// The Menu Language list of the classic Settings menu names the languages in
+// the one just chosen, while it stays open.
+TEST(LanguageScenario, TheMenuLanguageListSpeaksTheLanguageJustChosen)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 3; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 800\n";
+    for (int i = 0; i < 4; ++i)
+        keys += "key DOWN\nwait 300\n";
+    const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(kEnglish.Setting) + StartUpSettled + keys +
+                                         "key OK\nwait 800\nkey DOWN\nwait 800\nrows\nkey DOWN\nwait 800\nrows\nquit\n",
+                                     false, "tvui-language-list-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(ReportItems(run.Output, "rows", "row: ", 0),
+              "MenuSystem::ClassicSubMenuItem \"Inglés\"\nMenuSystem::ClassicSubMenuItem \"Español\"\n"
+              "MenuSystem::ClassicSubMenuItem \"Francés\"\n")
+        << run.Output;
+    EXPECT_EQ(ReportItems(run.Output, "rows", "row: ", 1),
+              "MenuSystem::ClassicSubMenuItem \"Anglais\"\nMenuSystem::ClassicSubMenuItem \"Espagnol\"\n"
+              "MenuSystem::ClassicSubMenuItem \"Français\"\n")
+        << run.Output;
 }
 
 }  // namespace

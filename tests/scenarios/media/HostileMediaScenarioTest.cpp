@@ -143,6 +143,68 @@ TEST(HostileMediaScenario, APhotoThatTurnsIntoAFifoHoldsNeitherTheViewerNorTheQu
         << std::hex << Pixel(run.Shots + "/c.png", 480, 270);
 }
 
+// Names of a stick that are no UTF-8 (a lone lead byte; overlong forms that a
+// loose decoder reads as "../"): each file still opens (its path keeps the
+// name's bytes), the name is drawn with U+FFFD standing for the bad bytes,
+// and the viewer's next key walks every photo of the folder. Files on a
+// stick come from outside; no key puts them there.
+TEST(HostileMediaScenario, NamesThatAreNoUtf8OpenTheirPhotosAndNextWalksThemAll)
+{
+    struct Photo {
+        std::string Name;
+        uint32_t Colour;
+        const char* Shown;  // the name as drawn (UTF-8)
+    };
+    const std::vector<Photo> photos = {
+        {"a.jpg", 0x20A040, "a.jpg"},
+        {"lone-\xe2.jpg", 0x2040C0, "lone-\xef\xbf\xbd.jpg"},
+        {"\xc0\xae\xc0\xae\xc0\xaf"
+         "b.jpg",
+         0xD02020,
+         "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+         "b.jpg"},
+    };
+    const auto stick = [&photos](const std::string& root) {
+        const std::string folder = root + "/mnt/removable/usba/Names";
+        fs::create_directories(folder);
+        for (const Photo& photo : photos)
+            ASSERT_TRUE(WriteFile(folder + "/" + photo.Name, JpegPicture(640, 480, photo.Colour, photo.Colour)));
+    };
+    // Into the folder (the grid), then the viewer on the first photo, and
+    // its next key twice.
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
+                                         "key OK\nwait 3000\ntexts\nkey OK\nwait 1500\ntexts\nshot 1.png\n"
+                                         "key RIGHT\nwait 1500\ntexts\nshot 2.png\nkey RIGHT\nwait 1500\ntexts\n"
+                                         "shot 3.png\nforms\nquit\n",
+                                     false, "tvui-names-", {}, {}, stick, HangsMs);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ExpectNoSanitizerReport(run);
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 4u) << run.Output;
+    EXPECT_TRUE(Contains(texts[0], "\"1/3\"")) << texts[0];
+    // The viewer counts through all three; each photo is read (its size,
+    // no refusal), shown, and named with U+FFFD for its bad bytes.
+    std::string names;
+    std::vector<uint32_t> shown;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& report = texts[static_cast<size_t>(i)];
+        EXPECT_TRUE(Contains(report, "\"" + std::to_string(i) + "/3\"")) << report;
+        EXPECT_FALSE(Contains(report, "\"Unsupported File\"")) << report;
+        EXPECT_TRUE(Contains(report, "\"File Size: ")) << report;
+        EXPECT_FALSE(Contains(report, "\"File Size: 0Byte\"")) << report;
+        names += report;
+        shown.push_back(Pixel(run.Shots + "/" + std::to_string(i) + ".png", 480, 270));
+    }
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
+    for (const Photo& photo : photos) {
+        EXPECT_TRUE(Contains(names, std::string("\"") + photo.Shown + "\"")) << photo.Shown << "\n" << names;
+        EXPECT_TRUE(
+            std::any_of(shown.begin(), shown.end(), [&photo](uint32_t pixel) { return Near(pixel, photo.Colour, 16); }))
+            << std::hex << photo.Colour;
+    }
+}
+
 // `quit` while a tag read of the music list waits for the media probe (one
 // that says it is ready and never answers): the run ends with exit code 0,
 // every object the media layer held for the read given back (no leak report

@@ -20,14 +20,14 @@ namespace {
 
 using namespace TestSupport;
 
-struct Photo {
+struct SlidePhoto {
     const char* Name;
     int Position;
     uint32_t Color;
     const char* Resolution;
 };
 // The sample stick's Photos folder, in its order.
-const Photo Photos[] = {
+const SlidePhoto SlidePhotos[] = {
     {"01-red.png", 1, 0xD02020, "Resolution: 640 X 480"},
     {"02-green.jpg", 2, 0x20A040, "Resolution: 800 X 600"},
     {"03-blue.png", 3, 0x2040C0, "Resolution: 1920 X 1080"},
@@ -109,7 +109,7 @@ TEST(SlideShowBannerScenario, TheBannerDescribesThePhotoOnScreenAtEveryStepWithM
         for (size_t step = 0; step < reports.size(); ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
             const std::vector<std::string>& texts = reports[step];
-            for (const Photo& photo : Photos) {
+            for (const SlidePhoto& photo : SlidePhotos) {
                 if (!Holds(texts, photo.Name))
                     continue;
                 ++named;

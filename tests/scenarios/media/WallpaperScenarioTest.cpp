@@ -61,4 +61,24 @@ TEST(WallpaperScenario, APhotoBecomesTheWallpaperAndTheFrameTurnsTheSetOffAfterH
     })) << "the picture is off in standby";
 }
 
+// Photo Edit ends where the help bar begins: the bar shows its row's keys, so
+// that no band of the picture shows under the page.
+TEST(WallpaperScenario, PhotoEditShowsItsHelpBarUnderThePage)
+{
+    const PlayedRun run =
+        PlayOnSetUpSet(std::string(StartUpSettled) + "open MediaPlayer::PhotoFrameSetup\nwait 1000\n"
+                                                     "key OK\nwait 2000\nkey OK\nwait 2000\n"
+                                                     "key RIGHT\nkey OK\nwait 2000\n"  // a wallpaper of the stick
+                                                     "key DOWN\nkey OK\nwait 1500\n"   // Photo Edit
+                                                     "forms\ntextfit\nquit\n",
+                       "tvui-wallpaper-edit-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string forms = FormsReport(run.Output, 0);
+    EXPECT_TRUE(Contains(forms, "MediaPlayer::PhotoFrameEdit winid 0x00000000 layer 0x8 at (0, 0) size 960 x 504"))
+        << forms;
+    EXPECT_TRUE(Contains(forms, "NonMenuSystem::HelpBar winid 0x02000007 layer 0x40 at (0, 503) size 960 x 37"))
+        << forms;
+    EXPECT_TRUE(Contains(run.Output, "textfit: 0 clipped")) << run.Output;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // notice's fit in every menu language is the atlas line "change-not-kept".)
 
 #include "support/PlaySetUpSet.h"
+#include "support/Shots.h"
 
 #include "core/store/PersistentDataStore.h"
 #include "kit/system/Paths.h"
@@ -13,6 +14,7 @@
 
 #include <mutex>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,12 +66,13 @@ std::string StoredSetting(const PlayedRun& run, const std::string& key)
 }
 
 // The first row of the energy saving page (Automatic Power Down) moved to
-// its next value, with the disk full or not.
+// its next value, with the disk full or not; the page is read 100 ms after
+// the change, then again once reopened.
 std::string PowerDownScript(bool full)
 {
     return std::string(StartUpSettled) + "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\n" +
            (full ? "disk full\n" : "") +
-           "key RIGHT\nwait 1000\nforms\ntexts\nkey EXIT\nkey EXIT\nwait 7000\n"
+           "key RIGHT\nwait 100\nvalues\nwait 900\nforms\ntexts\nkey EXIT\nkey EXIT\nwait 7000\n"
            "open MenuSystem::EnergySavingSettingsMenu\nwait 500\nvalues\ndisk free\nquit\n";
 }
 
@@ -84,13 +87,16 @@ TEST(FullDiskScenario, ASettingTheDiskCannotTakeIsToldAndTheRowShowsTheStoredVal
 
     const auto keptValues = Reports(kept.Output, "values", "value: ");
     const auto fullValues = Reports(full.Output, "values", "value: ");
-    ASSERT_EQ(keptValues.size(), 2u) << kept.Output;
-    ASSERT_EQ(fullValues.size(), 2u) << full.Output;
+    ASSERT_EQ(keptValues.size(), 3u) << kept.Output;
+    ASSERT_EQ(fullValues.size(), 3u) << full.Output;
     ASSERT_FALSE(fullValues[0].empty()) << full.Output;
-    // With room the change is shown and stored; without, the page shows
-    // again what the file holds, which is what it held before.
+    // With room the change is shown at once and stored; without, the row
+    // shows again at once what the file holds, which is what it held
+    // before, and so does the page opened again.
     EXPECT_NE(keptValues[1][0], keptValues[0][0]) << kept.Output;
+    EXPECT_EQ(keptValues[2][0], keptValues[1][0]) << kept.Output;
     EXPECT_EQ(fullValues[1][0], fullValues[0][0]) << full.Output;
+    EXPECT_EQ(fullValues[2][0], fullValues[0][0]) << full.Output;
     EXPECT_NE(StoredSetting(kept, Key), StoredSetting(full, Key));
     const PlayedRun untouched = PlayOnSetUpSet(std::string(StartUpSettled) + "quit\n", "tvui-fulldisk-untouched-");
     EXPECT_EQ(StoredSetting(full, Key), StoredSetting(untouched, Key));
@@ -111,14 +117,16 @@ std::string RowValue(const std::vector<std::string>& report, const std::string& 
 }
 
 // A setting of each family the settings object writes through the simulated
-// set's own store (sound, picture, time, the set's device settings): one
-// step is kept, the next, on a full disk, is refused there and told, and the
-// page opened again shows the value the set holds. The pages are the
-// carousel menu's, which no key opens: they open by name.
+// set's own store (sound, picture, time, the set's device settings, HDMI-CEC):
+// one step is kept, the next, on a full disk, is refused there and told, the
+// row shows the value the set holds 100 ms later, and so does the page opened
+// again. The pages are the carousel menu's, which no key opens: they open by
+// name; `Reach` are the keys from the page's first row to the setting's.
 struct SetThroughTheSet {
     const char* Family;
     const char* Page;
     const char* Row;
+    const char* Reach;
 };
 
 void PrintTo(const SetThroughTheSet& setting, std::ostream* out)
@@ -132,32 +140,38 @@ TEST_P(FullDiskSetting, ARefusedSettingIsToldAndThePageShowsWhatTheSetHolds)
 {
     const SetThroughTheSet& setting = GetParam();
     const std::string open = std::string("open ") + setting.Page + "\nwait 500\n";
-    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + open +
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + open + setting.Reach +
                                              "values\nkey RIGHT\nwait 1000\nvalues\n"
-                                             "disk full\nkey RIGHT\nwait 1000\nforms\ntexts\n"
+                                             "disk full\nkey RIGHT\nwait 100\nvalues\nwait 900\nforms\ntexts\n"
                                              "key EXIT\nkey EXIT\nwait 7000\n" +
                                              open + "values\ndisk free\nquit\n",
                                          std::string("tvui-fulldisk-") + setting.Family + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
     const auto values = Reports(run.Output, "values", "value: ");
-    ASSERT_EQ(values.size(), 3u) << run.Output;
+    ASSERT_EQ(values.size(), 4u) << run.Output;
     const std::string before = RowValue(values[0], setting.Row);
     const std::string kept = RowValue(values[1], setting.Row);
     ASSERT_FALSE(before.empty()) << run.Output;
     EXPECT_NE(kept, before) << run.Output;
+    // The refused step is not left on the row: 100 ms later it shows what
+    // the set holds, as the page opened again does.
     EXPECT_EQ(RowValue(values[2], setting.Row), kept) << run.Output;
+    EXPECT_EQ(RowValue(values[3], setting.Row), kept) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
     EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FullDiskSetting,
-                         testing::Values(SetThroughTheSet {"sound", "MenuSystem::SoundMenu", "MTS"},
-                                         SetThroughTheSet {"picture", "MenuSystem::DisplaySettingsMenu", "Auto Aspect"},
-                                         SetThroughTheSet {"time", "MenuSystem::LocalTimeMenu", "Time Zone"},
-                                         SetThroughTheSet {"device", "MenuSystem::AdvancedSoundSettingsMenu",
-                                                           "Voice Enhancement"}),
-                         [](const testing::TestParamInfo<SetThroughTheSet>& info) { return info.param.Family; });
+INSTANTIATE_TEST_SUITE_P(
+    Families, FullDiskSetting,
+    testing::Values(SetThroughTheSet {"sound", "MenuSystem::SoundMenu", "MTS", ""},
+                    SetThroughTheSet {"picture", "MenuSystem::DisplaySettingsMenu", "Auto Aspect", ""},
+                    SetThroughTheSet {"time", "MenuSystem::LocalTimeMenu", "Time Zone", ""},
+                    SetThroughTheSet {"device", "MenuSystem::AdvancedSoundSettingsMenu", "Voice Enhancement", ""},
+                    SetThroughTheSet {"cec_tv_power", "MenuSystem::CECSetupMenu", "TV Auto Power", "key DOWN\n"},
+                    SetThroughTheSet {"cec_standby", "MenuSystem::CECSetupMenu", "Auto Standby",
+                                      "key DOWN\nkey DOWN\n"}),
+    [](const testing::TestParamInfo<SetThroughTheSet>& info) { return info.param.Family; });
 
 TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
 {
@@ -185,6 +199,53 @@ TEST(FullDiskScenario, RecordNowWithNoRoomOnTheDiskShowsTheDiskFullMessage)
     EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
     EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NoRoom)) << run.Output;
+}
+
+// The refusal over an open menu: Settings > Home Network, On with the disk
+// full, on a set set up by keys. The notice is the highest form open and is
+// read whole: all its text on screen and nothing of the menu drawn over it
+// (the menu's help line lies under it, in white, brighter than any pixel of
+// the notice).
+TEST(FullDiskScenario, TheRefusalIsReadWholeOverAnOpenMenu)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 3; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 800\n";
+    for (int i = 0; i < 7; ++i)
+        keys += "key DOWN\nwait 300\n";
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + keys +
+                                         "key OK\nwait 800\ndisk full\nkey DOWN\nwait 300\nkey OK\nwait 1000\n"
+                                         "forms\ntexts\ntextfit\nfocus\nshot refused.png\ndisk free\nquit\n",
+                                     false, "tvui-fulldisk-menu-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    const std::string forms = FormsReport(run.Output, 0);
+    EXPECT_NE(forms.find("MenuSystem::ClassicOptionMenu"), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+    EXPECT_NE(run.Output.find("textfit: 0 clipped\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("focus: MainApp::Standby > MainApp::ActiveApp > MenuSystem::MenuSystem > "
+                              "MenuSystem::ClassicOptionMenu"),
+              std::string::npos)
+        << run.Output;
+
+    std::smatch bar;
+    const std::regex place(R"(NonMenuSystem::DirectMessageBar .* at \((\d+), (\d+)\) size (\d+) x (\d+))");
+    ASSERT_TRUE(std::regex_search(forms, bar, place)) << forms;
+    // Inside its frame.
+    const int left = std::stoi(bar[1]) + 4, top = std::stoi(bar[2]) + 4;
+    const int right = left + std::stoi(bar[3]) - 8, bottom = top + std::stoi(bar[4]) - 8;
+    Resources::PngImage shot;
+    ASSERT_TRUE(Resources::ReadPng(run.Shots + "/refused.png", shot));
+    int white = 0, text = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t pixel = shot.Argb[static_cast<size_t>(y * shot.Width + x)] & 0xFFFFFF;
+            white += Near(pixel, 0xFFFFFF, 0x18);
+            text += Near(pixel, 0xC8C8C8, 0x20);
+        }
+    EXPECT_EQ(white, 0) << "something of the menu is drawn over the notice";
+    EXPECT_GT(text, 100) << "the notice's text is drawn";
 }
 
 }  // namespace

@@ -97,4 +97,35 @@ TEST(MessagesAndQuestions, AnUnansweredTimerStandbyQuestionPutsTheSetToStandby)
     })) << "the picture is off in standby";
 }
 
+// The game timer's end on a game channel (3-0): the set tunes back to the
+// last channel and says why, and the notice stays over the new channel's
+// banner until its own time-out. The timer is set on the Parental Control
+// and Locks page (the PIN 1234 made on the way).
+TEST(MessagesAndQuestions, TheGameTimersLastNoticeIsReadOverTheChannelItLeadsTo)
+{
+    const std::string pin = "key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n";
+    std::string preferences = "open MenuSystem::MainMenu\nwait 1000\nkey OK\nwait 1000\nkey LEFT\nwait 800\n"
+                              "key LEFT\nwait 800\nkey OK\nwait 1000\n";
+    for (int i = 0; i < 7; ++i)
+        preferences += "key DOWN\nwait 300\n";
+    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + preferences + "key OK\nwait 1000\n" + pin +
+                         pin + "key EXIT\nwait 2000\n" + preferences + "key DOWN\nwait 300\nkey OK\nwait 1000\n" + pin;
+    for (int i = 0; i < 4; ++i)
+        script += "key DOWN\nwait 300\n";
+    script += "key RIGHT\nwait 500\nkey EXIT\nwait 1000\nkey 3\nkey OK\nwait 1790000\n";  // GameTimer: 30 minutes
+    for (int i = 0; i < 10; ++i)
+        script += "wait 1500\nforms\ntexts\n";
+    const PlayedRun run = PlayScript(script + "quit\n", false, "tvui-game-timer-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    bool readOverTheBanner = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string forms = FormsReport(run.Output, static_cast<int>(i));
+        readOverTheBanner |= Contains(texts[i], "text: \"GameTimer done\"") &&
+                             Contains(forms, "NonMenuSystem::DirectMessageBar") &&
+                             Contains(forms, "NonMenuSystem::InfoBanner") && Contains(texts[i], "text: \"2-1\"");
+    }
+    EXPECT_TRUE(readOverTheBanner) << run.Output;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,30 @@ TEST(NonMenuKeys, SevenAndOKTuneSevenOne)
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ChannelEntry winid 0x0200000C"), std::string::npos)
         << run.Output;
     EXPECT_NE(TvSettings(run).find("window 0 0 7 1 "), std::string::npos) << TvSettings(run);
+}
+
+// The banner shows the channel's call sign whole, however long: the longest
+// of the antenna's (7-2, 28-1) and of the cable's (72-2, after the Channel
+// menu's Tuner row chose the cable), each tuned by its number.
+TEST(NonMenuKeys, TheBannerShowsEveryCallSignWhole)
+{
+    const std::string tune = "key OK\nwait 2500\ntexts\ntextfit\nwait 8000\n";
+    const PlayedRun run = PlayScript(
+        std::string(FirstTimeSetupKeys) + StartUpSettled + "key 7\nkey DOT\nkey 2\n" + tune +
+            "key 2\nkey 8\nkey DOT\nkey 1\n" + tune +
+            "key MENU\nwait 1000\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 800\nkey DOWN\nwait 300\n"
+            "key DOWN\nwait 300\nkey OK\nwait 800\nkey DOWN\nwait 300\nkey EXIT\nwait 8000\n"
+            "key 7\nkey 2\nkey DOT\nkey 2\n" +
+            tune + "quit\n",
+        false, "tvui-banner-names-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 3u) << run.Output;
+    const char* names[] = {"LIVE-WELL", "KCET-PBS", "CABLE-SPORTS"};
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_TRUE(Contains(texts[i], std::string("text: \"") + names[i] + "\"")) << texts[i];
+    EXPECT_FALSE(Contains(run.Output, "textfit: text clipped")) << run.Output;
+    EXPECT_FALSE(Contains(run.Output, "NonMenuSystem::BannerBasicInfo \"")) << run.Output;
 }
 
 }  // namespace

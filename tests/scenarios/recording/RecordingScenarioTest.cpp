@@ -85,4 +85,35 @@ TEST(RecordingScenario, ThePictureFollowsTheVideoWindow)
     }
 }
 
+// The recording history's panes on the disk a new set comes with: the Last 3
+// Recordings pane over Upcoming Recordings lets nothing under it read through,
+// and Recording History, its four shows deleted one by one, keeps no details
+// of the last.
+TEST(RecordingScenario, TheHistoryPanesHideWhatTheyCoverAndForgetADeletedShow)
+{
+    std::string keys = "key MENU\nwait 1000\n";
+    for (int i = 0; i < 6; ++i)
+        keys += "key DOWN\nwait 400\n";
+    keys += "key OK\nwait 800\n";  // the Record menu
+    // Back from Upcoming Recordings to the menu, one row down.
+    std::string history = "key FUNC3\nwait 500\nkey BACK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1500\n";
+    for (int i = 0; i < 4; ++i)
+        history += "key FUNC1\nwait 800\nkey LEFT\nkey OK\nwait 1500\n";
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + keys +
+                                         "key DOWN\nwait 300\nkey DOWN\nwait 300\nkey OK\nwait 1500\n"
+                                         "key FUNC3\nwait 1000\nforms\ntextfit\n" +
+                                         history + "forms\ntexts\nquit\n",
+                                     false, "tvui-recording-panes-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "Record::ScheduledRecordDialog")) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "textfit: 0 clipped\n")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "Record::RecordedShowsDialog")) << run.Output;
+    const std::vector<std::string> texts = TextsReports(run.Output);
+    ASSERT_EQ(texts.size(), 1u) << run.Output;
+    // The disk's recordings are of these two channels; none is left to show.
+    EXPECT_FALSE(Contains(texts[0], "text: \"KNBC-HD\"")) << texts[0];
+    EXPECT_FALSE(Contains(texts[0], "text: \"TV-MA-L-S-V\"")) << texts[0];
+    EXPECT_FALSE(Contains(texts[0], "A drama for mature audiences.")) << texts[0];
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // headless report of clipped texts and its open forms are checked.
 
 #include "support/EveryScreen.h"
+#include "support/PlaySetUpSet.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -116,11 +118,29 @@ TEST(TextFitEveryScreen, DateAndTimeDialogAfterSetUpHasNoClippedText)
 }
 
 // The first-time setup's pages, met again from the quick-setup question on
-// a set already set up, show every text whole in every language; they leave
-// the set in setup, so they are played apart from the other screens.
+// a set already set up, show every text whole in every language, on each of
+// its branches: one tuner on the antenna, one on the cable, and both tuners
+// (each reached back from the scan question with BACK). They leave the set in
+// setup, so they are played apart from the other screens.
 TEST(TextFitEveryScreen, FirstTimeSetupPagesFitInEveryLanguage)
 {
-    constexpr int kPages = 6;  // language, time zone, daylight saving, tuner, antenna or cable, scan question
+    // Each step's keys, then the page it shows is checked.
+    struct Step {
+        const char* Keys;
+        const char* Page;
+    };
+    constexpr Step kSteps[] = {
+        {"", "InitialSetup::LanguageDialog"},
+        {"key OK\n", "InitialSetup::TimeZoneDialog"},
+        {"key OK\n", "InitialSetup::DaylightSavingDialog"},
+        {"key OK\n", "InitialSetup::TunerSelectDialog"},
+        {"key OK\n", "InitialSetup::ZornAntennaCableDialog"},
+        {"key OK\n", "InitialSetup::AutoTuningConfirmDialog"},                                 // antenna
+        {"key BACK\nwait 2000\nkey DOWN\nkey OK\n", "InitialSetup::AutoTuningConfirmDialog"},  // cable
+        {"key BACK\nwait 2000\nkey BACK\nwait 2000\nkey DOWN\nkey DOWN\nkey OK\n",
+         "InitialSetup::BothMediumSelectDialog"},
+        {"key OK\n", "InitialSetup::AutoTuningConfirmDialog"},  // both tuners
+    };
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.Name);
         // The setup starts again in English; the language page's rows are
@@ -129,16 +149,19 @@ TEST(TextFitEveryScreen, FirstTimeSetupPagesFitInEveryLanguage)
                              "open NonMenuSystem::ConfirmMultiOptionDialog 2\nwait 800\nkey LEFT\nkey OK\nwait 2000\n";
         for (int32_t down = 0; down < language.Setting; ++down)
             script += "key DOWN\nwait 300\n";
-        for (int page = 0; page < kPages; ++page)
-            script += std::string(page ? "key OK\nwait 2000\n" : "") + "forms\ntextfit\n";
+        for (const Step& step : kSteps)
+            script += std::string(step.Keys) + "wait 2000\nforms\ntextfit\n";
         script += "quit\n";
         const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(language.Setting) + script, false, "tvui-textfit-");
-        EXPECT_NE(run.Output.find("InitialSetup::TimeZoneDialog"), std::string::npos) << run.Output;
+        for (size_t at = 0; at < std::size(kSteps); ++at)
+            EXPECT_TRUE(Contains(FormsReport(run.Output, static_cast<int>(at)), kSteps[at].Page))
+                << "step " << at << "\n"
+                << run.Output;
         size_t whole = 0;
         for (size_t at = run.Output.find("textfit: 0 clipped\n"); at != std::string::npos;
              at = run.Output.find("textfit: 0 clipped\n", at + 1))
             ++whole;
-        EXPECT_EQ(whole, static_cast<size_t>(kPages)) << run.Output;
+        EXPECT_EQ(whole, std::size(kSteps)) << run.Output;
     }
 }
 
