@@ -53,9 +53,15 @@ constexpr PageRow DNSRows[] = {
 static_assert(MenuSystem::RowsInPlace(DNSRows, DNSSetupMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow MACAddressRows[] = {
-    {MACAddressMenu::Wired, RowKind::Value, &Strings::SID_WIRED, 0, nullptr},
-    {MACAddressMenu::Wireless, RowKind::Value, &Strings::SID_WIRELESS, 0, nullptr},
+    {MACAddressMenu::Wired, RowKind::Own, &Strings::SID_WIRED, 0, nullptr},
+    {MACAddressMenu::Wireless, RowKind::Own, &Strings::SID_WIRELESS, 0, nullptr},
 };
+
+// The MAC address page's rows: value rows of the network pages' own class.
+MenuSystem::SubMenuItem* MakeMacRow(const PageRow&)
+{
+    return Kit::New<SubMenuItemValue>();
+}
 static_assert(MenuSystem::RowsInPlace(MACAddressRows, MACAddressMenu::RowCount), "each row stands where its name says");
 
 // The address pages' rows of their own: an address edited in place.
@@ -210,7 +216,7 @@ void DNSSetupMenu::LoadSettings()
 
 MACAddressMenu::MACAddressMenu()
 {
-    BuildRows(MACAddressRows);
+    BuildRows(MACAddressRows, MakeMacRow);
     for (Device device : {Wired, Wireless}) {
         SubMenuItemValue* row = Row(device);
         row->Focused_Bitmap = &Bitmaps::OptionButtonNonFocused;

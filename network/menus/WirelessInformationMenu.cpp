@@ -36,24 +36,24 @@ using MenuSystem::RowKind;
 
 // The rows in order; the TV MAC row's caption gets "TV " in front.
 constexpr PageRow InformationRows[] = {
-    {WirelessInformationMenu::Status, RowKind::Value, &Strings::SID_STATUS, 0, nullptr},
-    {WirelessInformationMenu::Signal, RowKind::Value, &Strings::SID_SIGNAL, 0, nullptr},
-    {WirelessInformationMenu::Speed, RowKind::Value, &Strings::SID_SPEED, 0, nullptr},
-    {WirelessInformationMenu::Mode, RowKind::Value, &Strings::SID_MODE, 0, nullptr},
-    {WirelessInformationMenu::Channel, RowKind::Value, &Strings::SID_CHANNEL, 0, nullptr},
-    {WirelessInformationMenu::NetworkName, RowKind::Value, &Strings::SID_NETWORK_NAME, 0, nullptr},
-    {WirelessInformationMenu::Authentication, RowKind::Value, &Strings::SID_AUTHENTICATION,
+    {WirelessInformationMenu::Status, RowKind::Own, &Strings::SID_STATUS, 0, nullptr},
+    {WirelessInformationMenu::Signal, RowKind::Own, &Strings::SID_SIGNAL, 0, nullptr},
+    {WirelessInformationMenu::Speed, RowKind::Own, &Strings::SID_SPEED, 0, nullptr},
+    {WirelessInformationMenu::Mode, RowKind::Own, &Strings::SID_MODE, 0, nullptr},
+    {WirelessInformationMenu::Channel, RowKind::Own, &Strings::SID_CHANNEL, 0, nullptr},
+    {WirelessInformationMenu::NetworkName, RowKind::Own, &Strings::SID_NETWORK_NAME, 0, nullptr},
+    {WirelessInformationMenu::Authentication, RowKind::Own, &Strings::SID_AUTHENTICATION,
      OptionDatabase::OPTION_TYPE_AUTHENTICATION, nullptr},
-    {WirelessInformationMenu::Encryption, RowKind::Value, &Strings::SID_ENCRYPTION,
+    {WirelessInformationMenu::Encryption, RowKind::Own, &Strings::SID_ENCRYPTION,
      OptionDatabase::OPTION_TYPE_ENCRYPTION, nullptr},
-    {WirelessInformationMenu::SecurityKey, RowKind::Value, &Strings::SID_SECURITY_KEY, 0, nullptr},
-    {WirelessInformationMenu::APMacAddress, RowKind::Value, &Strings::SID_AP_MAC_ADDRESS, 0, nullptr},
-    {WirelessInformationMenu::TVMacAddress, RowKind::Value, &Strings::SID_MAC_ADDRESS, 0, nullptr},
-    {WirelessInformationMenu::DHCP, RowKind::Value, &Strings::SID_DHCP, 0, nullptr},
-    {WirelessInformationMenu::IPAddress, RowKind::Value, &Strings::SID_IP_ADDRESS, 0, nullptr},
-    {WirelessInformationMenu::SubnetMask, RowKind::Value, &Strings::SID_SUBNET_MASK, 0, nullptr},
-    {WirelessInformationMenu::DefaultGateway, RowKind::Value, &Strings::SID_DEFAULT_GATEWAY, 0, nullptr},
-    {WirelessInformationMenu::DNS, RowKind::Value, &Strings::SID_DNS, 0, nullptr},
+    {WirelessInformationMenu::SecurityKey, RowKind::Own, &Strings::SID_SECURITY_KEY, 0, nullptr},
+    {WirelessInformationMenu::APMacAddress, RowKind::Own, &Strings::SID_AP_MAC_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::TVMacAddress, RowKind::Own, &Strings::SID_MAC_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::DHCP, RowKind::Own, &Strings::SID_DHCP, 0, nullptr},
+    {WirelessInformationMenu::IPAddress, RowKind::Own, &Strings::SID_IP_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::SubnetMask, RowKind::Own, &Strings::SID_SUBNET_MASK, 0, nullptr},
+    {WirelessInformationMenu::DefaultGateway, RowKind::Own, &Strings::SID_DEFAULT_GATEWAY, 0, nullptr},
+    {WirelessInformationMenu::DNS, RowKind::Own, &Strings::SID_DNS, 0, nullptr},
 };
 static_assert(MenuSystem::RowsInPlace(InformationRows, WirelessInformationMenu::RowCount),
               "each row stands where its name says");
@@ -77,6 +77,12 @@ constexpr int32_t SecurityAuthentication[] = {0, 0, 1, 1, 2, 2, 3};
 constexpr int32_t SecurityEncryption[] = {0, 1, 3, 2, 3, 2, 4};
 constexpr int32_t SecurityRows = 7;
 
+// The page's rows: value rows of the network pages' own class.
+MenuSystem::SubMenuItem* MakeInformationRow(const PageRow&)
+{
+    return Kit::New<SubMenuItemValue>();
+}
+
 constexpr const char* HiddenKey = "*********";
 
 Kit::String TvMacCaption()
@@ -88,7 +94,7 @@ Kit::String TvMacCaption()
 
 WirelessInformationMenu::WirelessInformationMenu()
 {
-    BuildRows(InformationRows);
+    BuildRows(InformationRows, MakeInformationRow);
     // The rows take the focus only as the page opens on its remembered row.
     OnSetFocus(nullptr);
     for (int32_t row = 0; row < RowCount; ++row)
