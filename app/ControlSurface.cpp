@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -346,8 +347,11 @@ void ControlSurface::Start(std::function<void()> quit)
         };
     }
     Hooks_.Shot = [this, &display](const std::string& file) {
-        const std::string path = file.find('/') == std::string::npos ? Shots_ + "/" + file : file;
-        if (file.find('/') == std::string::npos)
+        // A bare file name goes into the shots folder, however that folder
+        // was written ("out", "out/"); the line printed names it once-slashed.
+        const bool bare = file.find('/') == std::string::npos;
+        const std::string path = bare ? (std::filesystem::path(Shots_) / file).lexically_normal().string() : file;
+        if (bare)
             Kit::MakeDirectories(Shots_);
         const bool ok = display.SaveScreenshot(path);
         if (ok)

@@ -246,6 +246,9 @@ int main(int argc, char** argv)
 
     if (!options.Keys.empty())
         control.Start([&display] { EndRun(display); });
+    else if (display.IsHeadless())
+        std::printf("tvui: headless without a key script: no key reaches the set; it runs until Ctrl-C "
+                    "(--keys FILE plays one)\n");
     const int result = MainApp::VembaMain();
     Kit::TimeLine::Instance().Leave();
     // The stopper ends before what it uses goes; a signal from now on only

@@ -34,17 +34,24 @@ endfunction()
 # TVUI_UNITY): each file of a test instantiates much the same GoogleTest,
 # standard library and test-support code, which a batch makes once.
 #
-# CTest runs <name> as one test: the program with a filter that selects the
-# suites of <name>'s files, so a test starts one process and not one per case.
+# CTest runs each test program whole, as one test named after the program, its
+# cases in an order shuffled from the fixed seed TVUI_TEST_SEED: a case that
+# passes only after (or only without) another case fails there, in the same
+# order every run. A case of the program runs alone with
+#   tests/<program> --gtest_filter=Suite.Case
+# and the order of a failed run again with
+#   tests/<program> --gtest_shuffle --gtest_random_seed=<TVUI_TEST_SEED>.
 # RUNS_PROGRAM marks tests that start the built program: they need it built,
 # and each of their cases is a test of its own so that they spread over the
-# cores. LIBS replaces the product (the default) as what the files link.
-# GC_STRESS runs <name> once more with the collector running after every
-# dispatched event (TVUI_GC_STRESS=1). SERIAL runs it alone. THREADS labels it
-# "threads": it runs the program's threads together, and the ThreadSanitizer
-# stage of scripts/test builds and runs exactly these (target threads_tests).
-# EXPORTS puts the names the closed libraries bind to (app/ExportedSymbols.txt)
-# into the program's dynamic symbol table, as in the program.
+# cores (their program's other files stay one test each, the program with a
+# filter that selects their suites). LIBS replaces the product (the default) as
+# what the files link. GC_STRESS runs <name>'s suites once more with the
+# collector running after every dispatched event (TVUI_GC_STRESS=1). SERIAL
+# runs the program alone. THREADS labels it "threads": it runs the program's
+# threads together, and the ThreadSanitizer stage of scripts/test builds and
+# runs exactly these (target threads_tests). EXPORTS puts the names the closed
+# libraries bind to (app/ExportedSymbols.txt) into the program's dynamic symbol
+# table, as in the program.
 #
 # Every run writes its results as XML under <build>/test-results, which
 # scripts/test adds up case by case.
@@ -120,13 +127,12 @@ function(tvui_test name)
   if(T_THREADS)
     set(labels threads)
   endif()
+  # Registered when the program exists (tvui_test_programs): one test a case
+  # for the files that start the program, else the program whole.
   if(T_RUNS_PROGRAM)
-    # Registered when the program exists (tvui_test_programs).
     set_property(GLOBAL APPEND PROPERTY TVUI_TEST_DISCOVER_${program} "${name}|${filter}|${labels}|${T_SERIAL}")
   else()
-    add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter} --gtest_output=xml:${results}/${name}.xml)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                                            LABELS "${labels}" RUN_SERIAL ${T_SERIAL})
+    set_property(GLOBAL APPEND PROPERTY TVUI_TEST_FILES_OF_${program} "${name}|${filter}|${labels}|${T_SERIAL}")
   endif()
   if(T_GC_STRESS)
     add_test(NAME ${name}_gc_stress COMMAND ${program} --gtest_filter=${filter})
@@ -165,6 +171,37 @@ function(tvui_test_programs)
     endif()
     if(program MATCHES "_threads")
       add_dependencies(threads_tests ${program} tvui)
+    endif()
+    set(results ${PROJECT_BINARY_DIR}/test-results)
+    set(environment "TVUI_SOURCE_DIR=${PROJECT_SOURCE_DIR};TVUI_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    get_property(parts_of GLOBAL PROPERTY TVUI_TEST_FILES_OF_${program})
+    if(runs_program)
+      foreach(entry ${parts_of})
+        string(REPLACE "|" ";" entry "${entry}")
+        list(GET entry 0 name)
+        list(GET entry 1 filter)
+        list(GET entry 2 labels)
+        list(GET entry 3 serial)
+        if(NOT serial)
+          set(serial FALSE)
+        endif()
+        add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter} --gtest_output=xml:${results}/${name}.xml)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                                                LABELS "${labels}" RUN_SERIAL ${serial})
+      endforeach()
+    elseif(parts_of)
+      set(labels "")
+      if(program MATCHES "_threads")
+        set(labels threads)
+      endif()
+      set(serial FALSE)
+      if(program MATCHES "_serial")
+        set(serial TRUE)
+      endif()
+      add_test(NAME ${program} COMMAND ${program} --gtest_shuffle --gtest_random_seed=${TVUI_TEST_SEED}
+                                       --gtest_output=xml:${results}/${program}.xml)
+      set_tests_properties(${program} PROPERTIES ENVIRONMENT "${environment}" WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                                                 LABELS "${labels}" RUN_SERIAL ${serial})
     endif()
     get_property(discover GLOBAL PROPERTY TVUI_TEST_DISCOVER_${program})
     foreach(entry ${discover})

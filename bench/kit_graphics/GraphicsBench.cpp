@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchFont.h"
 #include "bench/support/BenchRatio.h"
 #include "kit/display/Display.h"
 #include "kit/graphics/Artwork.h"
@@ -431,4 +432,13 @@ BENCHMARK(BM_Text300DirectFBFont)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    Bench::RequireFont("bench_kit_graphics");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchFont.h"
 #include "bench/support/BenchRatio.h"
 #include "bench/support/InstructionCounter.h"
 #include "kit/core/Event.h"
@@ -540,4 +541,13 @@ BENCHMARK(BM_ScreenMemcpy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    Bench::RequireFont("bench_kit_views");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

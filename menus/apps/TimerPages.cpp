@@ -128,8 +128,11 @@ TimerSetItem* OnTimerMenu::TimeRow()
 
 void OnTimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    // The next read of a timer property fetches the active timer afresh.
-    MainApp::Settings().TimerRecord = nullptr;
+    // The page edits the on-timer, the middleware's timer 0, whichever timer
+    // a recording screen made the active one before (the scheduled list and
+    // a new recording timer leave theirs active): its record is fetched
+    // afresh, and the timer properties act on it.
+    MainApp::Settings().OnSetActiveTimerId(OnTimerId);
     // A moment that has come or gone switches the on-timer off when it is
     // read: read before the rows, so that the Enable row shows what is left.
     MainApp::Settings().OnGetOnTimerTime();

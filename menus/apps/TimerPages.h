@@ -21,6 +21,9 @@ public:
     enum Row { Enable, Input, Channel, Volume, Time, Done, RowCount };
     static constexpr int32_t Width = 526;
     static constexpr int32_t Height = 240;
+    // The middleware's timer that switches the set on; the recording timers
+    // take the others.
+    static constexpr int32_t OnTimerId = 0;
 
     OnTimerMenu();
 

@@ -103,11 +103,14 @@ TEST(Program, HeadlessScriptWritesScreenshotAndQuits)
     const TestSupport::TempFolder dirFolder("tvui-headless-");
     const std::string& dir = dirFolder.Path();
     const std::string script = WriteScript(dir, "# a comment\nwait 500\nkey VOLUME_UP\nforms\nshot first.png\nquit\n");
+    // The shots folder written with a trailing slash, as a shell completes it.
     const auto result = RunProgram(BuiltFile("app/tvui"),
-                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out"},
+                                   {"--headless", "--root", dir + "/root", "--keys", script, "--shots", dir + "/out/"},
                                    {"TVUI_TRACE_KEYS=1"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_NE(result.Output.find("key 34 -> 46"), std::string::npos) << result.Output;
+    const std::string shot = std::filesystem::path(dir + "/out/first.png").lexically_normal().string();
+    EXPECT_NE(result.Output.find("keyscript: wrote " + shot + "\n"), std::string::npos) << result.Output;
     // A fresh set opens first-time setup's first page.
     EXPECT_NE(FormsLines(result.Output).find("forms: 1 open\nform 1: InitialSetup::"), std::string::npos)
         << result.Output;
@@ -175,6 +178,20 @@ TEST(Program, StartedFromAnotherFolderStillDrawsText)
                 ++textPixels;
         }
     EXPECT_GT(textPixels, 50) << "no text in the info area of " << dir << "/out/setup.png";
+}
+
+// Nothing presses a key in a headless run without a script: the program says
+// so, and runs until it is told to end.
+TEST(Program, HeadlessWithoutAScriptSaysSoAndEndsWhenTold)
+{
+    const TestSupport::TempFolder dirFolder("tvui-waits-");
+    const std::string& dir = dirFolder.Path();
+    const std::string said = "tvui: headless without a key script: no key reaches the set; it runs until Ctrl-C";
+    const auto result =
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--root", dir + "/root"}, {}, 600000, {}, said);
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_NE(result.Output.find(said), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("(APP:main(): Stopped)"), std::string::npos) << result.Output;
 }
 
 TEST(Program, WithoutItsFontTheProgramStopsWithOneLine)

@@ -31,7 +31,11 @@ public:
 };
 
 // A list fixture over the simulated TV: test mode under a root directory of
-// its own, the set switched on, an empty settings store.
+// its own, the set switched on, the program's settings store empty over a
+// settings file in that directory. The store is the program's, shared by
+// every case: an earlier case may have given it a settings file, so each
+// case gives it its own, and a change is written the same whichever case ran
+// before.
 class SimFixture : public Fixture {
 protected:
     void SetUp() override
@@ -44,7 +48,9 @@ protected:
         Sim::TestMode::Reset(Dir.string());
         Sim::WakeUp(1);
         Sim::TestMode::AdvanceClock(1000);
+        Kit::MakeDirectories(Kit::ResolvePath("/mnt/nvram"));
         MainApp::PersistentData.Get()->Reset();
+        MainApp::PersistentData.Get()->Initialize("/mnt/nvram/APP_NVRAM.dat");
         Fixture::SetUp();
         Sim::TestMode::ClearCallLog();
     }

@@ -16,7 +16,7 @@ namespace TestSupport {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment, int timeoutMs,
-                         const std::string& workingDirectory)
+                         const std::string& workingDirectory, const std::string& terminateOn)
 {
     ProgramResult result;
     int pipeFds[2];
@@ -43,6 +43,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     close(pipeFds[1]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool killed = false;
+    bool terminated = false;
     char buffer[4096];
     for (;;) {
         const auto left =
@@ -57,6 +58,10 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
             if (n <= 0)
                 break;
             result.Output.append(buffer, static_cast<size_t>(n));
+            if (!terminated && !terminateOn.empty() && result.Output.find(terminateOn) != std::string::npos) {
+                kill(child, SIGTERM);
+                terminated = true;
+            }
         }
     }
     close(pipeFds[0]);

@@ -13,10 +13,12 @@ struct ProgramResult {
 // Runs `program` with `arguments` and extra environment entries ("NAME=value"),
 // killing it after `timeoutMs`; in `workingDirectory` when one is given. The
 // limit only catches a run that hangs: a sanitizer build on a loaded machine
-// takes many times its idle wall time, so it is set far above that.
+// takes many times its idle wall time, so it is set far above that. A run
+// that does not end by itself is ended as the system manager ends it: SIGTERM
+// once its output holds `terminateOn` (when given).
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {}, int timeoutMs = 600000,
-                         const std::string& workingDirectory = {});
+                         const std::string& workingDirectory = {}, const std::string& terminateOn = {});
 
 // The path of a file built by the project (e.g. "app/tvui").
 std::string BuiltFile(const std::string& relative);

@@ -9,6 +9,7 @@
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Tv.h"
 #include "tests/lists/SimListFixture.h"
+#include "tests/root/mainapp/SettingsCaseState.h"
 
 namespace ChannelListTest {
 
@@ -23,8 +24,7 @@ protected:
         if (Shown)
             Turn([&] { Shown->Close(); });
         // What tuning adds to the settings object goes with the test.
-        Settings()->History->DeleteAllHistory();
-        Settings()->OnSetChannelList(nullptr);
+        MainAppTest::ForgetCaseState(*Settings());
         ListTest::SimFixture::TearDown();
     }
 

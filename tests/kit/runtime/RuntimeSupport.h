@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "kit/runtime/Kit.h"
+#include "kit/runtime/RuntimeState.h"
 
 namespace KitTest {
 
@@ -75,6 +77,47 @@ inline bool IsAlive(int id)
     return Alive.count(id) != 0;
 }
 
+// How many objects of each class are alive.
+inline std::map<std::string, int> LiveClasses()
+{
+    std::map<std::string, int> classes;
+    for (Kit::XObject* object : Kit::Detail::State().Objects)
+        ++classes[object->GetClass().Name];
+    return classes;
+}
+
+// The classes whose number of live objects differs between two counts, one
+// line each: "Structures::HistoryInfo 3 -> 0".
+inline std::string ClassCountChanges(const std::map<std::string, int>& before, const std::map<std::string, int>& after)
+{
+    std::set<std::string> names;
+    for (const auto& [name, count] : before)
+        names.insert(name);
+    for (const auto& [name, count] : after)
+        names.insert(name);
+    std::string changes;
+    for (const std::string& name : names) {
+        const auto was = before.find(name);
+        const auto is = after.find(name);
+        const int from = was == before.end() ? 0 : was->second;
+        const int to = is == after.end() ? 0 : is->second;
+        if (from != to)
+            changes += "\n  " + name + " " + std::to_string(from) + " -> " + std::to_string(to);
+    }
+    return changes;
+}
+
+// The enabled timers, one line each, named by the class of what they signal.
+inline std::string EnabledTimers()
+{
+    std::string timers;
+    for (Core::Timer* timer : Kit::Detail::State().EnabledTimers) {
+        Kit::XObject* target = timer->OnTrigger.Object();
+        timers += std::string("\n  ") + (target ? target : timer)->GetClass().Name;
+    }
+    return timers;
+}
+
 // Checks that each test leaves nothing behind: no locks, no enabled timers, no
 // waiting signals, and every object it made reclaimed.
 class RuntimeTest : public ::testing::Test {
@@ -83,16 +126,21 @@ protected:
     {
         Kit::ReclaimMemory();
         Baseline_ = Kit::LiveObjectCount();
+        BaselineClasses_ = LiveClasses();
         Log.clear();
         Endings.clear();
     }
     void TearDown() override
     {
-        EXPECT_FALSE(Kit::IsTimerEnabled());
+        EXPECT_FALSE(Kit::IsTimerEnabled()) << "timers left running, by what they signal:" << EnabledTimers();
         Kit::ProcessSignals();
         Kit::ProcessIdleSignals();
         Kit::ReclaimMemory();
-        EXPECT_EQ(Kit::LiveObjectCount(), Baseline_ + ExpectedExtra) << "objects left alive";
+        // Fewer objects than at the start: the case reclaimed what an earlier
+        // case left in a shared object.
+        EXPECT_EQ(Kit::LiveObjectCount(), Baseline_ + ExpectedExtra)
+            << "objects left alive, or reclaimed that the case did not make; by class:"
+            << ClassCountChanges(BaselineClasses_, LiveClasses());
         EXPECT_TRUE(Alive.empty());
         Alive.clear();
     }
@@ -100,6 +148,7 @@ protected:
 
 private:
     std::size_t Baseline_ = 0;
+    std::map<std::string, int> BaselineClasses_;
 };
 
 }  // namespace KitTest

@@ -7,6 +7,7 @@
 
 #include "menus/apps/ApplicationPages.h"
 #include "menus/apps/TimerPages.h"
+#include "menus/classic/ClassicRecordMenus.h"
 #include "menus/rows/ChannelSetItem.h"
 #include "menus/rows/SubMenuItemValue.h"
 #include "menus/rows/TimerSetItem.h"
@@ -32,11 +33,16 @@ std::string Greyed(MenuSystem::ThirdMenu* page, int32_t rows)
     return greyed;
 }
 
-VelkTimerRecord TimerZero()
+VelkTimerRecord TimerRecordOf(int32_t id)
 {
     VelkTimerRecord record {};
-    VELK_GetTimer(0, &record);
+    VELK_GetTimer(id, &record);
     return record;
+}
+
+VelkTimerRecord TimerZero()
+{
+    return TimerRecordOf(0);
 }
 
 class OnTimerMenuTest : public MenuTest::PageFixture {
@@ -131,6 +137,38 @@ TEST_F(OnTimerMenuTest, DoneStoresTheTimeSetsEveryDayAndLeavesForApplications)
         EXPECT_NE(OpenPageOf<MenuSystem::ApplicationsMenu>(), nullptr);
         CloseAll();
     }
+}
+
+// A recording screen leaves the timer it edited the active one; the on-timer
+// page still sets the on-timer, and the recording timer's slot stays as it was.
+TEST_F(OnTimerMenuTest, DoneSetsTheOnTimerAfterARecordingTimerWasOpened)
+{
+    // The main menu's Record item, its manual schedule: a new timer on a free
+    // slot, which the viewer leaves unsaved.
+    SourceType(5);
+    MenuSystem::ClassicMainMenu* menu = OpenMainMenu();
+    ASSERT_NE(menu, nullptr);
+    Forms::Ctrl* record = menu->Item(MenuSystem::ClassicMainMenu::ItemCount - 1);
+    for (int step = 0; step < 8 && menu->GetFocusedCtrl() != record; ++step)
+        Turn(KEY_UP);
+    ASSERT_EQ(menu->GetFocusedCtrl(), record);
+    Turn(KEY_OK);
+    ASSERT_NE(OpenPageOf<MenuSystem::ClassicRecordMenu>(), nullptr);
+    Hit(KEY_OK);
+    ASSERT_NE(Find(WinIDs::WIN_ID_RecordTimerDialog), nullptr);
+    const int32_t recording = Settings().OnGetActiveTimerId();
+    ASSERT_NE(recording, OnTimerMenu::OnTimerId);
+    const VelkTimerRecord before = TimerRecordOf(recording);
+    Hit(KEY_EXIT);
+    CloseAll();
+
+    Timer(true, true);
+    EXPECT_EQ(TimerZero().DaysOfWeek, 0x7F);
+    EXPECT_EQ(TimerZero().Enabled, 1);
+    const VelkTimerRecord after = TimerRecordOf(recording);
+    EXPECT_EQ(after.DaysOfWeek, before.DaysOfWeek);
+    EXPECT_EQ(after.Enabled, before.Enabled);
+    EXPECT_EQ(after.Duration, before.Duration);
 }
 
 TEST_F(OnTimerMenuTest, ATimerTheSetRefusesIsToldAndThePageShowsWhatTheSetHolds)

@@ -100,7 +100,6 @@ protected:
                 NonMenu()->ClearWaitingCircle();
                 NonMenu()->StandbyTimer->OnSetEnabled(false);
             });
-        MainApp::Settings().MemorizedChannel = nullptr;
         MainAppTest::Fixture::TearDown();
     }
 

@@ -99,12 +99,17 @@ TEST_F(FullDiskTest, EveryKeptSettingTheFileCannotTakeIsRefused)
         SetUp();  // a fresh set for each case, in a root of its own
         const std::string file = Kit::ResolvePath("/mnt/persistent/velk/settings.dat");
         ASSERT_EQ(VELK_SetVolume(31), VELK_OK);
+        // The file is written once a burst of changes settles.
+        Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
         const std::string before = TextOfFile(file);
+        ASSERT_NE(before.find("value Volume 31\n"), std::string::npos) << before;
         Kit::SetWriteFault(ENOSPC);
         EXPECT_EQ(c.Write(), VELK_ERROR);
+        Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
         EXPECT_EQ(TextOfFile(file), before);
         Kit::SetWriteFault(0);
         EXPECT_EQ(c.Write(), VELK_OK);
+        Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
         EXPECT_NE(TextOfFile(file), before);
     }
 }

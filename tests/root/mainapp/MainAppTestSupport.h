@@ -16,6 +16,7 @@
 #include "root/mainapp/Root.h"
 #include "root/mainapp/Standby.h"
 #include "tests/kit/runtime/RuntimeSupport.h"
+#include "tests/root/mainapp/SettingsCaseState.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,7 @@ protected:
         agent->RetryTimer->OnSetEnabled(false);
         MainApp::Settings().OnSetTVAgingMode(0);
         MainApp::Settings().FactoryMode = RuziRiv::FactoryModeKind::Off;
+        ForgetCaseState(MainApp::Settings());
         ResetWidgetManager();
         Kit::ReclaimMemory();
         Kit::SetTraceSink(OldSink_);

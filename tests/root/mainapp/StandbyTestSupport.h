@@ -11,6 +11,7 @@
 #include "platform/harness/TestMode.h"
 #include "platform/sim/Simulation.h"
 #include "tests/core/primitives/ScreenTestSupport.h"
+#include "tests/root/mainapp/SettingsCaseState.h"
 
 #include <gmock/gmock.h>
 
@@ -80,14 +81,14 @@ protected:
     {
         RuziRiv::Wrapper* settings = &MainApp::Settings();
         settings->AppTimer->OnSetEnabled(false);
-        settings->RecordLastChannelTimer->OnSetEnabled(false);
         settings->Root = nullptr;
         // Entering normal TV gives the media bridge the root and its canvas.
         Media::MediaWrapper* media = Media::Wrapper.Get();
         media->Reset();
         media->Root = nullptr;
-        // Entering normal TV records the input in the viewing history.
-        settings->History->Clear();
+        // What the case left in the settings object (entering normal TV
+        // records the input in the viewing history, say).
+        MainAppTest::ForgetCaseState(*settings);
         // The kept events of one test are not offered in the next.
         RuziRiv::EventAgent* agent = MainApp::EventAgent.Get();
         agent->Clear();

@@ -44,13 +44,13 @@ std::string CarouselPage(int lefts)
 
 // The Preferences page's PIN Setting row: a PIN 1234 is made there first,
 // then the row asks for it and opens the PIN page.
-const std::string PinPage = CarouselPage(2) + Repeat(Down, 7) + "key OK\nwait 1000\n" + Pin + Pin + "key EXIT\nwait 2000\n" +
-                            CarouselPage(2) + Repeat(Down, 7) + "key OK\nwait 1000\n" + Pin;
+const std::string PinPage = CarouselPage(2) + Repeat(Down, 8) + "key OK\nwait 1000\n" + Pin + Pin +
+                            "key EXIT\nwait 2000\n" + CarouselPage(2) + Repeat(Down, 8) + "key OK\nwait 1000\n" + Pin;
 
 // The Reset button of Edit Rating Limits, reached from Parental Control and
 // Locks (the PIN made on the way).
-const std::string RatingReset = CarouselPage(2) + Repeat(Down, 7) + "key OK\nwait 1000\n" + Pin + Pin +
-                                "key EXIT\nwait 2000\n" + CarouselPage(2) + Repeat(Down, 8) + "key OK\nwait 1000\n" +
+const std::string RatingReset = CarouselPage(2) + Repeat(Down, 8) + "key OK\nwait 1000\n" + Pin + Pin +
+                                "key EXIT\nwait 2000\n" + CarouselPage(2) + Repeat(Down, 9) + "key OK\nwait 1000\n" +
                                 Pin + Down + "key OK\nwait 1500\n" + Repeat("key RIGHT\nwait 200\n", 7) +
                                 Repeat(Down, 3) + "key OK\nwait 1000\n";
 
@@ -76,8 +76,9 @@ void PrintTo(const Journey& journey, std::ostream* out)
 const Journey Journeys[] = {
     // "No" on the logo deletion: the list has the focus again.
     {"LogoDeletionNo",
-     ClassicMenu(2) + Repeat(Down, 6) + "key OK\nwait 800\nkey OK\nwait 800\nkey OK\nwait 800\nkey FUNC1\nwait 800\n"
-                                        "key OK\n",
+     ClassicMenu(2) + Repeat(Down, 6) +
+         "key OK\nwait 800\nkey OK\nwait 800\nkey OK\nwait 800\nkey FUNC1\nwait 800\n"
+         "key OK\n",
      "key DOWN", "Channels::ChannelLogoSettingDialog", "NonMenuSystem::ConfirmMultiOptionDialog",
      "Channels::ChannelLogoSettingDialog > ListForm::ChannelLogoSettingList > ListForm::ChannelLogoSettingItem "
      "\"KCBS-HD\"",
@@ -106,17 +107,16 @@ const Journey Journeys[] = {
      "MenuSystem::PreferencesMenu", "MenuSystem::PINSettingMenu",
      "MenuSystem::PreferencesMenu > MenuSystem::SubMenuItem \"PIN Setting\"",
      "MenuSystem::SubMenuItem \"Parental Control and Locks\""},
-    {"ThreeDPinDeletionBack", ThreeDPinPage + Down + "key OK\nwait 1000\nkey BACK\n", "key UP",
-     "ThreeD::ThreeDPinMenu", "NonMenuSystem::ConfirmMultiOptionDialog",
-     "ThreeD::ThreeDPinMenu > MenuSystem::SubMenuItem \"Delete PIN\"", "MenuSystem::SubMenuItem \"Change PIN\""},
+    {"ThreeDPinDeletionBack", ThreeDPinPage + Down + "key OK\nwait 1000\nkey BACK\n", "key UP", "ThreeD::ThreeDPinMenu",
+     "NonMenuSystem::ConfirmMultiOptionDialog", "ThreeD::ThreeDPinMenu > MenuSystem::SubMenuItem \"Delete PIN\"",
+     "MenuSystem::SubMenuItem \"Change PIN\""},
     // Copy to All Inputs from White Balance returns to the fan, with no help
     // bar left under the carousel.
     {"CopyToAllInputsBack",
      CarouselPage(0) + "key UP\nwait 300\nkey UP\nwait 300\nkey OK\nwait 1000\n" + Repeat(Down, 2) +
          "key OK\nwait 1000\nkey UP\nwait 300\nkey OK\nwait 1000\nkey BACK\n",
      "key LEFT", "MenuSystem::SettingsMenu", "NonMenuSystem::HelpBar",
-     "MenuSystem::SettingsMenu > MenuSystem::SecondaryMenuItem \"PICTURE\"",
-     "MenuSystem::SecondaryMenuItem \"SETUP\""},
+     "MenuSystem::SettingsMenu > MenuSystem::SecondaryMenuItem \"PICTURE\"", "MenuSystem::SecondaryMenuItem \"SETUP\""},
     // Every answer of Edit Rating Limits' Reset leads back to the dialog.
     {"RatingResetCancel", RatingReset + "key OK\n", "key DOWN", "ParentalLocks::EditRatingLimits",
      "NonMenuSystem::ConfirmMultiOptionDialog", "ParentalLocks::USARatings > ParentalLocks::TVRatingItem \"TV-Y\"",

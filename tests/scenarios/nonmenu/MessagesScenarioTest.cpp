@@ -106,7 +106,7 @@ TEST(MessagesAndQuestions, TheGameTimersLastNoticeIsReadOverTheChannelItLeadsTo)
     const std::string pin = "key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n";
     std::string preferences = "open MenuSystem::MainMenu\nwait 1000\nkey OK\nwait 1000\nkey LEFT\nwait 800\n"
                               "key LEFT\nwait 800\nkey OK\nwait 1000\n";
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 8; ++i)  // down to PIN Setting
         preferences += "key DOWN\nwait 300\n";
     std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + preferences + "key OK\nwait 1000\n" + pin +
                          pin + "key EXIT\nwait 2000\n" + preferences + "key DOWN\nwait 300\nkey OK\nwait 1000\n" + pin;
