@@ -11,6 +11,7 @@
 #include "core/subsystem/State.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "kit/core/KeyCodes.h"
 #include "kit/display/Display.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "kit/runtime/Object.h"
@@ -32,6 +33,7 @@
 #include "platform/harness/ScriptCommands.h"
 #include "platform/sim/Simulation.h"
 #include "platform/sim/VideoPicture.h"
+#include "root/driver/KeyTable.h"
 #include "root/driver/ScreenChecks.h"
 #include "root/mainapp/Root.h"
 
@@ -302,7 +304,7 @@ bool WakesTheSet(int platformCode, bool down)
     // that a viewer is there.
     if (down && platformCode >= 0)
         Sim::NoteRemoteKey();
-    if ((platformCode != 2 && platformCode != 255) || !Sim::InStandby())
+    if (MainApp::KeyCodeForPlatformCode(platformCode) != Core::KEY_POWER || !Sim::InStandby())
         return false;
     if (down)
         Sim::WakeUp(1);

@@ -37,12 +37,47 @@ enum class MediumChange : int32_t {
     Removed = 5,
 };
 
+// SubCode2 of a MediaStatus::Medium report: which removable medium.
+enum RemovableMedium : int32_t {
+    MediumUsbA = 242,
+    MediumUsbB = 243,
+    MediumUsbC = 244,
+    MediumUsbD = 245,
+    MediumMmc = 246,
+};
+
+// Code1 of a renderer report: the kind of media a controller pushes.
+enum DmrKind : uint16_t {
+    DmrMusic = 7,
+    DmrPhoto = 10,
+    DmrVideo = 11,
+};
+
+// Code2 of a renderer report: what became of the push.
+enum DmrState : uint16_t {
+    DmrStarted = 3,
+    DmrStopRequested = 4,
+    DmrStopped = 5,
+};
+
 // A status report of the media layer (also made by the slide-show animator).
 class StatusEvent : public Core::Event {
     KIT_CLASS(Events, StatusEvent, Core::Event)
 public:
     // Stores the (16-bit) code and the four sub-codes; returns the event.
     StatusEvent* Initialize(int32_t code, int32_t subCode0, int32_t subCode1, int32_t subCode2, int32_t subCode3);
+    // The same for a report this program makes (the slide show's) by its
+    // status's name.
+    StatusEvent* Initialize(MediaStatus status, int32_t subCode0 = 0, int32_t subCode1 = 0, int32_t subCode2 = 0,
+                            int32_t subCode3 = 0)
+    {
+        return Initialize(static_cast<int32_t>(status), subCode0, subCode1, subCode2, subCode3);
+    }
+    // A removable medium's report: `change` of `medium` (a RemovableMedium).
+    StatusEvent* InitializeMedium(MediumChange change, int32_t medium)
+    {
+        return Initialize(MediaStatus::Medium, static_cast<int32_t>(change), 0, medium);
+    }
 
     int32_t OnGetSubCode0() { return SubCode0; }
     void OnSetSubCode0(int32_t value) { SubCode0 = value; }

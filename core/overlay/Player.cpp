@@ -85,8 +85,8 @@ Kit::XObject* Player::HandleKeyDown(Core::KeyEvent& key)
     case Core::KEY_DOWN:
     case Core::KEY_LEFT:
     case Core::KEY_RIGHT:
-    case 60:
-    case 103:
+    case SubSystem::KeyPlayerReserved:
+    case SubSystem::KeyWidgetEngine:
         return this;
     default:
         return nullptr;

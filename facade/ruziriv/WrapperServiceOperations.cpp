@@ -12,6 +12,7 @@
 #include "facade/ruziriv/FactoryServices.h"
 #include "facade/wrapper/AnsiText.h"
 #include "facade/wrapper/MiddlewareWrites.h"
+#include "kit/core/KeyCodes.h"
 #include "platform/narb/Narb.h"
 #include "platform/plix/Plix.h"
 
@@ -165,15 +166,15 @@ bool WrapperServiceOperations::GetKeyHeld(int32_t keyCode)
 {
     int32_t property = 0;
     switch (keyCode & 0xFFFF) {
-    case 84:
+    case Core::KEY_MUTE:
         property = 0x33;
-        break;  // mute
-    case 1:
+        break;
+    case Core::KEY_OK:
         property = 0x34;
-        break;  // OK
-    case 79:
+        break;
+    case Core::KEY_INFO:
         property = 0x35;
-        break;  // info
+        break;
     default:
         return false;
     }

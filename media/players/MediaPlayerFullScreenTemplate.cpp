@@ -33,10 +33,6 @@ using MainApp::Settings;
 
 using Media::TheBridge;
 
-constexpr int32_t DmrStarted = 3;
-constexpr int32_t DmrStopRequested = 4;
-constexpr int32_t DmrStopped = 5;
-
 // Wider than the captions' first boxes, so that "Top and Bottom", "Images
 // empilées" and "Cuadros apilados" fit.
 constexpr Kit::Rect Mode3DBounds {30, 38, 130, 58};
@@ -362,7 +358,7 @@ Kit::XObject* MediaPlayerFullScreenTemplate::HandleEvent(Core::Event* event)
     if (auto* dmr = Kit::Cast<Events::DMRStatusEvent>(event)) {
         if (!IsDMR || !OnGetNonMenuSystem())
             return WidgetClass::HandleEvent(event);
-        if (dmr->Code2 == DmrStarted) {
+        if (dmr->Code2 == Events::DmrStarted) {
             OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
             ArmTimeOut(0);
             if (MediaFilter != FilterMusic && MediaFilter != FilterPhoto && MediaFilter != FilterVideo)
@@ -374,7 +370,7 @@ Kit::XObject* MediaPlayerFullScreenTemplate::HandleEvent(Core::Event* event)
                 Kit::NoCollection holding;
                 OnGetNonMenuSystem()->ChangeState(Kit::New<SubSystem::State>(next));
             }
-        } else if (dmr->Code2 == DmrStopRequested || dmr->Code2 == DmrStopped) {
+        } else if (dmr->Code2 == Events::DmrStopRequested || dmr->Code2 == Events::DmrStopped) {
             Kit::Trace("DMR Stop requested");
             OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleShow);
             ArmTimeOut(DmrStopWaitMs);

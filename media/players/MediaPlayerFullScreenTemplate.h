@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/MediaEvents.h"
 #include "core/overlay/PlaybackInfo.h"
 #include "facade/widgets/Button.h"
 #include "kit/runtime/Kit.h"
@@ -32,9 +33,9 @@ public:
     static constexpr int16_t FilterMusic = 1;
     static constexpr int16_t FilterPhoto = 2;
     static constexpr int16_t FilterVideo = 3;
-    static constexpr int32_t PushMusic = 7;
-    static constexpr int32_t PushPhoto = 10;
-    static constexpr int32_t PushVideo = 11;
+    static constexpr int32_t PushMusic = Events::DmrMusic;
+    static constexpr int32_t PushPhoto = Events::DmrPhoto;
+    static constexpr int32_t PushVideo = Events::DmrVideo;
     static constexpr int32_t DmrStopWaitMs = 3000;
     static constexpr int32_t KeyPressMs = 2000;
     static constexpr int32_t WarningMs = 2000;

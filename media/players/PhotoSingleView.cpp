@@ -431,14 +431,14 @@ Kit::XObject* PhotoSingleView::HandleEvent(Core::Event* event)
         return this;
     }
     if (auto* dmr = Kit::Cast<Events::DMRStatusEvent>(event); dmr && IsDMR && dmr->Code1 == PushPhoto) {
-        if (dmr->Code2 == 3) {
+        if (dmr->Code2 == Events::DmrStarted) {
             OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleClear);
             ArmTimeOut(0);
             if (!dmr->String0.IsEmpty())
                 ShowPushedPicture(dmr->String0);
             return this;
         }
-        if (dmr->Code2 == 4 || dmr->Code2 == 5)
+        if (dmr->Code2 == Events::DmrStopRequested || dmr->Code2 == Events::DmrStopped)
             show.Restart();
     }
     return MediaPlayerFullScreenTemplate::HandleEvent(event);

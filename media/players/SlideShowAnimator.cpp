@@ -58,7 +58,7 @@ void SlideShowAnimator::Report(Events::MediaStatus code, int32_t sub0, int32_t s
     if (!Root)
         return;
     auto* event = Kit::New<Events::StatusEvent>();
-    event->Initialize(static_cast<int32_t>(code), sub0, sub1, sub2, sub3);
+    event->Initialize(code, sub0, sub1, sub2, sub3);
     Kit::Pin<Core::Group> root = Root.Get();
     if (dispatch)
         root->DispatchEvent(event);

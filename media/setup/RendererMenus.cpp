@@ -19,6 +19,21 @@ namespace {
 using MenuSystem::PageRow;
 using MenuSystem::RowKind;
 
+constexpr PageRow RenderSetupRows[] = {
+    {MediaRenderSetupMenu::Install, RowKind::Link, &Strings::SID_INSTALLATION, 0,
+     "MediaPlayer::MediaRendererOnOffDialog"},
+    {MediaRenderSetupMenu::Renderer, RowKind::Select, &Strings::SID_MEDIA_RENDERER, RuziRiv::OPTION_TYPE_MEDIA_RENDERER,
+     nullptr},
+    {MediaRenderSetupMenu::DeviceName, RowKind::Link, &Strings::SID_DEVICE_NAME_SETUP, 0,
+     "MediaPlayer::DeviceNameSetupDialog"},
+    {MediaRenderSetupMenu::ControllerSetup, RowKind::Link, &Strings::SID_MEDIA_CONTROLLER_SETUP, 0,
+     "MediaPlayer::MediaControllerSetupMenu"},
+    {MediaRenderSetupMenu::MaxVolume, RowKind::Own, &Strings::SID_MAX_VOL_SETUP, RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP,
+     nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(RenderSetupRows, MediaRenderSetupMenu::RowCount),
+              "each row stands where its name says");
+
 constexpr PageRow ControllerSetupRows[] = {
     {MediaControllerSetupMenu::AccessControl, RowKind::Select, &Strings::SID_ACCESS_CONTROL,
      RuziRiv::OPTION_TYPE_DMC_ACCESS_CONTROL, nullptr},
@@ -27,6 +42,19 @@ constexpr PageRow ControllerSetupRows[] = {
 };
 static_assert(MenuSystem::RowsInPlace(ControllerSetupRows, MediaControllerSetupMenu::RowCount),
               "each row stands where its name says");
+
+constexpr PageRow PlayerSetupRows[] = {
+    {MediaPlayerSetupMenu::UsbAutoStart, RowKind::Select, &Strings::SID_USB_SD_AUTO_START,
+     RuziRiv::OPTION_TYPE_USB_AUTO_START, nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(PlayerSetupRows, MediaPlayerSetupMenu::RowCount),
+              "each row stands where its name says");
+
+// The page's one row of its own: the maximum volume.
+MenuSystem::SubMenuItem* MakeMaxVolumeRow(const PageRow&)
+{
+    return Kit::New<MaxVolSeptupItem>();
+}
 
 }  // namespace
 
@@ -71,31 +99,16 @@ Kit::XObject* MaxVolSeptupItem::HandleKeyDown(Core::KeyEvent& key)
 
 MediaRenderSetupMenu::MediaRenderSetupMenu()
 {
-    using MenuSystem::TargetClass;
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_INSTALLATION, 0,
-           TargetClass("MediaPlayer::MediaRendererOnOffDialog"))
-        ->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_Install);
-    AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_MEDIA_RENDERER,
-           RuziRiv::OPTION_TYPE_MEDIA_RENDERER)
-        ->OnValueChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::RenderEnable);
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_DEVICE_NAME_SETUP, 0,
-           TargetClass("MediaPlayer::DeviceNameSetupDialog"))
-        ->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_DeviceName);
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_MEDIA_CONTROLLER_SETUP, 0,
-           TargetClass("MediaPlayer::MediaControllerSetupMenu"));
-    AddRow(Kit::New<MaxVolSeptupItem>(), Strings::SID_MAX_VOL_SETUP, RuziRiv::OPTION_TYPE_MAX_VOLUME_SETUP)
-        ->OnIsEditChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::DoNumberEditChange);
-    OnSetFocus(RowAt(Install));
-    OnSetItemsNum(RowCount);
+    BuildRows(RenderSetupRows, MakeMaxVolumeRow);
+    RowAt(Install)->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_Install);
+    RowAt<MenuSystem::SubMenuItemValueSelect>(Renderer)->OnValueChanged =
+        Kit::SlotOf(this, &MediaRenderSetupMenu::RenderEnable);
+    RowAt(DeviceName)->OnActivate = Kit::SlotOf(this, &MediaRenderSetupMenu::DoActivate_DeviceName);
+    RowAt<MaxVolSeptupItem>(MaxVolume)->OnIsEditChanged = Kit::SlotOf(this, &MediaRenderSetupMenu::DoNumberEditChange);
     OnSetWinID(WinIDs::WIN_ID_MediaRenderSetupMenu);
     OnSetMenuLevel(4);
-    OnSetPrevState(TargetClass("MenuSystem::ClassicMediaMenu"));
+    OnSetPrevState(MenuSystem::TargetClass("MenuSystem::ClassicMediaMenu"));
     SetCaption(Strings::SID_DMR_SETUP);
-}
-
-MenuSystem::SubMenuItem* MediaRenderSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<MenuSystem::SubMenuItem>(GetCtrlAt(row));
 }
 
 void MediaRenderSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -140,21 +153,13 @@ void MediaRenderSetupMenu::DoNumberEditChange(Kit::XObject* sender)
 
 MediaControllerSetupMenu::MediaControllerSetupMenu()
 {
-    for (const PageRow& row : ControllerSetupRows)
-        AddRow(MenuSystem::MakeRow(row.Kind), *row.Caption, row.Option, MenuSystem::TargetClass(row.Target));
-    Kit::Cast<MenuSystem::SubMenuItemValueSelect>(RowAt(AccessControl))->OnValueChanged =
+    BuildRows(ControllerSetupRows);
+    RowAt<MenuSystem::SubMenuItemValueSelect>(AccessControl)->OnValueChanged =
         Kit::SlotOf(this, &MediaControllerSetupMenu::RefreshGrayout);
-    OnSetFocus(RowAt(AccessControl));
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_MediaControllerSetupMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&MediaRenderSetupMenu::ClassOf());
     SetCaption(Strings::SID_MEDIA_CONTROLLER_SETUP);
-}
-
-MenuSystem::SubMenuItem* MediaControllerSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<MenuSystem::SubMenuItem>(GetCtrlAt(row));
 }
 
 void MediaControllerSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -181,10 +186,7 @@ void MediaControllerSetupMenu::DoActivate(Kit::XObject* sender)
 
 MediaPlayerSetupMenu::MediaPlayerSetupMenu()
 {
-    AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_USB_SD_AUTO_START,
-           RuziRiv::OPTION_TYPE_USB_AUTO_START);
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(1);
+    BuildRows(PlayerSetupRows);
     OnSetWinID(WinIDs::WIN_ID_MediaPlayerSetupMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(MenuSystem::TargetClass("MenuSystem::AppMediaPlayerMenu"));

@@ -52,8 +52,6 @@ public:
     void DoActivate_DeviceName(Kit::XObject* sender);
     // The maximum-volume row's help follows its entry mode.
     void DoNumberEditChange(Kit::XObject* sender);
-
-    MenuSystem::SubMenuItem* RowAt(Row row);
 };
 
 // "Media Controller Setup": access control, and the controller choice, which
@@ -69,8 +67,6 @@ public:
     // The controller choice opens over this page and comes back to it.
     void DoActivate(Kit::XObject* sender) override;
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    MenuSystem::SubMenuItem* RowAt(Row row);
 };
 
 // The media player's "Setup": whether the player starts by itself when a USB
@@ -78,6 +74,8 @@ public:
 class MediaPlayerSetupMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(MediaPlayer, MediaPlayerSetupMenu, MenuSystem::ThirdMenu)
 public:
+    enum Row { UsbAutoStart, RowCount };
+
     MediaPlayerSetupMenu();
 };
 

@@ -156,15 +156,15 @@ MediumDevice* MediaWrapper::ConvertToMedium(ListWidgets::DataItem* entry)
 Kit::String MediaWrapper::ConvertRemovableCode(int32_t code)
 {
     switch (code) {
-    case 242:
+    case Events::MediumUsbA:
         return "usba";
-    case 243:
+    case Events::MediumUsbB:
         return "usbb";
-    case 244:
+    case Events::MediumUsbC:
         return "usbc";
-    case 245:
+    case Events::MediumUsbD:
         return "usbd";
-    case 246:
+    case Events::MediumMmc:
         return "mmc";
     default:
         return {};

@@ -21,8 +21,6 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
-#include <iterator>
-
 namespace MenuSystem {
 
 namespace {
@@ -51,7 +49,7 @@ constexpr PageRow ApplicationRows[] = {
     {ApplicationsMenu::ChannelBrowser, RowKind::Link, &Strings::SID_CHANNEL_BROWSER, 0, ChBrowser},
     {ApplicationsMenu::FavoritesBrowser, RowKind::Link, &Strings::SID_FAVORITES_BROWSER, 0, ChBrowser},
     {ApplicationsMenu::OnTimer, RowKind::Link, &Strings::SID_ON_TIMER, 0, "MenuSystem::OnTimerMenu"},
-    {ApplicationsMenu::SleepTimer, RowKind::Select, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER,
+    {ApplicationsMenu::SleepTimer, RowKind::Timer, &Strings::SID_SLEEP_TIMER, RuziRiv::OPTION_TYPE_SLEEP_TIMER,
      nullptr},
     {ApplicationsMenu::AutoDemo, RowKind::Link, &Strings::SID_AUTO_DEMO, 0, "MenuSystem::AutoDemoMenu"},
 };
@@ -84,19 +82,31 @@ constexpr PageRow NetflixSetupRows[] = {
 };
 static_assert(RowsInPlace(NetflixSetupRows, NetflixSetupMenu::RowCount), "each row stands where its name says");
 
-// A streaming service the launcher page starts: a Flash application by id,
-// or the VUDU dock.
+constexpr PageRow LauncherRows[] = {
+    {DummyMenu::Netflix, RowKind::Link, &Strings::SID_NETFLIX, 0, nullptr},
+    {DummyMenu::Vudu, RowKind::Link, &Strings::SID_VUDU, 0, nullptr},
+    {DummyMenu::YouTube, RowKind::Link, &Strings::SID_YOUTUBE, 0, nullptr},
+    {DummyMenu::Skype, RowKind::Link, &Strings::SID_SKYPE, 0, nullptr},
+    {DummyMenu::CinemaNow, RowKind::Link, &Strings::CinemaNowBlue, 0, nullptr},
+    {DummyMenu::Blockbuster, RowKind::Link, &Strings::Blockbuster, 0, nullptr},
+    {DummyMenu::Napster, RowKind::Link, &Strings::Napster, 0, nullptr},
+    {DummyMenu::Pandora, RowKind::Link, &Strings::SID_PANDORA, 0, nullptr},
+};
+static_assert(RowsInPlace(LauncherRows, DummyMenu::RowCount), "each row stands where its name says");
+
+// What a launcher row starts: a Flash application by id, or the VUDU dock.
 struct Launcher {
-    const Resources::StringConstant* Caption;
+    int32_t Index;
     bool Dock;
     int32_t AppId;
 };
 
 constexpr Launcher Launchers[] = {
-    {&Strings::SID_NETFLIX, false, 1}, {&Strings::SID_VUDU, true, 0},       {&Strings::SID_YOUTUBE, false, 9},
-    {&Strings::SID_SKYPE, false, 10},  {&Strings::CinemaNowBlue, false, 7}, {&Strings::Blockbuster, false, 8},
-    {&Strings::Napster, false, 6},     {&Strings::SID_PANDORA, false, 5},
+    {DummyMenu::Netflix, false, 1}, {DummyMenu::Vudu, true, 0},       {DummyMenu::YouTube, false, 9},
+    {DummyMenu::Skype, false, 10},  {DummyMenu::CinemaNow, false, 7}, {DummyMenu::Blockbuster, false, 8},
+    {DummyMenu::Napster, false, 6}, {DummyMenu::Pandora, false, 5},
 };
+static_assert(RowsInPlace(Launchers, DummyMenu::RowCount), "each launcher stands beside its row");
 
 void ClearAll()
 {
@@ -116,46 +126,29 @@ bool NetAppInFront(RuziRiv::Wrapper* settings)
 
 ApplicationsMenu::ApplicationsMenu()
 {
-    for (const PageRow& row : ApplicationRows) {
-        SubMenuItem* item = row.Kind == RowKind::Select ? Kit::New<TimerSetItem>() : MakeRow(row.Kind);
-        Rows.Append(AddRow(item, *row.Caption, row.Option, TargetClass(row.Target)));
-    }
-    Rows.At(Widgets)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
-    Rows.At(NetTV)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
-    Rows.At(FavoritesBrowser)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::EnterBrowser);
-    Kit::Cast<TimerSetItem>(Rows.At(SleepTimer))->OnIsEditChanged =
-        Kit::SlotOf(this, &ApplicationsMenu::DoEditModeChanged);
-    OnSetFocus(Rows.At(Widgets));
-    OnSetItemsNum(RowCount);
+    BuildRows(ApplicationRows);
+    RowAt(Widgets)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
+    RowAt(NetTV)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::LaunchYahoo);
+    RowAt(FavoritesBrowser)->OnActivate = Kit::SlotOf(this, &ApplicationsMenu::EnterBrowser);
+    RowAt<TimerSetItem>(SleepTimer)->OnIsEditChanged = Kit::SlotOf(this, &ApplicationsMenu::DoEditModeChanged);
     OnSetWinID(WinIDs::WIN_ID_ApplicationsMenu);
     SetCaption(Strings::SID_APPLICATIONS);
-}
-
-SubMenuItem* ApplicationsMenu::RowOf(Row row)
-{
-    SubMenuItem* item = Rows.At(row);
-    return item && IndexOfChild(item) >= 0 ? item : nullptr;
 }
 
 void ApplicationsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     RuziRiv::Wrapper* settings = &MainApp::Settings();
-    int32_t rows = OnGetItemsNum();
-    Remove(Rows.At(Dummy));
-    --rows;
-    if (settings->OnGetLocation() == 0) {
-        Remove(Rows.At(AutoDemo));
-        --rows;
-    }
-    OnSetItemsNum(rows);
+    RemoveRow(Dummy);
+    if (settings->OnGetLocation() == 0)
+        RemoveRow(AutoDemo);
     ThirdMenu::Initialize(parameter);
 
     const bool netApp = NetAppInFront(settings);
-    Rows.At(FavoritesBrowser)->OnSetIsDisabled(settings->OnGetFavoritesList() == 0 || netApp);
-    Rows.At(ChannelBrowser)->OnSetIsDisabled(settings->GetCBListsNum() == 0 || netApp);
+    RowAt(FavoritesBrowser)->OnSetIsDisabled(settings->OnGetFavoritesList() == 0 || netApp);
+    RowAt(ChannelBrowser)->OnSetIsDisabled(settings->GetCBListsNum() == 0 || netApp);
     if (netApp) {
-        Rows.At(MediaPlayer)->OnSetIsDisabled(true);
-        Rows.At(AutoDemo)->OnSetIsDisabled(true);
+        RowAt(MediaPlayer)->OnSetIsDisabled(true);
+        RowAt(AutoDemo)->OnSetIsDisabled(true);
     }
 }
 
@@ -174,9 +167,9 @@ void ApplicationsMenu::LaunchYahoo(Kit::XObject* sender)
             &NonMenuSystem::NonMenuSystem::ClassOf());
         return;
     }
-    if (sender == Rows.At(Widgets))
+    if (sender == RowAt(Widgets))
         settings->LaunchYahooApp(YahooDefaultEntry, false);
-    else if (sender == Rows.At(NetTV))
+    else if (sender == RowAt(NetTV))
         settings->LaunchYahooApp(YahooNetTVEntry, false);
     ClearAll();
 }
@@ -184,7 +177,7 @@ void ApplicationsMenu::LaunchYahoo(Kit::XObject* sender)
 void ApplicationsMenu::EnterBrowser(Kit::XObject* sender)
 {
     MenuSystem* menus = Menus();
-    SubMenuItem* row = Rows.At(FavoritesBrowser);
+    SubMenuItem* row = RowAt(FavoritesBrowser);
     if (sender != row || !menus)
         return;
     Kit::NoCollection holding;
@@ -211,19 +204,11 @@ void ApplicationsMenu::DoEditModeChanged(Kit::XObject* sender)
 
 AppMediaPlayerMenu::AppMediaPlayerMenu()
 {
-    for (const PageRow& row : MediaPlayerRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(RowAt(Photo));
-    OnSetItemsNum(RowCount);
+    BuildRows(MediaPlayerRows);
     OnSetWinID(WinIDs::WIN_ID_AppMediaPlayerMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&ApplicationsMenu::ClassOf());
     SetCaption(Strings::SID_MEDIA_PLAYER);
-}
-
-SubMenuItem* AppMediaPlayerMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void AppMediaPlayerMenu::Open()
@@ -239,21 +224,12 @@ void AppMediaPlayerMenu::Open()
 
 NetworkSetupMenu::NetworkSetupMenu()
 {
-    for (const PageRow& row : NetworkSetupRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(NetworkType))->OnValueChanged =
-        Kit::SlotOf(this, &NetworkSetupMenu::RefreshGrayout);
-    OnSetFocus(RowAt(NetworkType));
-    OnSetItemsNum(RowCount);
+    BuildRows(NetworkSetupRows);
+    RowAt<SubMenuItemValueSelect>(NetworkType)->OnValueChanged = Kit::SlotOf(this, &NetworkSetupMenu::RefreshGrayout);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_NETWORK_SETUP);
-}
-
-SubMenuItem* NetworkSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void NetworkSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -274,19 +250,11 @@ void NetworkSetupMenu::RefreshGrayout(Kit::XObject*)
 
 NetflixSetupMenu::NetflixSetupMenu()
 {
-    for (const PageRow& row : NetflixSetupRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(RowAt(ESN));
-    OnSetItemsNum(RowCount);
+    BuildRows(NetflixSetupRows);
     OnSetWinID(WinIDs::WIN_ID_NetflixSetupMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_NETFLIX_SETUP);
-}
-
-SubMenuItem* NetflixSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void NetflixSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -303,12 +271,9 @@ void NetflixSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 DummyMenu::DummyMenu()
 {
-    for (const Launcher& launcher : Launchers) {
-        SubMenuItem* row = AddRow(Kit::New<SubMenuItem>(), *launcher.Caption);
-        row->OnActivate = Kit::SlotOf(this, &DummyMenu::DoActivateChannels);
-    }
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(static_cast<int32_t>(std::size(Launchers)));
+    BuildRows(LauncherRows);
+    for (int32_t row = 0; row < RowCount; ++row)
+        RowAt(row)->OnActivate = Kit::SlotOf(this, &DummyMenu::DoActivateChannels);
     OnSetWinID(WinIDs::WIN_ID_DummyMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&ApplicationsMenu::ClassOf());
@@ -319,7 +284,7 @@ void DummyMenu::DoActivateChannels(Kit::XObject* sender)
 {
     auto* row = Kit::Cast<Forms::Ctrl>(sender);
     const int32_t index = row ? GetIndexOf(row) : -1;
-    if (index < 0 || index >= static_cast<int32_t>(std::size(Launchers)))
+    if (index < 0 || index >= RowCount)
         return;
     const Launcher& launcher = Launchers[index];
     RuziRiv::Wrapper* settings = &MainApp::Settings();

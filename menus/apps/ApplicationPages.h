@@ -38,11 +38,6 @@ public:
     // and opens it, to come back here.
     void EnterBrowser(Kit::XObject* sender);
     void DoEditModeChanged(Kit::XObject* sender);
-
-    // A row by its place in the full table (null when it was left out).
-    SubMenuItem* RowOf(Row row);
-
-    Kit::RefList<SubMenuItem> Rows {this};
 };
 
 // The media player's entries: photos, movies and music (only while a medium
@@ -55,8 +50,6 @@ public:
     AppMediaPlayerMenu();
 
     void Open() override;
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // Network Setup: the network type and the ways to the wireless, advanced and
@@ -71,8 +64,6 @@ public:
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // Netflix Setup: the device's serial number and the deactivation, which is
@@ -87,14 +78,14 @@ public:
     NetflixSetupMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // The streaming-service launchers; no row of the program leads here.
 class DummyMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, DummyMenu, ThirdMenu)
 public:
+    enum Row { Netflix, Vudu, YouTube, Skype, CinemaNow, Blockbuster, Napster, Pandora, RowCount };
+
     DummyMenu();
 
     // Launches the row's service and closes every screen.

@@ -25,6 +25,8 @@
 #include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
+#include <iterator>
+
 namespace MenuSystem {
 
 namespace {
@@ -40,12 +42,31 @@ constexpr int32_t OnTimerMinMinutes = 10;
 // Where the settings object keeps the on-timer's moment.
 constexpr const char* OnTimerTimeKey = "OnTimer_Time";
 
+constexpr PageRow OnTimerRows[] = {
+    {OnTimerMenu::Enable, RowKind::Select, &Strings::SID_ENABLE_ON_TIMER, OptionDatabase::OPTION_TYPE_ENABLE_ON_TIMER,
+     nullptr},
+    {OnTimerMenu::Input, RowKind::Select, &Strings::SID_INPUT, RuziRiv::OPTION_TYPE_ONTIMER_INPUT, nullptr},
+    {OnTimerMenu::Channel, RowKind::Channel, &Strings::SID_CHAN, RuziRiv::OPTION_TYPE_ONTIMER_CHANNEL, nullptr},
+    {OnTimerMenu::Volume, RowKind::Volume, &Strings::SID_VOLUME, RuziRiv::OPTION_TYPE_ONTIMER_VOLUME, nullptr},
+    {OnTimerMenu::Time, RowKind::Timer, &Strings::SID_TILL_POWER_ON, RuziRiv::OPTION_TYPE_ONTIMER_TIME, nullptr},
+    {OnTimerMenu::Done, RowKind::Link, &Strings::SID_DONE, 0, nullptr},
+};
+static_assert(RowsInPlace(OnTimerRows, OnTimerMenu::RowCount), "each row stands where its name says");
+static_assert(std::size(OnTimerRowBounds) == OnTimerMenu::RowCount, "every row has its place");
+
 constexpr PageRow LocalTimeRows[] = {
     {LocalTimeMenu::TimeZone, RowKind::Select, &Strings::SID_TIME_ZONE, OptionDatabase::OPTION_TYPE_TIME_ZONE, nullptr},
     {LocalTimeMenu::DaylightSavings, RowKind::Select, &Strings::SID_DAYLIGHT_SAVINGS,
      OptionDatabase::OPTION_TYPE_DAYLIGHT_SAVING_TIME, nullptr},
 };
 static_assert(RowsInPlace(LocalTimeRows, LocalTimeMenu::RowCount), "each row stands where its name says");
+
+// One row per valid source, each a copy of this one.
+constexpr PageRow SourceRows[] = {
+    {NoSignalPowerDownMenu::Source, RowKind::Select, &Strings::SID_NO_SIGNAL_POWER_DOWN,
+     RuziRiv::OPTION_TYPE_NO_SIGNAL_POWERDOWN, nullptr},
+};
+static_assert(RowsInPlace(SourceRows, NoSignalPowerDownMenu::RowCount), "each row stands where its name says");
 
 constexpr PageRow AutoDemoRows[] = {
     {AutoDemoMenu::StickerDemo, RowKind::Select, &Strings::SID_STICKER_DEMO, RuziRiv::OPTION_TYPE_STICKER_DEMO,
@@ -70,13 +91,13 @@ void ShowRowHelp(MenuSystem* menus, Kit::XObject* sender)
 
 OnTimerMenu::OnTimerMenu()
 {
-    auto* enable = AddRow(Kit::New<SubMenuItemValueSelect>(), Strings::SID_ENABLE_ON_TIMER,
-                          OptionDatabase::OPTION_TYPE_ENABLE_ON_TIMER);
-    auto* input = AddRow(Kit::New<SubMenuItemValueSelect>(), Strings::SID_INPUT, RuziRiv::OPTION_TYPE_ONTIMER_INPUT);
-    auto* channel = AddRow(Kit::New<ChannelSetItem>(), Strings::SID_CHAN, RuziRiv::OPTION_TYPE_ONTIMER_CHANNEL);
-    auto* volume = AddRow(Kit::New<VolumeSetItem>(), Strings::SID_VOLUME, RuziRiv::OPTION_TYPE_ONTIMER_VOLUME);
-    auto* time = AddRow(Kit::New<TimerSetItem>(), Strings::SID_TILL_POWER_ON, RuziRiv::OPTION_TYPE_ONTIMER_TIME);
-    auto* done = AddRow(Kit::New<SubMenuItem>(), Strings::SID_DONE);
+    BuildRows(OnTimerRows);
+    auto* enable = RowAt<SubMenuItemValueSelect>(Enable);
+    auto* input = RowAt<SubMenuItemValueSelect>(Input);
+    auto* channel = RowAt<ChannelSetItem>(Channel);
+    auto* volume = RowAt<VolumeSetItem>(Volume);
+    auto* time = RowAt<TimerSetItem>(Time);
+    SubMenuItem* done = RowAt(Done);
     time->OnSetMinIndex(OnTimerMinMinutes);
     time->OnSetApplyValue(false);
     done->OnSetTextAlignH(Views::AlignCenter);
@@ -89,10 +110,9 @@ OnTimerMenu::OnTimerMenu()
     time->OnIsEditChanged = Kit::SlotOf(this, &OnTimerMenu::DoEditModeChanged);
     done->OnActivate = Kit::SlotOf(this, &OnTimerMenu::SetTimerData);
     for (int32_t row = 0; row < RowCount; ++row)
-        GetCtrlAt(row)->OnSetBounds(OnTimerRowBounds[row]);
+        RowAt(row)->OnSetBounds(OnTimerRowBounds[row]);
     OnSetArrangeMode(ArrangeNone);
     OnSetBounds({0, 0, Width, Height});
-    OnSetFocus(enable);
     // Done is no option row: the page's option binding leaves it alone.
     OnSetItemsNum(Done);
     OnSetWinID(WinIDs::WIN_ID_OnTimerMenu);
@@ -101,14 +121,9 @@ OnTimerMenu::OnTimerMenu()
     SetCaption(Strings::SID_ON_TIMER);
 }
 
-SubMenuItem* OnTimerMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
-}
-
 TimerSetItem* OnTimerMenu::TimeRow()
 {
-    return Kit::Cast<TimerSetItem>(GetCtrlAt(Time));
+    return RowAt<TimerSetItem>(Time);
 }
 
 void OnTimerMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -174,10 +189,7 @@ void OnTimerMenu::SetTimerData(Kit::XObject*)
 
 LocalTimeMenu::LocalTimeMenu()
 {
-    for (const PageRow& row : LocalTimeRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(TimeZone));
-    OnSetItemsNum(RowCount);
+    BuildRows(LocalTimeRows);
     OnSetWinID(WinIDs::WIN_ID_LocalTimeMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(TargetClass("MenuSystem::TVSettingsMenu"));
@@ -188,6 +200,7 @@ LocalTimeMenu::LocalTimeMenu()
 
 NoSignalPowerDownMenu::NoSignalPowerDownMenu()
 {
+    // No rows until the page opens and knows the valid sources.
     OnSetItemsNum(0);
     // The page shares the energy saving page's window id.
     OnSetWinID(WinIDs::WIN_ID_EnergySavingSettingsMenu);
@@ -205,15 +218,14 @@ void NoSignalPowerDownMenu::Initialize(Primitives::KeyRoutingParameter* paramete
     if (sources > MaxSources)
         sources = MaxSources;
     for (int32_t i = 0; i < sources; ++i) {
-        auto* row = Kit::New<SubMenuItemValueSelect>();
-        AddRow(row, Strings::SID_NO_SIGNAL_POWER_DOWN, RuziRiv::OPTION_TYPE_NO_SIGNAL_POWERDOWN);
+        auto* row = Kit::Cast<SubMenuItemValueSelect>(AddTableRow(SourceRows[Source]));
         row->SetFixedCaption(settings.GetSourceName(settings.GetSourceId(i)));
         row->CourierWord1 = i;
         row->OnValueChanged = Kit::SlotOf(this, &NoSignalPowerDownMenu::ChangeNoSignal);
     }
     OnSetItemsNum(sources);
     if (sources > 0 && !GetFocusedCtrl())
-        OnSetFocus(GetCtrlAt(0));
+        OnSetFocus(RowAt(0));
     ThirdMenu::Initialize(parameter);
 }
 
@@ -223,7 +235,7 @@ void NoSignalPowerDownMenu::LoadSettings()
     const int32_t mask = settings.OnGetNoSignalPowerDown();
     const int32_t rows = OnGetItemsNum();
     for (int32_t i = 0; i < rows; ++i) {
-        auto* row = Kit::Cast<SubMenuItemValueSelect>(GetCtrlAt(i));
+        auto* row = RowAt<SubMenuItemValueSelect>(i);
         if (!row || row->OptionType == 0)
             continue;
         row->OnResetTimeout = Kit::SlotOf(this, &KeyRoutingForm::ResetTimeout);
@@ -258,23 +270,14 @@ void NoSignalPowerDownMenu::ChangeNoSignal(Kit::XObject* sender)
 
 AutoDemoMenu::AutoDemoMenu()
 {
-    for (const PageRow& row : AutoDemoRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(StickerDemo))->OnValueChanged =
-        Kit::SlotOf(this, &AutoDemoMenu::RefreshGrayout);
+    BuildRows(AutoDemoRows);
+    RowAt<SubMenuItemValueSelect>(StickerDemo)->OnValueChanged = Kit::SlotOf(this, &AutoDemoMenu::RefreshGrayout);
     RowAt(StartDemo)->OnSetTextAlignH(Views::AlignCenter);
     RowAt(StartDemo)->OnActivate = Kit::SlotOf(this, &AutoDemoMenu::StartDemoSlot);
-    OnSetFocus(RowAt(StickerDemo));
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_AutoDemoMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&ApplicationsMenu::ClassOf());
     SetCaption(Strings::SID_AUTO_DEMO);
-}
-
-SubMenuItem* AutoDemoMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void AutoDemoMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

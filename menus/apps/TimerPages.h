@@ -35,7 +35,6 @@ public:
     // weekday and no duration, writes the timer record and leaves.
     void SetTimerData(Kit::XObject* sender);
 
-    SubMenuItem* RowAt(Row row);
     TimerSetItem* TimeRow();
 };
 
@@ -57,6 +56,8 @@ public:
     // The most rows the page builds: the mask has a bit for source ids 0 to
     // 29 only, so a larger count from the middleware is cut here.
     static constexpr int32_t MaxSources = 30;
+    // Every row is a copy of the one Source row, captioned with its source.
+    enum Row { Source, RowCount };
 
     NoSignalPowerDownMenu();
 
@@ -81,8 +82,6 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void RefreshGrayout(Kit::XObject* sender = nullptr);
     void StartDemoSlot(Kit::XObject* sender);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace MenuSystem

@@ -11,70 +11,65 @@
 #include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
-enum AudioLine : int32_t {
-    EffectLine = 1,
-    HdmiOutputLine = 2,
-    FirstEffectRow = 3,
-    SecondEffectRow = 4,
-    AnalogPreferenceLine = 6,
-    DigitalPreferenceLine = 7,
-    MutePreferenceLine = 8,
-    DolbyDrcLine = 9,
-    AutoVolumeLine = 10,
-    LipSyncLine = 11,
+constexpr ClassicRow AudioRows[] = {
+    {ClassicAudioMenu::EffectLine, &Strings::AudioMenuEffect, nullptr, Value, None, OPTION_TYPE_AUDIO_EFFECT},
+    {ClassicAudioMenu::HdmiOutputLine, &Strings::AudioMenuHDMIOutput, nullptr, Value, None,
+     OPTION_TYPE_HDMI_AUDIO_OUTPUT},
+    {ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuBassTreble, nullptr, Navigation,
+     &ClassicTrebleBassMenu::ClassOf, 0},
+    {ClassicAudioMenu::SecondEffectLine, &Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER},
+    {ClassicAudioMenu::OpticalOutLine, &Strings::AudioMenuOpticalOut, nullptr, Value, None, OPTION_TYPE_SPDIF_FORMAT},
+    {ClassicAudioMenu::AnalogPreferenceLine, &Strings::AudioMenuAnalogPreference, nullptr, Value, None,
+     OPTION_TYPE_MTS},
+    {ClassicAudioMenu::DigitalPreferenceLine, &Strings::AudioMenuDigitalPreference, nullptr, Value, None,
+     OPTION_TYPE_DIGITAL_PREFERENCE},
+    {ClassicAudioMenu::MutePreferenceLine, &Strings::AudioMenuMutePreference, nullptr, Value, None,
+     OPTION_TYPE_MUTE_PREFERENCE},
+    {ClassicAudioMenu::DolbyDrcLine, &Strings::AudioMenuDolbyDRC, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_DYNAMIC_RANGE_CONTROL},
+    {ClassicAudioMenu::AutoVolumeLine, &Strings::AudioMenuAVLSet, nullptr, Value, None, OPTION_TYPE_AUTO_VOLUME_LEVEL},
+    {ClassicAudioMenu::LipSyncLine, &Strings::SID_LIP_SYNC, nullptr, SliderInPlace, None, OPTION_TYPE_LIP_SYNC},
+    {ClassicAudioMenu::BalanceLine, &Strings::Balance, nullptr, SliderInPlace, None, OPTION_TYPE_BALANCE},
+    {ClassicAudioMenu::ResetAudioLine, &Strings::AudioMenuResetAudio, nullptr, Dialog,
+     &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf, NonMenuSystem::ConfirmTypeResetAudio},
 };
+static_assert(RowsInPlace(AudioRows, ClassicAudioMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 13> AudioRows {{
-    {&Strings::AudioMenuEffect, nullptr, Value, None, OPTION_TYPE_AUDIO_EFFECT},
-    {&Strings::AudioMenuHDMIOutput, nullptr, Value, None, OPTION_TYPE_HDMI_AUDIO_OUTPUT},
-    {&Strings::AudioMenuBassTreble, nullptr, Navigation, {&ClassicTrebleBassMenu::ClassOf}, 0},
-    {&Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER},
-    {&Strings::AudioMenuOpticalOut, nullptr, Value, None, OPTION_TYPE_SPDIF_FORMAT},
-    {&Strings::AudioMenuAnalogPreference, nullptr, Value, None, OPTION_TYPE_MTS},
-    {&Strings::AudioMenuDigitalPreference, nullptr, Value, None, OPTION_TYPE_DIGITAL_PREFERENCE},
-    {&Strings::AudioMenuMutePreference, nullptr, Value, None, OPTION_TYPE_MUTE_PREFERENCE},
-    {&Strings::AudioMenuDolbyDRC, nullptr, Value, None, RuziRiv::OPTION_TYPE_DYNAMIC_RANGE_CONTROL},
-    {&Strings::AudioMenuAVLSet, nullptr, Value, None, OPTION_TYPE_AUTO_VOLUME_LEVEL},
-    {&Strings::SID_LIP_SYNC, nullptr, SliderInPlace, None, OPTION_TYPE_LIP_SYNC},
-    {&Strings::Balance, nullptr, SliderInPlace, None, OPTION_TYPE_BALANCE},
-    {&Strings::AudioMenuResetAudio,
-     nullptr,
-     Dialog,
-     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
-     NonMenuSystem::ConfirmTypeResetAudio},
-}};
-
-// Rows 3 and 4 for an audio effect: index 1 to 3 by the effect, 0 for any
-// other effect.
+// The two effect rows for an audio effect: index 1 to 3 by the effect, 0 for
+// any other effect.
 struct EffectRows {
-    RowEntry Third;
-    RowEntry Fourth;
+    ClassicRow First;
+    ClassicRow Second;
 };
 
-const std::array<EffectRows, 4> EffectTable {{
-    {{&Strings::AudioMenuBassTreble, nullptr, Navigation, {&ClassicTrebleBassMenu::ClassOf}, 0},
-     {&Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER}},
-    {{&Strings::AudioMenuDynamicVolume, nullptr, Value, None, OPTION_TYPE_DYNAMIC_VOLUME},
-     {&Strings::AudioMenuAEQ, nullptr, Value, None, OPTION_TYPE_AUDYSSEY_EQ}},
-    {{&Strings::AudioMenuLevelSet, nullptr, Value, None, OPTION_TYPE_SRS_TRUVOLUME},
-     {&Strings::AdvancedAudioTruSurround, nullptr, Value, None, OPTION_TYPE_SRS_TRUSURROUND}},
-    {{&Strings::AudioMenuSSTruVolume, nullptr, Value, None, OPTION_TYPE_SS_TRUVOLUME},
-     {&Strings::AudioMenuSSTruSurround, nullptr, Value, None, OPTION_TYPE_SS_TRUSURROUND}},
-}};
+constexpr EffectRows EffectTable[] = {
+    {{ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuBassTreble, nullptr, Navigation,
+      &ClassicTrebleBassMenu::ClassOf, 0},
+     {ClassicAudioMenu::SecondEffectLine, &Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER}},
+    {{ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuDynamicVolume, nullptr, Value, None,
+      OPTION_TYPE_DYNAMIC_VOLUME},
+     {ClassicAudioMenu::SecondEffectLine, &Strings::AudioMenuAEQ, nullptr, Value, None, OPTION_TYPE_AUDYSSEY_EQ}},
+    {{ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuLevelSet, nullptr, Value, None, OPTION_TYPE_SRS_TRUVOLUME},
+     {ClassicAudioMenu::SecondEffectLine, &Strings::AdvancedAudioTruSurround, nullptr, Value, None,
+      OPTION_TYPE_SRS_TRUSURROUND}},
+    {{ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuSSTruVolume, nullptr, Value, None,
+      OPTION_TYPE_SS_TRUVOLUME},
+     {ClassicAudioMenu::SecondEffectLine, &Strings::AudioMenuSSTruSurround, nullptr, Value, None,
+      OPTION_TYPE_SS_TRUSURROUND}},
+};
 
-const std::array<RowEntry, 2> TrebleBassRows {{
-    {&Strings::SID_TREBLE, nullptr, SliderInPlace, None, OPTION_TYPE_TREBLE},
-    {&Strings::SID_BASS, nullptr, SliderInPlace, None, OPTION_TYPE_BASS},
-}};
+constexpr ClassicRow TrebleBassRows[] = {
+    {ClassicTrebleBassMenu::TrebleLine, &Strings::SID_TREBLE, nullptr, SliderInPlace, None, OPTION_TYPE_TREBLE},
+    {ClassicTrebleBassMenu::BassLine, &Strings::SID_BASS, nullptr, SliderInPlace, None, OPTION_TYPE_BASS},
+};
+static_assert(RowsInPlace(TrebleBassRows, ClassicTrebleBassMenu::LineCount, 1), "each row stands where its name says");
 
 }  // namespace
 
@@ -109,9 +104,8 @@ void ClassicAudioMenu::LoadSettings()
 {
     const int32_t effect = MainApp::Settings().OnGetAudioEffect();
     const EffectRows& rows = EffectTable[effect >= 1 && effect <= 3 ? static_cast<size_t>(effect) : 0];
-    for (const auto& [line, entry] :
-         {std::pair {FirstEffectRow, rows.Third}, std::pair {SecondEffectRow, rows.Fourth}}) {
-        ClassicSubMenuItem* row = Row(line);
+    for (const ClassicRow& entry : {rows.First, rows.Second}) {
+        ClassicSubMenuItem* row = Row(entry.Index);
         if (!row)
             continue;
         row->CaptionText = entry.Caption;
@@ -124,7 +118,6 @@ void ClassicAudioMenu::LoadSettings()
 ClassicTrebleBassMenu::ClassicTrebleBassMenu()
 {
     BuildRows(TrebleBassRows);
-    OnSetItemsNum(2);
     OnSetMenuLevel(3);
     OnSetPrevState(&ClassicAudioMenu::ClassOf());
     SetTitle(&Strings::SID_AUDIO, &Strings::AudioMenuBassTreble);

@@ -7,38 +7,47 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
-const std::array<RowEntry, 6> CCRows {{
-    {&Strings::CCMenuCaptionRendering, nullptr, Value, None, RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE},
-    {&Strings::CCMenuBasicSelection, nullptr, Value, None, OPTION_TYPE_BASIC_CC_MODE},
-    {&Strings::CCMenuAdvancedSelection, nullptr, Value, None, OPTION_TYPE_ADVANCED_CC_MODE},
-    {&Strings::CCMenuAdvancedAppearance, nullptr, Navigation, {&ClassicDTVCCStyleMenu::ClassOf}, 0},
-    {&Strings::CCMenuCaptionPreference, nullptr, Value, None, OPTION_TYPE_CC_PREFERENCE},
-    {&Strings::CCMenuResetCC,
-     nullptr,
-     Dialog,
-     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
-     NonMenuSystem::ConfirmTypeResetCCSettings},
-}};
+constexpr ClassicRow CCRows[] = {
+    {ClassicCCMenu::RenderingLine, &Strings::CCMenuCaptionRendering, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_CLOSED_CAPTION_STATE},
+    {ClassicCCMenu::BasicSelectionLine, &Strings::CCMenuBasicSelection, nullptr, Value, None,
+     OPTION_TYPE_BASIC_CC_MODE},
+    {ClassicCCMenu::AdvancedSelectionLine, &Strings::CCMenuAdvancedSelection, nullptr, Value, None,
+     OPTION_TYPE_ADVANCED_CC_MODE},
+    {ClassicCCMenu::AdvancedAppearanceLine, &Strings::CCMenuAdvancedAppearance, nullptr, Navigation,
+     &ClassicDTVCCStyleMenu::ClassOf, 0},
+    {ClassicCCMenu::PreferenceLine, &Strings::CCMenuCaptionPreference, nullptr, Value, None, OPTION_TYPE_CC_PREFERENCE},
+    {ClassicCCMenu::ResetLine, &Strings::CCMenuResetCC, nullptr, Dialog,
+     &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf, NonMenuSystem::ConfirmTypeResetCCSettings},
+};
+static_assert(RowsInPlace(CCRows, ClassicCCMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 8> StyleRows {{
-    {&Strings::DTVCaptionStyleMenuFontStyle, nullptr, Value, None, OPTION_TYPE_CC_FONT_STYLE},
-    {&Strings::DTVCaptionStyleMenuTextSize, nullptr, Value, None, OPTION_TYPE_CC_FONT_SIZE},
-    {&Strings::DTVCaptionStyleMenuTextColor, nullptr, Value, None, OPTION_TYPE_CC_FG_COLOR},
-    {&Strings::DTVCaptionStyleMenuTextOpacity, nullptr, Value, None, OPTION_TYPE_CC_FG_OPACITY},
-    {&Strings::SID_CC_BG_COLOR, nullptr, Value, None, OPTION_TYPE_CC_BG_COLOR},
-    {&Strings::DTVCaptionStyleMenuBGOpacity, nullptr, Value, None, OPTION_TYPE_CC_BG_OPACITY},
-    {&Strings::DTVCaptionStyleMenuEdgeStyle, nullptr, Value, None, OPTION_TYPE_CC_EDGE_TYPE},
-    {&Strings::DTVCaptionStyleMenuEdgeColor, nullptr, Value, None, OPTION_TYPE_CC_EDGE_COLOR},
-}};
+constexpr ClassicRow StyleRows[] = {
+    {ClassicDTVCCStyleMenu::FontStyleLine, &Strings::DTVCaptionStyleMenuFontStyle, nullptr, Value, None,
+     OPTION_TYPE_CC_FONT_STYLE},
+    {ClassicDTVCCStyleMenu::TextSizeLine, &Strings::DTVCaptionStyleMenuTextSize, nullptr, Value, None,
+     OPTION_TYPE_CC_FONT_SIZE},
+    {ClassicDTVCCStyleMenu::TextColorLine, &Strings::DTVCaptionStyleMenuTextColor, nullptr, Value, None,
+     OPTION_TYPE_CC_FG_COLOR},
+    {ClassicDTVCCStyleMenu::TextOpacityLine, &Strings::DTVCaptionStyleMenuTextOpacity, nullptr, Value, None,
+     OPTION_TYPE_CC_FG_OPACITY},
+    {ClassicDTVCCStyleMenu::BackgroundColorLine, &Strings::SID_CC_BG_COLOR, nullptr, Value, None,
+     OPTION_TYPE_CC_BG_COLOR},
+    {ClassicDTVCCStyleMenu::BackgroundOpacityLine, &Strings::DTVCaptionStyleMenuBGOpacity, nullptr, Value, None,
+     OPTION_TYPE_CC_BG_OPACITY},
+    {ClassicDTVCCStyleMenu::EdgeStyleLine, &Strings::DTVCaptionStyleMenuEdgeStyle, nullptr, Value, None,
+     OPTION_TYPE_CC_EDGE_TYPE},
+    {ClassicDTVCCStyleMenu::EdgeColorLine, &Strings::DTVCaptionStyleMenuEdgeColor, nullptr, Value, None,
+     OPTION_TYPE_CC_EDGE_COLOR},
+};
+static_assert(RowsInPlace(StyleRows, ClassicDTVCCStyleMenu::LineCount, 1), "each row stands where its name says");
 
 }  // namespace
 

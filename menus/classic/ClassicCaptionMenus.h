@@ -2,6 +2,8 @@
 
 #include "menus/classic/ClassicSubMenu.h"
 
+#include <cstdint>
+
 namespace MenuSystem {
 
 // The caption settings: rendering on or off, the basic and advanced caption
@@ -9,6 +11,16 @@ namespace MenuSystem {
 class ClassicCCMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicCCMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        RenderingLine = 1,
+        BasicSelectionLine,
+        AdvancedSelectionLine,
+        AdvancedAppearanceLine,
+        PreferenceLine,
+        ResetLine,
+        LineCount = ResetLine
+    };
+
     ClassicCCMenu();
 };
 
@@ -16,6 +28,18 @@ public:
 class ClassicDTVCCStyleMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicDTVCCStyleMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        FontStyleLine = 1,
+        TextSizeLine,
+        TextColorLine,
+        TextOpacityLine,
+        BackgroundColorLine,
+        BackgroundOpacityLine,
+        EdgeStyleLine,
+        EdgeColorLine,
+        LineCount = EdgeColorLine
+    };
+
     ClassicDTVCCStyleMenu();
 };
 

@@ -17,36 +17,42 @@
 #include "resources/colors/Colors.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
 constexpr const char* AutoTuningConfirmName = "Channels::AutoTuningConfirmDialog";
 
-const std::array<RowEntry, 13> ChannelRows {{
-    {&Strings::ChannelsMenuMasterList, nullptr, Dialog, {&Channels::ChannelOptionDialog::ClassOf}, 0},
-    {&Strings::ChannelsMenuFavorites, nullptr, Dialog, {&NonMenuSystem::ChBrowserDialog::ClassOf}, 0},
-    {&Strings::SID_TUNER, nullptr, Value, None, OPTION_TYPE_ANT_CABLE_IN},
-    {&Strings::ChannelsMenuAdditiveScan, nullptr, Value, None, OPTION_TYPE_ADDITIVE_SCAN},
-    {&Strings::ChannelsMenuAddAnalog, nullptr, Value, None, OPTION_TYPE_ADD_ANALOG},
-    {&Strings::ChannelsMenuAddDigital, nullptr, Value, None, OPTION_TYPE_ADD_DIGITAL},
-    {&Strings::ChannelsMenuScanChannels,
-     nullptr,
-     Dialog,
-     {nullptr, AutoTuningConfirmName},
+constexpr ClassicRow ChannelRows[] = {
+    {ClassicChannelsMenu::MasterListLine, &Strings::ChannelsMenuMasterList, nullptr, Dialog,
+     &Channels::ChannelOptionDialog::ClassOf, 0},
+    {ClassicChannelsMenu::FavoritesLine, &Strings::ChannelsMenuFavorites, nullptr, Dialog,
+     &NonMenuSystem::ChBrowserDialog::ClassOf, 0},
+    {ClassicChannelsMenu::TunerLine, &Strings::SID_TUNER, nullptr, Value, None, OPTION_TYPE_ANT_CABLE_IN},
+    {ClassicChannelsMenu::AdditiveScanLine, &Strings::ChannelsMenuAdditiveScan, nullptr, Value, None,
+     OPTION_TYPE_ADDITIVE_SCAN},
+    {ClassicChannelsMenu::AddAnalogLine, &Strings::ChannelsMenuAddAnalog, nullptr, Value, None, OPTION_TYPE_ADD_ANALOG},
+    {ClassicChannelsMenu::AddDigitalLine, &Strings::ChannelsMenuAddDigital, nullptr, Value, None,
+     OPTION_TYPE_ADD_DIGITAL},
+    {ClassicChannelsMenu::ScanChannelsLine, &Strings::ChannelsMenuScanChannels, nullptr, Dialog, AutoTuningConfirmName,
      NonMenuSystem::EnterPinTypeAutoTuning},
-    {&Strings::ChannelsMenuFindChannel, nullptr, Dialog, {&Channels::ManualTuningDialog::ClassOf}, 0},
-    {&Strings::ChannelsMenuFullEPGScan, nullptr, Dialog, {&Channels::FullEPGScanConfirmDialog::ClassOf}, 0},
-    {&Strings::EPGSetupCaption, nullptr, Dialog, {nullptr, "Channels::EPGLoginAccountDialog"}, 0},
-    {&Strings::ChannelsMenuEPGDataService, nullptr, Value, None, RuziRiv::OPTION_TYPE_EPG_SERVICE},
-    {&Strings::ChannelsMenuEPGTuningMode, nullptr, Value, None, RuziRiv::OPTION_TYPE_EPG_TUNING_MODE},
-    {&Strings::ChannelsMenuChannelLogoSetting, nullptr, Dialog, {&Channels::ChannelLogoSettingDialog::ClassOf}, 0},
-}};
+    {ClassicChannelsMenu::FindChannelLine, &Strings::ChannelsMenuFindChannel, nullptr, Dialog,
+     &Channels::ManualTuningDialog::ClassOf, 0},
+    {ClassicChannelsMenu::FullEPGScanLine, &Strings::ChannelsMenuFullEPGScan, nullptr, Dialog,
+     &Channels::FullEPGScanConfirmDialog::ClassOf, 0},
+    {ClassicChannelsMenu::EPGSetupLine, &Strings::EPGSetupCaption, nullptr, Dialog, "Channels::EPGLoginAccountDialog",
+     0},
+    {ClassicChannelsMenu::EPGDataServiceLine, &Strings::ChannelsMenuEPGDataService, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_EPG_SERVICE},
+    {ClassicChannelsMenu::EPGTuningModeLine, &Strings::ChannelsMenuEPGTuningMode, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_EPG_TUNING_MODE},
+    {ClassicChannelsMenu::ChannelLogoLine, &Strings::ChannelsMenuChannelLogoSetting, nullptr, Dialog,
+     &Channels::ChannelLogoSettingDialog::ClassOf, 0},
+};
+static_assert(RowsInPlace(ChannelRows, ClassicChannelsMenu::LineCount, 1), "each row stands where its name says");
 
 }  // namespace
 
@@ -57,20 +63,20 @@ ClassicChannelsMenu::ClassicChannelsMenu()
     OnSetNeedAdjustCurrentItemIndex(true);
     SetTitle(&Strings::SID_CHANNEL);
     Row(EPGSetupLine)->Disabled_TextColor = Colors::DisableTextColor;
-    Row(13)->Disabled_TextColor = Colors::DisableTextColor;
+    Row(ChannelLogoLine)->Disabled_TextColor = Colors::DisableTextColor;
 }
 
 void ClassicChannelsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    RemoveRow(Row(9));
+    RemoveRow(Row(FullEPGScanLine));
     if (!settings.HasEPGTheme()) {
         RemoveRow(Row(EPGSetupLine));
-        RemoveRow(Row(11));
+        RemoveRow(Row(EPGDataServiceLine));
     }
     if (MenuSystem* menus = Menus())
         OnSetCurrentItemIndex(menus->GetMenuIndex(OnGetMenuLevel()));
-    for (int32_t line : {4, 5, 6})
+    for (int32_t line : {AdditiveScanLine, AddAnalogLine, AddDigitalLine})
         RemoveRow(Row(line));
     ClassicSubMenu::Initialize(parameter);
     Row(ScanChannelsLine)

@@ -16,9 +16,19 @@ class ClassicChannelsMenu : public ClassicSubMenu {
 public:
     enum Line : int32_t {
         MasterListLine = 1,
-        FavoritesLine = 2,
-        ScanChannelsLine = 7,
-        EPGSetupLine = 10,
+        FavoritesLine,
+        TunerLine,
+        AdditiveScanLine,
+        AddAnalogLine,
+        AddDigitalLine,
+        ScanChannelsLine,
+        FindChannelLine,
+        FullEPGScanLine,
+        EPGSetupLine,
+        EPGDataServiceLine,
+        EPGTuningModeLine,
+        ChannelLogoLine,
+        LineCount = ChannelLogoLine
     };
     // The channel browser's lists.
     enum : int32_t { HistoryList = 0, FavoritesList = 3 };

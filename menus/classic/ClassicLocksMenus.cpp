@@ -9,39 +9,44 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
 // Pages of other areas and this family's PIN-change menu, by name.
-constexpr RowTarget ChangePin {nullptr, "MenuSystem::ChangePinMenu"};
-constexpr RowTarget ChannelLock {nullptr, "Channels::ChannelLockDialog"};
+constexpr RowTarget ChangePin {"MenuSystem::ChangePinMenu"};
+constexpr RowTarget ChannelLock {"Channels::ChannelLockDialog"};
 
-const std::array<RowEntry, 5> LocksRows {{
-    {&Strings::LocksMenuRatingsLocks, nullptr, Navigation, {&ClassicRatingsLocksMenu::ClassOf}, 0},
-    {&Strings::LocksMenuChannelLocks, nullptr, Dialog, ChannelLock, 0},
-    {&Strings::LocksMenuFrontPanelLock, nullptr, Value, None, OPTION_TYPE_PANEL_LOCK},
-    {&Strings::SID_CHANGE_PIN, nullptr, Navigation, ChangePin, NonMenuSystem::ChangePinTypeChangePin},
-    {&Strings::LocksMenuResetLocks,
-     nullptr,
-     Dialog,
-     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
-     NonMenuSystem::ConfirmTypeResetLocks},
-}};
+constexpr ClassicRow LocksRows[] = {
+    {ClassicLocksMenu::RatingsLocksLine, &Strings::LocksMenuRatingsLocks, nullptr, Navigation,
+     &ClassicRatingsLocksMenu::ClassOf, 0},
+    {ClassicLocksMenu::ChannelLocksLine, &Strings::LocksMenuChannelLocks, nullptr, Dialog, ChannelLock, 0},
+    {ClassicLocksMenu::FrontPanelLockLine, &Strings::LocksMenuFrontPanelLock, nullptr, Value, None,
+     OPTION_TYPE_PANEL_LOCK},
+    {ClassicLocksMenu::ChangePinLine, &Strings::SID_CHANGE_PIN, nullptr, Navigation, ChangePin,
+     NonMenuSystem::ChangePinTypeChangePin},
+    {ClassicLocksMenu::ResetLocksLine, &Strings::LocksMenuResetLocks, nullptr, Dialog,
+     &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf, NonMenuSystem::ConfirmTypeResetLocks},
+};
+static_assert(RowsInPlace(LocksRows, ClassicLocksMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 6> RatingsRows {{
-    {&Strings::RatingLocksMenuBlockUnratedShows, nullptr, Value, None, OPTION_TYPE_BLOCK_UNRATED_CONTENT},
-    {&Strings::SID_USA_TV, nullptr, Dialog, {nullptr, "ParentalLocks::USTVRatingsDialog"}, 0},
-    {&Strings::SID_USA_MOVIE, nullptr, Dialog, {nullptr, "ParentalLocks::USMovieRatingsDialog"}, 0},
-    {&Strings::SID_CAN_ENGLISH, nullptr, Dialog, {nullptr, "ParentalLocks::CANEnglishRatingsDialog"}, 0},
-    {&Strings::SID_CAN_FRENCH, nullptr, Dialog, {nullptr, "ParentalLocks::CANFrenchRatingsDialog"}, 0},
-    {&Strings::SID_DOWNLOADABLE_RATING, nullptr, Dialog, {nullptr, "ParentalLocks::RRTDimensionDialog"}, 0},
-}};
+constexpr ClassicRow RatingsRows[] = {
+    {ClassicRatingsLocksMenu::UnratedLine, &Strings::RatingLocksMenuBlockUnratedShows, nullptr, Value, None,
+     OPTION_TYPE_BLOCK_UNRATED_CONTENT},
+    {ClassicRatingsLocksMenu::USTVLine, &Strings::SID_USA_TV, nullptr, Dialog, "ParentalLocks::USTVRatingsDialog", 0},
+    {ClassicRatingsLocksMenu::USMovieLine, &Strings::SID_USA_MOVIE, nullptr, Dialog,
+     "ParentalLocks::USMovieRatingsDialog", 0},
+    {ClassicRatingsLocksMenu::CanadianEnglishLine, &Strings::SID_CAN_ENGLISH, nullptr, Dialog,
+     "ParentalLocks::CANEnglishRatingsDialog", 0},
+    {ClassicRatingsLocksMenu::CanadianFrenchLine, &Strings::SID_CAN_FRENCH, nullptr, Dialog,
+     "ParentalLocks::CANFrenchRatingsDialog", 0},
+    {ClassicRatingsLocksMenu::DownloadableLine, &Strings::SID_DOWNLOADABLE_RATING, nullptr, Dialog,
+     "ParentalLocks::RRTDimensionDialog", 0},
+};
+static_assert(RowsInPlace(RatingsRows, ClassicRatingsLocksMenu::LineCount, 1), "each row stands where its name says");
 
 // True when the broadcaster's downloadable region is kept and has at least
 // one dimension.
@@ -84,7 +89,7 @@ void ClassicRatingsLocksMenu::Initialize(Primitives::KeyRoutingParameter* parame
     if (!usable) {
         RemoveRow(Row(DownloadableLine));
         if (OnGetCurrentItemIndex() > OnGetItemsNum())
-            OnSetCurrentItemIndex(1);
+            OnSetCurrentItemIndex(FirstItem);
     }
     ClassicSubMenu::Initialize(parameter);
     ApplyCurrentItemIndex();

@@ -11,6 +11,15 @@ namespace MenuSystem {
 class ClassicLocksMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicLocksMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        RatingsLocksLine = 1,
+        ChannelLocksLine,
+        FrontPanelLockLine,
+        ChangePinLine,
+        ResetLocksLine,
+        LineCount = ResetLocksLine
+    };
+
     ClassicLocksMenu();
 };
 
@@ -21,7 +30,15 @@ public:
 class ClassicRatingsLocksMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicRatingsLocksMenu, ClassicSubMenu)
 public:
-    static constexpr int32_t DownloadableLine = 6;
+    enum Line : int32_t {
+        UnratedLine = 1,
+        USTVLine,
+        USMovieLine,
+        CanadianEnglishLine,
+        CanadianFrenchLine,
+        DownloadableLine,
+        LineCount = DownloadableLine
+    };
 
     ClassicRatingsLocksMenu();
 

@@ -12,47 +12,57 @@
 #include "nonmenu/update/CheckingMessage.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
-constexpr RowTarget WirelessScan {nullptr, "Network::WirelessScanDialog"};
+constexpr RowTarget WirelessScan {"Network::WirelessScanDialog"};
 
-const std::array<RowEntry, 5> NetworkingRows {{
-    {&Strings::SID_NETWORK_TYPE, nullptr, Value, None, OPTION_TYPE_NETWORK_TYPE},
-    {&Strings::NetworkingMenuWirelessSetup, nullptr, Navigation, {&ClassicWirelessSetup::ClassOf}, 0},
-    {&Strings::SID_NETWORK_SETUP, nullptr, Dialog, {nullptr, "Network::NetworkSetupDialog"}, 0},
-    {&Strings::NetworkingMenuTestConnection, nullptr, Dialog, {nullptr, "Network::ConnectionTestDialog"}, 0},
-    {&Strings::SID_SOFTWARE_UPGRADE, nullptr, Dialog, {&Update::CheckingMessage::ClassOf}, 0},
-}};
+constexpr ClassicRow NetworkingRows[] = {
+    {ClassicNetworkingMenu::NetworkTypeLine, &Strings::SID_NETWORK_TYPE, nullptr, Value, None,
+     OPTION_TYPE_NETWORK_TYPE},
+    {ClassicNetworkingMenu::WirelessSetupLine, &Strings::NetworkingMenuWirelessSetup, nullptr, Navigation,
+     &ClassicWirelessSetup::ClassOf, 0},
+    {ClassicNetworkingMenu::NetworkSetupLine, &Strings::SID_NETWORK_SETUP, nullptr, Dialog,
+     "Network::NetworkSetupDialog", 0},
+    {ClassicNetworkingMenu::TestConnectionLine, &Strings::NetworkingMenuTestConnection, nullptr, Dialog,
+     "Network::ConnectionTestDialog", 0},
+    {ClassicNetworkingMenu::SoftwareUpgradeLine, &Strings::SID_SOFTWARE_UPGRADE, nullptr, Dialog,
+     &Update::CheckingMessage::ClassOf, 0},
+};
+static_assert(RowsInPlace(NetworkingRows, ClassicNetworkingMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 4> WirelessRows {{
-    {&Strings::NetworkingMenuWirelessScan, nullptr, Dialog, WirelessScan, 0},
-    {&Strings::NetworkingMenuWirelessAdvance, nullptr, Dialog, {nullptr, "Network::WirelessAdvancedDialog"}, 0},
-    {&Strings::NetworkingMenuWPSPBC, nullptr, Dialog, {nullptr, "Network::WPSPBCDialog"}, 0},
-    {&Strings::NetworkingMenuWPSPIN, nullptr, Navigation, {&ClassicWPSPinMenu::ClassOf}, 0},
-}};
+constexpr ClassicRow WirelessRows[] = {
+    {ClassicWirelessSetup::WirelessScanLine, &Strings::NetworkingMenuWirelessScan, nullptr, Dialog, WirelessScan, 0},
+    {ClassicWirelessSetup::WirelessAdvancedLine, &Strings::NetworkingMenuWirelessAdvance, nullptr, Dialog,
+     "Network::WirelessAdvancedDialog", 0},
+    {ClassicWirelessSetup::WPSPBCLine, &Strings::NetworkingMenuWPSPBC, nullptr, Dialog, "Network::WPSPBCDialog", 0},
+    {ClassicWirelessSetup::WPSPinLine, &Strings::NetworkingMenuWPSPIN, nullptr, Navigation, &ClassicWPSPinMenu::ClassOf,
+     0},
+};
+static_assert(RowsInPlace(WirelessRows, ClassicWirelessSetup::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 2> WPSPinRows {{
-    {&Strings::NetworkingMenuPINMode, nullptr, Value, None, OPTION_TYPE_WPS_PIN_MODE},
-    {&Strings::SID_START_SCAN, nullptr, Dialog, WirelessScan, 1},
-}};
+constexpr ClassicRow WPSPinRows[] = {
+    {ClassicWPSPinMenu::PinModeLine, &Strings::NetworkingMenuPINMode, nullptr, Value, None, OPTION_TYPE_WPS_PIN_MODE},
+    {ClassicWPSPinMenu::StartScanLine, &Strings::SID_START_SCAN, nullptr, Dialog, WirelessScan, 1},
+};
+static_assert(RowsInPlace(WPSPinRows, ClassicWPSPinMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 4> ScreenSaverRows {{
-    {&Strings::ScreenSaverMenuActivationDelay, nullptr, Value, None, OPTION_TYPE_SCREEN_SAVER_DELAY},
-    {&Strings::ScreenSaverMenuBackgroundColor, nullptr, Dialog, {&NonMenuSystem::ColorPad::ClassOf}, 0},
-    {&Strings::ScreenSaverMenuTest, nullptr, Dialog, {&NonMenuSystem::ScreenSaverWindow::ClassOf}, 0},
-    {&Strings::ScreenSaverMenuResetScreenSaver,
-     nullptr,
-     Dialog,
-     {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
-     NonMenuSystem::ConfirmTypeResetScreenSaver},
-}};
+constexpr ClassicRow ScreenSaverRows[] = {
+    {ClassicScreenSaverMenu::DelayLine, &Strings::ScreenSaverMenuActivationDelay, nullptr, Value, None,
+     OPTION_TYPE_SCREEN_SAVER_DELAY},
+    {ClassicScreenSaverMenu::ColorLine, &Strings::ScreenSaverMenuBackgroundColor, nullptr, Dialog,
+     &NonMenuSystem::ColorPad::ClassOf, 0},
+    {ClassicScreenSaverMenu::TestLine, &Strings::ScreenSaverMenuTest, nullptr, Dialog,
+     &NonMenuSystem::ScreenSaverWindow::ClassOf, 0},
+    {ClassicScreenSaverMenu::ResetLine, &Strings::ScreenSaverMenuResetScreenSaver, nullptr, Dialog,
+     &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf, NonMenuSystem::ConfirmTypeResetScreenSaver},
+};
+static_assert(RowsInPlace(ScreenSaverRows, ClassicScreenSaverMenu::LineCount, 1),
+              "each row stands where its name says");
 
 }  // namespace
 
@@ -66,7 +76,7 @@ ClassicNetworkingMenu::ClassicNetworkingMenu()
 
 void ClassicNetworkingMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RemoveRow(Row(5));
+    RemoveRow(Row(SoftwareUpgradeLine));
     ClassicSubMenu::Initialize(parameter);
 }
 
@@ -78,12 +88,14 @@ void ClassicNetworkingMenu::LoadSettings()
     setup->OnSetIsDisabled(!wireless);
     setup->OnSetEnabled(wireless);
     setup->OnSetVisible(wireless);
+    // Software Upgrade is left out; the wireless setup counts only on a
+    // wireless network.
     if (wireless) {
-        OnSetItemsNum(4);
-        RestackTop(Row(3));
-        RestackTop(Row(4));
+        OnSetItemsNum(TestConnectionLine);
+        RestackTop(Row(NetworkSetupLine));
+        RestackTop(Row(TestConnectionLine));
     } else {
-        OnSetItemsNum(3);
+        OnSetItemsNum(TestConnectionLine - 1);
         RestackTop(setup);
     }
     ReplaceItems();

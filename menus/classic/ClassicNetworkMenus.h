@@ -9,7 +9,14 @@ namespace MenuSystem {
 class ClassicNetworkingMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicNetworkingMenu, ClassicSubMenu)
 public:
-    static constexpr int32_t WirelessSetupLine = 2;
+    enum Line : int32_t {
+        NetworkTypeLine = 1,
+        WirelessSetupLine,
+        NetworkSetupLine,
+        TestConnectionLine,
+        SoftwareUpgradeLine,
+        LineCount = SoftwareUpgradeLine
+    };
 
     ClassicNetworkingMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
@@ -23,6 +30,8 @@ public:
 class ClassicWirelessSetup : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicWirelessSetup, ClassicSubMenu)
 public:
+    enum Line : int32_t { WirelessScanLine = 1, WirelessAdvancedLine, WPSPBCLine, WPSPinLine, LineCount = WPSPinLine };
+
     ClassicWirelessSetup();
 };
 
@@ -30,6 +39,8 @@ public:
 class ClassicWPSPinMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicWPSPinMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t { PinModeLine = 1, StartScanLine, LineCount = StartScanLine };
+
     ClassicWPSPinMenu();
     // The title in the menu language.
     void ReInit() override;
@@ -40,7 +51,7 @@ public:
 class ClassicScreenSaverMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicScreenSaverMenu, ClassicSubMenu)
 public:
-    static constexpr int32_t ColorLine = 2;
+    enum Line : int32_t { DelayLine = 1, ColorLine, TestLine, ResetLine, LineCount = ResetLine };
 
     ClassicScreenSaverMenu();
     // Also paints the swatch in the stored "ScreenSaverColor"; a stored

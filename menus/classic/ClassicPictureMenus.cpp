@@ -8,8 +8,6 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
@@ -27,43 +25,65 @@ using OptionDatabase::OPTION_TYPE_FRC_VIDEO;
 using OptionDatabase::OPTION_TYPE_GAME_MODE;
 using OptionDatabase::OPTION_TYPE_SHARPNESS;
 using OptionDatabase::OPTION_TYPE_TINT;
-using enum RowKind;
+using enum ClassicRowKind;
 
 constexpr RowTarget ConfirmDialog {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf};
 
-const std::array<RowEntry, 8> PictureRows {{
-    {&Strings::PictureMenuPictureSettings, nullptr, Navigation, {&ClassicPictureSettingsMenu::ClassOf}, 0},
-    {&Strings::PictureMenuAdvancedSettings, nullptr, Navigation, {&ClassicAdvancedSettingsMenu::ClassOf}, 0},
-    {&Strings::PictureMenuCTSettings, nullptr, Inert, None, 0},
-    {&Strings::SID_AUTO_ASPECT, nullptr, Value, None, OPTION_TYPE_AUTO_ASPECT},
-    {&Strings::PictureMenuViewMode, nullptr, Value, None, RuziRiv::OPTION_TYPE_PICTURE_SIZE},
-    {&Strings::HVSize, nullptr, Navigation, {&ClassicHVsizeMenu::ClassOf}, 0},
-    {&Strings::PictureMenuResetPicture, nullptr, Dialog, ConfirmDialog,
+constexpr ClassicRow PictureRows[] = {
+    {ClassicPictureMenu::PictureSettingsLine, &Strings::PictureMenuPictureSettings, nullptr, Navigation,
+     &ClassicPictureSettingsMenu::ClassOf, 0},
+    {ClassicPictureMenu::AdvancedSettingsLine, &Strings::PictureMenuAdvancedSettings, nullptr, Navigation,
+     &ClassicAdvancedSettingsMenu::ClassOf, 0},
+    {ClassicPictureMenu::ColorTemperatureLine, &Strings::PictureMenuCTSettings, nullptr, Inert, None, 0},
+    {ClassicPictureMenu::AutoAspectLine, &Strings::SID_AUTO_ASPECT, nullptr, Value, None, OPTION_TYPE_AUTO_ASPECT},
+    {ClassicPictureMenu::ViewModeLine, &Strings::PictureMenuViewMode, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_PICTURE_SIZE},
+    {ClassicPictureMenu::HVSizeLine, &Strings::HVSize, nullptr, Navigation, &ClassicHVsizeMenu::ClassOf, 0},
+    {ClassicPictureMenu::ResetPictureLine, &Strings::PictureMenuResetPicture, nullptr, Dialog, ConfirmDialog,
      NonMenuSystem::ConfirmTypeResetAllPictureSettings},
-    {&Strings::PictureMenuHDMIOutputResolution, nullptr, Value, None, RuziRiv::OPTION_TYPE_HDMI_OUTPUT},
-}};
+    {ClassicPictureMenu::HdmiOutputLine, &Strings::PictureMenuHDMIOutputResolution, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_HDMI_OUTPUT},
+};
+static_assert(RowsInPlace(PictureRows, ClassicPictureMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 7> PictureSettingsRows {{
-    {&Strings::PictureSettingBrightness, nullptr, SliderBar, None, OPTION_TYPE_BRIGHTNESS},
-    {&Strings::PictureSettingContrast, nullptr, SliderBar, None, OPTION_TYPE_CONTRAST},
-    {&Strings::PictureSettingSaturation, nullptr, SliderBar, None, OPTION_TYPE_COLOR},
-    {&Strings::PictureSettingHue, nullptr, SliderBar, None, OPTION_TYPE_TINT},
-    {&Strings::PictureSettingSharpness, nullptr, SliderBar, None, OPTION_TYPE_SHARPNESS},
-    {&Strings::PictureSettingPreset, nullptr, Value, None, RuziRiv::OPTION_TYPE_PICTURE_MODE},
-    {&Strings::PictureSettingColorTemperature, nullptr, SliderBar, None, RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE},
-}};
+constexpr ClassicRow PictureSettingsRows[] = {
+    {ClassicPictureSettingsMenu::BrightnessLine, &Strings::PictureSettingBrightness, nullptr, SliderBar, None,
+     OPTION_TYPE_BRIGHTNESS},
+    {ClassicPictureSettingsMenu::ContrastLine, &Strings::PictureSettingContrast, nullptr, SliderBar, None,
+     OPTION_TYPE_CONTRAST},
+    {ClassicPictureSettingsMenu::SaturationLine, &Strings::PictureSettingSaturation, nullptr, SliderBar, None,
+     OPTION_TYPE_COLOR},
+    {ClassicPictureSettingsMenu::HueLine, &Strings::PictureSettingHue, nullptr, SliderBar, None, OPTION_TYPE_TINT},
+    {ClassicPictureSettingsMenu::SharpnessLine, &Strings::PictureSettingSharpness, nullptr, SliderBar, None,
+     OPTION_TYPE_SHARPNESS},
+    {ClassicPictureSettingsMenu::PresetLine, &Strings::PictureSettingPreset, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_PICTURE_MODE},
+    {ClassicPictureSettingsMenu::ColorTemperatureLine, &Strings::PictureSettingColorTemperature, nullptr, SliderBar,
+     None, RuziRiv::OPTION_TYPE_COLOR_TEMPERATURE},
+};
+static_assert(RowsInPlace(PictureSettingsRows, ClassicPictureSettingsMenu::LineCount, 1),
+              "each row stands where its name says");
 
-const std::array<RowEntry, 9> AdvancedSettingsRows {{
-    {&Strings::PictureMenuDynamicContrast, nullptr, SliderBar, None, OPTION_TYPE_DYNAMIC_CONTRAST},
-    {&Strings::PictureMenuGameMode, nullptr, Value, None, OPTION_TYPE_GAME_MODE},
-    {&Strings::PictureMenuColorEnhancement, nullptr, Value, None, OPTION_TYPE_COLOR_MANAGER},
-    {&Strings::SID_CINEMA_MODE, nullptr, Value, None, RuziRiv::OPTION_TYPE_VEMBA_CINEMA_MODE},
-    {&Strings::SettingsMenuFrcSettings, nullptr, Value, None, OPTION_TYPE_FRC_MODE},
-    {&Strings::FRCFilm, nullptr, SliderBar, None, OPTION_TYPE_FRC_FILM},
-    {&Strings::FRCVideo, nullptr, SliderBar, None, OPTION_TYPE_FRC_VIDEO},
-    {&Strings::PictureSettingDigitalNoiseReduction, nullptr, Value, None, OPTION_TYPE_DIGITAL_NR},
-    {&Strings::PictureSettingNoiseReduction, nullptr, Value, None, RuziRiv::OPTION_TYPE_DNR},
-}};
+constexpr ClassicRow AdvancedSettingsRows[] = {
+    {ClassicAdvancedSettingsMenu::DynamicContrastLine, &Strings::PictureMenuDynamicContrast, nullptr, SliderBar, None,
+     OPTION_TYPE_DYNAMIC_CONTRAST},
+    {ClassicAdvancedSettingsMenu::GameModeLine, &Strings::PictureMenuGameMode, nullptr, Value, None,
+     OPTION_TYPE_GAME_MODE},
+    {ClassicAdvancedSettingsMenu::ColorEnhancementLine, &Strings::PictureMenuColorEnhancement, nullptr, Value, None,
+     OPTION_TYPE_COLOR_MANAGER},
+    {ClassicAdvancedSettingsMenu::CinemaModeLine, &Strings::SID_CINEMA_MODE, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_VEMBA_CINEMA_MODE},
+    {ClassicAdvancedSettingsMenu::FrcLine, &Strings::SettingsMenuFrcSettings, nullptr, Value, None,
+     OPTION_TYPE_FRC_MODE},
+    {ClassicAdvancedSettingsMenu::FrcFilmLine, &Strings::FRCFilm, nullptr, SliderBar, None, OPTION_TYPE_FRC_FILM},
+    {ClassicAdvancedSettingsMenu::FrcVideoLine, &Strings::FRCVideo, nullptr, SliderBar, None, OPTION_TYPE_FRC_VIDEO},
+    {ClassicAdvancedSettingsMenu::DigitalNoiseReductionLine, &Strings::PictureSettingDigitalNoiseReduction, nullptr,
+     Value, None, OPTION_TYPE_DIGITAL_NR},
+    {ClassicAdvancedSettingsMenu::NoiseReductionLine, &Strings::PictureSettingNoiseReduction, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_DNR},
+};
+static_assert(RowsInPlace(AdvancedSettingsRows, ClassicAdvancedSettingsMenu::LineCount, 1),
+              "each row stands where its name says");
 
 }  // namespace
 
@@ -76,8 +96,8 @@ ClassicPictureMenu::ClassicPictureMenu()
 
 void ClassicPictureMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RemoveRow(Row(3));
-    RemoveRow(Row(6));
+    RemoveRow(Row(ColorTemperatureLine));
+    RemoveRow(Row(HVSizeLine));
     ClassicSubMenu::Initialize(parameter);
 }
 
@@ -99,7 +119,7 @@ ClassicAdvancedSettingsMenu::ClassicAdvancedSettingsMenu()
 
 void ClassicAdvancedSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    for (int32_t line = 2; line <= 9; ++line)
+    for (int32_t line = GameModeLine; line <= NoiseReductionLine; ++line)
         RemoveRow(Row(line));
     ClassicSubMenu::Initialize(parameter);
 }

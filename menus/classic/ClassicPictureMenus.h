@@ -2,6 +2,8 @@
 
 #include "menus/classic/ClassicSubMenu.h"
 
+#include <cstdint>
+
 namespace MenuSystem {
 
 // The Picture item's sub-menu: picture and advanced settings, the aspect and
@@ -9,6 +11,18 @@ namespace MenuSystem {
 class ClassicPictureMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicPictureMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        PictureSettingsLine = 1,
+        AdvancedSettingsLine,
+        ColorTemperatureLine,
+        AutoAspectLine,
+        ViewModeLine,
+        HVSizeLine,
+        ResetPictureLine,
+        HdmiOutputLine,
+        LineCount = HdmiOutputLine
+    };
+
     ClassicPictureMenu();
     // Leaves out the colour temperature settings and the H/V size.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
@@ -19,6 +33,17 @@ public:
 class ClassicPictureSettingsMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicPictureSettingsMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        BrightnessLine = 1,
+        ContrastLine,
+        SaturationLine,
+        HueLine,
+        SharpnessLine,
+        PresetLine,
+        ColorTemperatureLine,
+        LineCount = ColorTemperatureLine
+    };
+
     ClassicPictureSettingsMenu();
 };
 
@@ -27,6 +52,19 @@ public:
 class ClassicAdvancedSettingsMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicAdvancedSettingsMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        DynamicContrastLine = 1,
+        GameModeLine,
+        ColorEnhancementLine,
+        CinemaModeLine,
+        FrcLine,
+        FrcFilmLine,
+        FrcVideoLine,
+        DigitalNoiseReductionLine,
+        NoiseReductionLine,
+        LineCount = NoiseReductionLine
+    };
+
     ClassicAdvancedSettingsMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 };

@@ -20,15 +20,13 @@
 #include "recording/record/RecordTimerDialog.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
-using enum RowKind;
+using enum ClassicRowKind;
 
-constexpr RowTarget DeviceSelect {nullptr, "MediaPlayer::MediaDeviceSelectDialog"};
+constexpr RowTarget DeviceSelect {"MediaPlayer::MediaDeviceSelectDialog"};
 constexpr RowTarget Guide {&Channels::FullEPGDialog::ClassOf};
 constexpr RowTarget TimerDialog {&Record::RecordTimerDialog::ClassOf};
 constexpr const char* USBDiskErrorName = "Record::USBDiskErrorDialog";
@@ -36,46 +34,52 @@ constexpr const char* USBDiskFormatName = "Record::USBDiskFormatDialog";
 
 constexpr int32_t AppearanceInvisible = 2;
 
-const std::array<RowEntry, 8> MediaRows {{
-    {&Strings::RecordMenuRecordings, nullptr, Dialog, DeviceSelect, 4},
-    {&Strings::SID_VIDEO, nullptr, Dialog, DeviceSelect, 3},
-    {&Strings::SID_PHOTO, nullptr, Dialog, DeviceSelect, 2},
-    {&Strings::SID_MUSIC, nullptr, Dialog, DeviceSelect, 1},
-    {&Strings::SID_DMR_SETUP, nullptr, Dialog, {nullptr, "MediaPlayer::MediaRenderSetupMenu"}, 0},
-    {&Strings::RecordMenuForwardSkipTime, nullptr, Value, None, RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
-    {&Strings::RecordMenuBackwardSkipTime, nullptr, Value, None, RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
-    {&Strings::RecordMenuUSBPopUpMessage, nullptr, Value, None, RuziRiv::OPTION_TYPE_POP_MESSAGE},
-}};
-
-enum RecordLine : int32_t {
-    GuideLine = 1,
-    USBStatusLine = 5,
-    SpeedCheckLine = 6,
-    FormatLine = 7,
-    RecordAll1Line = 8,
-    RecordAll2Line = 9,
-    TimeshiftDurationLine = 10,
-    TimeshiftStatusLine = 11,
+constexpr ClassicRow MediaRows[] = {
+    {ClassicMediaMenu::RecordingsLine, &Strings::RecordMenuRecordings, nullptr, Dialog, DeviceSelect, 4},
+    {ClassicMediaMenu::VideoLine, &Strings::SID_VIDEO, nullptr, Dialog, DeviceSelect, 3},
+    {ClassicMediaMenu::PhotoLine, &Strings::SID_PHOTO, nullptr, Dialog, DeviceSelect, 2},
+    {ClassicMediaMenu::MusicLine, &Strings::SID_MUSIC, nullptr, Dialog, DeviceSelect, 1},
+    {ClassicMediaMenu::RendererSetupLine, &Strings::SID_DMR_SETUP, nullptr, Dialog, "MediaPlayer::MediaRenderSetupMenu",
+     0},
+    {ClassicMediaMenu::ForwardSkipLine, &Strings::RecordMenuForwardSkipTime, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_FORWARD_SKIP_TIME},
+    {ClassicMediaMenu::BackwardSkipLine, &Strings::RecordMenuBackwardSkipTime, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_BACKWARD_SKIP_TIME},
+    {ClassicMediaMenu::PopUpMessageLine, &Strings::RecordMenuUSBPopUpMessage, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_POP_MESSAGE},
 };
+static_assert(RowsInPlace(MediaRows, ClassicMediaMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 11> RecordRows {{
-    {&Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
-    {&Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog, 1},
-    {&Strings::RecordMenuUpcoming, nullptr, Dialog, {&Record::ScheduledRecordDialog::ClassOf}, 0},
-    {&Strings::RecordMenuHistory, nullptr, Dialog, {&Record::RecordedShowsDialog::ClassOf}, 0},
-    {&Strings::RecordMenuUSBDiskStatus, nullptr, Dialog, {nullptr, "Record::USBDiskStatusDialog"}, 0},
-    {&Strings::RecordMenuUSBSpeedCheck, nullptr, Dialog, {nullptr, "Record::USBSpeedCheckDialog"}, 0},
-    {&Strings::RecordMenuUSBDiskFormat, nullptr, Dialog, {nullptr, USBDiskFormatName}, 0},
-    {&Strings::RecordMenuRecordAllTuner1, nullptr, Value, None, RuziRiv::OPTION_TYPE_TUNER1_RECORD_ALL},
-    {&Strings::RecordMenuRecordAllTuner2, nullptr, Value, None, RuziRiv::OPTION_TYPE_TUNER2_RECORD_ALL},
-    {&Strings::TimeshiftMenuDuration, nullptr, Value, None, RuziRiv::OPTION_TYPE_TIMESHIFT_DURATION},
-    {&Strings::TimeshiftMenuStatus, nullptr, Dialog, {nullptr, "Record::TimeshiftStatusDialog"}, 0},
-}};
+constexpr ClassicRow RecordRows[] = {
+    {ClassicRecordMenu::GuideLine, &Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
+    {ClassicRecordMenu::ManualScheduleLine, &Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog, 1},
+    {ClassicRecordMenu::UpcomingLine, &Strings::RecordMenuUpcoming, nullptr, Dialog,
+     &Record::ScheduledRecordDialog::ClassOf, 0},
+    {ClassicRecordMenu::HistoryLine, &Strings::RecordMenuHistory, nullptr, Dialog,
+     &Record::RecordedShowsDialog::ClassOf, 0},
+    {ClassicRecordMenu::USBStatusLine, &Strings::RecordMenuUSBDiskStatus, nullptr, Dialog,
+     "Record::USBDiskStatusDialog", 0},
+    {ClassicRecordMenu::SpeedCheckLine, &Strings::RecordMenuUSBSpeedCheck, nullptr, Dialog,
+     "Record::USBSpeedCheckDialog", 0},
+    {ClassicRecordMenu::FormatLine, &Strings::RecordMenuUSBDiskFormat, nullptr, Dialog, USBDiskFormatName, 0},
+    {ClassicRecordMenu::RecordAll1Line, &Strings::RecordMenuRecordAllTuner1, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_TUNER1_RECORD_ALL},
+    {ClassicRecordMenu::RecordAll2Line, &Strings::RecordMenuRecordAllTuner2, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_TUNER2_RECORD_ALL},
+    {ClassicRecordMenu::TimeshiftDurationLine, &Strings::TimeshiftMenuDuration, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_TIMESHIFT_DURATION},
+    {ClassicRecordMenu::TimeshiftStatusLine, &Strings::TimeshiftMenuStatus, nullptr, Dialog,
+     "Record::TimeshiftStatusDialog", 0},
+};
+static_assert(RowsInPlace(RecordRows, ClassicRecordMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 2> ScheduleRows {{
-    {&Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
-    {&Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog, 1},
-}};
+constexpr ClassicRow ScheduleRows[] = {
+    {ClassicScheduleRecordMenu::GuideLine, &Strings::RecordMenuProgramGuide, nullptr, Dialog, Guide, 0},
+    {ClassicScheduleRecordMenu::ManualScheduleLine, &Strings::RecordMenuManualSchedule, nullptr, Dialog, TimerDialog,
+     1},
+};
+static_assert(RowsInPlace(ScheduleRows, ClassicScheduleRecordMenu::LineCount, 1),
+              "each row stands where its name says");
 
 bool IsTunerSource(int32_t type)
 {
@@ -97,14 +101,14 @@ void ClassicMediaMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (MenuSystem* menus = Menus())
         OnSetCurrentItemIndex(menus->GetMenuIndex(OnGetMenuLevel()));
     if (!MainApp::MediaBridge() || !MainApp::MediaBridge()->IsDmrConfiged()) {
-        RemoveRow(Row(5));
+        RemoveRow(Row(RendererSetupLine));
         if (OnGetCurrentItemIndex() > OnGetItemsNum())
-            OnSetCurrentItemIndex(1);
+            OnSetCurrentItemIndex(FirstItem);
     }
     ClassicSubMenu::Initialize(parameter);
     RuziRiv::Wrapper* settings = &MainApp::Settings();
     if (settings->GetActiveNetAppStatus() && !settings->IsDemoFlash())
-        Row(5)->OnSetIsDisabled(true);
+        Row(RendererSetupLine)->OnSetIsDisabled(true);
     ApplyCurrentItemIndex();
 }
 
@@ -184,7 +188,7 @@ void ClassicRecordMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
         }
     }
     if (OnGetCurrentItemIndex() > OnGetItemsNum())
-        OnSetCurrentItemIndex(1);
+        OnSetCurrentItemIndex(FirstItem);
     ClassicSubMenu::Initialize(parameter);
     if (!settings->IsUSBDiskMounted()) {
         for (int32_t line : {USBStatusLine, SpeedCheckLine, FormatLine})

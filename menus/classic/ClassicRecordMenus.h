@@ -12,6 +12,18 @@ namespace MenuSystem {
 class ClassicMediaMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicMediaMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        RecordingsLine = 1,
+        VideoLine,
+        PhotoLine,
+        MusicLine,
+        RendererSetupLine,
+        ForwardSkipLine,
+        BackwardSkipLine,
+        PopUpMessageLine,
+        LineCount = PopUpMessageLine
+    };
+
     ClassicMediaMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 };
@@ -21,7 +33,7 @@ public:
 class ClassicScheduleRecordMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicScheduleRecordMenu, ClassicSubMenu)
 public:
-    static constexpr int32_t ManualScheduleLine = 2;
+    enum Line : int32_t { GuideLine = 1, ManualScheduleLine, LineCount = ManualScheduleLine };
 
     ClassicScheduleRecordMenu();
     void DoActivate(Kit::XObject* sender) override;
@@ -38,7 +50,20 @@ public:
 class ClassicRecordMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicRecordMenu, ClassicSubMenu)
 public:
-    static constexpr int32_t ManualScheduleLine = 2;
+    enum Line : int32_t {
+        GuideLine = 1,
+        ManualScheduleLine,
+        UpcomingLine,
+        HistoryLine,
+        USBStatusLine,
+        SpeedCheckLine,
+        FormatLine,
+        RecordAll1Line,
+        RecordAll2Line,
+        TimeshiftDurationLine,
+        TimeshiftStatusLine,
+        LineCount = TimeshiftStatusLine
+    };
 
     ClassicRecordMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

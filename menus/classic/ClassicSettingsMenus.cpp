@@ -16,90 +16,107 @@
 #include "nonmenu/system/NonMenuConstants.h"
 #include "resources/strings/Strings.h"
 
-#include <array>
-
 namespace MenuSystem {
 
 namespace {
 
 using namespace OptionDatabase;
-using enum RowKind;
+using enum ClassicRowKind;
 
 constexpr RowTarget Confirm {&NonMenuSystem::ConfirmMultiOptionDialog::ClassOf};
 
-enum SettingsLine : int32_t {
-    InputLine = 1,
-    PipLine = 5,
-    ScreenSaverLine = 6,
-    TimersLine = 7,
-    ResetAllLine = 14,
+constexpr ClassicRow SettingsRows[] = {
+    {ClassicSettingsMenu::InputLine, &Strings::SettingsMenuInput, nullptr, Navigation, &ClassicInputMenu::ClassOf, 0},
+    {ClassicSettingsMenu::InputLabelsLine, &Strings::InputMenuInputLabels, nullptr, Dialog,
+     &NonMenuSystem::InputLabelingDialog::ClassOf, 0},
+    {ClassicSettingsMenu::ScaleWindowLine, &Strings::InputMenuPCSettings, nullptr, Navigation,
+     &ClassicScaleWindowMenu::ClassOf, 0},
+    {ClassicSettingsMenu::ClosedCaptionsLine, &Strings::SettingsMenuClosedCaptions, nullptr, Navigation,
+     &ClassicCCMenu::ClassOf, 0},
+    {ClassicSettingsMenu::PipLine, &Strings::SettingsMenuPIP, nullptr, Navigation, &ClassicPIPMenu::ClassOf, 0},
+    {ClassicSettingsMenu::ScreenSaverLine, &Strings::SettingsMenuScreenSaver, nullptr, Navigation,
+     &ClassicScreenSaverMenu::ClassOf, 0},
+    {ClassicSettingsMenu::TimersLine, &Strings::SettingsMenuTimers, nullptr, Inert, None, 0},
+    {ClassicSettingsMenu::DateTimeLine, &Strings::SettingsMenuDateTime, nullptr, Navigation,
+     &ClassicDateTimeMenu::ClassOf, 0},
+    {ClassicSettingsMenu::MenuLanguageLine, &Strings::SettingsMenuMenuLanguage, nullptr, Value, None,
+     OPTION_TYPE_MENU_LANGUAGE},
+    {ClassicSettingsMenu::SystemInfoLine, &Strings::SettingsMenuSystemInfo, nullptr, Dialog,
+     &NonMenuSystem::ZornSystemInfoDialog::ClassOf, 0},
+    {ClassicSettingsMenu::NetworkingLine, &Strings::SettingsMenuNetworking, nullptr, Navigation,
+     &ClassicNetworkingMenu::ClassOf, 0},
+    {ClassicSettingsMenu::HomeNetworkLine, &Strings::SettingsMenuHomeNetwork, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_ENABLE_DLNA},
+    {ClassicSettingsMenu::FrontPanelLine, &Strings::SettingsMenuFrontPanelLED, nullptr, Value, None,
+     RuziRiv::OPTION_TYPE_DISPLAY_LED},
+    {ClassicSettingsMenu::ResetAllLine, &Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm,
+     NonMenuSystem::ConfirmTypeResetAll},
 };
+static_assert(RowsInPlace(SettingsRows, ClassicSettingsMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 14> SettingsRows {{
-    {&Strings::SettingsMenuInput, nullptr, Navigation, {&ClassicInputMenu::ClassOf}, 0},
-    {&Strings::InputMenuInputLabels, nullptr, Dialog, {&NonMenuSystem::InputLabelingDialog::ClassOf}, 0},
-    {&Strings::InputMenuPCSettings, nullptr, Navigation, {&ClassicScaleWindowMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuClosedCaptions, nullptr, Navigation, {&ClassicCCMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuPIP, nullptr, Navigation, {&ClassicPIPMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuScreenSaver, nullptr, Navigation, {&ClassicScreenSaverMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuTimers, nullptr, Inert, None, 0},
-    {&Strings::SettingsMenuDateTime, nullptr, Navigation, {&ClassicDateTimeMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuMenuLanguage, nullptr, Value, None, OPTION_TYPE_MENU_LANGUAGE},
-    {&Strings::SettingsMenuSystemInfo, nullptr, Dialog, {&NonMenuSystem::ZornSystemInfoDialog::ClassOf}, 0},
-    {&Strings::SettingsMenuNetworking, nullptr, Navigation, {&ClassicNetworkingMenu::ClassOf}, 0},
-    {&Strings::SettingsMenuHomeNetwork, nullptr, Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
-    {&Strings::SettingsMenuFrontPanelLED, nullptr, Value, None, RuziRiv::OPTION_TYPE_DISPLAY_LED},
-    {&Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm, NonMenuSystem::ConfirmTypeResetAll},
-}};
+constexpr ClassicRow InputRows[] = {
+    {ClassicInputMenu::InputLabelsLine, &Strings::InputMenuInputLabels, nullptr, Dialog,
+     &NonMenuSystem::InputLabelingDialog::ClassOf, 0},
+    {ClassicInputMenu::HdmiCecLine, &Strings::InputMenuHDMICEC, nullptr, Navigation, &ClassicCECMenu::ClassOf, 0},
+};
+static_assert(RowsInPlace(InputRows, ClassicInputMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 2> InputRows {{
-    {&Strings::InputMenuInputLabels, nullptr, Dialog, {&NonMenuSystem::InputLabelingDialog::ClassOf}, 0},
-    {&Strings::InputMenuHDMICEC, nullptr, Navigation, {&ClassicCECMenu::ClassOf}, 0},
-}};
+constexpr ClassicRow CECRows[] = {
+    {ClassicCECMenu::HdmiCecLine, &Strings::InputMenuHDMICEC, nullptr, Value, None, OPTION_TYPE_ENABLE_CEC},
+    {ClassicCECMenu::TVAutoPowerLine, &Strings::CECMenuTVState, nullptr, Value, None, OPTION_TYPE_TV_AUTO_POWER},
+    {ClassicCECMenu::AutoStandbyLine, &Strings::CECMenuDevState, nullptr, Value, None, OPTION_TYPE_AUTO_STANDBY},
+    {ClassicCECMenu::DeckControlLine, &Strings::CECMenuDeckControl, nullptr, Inert, None, 0},
+    {ClassicCECMenu::DiscoveryLine, &Strings::CECDiscovery, nullptr, Inert, None, 0},
+};
+static_assert(RowsInPlace(CECRows, ClassicCECMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 5> CECRows {{
-    {&Strings::InputMenuHDMICEC, nullptr, Value, None, OPTION_TYPE_ENABLE_CEC},
-    {&Strings::CECMenuTVState, nullptr, Value, None, OPTION_TYPE_TV_AUTO_POWER},
-    {&Strings::CECMenuDevState, nullptr, Value, None, OPTION_TYPE_AUTO_STANDBY},
-    {&Strings::CECMenuDeckControl, nullptr, Inert, None, 0},
-    {&Strings::CECDiscovery, nullptr, Inert, None, 0},
-}};
+constexpr ClassicRow PIPRows[] = {
+    {ClassicPIPMenu::ModeLine, &Strings::SID_MODE, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_MODE},
+    {ClassicPIPMenu::SourceLine, &Strings::PIPMenuSource, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_INPUT},
+    {ClassicPIPMenu::SwapLine, &Strings::PIPMenuSwap, nullptr, Inert, None, 0},
+    {ClassicPIPMenu::PositionLine, &Strings::PIPMenuPosition, nullptr, Inert, None, 0},
+    {ClassicPIPMenu::SizeLine, &Strings::PIPMenuSize, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_SIZE},
+    {ClassicPIPMenu::AudioLine, &Strings::PIPMenuAudio, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_AUDIO},
+};
+static_assert(RowsInPlace(PIPRows, ClassicPIPMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 6> PIPRows {{
-    {&Strings::SID_MODE, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_MODE},
-    {&Strings::PIPMenuSource, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_INPUT},
-    {&Strings::PIPMenuSwap, nullptr, Inert, None, 0},
-    {&Strings::PIPMenuPosition, nullptr, Inert, None, 0},
-    {&Strings::PIPMenuSize, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_SIZE},
-    {&Strings::PIPMenuAudio, nullptr, Value, None, RuziRiv::OPTION_TYPE_PIP_AUDIO},
-}};
+constexpr ClassicRow ScaleWindowRows[] = {
+    {ClassicScaleWindowMenu::HPositionLine, &Strings::ScaleWindowHPosition, nullptr, SliderInPlace, None,
+     RuziRiv::OPTION_TYPE_WINDOW_HPOS},
+    {ClassicScaleWindowMenu::VPositionLine, &Strings::ScaleWindowVPosition, nullptr, SliderInPlace, None,
+     RuziRiv::OPTION_TYPE_WINDOW_VPOS},
+    {ClassicScaleWindowMenu::HSizeLine, &Strings::HSize, nullptr, SliderInPlace, None,
+     RuziRiv::OPTION_TYPE_WINDOW_HSIZE},
+    {ClassicScaleWindowMenu::VSizeLine, &Strings::VSize, nullptr, SliderInPlace, None,
+     RuziRiv::OPTION_TYPE_WINDOW_VSIZE},
+    {ClassicScaleWindowMenu::ResetLine, &Strings::SID_RESET, nullptr, Dialog, Confirm,
+     NonMenuSystem::ConfirmTypeResetScaleWindow},
+};
+static_assert(RowsInPlace(ScaleWindowRows, ClassicScaleWindowMenu::LineCount, 1),
+              "each row stands where its name says");
 
-const std::array<RowEntry, 5> ScaleWindowRows {{
-    {&Strings::ScaleWindowHPosition, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_HPOS},
-    {&Strings::ScaleWindowVPosition, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_VPOS},
-    {&Strings::HSize, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_HSIZE},
-    {&Strings::VSize, nullptr, SliderInPlace, None, RuziRiv::OPTION_TYPE_WINDOW_VSIZE},
-    {&Strings::SID_RESET, nullptr, Dialog, Confirm, NonMenuSystem::ConfirmTypeResetScaleWindow},
-}};
+constexpr ClassicRow HVsizeRows[] = {
+    {ClassicHVsizeMenu::HSizeLine, &Strings::HSize, nullptr, SliderBar, None, OPTION_TYPE_HORIZONTAL_SIZE},
+    {ClassicHVsizeMenu::VSizeLine, &Strings::VSize, nullptr, SliderBar, None, OPTION_TYPE_VERTICAL_SIZE},
+};
+static_assert(RowsInPlace(HVsizeRows, ClassicHVsizeMenu::LineCount, 1), "each row stands where its name says");
 
-const std::array<RowEntry, 2> HVsizeRows {{
-    {&Strings::HSize, nullptr, SliderBar, None, OPTION_TYPE_HORIZONTAL_SIZE},
-    {&Strings::VSize, nullptr, SliderBar, None, OPTION_TYPE_VERTICAL_SIZE},
-}};
-
-const std::array<RowEntry, 3> DateTimeRows {{
-    {&Strings::SID_TIME_ZONE, nullptr, Value, None, OPTION_TYPE_TIME_ZONE_ZORN},
-    {&Strings::SID_DAYLIGHT_SAVINGS, nullptr, Value, None, OPTION_TYPE_DAYLIGHT_SAVING_TIME},
-    {&Strings::DateTimeMenuManualTimeSetting, nullptr, Dialog, {&NonMenuSystem::DateTimeDialog::ClassOf}, 0},
-}};
+constexpr ClassicRow DateTimeRows[] = {
+    {ClassicDateTimeMenu::TimeZoneLine, &Strings::SID_TIME_ZONE, nullptr, Value, None, OPTION_TYPE_TIME_ZONE_ZORN},
+    {ClassicDateTimeMenu::DaylightSavingLine, &Strings::SID_DAYLIGHT_SAVINGS, nullptr, Value, None,
+     OPTION_TYPE_DAYLIGHT_SAVING_TIME},
+    {ClassicDateTimeMenu::ManualTimeLine, &Strings::DateTimeMenuManualTimeSetting, nullptr, Dialog,
+     &NonMenuSystem::DateTimeDialog::ClassOf, 0},
+};
+static_assert(RowsInPlace(DateTimeRows, ClassicDateTimeMenu::LineCount, 1), "each row stands where its name says");
 
 }  // namespace
 
 ClassicSettingsMenu::ClassicSettingsMenu()
 {
     BuildRows(SettingsRows);
-    // Row 1 is built but never counted.
-    OnSetItemsNum(13);
+    // The Input row is built but never counted.
+    OnSetItemsNum(LineCount - 1);
     OnSetPrevState(&ClassicMainMenu::ClassOf());
     SetTitle(&Strings::SID_SETTINGS);
 }
@@ -141,8 +158,8 @@ ClassicCECMenu::ClassicCECMenu()
 
 void ClassicCECMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    RemoveRow(Row(4));
-    RemoveRow(Row(5));
+    RemoveRow(Row(DeckControlLine));
+    RemoveRow(Row(DiscoveryLine));
     ClassicSubMenu::Initialize(parameter);
 }
 
@@ -152,15 +169,16 @@ ClassicPIPMenu::ClassicPIPMenu()
     OnSetMenuLevel(3);
     OnSetPrevState(&ClassicSettingsMenu::ClassOf());
     OnSetLabelstring("Settings-Picture In Picture");
-    Row(3)->OnActivate = Kit::SlotOf(this, &ClassicPIPMenu::SwapSource);
+    Row(SwapLine)->OnActivate = Kit::SlotOf(this, &ClassicPIPMenu::SwapSource);
 }
 
 void ClassicPIPMenu::LoadSettings()
 {
     const bool off = MainApp::Settings().OnGetPipMode() == 0;
-    for (int32_t line = 2; line <= 6; ++line)
+    for (int32_t line = SourceLine; line <= AudioLine; ++line)
         Row(line)->OnSetIsDisabled(off);
-    OnSetItemsNum(off ? 1 : 6);
+    // While the mode is off only the mode row counts.
+    OnSetItemsNum(off ? ModeLine : LineCount);
     ClassicSubMenu::LoadSettings();
 }
 
@@ -175,7 +193,7 @@ ClassicScaleWindowMenu::ClassicScaleWindowMenu()
 {
     BuildRows(ScaleWindowRows);
     // The steps of the sliders leave the page's time-out running.
-    for (int32_t line = 1; line <= 4; ++line)
+    for (int32_t line = HPositionLine; line <= VSizeLine; ++line)
         Row(line)->OnResetTimeout = Kit::SlotValue();
     OnSetMenuLevel(3);
     OnSetPrevState(&ClassicSettingsMenu::ClassOf());

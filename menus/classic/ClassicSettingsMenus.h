@@ -10,6 +10,24 @@ namespace MenuSystem {
 class ClassicSettingsMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicSettingsMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        InputLine = 1,
+        InputLabelsLine,
+        ScaleWindowLine,
+        ClosedCaptionsLine,
+        PipLine,
+        ScreenSaverLine,
+        TimersLine,
+        DateTimeLine,
+        MenuLanguageLine,
+        SystemInfoLine,
+        NetworkingLine,
+        HomeNetworkLine,
+        FrontPanelLine,
+        ResetAllLine,
+        LineCount = ResetAllLine
+    };
+
     ClassicSettingsMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 };
@@ -18,6 +36,8 @@ public:
 class ClassicInputMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicInputMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t { InputLabelsLine = 1, HdmiCecLine, LineCount = HdmiCecLine };
+
     ClassicInputMenu();
 };
 
@@ -26,6 +46,15 @@ public:
 class ClassicCECMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicCECMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        HdmiCecLine = 1,
+        TVAutoPowerLine,
+        AutoStandbyLine,
+        DeckControlLine,
+        DiscoveryLine,
+        LineCount = DiscoveryLine
+    };
+
     ClassicCECMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
 };
@@ -35,6 +64,16 @@ public:
 class ClassicPIPMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicPIPMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t {
+        ModeLine = 1,
+        SourceLine,
+        SwapLine,
+        PositionLine,
+        SizeLine,
+        AudioLine,
+        LineCount = AudioLine
+    };
+
     ClassicPIPMenu();
     void LoadSettings() override;
     // Closes every menu, then exchanges the main and the sub window's
@@ -47,6 +86,8 @@ public:
 class ClassicScaleWindowMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicScaleWindowMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t { HPositionLine = 1, VPositionLine, HSizeLine, VSizeLine, ResetLine, LineCount = ResetLine };
+
     ClassicScaleWindowMenu();
 };
 
@@ -54,6 +95,8 @@ public:
 class ClassicHVsizeMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicHVsizeMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t { HSizeLine = 1, VSizeLine, LineCount = VSizeLine };
+
     ClassicHVsizeMenu();
 };
 
@@ -61,6 +104,8 @@ public:
 class ClassicDateTimeMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicDateTimeMenu, ClassicSubMenu)
 public:
+    enum Line : int32_t { TimeZoneLine = 1, DaylightSavingLine, ManualTimeLine, LineCount = ManualTimeLine };
+
     ClassicDateTimeMenu();
 };
 

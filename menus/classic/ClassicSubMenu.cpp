@@ -37,15 +37,6 @@ void SendToMainMenu(int32_t id, int32_t param, Kit::XObject* data = nullptr)
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, data, param), &ClassicMainMenu::ClassOf());
 }
 
-const Kit::Class* ClassOfTarget(RowTarget target)
-{
-    if (target.Class)
-        return &target.Class();
-    if (target.Name)
-        return Kit::FindClass(target.Name);
-    return nullptr;
-}
-
 }  // namespace
 
 ClassicSubMenu::ClassicSubMenu()
@@ -55,7 +46,7 @@ ClassicSubMenu::ClassicSubMenu()
     OnSetSubSystemClass(&MenuSystem::ClassOf());
     OnSetMenuLevel(2);
     OnSetFocusOnOpen(false);
-    OnSetCurrentItemIndex(1);
+    OnSetCurrentItemIndex(FirstItem);
     OnSetItemsNum(DefaultItemsNum);
 
     // The ghost plays the row that re-enters at the other end when every row
@@ -110,7 +101,7 @@ void ClassicSubMenu::ReInit()
         SetTitle(TitleParent_, TitleOwn_);
 }
 
-void ClassicSubMenu::SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget target, int32_t option)
+void ClassicSubMenu::SetRowKind(ClassicSubMenuItem* row, ClassicRowKind kind, RowTarget target, int32_t option)
 {
     row->OnSetNextState(nullptr);
     row->OnSetOptionType(0);
@@ -120,42 +111,42 @@ void ClassicSubMenu::SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget
     row->OnSetNeedHideMenu(false);
     row->OnResetTimeout = Kit::SlotValue();
     switch (kind) {
-    case RowKind::Navigation:
+    case ClassicRowKind::Navigation:
         // The argument the next menu receives (the PIN-change type).
-        row->OnSetNextState(ClassOfTarget(target));
+        row->OnSetNextState(target.Resolve());
         row->OnSetOptionType(option);
         break;
-    case RowKind::Value:
+    case ClassicRowKind::Value:
         row->OnSetNextState(&ClassicOptionMenu::ClassOf());
         row->OnSetOptionType(option);
         row->OnSetIsItemValue(true);
         break;
-    case RowKind::SliderBar:
+    case ClassicRowKind::SliderBar:
         row->OnSetNextState(&NonMenuSystem::AdjustmentBarZorn::ClassOf());
         row->OnSetOptionType(option);
         row->OnSetIsSlider(true);
         row->OnSetNeedHideMenu(true);
         break;
-    case RowKind::SliderInPlace:
+    case ClassicRowKind::SliderInPlace:
         row->OnSetOptionType(option);
         row->OnSetIsSlider(true);
         row->OnSetIsSelect(true);
         row->OnResetTimeout =
             Kit::SlotOf(static_cast<Primitives::KeyRoutingForm*>(this), &Primitives::KeyRoutingForm::ResetTimeout);
         break;
-    case RowKind::Dialog:
-        row->OnSetNextState(ClassOfTarget(target));
+    case ClassicRowKind::Dialog:
+        row->OnSetNextState(target.Resolve());
         row->OnSetOptionType(option);
         row->OnSetNeedHideMenu(true);
         break;
-    case RowKind::Inert:
+    case ClassicRowKind::Inert:
         break;
     }
 }
 
-void ClassicSubMenu::BuildRows(std::span<const RowEntry> table)
+void ClassicSubMenu::BuildRows(std::span<const ClassicRow> table)
 {
-    for (const RowEntry& entry : table) {
+    for (const ClassicRow& entry : table) {
         auto* row = Kit::New<ClassicSubMenuItem>();
         row->CaptionText = entry.Caption;
         row->OnSetText(entry.Caption ? OptionDatabase::TextOf(entry.Caption) : Kit::String(entry.FixedCaption));

@@ -4,6 +4,8 @@
 #include "kit/views/Text.h"
 #include "menus/classic/ClassicSubMenuItem.h"
 #include "menus/classic/ClassicWheelMenu.h"
+#include "menus/third/RowTarget.h"
+#include "menus/third/RowsInPlace.h"
 
 #include <cstdint>
 #include <span>
@@ -14,7 +16,7 @@ class MenuSystem;
 class ClassicOptionMenu;
 
 // What a sub-menu row does, from the settings of the row.
-enum class RowKind : int32_t {
+enum class ClassicRowKind : int32_t {
     // Opens the sub-menu of its target.
     Navigation,
     // Shows the option's value; focusing it shows the option pop-up beside
@@ -30,23 +32,20 @@ enum class RowKind : int32_t {
     Inert,
 };
 
-// The class a row opens: included (Class) or, for a page of another area or
-// one not built yet, looked up by its registered name (Name; a class that is
-// not registered opens nothing).
-struct RowTarget {
-    const Kit::Class& (*Class)() = nullptr;
-    const char* Name = nullptr;
-};
-
 // The target of a row that opens nothing.
 inline constexpr RowTarget None {};
 
-// One row of a sub-menu's table: its caption (a text of the menu language,
-// or a fixed text), its kind, what it opens and its option or argument.
-struct RowEntry {
+// One row of a sub-menu's table: its name in the menu's `enum Line` (the
+// line it stands on, counted from 1 as the frame counts its rows), its
+// caption (a text of the menu language, or a fixed text), its kind, what it
+// opens and its option or argument. A menu's table lists every row it may
+// show, in order, and is checked against the menu's names
+// (`RowsInPlace(table, LineCount, 1)`).
+struct ClassicRow {
+    int32_t Index;
     const Resources::StringConstant* Caption;
     const char* FixedCaption;
-    RowKind Kind;
+    ClassicRowKind Kind;
     RowTarget Target;
     int32_t Option;
 };
@@ -59,12 +58,15 @@ struct RowEntry {
 // menu (deeper levels) on the row that led down.
 //
 // A concrete menu builds its rows from a table (BuildRows) in its
-// constructor; rows that do not apply are taken out by identity (RemoveRow)
-// before the frame's Initialize, so ItemsNum always equals the rows shown.
+// constructor and speaks of a row by its line's name (`Row(ResetAllLine)`);
+// rows that do not apply are taken out (RemoveRow) before the frame's
+// Initialize, so ItemsNum always equals the rows shown.
 class ClassicSubMenu : public ClassicWheelMenu {
     KIT_CLASS(MenuSystem, ClassicSubMenu, ClassicWheelMenu)
 public:
     static constexpr int32_t DefaultItemsNum = 9;
+    // The current item index of the first row shown.
+    static constexpr int32_t FirstItem = 1;
 
     ClassicSubMenu();
 
@@ -110,9 +112,9 @@ protected:
 
     // Builds the rows of a table and adds them in order; ItemsNum becomes the
     // number of rows.
-    void BuildRows(std::span<const RowEntry> table);
+    void BuildRows(std::span<const ClassicRow> table);
     // Sets a row up as `kind` with its target and option.
-    void SetRowKind(ClassicSubMenuItem* row, RowKind kind, RowTarget target, int32_t option);
+    void SetRowKind(ClassicSubMenuItem* row, ClassicRowKind kind, RowTarget target, int32_t option);
     // Takes a row out of the menu (before the frame's Initialize) and, unless
     // `lowerCount` is false, lowers ItemsNum; a row already out is left alone.
     void RemoveRow(ClassicSubMenuItem* row, bool lowerCount = true);

@@ -167,7 +167,8 @@ void PicturePage::Build(std::span<const PictureRow> table, int32_t winId, int32_
     for (const PictureRow& row : table) {
         const Kit::Class* opens = nullptr;
         SubMenuItem* item = MakePictureRow(row, opens);
-        Rows.Append(AddRow(item, *row.Caption, row.Option, opens));
+        ConnectRow(item, *row.Caption, row.Option, opens);
+        Rows.Append(item);
     }
     if (!Rows.IsEmpty())
         OnSetFocus(Rows.First());
@@ -175,18 +176,6 @@ void PicturePage::Build(std::span<const PictureRow> table, int32_t winId, int32_
     OnSetWinID(winId);
     OnSetMenuLevel(level);
     SetCaption(caption);
-}
-
-void PicturePage::RemoveRow(int32_t index)
-{
-    SubMenuItem* row = Rows.At(index);
-    if (!row || IndexOfChild(row) < 0)
-        return;
-    const bool focused = OnGetFocus() == row;
-    Remove(row);
-    OnSetItemsNum(OnGetItemsNum() - 1);
-    if (focused)
-        OnSetFocus(GetFirstCtrl());
 }
 
 void PicturePage::ApplyGreying()

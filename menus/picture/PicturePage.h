@@ -78,25 +78,20 @@ struct PictureRow {
 uint32_t GreyConditions(uint32_t wanted, bool fromQuickMenu);
 
 // A picture or colour page built from a table of rows: the page keeps each
-// row by its place in the table, also when it takes a row off the page.
+// row by its place in the table (RowAt), also when it takes a row off the
+// page (RemoveRow).
 class PicturePage : public ThirdMenu {
     KIT_CLASS(MenuSystem, PicturePage, ThirdMenu)
 public:
-    // A row by its place in the table (null beyond it).
-    SubMenuItem* RowAt(int32_t index) { return Rows.At(index); }
     // Greys every row of the table whose conditions hold now and un-greys
     // the others.
     void ApplyGreying();
-
-    Kit::RefList<SubMenuItem> Rows {this};
 
 protected:
     // Builds the rows of `table` in order, focuses the first and sets the
     // page's window id, level, title and row count.
     void Build(std::span<const PictureRow> table, int32_t winId, int32_t level,
                const Resources::StringConstant& caption);
-    // Takes the row at `index` of the table off the page before it opens.
-    void RemoveRow(int32_t index);
 
 private:
     std::span<const PictureRow> Table_;

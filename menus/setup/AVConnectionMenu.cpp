@@ -37,14 +37,17 @@ constexpr PageRow HDMISettingsRows[] = {
 };
 static_assert(RowsInPlace(HDMISettingsRows, HDMISettingsMenu::RowCount), "each row stands where its name says");
 
+constexpr PageRow InputModeRows[] = {
+    {HDMIInputModeMenu::InputMode, RowKind::Select, &Strings::SID_HDMI_INPUT_MODE, RuziRiv::OPTION_TYPE_HDMI_INPUT_MODE,
+     nullptr},
+};
+static_assert(RowsInPlace(InputModeRows, HDMIInputModeMenu::RowCount), "each row stands where its name says");
+
 }  // namespace
 
 AVConnectionMenu::AVConnectionMenu()
 {
-    for (const PageRow& row : AVConnectionRows)
-        Rows.Append(AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target)));
-    OnSetFocus(Rows.At(InputLabeling));
-    OnSetItemsNum(RowCount);
+    BuildRows(AVConnectionRows);
     OnSetWinID(WinIDs::WIN_ID_AVConnectionMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass(PreferencesMenuName));
@@ -55,29 +58,20 @@ void AVConnectionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t series = settings.OnGetSeriesType();
-    int32_t rows = OnGetItemsNum();
-    if (series < 1 || series > 3) {
+    if (series < 1 || series > 3)
         for (Row row : {SideAudio, RearAudio, PcInput})
-            Remove(Rows.At(row));
-        rows -= 3;
-    }
-    if (series != 0) {
+            RemoveRow(row);
+    if (series != 0)
         for (Row row : {Video1Audio, PcHdmi3Audio})
-            Remove(Rows.At(row));
-        rows -= 2;
-    }
-    OnSetItemsNum(rows);
+            RemoveRow(row);
     ThirdMenu::Initialize(parameter);
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
-    Rows.At(HdmiSettings)->OnSetIsDisabled(type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI);
+    RowAt(HdmiSettings)->OnSetIsDisabled(type != VELK_SOURCE_TYPE_AV_HDMI && type != VELK_SOURCE_TYPE_AV_DVI);
 }
 
 HDMISettingsMenu::HDMISettingsMenu()
 {
-    for (const PageRow& row : HDMISettingsRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(Hoplet));
-    OnSetItemsNum(RowCount);
+    BuildRows(HDMISettingsRows);
     OnSetWinID(WinIDs::WIN_ID_HDMISettingsMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&AVConnectionMenu::ClassOf());
@@ -100,9 +94,7 @@ void HDMISettingsMenu::ShowInputModeMenu(Kit::XObject*)
 
 HDMIInputModeMenu::HDMIInputModeMenu()
 {
-    AddRow(MakeRow(RowKind::Select), Strings::SID_HDMI_INPUT_MODE, RuziRiv::OPTION_TYPE_HDMI_INPUT_MODE);
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(1);
+    BuildRows(InputModeRows);
     OnSetWinID(WinIDs::WIN_ID_HDMIInputModeMenu);
     OnSetMenuLevel(6);
     OnSetPrevState(&HDMISettingsMenu::ClassOf());

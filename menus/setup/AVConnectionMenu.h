@@ -27,8 +27,6 @@ public:
     // Removes the rows the series does not have, then greys the HDMI
     // settings unless the main window shows HDMI or DVI.
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-
-    Kit::RefList<SubMenuItem> Rows {this};
 };
 
 // The HDMI settings: HOPLET and the RGB range. The hidden page gesture opens
@@ -51,6 +49,8 @@ public:
 class HDMIInputModeMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, HDMIInputModeMenu, ThirdMenu)
 public:
+    enum Row { InputMode, RowCount };
+
     HDMIInputModeMenu();
 };
 

@@ -82,25 +82,16 @@ AutoInputMenu::AutoInputMenu()
     Add(RemotePicture);
     Add(LitKey);
 
-    for (const PageRow& row : AutoInputRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(EnableAutoInput))->OnValueChanged =
-        Kit::SlotOf(this, &AutoInputMenu::RefreshGrayout);
+    BuildRows(AutoInputRows);
+    RowAt<SubMenuItemValueSelect>(EnableAutoInput)->OnValueChanged = Kit::SlotOf(this, &AutoInputMenu::RefreshGrayout);
     OnSetBounds(Frame);
     OnSetItemXOffset(240);
     OnSetItemYOffset(110);
     OnSetItemInterval(3);
-    OnSetFocus(RowAt(EnableAutoInput));
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_AutoInputMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_AUTO_INPUT);
-}
-
-SubMenuItem* AutoInputMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 Kit::Rect AutoInputMenu::GetPageArea()

@@ -27,8 +27,6 @@ public:
     // The switch's OnValueChanged: greys rows 2 to 6 while auto input is off.
     void RefreshGrayout(Kit::XObject* sender = nullptr);
 
-    SubMenuItem* RowAt(Row row);
-
     Kit::Ref<Views::MultilineText> Description {this, Kit::New<Views::MultilineText>()};
     Kit::Ref<Views::Image> RemotePicture {this, Kit::New<Views::Image>()};
     Kit::Ref<Views::Image> LitKey {this, Kit::New<Views::Image>()};

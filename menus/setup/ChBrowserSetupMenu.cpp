@@ -36,21 +36,13 @@ static_assert(RowsInPlace(ChBrowserRows, ChBrowserSetupMenu::RowCount), "each ro
 
 ChBrowserSetupMenu::ChBrowserSetupMenu()
 {
-    for (const PageRow& row : ChBrowserRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
+    BuildRows(ChBrowserRows);
     RowAt(Reset)->OnSetTextAlignH(Views::AlignCenter);
-    OnSetFocus(RowAt(Navigation));
     OnSetItemInterval(3);
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_ChBrowserSetupMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_CHAN_BROWSER_SETUP);
-}
-
-SubMenuItem* ChBrowserSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void ChBrowserSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

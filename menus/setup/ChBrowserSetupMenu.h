@@ -18,8 +18,6 @@ public:
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void Refresh() override;
-
-    SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace MenuSystem

@@ -31,21 +31,13 @@ static_assert(RowsInPlace(CaptionRows, ClosedCaptionMenu::RowCount), "each row s
 
 ClosedCaptionMenu::ClosedCaptionMenu()
 {
-    for (const PageRow& row : CaptionRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(ClosedCaptions))->OnValueChanged =
+    BuildRows(CaptionRows);
+    RowAt<SubMenuItemValueSelect>(ClosedCaptions)->OnValueChanged =
         Kit::SlotOf(this, &ClosedCaptionMenu::RefreshGrayout);
-    OnSetFocus(RowAt(ClosedCaptions));
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_ClosedCaptionMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(TargetClass("MenuSystem::TVSettingsMenu"));
     SetCaption(Strings::SID_CC_AND_AUDIO);
-}
-
-SubMenuItem* ClosedCaptionMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void ClosedCaptionMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

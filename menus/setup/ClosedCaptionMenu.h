@@ -18,8 +18,6 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The switch's OnValueChanged.
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace MenuSystem

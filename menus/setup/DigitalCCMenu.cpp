@@ -61,10 +61,9 @@ void ShowSample(bool show)
 
 DigitalCCMenu::DigitalCCMenu()
 {
+    BuildRows(DigitalCCRows);
     for (int32_t i = 0; i < RowCount; ++i) {
-        const PageRow& row = DigitalCCRows[i];
-        SubMenuItem* item = AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-        if (auto* select = Kit::Cast<SubMenuItemValueSelect>(item)) {
+        if (auto* select = RowAt<SubMenuItemValueSelect>(i)) {
             const int32_t top = RowTop + RowPitch * i;
             const Kit::Point size = select->OnGetSize();
             select->OnSetBounds({RowLeft, top, RowLeft + size.X, top + size.Y});
@@ -75,23 +74,12 @@ DigitalCCMenu::DigitalCCMenu()
     RowAt(Reset)->OnSetTextAlignH(Views::AlignCenter);
     OnSetBounds(Frame);
     OnSetArrangeMode(ArrangeByPage);
-    OnSetFocus(RowAt(CaptionSize));
     // The reset button is not counted among the rows.
     OnSetItemsNum(Reset);
     OnSetWinID(WinIDs::WIN_ID_DigitalCCMenu);
     OnSetMenuLevel(6);
     OnSetPrevState(TargetClass("MenuSystem::ClosedCaptionMenu"));
     SetCaption(Strings::SID_DIGITAL_CC_SETTINGS);
-}
-
-SubMenuItem* DigitalCCMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
-}
-
-SubMenuItemValueSelect* DigitalCCMenu::SelectAt(Row row)
-{
-    return Kit::Cast<SubMenuItemValueSelect>(GetCtrlAt(row));
 }
 
 Kit::Rect DigitalCCMenu::GetPageArea()
@@ -113,8 +101,8 @@ void DigitalCCMenu::Close()
 
 void DigitalCCMenu::ShowSampleCC(Kit::XObject* sender)
 {
-    SubMenuItemValueSelect* text = SelectAt(TextColor);
-    SubMenuItemValueSelect* background = SelectAt(BackgroundColor);
+    SubMenuItemValueSelect* text = RowAt<SubMenuItemValueSelect>(TextColor);
+    SubMenuItemValueSelect* background = RowAt<SubMenuItemValueSelect>(BackgroundColor);
     if (!text || !background)
         return;
     const int32_t bg = background->CurrentIndex;

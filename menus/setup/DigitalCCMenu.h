@@ -39,16 +39,11 @@ public:
     // The style rows' OnValueChanged: the colour rule, then a new sample.
     void ShowSampleCC(Kit::XObject* sender);
 
-    SubMenuItem* RowAt(Row row);
-
     // Whether a sample was put on the screen.
     bool SampleShown = false;
     // The colour indexes after the last change.
     int32_t LastTextColorIndex = 0;
     int32_t LastBackgroundColorIndex = 0;
-
-private:
-    SubMenuItemValueSelect* SelectAt(Row row);
 };
 
 }  // namespace MenuSystem

@@ -44,21 +44,12 @@ bool SourceHasSignal(int32_t source)
 
 DisplaySettingsMenu::DisplaySettingsMenu()
 {
-    for (const PageRow& row : DisplayRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(AutoAspect))->OnValueChanged =
-        Kit::SlotOf(this, &DisplaySettingsMenu::RefreshGrayout);
-    OnSetFocus(RowAt(AutoAspect));
-    OnSetItemsNum(RowCount);
+    BuildRows(DisplayRows);
+    RowAt<SubMenuItemValueSelect>(AutoAspect)->OnValueChanged = Kit::SlotOf(this, &DisplaySettingsMenu::RefreshGrayout);
     OnSetWinID(WinIDs::WIN_ID_DisplaySettingsMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_DISPLAY_SETTINGS);
-}
-
-SubMenuItem* DisplaySettingsMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void DisplaySettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -19,8 +19,6 @@ public:
     // Auto aspect's OnValueChanged: greys 4:3 stretch while auto aspect is
     // off and switches it off.
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace MenuSystem

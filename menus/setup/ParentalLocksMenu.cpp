@@ -39,19 +39,11 @@ static_assert(RowsInPlace(PinRows, PINSettingMenu::RowCount), "each row stands w
 
 ParentalLocksMenu::ParentalLocksMenu()
 {
-    for (const PageRow& row : ParentalRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(RowAt(EnableRatingBlock));
-    OnSetItemsNum(RowCount);
+    BuildRows(ParentalRows);
     OnSetWinID(WinIDs::WIN_ID_ParentalLocks);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_PARENTAL_CONTROL_AND_LOCKS);
-}
-
-SubMenuItem* ParentalLocksMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void ParentalLocksMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -63,10 +55,7 @@ void ParentalLocksMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 PINSettingMenu::PINSettingMenu()
 {
-    for (const PageRow& row : PinRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(ChangePin));
-    OnSetItemsNum(RowCount);
+    BuildRows(PinRows);
     OnSetWinID(WinIDs::WIN_ID_PINSettingMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(TargetClass("MenuSystem::PreferencesMenu"));

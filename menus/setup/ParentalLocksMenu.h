@@ -16,8 +16,6 @@ public:
     ParentalLocksMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // The PIN page below PREFERENCES, reached through the parental PIN: a new

@@ -74,75 +74,47 @@ static_assert(RowsInPlace(EnergyRows, EnergySavingSettingsMenu::RowCount), "each
 
 PreferencesMenu::PreferencesMenu()
 {
-    for (const PageRow& row : PreferencesRows)
-        Rows.Append(AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target)));
-    OnSetFocus(Rows.At(ThreeDSetup));
-    OnSetItemsNum(RowCount);
+    BuildRows(PreferencesRows);
     OnSetWinID(WinIDs::WIN_ID_PreferencesMenu);
     SetCaption(Strings::SID_PREFERENCE);
-}
-
-SubMenuItem* PreferencesMenu::RowOf(Row row)
-{
-    SubMenuItem* item = Rows.At(row);
-    return item && IndexOfChild(item) >= 0 ? item : nullptr;
 }
 
 void PreferencesMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
     const int32_t series = settings.OnGetSeriesType();
-    int32_t rows = OnGetItemsNum();
-    auto leaveOut = [&](Row row) {
-        Remove(Rows.At(row));
-        --rows;
-    };
     if (series != 2 && series != 3) {
-        leaveOut(ThreeDSetup);
-        leaveOut(IRControl);
+        RemoveRow(ThreeDSetup);
+        RemoveRow(IRControl);
     }
     if (series != 3)
-        leaveOut(PowerLed);
-    leaveOut(PowerOnControl);
+        RemoveRow(PowerLed);
+    RemoveRow(PowerOnControl);
     if (!MainApp::MediaBridge() || !MainApp::MediaBridge()->IsDmrConfiged())
-        leaveOut(MediaRenderer);
-    OnSetItemsNum(rows);
-    // The first row that is left takes the focus a left-out row had.
-    if (!GetFocusedCtrl())
-        OnSetFocus(GetFirstCtrl());
+        RemoveRow(MediaRenderer);
     ThirdMenu::Initialize(parameter);
 
     const bool pin = settings.IsPinExisting();
-    Rows.At(ParentalLocks)->OnSetIsDisabled(!pin);
-    Rows.At(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPinClassName : ChangePinClassName));
-    Rows.At(PinSetting)->OptionType = PinTypeFirst;
+    RowAt(ParentalLocks)->OnSetIsDisabled(!pin);
+    RowAt(PinSetting)->OnSetNextState(TargetClass(pin ? EnterPinClassName : ChangePinClassName));
+    RowAt(PinSetting)->OptionType = PinTypeFirst;
     if (settings.GetActiveNetAppStatus() && !settings.IsDemoFlash()) {
-        Rows.At(MediaRenderer)->OnSetIsDisabled(true);
-        Rows.At(Wallpaper)->OnSetIsDisabled(true);
+        RowAt(MediaRenderer)->OnSetIsDisabled(true);
+        RowAt(Wallpaper)->OnSetIsDisabled(true);
     }
     if (settings.IsVuduDock())
-        Rows.At(VuduDeactivation)->OnSetIsDisabled(true);
+        RowAt(VuduDeactivation)->OnSetIsDisabled(true);
 }
 
 CECSetupMenu::CECSetupMenu()
 {
-    for (const PageRow& row : CECRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(EnableCEC))->OnValueChanged =
-        Kit::SlotOf(this, &CECSetupMenu::RefreshGrayout);
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(AmplifierControl))->OnValueChanged =
-        Kit::SlotOf(this, &CECSetupMenu::RefreshSpeaker);
-    OnSetFocus(RowAt(EnableCEC));
-    OnSetItemsNum(RowCount);
+    BuildRows(CECRows);
+    RowAt<SubMenuItemValueSelect>(EnableCEC)->OnValueChanged = Kit::SlotOf(this, &CECSetupMenu::RefreshGrayout);
+    RowAt<SubMenuItemValueSelect>(AmplifierControl)->OnValueChanged = Kit::SlotOf(this, &CECSetupMenu::RefreshSpeaker);
     OnSetWinID(WinIDs::WIN_ID_CECSetupMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&PreferencesMenu::ClassOf());
     SetCaption(Strings::SID_KELSA_LINK_SETUP);
-}
-
-SubMenuItem* CECSetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void CECSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -182,10 +154,7 @@ void CECSetupMenu::RefreshSpeaker(Kit::XObject*)
 
 EnergySavingSettingsMenu::EnergySavingSettingsMenu()
 {
-    for (const PageRow& row : EnergyRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(GetCtrlAt(AutomaticPowerDown));
-    OnSetItemsNum(RowCount);
+    BuildRows(EnergyRows);
     OnSetWinID(WinIDs::WIN_ID_EnergySavingSettingsMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&PreferencesMenu::ClassOf());
@@ -196,7 +165,7 @@ void EnergySavingSettingsMenu::Initialize(Primitives::KeyRoutingParameter* param
 {
     ThirdMenu::Initialize(parameter);
     if (MainApp::Settings().OnGetLocation() != 0)
-        Kit::Cast<SubMenuItem>(GetCtrlAt(AutomaticPowerDown))->OnSetIsDisabled(true);
+        RowAt(AutomaticPowerDown)->OnSetIsDisabled(true);
 }
 
 }  // namespace MenuSystem

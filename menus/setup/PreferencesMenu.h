@@ -40,11 +40,6 @@ public:
     PreferencesMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-
-    // A row by its place in the full table (null when it was left out).
-    SubMenuItem* RowOf(Row row);
-
-    Kit::RefList<SubMenuItem> Rows {this};
 };
 
 // The HDMI-CEC control setup: the master switch greys the other rows and
@@ -61,8 +56,6 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void RefreshGrayout(Kit::XObject* sender = nullptr);
     void RefreshSpeaker(Kit::XObject* sender = nullptr);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // The energy saving settings: automatic power down (greyed in store mode)

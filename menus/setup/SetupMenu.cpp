@@ -65,19 +65,10 @@ int32_t MainSourceType()
 
 SetupMenu::SetupMenu()
 {
-    for (const PageRow& row : SetupRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(MenuLanguage))->OnValueChanged =
-        Kit::SlotOf(this, &SetupMenu::UpdateMenuLanguage);
-    OnSetFocus(RowAt(MenuLanguage));
-    OnSetItemsNum(RowCount);
+    BuildRows(SetupRows);
+    RowAt<SubMenuItemValueSelect>(MenuLanguage)->OnValueChanged = Kit::SlotOf(this, &SetupMenu::UpdateMenuLanguage);
     OnSetWinID(WinIDs::WIN_ID_SetupMenu);
     SetCaption(Strings::SID_SETUP);
-}
-
-SubMenuItem* SetupMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void SetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -127,19 +118,11 @@ void SetupMenu::UpdateMenuLanguage(Kit::XObject*)
 
 TVSettingsMenu::TVSettingsMenu()
 {
-    for (const PageRow& row : TVSettingsRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option, TargetClass(row.Target));
-    OnSetFocus(RowAt(ChannelOptions));
-    OnSetItemsNum(RowCount);
+    BuildRows(TVSettingsRows);
     OnSetWinID(WinIDs::WIN_ID_TVSettingsMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&SetupMenu::ClassOf());
     SetCaption(Strings::SID_TV_SETTINGS);
-}
-
-SubMenuItem* TVSettingsMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void TVSettingsMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

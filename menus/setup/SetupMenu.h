@@ -34,8 +34,6 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The menu language row's OnValueChanged.
     void UpdateMenuLanguage(Kit::XObject* sender);
-
-    SubMenuItem* RowAt(Row row);
 };
 
 // The TV settings below SETUP: channel options, caption settings, local time
@@ -49,8 +47,6 @@ public:
     TVSettingsMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
-
-    SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace MenuSystem

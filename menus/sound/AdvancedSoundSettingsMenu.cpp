@@ -2,6 +2,7 @@
 
 #include "facade/optionids/OptionTypes.h"
 #include "facade/optionids/RuziRivOptionTypes.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/sound/SoundMenu.h"
 #include "menus/third/HiddenPageGesture.h"
 #include "resources/strings/Strings.h"
@@ -9,15 +10,31 @@
 
 namespace MenuSystem {
 
+namespace {
+
+constexpr PageRow AdvancedSoundRows[] = {
+    {AdvancedSoundSettingsMenu::VoiceEnhancement, RowKind::Select, &Strings::SID_VOICE_ENHANCEMENT,
+     RuziRiv::OPTION_TYPE_VOICE_ENHANCEMENT, nullptr},
+    {AdvancedSoundSettingsMenu::DynamicBassBoost, RowKind::Select, &Strings::SID_DYNAMIC_BASS_BOOST,
+     RuziRiv::OPTION_TYPE_DYNAMIC_BASS_BOOST, nullptr},
+};
+static_assert(RowsInPlace(AdvancedSoundRows, AdvancedSoundSettingsMenu::RowCount),
+              "each row stands where its name says");
+
+constexpr PageRow AudysseyEQRows[] = {
+    {AudysseyEQMenu::AudysseyEQ, RowKind::Select, &Strings::SID_AUDYSSEY_EQ, OptionDatabase::OPTION_TYPE_AUDYSSEY_EQ,
+     nullptr},
+};
+static_assert(RowsInPlace(AudysseyEQRows, AudysseyEQMenu::RowCount), "each row stands where its name says");
+
+}  // namespace
+
 AdvancedSoundSettingsMenu::AdvancedSoundSettingsMenu()
 {
-    const Kit::SlotValue unmute = Kit::SlotOf(this, &AdvancedSoundSettingsMenu::ExitMuteState);
-    AddRow(VoiceEnhancement.Get(), Strings::SID_VOICE_ENHANCEMENT, RuziRiv::OPTION_TYPE_VOICE_ENHANCEMENT)
-        ->OnValueChanged = unmute;
-    AddRow(DynamicBassBoost.Get(), Strings::SID_DYNAMIC_BASS_BOOST, RuziRiv::OPTION_TYPE_DYNAMIC_BASS_BOOST)
-        ->OnValueChanged = unmute;
-    OnSetFocus(VoiceEnhancement);
-    OnSetItemsNum(2);
+    BuildRows(AdvancedSoundRows);
+    for (Row row : {VoiceEnhancement, DynamicBassBoost})
+        RowAt<SubMenuItemValueSelect>(row)->OnValueChanged =
+            Kit::SlotOf(this, &AdvancedSoundSettingsMenu::ExitMuteState);
     OnSetWinID(WinIDs::WIN_ID_AdvancedSoundSettingsMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&SoundMenu::ClassOf());
@@ -45,10 +62,8 @@ void AdvancedSoundSettingsMenu::ExitMuteState(Kit::XObject*)
 
 AudysseyEQMenu::AudysseyEQMenu()
 {
-    AddRow(AudysseyEQ.Get(), Strings::SID_AUDYSSEY_EQ, OptionDatabase::OPTION_TYPE_AUDYSSEY_EQ)->OnValueChanged =
-        Kit::SlotOf(this, &AudysseyEQMenu::ExitMuteState);
-    OnSetFocus(AudysseyEQ);
-    OnSetItemsNum(1);
+    BuildRows(AudysseyEQRows);
+    RowAt<SubMenuItemValueSelect>(AudysseyEQ)->OnValueChanged = Kit::SlotOf(this, &AudysseyEQMenu::ExitMuteState);
     OnSetWinID(WinIDs::WIN_ID_AudEQMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&AdvancedSoundSettingsMenu::ClassOf());

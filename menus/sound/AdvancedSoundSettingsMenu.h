@@ -1,6 +1,5 @@
 #pragma once
 
-#include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/ThirdMenu.h"
 
 namespace MenuSystem {
@@ -11,6 +10,8 @@ namespace MenuSystem {
 class AdvancedSoundSettingsMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, AdvancedSoundSettingsMenu, ThirdMenu)
 public:
+    enum Row { VoiceEnhancement, DynamicBassBoost, RowCount };
+
     AdvancedSoundSettingsMenu();
 
     // The gesture before anything else; every other key as the page's.
@@ -18,9 +19,6 @@ public:
     // Opens "Audyssey EQ" one level down, remembering this page's row.
     void ShowAudEQMenu(Kit::XObject* sender = nullptr);
     void ExitMuteState(Kit::XObject* sender);
-
-    Kit::Ref<SubMenuItemValueSelect> VoiceEnhancement {this, Kit::New<SubMenuItemValueSelect>()};
-    Kit::Ref<SubMenuItemValueSelect> DynamicBassBoost {this, Kit::New<SubMenuItemValueSelect>()};
 };
 
 // "Audyssey EQ": the one hidden equaliser switch, changed in place; a change
@@ -28,11 +26,11 @@ public:
 class AudysseyEQMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, AudysseyEQMenu, ThirdMenu)
 public:
+    enum Row { AudysseyEQ, RowCount };
+
     AudysseyEQMenu();
 
     void ExitMuteState(Kit::XObject* sender);
-
-    Kit::Ref<SubMenuItemValueSelect> AudysseyEQ {this, Kit::New<SubMenuItemValueSelect>()};
 };
 
 }  // namespace MenuSystem

@@ -5,6 +5,8 @@
 #include "facade/optionids/RuziRivOptionTypes.h"
 #include "facade/ruziriv/Settings.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "menus/rows/AdjustItemSlider.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/sound/AdvancedSoundSettingsMenu.h"
 #include "platform/velk/VelkSource.h"
 #include "resources/strings/Strings.h"
@@ -20,6 +22,20 @@ constexpr int32_t AudioDolbyDigitalPlus = 4;
 
 constexpr const char* QuickMenuClassName = "QuickMenu::QuickMenu";
 
+constexpr PageRow SoundRows[] = {
+    {SoundMenu::Mts, RowKind::Select, &Strings::SID_MTS, OptionDatabase::OPTION_TYPE_MTS, nullptr},
+    {SoundMenu::Balance, RowKind::Slider, &Strings::SID_BALANCE, OptionDatabase::OPTION_TYPE_BALANCE, nullptr},
+    {SoundMenu::Bass, RowKind::Slider, &Strings::SID_BASS, OptionDatabase::OPTION_TYPE_BASS, nullptr},
+    {SoundMenu::Treble, RowKind::Slider, &Strings::SID_TREBLE, OptionDatabase::OPTION_TYPE_TREBLE, nullptr},
+    {SoundMenu::AdvancedSettings, RowKind::Link, &Strings::SID_ADVANCED_AUDIO_SETTINGS, 0,
+     &AdvancedSoundSettingsMenu::ClassOf},
+    {SoundMenu::DynamicVolume, RowKind::Select, &Strings::SID_DYNAMIC_VOLUME,
+     OptionDatabase::OPTION_TYPE_DYNAMIC_VOLUME, nullptr},
+    {SoundMenu::DynamicRangeControl, RowKind::Select, &Strings::SID_DYNAMIC_RANGE_CONTROL,
+     RuziRiv::OPTION_TYPE_DYNAMIC_RANGE_CONTROL, nullptr},
+};
+static_assert(RowsInPlace(SoundRows, SoundMenu::RowCount), "each row stands where its name says");
+
 }  // namespace
 
 void ExitMuteState()
@@ -31,18 +47,15 @@ void ExitMuteState()
 
 SoundMenu::SoundMenu()
 {
+    BuildRows(SoundRows);
+    // Every row that changes a setting in place tells the page.
     const Kit::SlotValue update = Kit::SlotOf(this, &SoundMenu::UpdateSoundSettings);
-    AddRow(Mts.Get(), Strings::SID_MTS, OptionDatabase::OPTION_TYPE_MTS)->OnValueChanged = update;
-    AddRow(Balance.Get(), Strings::SID_BALANCE, OptionDatabase::OPTION_TYPE_BALANCE)->OnValueChanged = update;
-    AddRow(Bass.Get(), Strings::SID_BASS, OptionDatabase::OPTION_TYPE_BASS)->OnValueChanged = update;
-    AddRow(Treble.Get(), Strings::SID_TREBLE, OptionDatabase::OPTION_TYPE_TREBLE)->OnValueChanged = update;
-    AddRow(AdvancedSettings.Get(), Strings::SID_ADVANCED_AUDIO_SETTINGS, 0, &AdvancedSoundSettingsMenu::ClassOf());
-    AddRow(DynamicVolume.Get(), Strings::SID_DYNAMIC_VOLUME, OptionDatabase::OPTION_TYPE_DYNAMIC_VOLUME)
-        ->OnValueChanged = update;
-    AddRow(DynamicRangeControl.Get(), Strings::SID_DYNAMIC_RANGE_CONTROL, RuziRiv::OPTION_TYPE_DYNAMIC_RANGE_CONTROL)
-        ->OnValueChanged = update;
-    OnSetFocus(Mts);
-    OnSetItemsNum(7);
+    for (int32_t row = 0; row < RowCount; ++row) {
+        if (auto* select = RowAt<SubMenuItemValueSelect>(row))
+            select->OnValueChanged = update;
+        else if (auto* slider = RowAt<AdjustItemSliderSelect>(row))
+            slider->OnValueChanged = update;
+    }
     OnSetWinID(WinIDs::WIN_ID_SoundMenu);
     SetCaption(Strings::SID_SOUND);
 }
@@ -69,17 +82,17 @@ void SoundMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (OnGetFromQuickMenu())
         if (const Kit::Class* quickMenu = Kit::FindClass(QuickMenuClassName))
             OnSetPrevState(quickMenu);
-    DynamicRangeControl->OnSetIsDisabled(!CanUseRangeControl());
+    RowAt(DynamicRangeControl)->OnSetIsDisabled(!CanUseRangeControl());
 }
 
 void SoundMenu::UpdateSoundSettings(Kit::XObject* sender)
 {
     RuziRiv::Wrapper& settings = MainApp::Settings();
-    if (sender == DynamicVolume.Get()) {
+    if (sender == RowAt(DynamicVolume)) {
         if (settings.OnGetDynamicVolume())
             settings.OnSetDynamicRangeControl(0);
         LoadSettings();
-    } else if (sender == DynamicRangeControl.Get()) {
+    } else if (sender == RowAt(DynamicRangeControl)) {
         if (settings.OnGetDynamicRangeControl())
             settings.OnSetDynamicVolume(0);
         LoadSettings();

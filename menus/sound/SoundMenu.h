@@ -1,8 +1,5 @@
 #pragma once
 
-#include "menus/rows/AdjustItemSlider.h"
-#include "menus/rows/SubMenuItem.h"
-#include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/ThirdMenu.h"
 
 namespace MenuSystem {
@@ -17,19 +14,13 @@ namespace MenuSystem {
 class SoundMenu : public ThirdMenu {
     KIT_CLASS(MenuSystem, SoundMenu, ThirdMenu)
 public:
+    enum Row { Mts, Balance, Bass, Treble, AdvancedSettings, DynamicVolume, DynamicRangeControl, RowCount };
+
     SoundMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The rows' OnValueChanged, after the row wrote its option.
     void UpdateSoundSettings(Kit::XObject* sender);
-
-    Kit::Ref<SubMenuItemValueSelect> Mts {this, Kit::New<SubMenuItemValueSelect>()};
-    Kit::Ref<AdjustItemSliderSelect> Balance {this, Kit::New<AdjustItemSliderSelect>()};
-    Kit::Ref<AdjustItemSliderSelect> Bass {this, Kit::New<AdjustItemSliderSelect>()};
-    Kit::Ref<AdjustItemSliderSelect> Treble {this, Kit::New<AdjustItemSliderSelect>()};
-    Kit::Ref<SubMenuItem> AdvancedSettings {this, Kit::New<SubMenuItem>()};
-    Kit::Ref<SubMenuItemValueSelect> DynamicVolume {this, Kit::New<SubMenuItemValueSelect>()};
-    Kit::Ref<SubMenuItemValueSelect> DynamicRangeControl {this, Kit::New<SubMenuItemValueSelect>()};
 
 private:
     // Whether the programme's sound can use dynamic range control.

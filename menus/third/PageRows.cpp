@@ -1,14 +1,38 @@
 #include "menus/third/PageRows.h"
 
 #include "kit/runtime/ClassRegistry.h"
+#include "menus/rows/AdjustItemSlider.h"
+#include "menus/rows/ChannelSetItem.h"
+#include "menus/rows/SubMenuItemValue.h"
 #include "menus/rows/SubMenuItemValueSelect.h"
+#include "menus/rows/TimerSetItem.h"
+#include "menus/rows/VolumeSetItem.h"
 
 namespace MenuSystem {
 
 SubMenuItem* MakeRow(RowKind kind)
 {
-    if (kind == RowKind::Select)
+    switch (kind) {
+    case RowKind::Link:
+        return Kit::New<SubMenuItem>();
+    case RowKind::Select:
         return Kit::New<SubMenuItemValueSelect>();
+    case RowKind::Slider:
+        return Kit::New<AdjustItemSliderSelect>();
+    case RowKind::SliderBar:
+        return Kit::New<AdjustItemSlider>();
+    case RowKind::Value:
+        return Kit::New<SubMenuItemValue>();
+    case RowKind::Timer:
+        return Kit::New<TimerSetItem>();
+    case RowKind::Channel:
+        return Kit::New<ChannelSetItem>();
+    case RowKind::Volume:
+        return Kit::New<VolumeSetItem>();
+    case RowKind::Own:
+        break;
+    }
+    // A row of the page's own class whose page gave no maker: a plain row.
     return Kit::New<SubMenuItem>();
 }
 

@@ -109,6 +109,41 @@ void ThirdMenu::ConnectRow(SubMenuItem* row, const Resources::StringConstant& ca
     Add(row);
 }
 
+SubMenuItem* ThirdMenu::AddTableRow(const PageRow& row, RowMaker own)
+{
+    SubMenuItem* item = row.Kind == RowKind::Own && own ? own(row) : MakeRow(row.Kind);
+    ConnectRow(item, *row.Caption, row.Option, row.Target.Resolve());
+    Rows.Append(item);
+    return item;
+}
+
+void ThirdMenu::BuildRows(std::span<const PageRow> table, RowMaker own)
+{
+    for (const PageRow& row : table)
+        AddTableRow(row, own);
+    if (!Rows.IsEmpty())
+        OnSetFocus(Rows.First());
+    OnSetItemsNum(static_cast<int32_t>(table.size()));
+}
+
+SubMenuItem* ThirdMenu::RowOf(int32_t index)
+{
+    SubMenuItem* row = Rows.At(index);
+    return row && IndexOfChild(row) >= 0 ? row : nullptr;
+}
+
+void ThirdMenu::RemoveRow(int32_t index)
+{
+    SubMenuItem* row = RowOf(index);
+    if (!row)
+        return;
+    const bool focused = OnGetFocus() == row;
+    Remove(row);
+    OnSetItemsNum(OnGetItemsNum() - 1);
+    if (focused)
+        OnSetFocus(GetFirstCtrl());
+}
+
 void ThirdMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     MenuClass::Initialize(parameter);

@@ -7,23 +7,27 @@
 #include "kit/views/Image.h"
 #include "kit/views/MultilineText.h"
 #include "kit/views/Rectangle.h"
+#include "menus/rows/SubMenuItem.h"
+#include "menus/third/PageRows.h"
 
 #include <cstdint>
+#include <span>
 
 namespace MenuSystem {
 
 class BaseColorAdjustItem;
 class MenuSystem;
-class SubMenuItem;
 
 // The base of every titled settings page (sound, setup, preferences,
 // captions, picture, timers, network, media player, 3D): a frame with a
 // title band, a column of 490 x 25 rows of which eight show at a time, and
 // scroll arrows when more rows lie above or below.
 //
-// A page builds its rows in its constructor (in display order, each added
-// with AddRow), focuses the first one and sets ItemsNum, WinID and Caption.
-// When opened it shrinks to its rows when they are fewer than eight, focuses
+// A page builds its rows in its constructor from its table of rows
+// (BuildRows: in display order, the first focused, ItemsNum the table's
+// length) and sets WinID and Caption; it speaks of a row by its name in the
+// table (RowAt). Rows that do not apply are taken off before the page opens
+// (RemoveRow), so that ItemsNum always counts the rows shown. When opened it shrinks to its rows when they are fewer than eight, focuses
 // the row remembered for its level, binds every value and number row to its
 // option (LoadSettings) and handles at once a key its opener handed on.
 //
@@ -80,6 +84,19 @@ public:
     void OnSetIsShortcut(bool value) { IsShortcut_ = value; }
     bool OnGetFromQuickMenu() { return FromQuickMenu_; }
 
+    // A row by its name in the page's table (its place there, also after the
+    // page took it off); null beyond the table or when it is not a T.
+    template <class T = SubMenuItem>
+    T* RowAt(int32_t index)
+    {
+        return Kit::Cast<T>(Rows.At(index));
+    }
+    // The same, null when the page took the row off.
+    SubMenuItem* RowOf(int32_t index);
+
+    // Every row built from the table, in table order.
+    Kit::RefList<SubMenuItem> Rows {this};
+
     Kit::Ref<Views::Rectangle> Body {this, Kit::New<Views::Rectangle>()};
     Kit::Ref<Views::Rectangle> TitleBand {this, Kit::New<Views::Rectangle>()};
     Kit::Ref<Views::Border> FrameBorder {this, Kit::New<Views::Border>()};
@@ -100,6 +117,18 @@ protected:
     }
     void ConnectRow(SubMenuItem* row, const Resources::StringConstant& caption, int32_t optionType,
                     const Kit::Class* next);
+    // What makes the rows of RowKind::Own for a page that has them.
+    using RowMaker = SubMenuItem* (*)(const PageRow& row);
+    // Builds the rows of `table` in order (each of its kind; `own` makes the
+    // rows of RowKind::Own), keeps them by their place in the table, focuses
+    // the first and sets ItemsNum to the table's length.
+    void BuildRows(std::span<const PageRow> table, RowMaker own = nullptr);
+    // Adds one row built from `row` below the rows so far and keeps it.
+    SubMenuItem* AddTableRow(const PageRow& row, RowMaker own = nullptr);
+    // Takes the row of `index` off the page before it opens and lowers
+    // ItemsNum; a row already off is left alone. A focused row hands the
+    // focus to the first row left.
+    void RemoveRow(int32_t index);
     // The menu subsystem that opened the page, or null.
     MenuSystem* Menus();
     // Opens `formClass` as the page's child: this page closes and remembers

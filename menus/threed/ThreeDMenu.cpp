@@ -18,15 +18,28 @@ namespace ThreeD {
 namespace {
 
 using MenuSystem::AdjustItemSlider;
-using MenuSystem::MakeRow;
 using MenuSystem::PageRow;
 using MenuSystem::RowKind;
 using MenuSystem::SubMenuItem;
 using MenuSystem::SubMenuItemValueSelect;
 
+constexpr PageRow ThreeDRows[] = {
+    {ThreeDMenu::Depth, RowKind::SliderBar, &Strings::SID_2D_3D_Depth, RuziRiv::OPTION_TYPE_2D_3D_DEPTH,
+     &NonMenuSystem::AdjustmentBar::ClassOf},
+    {ThreeDMenu::AutoStart, RowKind::Select, &Strings::SID_3D_AUTO_START, RuziRiv::OPTION_TYPE_3D_AUTO_START, nullptr},
+    {ThreeDMenu::Pin, RowKind::Link, &Strings::SID_3D_PIN, NonMenuSystem::ChangePinType3D,
+     &NonMenuSystem::ChangePinDialog::ClassOf},
+    {ThreeDMenu::Safety, RowKind::Link, &Strings::SID_3D_SAFETY_SETTINGS, NonMenuSystem::EnterPinType3DSafeMenu,
+     &NonMenuSystem::EnterPinDialog::ClassOf},
+    {ThreeDMenu::ImportantInfo, RowKind::Link, &Strings::SID_3D_INFORMATION, 0, "ThreeD::ImportantInfoDialog"},
+};
+static_assert(RowsInPlace(ThreeDRows, ThreeDMenu::RowCount), "each row stands where its name says");
+
 constexpr PageRow PinRows[] = {
-    {ThreeDPinMenu::ChangePin, RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D, nullptr},
-    {ThreeDPinMenu::DeletePin, RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin, nullptr},
+    {ThreeDPinMenu::ChangePin, RowKind::Link, &Strings::SID_CHANGE_PIN, NonMenuSystem::ChangePinType3D,
+     &NonMenuSystem::ChangePinDialog::ClassOf},
+    {ThreeDPinMenu::DeletePin, RowKind::Link, &Strings::SID_DELETE_PIN, NonMenuSystem::ConfirmTypeDelete3DPin,
+     &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf},
 };
 static_assert(RowsInPlace(PinRows, ThreeDPinMenu::RowCount), "each row stands where its name says");
 
@@ -45,31 +58,16 @@ static_assert(RowsInPlace(SafetyRows, ThreeDSafetyMenu::RowCount), "each row sta
 
 ThreeDMenu::ThreeDMenu()
 {
-    auto* depth = Kit::New<AdjustItemSlider>();
-    depth->OnSetSliderMiddlePoint(false);
-    AddRow(depth, Strings::SID_2D_3D_Depth, RuziRiv::OPTION_TYPE_2D_3D_DEPTH, &NonMenuSystem::AdjustmentBar::ClassOf());
-    auto* autoStart = AddRow(Kit::Cast<SubMenuItemValueSelect>(MakeRow(RowKind::Select)), Strings::SID_3D_AUTO_START,
-                             RuziRiv::OPTION_TYPE_3D_AUTO_START);
+    BuildRows(ThreeDRows);
+    RowAt<AdjustItemSlider>(Depth)->OnSetSliderMiddlePoint(false);
+    auto* autoStart = RowAt<SubMenuItemValueSelect>(AutoStart);
     autoStart->OnValueChanged = Kit::SlotOf(this, &ThreeDMenu::RefreshGrayout);
     // A select row opens nothing.
     autoStart->OnActivate = Kit::SlotValue();
-    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_PIN, NonMenuSystem::ChangePinType3D,
-           &NonMenuSystem::ChangePinDialog::ClassOf());
-    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_SAFETY_SETTINGS, NonMenuSystem::EnterPinType3DSafeMenu,
-           &NonMenuSystem::EnterPinDialog::ClassOf());
-    AddRow(MakeRow(RowKind::Link), Strings::SID_3D_INFORMATION, 0,
-           MenuSystem::TargetClass("ThreeD::ImportantInfoDialog"));
-    OnSetFocus(RowAt(Depth));
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_ThreeDMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(MenuSystem::TargetClass("MenuSystem::PreferencesMenu"));
     SetCaption(Strings::SID_3D_SETUP);
-}
-
-MenuSystem::SubMenuItem* ThreeDMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void ThreeDMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
@@ -97,12 +95,7 @@ void ThreeDMenu::RefreshGrayout(Kit::XObject*)
 
 ThreeDPinMenu::ThreeDPinMenu()
 {
-    AddRow(MakeRow(PinRows[0].Kind), *PinRows[0].Caption, PinRows[0].Option,
-           &NonMenuSystem::ChangePinDialog::ClassOf());
-    AddRow(MakeRow(PinRows[1].Kind), *PinRows[1].Caption, PinRows[1].Option,
-           &NonMenuSystem::ConfirmMultiOptionDialog::ClassOf());
-    OnSetFocus(GetCtrlAt(ChangePin));
-    OnSetItemsNum(RowCount);
+    BuildRows(PinRows);
     OnSetWinID(WinIDs::WIN_ID_ThreeDPinMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&ThreeDMenu::ClassOf());
@@ -111,21 +104,12 @@ ThreeDPinMenu::ThreeDPinMenu()
 
 ThreeDSafetyMenu::ThreeDSafetyMenu()
 {
-    for (const PageRow& row : SafetyRows)
-        AddRow(MakeRow(row.Kind), *row.Caption, row.Option);
-    Kit::Cast<SubMenuItemValueSelect>(RowAt(Lock))->OnValueChanged =
-        Kit::SlotOf(this, &ThreeDSafetyMenu::RefreshGrayout);
-    OnSetFocus(RowAt(StartMessage));
-    OnSetItemsNum(RowCount);
+    BuildRows(SafetyRows);
+    RowAt<SubMenuItemValueSelect>(Lock)->OnValueChanged = Kit::SlotOf(this, &ThreeDSafetyMenu::RefreshGrayout);
     OnSetWinID(WinIDs::WIN_ID_ThreeDSafetyMenu);
     OnSetMenuLevel(5);
     OnSetPrevState(&ThreeDMenu::ClassOf());
     SetCaption(Strings::SID_3D_SAFETY_SETTINGS);
-}
-
-MenuSystem::SubMenuItem* ThreeDSafetyMenu::RowAt(Row row)
-{
-    return Kit::Cast<SubMenuItem>(GetCtrlAt(row));
 }
 
 void ThreeDSafetyMenu::Initialize(Primitives::KeyRoutingParameter* parameter)

@@ -19,8 +19,6 @@ public:
     // Greys the depth outside the 2D-to-3D state; also auto start's
     // OnValueChanged.
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    MenuSystem::SubMenuItem* RowAt(Row row);
 };
 
 // The 3D PIN page, behind the 3D PIN: a new PIN or its deletion.
@@ -45,8 +43,6 @@ public:
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     // The 3D lock's OnValueChanged.
     void RefreshGrayout(Kit::XObject* sender = nullptr);
-
-    MenuSystem::SubMenuItem* RowAt(Row row);
 };
 
 }  // namespace ThreeD

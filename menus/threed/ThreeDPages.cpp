@@ -1,7 +1,9 @@
 #include "menus/threed/ThreeDPages.h"
 
 #include "kit/runtime/ClassRegistry.h"
+#include "menus/threed/ThreeDChoosers.h"
 #include "menus/threed/ThreeDMenu.h"
+#include "menus/threed/ThreeDNotices.h"
 #include "menus/threed/ThreeDStart.h"
 
 namespace ThreeD {

@@ -20,39 +20,78 @@ constexpr int32_t BranchLevel = 5;
 constexpr int32_t PageLevel = 6;
 constexpr int32_t AutoSetupOff = 0;
 constexpr int32_t AutoSetupOn = 1;
-constexpr int32_t WiredDevice = 0;
-constexpr int32_t WirelessDevice = 1;
 
 using MainApp::Settings;
+using MenuSystem::PageRow;
+using MenuSystem::RowKind;
+
+constexpr PageRow AdvancedRows[] = {
+    {AdvancedNetworkSetupMenu::IPAddressSetup, RowKind::Link, &Strings::SID_IP_ADDRESS_SETUP, 0,
+     &IPAddressSetupMenu::ClassOf},
+    {AdvancedNetworkSetupMenu::DNSSetup, RowKind::Link, &Strings::SID_DNS_SETUP, 0, &DNSSetupMenu::ClassOf},
+    {AdvancedNetworkSetupMenu::MACAddress, RowKind::Link, &Strings::SID_MAC_ADDRESS, 0, &MACAddressMenu::ClassOf},
+};
+static_assert(MenuSystem::RowsInPlace(AdvancedRows, AdvancedNetworkSetupMenu::RowCount),
+              "each row stands where its name says");
+
+constexpr PageRow IPAddressRows[] = {
+    {IPAddressSetupMenu::AutoSetup, RowKind::Select, &Strings::SID_AUTO_NETWORK_SETUP,
+     OptionDatabase::OPTION_TYPE_AUTO_SETUP, nullptr},
+    {IPAddressSetupMenu::IPAddress, RowKind::Own, &Strings::SID_IP_ADDRESS, 0, nullptr},
+    {IPAddressSetupMenu::SubnetMask, RowKind::Own, &Strings::SID_SUBNET_MASK, 0, nullptr},
+    {IPAddressSetupMenu::Gateway, RowKind::Own, &Strings::SID_DEFAULT_GATEWAY, 0, nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(IPAddressRows, IPAddressSetupMenu::RowCount),
+              "each row stands where its name says");
+
+constexpr PageRow DNSRows[] = {
+    {DNSSetupMenu::AutoSetup, RowKind::Select, &Strings::SID_AUTO_NETWORK_SETUP, OptionDatabase::OPTION_TYPE_AUTO_SETUP,
+     nullptr},
+    {DNSSetupMenu::PrimaryDNS, RowKind::Own, &Strings::SID_PRIMARY_DNS_ADDRESS, 0, nullptr},
+    {DNSSetupMenu::SecondaryDNS, RowKind::Own, &Strings::SID_SECONDARY_DNS_ADDRESS, 0, nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(DNSRows, DNSSetupMenu::RowCount), "each row stands where its name says");
+
+constexpr PageRow MACAddressRows[] = {
+    {MACAddressMenu::Wired, RowKind::Own, &Strings::SID_WIRED, 0, nullptr},
+    {MACAddressMenu::Wireless, RowKind::Own, &Strings::SID_WIRELESS, 0, nullptr},
+};
+
+// The MAC address page's rows: value rows of the network pages' own class.
+MenuSystem::SubMenuItem* MakeMacRow(const PageRow&)
+{
+    return Kit::New<SubMenuItemValue>();
+}
+static_assert(MenuSystem::RowsInPlace(MACAddressRows, MACAddressMenu::RowCount), "each row stands where its name says");
+
+// The address pages' rows of their own: an address edited in place.
+MenuSystem::SubMenuItem* MakeAddressRow(const PageRow&)
+{
+    return Kit::New<SubMenuItemNetworkAddress>();
+}
 
 }  // namespace
 
 AdvancedNetworkSetupMenu::AdvancedNetworkSetupMenu()
 {
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_IP_ADDRESS_SETUP, 0, &IPAddressSetupMenu::ClassOf());
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_DNS_SETUP, 0, &DNSSetupMenu::ClassOf());
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_MAC_ADDRESS, 0, &MACAddressMenu::ClassOf());
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(3);
+    BuildRows(AdvancedRows);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(BranchLevel);
     OnSetPrevState(MenuSystem::TargetClass("MenuSystem::NetworkSetupMenu"));
     SetCaption(Strings::SID_ADVANCED_NETWORK_SETUP);
 }
 
-void AddressSetupMenu::BuildRows(std::initializer_list<std::pair<const Resources::StringConstant*, int32_t>> rows)
+void AddressSetupMenu::BuildAddressRows(std::span<const PageRow> table, std::initializer_list<AddressType> types)
 {
-    auto* autoSetup = AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_AUTO_NETWORK_SETUP,
-                             OptionDatabase::OPTION_TYPE_AUTO_SETUP);
-    autoSetup->OnValueChanged = Kit::SlotOf(this, &AddressSetupMenu::RefreshGrayout);
-    for (const auto& [caption, type] : rows) {
-        auto* row = AddRow(Kit::New<SubMenuItemNetworkAddress>(), *caption);
+    BuildRows(table, MakeAddressRow);
+    AutoSetupRow()->OnValueChanged = Kit::SlotOf(this, &AddressSetupMenu::RefreshGrayout);
+    int32_t index = AutoSetup;
+    for (AddressType type : types) {
+        auto* row = RowAt<SubMenuItemNetworkAddress>(++index);
         row->OnSetTag(type);
         row->OnResetTimeout = Kit::SlotOf(static_cast<KeyRoutingForm*>(this), &KeyRoutingForm::ResetTimeout);
         row->OnValueSaved = Kit::SlotOf(this, &AddressSetupMenu::SaveAddress);
     }
-    OnSetFocus(autoSetup);
-    OnSetItemsNum(static_cast<int32_t>(rows.size()) + 1);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(PageLevel);
     OnSetPrevState(&AdvancedNetworkSetupMenu::ClassOf());
@@ -60,7 +99,7 @@ void AddressSetupMenu::BuildRows(std::initializer_list<std::pair<const Resources
 
 MenuSystem::SubMenuItemValueSelect* AddressSetupMenu::AutoSetupRow()
 {
-    return Kit::Cast<MenuSystem::SubMenuItemValueSelect>(GetCtrlAt(0));
+    return RowAt<MenuSystem::SubMenuItemValueSelect>(AutoSetup);
 }
 
 SubMenuItemNetworkAddress* AddressSetupMenu::AddressRow(int32_t type)
@@ -156,15 +195,13 @@ void AddressSetupMenu::DoCloseErrorInfo(Kit::XObject* sender)
 
 IPAddressSetupMenu::IPAddressSetupMenu()
 {
-    BuildRows({{&Strings::SID_IP_ADDRESS, IPAddressType},
-               {&Strings::SID_SUBNET_MASK, SubnetMaskType},
-               {&Strings::SID_DEFAULT_GATEWAY, GatewayType}});
+    BuildAddressRows(IPAddressRows, {IPAddressType, SubnetMaskType, GatewayType});
     SetCaption(Strings::SID_IP_ADDRESS_SETUP);
 }
 
 DNSSetupMenu::DNSSetupMenu()
 {
-    BuildRows({{&Strings::SID_PRIMARY_DNS_ADDRESS, DNS1Type}, {&Strings::SID_SECONDARY_DNS_ADDRESS, DNS2Type}});
+    BuildAddressRows(DNSRows, {DNS1Type, DNS2Type});
     SetCaption(Strings::SID_DNS_SETUP);
 }
 
@@ -179,15 +216,14 @@ void DNSSetupMenu::LoadSettings()
 
 MACAddressMenu::MACAddressMenu()
 {
-    for (const Resources::StringConstant* caption : {&Strings::SID_WIRED, &Strings::SID_WIRELESS}) {
-        auto* row = AddRow(Kit::New<SubMenuItemValue>(), *caption);
+    BuildRows(MACAddressRows, MakeMacRow);
+    for (Device device : {Wired, Wireless}) {
+        SubMenuItemValue* row = Row(device);
         row->Focused_Bitmap = &Bitmaps::OptionButtonNonFocused;
         row->HelpString = OptionDatabase::TextOf(&Strings::SID_BACK);
         row->HelpMask = NonMenuSystem::HelpReturn;
         row->OnSetValueString(Kit::String());
     }
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(2);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(PageLevel);
     OnSetPrevState(&AdvancedNetworkSetupMenu::ClassOf());
@@ -196,15 +232,15 @@ MACAddressMenu::MACAddressMenu()
 
 SubMenuItemValue* MACAddressMenu::Row(int32_t device)
 {
-    return Kit::Cast<SubMenuItemValue>(GetCtrlAt(device));
+    return RowAt<SubMenuItemValue>(device);
 }
 
 void MACAddressMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ThirdMenu::Initialize(parameter);
     RuziRiv::NetworkSetup* setup = Settings().NetworkSetup;
-    Row(WiredDevice)->OnSetValueString(setup->LAN_GetMacAddr(WiredDevice));
-    Row(WirelessDevice)->OnSetValueString(setup->LAN_GetMacAddr(WirelessDevice));
+    for (Device device : {Wired, Wireless})
+        Row(device)->OnSetValueString(setup->LAN_GetMacAddr(device));
 }
 
 }  // namespace Network

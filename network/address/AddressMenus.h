@@ -2,10 +2,13 @@
 
 #include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/third/ThirdMenu.h"
+#include "network/address/Address.h"
 #include "network/address/AddressErrorInfo.h"
 #include "network/address/AddressRows.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 namespace Network {
 
@@ -13,6 +16,8 @@ namespace Network {
 class AdvancedNetworkSetupMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(Network, AdvancedNetworkSetupMenu, MenuSystem::ThirdMenu)
 public:
+    enum Row { IPAddressSetup, DNSSetup, MACAddress, RowCount };
+
     AdvancedNetworkSetupMenu();
 };
 
@@ -25,6 +30,9 @@ class AddressSetupMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(Network, AddressSetupMenu, MenuSystem::ThirdMenu)
 public:
     static constexpr Kit::Point ErrorOrigin {115, 61};
+    // Every address page's table starts with Auto Setup; its address rows
+    // follow.
+    static constexpr int32_t AutoSetup = 0;
 
     // The interface's state into the settings object, then the rows.
     void LoadSettings() override;
@@ -47,8 +55,9 @@ public:
     Kit::Ref<SubMenuItemNetworkAddress> ErrorItem {this};
 
 protected:
-    // Adds the Auto Setup row and one address row per type.
-    void BuildRows(std::initializer_list<std::pair<const Resources::StringConstant*, int32_t>> rows);
+    // Builds the page's table: the Auto Setup row, then an address row of
+    // each of `types` in order.
+    void BuildAddressRows(std::span<const MenuSystem::PageRow> table, std::initializer_list<AddressType> types);
     void LoadAddresses();
 
 private:
@@ -59,6 +68,8 @@ private:
 class IPAddressSetupMenu : public AddressSetupMenu {
     KIT_CLASS(Network, IPAddressSetupMenu, AddressSetupMenu)
 public:
+    enum Row { AutoSetup, IPAddress, SubnetMask, Gateway, RowCount };
+
     IPAddressSetupMenu();
 };
 
@@ -67,6 +78,8 @@ public:
 class DNSSetupMenu : public AddressSetupMenu {
     KIT_CLASS(Network, DNSSetupMenu, AddressSetupMenu)
 public:
+    enum Row { AutoSetup, PrimaryDNS, SecondaryDNS, RowCount };
+
     DNSSetupMenu();
 
     // As the page's base, and the Auto Setup row is greyed while DHCP is
@@ -78,6 +91,9 @@ public:
 class MACAddressMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(Network, MACAddressMenu, MenuSystem::ThirdMenu)
 public:
+    // A row per interface, by its device number.
+    enum Device { Wired, Wireless, RowCount };
+
     MACAddressMenu();
 
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;

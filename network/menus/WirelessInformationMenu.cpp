@@ -31,30 +31,32 @@ constexpr int32_t WirelessDevice = 1;
 constexpr uint8_t LinkUp = 1;
 constexpr uint8_t LinkDown = 0;
 
-struct RowEntry {
-    const Resources::StringConstant* Caption;
-    int32_t Option;
-};
+using MenuSystem::PageRow;
+using MenuSystem::RowKind;
 
 // The rows in order; the TV MAC row's caption gets "TV " in front.
-constexpr RowEntry Rows[WirelessInformationMenu::RowCount] = {
-    {&Strings::SID_STATUS, 0},
-    {&Strings::SID_SIGNAL, 0},
-    {&Strings::SID_SPEED, 0},
-    {&Strings::SID_MODE, 0},
-    {&Strings::SID_CHANNEL, 0},
-    {&Strings::SID_NETWORK_NAME, 0},
-    {&Strings::SID_AUTHENTICATION, OptionDatabase::OPTION_TYPE_AUTHENTICATION},
-    {&Strings::SID_ENCRYPTION, OptionDatabase::OPTION_TYPE_ENCRYPTION},
-    {&Strings::SID_SECURITY_KEY, 0},
-    {&Strings::SID_AP_MAC_ADDRESS, 0},
-    {&Strings::SID_MAC_ADDRESS, 0},
-    {&Strings::SID_DHCP, 0},
-    {&Strings::SID_IP_ADDRESS, 0},
-    {&Strings::SID_SUBNET_MASK, 0},
-    {&Strings::SID_DEFAULT_GATEWAY, 0},
-    {&Strings::SID_DNS, 0},
+constexpr PageRow InformationRows[] = {
+    {WirelessInformationMenu::Status, RowKind::Own, &Strings::SID_STATUS, 0, nullptr},
+    {WirelessInformationMenu::Signal, RowKind::Own, &Strings::SID_SIGNAL, 0, nullptr},
+    {WirelessInformationMenu::Speed, RowKind::Own, &Strings::SID_SPEED, 0, nullptr},
+    {WirelessInformationMenu::Mode, RowKind::Own, &Strings::SID_MODE, 0, nullptr},
+    {WirelessInformationMenu::Channel, RowKind::Own, &Strings::SID_CHANNEL, 0, nullptr},
+    {WirelessInformationMenu::NetworkName, RowKind::Own, &Strings::SID_NETWORK_NAME, 0, nullptr},
+    {WirelessInformationMenu::Authentication, RowKind::Own, &Strings::SID_AUTHENTICATION,
+     OptionDatabase::OPTION_TYPE_AUTHENTICATION, nullptr},
+    {WirelessInformationMenu::Encryption, RowKind::Own, &Strings::SID_ENCRYPTION,
+     OptionDatabase::OPTION_TYPE_ENCRYPTION, nullptr},
+    {WirelessInformationMenu::SecurityKey, RowKind::Own, &Strings::SID_SECURITY_KEY, 0, nullptr},
+    {WirelessInformationMenu::APMacAddress, RowKind::Own, &Strings::SID_AP_MAC_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::TVMacAddress, RowKind::Own, &Strings::SID_MAC_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::DHCP, RowKind::Own, &Strings::SID_DHCP, 0, nullptr},
+    {WirelessInformationMenu::IPAddress, RowKind::Own, &Strings::SID_IP_ADDRESS, 0, nullptr},
+    {WirelessInformationMenu::SubnetMask, RowKind::Own, &Strings::SID_SUBNET_MASK, 0, nullptr},
+    {WirelessInformationMenu::DefaultGateway, RowKind::Own, &Strings::SID_DEFAULT_GATEWAY, 0, nullptr},
+    {WirelessInformationMenu::DNS, RowKind::Own, &Strings::SID_DNS, 0, nullptr},
 };
+static_assert(MenuSystem::RowsInPlace(InformationRows, WirelessInformationMenu::RowCount),
+              "each row stands where its name says");
 
 // By signal level 0 to 4.
 constexpr const Resources::StringConstant* SignalTexts[] = {
@@ -75,6 +77,12 @@ constexpr int32_t SecurityAuthentication[] = {0, 0, 1, 1, 2, 2, 3};
 constexpr int32_t SecurityEncryption[] = {0, 1, 3, 2, 3, 2, 4};
 constexpr int32_t SecurityRows = 7;
 
+// The page's rows: value rows of the network pages' own class.
+MenuSystem::SubMenuItem* MakeInformationRow(const PageRow&)
+{
+    return Kit::New<SubMenuItemValue>();
+}
+
 constexpr const char* HiddenKey = "*********";
 
 Kit::String TvMacCaption()
@@ -86,16 +94,16 @@ Kit::String TvMacCaption()
 
 WirelessInformationMenu::WirelessInformationMenu()
 {
-    for (const RowEntry& entry : Rows) {
-        auto* row = AddRow(Kit::New<SubMenuItemValue>(), *entry.Caption, entry.Option);
-        row->OnSetValueString(Kit::String());
-    }
+    BuildRows(InformationRows, MakeInformationRow);
+    // The rows take the focus only as the page opens on its remembered row.
+    OnSetFocus(nullptr);
+    for (int32_t row = 0; row < RowCount; ++row)
+        RowAt(static_cast<Row>(row))->OnSetValueString(Kit::String());
     RowAt(TVMacAddress)->OnSetText(TvMacCaption());
     RowAt(Authentication)->RefValue =
         Kit::LinkTo(this, &WirelessInformationMenu::OnGetAuthentication, &WirelessInformationMenu::OnSetAuthentication);
     RowAt(Encryption)->RefValue =
         Kit::LinkTo(this, &WirelessInformationMenu::OnGetEncryption, &WirelessInformationMenu::OnSetEncryption);
-    OnSetItemsNum(RowCount);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetNextState(&WirelessInformation_ApList::ClassOf());
     OnSetPixelPerLine({0, LinePixels});
@@ -104,7 +112,7 @@ WirelessInformationMenu::WirelessInformationMenu()
 
 SubMenuItemValue* WirelessInformationMenu::RowAt(Row row)
 {
-    return Kit::Cast<SubMenuItemValue>(GetCtrlAt(row));
+    return ThirdMenu::RowAt<SubMenuItemValue>(row);
 }
 
 void WirelessInformationMenu::ReInit()

@@ -28,18 +28,32 @@ constexpr Kit::Rect EasyPageArea {18, 40, 500, 250};
 constexpr Kit::Rect MethodRowBounds {18, 40, 500, 65};
 constexpr Kit::Rect StartScanBounds {193, 80, 333, 105};
 
+using MenuSystem::PageRow;
+using MenuSystem::RowKind;
+
+constexpr PageRow WirelessSetupRows[] = {
+    {WirelessSetupMenu::EasySetup, RowKind::Link, &Strings::SID_EASY_SETUP, 0, &EasySetupMenu::ClassOf},
+    {WirelessSetupMenu::AssistedSetup, RowKind::Link, &Strings::SID_ASSISTED_SETUP, 0, &AssistedSetup_ApList::ClassOf},
+    {WirelessSetupMenu::ManualSetup, RowKind::Link, &Strings::SID_MANUAL_SETUP, 0, &ManualSetup_ApInfo::ClassOf},
+    {WirelessSetupMenu::Enhanced11n, RowKind::Select, &Strings::SID_ENHANCED_11N,
+     OptionDatabase::OPTION_TYPE_ENHANCED_11N, nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(WirelessSetupRows, WirelessSetupMenu::RowCount),
+              "each row stands where its name says");
+
+constexpr PageRow EasySetupRows[] = {
+    {EasySetupMenu::Method, RowKind::Select, &Strings::SID_WPS_CONFIGURATION,
+     OptionDatabase::OPTION_TYPE_WPS_CONFIGURATION, nullptr},
+    {EasySetupMenu::StartScan, RowKind::Link, &Strings::SID_START_SCAN, 0, nullptr},
+};
+static_assert(MenuSystem::RowsInPlace(EasySetupRows, EasySetupMenu::RowCount), "each row stands where its name says");
+
 }  // namespace
 
 WirelessSetupMenu::WirelessSetupMenu()
 {
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_EASY_SETUP, 0, &EasySetupMenu::ClassOf());
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_ASSISTED_SETUP, 0, &AssistedSetup_ApList::ClassOf());
-    AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_MANUAL_SETUP, 0, &ManualSetup_ApInfo::ClassOf());
-    auto* enhanced = Kit::New<MenuSystem::SubMenuItemValueSelect>();
-    AddRow(enhanced, Strings::SID_ENHANCED_11N, OptionDatabase::OPTION_TYPE_ENHANCED_11N);
-    enhanced->OnActivate = Kit::SlotValue {};
-    OnSetFocus(GetCtrlAt(0));
-    OnSetItemsNum(ShownRows + 1);
+    BuildRows(WirelessSetupRows);
+    RowAt(Enhanced11n)->OnActivate = Kit::SlotValue {};
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(BranchLevel);
     OnSetPrevState(MenuSystem::TargetClass("MenuSystem::NetworkSetupMenu"));
@@ -48,24 +62,21 @@ WirelessSetupMenu::WirelessSetupMenu()
 
 void WirelessSetupMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
-    if (Forms::Ctrl* enhanced = GetCtrlAt(ShownRows))
-        Remove(enhanced);
-    OnSetItemsNum(ShownRows);
+    RemoveRow(Enhanced11n);
     ThirdMenu::Initialize(parameter);
 }
 
 EasySetupMenu::EasySetupMenu()
 {
-    auto* method = AddRow(Kit::New<MenuSystem::SubMenuItemValueSelect>(), Strings::SID_WPS_CONFIGURATION,
-                          OptionDatabase::OPTION_TYPE_WPS_CONFIGURATION);
-    method->OnSetBounds(MethodRowBounds);
-    auto* start = AddRow(Kit::New<MenuSystem::SubMenuItem>(), Strings::SID_START_SCAN);
+    BuildRows(EasySetupRows);
+    RowAt(Method)->OnSetBounds(MethodRowBounds);
+    MenuSystem::SubMenuItem* start = RowAt(StartScan);
     start->OnSetBounds(StartScanBounds);
     start->OnSetTextAlignH(Views::AlignCenter);
     start->OnActivate = Kit::SlotOf(this, &EasySetupMenu::StartScanSlot);
-    OnSetFocus(method);
     OnSetArrangeMode(ArrangeNone);
-    OnSetItemsNum(1);
+    // Start Scan, centred below the method, is not counted among the rows.
+    OnSetItemsNum(StartScan);
     OnSetWinID(WinIDs::WIN_ID_NetworkSetupMenu);
     OnSetMenuLevel(PageLevel);
     OnSetPrevState(&WirelessSetupMenu::ClassOf());

@@ -10,7 +10,7 @@ namespace Network {
 class WirelessSetupMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(Network, WirelessSetupMenu, MenuSystem::ThirdMenu)
 public:
-    static constexpr int32_t ShownRows = 3;
+    enum Row { EasySetup, AssistedSetup, ManualSetup, Enhanced11n, RowCount };
 
     WirelessSetupMenu();
 
@@ -23,6 +23,7 @@ public:
 class EasySetupMenu : public MenuSystem::ThirdMenu {
     KIT_CLASS(Network, EasySetupMenu, MenuSystem::ThirdMenu)
 public:
+    enum Row { Method, StartScan, RowCount };
     static constexpr int32_t Height = 128;
     static constexpr int32_t WpsPin = 1;
 

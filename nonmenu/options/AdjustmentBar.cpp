@@ -1,17 +1,12 @@
 #include "nonmenu/options/AdjustmentBar.h"
 
-#include "core/primitives/KeyRoutingParameter.h"
-#include "core/widgetmanager/Layers.h"
 #include "facade/optionids/OptionTypes.h"
 #include "facade/ruziriv/Settings.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"
 #include "nonmenu/options/AdjustmentBarLayout.h"
+#include "nonmenu/options/AdjustmentBars.h"
 #include "nonmenu/options/OptionWidgets.h"
 #include "resources/bitmaps/Bitmaps.h"
-#include "resources/colors/Colors.h"
-#include "resources/fonts/Fonts.h"
-#include "resources/winids/WinIDs.h"
 
 namespace NonMenuSystem {
 
@@ -43,21 +38,7 @@ AdjustmentBar::AdjustmentBar()
     Slider->OnSetBgImageBitmap(&Bitmaps::BlueSliderBgFrame);
     Slider->OnSetIndicatorImageBitmap(&Bitmaps::BlueSliderIndicator);
     Slider->OnSetValue(0);
-    Slider->OnValueChanged = Kit::SlotOf(this, &AdjustmentBar::DoValueChanged);
-    ValueText->OnSetBounds({245, 3, 288, 25});
-    ValueText->OnSetFont(Fonts::MediumFont);
-    ValueText->OnSetString("0");
-    ValueText->OnSetAlignH(Views::AlignRight);
-    ValueText->OnSetAlignV(Views::AlignMiddle);
-    ValueText->OnSetColor(Colors::StandardTextColor);
-    Add(Slider);
-    Add(ValueText);
-    OnSetFocus(Slider);
-
-    OnSetBounds({0, 0, 490, 25});
-    OnSetWidgetOrigin({10, 504});
-    OnSetWinID(WinIDs::WIN_ID_AdjustmentBar);
-    OnSetLayer(Layers::LAYER_F);
+    AdjustmentBars::Build(*this, {245, 3, 288, 25}, {0, 0, 490, 25}, {10, 504});
     OnTimeOut = Kit::SlotOf(this, &AdjustmentBar::LeaveOnTimeOut);
     AdjustmentBar::Refresh();
 }
@@ -65,27 +46,19 @@ AdjustmentBar::AdjustmentBar()
 void AdjustmentBar::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     BorderWidgetClass::Initialize(parameter);
-    auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
-    if (!box)
-        return;
-    OnSetOptionType(box->Value);
-    Slider->OnSetBgImageBitmap(box->Flag ? &Bitmaps::BlueSliderBgFrame : &Bitmaps::BlueSliderBgFrameNoY);
+    if (const std::optional<bool> middle = AdjustmentBars::Open(*this, parameter))
+        Slider->OnSetBgImageBitmap(*middle ? &Bitmaps::BlueSliderBgFrame : &Bitmaps::BlueSliderBgFrameNoY);
 }
 
 void AdjustmentBar::OnSetOptionType(int32_t id)
 {
-    OptionType = id;
-    Kit::String caption;
-    if (LoadSlider(id, *Slider, *ValueText, caption))
-        OnSetCaption(caption);
+    AdjustmentBars::LoadOption(*this, id);
 }
 
 void AdjustmentBar::DoValueChanged(Kit::XObject*)
 {
-    ValueText->OnSetString(Kit::String::FromInt(Slider->OnGetValue()));
     ShowWhiteBalancePattern(OptionType);
-    WriteSliderPosition(OptionType, Slider->OnGetValue());
-    ResetTimeout();
+    AdjustmentBars::Step(*this);
 }
 
 Kit::XObject* AdjustmentBar::HandleKeyDown(Core::KeyEvent& key)

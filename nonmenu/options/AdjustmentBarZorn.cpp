@@ -1,20 +1,14 @@
 #include "nonmenu/options/AdjustmentBarZorn.h"
 
 #include "core/agent/MessageAgent.h"
-#include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
-#include "core/widgetmanager/Layers.h"
-#include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/options/AdjustmentBarLayout.h"
-#include "nonmenu/options/OptionWidgets.h"
+#include "nonmenu/options/AdjustmentBars.h"
 #include "nonmenu/system/FormClasses.h"
 #include "resources/bitmaps/Bitmaps.h"
-#include "resources/colors/Colors.h"
-#include "resources/fonts/Fonts.h"
-#include "resources/winids/WinIDs.h"
 
 namespace NonMenuSystem {
 
@@ -34,21 +28,7 @@ AdjustmentBarZorn::AdjustmentBarZorn()
     Slider->OnSetIndicatorFrameBitmap(&Bitmaps::BlueSliderIndicator);
     Slider->OnSetPositionMode(1);
     Slider->OnSetValue(20);
-    Slider->OnValueChanged = Kit::SlotOf(this, &AdjustmentBarZorn::DoValueChanged);
-    ValueText->OnSetBounds({200, 12, 240, 32});
-    ValueText->OnSetFont(Fonts::MediumFont);
-    ValueText->OnSetString("0");
-    ValueText->OnSetAlignH(Views::AlignRight);
-    ValueText->OnSetAlignV(Views::AlignMiddle);
-    ValueText->OnSetColor(Colors::StandardTextColor);
-    Add(Slider);
-    Add(ValueText);
-    OnSetFocus(Slider);
-
-    OnSetBounds({0, 0, 480, 40});
-    OnSetWidgetOrigin({30, 470});
-    OnSetWinID(WinIDs::WIN_ID_AdjustmentBar);
-    OnSetLayer(Layers::LAYER_F);
+    AdjustmentBars::Build(*this, {200, 12, 240, 32}, {0, 0, 480, 40}, {30, 470});
     OnTimeOut = Kit::SlotOf(this, &AdjustmentBarZorn::LeaveOnTimeOut);
     AdjustmentBarZorn::Refresh();
 }
@@ -56,27 +36,19 @@ AdjustmentBarZorn::AdjustmentBarZorn()
 void AdjustmentBarZorn::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     ZornWidgetClass::Initialize(parameter);
-    auto* box = Kit::Cast<RuziRiv::UserRefInt>(parameter ? parameter->Data.Get() : nullptr);
-    if (!box)
-        return;
-    OnSetOptionType(box->Value);
-    Slider->OnSetBgFrameBitmap(box->Flag ? &Bitmaps::BlueSliderBgFrame : &Bitmaps::BlueSliderBgFrameNoY);
+    if (const std::optional<bool> middle = AdjustmentBars::Open(*this, parameter))
+        Slider->OnSetBgFrameBitmap(*middle ? &Bitmaps::BlueSliderBgFrame : &Bitmaps::BlueSliderBgFrameNoY);
 }
 
 void AdjustmentBarZorn::OnSetOptionType(int32_t id)
 {
-    OptionType = id;
-    Kit::String caption;
-    if (LoadSlider(id, *Slider, *ValueText, caption))
-        OnSetCaption(caption);
+    AdjustmentBars::LoadOption(*this, id);
 }
 
 void AdjustmentBarZorn::DoValueChanged(Kit::XObject*)
 {
     Kit::NoCollection holding;
-    ValueText->OnSetString(Kit::String::FromInt(Slider->OnGetValue()));
-    WriteSliderPosition(OptionType, Slider->OnGetValue());
-    ResetTimeout();
+    AdjustmentBars::Step(*this);
     MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(Constants::MSG_OPTION_CHANGE), nullptr);
 }
 

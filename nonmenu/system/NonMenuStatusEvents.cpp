@@ -70,9 +70,9 @@ struct RendererRow {
     Form Screen;
 };
 constexpr std::array<RendererRow, 3> RendererRows {{
-    {7, Form::MusicFullScreenPlayDMR},
-    {10, Form::PhotoSingleViewDMR},
-    {11, Form::MovieFullScreenPlayDMR},
+    {Events::DmrMusic, Form::MusicFullScreenPlayDMR},
+    {Events::DmrPhoto, Form::PhotoSingleViewDMR},
+    {Events::DmrVideo, Form::MovieFullScreenPlayDMR},
 }};
 
 // Statuses of the acquisition events.

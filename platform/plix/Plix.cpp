@@ -45,9 +45,21 @@ int32_t PLIX_CEC_GetKeyType(uint32_t keyCode)
 {
     Sim::Call call("PLIX_CEC_GetKeyType", keyCode);
     // Navigation, digits and transport keys control the device; power,
-    // volume, mute, menu and input stay with the TV.
-    const bool deviceKey = (keyCode >= 9 && keyCode <= 20) || (keyCode >= 30 && keyCode <= 33) || keyCode == 29 ||
-                           (keyCode >= 102 && keyCode <= 111) || keyCode == 134;
+    // volume, mute, menu and input stay with the TV. The remote's codes:
+    struct CodeRange {
+        uint32_t First;
+        uint32_t Last;
+    };
+    static constexpr CodeRange DeviceKeys[] = {
+        {9, 20},     // the digits, dot and OK
+        {29, 29},    // return
+        {30, 33},    // the arrows
+        {102, 111},  // the transport keys, previous and next
+        {134, 134},  // back
+    };
+    bool deviceKey = false;
+    for (const CodeRange& range : DeviceKeys)
+        deviceKey = deviceKey || (keyCode >= range.First && keyCode <= range.Last);
     return call.Return(deviceKey ? 2 : 0);
 }
 

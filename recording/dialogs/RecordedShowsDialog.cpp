@@ -19,6 +19,7 @@
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/InputBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 #include "resources/strings/Strings.h"
@@ -35,17 +36,6 @@ using MainApp::Settings;
 
 // The confirmed deletion of the focused recorded show.
 constexpr int32_t DeleteRecordedShow = 2;
-
-// The input icons by source type; a type not listed has none.
-struct SourceIcon {
-    int32_t Type;
-    Resources::Bitmap* Icon;
-};
-const SourceIcon SourceIcons[] = {
-    {1, &Bitmaps::BannerRF1Input},   {12, &Bitmaps::BannerRF2Input}, {2, &Bitmaps::BannerVideoInput},
-    {3, &Bitmaps::BannerVideoInput}, {4, &Bitmaps::BannerHDInput},   {5, &Bitmaps::BannerHDMIInput},
-    {10, &Bitmaps::BannerHDMIInput}, {6, &Bitmaps::BannerPCInput},
-};
 
 constexpr Kit::Rect ChannelBox {200, 5, 390, 45};
 constexpr Kit::Rect LogoBox {210, 10, 246, 37};
@@ -174,10 +164,7 @@ void RecordedShowsDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
 
 void RecordedShowsDialog::UpdateSourceImage(int32_t sourceType)
 {
-    Resources::Bitmap* icon = nullptr;
-    for (const SourceIcon& row : SourceIcons)
-        if (row.Type == sourceType)
-            icon = row.Icon;
+    Resources::Bitmap* icon = Bitmaps::SourceTypeIcon(sourceType);
     SourceImage->OnSetBitmap(icon);
 }
 

@@ -26,27 +26,11 @@ Kit::String ScheduleText(int32_t timesType, Structures::LocalTime* start, int32_
     if (!start)
         return Kit::String();
     const int32_t weekDay = GetWeekDay(start->Year + 1900, start->Month + 1, start->Day);
-    Kit::String repeat;
-    switch (timesType) {
-    case TimesTypeEveryday:
-        repeat = Text(Strings::RepeatEveryDay);
-        break;
-    case TimesTypeDaily:
-        repeat = Text(Strings::RepeatMonFri);
-        break;
-    case TimesTypeWeekendly:
-        repeat = Text(Strings::RepeatWeekend);
-        break;
-    case TimesTypeOnce:
-        repeat = NonMenuSystem::WeekDayName(weekDay) + " " + NonMenuSystem::MonthName(start->Month) + " " +
-                 Kit::String::FromInt(start->Day, 2, u'0') + ", " + Kit::String::FromInt(start->Year + 1900);
-        break;
-    case TimesTypeWeekly:
-        repeat = Text(Strings::RepeatEvery) + NonMenuSystem::WeekDayName(weekDay);
-        break;
-    default:
-        break;
-    }
+    const Kit::String date = timesType == TimesTypeOnce ? NonMenuSystem::MonthName(start->Month) + " " +
+                                                              Kit::String::FromInt(start->Day, 2, u'0') + ", " +
+                                                              Kit::String::FromInt(start->Year + 1900)
+                                                        : Kit::String();
+    const Kit::String repeat = RepeatText(timesType, weekDay, date);
     return repeat + Text(Strings::RepeatAt) + TimeRangeText(start, durationSeconds);
 }
 

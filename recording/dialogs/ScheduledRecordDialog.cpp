@@ -21,6 +21,7 @@
 #include "recording/record/TimerSave.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Bitmaps.h"
+#include "resources/bitmaps/InputBitmaps.h"
 #include "resources/bitmaps/RecordBitmaps.h"
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
@@ -39,17 +40,6 @@ using MainApp::Settings;
 constexpr int32_t DeleteScheduledRecord = 3;
 // An entry that a tuner records now.
 constexpr int32_t StatusRecording = 1;
-
-// The input icons by source type; a type not listed has none.
-struct SourceIcon {
-    int32_t Type;
-    Resources::Bitmap* Icon;
-};
-const SourceIcon SourceIcons[] = {
-    {1, &Bitmaps::BannerRF1Input},   {12, &Bitmaps::BannerRF2Input}, {2, &Bitmaps::BannerVideoInput},
-    {3, &Bitmaps::BannerVideoInput}, {4, &Bitmaps::BannerHDInput},   {5, &Bitmaps::BannerHDMIInput},
-    {10, &Bitmaps::BannerHDMIInput}, {6, &Bitmaps::BannerPCInput},
-};
 
 // The banner's boxes and the channel logo (frame 2 of the big logo). The
 // input's box is 12 px wider than the guide's so that "Sintonizador 1 - ANT"
@@ -252,10 +242,7 @@ void ScheduledRecordDialog::Initialize(Primitives::KeyRoutingParameter* paramete
 
 void ScheduledRecordDialog::UpdateSourceImage(int32_t sourceType)
 {
-    Resources::Bitmap* icon = nullptr;
-    for (const SourceIcon& row : SourceIcons)
-        if (row.Type == sourceType)
-            icon = row.Icon;
+    Resources::Bitmap* icon = Bitmaps::SourceTypeIcon(sourceType);
     SourceImage->OnSetBitmap(icon);
     SourceImage->OnSetVisible(icon != nullptr);
 }

@@ -415,27 +415,8 @@ void RecordTimerDialog::DoActivate(Kit::XObject* sender)
 Kit::String RecordTimerDialog::ScheduleSummary()
 {
     RuziRiv::Wrapper& settings = Settings();
-    Kit::String repeat;
     const int32_t weekDay = StartTime ? GetWeekDay(StartTime->Year + 1900, StartTime->Month + 1, StartTime->Day) : 0;
-    switch (settings.OnGetTimerTimesType()) {
-    case TimesTypeEveryday:
-        repeat = Text(Strings::RepeatEveryDay);
-        break;
-    case TimesTypeDaily:
-        repeat = Text(Strings::RepeatMonFri);
-        break;
-    case TimesTypeWeekendly:
-        repeat = Text(Strings::RepeatWeekend);
-        break;
-    case TimesTypeOnce:
-        repeat = NonMenuSystem::WeekDayName(weekDay) + " " + DateButton->OnGetText();
-        break;
-    case TimesTypeWeekly:
-        repeat = Text(Strings::RepeatEvery) + NonMenuSystem::WeekDayName(weekDay);
-        break;
-    default:
-        break;
-    }
+    const Kit::String repeat = RepeatText(settings.OnGetTimerTimesType(), weekDay, DateButton->OnGetText());
     return Text(Strings::NewScheduleTime) + repeat + Text(Strings::RepeatAt) + TimeRangeText(StartTime, Duration) +
            "\n" + Text(Strings::TimerHelpDone);
 }

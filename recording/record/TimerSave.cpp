@@ -10,9 +10,11 @@
 #include "facade/ruziriv/WidgetManager.h"
 #include "facade/utility/WrapperUtility.h"
 #include "kit/runtime/ClassRegistry.h"
+#include "nonmenu/datetime/MonthNames.h"
 #include "nonmenu/system/NonMenuConstants.h"
 #include "recording/record/EPGRecordTimerDialog.h"
 #include "recording/record/TimerRules.h"
+#include "resources/strings/Strings.h"
 #include "resources/winids/WinIDs.h"
 
 namespace Record {
@@ -134,6 +136,24 @@ Kit::String TimeRangeText(Structures::LocalTime* start, int32_t durationSeconds)
     if (hour > 23)
         hour -= 24;
     return Wrapper::GetTimeAMPM(start->Hour, start->Minute) + " - " + Wrapper::GetTimeAMPM(hour % 24, minute);
+}
+
+Kit::String RepeatText(int32_t timesType, int32_t weekDay, const Kit::String& onceDate)
+{
+    switch (timesType) {
+    case TimesTypeEveryday:
+        return Text(Strings::RepeatEveryDay);
+    case TimesTypeDaily:
+        return Text(Strings::RepeatMonFri);
+    case TimesTypeWeekendly:
+        return Text(Strings::RepeatWeekend);
+    case TimesTypeOnce:
+        return NonMenuSystem::WeekDayName(weekDay) + " " + onceDate;
+    case TimesTypeWeekly:
+        return Text(Strings::RepeatEvery) + NonMenuSystem::WeekDayName(weekDay);
+    default:
+        return Kit::String();
+    }
 }
 
 NonMenuSystem::WidgetClass* OpenConflictDialog(NonMenuSystem::WidgetClass* owner, int32_t sourceType,

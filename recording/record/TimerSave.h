@@ -58,6 +58,12 @@ bool StartsNow(int32_t startMinute, int32_t durationSeconds, int32_t endDelaySec
 // wrap past 23).
 Kit::String TimeRangeText(Structures::LocalTime* start, int32_t durationSeconds);
 
+// How a timer of repeat type `timesType` repeats, as the schedule texts say
+// it: "Every day", "Monday to Friday", "Saturday and Sunday", the name of
+// `weekDay` (0 Sunday to 6 Saturday), a space and `onceDate` for Once, or
+// "Every Monday" for Weekly; empty for any other type.
+Kit::String RepeatText(int32_t timesType, int32_t weekDay, const Kit::String& onceDate);
+
 // What a timer dialog hands the conflict dialog it opens over itself.
 struct ConflictRequest {
     bool IsUpdate = false;

@@ -2,6 +2,7 @@
 
 #include "kit/graphics/Artwork.h"
 #include "kit/graphics/Color.h"
+#include "platform/velk/VelkSource.h"
 #include "resources/bitmaps/BannerBitmaps.h"
 #include "resources/bitmaps/Style.h"
 
@@ -14,6 +15,11 @@ using Graphics::MakeColor;
 
 constexpr Graphics::Color kCec = MakeColor(0x30, 0xA0, 0x60);
 
+// The middleware's source types of composite video with S-video and of
+// component video.
+constexpr int32_t SourceSVideo = 3;
+constexpr int32_t SourceComponent = 4;
+
 // The input icon of each source type that has one.
 struct TypeIcon {
     int32_t Type;
@@ -21,8 +27,14 @@ struct TypeIcon {
 };
 
 const TypeIcon TypeIcons[] = {
-    {1, &BannerRF1Input}, {12, &BannerRF2Input}, {2, &BannerVideoInput}, {3, &BannerVideoInput},
-    {4, &BannerHDInput},  {5, &BannerHDMIInput}, {10, &BannerHDMIInput}, {6, &BannerPCInput},
+    {VELK_SOURCE_TYPE_RF_TUNER, &BannerRF1Input},
+    {VELK_SOURCE_TYPE_RF_DIGITAL, &BannerRF2Input},
+    {VELK_SOURCE_TYPE_COMPOSITE, &BannerVideoInput},
+    {SourceSVideo, &BannerVideoInput},
+    {SourceComponent, &BannerHDInput},
+    {VELK_SOURCE_TYPE_AV_HDMI, &BannerHDMIInput},
+    {VELK_SOURCE_TYPE_AV_DVI, &BannerHDMIInput},
+    {VELK_SOURCE_TYPE_AV_VGA, &BannerPCInput},
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ void HandleKey(const DFBWindowEvent& window)
     if (velk_relayhdmicecrcu(0, static_cast<uint32_t>(platformCode)) != 0 &&
         PLIX_CEC_GetKeyType(static_cast<uint32_t>(platformCode)) == 2)
         return;  // the middleware relays it to an HDMI-CEC device
-    if (platformCode == 253)
+    if (platformCode == PlatformCodeConsumed)
         return;
     if (window.type != DWET_KEYDOWN)
         return;  // only presses reach the GUI
@@ -122,7 +122,7 @@ void HandleKey(const DFBWindowEvent& window)
         notice->Value2 = 0x10010;
         notice->Text = Kit::String(name);
         DispatchEvent(notice);
-        if (platformCode == 260)
+        if (platformCode == PlatformCodePanelMenu)
             BKNI_Sleep(100);
     }
     key->Initialize(keyCode, true);

@@ -25,7 +25,7 @@ struct Run {
 constexpr Row kRows[] = {
     {Core::KEY_OK, {20}},
     {Core::KEY_ESCAPE, {133, 188}},
-    {Core::KEY_MENU, {23, 260}},
+    {Core::KEY_MENU, {23, PlatformCodePanelMenu}},
     {Core::KEY_UP, {32}},
     {Core::KEY_DOWN, {33}},
     {Core::KEY_LEFT, {30}},
@@ -55,31 +55,31 @@ constexpr Row kRows[] = {
     {Core::KEY_REWIND, {109}},
     {Core::KEY_FAST_FORWARD, {110}},
     {Core::KEY_TV, {3, 78}},
-    {64, {77}},
-    {65, {75, 92}},
+    {SubSystem::KeyIdle64, {77}},
+    {SubSystem::KeyIdle65, {75, 92}},
     {Core::KEY_GUIDE, {21}},
     {Core::KEY_MTS, {40}},
-    {73, {62}},
+    {SubSystem::KeyIdle73, {62}},
     {Core::KEY_CLOSED_CAPTION, {42}},
     {Core::KEY_PICTURE_SIZE, {7}},
     {Core::KEY_INFO, {24}},
-    {Core::KEY_POWER, {2, 255}},
+    {Core::KEY_POWER, {2, PlatformCodePanelPower}},
     {SubSystem::KeyFactory, {61}},
     {Core::KEY_INPUT, {8, 261}},
     {Core::KEY_MUTE, {36}},
     {SubSystem::KeyMemorize, {266}},
-    {87, {265}},
-    {88, {272}},
+    {SubSystem::KeyIdle87, {265}},
+    {SubSystem::KeyIdle88, {272}},
     {Core::KEY_FREEZE, {39}},
     {SubSystem::KeyTVLike1, {54}},
     {SubSystem::KeyTVLike2, {263}},
     {SubSystem::KeyTVLike3, {55}},
-    {93, {56}},
+    {SubSystem::KeyIdle93, {56}},
     {SubSystem::KeyOutputMode, {58, 277}},
     {Core::KEY_3D, {49}},
     {SubSystem::KeyPanelLock, {262}},
     {SubSystem::KeySleepTimer, {46}},
-    {98, {76, 79}},
+    {SubSystem::KeyIdle98, {76, 79}},
     {SubSystem::KeyChannelBrowser, {91, 275}},
     {SubSystem::KeyChannelBrowserBySource, {276}},
     {SubSystem::KeyNotAvailable, {268}},
@@ -90,12 +90,12 @@ constexpr Row kRows[] = {
 };
 
 constexpr Run kRuns[] = {
-    {Core::KEY_0, 9, 10},  // KEY_0 to KEY_9
-    {105, 136, 26},        // letters "A" to "Z"
-    {132, 162, 26},        // letters "a" to "z"
-    {160, 190, 15},        // keys with punctuation characters
-    {176, 206, 19},        // more punctuation keys and keys without a character
-    {195, 229, 2},         // keys without a character
+    {Core::KEY_0, 9, 10},                       // KEY_0 to KEY_9
+    {SubSystem::KeyLetterCapitalA, 136, 26},    // letters "A" to "Z"
+    {SubSystem::KeyLetterSmallA, 162, 26},      // letters "a" to "z"
+    {SubSystem::KeyPunctuationFirst, 190, 15},  // keys with punctuation characters
+    {SubSystem::KeyPunctuationMore, 206, 19},   // more punctuation keys and keys without a character
+    {SubSystem::KeyNoCharacterFirst, 229, 2},   // keys without a character
 };
 
 constexpr std::array<uint8_t, PlatformKeyCodeCount> BuildTable()
@@ -124,7 +124,7 @@ int KeyCodeForPlatformCode(int platformCode)
 const char* FrontPanelButtonName(int platformCode)
 {
     static const char* const kNames[] = {"Power", "Vol+", "Vol-", "CH+", "CH-", "Menu", "Input"};
-    return IsFrontPanelCode(platformCode) ? kNames[platformCode - 255] : nullptr;
+    return IsFrontPanelCode(platformCode) ? kNames[platformCode - PlatformCodePanelPower] : nullptr;
 }
 
 }  // namespace MainApp

@@ -10,13 +10,23 @@ namespace MainApp {
 // when the platform code means nothing to the UI.
 constexpr int PlatformKeyCodeCount = 278;
 
+// The platform codes the event pump treats on their own: a code it takes
+// before the key table, and the front panel's buttons (Power, Vol+, Vol-,
+// CH+, CH-, Menu, Input in that order).
+enum PlatformCode : int {
+    PlatformCodeConsumed = 253,
+    PlatformCodePanelPower = 255,
+    PlatformCodePanelMenu = 260,
+    PlatformCodePanelInput = 261,
+};
+
 // Key code for a platform code; 0 for codes outside the table.
 int KeyCodeForPlatformCode(int platformCode);
 
-// Front-panel buttons send platform codes 255 to 261.
+// Whether a front-panel button sends the platform code.
 constexpr bool IsFrontPanelCode(int platformCode)
 {
-    return platformCode >= 255 && platformCode <= 261;
+    return platformCode >= PlatformCodePanelPower && platformCode <= PlatformCodePanelInput;
 }
 // The name a front-panel button is announced by ("Power", "Vol+", ...), or null.
 const char* FrontPanelButtonName(int platformCode);

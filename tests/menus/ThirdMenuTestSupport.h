@@ -24,24 +24,24 @@ struct PageOpening {
 };
 inline std::vector<PageOpening> PagesOpened;
 
-// A third-level page of `Rows` plain rows on level `Level`, window id
-// 0x1000900 + Rows; it notes every opening with its parameter.
-template <int Rows, int Level = 3>
+// A third-level page of `Count` plain rows on level `Level`, window id
+// 0x1000900 + Count; it notes every opening with its parameter.
+template <int Count, int Level = 3>
 class RowsPage : public MenuSystem::ThirdMenu {
     KIT_CLASS(MenuTest, RowsPage, MenuSystem::ThirdMenu)
 public:
     RowsPage()
     {
-        for (int32_t i = 0; i < Rows; ++i) {
+        for (int32_t i = 0; i < Count; ++i) {
             auto* row = Kit::New<MenuSystem::SubMenuItem>();
             AddRow(row, Strings::SID_BALANCE);
             row->OnSetText(Kit::String("Row ") + Kit::String::FromInt(i + 1));
         }
-        if (Rows > 0)
+        if (Count > 0)
             OnSetFocus(GetCtrlAt(0));
-        OnSetItemsNum(Rows);
+        OnSetItemsNum(Count);
         OnSetMenuLevel(Level);
-        OnSetWinID(0x1000900 + Rows + 0x10 * Level);
+        OnSetWinID(0x1000900 + Count + 0x10 * Level);
         OnSetCaption("Rows");
     }
     void Initialize(Primitives::KeyRoutingParameter* parameter) override

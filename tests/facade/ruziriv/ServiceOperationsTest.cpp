@@ -1,5 +1,6 @@
 #include "facade/ruziriv/SettingsTestSupport.h"
 
+#include "kit/core/KeyCodes.h"
 #include "platform/plix/Plix.h"
 #include "platform/velk/Velk.h"
 #include "platform/velk/VelkSystem.h"
@@ -40,9 +41,9 @@ TEST_F(ServiceOperationsTest, KeyHeldAsksOnlyForMuteOkAndInfo)
     Velk::SetKeyHeld(0x33, true);
     Velk::SetKeyHeld(0x34, false);
     Forget();
-    EXPECT_TRUE(Settings->GetKeyHeld(0x10054));  // mute; the high bits are not the key
-    EXPECT_FALSE(Settings->GetKeyHeld(1));       // OK released
-    EXPECT_FALSE(Settings->GetKeyHeld(79));
+    EXPECT_TRUE(Settings->GetKeyHeld(0x10000 | Core::KEY_MUTE));  // the high bits are not the key
+    EXPECT_FALSE(Settings->GetKeyHeld(Core::KEY_OK));             // released
+    EXPECT_FALSE(Settings->GetKeyHeld(Core::KEY_INFO));
     EXPECT_EQ(Calls(), (std::vector<std::string> {"VELK_GetExtOemProperty(51, &)", "VELK_GetExtOemProperty(52, &)",
                                                   "VELK_GetExtOemProperty(53, &)"}));
 }

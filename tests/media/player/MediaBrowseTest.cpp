@@ -111,11 +111,11 @@ TEST_F(MediaBrowseTest, ThePulledStickClosesTheGridAnotherOneDoesNot)
 {
     OpenGrid();
     ASSERT_NE(Grid(), nullptr);
-    MediumStatus(5, 243);  // usbb
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbB);
     EXPECT_NE(Grid(), nullptr);
     EXPECT_EQ(MessageShown(), 0);
 
-    MediumStatus(5, 242);  // usba
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbA);
     Advance(100);
     EXPECT_EQ(Grid(), nullptr);
     EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeDeviceRemoved);

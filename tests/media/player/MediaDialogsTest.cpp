@@ -55,9 +55,9 @@ TEST_F(MediaDialogsTest, OnlyTheAnnouncedMediumClosesTheUsbQuestion)
 {
     MediaPlayer::MediaPlayerOpenConfirmDialog* question = OpenQuestion(242);
     ASSERT_NE(question, nullptr);
-    MediumStatus(5, 243);
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbB);
     EXPECT_TRUE(question->IsOpen());
-    MediumStatus(5, 242);
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbA);
     EXPECT_FALSE(question->IsOpen());
 }
 

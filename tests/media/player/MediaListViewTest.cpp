@@ -259,7 +259,7 @@ TEST_F(MediaListViewTest, TwoRefusalsFarApartShowTwoBars)
     ASSERT_NE(music, nullptr);
     auto refuse = [&] {
         Kit::Pin<Events::StatusEvent> status = Kit::New<Events::StatusEvent>();
-        status->Initialize(1, 0, 0, 0, 0);
+        status->Initialize(Events::MediaStatus::Refused);
         KitTest::RunTurn([&] { music->HandleEvent(status); });
     };
     refuse();

@@ -148,11 +148,11 @@ protected:
         KitTest::RunTurn(
             [&] { MainApp::MessageAgent.Get()->Dispatch(Kit::New<Structures::Message>(id, nullptr, param), nullptr); });
     }
-    // A removable medium came (4) or went (5): the layer's status 18.
-    void MediumStatus(int32_t change, int32_t code)
+    // A removable medium came or went: the layer's medium report.
+    void MediumStatus(Events::MediumChange change, int32_t medium)
     {
         Kit::Pin<Events::StatusEvent> status = Kit::New<Events::StatusEvent>();
-        status->Initialize(18, change, 0, code, 0);
+        status->InitializeMedium(change, medium);
         Dispatch(status);
     }
 };

@@ -186,7 +186,7 @@ TEST_F(SelectBGMusicDialogTest, TheSlideShowsProgressReachesTheViewerUnderneath)
     KitTest::RunTurn([this] { Viewer()->OnSetShowWaiting(NonMenuSystem::NonMenuSystem::WaitingCircleShow); });
     // A new current picture: the viewer takes its waiting circle away.
     Kit::Pin<Events::StatusEvent> status = Kit::New<Events::StatusEvent>();
-    status->Initialize(27, 10, 1, 0, 1);
+    status->Initialize(Events::MediaStatus::PlaybackStatus, 10, 1, 0, 1);
     Dispatch(status);
     EXPECT_EQ(Viewer()->OnGetShowWaiting(), NonMenuSystem::NonMenuSystem::WaitingCircleClear);
     EXPECT_NE(Dialog(), nullptr);
@@ -195,11 +195,11 @@ TEST_F(SelectBGMusicDialogTest, TheSlideShowsProgressReachesTheViewerUnderneath)
 TEST_F(SelectBGMusicDialogTest, ThePulledStickClosesDialogAndViewerAnotherOneDoesNot)
 {
     ASSERT_NE(Open(), nullptr);
-    MediumStatus(5, 243);  // usbb
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbB);
     EXPECT_NE(Dialog(), nullptr);
     EXPECT_EQ(MessageShown(), 0);
 
-    MediumStatus(5, 242);  // usba
+    MediumStatus(Events::MediumChange::Removed, Events::MediumUsbA);
     Advance(100);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Viewer(), nullptr) << "the viewer of the pulled stick leaves too";

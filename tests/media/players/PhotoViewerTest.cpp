@@ -312,18 +312,18 @@ TEST_F(PhotoViewerTest, OnlyItsOwnMediumOrServerClosesIt)
     PhotoSingleView* viewer = Open(1);
     auto status = [&](int32_t device) {
         auto* event = Kit::New<Events::StatusEvent>();
-        event->Initialize(18, 5, 0, device, 0);
+        event->InitializeMedium(Events::MediumChange::Removed, device);
         return event;
     };
     // Another stick (usbb), the network going down and a server leaving do
     // not touch a player of a USB stick.
     KitTest::RunTurn([&] {
-        viewer->HandleEvent(status(243));
+        viewer->HandleEvent(status(Events::MediumUsbB));
         viewer->HandleEvent(Kit::New<Events::NetworkInterfaceDownEvent>());
         viewer->HandleEvent(Kit::New<Media::ServerEvent>()->Initialize(false, "uuid:server-1"));
     });
     ASSERT_EQ(Viewer(), viewer);
-    KitTest::RunTurn([&] { viewer->HandleEvent(status(242)); });
+    KitTest::RunTurn([&] { viewer->HandleEvent(status(Events::MediumUsbA)); });
     Step(100);
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(MessageShown(), NonMenuSystem::DirectMsgTypeDeviceRemoved);
@@ -382,7 +382,7 @@ TEST_F(PhotoViewerTest, AQuickFormOverTheViewerHidesItsBannerAndKeepsItInformed)
     // The media layer's reports reach the viewer under the menu: its stick
     // is pulled out, and it leaves.
     auto* removed = Kit::New<Events::StatusEvent>();
-    removed->Initialize(18, 5, 0, 242, 0);
+    removed->InitializeMedium(Events::MediumChange::Removed, Events::MediumUsbA);
     Kit::Pin<Events::StatusEvent> held = removed;
     Dispatch(removed);
     Step(100);
@@ -478,14 +478,14 @@ TEST_F(PhotoViewerTest, TheRendererTwinWaitsThreeSecondsAfterAStop)
         });
     };
     // A stop followed by a start within 3 s keeps the viewer.
-    push(10, 4);
+    push(Events::DmrPhoto, Events::DmrStopRequested);
     Step(2000);
-    push(10, 3);
+    push(Events::DmrPhoto, Events::DmrStarted);
     Step(2000);
     ASSERT_TRUE(viewer->IsOpen()) << "restarted within 3 s";
     EXPECT_EQ(Find(WinIDs::WIN_ID_PhotoSingleViewDMR), viewer);
     // A stop alone closes it 3 s later, with the whole UI.
-    push(10, 5);
+    push(Events::DmrPhoto, Events::DmrStopped);
     Step(2900);
     EXPECT_TRUE(viewer->IsOpen());
     Step(200);
@@ -503,7 +503,7 @@ TEST_F(PhotoViewerTest, ARendererPushOfAnotherKindOpensItsPlayer)
     Step(300);
     KitTest::RunTurn([&] {
         auto* event = Kit::New<Events::DMRStatusEvent>();
-        event->Initialize(7, 3, Kit::String(), nullptr);
+        event->Initialize(Events::DmrMusic, Events::DmrStarted, Kit::String(), nullptr);
         form->HandleEvent(event);
     });
     Step(100);

@@ -248,10 +248,10 @@ TEST_F(WallpaperTest, AStickPluggedInAsksOnlyWithAutoStartOn)
                 // The application routes the layer's status to the non-menu
                 // system; the page takes one handed to it.
                 Kit::Pin<Events::StatusEvent> status = Kit::New<Events::StatusEvent>();
-                status->Initialize(18, 4, 0, 243, 0);
+                status->InitializeMedium(Events::MediumChange::Inserted, Events::MediumUsbB);
                 KitTest::RunTurn([&] { EXPECT_EQ(SetupPage()->HandleEvent(status), SetupPage()); });
             } else {
-                MediumStatus(4, 243);
+                MediumStatus(Events::MediumChange::Inserted, Events::MediumUsbB);
             }
             Advance(200);
             auto* question = OpenFormOf<MediaPlayer::MediaPlayerOpenConfirmDialog>(Root);

@@ -32,12 +32,12 @@ public:
 
 inline FourRowMenu::FourRowMenu()
 {
-    using enum MenuSystem::RowKind;
-    static const std::array<MenuSystem::RowEntry, 4> rows {{
-        {nullptr, "Preset", Value, {}, RuziRiv::OPTION_TYPE_PICTURE_MODE},
-        {nullptr, "Brightness", SliderInPlace, {}, OptionDatabase::OPTION_TYPE_BRIGHTNESS},
-        {nullptr, "Deeper", Navigation, {&EightRowMenu::ClassOf}, 0},
-        {nullptr, "Dialog", Dialog, {&NonMenuTest::Stub<1>::ClassOf}, 17},
+    using enum MenuSystem::ClassicRowKind;
+    static const std::array<MenuSystem::ClassicRow, 4> rows {{
+        {1, nullptr, "Preset", Value, {}, RuziRiv::OPTION_TYPE_PICTURE_MODE},
+        {2, nullptr, "Brightness", SliderInPlace, {}, OptionDatabase::OPTION_TYPE_BRIGHTNESS},
+        {3, nullptr, "Deeper", Navigation, {&EightRowMenu::ClassOf}, 0},
+        {4, nullptr, "Dialog", Dialog, {&NonMenuTest::Stub<1>::ClassOf}, 17},
     }};
     BuildRows(rows);
     OnSetPrevState(&MenuSystem::ClassicMainMenu::ClassOf());
@@ -45,16 +45,16 @@ inline FourRowMenu::FourRowMenu()
 
 inline EightRowMenu::EightRowMenu()
 {
-    using enum MenuSystem::RowKind;
-    static const std::array<MenuSystem::RowEntry, 8> rows {{
-        {nullptr, "Row 1", Inert, {}, 0},
-        {nullptr, "Row 2", Value, {}, MissingOption},
-        {nullptr, "Row 3", Inert, {}, 0},
-        {nullptr, "Row 4", Inert, {}, 0},
-        {nullptr, "Row 5", Inert, {}, 0},
-        {nullptr, "Row 6", Inert, {}, 0},
-        {nullptr, "Row 7", Inert, {}, 0},
-        {nullptr, "Row 8", Inert, {}, 0},
+    using enum MenuSystem::ClassicRowKind;
+    static const std::array<MenuSystem::ClassicRow, 8> rows {{
+        {1, nullptr, "Row 1", Inert, {}, 0},
+        {2, nullptr, "Row 2", Value, {}, MissingOption},
+        {3, nullptr, "Row 3", Inert, {}, 0},
+        {4, nullptr, "Row 4", Inert, {}, 0},
+        {5, nullptr, "Row 5", Inert, {}, 0},
+        {6, nullptr, "Row 6", Inert, {}, 0},
+        {7, nullptr, "Row 7", Inert, {}, 0},
+        {8, nullptr, "Row 8", Inert, {}, 0},
     }};
     BuildRows(rows);
     OnSetMenuLevel(3);

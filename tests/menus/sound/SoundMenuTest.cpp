@@ -4,6 +4,8 @@
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
+#include "menus/rows/AdjustItemSlider.h"
+#include "menus/rows/SubMenuItemValueSelect.h"
 #include "menus/sound/AdvancedSoundSettingsMenu.h"
 #include "menus/sound/SoundMenu.h"
 #include "platform/velk/VelkSound.h"
@@ -48,9 +50,9 @@ TEST_F(SoundMenuTest, ThePagesShowTheirRowsUnderTheirTitles)
     EXPECT_EQ(page->OnGetWinID(), WinIDs::WIN_ID_SoundMenu);
     EXPECT_EQ(page->Title->OnGetString(), Kit::String("SOUND"));
     EXPECT_EQ(page->OnGetBounds(), (Kit::Rect {160, 0, 686, 232}));
-    EXPECT_EQ(page->Balance->Min, -50);
-    EXPECT_EQ(page->Balance->Max, 50);
-    EXPECT_EQ(page->DynamicVolume->ItemCount, 3);
+    EXPECT_EQ(page->RowAt<MenuSystem::AdjustItemSliderSelect>(SoundMenu::Balance)->Min, -50);
+    EXPECT_EQ(page->RowAt<MenuSystem::AdjustItemSliderSelect>(SoundMenu::Balance)->Max, 50);
+    EXPECT_EQ(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicVolume)->ItemCount, 3);
     Hit(KEY_UP);
     Hit(KEY_UP);
     Hit(KEY_UP);
@@ -68,18 +70,22 @@ TEST_F(SoundMenuTest, DynamicVolumeAndDynamicRangeControlAreNeverOnTogether)
     AudioType(3);
     KitTest::RunTurn([] { Settings().OnSetDynamicRangeControl(1); });
     Kit::Pin<SoundMenu> page = OpenSound(6);
-    EXPECT_FALSE(page->DynamicRangeControl->OnGetIsDisabled());
-    EXPECT_EQ(page->DynamicRangeControl->ValueString, Kit::String("On"));
+    EXPECT_FALSE(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicRangeControl)->OnGetIsDisabled());
+    EXPECT_EQ(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicRangeControl)->ValueString,
+              Kit::String("On"));
     Hit(KEY_RIGHT);
     EXPECT_EQ(Settings().OnGetDynamicVolume(), 1);
     EXPECT_EQ(Settings().OnGetDynamicRangeControl(), 0);
-    EXPECT_EQ(page->DynamicRangeControl->ValueString, Kit::String("Off")) << "the row shows it at once";
+    EXPECT_EQ(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicRangeControl)->ValueString,
+              Kit::String("Off"))
+        << "the row shows it at once";
 
     Hit(KEY_DOWN);
     Hit(KEY_RIGHT);
     EXPECT_EQ(Settings().OnGetDynamicRangeControl(), 1);
     EXPECT_EQ(Settings().OnGetDynamicVolume(), 0);
-    EXPECT_EQ(page->DynamicVolume->ValueString, Kit::String("Off"));
+    EXPECT_EQ(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicVolume)->ValueString,
+              Kit::String("Off"));
 }
 
 TEST_F(SoundMenuTest, ChangingASoundSettingWhileMutedUnmutes)
@@ -92,7 +98,8 @@ TEST_F(SoundMenuTest, ChangingASoundSettingWhileMutedUnmutes)
     Hit(KEY_RIGHT);
     EXPECT_GT(Settings().OnGetBalance(), 0);
     EXPECT_EQ(Settings().OnGetMute(), 0);
-    EXPECT_EQ(page->Balance->ValueText->OnGetString(), Kit::String::FromInt(Settings().OnGetBalance()));
+    EXPECT_EQ(page->RowAt<MenuSystem::AdjustItemSliderSelect>(SoundMenu::Balance)->ValueText->OnGetString(),
+              Kit::String::FromInt(Settings().OnGetBalance()));
 
     Hit(KEY_UP);
     Hit(KEY_UP);
@@ -129,7 +136,8 @@ TEST_F(SoundMenuTest, DynamicRangeControlIsGreyedWhereTheSoundCannotUseIt)
         AudioType(c.Audio);
         Kit::Pin<SoundMenu> page = OpenSound(7);
         ASSERT_NE(page.Get(), nullptr);
-        EXPECT_EQ(page->DynamicRangeControl->OnGetIsDisabled(), c.Greyed);
+        EXPECT_EQ(page->RowAt<MenuSystem::SubMenuItemValueSelect>(SoundMenu::DynamicRangeControl)->OnGetIsDisabled(),
+                  c.Greyed);
         const int32_t before = Settings().OnGetDynamicRangeControl();
         Hit(KEY_RIGHT);
         EXPECT_EQ(Settings().OnGetDynamicRangeControl() != before, !c.Greyed);

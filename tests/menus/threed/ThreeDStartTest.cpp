@@ -6,7 +6,9 @@
 
 #include "tests/menus/ThirdMenuTestSupport.h"
 
+#include "menus/threed/ThreeDChoosers.h"
 #include "menus/threed/ThreeDMenu.h"
+#include "menus/threed/ThreeDNotices.h"
 #include "menus/threed/ThreeDStart.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/DirectMessageBar.h"

@@ -204,9 +204,10 @@ TEST_F(StatusEventsTest, RendererStatusesOpenTheirScreens)
     NonMenuSystem::SetFormClass(Form::PhotoSingleViewDMR, &Stub<10>::ClassOf());
     NonMenuSystem::SetFormClass(Form::MovieFullScreenPlayDMR, &Stub<11>::ClassOf());
     NonMenuSystem::SetFormClass(Form::MusicFullScreenPlayDMR, &Stub<7>::ClassOf());
-    for (int32_t code : {10, 11, 7, 3}) {
+    // 3 is no kind of media: it opens nothing.
+    for (uint16_t code : {Events::DmrPhoto, Events::DmrVideo, Events::DmrMusic, static_cast<Events::DmrKind>(3)}) {
         auto* event = Kit::New<Events::DMRStatusEvent>();
-        event->Code1 = static_cast<uint16_t>(code);
+        event->Code1 = code;
         Deliver(event);
     }
     ASSERT_EQ(OpenedForms.size(), 3u);
@@ -416,11 +417,13 @@ protected:
         MainApp::Settings().InAppCriticalSection = false;
         StatusEventsTest::TearDown();
     }
-    // The media layer reports a medium: code 18, sub-code 4, the medium in sub-code 2.
-    void Inserted(int32_t code = 18, int32_t what = 4)
+    // The media layer reports a medium: the medium report, inserted, the
+    // medium in sub-code 2.
+    void Inserted(Events::MediaStatus code = Events::MediaStatus::Medium,
+                  Events::MediumChange what = Events::MediumChange::Inserted)
     {
         auto* status = Kit::New<Events::StatusEvent>();
-        status->Initialize(code, what, 0, 3, 0);
+        status->Initialize(code, static_cast<int32_t>(what), 0, 3, 0);
         Deliver(status);
     }
     Receiver* PopUp() { return Kit::Cast<Receiver>(Find(0x2000100 + 41)); }
@@ -440,13 +443,13 @@ TEST_F(UsbPopUpTest, EveryConditionNotMetLeavesOnlyTheTrace)
     struct Case {
         const char* Name;
         std::function<void()> Spoil;
-        int32_t Code = 18;
-        int32_t What = 4;
+        Events::MediaStatus Code = Events::MediaStatus::Medium;
+        Events::MediumChange What = Events::MediumChange::Inserted;
     };
     RuziRiv::Wrapper& settings = MainApp::Settings();
     const Case cases[] = {
-        {"another status", [] {}, 17},
-        {"another medium report", [] {}, 18, 3},
+        {"another status", [] {}, static_cast<Events::MediaStatus>(17)},
+        {"another medium report", [] {}, Events::MediaStatus::Medium, static_cast<Events::MediumChange>(3)},
         {"auto start off", [&] { settings.OnSetUSBSDAutoStart(0); }},
         {"pop-up messages off", [&] { settings.OnSetEnablePopMessage(0); }},
         {"the middleware says no", [] { Sim::TestMode::SetResult("VELK_GetUSBPopupMsgEnabled", 0); }},
@@ -460,8 +463,9 @@ TEST_F(UsbPopUpTest, EveryConditionNotMetLeavesOnlyTheTrace)
         Forget();
         Inserted(c.Code, c.What);
         EXPECT_EQ(PopUp(), nullptr);
-        EXPECT_EQ(Traced("ignore MSG_MM_STATUS_INFO"),
-                  c.Code == 18 && c.What == 4 && c.Name != std::string("auto start off"));
+        EXPECT_EQ(Traced("ignore MSG_MM_STATUS_INFO"), c.Code == Events::MediaStatus::Medium &&
+                                                           c.What == Events::MediumChange::Inserted &&
+                                                           c.Name != std::string("auto start off"));
         CloseAll();
         Allow();
     }

@@ -4,6 +4,7 @@
 #include "factory/system/SmallMessage.h"
 #include "kit/core/KeyCodes.h"
 #include "root/driver/GuiTask.h"
+#include "root/driver/KeyTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -69,7 +70,7 @@ TEST_F(EventPump, KeysPassTheirFiltersByAgeDirectionAndCode)
         {"100.001 ms old", KeyEvent(34, true, 100001), {}},
         {"a second old", KeyEvent(34, true, 1000000), {}},
         {"from the future", KeyEvent(34, true, -5000000), {Core::KEY_VOLUME_UP}},
-        {"code 253", KeyEvent(253, true), {}},
+        {"the consumed code", KeyEvent(MainApp::PlatformCodeConsumed, true), {}},
         {"an unlisted code", KeyEvent(0, true), {0}},
         {"a code beyond the table", KeyEvent(300, true), {0}},
     };

@@ -124,10 +124,10 @@ TEST(EventRoutes, KeysAndStatusEventsHaveTheirRoutes)
         {KeyFactory, "f"},
         {82, ""},
         {KEY_INPUT, "n"},
-        {98, ""},
+        {KeyIdle98, ""},
         {KEY_3D, "n"},
         {KeyClearAll, "n"},
-        {105, ""},
+        {KeyLetterCapitalA, ""},
         {KeyChannelBrowserBySource2, "n"},
         {111, ""},
         {KeyTestReset, ""},
@@ -238,7 +238,7 @@ TEST_F(NormalTV, EachKeyTakesItsRouteToItsAction)
         {KeyMemorize, "n", "NonMenuSystem::InfoBanner"},
         {KEY_FREEZE, "n", "-"},
         {KeyTVLike1, "-", "-"},
-        {93, "-", "-"},  // routed, without a role
+        {KeyIdle93, "-", "-"},  // routed, without an action
         {KeyOutputMode, "n", "-"},
         {KEY_3D, "-", "-"},
         {KeyPanelLock, "n", "NonMenuSystem::DirectMessageBar"},
