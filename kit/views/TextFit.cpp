@@ -139,6 +139,19 @@ struct Later {
     Kit::Rect Part;
 };
 
+// True when `view` is a text beside `text` in the same owner that draws some
+// of its characters again (a highlight of the character at a cursor): it
+// shows those characters, it does not hide them.
+bool RepeatsPartOf(Core::View* view, Text* text)
+{
+    auto* again = Kit::Cast<Text>(view);
+    if (!again || again->OnGetOwner() != text->OnGetOwner())
+        return false;
+    const Kit::String repeated = again->OnGetString();
+    const Kit::String whole = text->OnGetString();
+    return !repeated.IsEmpty() && whole.View().find(repeated.View()) != std::string_view::npos;
+}
+
 // Every view of the tree drawn after `text` whose extent meets `area`
 // (screen coordinates), in drawing order.
 std::vector<Later> ViewsDrawnAfter(Text* text, Kit::Rect area)
@@ -149,7 +162,7 @@ std::vector<Later> ViewsDrawnAfter(Text* text, Kit::Rect area)
         const Placement place = PlacementOf(group);
         for (int32_t i = group->IndexOfChild(node) + 1; i < group->ChildCount(); ++i) {
             Core::View* view = group->ChildAt(i);
-            if (!view->OnGetVisible() || view->OnGetOpacity() == 0)
+            if (!view->OnGetVisible() || view->OnGetOpacity() == 0 || RepeatsPartOf(view, text))
                 continue;
             const Kit::Rect part = view->GetExtent().Offset(place.Origin).Intersect(place.Clip).Intersect(area);
             if (part.IsEmpty())

@@ -323,6 +323,11 @@ void BannerBasicInfo::ShowRatingInfo()
     if (!rating)
         return;
     RatingText->OnSetString(ComposeRating(settings, rating, settings.GetCurrentChannelRatingInfo()));
+    // A rating with its alternates ("TV-MA NC-17  Strong") may not fit the
+    // panel in its own face: it takes the description's smaller one then.
+    RatingText->OnSetFont(Fonts::BannerBasicInfo);
+    if (RatingText->GetTextArea().Right > OnGetBounds().Width())
+        RatingText->OnSetFont(Fonts::BannerDescription);
 }
 
 void BannerBasicInfo::HideAllInfo()

@@ -277,6 +277,28 @@ TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
     }
 }
 
+// A text of the same row drawn over some of the text's characters that
+// repeats them (the highlight of the character at an edit field's cursor)
+// shows them; one that draws something else over them covers them.
+TEST_F(TextFitViews, ATextOverItsOwnCharactersShowsThemAndAnotherCoversThem)
+{
+    const struct {
+        const char* Over;
+        Views::ClipKind Kind;
+    } cases[] = {{"ple", Views::ClipKind::None}, {"XYZ", Views::ClipKind::Covered}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Over);
+        auto* row = Kit::New<Caption>();
+        row->OnSetBounds({100, 100, 500, 100 + Font->Height()});
+        Screen.Root->Add(row);
+        Views::Text* text = Make<Views::Text>("Samples", {10, 0, 300, Font->Height()}, row);
+        Views::Text* over = Make<Views::Text>(c.Over, {10 + Width("Sam"), 0, 300, Font->Height()}, row);
+        EXPECT_EQ(Views::CheckText(text).Kind, c.Kind);
+        EXPECT_EQ(Views::CheckText(over).Kind, Views::ClipKind::None);
+        Screen.Root->Remove(row);
+    }
+}
+
 TEST_F(TextFitViews, ReportLinesNameTheCause)
 {
     auto* row = Kit::New<Caption>();
