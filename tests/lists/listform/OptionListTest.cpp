@@ -10,13 +10,13 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/core/KeyCodes.h"
 #include "lists/listform/OptionList.h"
-#include "tests/lists/listform/ListTestSupport.h"
+#include "tests/lists/SimListFixture.h"
 
 namespace {
 
 using OptionDatabase::OPTION_TYPE_TIME_ZONE_ZORN;
 
-class OptionListTest : public ListTest::Fixture {
+class OptionListTest : public ListTest::SimFixture {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
             record->Initialize();
             record->GetData();
         }
-        ListTest::Fixture::SetUp();
+        ListTest::SimFixture::SetUp();
     }
     ListForm::OptionList* Open(int32_t optionId)
     {
