@@ -49,6 +49,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -323,6 +324,101 @@ bool ControlSurface::Load(const std::string& scriptPath, const std::string& shot
     return true;
 }
 
+// "open CLASS [NUMBER]": the form of that class opened by its name.
+bool ControlSurface::OpenByName(const std::vector<std::string>& args)
+{
+    auto& display = Kit::Display::Instance();
+    if (args.empty() || args.size() > 2)
+        return false;
+    const std::optional<int32_t> value = args.size() == 2 ? ScriptNumber(args[1]) : 0;
+    if (!value)
+        return false;
+    // Found and opened, or reported: a form the set does not open now
+    // (during first-time setup, say) is a line not carried out. A form
+    // that opens and at once hands over to the next (a device choice
+    // with one device) was opened: it is looked for right after the
+    // request and again once the program has settled.
+    auto outcome = std::make_shared<std::atomic<int>>(0);  // 1 opened, 2 no such class, 3 nothing opened
+    display.RunOnGuiThread([name = args[0], number = *value, outcome] {
+        if (!OpenForm(name, number))
+            *outcome = 2;
+        else if (const Kit::Class* formClass = Kit::FindClass(name);
+                 formClass && ShowsViewOf(rootObject.load(), *formClass))
+            *outcome = 1;
+    });
+    Hooks_.Settle();
+    display.RunOnGuiThread([name = args[0], outcome] {
+        if (*outcome != 0)
+            return;
+        const Kit::Class* formClass = Kit::FindClass(name);
+        const bool opened = formClass && ShowsViewOf(rootObject.load(), *formClass);
+        if (!opened)
+            std::fprintf(stderr, "keyscript: open: %s opened nothing\n", Kit::ConsoleText(name).c_str());
+        *outcome = opened ? 1 : 3;
+    });
+    Hooks_.Settle();
+    return *outcome == 1;
+}
+
+// "play MEDIUM/FOLDER/.../FILE": the file played alone from its folder.
+bool ControlSurface::PlayFile(const std::vector<std::string>& args)
+{
+    auto& display = Kit::Display::Instance();
+    // MEDIUM/FOLDER/.../FILE: the media bridge opens the medium for the
+    // file's type, walks to its folder and plays the file alone, as a
+    // browse list does; each folder's page comes a moment later.
+    if (args.size() != 1)
+        return false;
+    std::vector<std::string> parts;
+    std::stringstream path(args[0]);
+    for (std::string part; std::getline(path, part, '/');)
+        if (!part.empty())
+            parts.push_back(part);
+    const int32_t type = parts.size() >= 2 ? Dorv::TypeOfFile(parts.back()) : 0;
+    if (type == 0)
+        return false;
+    auto found = std::make_shared<std::atomic<bool>>(true);
+    auto step = [&](std::function<void(Media::MediaWrapper*)> work) {
+        display.RunOnGuiThread([work = std::move(work)] { work(Media::Wrapper.Get()); });
+        Hooks_.Settle();
+        if (Hooks_.Wait)
+            Hooks_.Wait(300);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    step([&, found](Media::MediaWrapper* bridge) {
+        int32_t medium = -1;
+        // A stick is named by its mount name here, whatever its label.
+        const Kit::String mount = Kit::String::FromUtf8("/" + parts[0]);
+        for (int32_t i = 0; i < bridge->GetMediumCount(); ++i) {
+            Media::MediumDevice* device = bridge->GetMedium(i);
+            if (device->Name.ToUtf8() == parts[0] || device->Uri.View().ends_with(mount.View()))
+                medium = i;
+        }
+        if (medium < 0)
+            *found = false;
+        else
+            bridge->RequestBrowseMedium(medium, type);
+    });
+    for (size_t i = 1; *found && i + 1 < parts.size(); ++i)
+        step([&, i, found](Media::MediaWrapper* bridge) {
+            const int32_t index = EntryTitled(bridge, parts[i]);
+            if (index < 0 || !bridge->IsFolderItem(index))
+                *found = false;
+            else
+                bridge->RequestBrowseFolder(bridge->GetMediaItem(index)->Uri, type);
+        });
+    if (*found)
+        step([&, found](Media::MediaWrapper* bridge) {
+            const int32_t index = EntryTitled(bridge, parts.back());
+            if (index < 0 || bridge->IsFolderItem(index))
+                *found = false;
+            else
+                bridge->RequestPlay(bridge->GetMediaItem(index), 4);
+        });
+    return found->load();
+}
+
 void ControlSurface::Start(std::function<void()> quit)
 {
     if (!Loaded_)
@@ -366,94 +462,21 @@ void ControlSurface::Start(std::function<void()> quit)
             MainApp::NoteScriptLine(number, Kit::ConsoleText(text));
         };
     Sim::AddScriptCommands(Hooks_);
-    Hooks_.Commands["forms"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintOpenForms);
-        Hooks_.Settle();
-        return true;
+    // The reports of the GUI's state, each printed on the GUI thread.
+    static constexpr std::pair<const char*, void (*)()> Reports[] = {
+        {"forms", PrintOpenForms},  {"classes", PrintFormClasses}, {"textfit", PrintClippedTexts},
+        {"values", PrintValueRows}, {"focus", PrintFocusPath},     {"rows", PrintFormRows},
+        {"texts", PrintShownTexts}, {"memory", PrintMemory},
     };
-    Hooks_.Commands["classes"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintFormClasses);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["textfit"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintClippedTexts);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["values"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintValueRows);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["focus"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintFocusPath);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["rows"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintFormRows);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["texts"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintShownTexts);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["memory"] = [this, &display](const std::vector<std::string>& args) {
-        if (!args.empty())
-            return false;
-        display.RunOnGuiThread(PrintMemory);
-        Hooks_.Settle();
-        return true;
-    };
-    Hooks_.Commands["open"] = [this, &display](const std::vector<std::string>& args) {
-        if (args.empty() || args.size() > 2)
-            return false;
-        const std::optional<int32_t> value = args.size() == 2 ? ScriptNumber(args[1]) : 0;
-        if (!value)
-            return false;
-        // Found and opened, or reported: a form the set does not open now
-        // (during first-time setup, say) is a line not carried out. A form
-        // that opens and at once hands over to the next (a device choice
-        // with one device) was opened: it is looked for right after the
-        // request and again once the program has settled.
-        auto outcome = std::make_shared<std::atomic<int>>(0);  // 1 opened, 2 no such class, 3 nothing opened
-        display.RunOnGuiThread([name = args[0], number = *value, outcome] {
-            if (!OpenForm(name, number))
-                *outcome = 2;
-            else if (const Kit::Class* formClass = Kit::FindClass(name);
-                     formClass && ShowsViewOf(rootObject.load(), *formClass))
-                *outcome = 1;
-        });
-        Hooks_.Settle();
-        display.RunOnGuiThread([name = args[0], outcome] {
-            if (*outcome != 0)
-                return;
-            const Kit::Class* formClass = Kit::FindClass(name);
-            const bool opened = formClass && ShowsViewOf(rootObject.load(), *formClass);
-            if (!opened)
-                std::fprintf(stderr, "keyscript: open: %s opened nothing\n", Kit::ConsoleText(name).c_str());
-            *outcome = opened ? 1 : 3;
-        });
-        Hooks_.Settle();
-        return *outcome == 1;
-    };
+    for (const auto& [name, print] : Reports)
+        Hooks_.Commands[name] = [this, &display, print](const std::vector<std::string>& args) {
+            if (!args.empty())
+                return false;
+            display.RunOnGuiThread(print);
+            Hooks_.Settle();
+            return true;
+        };
+    Hooks_.Commands["open"] = [this](const std::vector<std::string>& args) { return OpenByName(args); };
     Hooks_.Commands["disk"] = [](const std::vector<std::string>& args) {
         // A full disk: every file the set writes fails as ENOSPC fails it.
         if (args.size() != 1 || (args[0] != "full" && args[0] != "free"))
@@ -468,61 +491,7 @@ void ControlSurface::Start(std::function<void()> quit)
         std::fflush(stdout);
         return true;
     };
-    Hooks_.Commands["play"] = [this, &display](const std::vector<std::string>& args) {
-        // MEDIUM/FOLDER/.../FILE: the media bridge opens the medium for the
-        // file's type, walks to its folder and plays the file alone, as a
-        // browse list does; each folder's page comes a moment later.
-        if (args.size() != 1)
-            return false;
-        std::vector<std::string> parts;
-        std::stringstream path(args[0]);
-        for (std::string part; std::getline(path, part, '/');)
-            if (!part.empty())
-                parts.push_back(part);
-        const int32_t type = parts.size() >= 2 ? Dorv::TypeOfFile(parts.back()) : 0;
-        if (type == 0)
-            return false;
-        auto found = std::make_shared<std::atomic<bool>>(true);
-        auto step = [&](std::function<void(Media::MediaWrapper*)> work) {
-            display.RunOnGuiThread([work = std::move(work)] { work(Media::Wrapper.Get()); });
-            Hooks_.Settle();
-            if (Hooks_.Wait)
-                Hooks_.Wait(300);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        };
-        step([&, found](Media::MediaWrapper* bridge) {
-            int32_t medium = -1;
-            // A stick is named by its mount name here, whatever its label.
-            const Kit::String mount = Kit::String::FromUtf8("/" + parts[0]);
-            for (int32_t i = 0; i < bridge->GetMediumCount(); ++i) {
-                Media::MediumDevice* device = bridge->GetMedium(i);
-                if (device->Name.ToUtf8() == parts[0] || device->Uri.View().ends_with(mount.View()))
-                    medium = i;
-            }
-            if (medium < 0)
-                *found = false;
-            else
-                bridge->RequestBrowseMedium(medium, type);
-        });
-        for (size_t i = 1; *found && i + 1 < parts.size(); ++i)
-            step([&, i, found](Media::MediaWrapper* bridge) {
-                const int32_t index = EntryTitled(bridge, parts[i]);
-                if (index < 0 || !bridge->IsFolderItem(index))
-                    *found = false;
-                else
-                    bridge->RequestBrowseFolder(bridge->GetMediaItem(index)->Uri, type);
-            });
-        if (*found)
-            step([&, found](Media::MediaWrapper* bridge) {
-                const int32_t index = EntryTitled(bridge, parts.back());
-                if (index < 0 || bridge->IsFolderItem(index))
-                    *found = false;
-                else
-                    bridge->RequestPlay(bridge->GetMediaItem(index), 4);
-            });
-        return found->load();
-    };
+    Hooks_.Commands["play"] = [this](const std::vector<std::string>& args) { return PlayFile(args); };
     // Every line waits until the program has handled what came before.
     for (auto& [name, command] : Hooks_.Commands)
         command = [this, run = std::move(command)](const std::vector<std::string>& args) {

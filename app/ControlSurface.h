@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace App {
 
@@ -27,6 +28,9 @@ public:
     Sim::KeyScriptHooks& Hooks() { return Hooks_; }
 
 private:
+    bool OpenByName(const std::vector<std::string>& args);
+    bool PlayFile(const std::vector<std::string>& args);
+
     Sim::KeyScript Script_;
     Sim::KeyScriptHooks Hooks_;
     std::string Shots_;
