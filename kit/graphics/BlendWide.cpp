@@ -49,12 +49,14 @@ __attribute__((target("avx2"), always_inline)) inline __m256i OverOpaque(__m256i
     return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-// One channel's quotient (see BlendWide.h) for eight pixels.
+// One channel's quotient (see BlendWide.h) for eight pixels, from the
+// reciprocal of the result's alpha.
 __attribute__((target("avx2"), always_inline)) inline __m256i Quotient(__m256i s, __m256i d, __m256i a, __m256i dw,
-                                                                       __m256i half, __m256 divisor)
+                                                                       __m256i half, __m256 reciprocal)
 {
     const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, dw)), half);
-    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), divisor));
+    const __m256 middle = _mm256_add_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(0.5f));
+    return _mm256_cvttps_epi32(_mm256_mul_ps(middle, reciprocal));
 }
 
 // Eight source colours `s` with alphas `a` (32-bit lanes) over any eight
@@ -66,12 +68,13 @@ __attribute__((target("avx2"), always_inline)) inline __m256i OverAny(__m256i d,
     const __m256i dw = MulDiv255x8(da, _mm256_sub_epi32(channel, a));
     const __m256i oa = _mm256_add_epi32(a, dw);
     const __m256i half = _mm256_srli_epi32(oa, 1);
-    const __m256 divisor = _mm256_cvtepi32_ps(oa);
+    // One division for the three channels.
+    const __m256 reciprocal = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_cvtepi32_ps(oa));
     const __m256i red = Quotient(_mm256_and_si256(_mm256_srli_epi32(s, 16), channel),
-                                 _mm256_and_si256(_mm256_srli_epi32(d, 16), channel), a, dw, half, divisor);
+                                 _mm256_and_si256(_mm256_srli_epi32(d, 16), channel), a, dw, half, reciprocal);
     const __m256i green = Quotient(_mm256_and_si256(_mm256_srli_epi32(s, 8), channel),
-                                   _mm256_and_si256(_mm256_srli_epi32(d, 8), channel), a, dw, half, divisor);
-    const __m256i blue = Quotient(_mm256_and_si256(s, channel), _mm256_and_si256(d, channel), a, dw, half, divisor);
+                                   _mm256_and_si256(_mm256_srli_epi32(d, 8), channel), a, dw, half, reciprocal);
+    const __m256i blue = Quotient(_mm256_and_si256(s, channel), _mm256_and_si256(d, channel), a, dw, half, reciprocal);
     const __m256i result = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(oa, 24), _mm256_slli_epi32(red, 16)),
                                            _mm256_or_si256(_mm256_slli_epi32(green, 8), blue));
     return _mm256_blendv_epi8(result, d, _mm256_cmpeq_epi32(a, _mm256_setzero_si256()));
@@ -167,8 +170,13 @@ struct GlyphInk {
 // opaque and as holding the group's first word) with their coverage bytes:
 // over one word, the results by coverage over it; over opaque pixels, mixed
 // in 16-bit lanes; otherwise worked out as Over.
-__attribute__((target("avx2"), noinline)) __m256i CoverGroup(__m256i d, __m256i beyond, std::uint64_t bytes,
-                                                             GlyphInk& ink)
+//
+// It must stay inline in the row loop: called out of line for every eight
+// pixels, the 256-bit words go through memory both ways and the ink's table
+// is reloaded each time, which made text over a picture a third slower than
+// pixman's glyph drawing (bench_kit_graphics, BM_TextVsPixman).
+__attribute__((target("avx2"), always_inline)) inline __m256i CoverGroup(__m256i d, __m256i beyond, std::uint64_t bytes,
+                                                                         GlyphInk& ink)
 {
     const __m256i coverage = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
     const __m256i first = _mm256_permutevar8x32_epi32(d, _mm256_setzero_si256());

@@ -13,9 +13,12 @@
 // Over a translucent pixel each colour channel is a quotient,
 // (s * a + d * dw + oa / 2) / oa rounded down, where dw is the destination's
 // weight MulDiv255(da, 255 - a) and oa = a + dw the result's alpha. The sum
-// stays below 2^16 and oa at most 255, so the quotient of two single-precision
-// numbers, cut to an integer, is exact: its rounding error (at most 2^-16)
-// is smaller than the step 1 / oa that separates it from the next integer.
+// stays below 2^16 and oa at most 255, and the quotient below 256. It is
+// worked out as (sum + 1/2) times the single-precision reciprocal of oa, one
+// division for the three channels, cut to an integer, which is exact: the
+// two roundings err by at most 2^-23 of a quotient below 256, less than
+// 2^-15, while the half keeps the exact (sum + 1/2) / oa at least
+// 1 / (2 oa) >= 1/510 from every integer.
 // The same formula gives the easy cases too: the colour itself over a
 // transparent pixel or at alpha 255, and over an opaque pixel the rounded
 // mix of Blend::Lerp. Only a source drawn with alpha 0 leaves the pixel as
@@ -37,13 +40,14 @@ inline __m128i Over(__m128i d, __m128i effective)
     const __m128i dw = _mm_srli_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 8)), 8);
     const __m128i oa = _mm_add_epi32(a, dw);
     const __m128i half = _mm_srli_epi32(oa, 1);
-    const __m128 divisor = _mm_cvtepi32_ps(oa);
+    const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0f), _mm_cvtepi32_ps(oa));
     __m128i result = _mm_slli_epi32(oa, 24);
     for (int shift = 0; shift < 24; shift += 8) {
         const __m128i s = _mm_and_si128(_mm_srl_epi32(effective, _mm_cvtsi32_si128(shift)), channel);
         const __m128i c = _mm_and_si128(_mm_srl_epi32(d, _mm_cvtsi32_si128(shift)), channel);
         const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(s, a), _mm_mullo_epi16(c, dw)), half);
-        const __m128i quotient = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(sum), divisor));
+        const __m128 middle = _mm_add_ps(_mm_cvtepi32_ps(sum), _mm_set1_ps(0.5f));
+        const __m128i quotient = _mm_cvttps_epi32(_mm_mul_ps(middle, reciprocal));
         result = _mm_or_si128(result, _mm_sll_epi32(quotient, _mm_cvtsi32_si128(shift)));
     }
     // A source drawn with alpha 0 leaves the pixel as it was (and its
