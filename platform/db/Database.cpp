@@ -167,6 +167,7 @@ void Database::TakeCrashRecord()
 void Database::Close()
 {
     std::lock_guard lock(Lock_);
+    EndReadRows();
     for (const auto& [sql, statement] : KeptStatements_)
         sqlite3_finalize(statement);
     KeptStatements_.clear();
@@ -205,9 +206,34 @@ bool Database::CreateTables()
     return sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void Database::ReadRows(int rows)
+{
+    std::lock_guard lock(Lock_);
+    EndReadRows();
+    // Inside a transaction of the caller's the reads already share it.
+    if (rows <= 0 || !Open() || sqlite3_get_autocommit(Handle_) == 0)
+        return;
+    if (sqlite3_exec(Handle_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        ReadingRows_ = true;
+        RowsToRead_ = rows;
+    }
+}
+
+void Database::EndReadRows()
+{
+    if (!ReadingRows_)
+        return;
+    ReadingRows_ = false;
+    RowsToRead_ = 0;
+    // Nothing was written in it: its end cannot fail short of the handle.
+    if (Handle_)
+        sqlite3_exec(Handle_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 bool Database::Transaction(const std::function<bool()>& work)
 {
     std::lock_guard lock(Lock_);
+    EndReadRows();
     if (!Open())
         return false;
     // Inside another transaction the work is a savepoint of it: undone alone
@@ -235,6 +261,8 @@ int Database::Changes() const
 Database::Statement::Statement(Database& database, const char* sql)
 {
     std::lock_guard lock(database.Lock_);
+    // A statement of any other kind may write, or read what it wants anew.
+    database.EndReadRows();
     if (!database.Open())
         return;
     if (sqlite3_prepare_v2(database.Handle_, sql, -1, &Statement_, nullptr) != SQLITE_OK) {
@@ -243,7 +271,8 @@ Database::Statement::Statement(Database& database, const char* sql)
     }
 }
 
-Database::Statement::Statement(Database& database, const char* sql, Kept) : Lock_(database.Lock_), Kept_(true)
+Database::Statement::Statement(Database& database, const char* sql, Kept)
+    : Lock_(database.Lock_), Kept_(true), Database_(&database)
 {
     if (!database.Open())
         return;
@@ -271,6 +300,8 @@ Database::Statement::~Statement()
         sqlite3_reset(Statement_);
         sqlite3_clear_bindings(Statement_);
     }
+    if (Database_->ReadingRows_ && --Database_->RowsToRead_ == 0)
+        Database_->EndReadRows();
 }
 
 Database::Statement& Database::Statement::Bind(int64_t value)

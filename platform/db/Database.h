@@ -59,11 +59,19 @@ public:
         int Index_ = 0;
         std::unique_lock<std::recursive_mutex> Lock_;
         bool Kept_ = false;
+        Database* Database_ = nullptr;
     };
 
     // Runs `work` inside one transaction (a savepoint of the one already
     // open, when there is one); rolled back when it returns false.
     bool Transaction(const std::function<bool()>& work);
+
+    // A list about to be read row by row through a kept statement, `rows`
+    // reads of it: outside a transaction each read would be one of its own
+    // (the file locked, checked unchanged and unlocked for every row, some
+    // eight system calls), so the reads share one read transaction, which
+    // ends after the last of them or before anything else is run.
+    void ReadRows(int rows);
     int64_t LastInsertId() const;
     int Changes() const;
 
@@ -75,8 +83,14 @@ private:
     // Takes a crash record left by an earlier run into the tables.
     void TakeCrashRecord();
 
+    // Ends the read transaction of ReadRows, when one is open.
+    void EndReadRows();
+
     std::recursive_mutex Lock_;
     sqlite3* Handle_ = nullptr;
+    // The list being read in one read transaction, and its reads left.
+    bool ReadingRows_ = false;
+    int RowsToRead_ = 0;
     std::string OpenPath_;
     // The kept statements of the open database, by their text's address.
     std::vector<std::pair<const char*, sqlite3_stmt*>> KeptStatements_;

@@ -282,7 +282,8 @@ void FillShow(Sim::Database::Statement& row, VelkRecordedShow& show)
 }
 
 // One show by its id. A list reads its shows one by one, thousands of them:
-// the statement is prepared once and kept.
+// the statement is prepared once and kept, and the reads share the read
+// transaction the listing opened.
 constexpr const char* kShowById =
     "SELECT id, major, minor, tuner, start, stop, duration, station, title, description, path, status, position, "
     "rating, captions FROM recorded WHERE id = ?";
@@ -333,6 +334,9 @@ int32_t ListRecordings(Listing listing, const std::string& path, int32_t* count,
     while (n < VELK_MAX_RECORDED_SHOWS && query.Next())
         ids[n++] = static_cast<int32_t>(query.Int(0));
     *count = n;
+    // The list's shows are read next, one by one: in one read transaction
+    // (a caller that reads fewer ends it with its next other query).
+    Database().ReadRows(n);
     return VELK_OK;
 }
 
