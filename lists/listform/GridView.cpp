@@ -123,9 +123,13 @@ int32_t GridView::ScrollItems(int32_t n)
             }
             if (target >= 0) {
                 ShowPage(target);
-                if (p >= count)
-                    FocusItem(target * PageSize, 0);
-                else
+                if (p >= count) {
+                    // A key's step lands on the page's first cell; an owner's
+                    // longer one (restoring the item a viewer last showed) on
+                    // its item's own cell.
+                    const int32_t cell = std::min((p - count) % PageSize, ItemNum_ - 1);
+                    FocusItem(target * PageSize + cell, cell);
+                } else
                     FocusItem(target * PageSize + ItemNum_ - 1, ItemNum_ - 1);
                 Reload();
             }

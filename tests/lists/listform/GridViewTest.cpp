@@ -1,5 +1,6 @@
 // The grid over a fixture grid of numbered items, 4 x 7 cells to a page:
-// paging at the edges of a page, wrap-around, the page keys, one-page wrap.
+// paging at the edges of a page, wrap-around, the page keys, one-page wrap,
+// an owner's long step.
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,26 @@ TEST_F(GridViewTest, LeftOnTheFirstCellShowsThePreviousPageOnItsLastCell)
     EXPECT_EQ(Grid->PageCount, 3);
     Focus(56);
     EXPECT_EQ(After(Core::KEY_LEFT), std::make_tuple(1, 55, std::string("55")));
+}
+
+// An owner restoring a remembered item (the photo a viewer showed last)
+// steps forward by more than a page: the page of that item shows with the
+// focus on its very cell.
+TEST_F(GridViewTest, ALongStepForwardFocusesItsItemsOwnCell)
+{
+    Make(70, false);
+    const struct {
+        int32_t Step;
+        int32_t Page;
+    } cases[] = {{28, 1}, {45, 1}, {60, 2}, {69, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        Focus(0);
+        Turn([&] { Grid->ScrollItems(c.Step); });
+        Turn();
+        EXPECT_EQ(std::make_tuple(Grid->CurrentPage, Grid->GetCursor(), Focused()),
+                  std::make_tuple(c.Page, c.Step, std::to_string(c.Step)));
+    }
 }
 
 TEST_F(GridViewTest, PageKeysStopAtTheEndsWithoutPageWrap)

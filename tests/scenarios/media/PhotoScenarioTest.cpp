@@ -122,7 +122,8 @@ TEST(PhotoScenario, CountsPastThirtyTwoThousandShowWholeAndAFolderAtTheBoundSays
 
 // The viewer steps through a folder of 40,000 pictures at the stick's root
 // in the folder's order, from its last picture (LEFT from the grid's first
-// cell), and BACK returns to the grid of all of them. The pictures are links
+// cell), and BACK returns to the grid of all of them with the focus on the
+// picture the viewer showed, the last one among them. The pictures are links
 // to a few small JPEGs; the figures of what that costs are
 // bench/media_folders.sh's.
 TEST(PhotoScenario, TheViewerStepsThroughFortyThousandPicturesInTheirOrder)
@@ -148,21 +149,25 @@ TEST(PhotoScenario, TheViewerStepsThroughFortyThousandPicturesInTheirOrder)
     const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + MediaListKeys(MediaRow::Photo) +
                                          "key LEFT\nwait 1500\ntexts\nkey OK\nwait 1500\ntexts\n"
                                          "key LEFT\nwait 1000\ntexts\nkey LEFT\nwait 1000\ntexts\n"
-                                         "key RIGHT\nwait 1000\ntexts\nkey BACK\nwait 2000\nforms\ntexts\nquit\n",
+                                         "key RIGHT\nwait 1000\ntexts\nkey BACK\nwait 2000\nforms\ntexts\n"
+                                         // The viewer again, on to the last picture, and BACK.
+                                         "key OK\nwait 1500\nkey RIGHT\nwait 1000\ntexts\nkey BACK\nwait 2000\n"
+                                         "texts\nquit\n",
                                      false, "tvui-steps-", {}, {}, stick);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const std::vector<std::string> texts = TextsReports(run.Output);
-    ASSERT_EQ(texts.size(), 6u) << run.Output;
+    ASSERT_EQ(texts.size(), 8u) << run.Output;
     struct Step {
         const char* Counter;
         const char* Name;
     };
-    // The grid's counter, then the viewer's with the picture's name.
-    const Step steps[] = {{"\"40000/40000\"", nullptr},
-                          {"\"40000/40000\"", "\"p40000.jpg\""},
-                          {"\"39999/40000\"", "\"p39999.jpg\""},
-                          {"\"39998/40000\"", "\"p39998.jpg\""},
-                          {"\"39999/40000\"", "\"p39999.jpg\""}};
+    // The grid's counter (its focused cell's), then the viewer's with the
+    // picture's name; BACK leaves the grid's focus on the picture the viewer
+    // showed last, a cell inside the last page of 16 and then its last.
+    const Step steps[] = {{"\"40000/40000\"", nullptr},          {"\"40000/40000\"", "\"p40000.jpg\""},
+                          {"\"39999/40000\"", "\"p39999.jpg\""}, {"\"39998/40000\"", "\"p39998.jpg\""},
+                          {"\"39999/40000\"", "\"p39999.jpg\""}, {"\"39999/40000\"", nullptr},
+                          {"\"40000/40000\"", "\"p40000.jpg\""}, {"\"40000/40000\"", nullptr}};
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Contains(texts[i], steps[i].Counter)) << texts[i];
@@ -170,7 +175,6 @@ TEST(PhotoScenario, TheViewerStepsThroughFortyThousandPicturesInTheirOrder)
     }
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoMultiView")) << run.Output;
     EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "MediaPlayer::PhotoSingleView")) << run.Output;
-    EXPECT_TRUE(Contains(texts[5], "/40000\"")) << texts[5];
 }
 
 // The grid pages by the remote's page keys: a viewer opens the photos from
