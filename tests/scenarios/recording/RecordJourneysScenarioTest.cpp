@@ -19,15 +19,15 @@ namespace {
 using namespace TestSupport;
 
 // The guide's programme list, its second programme (the next on 2-1).
-constexpr const char* GuideNext = "key GUIDE\nwait 1000\nkey RIGHT\nkey DOWN\n";
+constexpr const char* JourneyGuideNext = "key GUIDE\nwait 1000\nkey RIGHT\nkey DOWN\n";
 // On the guide's record setting (the Type button focused): Type Weekly
 // (the fifth of its choices) and Done.
-constexpr const char* WeeklyDone = "key OK\nwait 500\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
+constexpr const char* JourneyWeeklyDone = "key OK\nwait 500\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
                                    "key OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 500\n";
 // Done on the record setting of the programme on air: it records at once.
-constexpr const char* DoneNow = "key OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 1500\n";
+constexpr const char* JourneyDoneNow = "key OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 1500\n";
 // RECORD and OK on its first choice: record the programme on air.
-constexpr const char* RecordNow = "key RECORD\nwait 500\nkey OK\nwait 1500\n";
+constexpr const char* JourneyRecordNow = "key RECORD\nwait 500\nkey OK\nwait 1500\n";
 
 // The timers checked out of the free pool and the timers of the schedule
 // entries, each sorted: a timer holds a slot exactly while it has an entry.
@@ -40,13 +40,13 @@ void ExpectSlotsOfSchedules(const PlayedRun& run)
     EXPECT_EQ(slots, timers);
 }
 
-std::string Texts(const PlayedRun& run, int which)
+std::string TextsShown(const PlayedRun& run, int which)
 {
     const std::vector<std::string> reports = TextsReports(run.Output);
     return which < static_cast<int>(reports.size()) ? reports[static_cast<size_t>(which)] : std::string();
 }
 
-size_t Count(const std::string& text, const std::string& part)
+size_t Occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -54,22 +54,22 @@ size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-struct Journey {
+struct RecordJourney {
     const char* Name;
     std::string Keys;
     std::function<void(const PlayedRun&)> Check;
 };
 
-const std::vector<Journey>& Journeys()
+const std::vector<RecordJourney>& RecordJourneys()
 {
-    static const std::vector<Journey> journeys = {
+    static const std::vector<RecordJourney> journeys = {
         {"A guide timer made and opened again in the same guide is the one edited and deleted",
-         std::string(GuideNext) + WeeklyDone + "key OK\nwait 500\nforms\ntexts\n" +
+         std::string(JourneyGuideNext) + JourneyWeeklyDone + "key OK\nwait 500\nforms\ntexts\n" +
              // Delete, Yes: the timer goes.
              "key DOWN\nkey DOWN\nkey DOWN\nkey RIGHT\nkey OK\nwait 500\nkey LEFT\nkey OK\nwait 500\nforms\n",
          [](const PlayedRun& run) {
              EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "Record::EPGRecordTimerDialog")) << run.Output;
-             const std::string texts = Texts(run, 0);
+             const std::string texts = TextsShown(run, 0);
              for (const char* shown : {"text: \"Weekly\"", "text: \"Update\"", "text: \"Delete\""})
                  EXPECT_TRUE(Contains(texts, shown)) << shown << "\n" << texts;
              // The timer's own times, not the on-timer's empty ones.
@@ -79,24 +79,25 @@ const std::vector<Journey>& Journeys()
              ExpectSlotsOfSchedules(run);
          }},
         {"The guide's programme on air, recorded, is refused while it records",
-         std::string("key GUIDE\nwait 1000\nkey RIGHT\n") + DoneNow + "key OK\nwait 500\nforms\ntexts\n",
+         std::string("key GUIDE\nwait 1000\nkey RIGHT\n") + JourneyDoneNow + "key OK\nwait 500\nforms\ntexts\n",
          [](const PlayedRun& run) {
              const std::string forms = FormsReport(run.Output, 0);
              EXPECT_TRUE(Contains(forms, "NonMenuSystem::DirectMessageBar")) << run.Output;
              EXPECT_FALSE(Contains(forms, "Record::EPGRecordTimerDialog")) << run.Output;
-             EXPECT_TRUE(Contains(Texts(run, 0), "This timer has been used to record the current program.")) << run.Output;
+             EXPECT_TRUE(Contains(TextsShown(run, 0), "This timer has been used to record the current program.")) << run.Output;
              EXPECT_EQ(QueryRecords(run, "SELECT title FROM recorded WHERE status = 1").size(), 1u);
          }},
         // No key pulls the stick out or plugs it in: the script does.
         {"Record with the stick out leaves no timer behind to clash with the next",
-         std::string("media remove usba\nwait 1000\n") + RecordNow + "forms\nmedia insert usba\nwait 3000\n" +
-             "key EXIT\nwait 500\n" + RecordNow + "forms\n",
+         std::string("media remove usba\nwait 1000\n") + JourneyRecordNow + "forms\nmedia insert usba\nwait 3000\n" +
+             "key EXIT\nwait 500\n" + JourneyRecordNow + "forms\n",
          [](const PlayedRun& run) {
              EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar")) << run.Output;
              EXPECT_FALSE(Contains(FormsReport(run.Output, 1), "Record::ConflictTimerDialog")) << run.Output;
              EXPECT_EQ(QueryRecords(run, "SELECT path FROM recorded WHERE status = 1").size(), 1u) << run.Output;
-             // One schedule for the programme on air: the one recording.
-             EXPECT_EQ(QueryRecords(run, "SELECT timer_id FROM scheduled WHERE source_type = 3").size(), 1u);
+             // Beside the stick's three schedules, only the one recording.
+             EXPECT_EQ(QueryRecords(run, "SELECT timer_id FROM scheduled").size(), 4u);
+             EXPECT_EQ(QueryRecords(run, "SELECT timer_id FROM scheduled WHERE status = 1").size(), 1u);
              EXPECT_TRUE(QueryRecords(run, "SELECT timer_id FROM scheduled WHERE active = 0").empty());
              ExpectSlotsOfSchedules(run);
          }},
@@ -122,16 +123,16 @@ const std::vector<Journey>& Journeys()
              for (const char* file : {"rec0005.mpg", "rec0005.nav", "rec0006.mpg", "rec0006.nav"})
                  EXPECT_TRUE(std::filesystem::exists(stick + file)) << file;
              EXPECT_FALSE(std::filesystem::exists(stick + "rec0007.mpg"));
-             const std::string listed = Texts(run, 0);
-             EXPECT_EQ(Count(listed, "text: \"Good Morning\"\n"), 1u) << listed;
-             EXPECT_EQ(Count(listed, "text: \"City Detectives\"\n"), 2u) << listed;
+             const std::string listed = TextsShown(run, 0);
+             EXPECT_EQ(Occurrences(listed, "text: \"Good Morning\"\n"), 1u) << listed;
+             EXPECT_EQ(Occurrences(listed, "text: \"City Detectives\"\n"), 2u) << listed;
              EXPECT_TRUE(Contains(listed, "text: \"1/6\"")) << listed;
              // Started again, the set lists the same six.
              const PlayedRun again =
                  PlayAgain(run, std::string(StartUpSettled) + MediaListKeys(MediaRow::Recordings) + "texts\nquit\n");
              ASSERT_EQ(again.ExitCode, 0) << again.Output;
-             const std::string relisted = Texts(again, 0);
-             EXPECT_EQ(Count(relisted, "text: \"Good Morning\"\n"), 1u) << relisted;
+             const std::string relisted = TextsShown(again, 0);
+             EXPECT_EQ(Occurrences(relisted, "text: \"Good Morning\"\n"), 1u) << relisted;
              EXPECT_TRUE(Contains(relisted, "text: \"1/6\"")) << relisted;
          }},
     };
@@ -142,7 +143,7 @@ class RecordJourneyScenario : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(RecordJourneyScenario, Plays)
 {
-    const Journey& journey = Journeys()[GetParam()];
+    const RecordJourney& journey = RecordJourneys()[GetParam()];
     SCOPED_TRACE(journey.Name);
     const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + journey.Keys + "quit\n",
                                      false, "tvui-recordjourney-");
@@ -151,6 +152,6 @@ TEST_P(RecordJourneyScenario, Plays)
     journey.Check(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, RecordJourneyScenario, ::testing::Range<size_t>(0, Journeys().size()));
+INSTANTIATE_TEST_SUITE_P(Journeys, RecordJourneyScenario, ::testing::Range<size_t>(0, RecordJourneys().size()));
 
 }  // namespace
