@@ -76,6 +76,10 @@ void PagedProgramList::HandleMessage(Structures::Message* message)
     switch (message->Id) {
     case Constants::MSG_UPDATE_RECORD_TYPE:
     case Constants::MSG_UPDATE_ALL_SCHEDULES:
+        // The saved timer is the active one: the row names it from now on,
+        // so that the row opened again edits, deletes or refuses it, not the
+        // on-timer the row named before it had one.
+        row->TimerId = settings.OnGetActiveTimerId();
         row->TimerEnabled = settings.OnGetEnableTimer() != 0;
         row->OnSetRecordType(settings.OnGetTimerTimesType());
         break;

@@ -136,7 +136,7 @@ std::string RatingColumn(int32_t rating)
 
 // Starts a recording on a tuner; the status code of the outcome.
 int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, int64_t timerEnd,
-                       const std::string& title)
+                       const std::string& title, int64_t showStart)
 {
     auto& recorder = Recorder();
     std::lock_guard lock(recorder.Lock);
@@ -167,7 +167,7 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     if (const std::optional<UsbSpace> space = UsbDiskSpace(); space && space->FreeKiB < 600ull * 1024)
         return 5;
     const int64_t start = Tv().LocalSeconds();
-    const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, start);
+    const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, showStart != 0 ? showStart : start);
     std::string showTitle = title;
     if (showTitle.empty())
         showTitle = show.Found ? show.Title : station;

@@ -102,9 +102,11 @@ std::string IndexFile(const std::string& recording);
 std::string RatingColumn(int32_t rating);
 
 // Starts a recording on a tuner, for a timer (-1 none) until `timerEnd`;
-// the status code of the outcome.
+// the status code of the outcome. The show's facts (description, rating,
+// captions) are those of the programme on air at `showStart` (local
+// seconds; 0: now): a timer's showing, not what is on air at its early start.
 int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t timerId, int64_t timerEnd,
-                       const std::string& title);
+                       const std::string& title, int64_t showStart = 0);
 
 // Starts a recording on a tuner for the timer that claimed it (see
 // VELK_Set_Timer_Record_Valid), or for none.

@@ -34,6 +34,8 @@ using namespace Velk;
 namespace {
 
 constexpr const char* kTimerTag = "timer-watch";
+// The warning of a timed recording comes this long before its early start.
+constexpr int64_t kWarningLead = 60;
 // A set the on-timer woke asks whether to power down when no key came for
 // this long (the duration an on-timer's record has when it is reset).
 constexpr int64_t kTimerStandbyAfterMs = 3600 * 1000;
@@ -128,7 +130,7 @@ void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
             return;
     }
     const int64_t early = start - record.StartEarly;
-    if (now >= early - 60 && now < early - 50) {
+    if (now >= early - kWarningLead && now < early - kWarningLead + 10) {
         Sim::PayloadWriter warning;
         warning.Word(id);
         Sim::EventBus::Instance().Post(VelkEvent::TimerRecordWarning, warning.Take());
@@ -139,7 +141,8 @@ void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
             Recorder().Recorded[id] = start;
         }
         const int32_t tuner = TimerTuner(record);
-        PostRecordStatus(tuner, StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id)));
+        PostRecordStatus(tuner,
+                         StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id), start));
     }
 }
 
@@ -252,17 +255,21 @@ int32_t StartClaimedRecording(int32_t tuner, int32_t major, int32_t minor)
     VelkTimerRecord record {};
     if (id < 0 || !LoadTimer(id, record))
         return StartRecording(tuner, major, minor, -1, 0, {});
-    // The recording ends with the timer's showing on now, or lasts the
-    // timer's duration from now.
+    // The recording is the timer's showing on now, or the one about to start
+    // (the warning before it, answered, starts it up to a minute early): it
+    // ends with that showing's window, and that showing is recorded once.
+    // Any other lasts the timer's duration from now.
     const int64_t now = Tv().LocalSeconds();
     int64_t start = now;
-    const int64_t end =
-        ShowingAt(record, now, start) ? WindowEnd(record, start) : now + record.Duration + record.EndDelay;
+    const bool showing = ShowingAt(record, now, start) || ShowingAt(record, now + kWarningLead, start);
+    if (!showing)
+        start = now;
+    const int64_t end = showing ? WindowEnd(record, start) : now + record.Duration + record.EndDelay;
     {
         std::lock_guard lock(Recorder().Lock);
         Recorder().Recorded[id] = start;
     }
-    return StartRecording(tuner, major, minor, id, end, ScheduledTitle(id));
+    return StartRecording(tuner, major, minor, id, end, ScheduledTitle(id), start);
 }
 
 }  // namespace Velk

@@ -102,7 +102,13 @@ void StartBufferedTimer()
     settings.SetTimerRecordValid(tuner, settings.OnGetTimerTimesType() == TimesTypeOnce ? 1 : 0, id,
                                  settings.OnGetTimerStartEarly());
     settings.SetWakeState(id, 0);
-    settings.StartRecord(tuner, Kit::New<Structures::VirtualChannel>(timer->ChannelMajor, timer->ChannelMinor));
+    const int32_t started =
+        settings.StartRecord(tuner, Kit::New<Structures::VirtualChannel>(timer->ChannelMajor, timer->ChannelMinor));
+    if (started == 0 || settings.OnGetTimerTimesType() != TimesTypeOnce)
+        return;
+    settings.DB_CheckInTimerId(id);
+    settings.ResetTimer(id);
+    settings.DB_DeleteScheduledRecord(settings.GetScheduleIdByTimerId(id));
 }
 
 bool StartsNow(int32_t startMinute, int32_t durationSeconds, int32_t endDelaySeconds, int32_t earlySeconds,

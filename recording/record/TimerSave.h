@@ -44,7 +44,11 @@ bool StoreSchedule(bool isUpdate, Structures::TimerData* before, const Kit::Stri
                    const Kit::String& description, int32_t message);
 
 // Marks the buffered timer's recording valid, clears its wake state and
-// starts recording its channel on its tuner.
+// starts recording its channel on its tuner. A once-only timer whose
+// recording cannot start (no disk, say: the recorder tells the viewer why)
+// has nothing left to record: its id goes back to the free pool, the
+// middleware timer is reset and its schedule entry deleted, so that it
+// neither overlaps later timers nor holds a slot.
 void StartBufferedTimer();
 
 // Whether a timer saved now records at once: its window (start to start +
