@@ -154,10 +154,8 @@ KeyScriptSummary KeyScript::Run(const KeyScriptHooks& hooks)
 {
     KeyScriptSummary summary;
     for (const Line& line : Lines_) {
-        if (Stopping_) {
-            summary.Stopped = true;
+        if (Stopping_)
             break;
-        }
         auto text = [&line] {
             std::string words;
             for (const auto& word : line.Words)
@@ -168,14 +166,11 @@ KeyScriptSummary KeyScript::Run(const KeyScriptHooks& hooks)
             hooks.LineStarts(line.Number, text());
         std::string why;
         const LineResult result = Execute(line, hooks, why);
-        if (result != LineResult::Done) {
-            if (result == LineResult::Failed)
-                summary.FailedLines.push_back(line.Number);
-            else
-                ++summary.DeclinedLines;
+        if (result == LineResult::Failed)
+            summary.FailedLines.push_back(line.Number);
+        if (result != LineResult::Done)
             std::fprintf(stderr, "keyscript: line %d not carried out: %s (%s)\n", line.Number,
                          Kit::ConsoleText(text()).c_str(), Kit::ConsoleText(why).c_str());
-        }
         if (line.Words.front() == "quit") {
             summary.Quit = result == LineResult::Done;
             break;

@@ -16,11 +16,10 @@ namespace Sim {
 // done (a screenshot not written).
 enum class LineResult { Done, Declined, Failed };
 
-// What a script's run came to: the numbers of its failed lines, how many the
-// set declined, and whether it ended at `quit` or was stopped early.
+// What a script's run came to: the numbers of its failed lines, and whether
+// it ended at `quit` or was stopped early.
 struct KeyScriptSummary {
     std::vector<int> FailedLines;
-    int DeclinedLines = 0;
     bool Quit = false;
     bool Stopped = false;
 };

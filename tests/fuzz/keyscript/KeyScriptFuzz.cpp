@@ -10,9 +10,10 @@
 // `open` line has played (a form opened by name over what the script left,
 // which a viewer's keys would have cleared first) is listed in LOG apart
 // and fails nothing. The checks also fail a run on a line the program cannot
-// take: the only such lines a script holds are its `open` lines of names of
-// no class, and a run whose failed lines are all such lines passes; a line
-// the set declines (a form it does not open now) fails nothing.
+// take: the only such lines a script holds are its `open` lines of names that
+// are no form registered by name, and a run whose failed lines are all such
+// lines passes; a line the set declines (a form it does not open now) fails
+// nothing.
 //
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
@@ -65,16 +66,6 @@ std::vector<std::string> FirstWords(const std::string& text)
     return words;
 }
 
-// The names of no class among the generator's `open` lines: the only lines of
-// its scripts the program may refuse as lines it cannot take. Every other
-// line is well formed; the set may decline one (a form it does not open now,
-// a file the stick does not hold), which fails nothing.
-const std::vector<std::string>& NoClassNames()
-{
-    static const std::vector<std::string> names = {"NoSuch::Form", "NonMenuSystem::", "::"};
-    return names;
-}
-
 class Generator {
 public:
     Generator(uint32_t seed, const std::vector<std::string>& keys, const std::vector<std::string>& forms)
@@ -111,12 +102,8 @@ private:
 
     std::string Line()
     {
-        // Names of no class, and classes that are no form registered by name.
-        static const std::vector<std::string> junk = [] {
-            std::vector<std::string> names = NoClassNames();
-            names.insert(names.end(), {"Kit::XObject", "MainApp::Root", "NonMenuSystem::NonMenuSystem"});
-            return names;
-        }();
+        static const std::vector<std::string> junk = {
+            "NoSuch::Form", "NonMenuSystem::", "::", "Kit::XObject", "MainApp::Root", "NonMenuSystem::NonMenuSystem"};
         static const std::vector<std::string> held = {"MUTE", "OK", "INFO"};
         // Files of the sample stick, and one it does not have.
         static const std::vector<std::string> played = {"usba/Music/01-first-light.wav",
@@ -226,8 +213,14 @@ std::vector<int> FailedLines(const std::string& output)
     return numbers;
 }
 
-// A failed line that the generator did not write to be refused, or empty.
-std::string UnexpectedFailure(const std::string& output, const std::string& script)
+// A failed line that the generator did not write to be refused, or empty:
+// the only lines of its scripts the program may refuse as lines it cannot
+// take are `open` lines of names that are no form registered by name (those
+// of `forms`). Every other line is well formed; the set may decline one (a
+// form it does not open now, a file the stick does not hold), which fails
+// nothing.
+std::string UnexpectedFailure(const std::string& output, const std::string& script,
+                              const std::vector<std::string>& forms)
 {
     for (const int number : FailedLines(output)) {
         const std::string line = ScriptLine(script, number);
@@ -235,14 +228,14 @@ std::string UnexpectedFailure(const std::string& output, const std::string& scri
         std::string verb;
         std::string name;
         words >> verb >> name;
-        const auto& junk = NoClassNames();
-        if (verb != "open" || std::find(junk.begin(), junk.end(), name) == junk.end())
+        if (verb != "open" || std::find(forms.begin(), forms.end(), name) != forms.end())
             return "line " + std::to_string(number) + " failed: " + line;
     }
     return {};
 }
 
-std::string Fault(const TestSupport::ProgramResult& result, const std::string& script)
+std::string Fault(const TestSupport::ProgramResult& result, const std::string& script,
+                  const std::vector<std::string>& forms)
 {
     if (result.ExitCode == -1)
         return "did not end in time";
@@ -250,10 +243,10 @@ std::string Fault(const TestSupport::ProgramResult& result, const std::string& s
     const bool arranged = OnlyArrangedBreaches(breaches, FirstOpenLine(script));
     if (!breaches.empty() && !arranged)
         return breaches.substr(0, breaches.find('\n'));
-    if (const std::string unexpected = UnexpectedFailure(result.Output, script); !unexpected.empty())
+    if (const std::string unexpected = UnexpectedFailure(result.Output, script, forms); !unexpected.empty())
         return unexpected;
-    // The checks end a run with a breach, or with a line the generator wrote
-    // to be refused, by exit code 1.
+    // The checks end a run with a breach, or with an `open` line of a name
+    // that is no form, by exit code 1.
     const bool refused = !FailedLines(result.Output).empty();
     if (result.ExitCode != 0 && !((arranged || refused) && result.ExitCode == 1))
         return "exit code " + std::to_string(result.ExitCode);
@@ -313,7 +306,7 @@ int main(int argc, char** argv)
                 const auto result = TestSupport::RunProgram(
                     program, {"--headless", "--check", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {},
                     120000);
-                const std::string fault = Fault(result, script);
+                const std::string fault = Fault(result, script, forms);
                 std::error_code ignored;
                 std::filesystem::remove_all(dir, ignored);
                 std::lock_guard lock(logLock);
