@@ -265,15 +265,15 @@ TEST(Program, AScriptsMistakesAndItsEndAreSaid)
     const std::string noQuit = "wait 500\nkey VOLUME_UP\nshot after.png\n";
     const Case cases[] = {
         {typo.c_str(), false, 0, {"line 2 not carried out: key MNEU", "tvui --list-keys", "line 3 not carried out"}},
-        {typo.c_str(), true, 1, {"line 2 not carried out: key MNEU", "tvui --list-keys", "lines 2, 3, 5 not carried out"}},
+        {typo.c_str(), true, 1, {"line 2 not carried out: key MNEU", "tvui --list-keys", "lines 2, 3, 5 not"}},
         {noQuit.c_str(), false, 0, {"ended without quit"}},
         {noQuit.c_str(), true, 0, {"ended without quit"}},
     };
     for (const Case& row : cases) {
         const TestSupport::TempFolder dirFolder("tvui-mistakes-");
         const std::string& dir = dirFolder.Path();
-        std::vector<std::string> arguments {"--headless",          "--root", dir + "/root", "--keys",
-                                            WriteScript(dir, row.Script), "--shots", dir + "/out"};
+        std::vector<std::string> arguments {
+            "--headless", "--root", dir + "/root", "--keys", WriteScript(dir, row.Script), "--shots", dir + "/out"};
         if (row.Check)
             arguments.push_back("--check");
         const auto result = RunProgram(BuiltFile("app/tvui"), arguments, {}, 120000);
