@@ -325,16 +325,17 @@ bool ControlSurface::Load(const std::string& scriptPath, const std::string& shot
 }
 
 // "open CLASS [NUMBER]": the form of that class opened by its name.
-bool ControlSurface::OpenByName(const std::vector<std::string>& args)
+Sim::LineResult ControlSurface::OpenByName(const std::vector<std::string>& args)
 {
     auto& display = Kit::Display::Instance();
     if (args.empty() || args.size() > 2)
-        return false;
+        return Sim::LineResult::Failed;
     const std::optional<int32_t> value = args.size() == 2 ? ScriptNumber(args[1]) : 0;
     if (!value)
-        return false;
-    // Found and opened, or reported: a form the set does not open now
-    // (during first-time setup, say) is a line not carried out. A form
+        return Sim::LineResult::Failed;
+    // Found and opened, or reported: a class of no such name fails the
+    // line, and a form the set does not open now (during first-time setup,
+    // say) is declined. A form
     // that opens and at once hands over to the next (a device choice
     // with one device) was opened: it is looked for right after the
     // request and again once the program has settled.
@@ -357,18 +358,18 @@ bool ControlSurface::OpenByName(const std::vector<std::string>& args)
         *outcome = opened ? 1 : 3;
     });
     Hooks_.Settle();
-    return *outcome == 1;
+    return *outcome == 1 ? Sim::LineResult::Done : *outcome == 2 ? Sim::LineResult::Failed : Sim::LineResult::Declined;
 }
 
 // "play MEDIUM/FOLDER/.../FILE": the file played alone from its folder.
-bool ControlSurface::PlayFile(const std::vector<std::string>& args)
+Sim::LineResult ControlSurface::PlayFile(const std::vector<std::string>& args)
 {
     auto& display = Kit::Display::Instance();
     // MEDIUM/FOLDER/.../FILE: the media bridge opens the medium for the
     // file's type, walks to its folder and plays the file alone, as a
     // browse list does; each folder's page comes a moment later.
     if (args.size() != 1)
-        return false;
+        return Sim::LineResult::Failed;
     std::vector<std::string> parts;
     std::stringstream path(args[0]);
     for (std::string part; std::getline(path, part, '/');)
@@ -376,7 +377,7 @@ bool ControlSurface::PlayFile(const std::vector<std::string>& args)
             parts.push_back(part);
     const int32_t type = parts.size() >= 2 ? Dorv::TypeOfFile(parts.back()) : 0;
     if (type == 0)
-        return false;
+        return Sim::LineResult::Failed;
     auto found = std::make_shared<std::atomic<bool>>(true);
     auto step = [&](std::function<void(Media::MediaWrapper*)> work) {
         display.RunOnGuiThread([work = std::move(work)] { work(Media::Wrapper.Get()); });
@@ -416,7 +417,8 @@ bool ControlSurface::PlayFile(const std::vector<std::string>& args)
             else
                 bridge->RequestPlay(bridge->GetMediaItem(index), 4);
         });
-    return found->load();
+    // A medium, folder or file the set does not find is declined.
+    return found->load() ? Sim::LineResult::Done : Sim::LineResult::Declined;
 }
 
 void ControlSurface::Start(std::function<void()> quit)
@@ -471,25 +473,25 @@ void ControlSurface::Start(std::function<void()> quit)
     for (const auto& [name, print] : Reports)
         Hooks_.Commands[name] = [this, &display, print](const std::vector<std::string>& args) {
             if (!args.empty())
-                return false;
+                return Sim::LineResult::Failed;
             display.RunOnGuiThread(print);
             Hooks_.Settle();
-            return true;
+            return Sim::LineResult::Done;
         };
     Hooks_.Commands["open"] = [this](const std::vector<std::string>& args) { return OpenByName(args); };
     Hooks_.Commands["disk"] = [](const std::vector<std::string>& args) {
         // A full disk: every file the set writes fails as ENOSPC fails it.
         if (args.size() != 1 || (args[0] != "full" && args[0] != "free"))
-            return false;
+            return Sim::LineResult::Failed;
         Kit::SetWriteFault(args[0] == "full" ? ENOSPC : 0);
-        return true;
+        return Sim::LineResult::Done;
     };
     Hooks_.Commands["picture"] = [](const std::vector<std::string>& args) {
         if (!args.empty())
-            return false;
+            return Sim::LineResult::Failed;
         std::printf("picture: %s\n", Sim::VideoPicture::Instance().Label().c_str());
         std::fflush(stdout);
-        return true;
+        return Sim::LineResult::Done;
     };
     Hooks_.Commands["play"] = [this](const std::vector<std::string>& args) { return PlayFile(args); };
     // Every line waits until the program has handled what came before.
@@ -498,6 +500,20 @@ void ControlSurface::Start(std::function<void()> quit)
             Hooks_.Settle();
             return run(args);
         };
+    // A headless script that ends without `quit` ends the run, saying so:
+    // nothing else would. In a window the viewer plays on.
+    Hooks_.Ended = [this, &display](const Sim::KeyScriptSummary& summary) {
+        Summary_ = summary;
+        if (summary.Quit || summary.Stopped)
+            return;
+        if (!display.IsHeadless()) {
+            std::fprintf(stderr, "keyscript: the script ended without quit; the set runs on until Ctrl-C\n");
+            return;
+        }
+        std::fprintf(stderr, "keyscript: the script ended without quit; the run ends here\n");
+        Hooks_.Settle();
+        Hooks_.Quit();
+    };
     // The script starts once the GUI runs: keys sent earlier would be lost.
     Script_.Start(Hooks_, [&display, &timeLine] {
         const bool running =

@@ -23,17 +23,21 @@ public:
     bool Load(const std::string& scriptPath, const std::string& shotsDirectory);
     void Start(std::function<void()> quit);
     void Stop();
+    // The numbers of the lines that failed (see Sim::LineResult), once Stop()
+    // has returned.
+    const std::vector<int>& FailedLines() const { return Summary_.FailedLines; }
 
     // Lets other parts add script commands ("command", "event", ...).
     Sim::KeyScriptHooks& Hooks() { return Hooks_; }
 
 private:
-    bool OpenByName(const std::vector<std::string>& args);
-    bool PlayFile(const std::vector<std::string>& args);
+    Sim::LineResult OpenByName(const std::vector<std::string>& args);
+    Sim::LineResult PlayFile(const std::vector<std::string>& args);
 
     Sim::KeyScript Script_;
     Sim::KeyScriptHooks Hooks_;
     std::string Shots_;
+    Sim::KeyScriptSummary Summary_;
     bool Loaded_ = false;
 };
 

@@ -22,7 +22,8 @@ void Usage(FILE* to)
             "               the same script always gives the same run)\n"
             "  --check      after every key and event, once the screen is at rest, check that the keys go to\n"
             "               the top form that takes them and that every text on screen is drawn whole; a\n"
-            "               breach prints a line \"check failed: ...\" and the run ends with exit code 1\n"
+            "               breach prints a line \"check failed: ...\" and the run ends with exit code 1, as it\n"
+            "               does after a script line it cannot take (an unknown command or name, wrong arguments)\n"
             "  --list-keys  print the button names a key script's `key` line takes\n"
             "  --list-forms print the form classes a key script's `open` line reaches\n");
 }

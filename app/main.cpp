@@ -264,6 +264,17 @@ int main(int argc, char** argv)
     sem_post(&g_stopRequest);
     stopper.join();
     control.Stop();
+    // With the checks on, a script line that failed (a typo, an unknown
+    // name) fails the run too: a checked run proves only what it played.
+    if (const std::vector<int>& failed = control.FailedLines(); options.Check && !failed.empty()) {
+        std::string numbers;
+        for (const int number : failed)
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+        std::fprintf(stderr, "keyscript: --check: %s %s not carried out; the run fails\n",
+                     failed.size() == 1 ? "line" : "lines", numbers.c_str());
+        if (result == 0)
+            result = 1;
+    }
     Sim::Shutdown();
     display.Close();
     return result;

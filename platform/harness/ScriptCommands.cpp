@@ -99,52 +99,57 @@ int32_t HeldKeyProperty(const std::vector<std::string>& args)
 
 void AddScriptCommands(KeyScriptHooks& hooks)
 {
+    // A line with the wrong arguments fails; a well-formed one the set
+    // refuses in the state it is in (a timer it does not take, a stick that
+    // is not there) is declined.
+    const auto declined = [](bool ok) { return ok ? LineResult::Done : LineResult::Declined; };
     hooks.Commands["command"] = [](const std::vector<std::string>& args) {
         if (args.empty())
-            return false;
+            return LineResult::Failed;
         const auto code = Number(args[0]);
         auto payload = Bytes(args, 1);
         if (!code || !payload)
-            return false;
+            return LineResult::Failed;
         SendCommand(*code, std::move(*payload));
-        return true;
+        return LineResult::Done;
     };
     hooks.Commands["event"] = [](const std::vector<std::string>& args) {
         if (args.empty())
-            return false;
+            return LineResult::Failed;
         const auto type = Number(args[0]);
         auto payload = Bytes(args, 1);
         if (!type || !payload)
-            return false;
+            return LineResult::Failed;
         PostEvent(*type, std::move(*payload));
-        return true;
+        return LineResult::Done;
     };
     hooks.Commands["standby"] = [](const std::vector<std::string>& args) {
         if (!args.empty())
-            return false;
+            return LineResult::Failed;
         GoToStandby(1);
-        return true;
+        return LineResult::Done;
     };
     hooks.Commands["wakeup"] = [](const std::vector<std::string>& args) {
         if (!args.empty())
-            return false;
+            return LineResult::Failed;
         WakeUp(1);
-        return true;
+        return LineResult::Done;
     };
-    hooks.Commands["timer"] = [](const std::vector<std::string>& args) {
+    hooks.Commands["timer"] = [declined](const std::vector<std::string>& args) {
         const auto numbers = Numbers(args, 5);
-        return numbers && SetOnceTimer(*numbers);
+        return numbers ? declined(SetOnceTimer(*numbers)) : LineResult::Failed;
     };
     hooks.Commands["hold"] = [](const std::vector<std::string>& args) {
         const int32_t property = HeldKeyProperty(args);
-        if (property)
-            Velk::SetKeyHeld(property, true);
-        return property != 0;
+        if (!property)
+            return LineResult::Failed;
+        Velk::SetKeyHeld(property, true);
+        return LineResult::Done;
     };
     hooks.Commands["release"] = [&hooks](const std::vector<std::string>& args) {
         const int32_t property = HeldKeyProperty(args);
         if (!property)
-            return false;
+            return LineResult::Failed;
         // A key pressed while this one is held may still be on its way: the
         // set delivers its front-panel Menu button a while after the press.
         // The key is let go only once such a key has arrived, as a hand that
@@ -152,28 +157,33 @@ void AddScriptCommands(KeyScriptHooks& hooks)
         if (hooks.Wait)
             hooks.Wait(FrontPanelKeyDelayMs);
         Velk::SetKeyHeld(property, false);
-        return true;
+        return LineResult::Done;
     };
-    hooks.Commands["media"] = [](const std::vector<std::string>& args) {
+    hooks.Commands["media"] = [declined](const std::vector<std::string>& args) {
         if (args.size() == 3 && args[0] == "server" && (args[2] == "on" || args[2] == "off"))
-            return Dorv::SwitchServer(args[1], args[2] == "on");
+            return declined(Dorv::SwitchServer(args[1], args[2] == "on"));
         // A controller on the home network pushes a stick file, or stops.
-        if (args.size() == 3 && args[0] == "push")
-            return Dorv::PushMedia(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "push") {
+            if (args[1] != "photo" && args[1] != "music" && args[1] != "video")
+                return LineResult::Failed;
+            return declined(Dorv::PushMedia(args[1], args[2]));
+        }
         if (args.size() == 2 && args[0] == "push" && args[1] == "stop")
-            return Dorv::PushStop();
+            return declined(Dorv::PushStop());
         if (args.size() != 2)
-            return false;
+            return LineResult::Failed;
         if (args[0] == "insert" || args[0] == "remove")
-            return PlugMediumByHand(args[1], args[0] == "insert");
+            return declined(PlugMediumByHand(args[1], args[0] == "insert"));
         if (args[0] == "fifo")
-            return Dorv::MakeFifo(args[1]);
-        return false;
+            return declined(Dorv::MakeFifo(args[1]));
+        return LineResult::Failed;
     };
-    hooks.Commands["videowindow"] = [](const std::vector<std::string>& args) {
+    hooks.Commands["videowindow"] = [declined](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);
-        return n && VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
-                                          static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3])) == 0;
+        if (!n)
+            return LineResult::Failed;
+        return declined(VELK_SetDisplayWindow(0, static_cast<int32_t>((*n)[0]), static_cast<int32_t>((*n)[1]),
+                                              static_cast<int32_t>((*n)[2]), static_cast<int32_t>((*n)[3])) == 0);
     };
 }
 

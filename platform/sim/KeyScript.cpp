@@ -90,53 +90,69 @@ void KeyScript::Sleep(int ms)
     timeLine.Wait(timeLine.NowMs() + ms, [this] { return Stopping_.load(); });
 }
 
-bool KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks)
+LineResult KeyScript::Execute(const Line& line, const KeyScriptHooks& hooks, std::string& why)
 {
     const std::string& verb = line.Words.front();
     const size_t argc = line.Words.size() - 1;
+    const auto done = [](bool ok) { return ok ? LineResult::Done : LineResult::Failed; };
     if (verb == "key" && argc == 1) {
         long code = PlatformCodeForName(line.Words[1]);
-        if (code < 0 && !ParseNumber(line.Words[1], code))
-            return false;
+        if (code < 0 && !ParseNumber(line.Words[1], code)) {
+            why = "no key is named " + line.Words[1] + "; tvui --list-keys lists the names";
+            return LineResult::Failed;
+        }
         if (code < 0 || !hooks.PostKey)
-            return false;
+            return LineResult::Failed;
         // A remote key is thrown away when the set sees it late; the script
         // presses it only once the program has handled what came before.
         if (hooks.Settle)
             hooks.Settle();
-        return hooks.PostKey(static_cast<int>(code), true) && hooks.PostKey(static_cast<int>(code), false);
+        return done(hooks.PostKey(static_cast<int>(code), true) && hooks.PostKey(static_cast<int>(code), false));
     }
     if (verb == "wait" && argc == 1) {
         long ms = 0;
-        if (!ParseNumber(line.Words[1], ms) || ms < 0 || ms > kLongestWaitMs)
-            return false;
+        if (!ParseNumber(line.Words[1], ms) || ms < 0 || ms > kLongestWaitMs) {
+            why = "a wait is 0 to 86400000 ms";
+            return LineResult::Failed;
+        }
         if (hooks.Wait)
             hooks.Wait(static_cast<int>(ms));
         else
             Sleep(static_cast<int>(ms));
-        return true;
+        return LineResult::Done;
     }
     if (verb == "shot" && argc == 1) {
         if (hooks.Settle)
             hooks.Settle();
-        return hooks.Shot && hooks.Shot(line.Words[1]);
+        if (hooks.Shot && hooks.Shot(line.Words[1]))
+            return LineResult::Done;
+        why = "the picture could not be written";
+        return LineResult::Failed;
     }
     if (verb == "quit" && argc == 0) {
         if (hooks.Settle)
             hooks.Settle();
         if (hooks.Quit)
             hooks.Quit();
-        return true;
+        return LineResult::Done;
     }
     const auto command = hooks.Commands.find(verb);
-    if (command != hooks.Commands.end())
-        return command->second(std::vector<std::string>(line.Words.begin() + 1, line.Words.end()));
-    return false;
+    if (command == hooks.Commands.end()) {
+        const bool known = verb == "key" || verb == "wait" || verb == "shot" || verb == "quit";
+        why = known ? "wrong arguments" : "no command is named " + verb;
+        return LineResult::Failed;
+    }
+    const LineResult result = command->second(std::vector<std::string>(line.Words.begin() + 1, line.Words.end()));
+    if (result == LineResult::Declined)
+        why = "the set does not carry it out now";
+    else if (result == LineResult::Failed)
+        why = "wrong arguments or a name the set does not know";
+    return result;
 }
 
-int KeyScript::Run(const KeyScriptHooks& hooks)
+KeyScriptSummary KeyScript::Run(const KeyScriptHooks& hooks)
 {
-    int failures = 0;
+    KeyScriptSummary summary;
     for (const Line& line : Lines_) {
         if (Stopping_)
             break;
@@ -148,15 +164,21 @@ int KeyScript::Run(const KeyScriptHooks& hooks)
         };
         if (hooks.LineStarts)
             hooks.LineStarts(line.Number, text());
-        if (!Execute(line, hooks)) {
-            ++failures;
-            std::fprintf(stderr, "keyscript: line %d not carried out: %s\n", line.Number,
-                         Kit::ConsoleText(text()).c_str());
-        }
-        if (line.Words.front() == "quit")
+        std::string why;
+        const LineResult result = Execute(line, hooks, why);
+        if (result == LineResult::Failed)
+            summary.FailedLines.push_back(line.Number);
+        if (result != LineResult::Done)
+            std::fprintf(stderr, "keyscript: line %d not carried out: %s (%s)\n", line.Number,
+                         Kit::ConsoleText(text()).c_str(), Kit::ConsoleText(why).c_str());
+        if (line.Words.front() == "quit") {
+            summary.Quit = result == LineResult::Done;
             break;
+        }
     }
-    return failures;
+    if (Stopping_)
+        summary.Stopped = true;
+    return summary;
 }
 
 void KeyScript::Start(KeyScriptHooks hooks, std::function<void()> before)
@@ -165,7 +187,9 @@ void KeyScript::Start(KeyScriptHooks hooks, std::function<void()> before)
     Thread_ = std::thread([this, hooks = std::move(hooks), before = std::move(before)] {
         if (before)
             before();
-        Run(hooks);
+        const KeyScriptSummary summary = Run(hooks);
+        if (hooks.Ended)
+            hooks.Ended(summary);
     });
 }
 

@@ -9,6 +9,21 @@
 
 namespace Sim {
 
+// How a script line went. A line the set declines is well formed but not
+// carried out in the state the set is in (a form it does not open now, a file
+// the stick does not hold); a failed line is one the script reader cannot
+// take (an unknown command or name, wrong arguments) or one that could not be
+// done (a screenshot not written).
+enum class LineResult { Done, Declined, Failed };
+
+// What a script's run came to: the numbers of its failed lines, and whether
+// it ended at `quit` or was stopped early.
+struct KeyScriptSummary {
+    std::vector<int> FailedLines;
+    bool Quit = false;
+    bool Stopped = false;
+};
+
 // What a key script does to the running program. Each hook is called on the
 // script's own thread.
 struct KeyScriptHooks {
@@ -23,7 +38,9 @@ struct KeyScriptHooks {
     std::function<void(int number, const std::string& text)> LineStarts;
     // Further commands ("command", "event", "standby", ...) by name; the
     // handler gets the words after the name.
-    std::map<std::string, std::function<bool(const std::vector<std::string>& args)>> Commands;
+    std::map<std::string, std::function<LineResult(const std::vector<std::string>& args)>> Commands;
+    // Told how a run on the script's own thread (Start) went, once it is over.
+    std::function<void(const KeyScriptSummary& summary)> Ended;
 };
 
 // A key script drives the program the way a viewer and the set's platform would:
@@ -44,9 +61,9 @@ public:
     void Parse(const std::string& text);
     const std::vector<Line>& Lines() const { return Lines_; }
 
-    // Runs the script to its end on the calling thread. Returns the number of
-    // lines that could not be carried out (each is reported on stderr).
-    int Run(const KeyScriptHooks& hooks);
+    // Runs the script to its end (or its `quit`) on the calling thread. Every
+    // line not carried out is reported on stderr with its number and why.
+    KeyScriptSummary Run(const KeyScriptHooks& hooks);
 
     // Runs it on a thread of its own, after `before` returned; Stop() makes a
     // waiting script end early.
@@ -55,7 +72,7 @@ public:
     void Join();
 
 private:
-    bool Execute(const Line& line, const KeyScriptHooks& hooks);
+    LineResult Execute(const Line& line, const KeyScriptHooks& hooks, std::string& why);
     void Sleep(int ms);
 
     std::vector<Line> Lines_;

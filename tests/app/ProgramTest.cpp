@@ -248,6 +248,45 @@ TEST(Program, BadScriptLineIsReportedAndTheRestStillRuns)
     EXPECT_EQ(PngSize(dir + "/out/after.png"), std::make_pair(960, 540));
 }
 
+// A script's mistakes and its end are said: every line not carried out is
+// named by its number (a key name the program does not know points to the
+// list of names); with the checks on, a line the script reader cannot take
+// fails the run once it has played on; a headless script that ends without
+// `quit` ends the run, saying so, instead of leaving it idle for ever.
+TEST(Program, AScriptsMistakesAndItsEndAreSaid)
+{
+    struct Case {
+        const char* Script;
+        bool Check;
+        int ExitCode;
+        std::vector<std::string> Said;
+    };
+    const std::string typo = "wait 500\nkey MNEU\nfrobnicate\nkey VOLUME_UP\nforms extra\nshot after.png\nquit\n";
+    const std::string noQuit = "wait 500\nkey VOLUME_UP\nshot after.png\n";
+    const Case cases[] = {
+        {typo.c_str(), false, 0, {"line 2 not carried out: key MNEU", "tvui --list-keys", "line 3 not carried out"}},
+        {typo.c_str(), true, 1, {"line 2 not carried out: key MNEU", "tvui --list-keys", "lines 2, 3, 5 not"}},
+        {noQuit.c_str(), false, 0, {"ended without quit"}},
+        {noQuit.c_str(), true, 0, {"ended without quit"}},
+    };
+    for (const Case& row : cases) {
+        const TestSupport::TempFolder dirFolder("tvui-mistakes-");
+        const std::string& dir = dirFolder.Path();
+        std::vector<std::string> arguments {
+            "--headless", "--root", dir + "/root", "--keys", WriteScript(dir, row.Script), "--shots", dir + "/out"};
+        if (row.Check)
+            arguments.push_back("--check");
+        const auto result = RunProgram(BuiltFile("app/tvui"), arguments, {}, 120000);
+        const std::string label = std::string(row.Check ? "--check " : "") + row.Script;
+        EXPECT_EQ(result.ExitCode, row.ExitCode) << label << "\n" << result.Output;
+        for (const std::string& said : row.Said)
+            EXPECT_NE(result.Output.find(said), std::string::npos) << label << ": " << said << "\n" << result.Output;
+        // The lines after a mistake still play: the last picture is written.
+        EXPECT_EQ(PngSize(dir + "/out/after.png"), std::make_pair(960, 540)) << label;
+        EXPECT_NE(result.Output.find("(APP:main(): Stopped)"), std::string::npos) << label << "\n" << result.Output;
+    }
+}
+
 TEST(Program, RejectsUnknownOptionsAndMissingScript)
 {
     EXPECT_EQ(RunProgram(BuiltFile("app/tvui"), {"--bogus"}).ExitCode, 2);

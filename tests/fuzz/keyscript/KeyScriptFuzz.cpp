@@ -9,7 +9,11 @@
 // with every thread of the program stopped. A breach that comes once an
 // `open` line has played (a form opened by name over what the script left,
 // which a viewer's keys would have cleared first) is listed in LOG apart
-// and fails nothing.
+// and fails nothing. The checks also fail a run on a line the program cannot
+// take: the only such lines a script holds are its `open` lines of names that
+// are no form registered by name, and a run whose failed lines are all such
+// lines passes; a line the set declines (a form it does not open now) fails
+// nothing.
 //
 //   keyscript_fuzz PROGRAM SCRIPTS SEED JOBS LOG
 //
@@ -23,6 +27,7 @@
 #include "support/PlaySetUpSet.h"
 #include "support/RunProgram.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -182,7 +187,55 @@ bool OnlyArrangedBreaches(const std::string& breaches, int firstOpen)
     return true;
 }
 
-std::string Fault(const TestSupport::ProgramResult& result, const std::string& script)
+// The script's line `number` (counted from 1).
+std::string ScriptLine(const std::string& script, int number)
+{
+    std::istringstream in(script);
+    std::string line;
+    for (int n = 0; n < number && std::getline(in, line); ++n) {
+    }
+    return line;
+}
+
+// The lines the run reports as failed with the checks on ("keyscript: --check:
+// lines 4, 9 not carried out; ..."); empty when none did.
+std::vector<int> FailedLines(const std::string& output)
+{
+    std::vector<int> numbers;
+    const size_t at = output.find("keyscript: --check: line");
+    if (at == std::string::npos)
+        return numbers;
+    std::istringstream words(output.substr(at + 24, output.find(" not carried out", at) - at - 24));
+    std::string word;
+    while (words >> word)
+        if (const int number = std::atoi(word.c_str()); number > 0)
+            numbers.push_back(number);
+    return numbers;
+}
+
+// A failed line that the generator did not write to be refused, or empty:
+// the only lines of its scripts the program may refuse as lines it cannot
+// take are `open` lines of names that are no form registered by name (those
+// of `forms`). Every other line is well formed; the set may decline one (a
+// form it does not open now, a file the stick does not hold), which fails
+// nothing.
+std::string UnexpectedFailure(const std::string& output, const std::string& script,
+                              const std::vector<std::string>& forms)
+{
+    for (const int number : FailedLines(output)) {
+        const std::string line = ScriptLine(script, number);
+        std::istringstream words(line);
+        std::string verb;
+        std::string name;
+        words >> verb >> name;
+        if (verb != "open" || std::find(forms.begin(), forms.end(), name) != forms.end())
+            return "line " + std::to_string(number) + " failed: " + line;
+    }
+    return {};
+}
+
+std::string Fault(const TestSupport::ProgramResult& result, const std::string& script,
+                  const std::vector<std::string>& forms)
 {
     if (result.ExitCode == -1)
         return "did not end in time";
@@ -190,8 +243,12 @@ std::string Fault(const TestSupport::ProgramResult& result, const std::string& s
     const bool arranged = OnlyArrangedBreaches(breaches, FirstOpenLine(script));
     if (!breaches.empty() && !arranged)
         return breaches.substr(0, breaches.find('\n'));
-    // The checks end a run with a breach by exit code 1.
-    if (result.ExitCode != 0 && !(arranged && result.ExitCode == 1))
+    if (const std::string unexpected = UnexpectedFailure(result.Output, script, forms); !unexpected.empty())
+        return unexpected;
+    // The checks end a run with a breach, or with an `open` line of a name
+    // that is no form, by exit code 1.
+    const bool refused = !FailedLines(result.Output).empty();
+    if (result.ExitCode != 0 && !((arranged || refused) && result.ExitCode == 1))
         return "exit code " + std::to_string(result.ExitCode);
     for (const char* sign : {"Sanitizer", "runtime error:", "threads did not stop"})
         if (result.Output.find(sign) != std::string::npos)
@@ -249,7 +306,7 @@ int main(int argc, char** argv)
                 const auto result = TestSupport::RunProgram(
                     program, {"--headless", "--check", "--root", dir + "/root", "--keys", dir + "/fuzz.keys"}, {},
                     120000);
-                const std::string fault = Fault(result, script);
+                const std::string fault = Fault(result, script, forms);
                 std::error_code ignored;
                 std::filesystem::remove_all(dir, ignored);
                 std::lock_guard lock(logLock);

@@ -60,11 +60,11 @@ TEST_F(PlatformSystemManagerTest, ScriptLinesDeliverCommandsAndEventsWithTheirBy
     VELK_SubscribeEventClient(RecordEvent, 0);
     Sim::KeyScriptHooks hooks;
     Sim::AddScriptCommands(hooks);
-    EXPECT_TRUE(hooks.Commands.at("command")({"7", "01", "00", "00", "0x00"}));
-    EXPECT_TRUE(hooks.Commands.at("event")({"0x55", "03", "00", "00", "00"}));
-    EXPECT_FALSE(hooks.Commands.at("event")({"85", "zz"}));
-    EXPECT_FALSE(hooks.Commands.at("command")({}));
-    EXPECT_FALSE(hooks.Commands.at("standby")({"1"}));
+    EXPECT_EQ(hooks.Commands.at("command")({"7", "01", "00", "00", "0x00"}), Sim::LineResult::Done);
+    EXPECT_EQ(hooks.Commands.at("event")({"0x55", "03", "00", "00", "00"}), Sim::LineResult::Done);
+    EXPECT_EQ(hooks.Commands.at("event")({"85", "zz"}), Sim::LineResult::Failed);
+    EXPECT_EQ(hooks.Commands.at("command")({}), Sim::LineResult::Failed);
+    EXPECT_EQ(hooks.Commands.at("standby")({"1"}), Sim::LineResult::Failed);
     Sim::TestMode::RunDue();
     ASSERT_EQ(gCommands.size(), 1u);
     EXPECT_EQ(gCommands[0].Code, 7u);
@@ -73,9 +73,9 @@ TEST_F(PlatformSystemManagerTest, ScriptLinesDeliverCommandsAndEventsWithTheirBy
     EXPECT_EQ(ReceivedEvents()[0].Type, 85u);
     EXPECT_EQ(ReceivedEvents()[0].Payload, Words({3}));
 
-    EXPECT_TRUE(hooks.Commands.at("wakeup")({}));
+    EXPECT_EQ(hooks.Commands.at("wakeup")({}), Sim::LineResult::Done);
     EXPECT_FALSE(Sim::InStandby());
-    EXPECT_TRUE(hooks.Commands.at("standby")({}));
+    EXPECT_EQ(hooks.Commands.at("standby")({}), Sim::LineResult::Done);
     EXPECT_TRUE(Sim::InStandby());
 }
 

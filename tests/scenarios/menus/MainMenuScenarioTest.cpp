@@ -48,14 +48,14 @@ TEST(MainMenuScenario, AMinuteWithoutKeysClosesTheMenusWithoutWritingTheRow)
 TEST(MainMenuScenario, AHeldMuteKeepsTheFrontPanelMenuButtonFromTheMenus)
 {
     // The held keys are MUTE, OK and INFO; any other name is reported and
-    // skipped. With MUTE held the remote's menu key still opens the wheel;
+    // skipped (and fails the checked run at its end). With MUTE held the remote's menu key still opens the wheel;
     // the front panel's is left to the factory's service gesture.
     const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) +
                                              "hold MUTE\nhold OK\nhold INFO\nhold POWER\nrelease OK\nrelease INFO\n"
                                              "key MENU\nwait 500\nforms\nkey MENU\nwait 300\n"
                                              "key PANEL_MENU\nwait 500\nforms\nrelease MUTE\nquit\n",
                                          "tvui-hold-");
-    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    ASSERT_EQ(run.ExitCode, 1) << run.Output;
     EXPECT_TRUE(Contains(run.Output, "not carried out: hold POWER")) << run.Output;
     for (const char* line : {"hold MUTE", "hold OK", "hold INFO", "release OK", "release INFO", "release MUTE"})
         EXPECT_FALSE(Contains(run.Output, std::string("not carried out: ") + line)) << line << "\n" << run.Output;

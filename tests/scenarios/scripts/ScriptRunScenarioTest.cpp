@@ -93,10 +93,13 @@ TEST(ScriptRunEnd, TheMediaProbeStartsAndReadsTheTagsTheMusicListShows)
     EXPECT_TRUE(Contains(texts, "\"Album: Test Pattern\"")) << texts;
 }
 
+// The runs play with the checks on, under which a line the script reader
+// cannot take fails the run at its end.
 TEST(ScriptRunEnd, AWaitLongerThanOneDayIsReportedAndSkipped)
 {
     const PlayedRun run = PlayOnSetUpSet("wait 86400001\nwait 2147483647\nforms\nquit\n", "tvui-longwait-");
-    ExpectCleanEnd(run);
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    EXPECT_NE(run.Output.find("(APP:main(): Stopped)"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("keyscript: line 1 not carried out: wait 86400001"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("keyscript: line 2 not carried out: wait 2147483647"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("forms: "), std::string::npos) << run.Output;
@@ -206,7 +209,7 @@ TEST(ScriptLists, EveryListedKeyNameIsTakenByTheScriptReader)
         pressed += down ? 1 : 0;
         return true;
     };
-    EXPECT_EQ(reader.Run(hooks), 0);
+    EXPECT_TRUE(reader.Run(hooks).FailedLines.empty());
     EXPECT_EQ(pressed, static_cast<int>(names.size()));
 }
 
@@ -219,9 +222,11 @@ TEST(ScriptLists, AListedFormOpensAndAnUnknownOneIsReportedWithItsLine)
     EXPECT_NE(listed.Output.find("NonMenuSystem::ColorPad\n"), std::string::npos) << listed.Output;
     EXPECT_EQ(listed.Output.find("NonMenuSystem::NonMenuSystem\n"), std::string::npos) << "not a form";
 
+    // A name of no class is a line the script cannot mean: under the checks
+    // it fails the run; a form the set does not open now only is declined.
     const PlayedRun run =
         PlayOnSetUpSet(std::string(StartUpSettled) + "open NonMenuSystem::ColorPad\nopen NoSuch::Form\nforms\nquit\n");
-    ExpectCleanEnd(run);
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
     EXPECT_NE(FormsReport(run.Output, 0).find("NonMenuSystem::ColorPad"), std::string::npos) << run.Output;
     EXPECT_EQ(run.Output.find("keyscript: line 2 not carried out"), std::string::npos) << run.Output;
     EXPECT_NE(run.Output.find("keyscript: line 3 not carried out: open NoSuch::Form"), std::string::npos) << run.Output;
