@@ -61,9 +61,33 @@ void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Cl
     NonMenuSystem::NonMenuSystem* owner = form->OnGetNonMenuSystem();
     auto* state = Kit::New<SubSystem::State>(next, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_QUICKMENU));
     state->PrevState = &form->GetClass();
+    if (owner) {
+        int32_t row = 0;
+        Forms::Ctrl* focused = form->GetFocusedCtrl();
+        Forms::Ctrl* ctrl = form->GetFirstCtrl();
+        for (; ctrl && ctrl != focused; ctrl = form->GetNextCtrl(ctrl))
+            ++row;
+        owner->QuickReturnForm = ctrl ? &form->GetClass() : nullptr;
+        owner->QuickReturnRow = ctrl ? row : -1;
+    }
     form->Close();
     if (owner)
         owner->ChangeState(state);
+}
+
+void QuickMenuClass::FocusReturnRow()
+{
+    NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
+    if (!owner || owner->QuickReturnForm != &GetClass())
+        return;
+    const int32_t row = owner->QuickReturnRow;
+    owner->QuickReturnForm = nullptr;
+    owner->QuickReturnRow = -1;
+    Forms::Ctrl* ctrl = GetFirstCtrl();
+    for (int32_t i = 0; ctrl && i < row; ++i)
+        ctrl = GetNextCtrl(ctrl);
+    if (ctrl)
+        OnSetFocus(ctrl);
 }
 
 Primitives::KeyRoutingForm* QuickMenuClass::OpenFormOf(int32_t winId, const char* className)
