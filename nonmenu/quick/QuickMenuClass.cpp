@@ -15,6 +15,24 @@
 
 namespace QuickMenu {
 
+namespace {
+
+// The quick form whose row opened the form in front, and that row's
+// position (the GUI thread's alone). The owner is only compared, never used.
+struct ReturnRow {
+    const NonMenuSystem::NonMenuSystem* Owner = nullptr;
+    const Kit::Class* Form = nullptr;
+    int32_t Row = -1;
+};
+ReturnRow LastOpener;
+
+}  // namespace
+
+void QuickMenuClass::ForgetReturnRow()
+{
+    LastOpener = {};
+}
+
 QuickMenuClass::QuickMenuClass()
 {
     OnSetFrameWidth(0);
@@ -61,15 +79,12 @@ void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Cl
     NonMenuSystem::NonMenuSystem* owner = form->OnGetNonMenuSystem();
     auto* state = Kit::New<SubSystem::State>(next, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_QUICKMENU));
     state->PrevState = &form->GetClass();
-    if (owner) {
-        int32_t row = 0;
-        Forms::Ctrl* focused = form->GetFocusedCtrl();
-        Forms::Ctrl* ctrl = form->GetFirstCtrl();
-        for (; ctrl && ctrl != focused; ctrl = form->GetNextCtrl(ctrl))
-            ++row;
-        owner->QuickReturnForm = ctrl ? &form->GetClass() : nullptr;
-        owner->QuickReturnRow = ctrl ? row : -1;
-    }
+    int32_t row = 0;
+    Forms::Ctrl* focused = form->GetFocusedCtrl();
+    Forms::Ctrl* ctrl = form->GetFirstCtrl();
+    for (; ctrl && ctrl != focused; ctrl = form->GetNextCtrl(ctrl))
+        ++row;
+    LastOpener = ctrl && owner ? ReturnRow {owner, &form->GetClass(), row} : ReturnRow {};
     form->Close();
     if (owner)
         owner->ChangeState(state);
@@ -77,12 +92,11 @@ void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Cl
 
 void QuickMenuClass::FocusReturnRow()
 {
-    NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem();
-    if (!owner || owner->QuickReturnForm != &GetClass())
+    const ReturnRow opener = LastOpener;
+    if (!opener.Owner || opener.Owner != OnGetNonMenuSystem() || opener.Form != &GetClass())
         return;
-    const int32_t row = owner->QuickReturnRow;
-    owner->QuickReturnForm = nullptr;
-    owner->QuickReturnRow = -1;
+    LastOpener = {};
+    const int32_t row = opener.Row;
     Forms::Ctrl* ctrl = GetFirstCtrl();
     for (int32_t i = 0; ctrl && i < row; ++i)
         ctrl = GetNextCtrl(ctrl);

@@ -43,6 +43,8 @@ public:
     // focus goes back to that row (once; a form opened afresh keeps its
     // first row).
     void FocusReturnRow();
+    // A quick menu opened afresh: no row is waiting for the focus.
+    static void ForgetReturnRow();
 
     // The registered form with window id `winId` when it is exactly of the
     // class registered as `className` (a media screen, which this area

@@ -134,11 +134,6 @@ public:
     // not; set by the program when the power state machine owns this
     // subsystem's group.
     Kit::Slot OnSleepStandby {this};
-    // The quick-menu form whose row opened the form in front, and that row's
-    // position: the form, opened again when the viewer comes back, puts the
-    // focus back on the row.
-    const Kit::Class* QuickReturnForm = nullptr;
-    int32_t QuickReturnRow = -1;
 
 protected:
     // Widgets go to their WidgetOrigin, or centred 18 pixels up.
