@@ -20,13 +20,13 @@ namespace {
 using namespace TestSupport;
 
 // A set fresh from first-time setup, its start-up banner gone.
-std::string SetUp()
+std::string FreshSetKeys()
 {
     return std::string(FirstTimeSetupKeys) + StartUpSettled;
 }
 
 // The number of `forms` reports of a run.
-int FormsReports(const std::string& output)
+int JourneyFormsReports(const std::string& output)
 {
     int count = 0;
     for (size_t at = output.find("forms: "); at != std::string::npos; at = output.find("forms: ", at + 1))
@@ -35,7 +35,7 @@ int FormsReports(const std::string& output)
 }
 
 // The `focus` lines of a run, in order.
-std::vector<std::string> FocusLines(const std::string& output)
+std::vector<std::string> JourneyFocusLines(const std::string& output)
 {
     std::vector<std::string> lines;
     std::istringstream text(output);
@@ -45,7 +45,7 @@ std::vector<std::string> FocusLines(const std::string& output)
     return lines;
 }
 
-bool EndsWith(const std::string& text, const std::string& end)
+bool JourneyEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -53,14 +53,14 @@ bool EndsWith(const std::string& text, const std::string& end)
 // The keys that play the first song of the sample stick's music folder full
 // screen: MENU > Media Player > Music, OK on the song plays it in the list,
 // OK again shows it full screen.
-std::string PlayMusicFullScreen()
+std::string JourneyMusicFullScreen()
 {
     return MediaListKeys(MediaRow::Music) + "key OK\nwait 1500\nkey OK\nwait 3000\n";
 }
 
 // A recording of the channel on screen, started with the record key's first
 // choice (record now), the screen cleared afterwards.
-constexpr const char* RecordNow = "key RECORD\nwait 500\nkey OK\nwait 1500\nkey EXIT\nwait 500\n";
+constexpr const char* JourneyRecordNow = "key RECORD\nwait 500\nkey OK\nwait 1500\nkey EXIT\nwait 500\n";
 
 struct Journey {
     const char* Name;
@@ -79,7 +79,7 @@ class Journeys : public ::testing::TestWithParam<Journey> {};
 TEST_P(Journeys, ReachTheirEnd)
 {
     const Journey& journey = GetParam();
-    PlayedRun run = PlayScript(SetUp() + journey.Keys + "quit\n", false, "tvui-journey-");
+    PlayedRun run = PlayScript(FreshSetKeys() + journey.Keys + "quit\n", false, "tvui-journey-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     if (!journey.Again.empty()) {
         run = PlayAgain(run, journey.Again + "quit\n");
@@ -92,7 +92,8 @@ TEST_P(Journeys, ReachTheirEnd)
 // The non-menu screens.
 const Journey NonMenuJourneys[] = {
     {"VolumeAndMuteActWhileAPlayerPlaysFullScreen",
-     PlayMusicFullScreen() + "key VOLUME_UP\nwait 200\nforms\ntexts\nkey MUTE\nwait 200\nforms\nwait 4000\nforms\n", "",
+     JourneyMusicFullScreen() + "key VOLUME_UP\nwait 200\nforms\ntexts\nkey MUTE\nwait 200\nforms\nwait 4000\nforms\n",
+     "",
      [](const PlayedRun& run) {
          const std::string volume = FormsReport(run.Output, 0);
          EXPECT_TRUE(Contains(volume, "MediaPlayer::MusicFullScreenPlay")) << volume;
@@ -111,14 +112,16 @@ const Journey NonMenuJourneys[] = {
      "key OK\nwait 800\nkey BACK\nwait 800\nfocus\nkey DOWN\nfocus\n",
      "",
      [](const PlayedRun& run) {
-         const std::vector<std::string> focus = FocusLines(run.Output);
+         const std::vector<std::string> focus = JourneyFocusLines(run.Output);
          ASSERT_EQ(focus.size(), 4u) << run.Output;
-         EXPECT_TRUE(EndsWith(focus[0], "NonMenuSystem::ConfirmMultiOptionDialog > RuziRiv::Button \"Cancel\""))
+         EXPECT_TRUE(JourneyEndsWith(focus[0], "NonMenuSystem::ConfirmMultiOptionDialog > RuziRiv::Button \"Cancel\""))
              << focus[0];
          // Cancel, then BACK on the question: the row that asked it has the
          // keys again, and DOWN goes round to the first row.
-         EXPECT_TRUE(EndsWith(focus[1], "QuickMenu::PictureMenu > QuickMenu::QuickMenuItem \"Reset\"")) << focus[1];
-         EXPECT_TRUE(EndsWith(focus[2], "QuickMenu::PictureMenu > QuickMenu::QuickMenuItem \"Reset\"")) << focus[2];
+         EXPECT_TRUE(JourneyEndsWith(focus[1], "QuickMenu::PictureMenu > QuickMenu::QuickMenuItem \"Reset\""))
+             << focus[1];
+         EXPECT_TRUE(JourneyEndsWith(focus[2], "QuickMenu::PictureMenu > QuickMenu::QuickMenuItem \"Reset\""))
+             << focus[2];
          EXPECT_TRUE(Contains(focus[3], "QuickMenu::QuickSliderItemSelect \"Brightness\"")) << focus[3];
      }},
     // No key reaches this dialog on this product: it belongs to the picture
@@ -154,9 +157,10 @@ const Journey ListJourneys[] = {
          "key 4\nkey DOT\nkey 1\nkey OK\nwait 8000\nkey CHANNEL_BROWSER\nwait 800\nkey FUNC1\nwait 500\nfocus\n"
          "shot deleted.png\nkey OK\nwait 1500\nforms\n",
      [](const PlayedRun& run) {
-         const std::vector<std::string> focus = FocusLines(run.Output);
+         const std::vector<std::string> focus = JourneyFocusLines(run.Output);
          ASSERT_EQ(focus.size(), 1u) << run.Output;
-         EXPECT_TRUE(EndsWith(focus[0], "NonMenuSystem::ChBrowserDialog > ListForm::CBFavoritesList")) << focus[0];
+         EXPECT_TRUE(JourneyEndsWith(focus[0], "NonMenuSystem::ChBrowserDialog > ListForm::CBFavoritesList"))
+             << focus[0];
          EXPECT_TRUE(Contains(TvSettings(run), "window 0 0 4 1 ")) << TvSettings(run);
      }},
 };
@@ -185,7 +189,7 @@ TEST_P(RunsOut, ItsTimeOutActs)
 {
     const RunOut& row = GetParam();
     const PlayedRun run =
-        PlayScript(SetUp() + row.Opens + "wait 500\ntexts\nwait " + std::to_string(row.TimeOutMs - 1500) +
+        PlayScript(FreshSetKeys() + row.Opens + "wait 500\ntexts\nwait " + std::to_string(row.TimeOutMs - 1500) +
                        "\nforms\nwait 2000\nforms\npicture\nquit\n",
                    false, "tvui-runout-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
@@ -193,7 +197,7 @@ TEST_P(RunsOut, ItsTimeOutActs)
     const std::vector<std::string> texts = TextsReports(run.Output);
     ASSERT_FALSE(texts.empty()) << run.Output;
     EXPECT_TRUE(Contains(texts.back(), row.Text)) << texts.back();
-    const int reports = FormsReports(run.Output);
+    const int reports = JourneyFormsReports(run.Output);
     ASSERT_GE(reports, 2) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, reports - 2), "NonMenuSystem::ConfirmMultiOptionDialog"))
         << run.Output;
@@ -203,26 +207,26 @@ TEST_P(RunsOut, ItsTimeOutActs)
 }
 
 // The set went to standby: nothing open, no picture.
-void InStandby(const PlayedRun& run)
+void JourneyInStandby(const PlayedRun& run)
 {
-    EXPECT_TRUE(Contains(FormsReport(run.Output, FormsReports(run.Output) - 1), "forms: 0 open")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, JourneyFormsReports(run.Output) - 1), "forms: 0 open")) << run.Output;
     EXPECT_TRUE(Contains(run.Output, "picture: \n")) << run.Output;
 }
 
 // Nothing is open and the picture is on.
-void Watching(const PlayedRun& run)
+void JourneyWatching(const PlayedRun& run)
 {
-    EXPECT_TRUE(Contains(FormsReport(run.Output, FormsReports(run.Output) - 1), "forms: 0 open")) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, JourneyFormsReports(run.Output) - 1), "forms: 0 open")) << run.Output;
     EXPECT_FALSE(Contains(run.Output, "picture: \n")) << run.Output;
 }
 
 const RunOut RunOuts[] = {
-    {"RecordSleepWarningFromThePowerKey", std::string(RecordNow) + "key POWER\n",
-     "System will go to standby in 30 seconds.", 30000, InStandby},
+    {"RecordSleepWarningFromThePowerKey", std::string(JourneyRecordNow) + "key POWER\n",
+     "System will go to standby in 30 seconds.", 30000, JourneyInStandby},
     // The sleep key's second choice, 15 minutes.
     {"RecordSleepWarningFromTheSleepTimer",
-     std::string(RecordNow) + "key SLEEP\nwait 500\nkey DOWN\nkey OK\nwait 900000\n",
-     "System will go to standby in 30 seconds.", 30000, InStandby},
+     std::string(JourneyRecordNow) + "key SLEEP\nwait 500\nkey DOWN\nkey OK\nwait 900000\n",
+     "System will go to standby in 30 seconds.", 30000, JourneyInStandby},
     // The guide's next programme on 2-1 starts at 3 PM, two hours after the
     // set's clock starts (1 PM); the keys before the guide take 15 s. The
     // set warns 15 s ahead, not before, and the question left alone starts
@@ -239,7 +243,7 @@ const RunOut RunOuts[] = {
                    (std::vector<std::string> {"0|1"}));
      }},
     {"ResetPictureFromTheQuickMenu", "key QUICK\nwait 800\nkey OK\nwait 800\nkey UP\nwait 300\nkey OK\n", "Reset",
-     15000, Watching},
+     15000, JourneyWatching},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, RunsOut, ::testing::ValuesIn(RunOuts),
