@@ -91,8 +91,12 @@ void KeyRoutingListForm::forceReload()
     Kit::NoCollection holding;
     const std::vector<Forms::Ctrl*> window = GetWindow();
     const auto count = static_cast<int32_t>(window.size());
-    if (count == 0)
+    if (count == 0) {
+        // No view shows anything: none keeps the focus (a hidden view left
+        // focused would still be acted on).
+        OnSetFocus(nullptr);
         return;
+    }
     int32_t focus = GetFocusIndex();
     if (focus < 0 && IsItemValid(0)) {
         FocusAt(window, 0);

@@ -30,6 +30,8 @@ constexpr Kit::Point ResultChartOrigin {118, 83};
 constexpr Kit::Point AdjustingChartOrigin {112, 83};
 // The curve's points: 26 pixels apart, 130 pixels from level 0 to 100.
 constexpr int32_t PointSpacing = 26;
+// Half a point marker (10 x 10), drawn centred on each point.
+constexpr int32_t MarkerMargin = 5;
 constexpr double CurveTension = 0.6;
 constexpr int32_t CurveDivisions = 8;
 // The sensor reads 0..1023.
@@ -71,9 +73,11 @@ BacklightAdjustmentProDialog::BacklightAdjustmentProDialog()
     ChartBackground->OnSetBitmap(&Bitmaps::BacklightAdjustResultBg);
     ChartBackground->OnSetOrigin(ResultChartOrigin);
     Add(ChartBackground);
-    // The points lie 26 px apart, the last at x 260: the curve's box reaches
-    // past it by half a point marker, so that the last point is whole.
-    Curve->OnSetBounds({120, 86, 386, 215});
+    // The points lie 26 px apart over 130 px of height; the curve's box
+    // reaches past every side by half a point marker, and the points lie
+    // that far inside it, so that the markers at the ends are whole.
+    Curve->OnSetBounds({120 - MarkerMargin, 86 - MarkerMargin, 120 + PointSpacing * (PointCount - 1) + MarkerMargin + 1,
+                        86 + LevelY(0) + MarkerMargin + 1});
     Curve->OnSetPointNum(PointCount);
     Curve->OnSetLinear(true);
     Add(Curve);
@@ -201,7 +205,7 @@ void BacklightAdjustmentProDialog::UpdateCurve(Graphics::Color color, bool linea
     Curve->OnSetLinear(linear);
     Curve->OnSetColor(color);
     for (int32_t i = 0; i < Sliders.Count(); ++i)
-        Curve->SetPoint(i, PointSpacing * i, LevelY(Sliders[i]->OnGetValue()));
+        Curve->SetPoint(i, MarkerMargin + PointSpacing * i, MarkerMargin + LevelY(Sliders[i]->OnGetValue()));
     Curve->CreateCurve(CurveTension, CurveDivisions);
 }
 

@@ -205,6 +205,7 @@ void QuickMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     Kit::NoCollection holding;
     WidgetClass::Initialize(parameter);
+    ForgetReturnRow();
     GetQuickType();
     if (QuickType == QuickType_None)
         return;

@@ -15,6 +15,24 @@
 
 namespace QuickMenu {
 
+namespace {
+
+// The quick form whose row opened the form in front, and that row's
+// position (the GUI thread's alone). The owner is only compared, never used.
+struct ReturnRow {
+    const NonMenuSystem::NonMenuSystem* Owner = nullptr;
+    const Kit::Class* Form = nullptr;
+    int32_t Row = -1;
+};
+ReturnRow LastOpener;
+
+}  // namespace
+
+void QuickMenuClass::ForgetReturnRow()
+{
+    LastOpener = {};
+}
+
 QuickMenuClass::QuickMenuClass()
 {
     OnSetFrameWidth(0);
@@ -61,9 +79,29 @@ void QuickMenuClass::ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Cl
     NonMenuSystem::NonMenuSystem* owner = form->OnGetNonMenuSystem();
     auto* state = Kit::New<SubSystem::State>(next, Kit::New<RuziRiv::UserRefInt>(value, Constants::MSG_FROM_QUICKMENU));
     state->PrevState = &form->GetClass();
+    int32_t row = 0;
+    Forms::Ctrl* focused = form->GetFocusedCtrl();
+    Forms::Ctrl* ctrl = form->GetFirstCtrl();
+    for (; ctrl && ctrl != focused; ctrl = form->GetNextCtrl(ctrl))
+        ++row;
+    LastOpener = ctrl && owner ? ReturnRow {owner, &form->GetClass(), row} : ReturnRow {};
     form->Close();
     if (owner)
         owner->ChangeState(state);
+}
+
+void QuickMenuClass::FocusReturnRow()
+{
+    const ReturnRow opener = LastOpener;
+    if (!opener.Owner || opener.Owner != OnGetNonMenuSystem() || opener.Form != &GetClass())
+        return;
+    LastOpener = {};
+    const int32_t row = opener.Row;
+    Forms::Ctrl* ctrl = GetFirstCtrl();
+    for (int32_t i = 0; ctrl && i < row; ++i)
+        ctrl = GetNextCtrl(ctrl);
+    if (ctrl)
+        OnSetFocus(ctrl);
 }
 
 Primitives::KeyRoutingForm* QuickMenuClass::OpenFormOf(int32_t winId, const char* className)

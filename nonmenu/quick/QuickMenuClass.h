@@ -39,6 +39,12 @@ public:
     // Closes `form`, then opens `next` through its subsystem with `value`, the
     // quick menu's origin tag and the form's class to return to.
     static void ReplaceWith(NonMenuSystem::WidgetClass* form, const Kit::Class* next, int32_t value);
+    // On a form opened again after one of its rows opened another: the
+    // focus goes back to that row (once; a form opened afresh keeps its
+    // first row).
+    void FocusReturnRow();
+    // A quick menu opened afresh: no row is waiting for the focus.
+    static void ForgetReturnRow();
 
     // The registered form with window id `winId` when it is exactly of the
     // class registered as `className` (a media screen, which this area

@@ -129,6 +129,7 @@ void QuickSubMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
 {
     WidgetClass::Initialize(parameter);
     LoadSettings();
+    FocusReturnRow();
 }
 
 Kit::XObject* QuickSubMenu::HandleEvent(Core::Event* event)

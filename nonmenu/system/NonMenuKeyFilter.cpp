@@ -61,9 +61,11 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
     RuziRiv::Wrapper& settings = MainApp::Settings();
     Terms is(settings);
 
+    // Volume and mute act whatever is open, a player playing full screen
+    // included: the bar opens over it and the sound follows the key.
     const Rule rule = PlanOf(code).Rule;
     if (rule == Rule::Volume)
-        return PassesWithPlayer(code);
+        return true;
     if (is.IsOpen(WinIDs::WIN_ID_3D_Dialog))
         return false;
 
@@ -71,6 +73,7 @@ bool NonMenuSystem::KeyEventNeedHandled(int32_t code)
     case Rule::Pass:
         break;
     case Rule::Volume:
+        return true;
     case Rule::PlayerOnly:
         return PassesWithPlayer(code);
     case Rule::Refuse:

@@ -16,7 +16,7 @@ namespace NonMenuSystem {
 enum class KeyRule : uint8_t {
     Pass,
     Refuse,
-    Volume,      // volume and mute: only the player's rule, even over the 3D dialogs
+    Volume,      // volume and mute: always pass, whatever is open
     PlayerOnly,  // only the player's rule, once no 3D dialog is open
     Navigation,
     Digit,

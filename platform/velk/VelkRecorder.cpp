@@ -404,6 +404,7 @@ void ResetRecorder()
     Recorder().Watching = false;
     Recorder().Conflicts.clear();
     Recorder().Recorded.fill(0);
+    Recorder().Warned.fill(0);
     // What was counted of the last set's disk goes with it.
     UsbDiskChanged();
 }

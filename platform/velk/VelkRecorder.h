@@ -67,6 +67,9 @@ struct RecorderState {
     // Per timer, the start of the showing last recorded (0 none): a showing
     // is recorded once, also when the viewer stopped it.
     std::array<int64_t, VELK_NUM_TIMERS> Recorded {};
+    // Per timer, the start of the showing last warned of (0 none): the
+    // warning comes once per showing.
+    std::array<int64_t, VELK_NUM_TIMERS> Warned {};
 };
 
 // The simulated TV's database (recordings, timers, scheduled shows).

@@ -34,8 +34,7 @@ using namespace Velk;
 namespace {
 
 constexpr const char* kTimerTag = "timer-watch";
-// The warning of a timed recording comes this long before its early start.
-constexpr int64_t kWarningLead = 60;
+constexpr int64_t kWatchPeriodMs = 10000;
 // A set the on-timer woke asks whether to power down when no key came for
 // this long (the duration an on-timer's record has when it is reset).
 constexpr int64_t kTimerStandbyAfterMs = 3600 * 1000;
@@ -99,7 +98,17 @@ void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         FinishShowing(id, record, now);
 }
 
-void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
+// How long before a timed recording starts the warning comes: the question
+// says "in 15 seconds".
+constexpr int64_t kWarningAheadSeconds = 15;
+// How long after the start the recorder waits for the program to start a
+// warned showing itself.
+constexpr int64_t kAnswerGraceSeconds = 3;
+
+// Looks at one recording timer; returns the next moment (local seconds) it
+// must be looked at again to the second (its warning, its start), or 0 when
+// the regular look is soon enough.
+int64_t CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
 {
     const int32_t recordingTuner = TunerOfTimer(id);
     if (recordingTuner >= 0) {
@@ -109,7 +118,7 @@ void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
             end = Recorder().Tuners[recordingTuner].TimerEnd;
         }
         if (now < end)
-            return;
+            return 0;
         if (StopRecording(recordingTuner, 19))
             PostRecordStatus(recordingTuner, 3);
     }
@@ -117,33 +126,51 @@ void CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
     if (!RunsOnce(record) && !(record.DaysOfWeek & (1 << Weekday(start)))) {
         SetTimerStart(record, NextStart(start, record.DaysOfWeek, start));
         StoreTimer(id, record);
-        return;
+        return 0;
     }
     const int64_t end = WindowEnd(record, start);
     if (now >= end) {
         FinishShowing(id, record, now);
-        return;
+        return 0;
     }
     {
         std::lock_guard lock(Recorder().Lock);
         if (Recorder().Recorded[id] == start)
-            return;
+            return 0;
     }
     const int64_t early = start - record.StartEarly;
-    if (now >= early - kWarningLead && now < early - kWarningLead + 10) {
-        Sim::PayloadWriter warning;
-        warning.Word(id);
-        Sim::EventBus::Instance().Post(VelkEvent::TimerRecordWarning, warning.Take());
-    }
-    if (now >= early) {
+    const int64_t warnAt = early - kWarningAheadSeconds;
+    if (now < warnAt)
+        return warnAt;
+    if (now < early) {
+        // Once per showing, and only while "in 15 seconds" is still about
+        // true (a set switched on a moment before the start is not warned).
+        bool warn = false;
         {
             std::lock_guard lock(Recorder().Lock);
-            Recorder().Recorded[id] = start;
+            warn = Recorder().Warned[id] != start && now < warnAt + 5;
+            Recorder().Warned[id] = start;
         }
-        const int32_t tuner = TimerTuner(record);
-        PostRecordStatus(tuner,
-                         StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id), start));
+        if (warn) {
+            Sim::PayloadWriter warning;
+            warning.Word(id);
+            Sim::EventBus::Instance().Post(VelkEvent::TimerRecordWarning, warning.Take());
+        }
+        return early;
     }
+    {
+        std::lock_guard lock(Recorder().Lock);
+        // A warned showing is started by the program's answer (its question
+        // starts the recording when left alone); the recorder starts it
+        // only when no answer came.
+        if (Recorder().Warned[id] == start && now < early + kAnswerGraceSeconds)
+            return early + kAnswerGraceSeconds;
+        Recorder().Recorded[id] = start;
+    }
+    const int32_t tuner = TimerTuner(record);
+    PostRecordStatus(tuner,
+                     StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id), start));
+    return 0;
 }
 
 // A set the on-timer woke with no viewer in front of it: once no key came
@@ -164,7 +191,7 @@ void CheckTimerStandby()
 
 // One look at the timers: start and end recordings, wake for the on-timer,
 // offer the power-down after a wake-up nobody answered.
-void CheckTimers()
+int64_t CheckTimers()
 {
     const int64_t now = Tv().LocalSeconds();
     std::vector<std::pair<int32_t, VelkTimerRecord>> enabled;
@@ -180,15 +207,18 @@ void CheckTimers()
                 enabled.emplace_back(static_cast<int32_t>(query.Int(0)), record);
         }
     }
+    int64_t due = 0;
     for (auto& [id, record] : enabled) {
         if (id < 0 || id >= VELK_NUM_TIMERS)
             continue;
-        if (IsOnTimer(record))
+        if (IsOnTimer(record)) {
             CheckOnTimer(id, record, now);
-        else
-            CheckRecordingTimer(id, record, now);
+        } else if (const int64_t next = CheckRecordingTimer(id, record, now); next > now) {
+            due = due == 0 ? next : std::min(due, next);
+        }
     }
     CheckTimerStandby();
+    return due;
 }
 
 void WatchLoop()
@@ -198,8 +228,16 @@ void WatchLoop()
         if (!Recorder().Watching)
             return;
     }
-    CheckTimers();
-    Sim::Scheduler::Instance().After(10000, WatchLoop, kTimerTag);
+    const int64_t due = CheckTimers();
+    // The next look comes in ten seconds, or sooner on the second a timer's
+    // warning or start is due.
+    int64_t delayMs = kWatchPeriodMs;
+    if (due != 0) {
+        const int64_t nowMs = Sim::Scheduler::Instance().NowMs();
+        const int64_t untilDueMs = (due - Tv().LocalSeconds()) * 1000 - nowMs % 1000;
+        delayMs = std::clamp<int64_t>(untilDueMs, 1, kWatchPeriodMs);
+    }
+    Sim::Scheduler::Instance().After(delayMs, WatchLoop, kTimerTag);
 }
 
 }  // namespace
@@ -256,12 +294,13 @@ int32_t StartClaimedRecording(int32_t tuner, int32_t major, int32_t minor)
     if (id < 0 || !LoadTimer(id, record))
         return StartRecording(tuner, major, minor, -1, 0, {});
     // The recording is the timer's showing on now, or the one about to start
-    // (the warning before it, answered, starts it up to a minute early): it
+    // (the warning before it, answered, starts it up to 15 seconds early): it
     // ends with that showing's window, and that showing is recorded once.
     // Any other lasts the timer's duration from now.
     const int64_t now = Tv().LocalSeconds();
     int64_t start = now;
-    const bool showing = ShowingAt(record, now, start) || ShowingAt(record, now + kWarningLead, start);
+    const bool showing =
+        ShowingAt(record, now, start) || ShowingAt(record, now + kWarningAheadSeconds, start);
     if (!showing)
         start = now;
     const int64_t end = showing ? WindowEnd(record, start) : now + record.Duration + record.EndDelay;

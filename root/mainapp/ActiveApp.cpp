@@ -210,7 +210,9 @@ void ActiveApp::Initialize(Primitives::KeyRoutingParameter* parameter)
     // volume bar opened over a menu is read whole.
     if (MenuSystem && NonMenuSystem)
         Restack(MenuSystem, IndexOfChild(NonMenuSystem));
-    if (auto* standby = Kit::Cast<MainApp::Standby>(OnGetOwner()); standby && NonMenuSystem)
+    // The standby machine is the key-routing parent: this group is not
+    // added to it (its owner) until it opens.
+    if (auto* standby = Kit::Cast<MainApp::Standby>(OnGetParent()); standby && NonMenuSystem)
         NonMenuSystem->OnSleepStandby = Kit::SlotOf(standby, &MainApp::Standby::SleepStandby);
 
     // Status events kept while no screen could show them reach the new ones.

@@ -83,14 +83,25 @@ TEST_F(BacklightDialogTest, TheResultViewDrawsTheStoredLevelsAndTheSensorsReadin
     }
     EXPECT_EQ(dialog->ChartBackground->OnGetBitmap(), &Bitmaps::BacklightAdjustResultBg);
 
-    // Ten lines in the result colour; level 0 lies at y 130, level 100 at 0.
+    // Ten lines in the result colour over the chart at (120, 86) of the
+    // dialog: level 0 lies at its y 130, level 100 at 0, the points 26 apart.
     auto* first = Kit::Cast<Curves::LinearBezier>(dialog->Curve->GetSegment(0));
     auto* last = Kit::Cast<Curves::LinearBezier>(dialog->Curve->GetSegment(9));
     ASSERT_TRUE(first && last);
-    EXPECT_EQ(first->OnGetPoint1(), (Kit::Point {0, 130}));
-    EXPECT_EQ(first->OnGetPoint2(), (Kit::Point {26, 117}));
-    EXPECT_EQ(last->OnGetPoint2(), (Kit::Point {260, 0}));
+    const Kit::Point origin = dialog->Curve->OnGetBounds().Origin();
+    EXPECT_EQ(origin + first->OnGetPoint1(), (Kit::Point {120, 216}));
+    EXPECT_EQ(origin + first->OnGetPoint2(), (Kit::Point {146, 203}));
+    EXPECT_EQ(origin + last->OnGetPoint2(), (Kit::Point {380, 86}));
     EXPECT_EQ(first->Color, BacklightAdjustmentProDialog::ResultCurveColor);
+    // The end points' markers (10 x 10, centred) lie whole inside the curve,
+    // which clips what it draws.
+    const Kit::Point size = dialog->Curve->OnGetSize();
+    for (Kit::Point end : {first->OnGetPoint1(), last->OnGetPoint2()}) {
+        EXPECT_GE(end.X - 5, 0);
+        EXPECT_GE(end.Y - 5, 0);
+        EXPECT_LE(end.X + 5, size.X);
+        EXPECT_LE(end.Y + 5, size.Y);
+    }
 }
 
 TEST_F(BacklightDialogTest, TheSensorIsReadEveryOneAndAHalfSecondsOnlyInTheResultView)
@@ -153,7 +164,8 @@ TEST_F(BacklightDialogTest, RaisingAPointRaisesTheBrighterOnesAndLoweringOneLowe
     EXPECT_EQ(LevelWrites(), 8u) << "the point itself and the seven it raised";
     EXPECT_EQ(dialog->ValueText->OnGetString().ToUtf8(), "31");
     EXPECT_TRUE(Settings().IsOptionChanged(RuziRiv::Wrapper::AdvancedPicture));
-    EXPECT_EQ(dialog->Curve->GetSegment(3)->GetPointAt(0), (Kit::Point {78, 89}));
+    EXPECT_EQ(dialog->Curve->OnGetBounds().Origin() + dialog->Curve->GetSegment(3)->GetPointAt(0),
+              (Kit::Point {198, 175}));
     EXPECT_EQ(dialog->Curve->GetSegment(3)->Color, BacklightAdjustmentProDialog::AdjustingCurveColor);
 
     KitTest::RunTurn([&] { dialog->OnSetFocus(dialog->Sliders[7]); });

@@ -99,7 +99,8 @@ TEST_F(KeyFilterTest, EachKeyPassesIsRefusedOrIsNotAvailableByTheState)
         {"3D dialog: CH+", KEY_CHANNEL_UP, Outcome::Refuse, false, false, {threeD}},
         {"player: PICTURE_SIZE with the movie player", KEY_PICTURE_SIZE, Outcome::Pass, false, false, {movie}},
         {"player: PICTURE_SIZE with the photo frame", KEY_PICTURE_SIZE, Outcome::Refuse, false, false, {photo}},
-        {"player: VOLUME_UP is the player's", KEY_VOLUME_UP, Outcome::Refuse, false, false, {movie}},
+        {"player: VOLUME_UP passes", KEY_VOLUME_UP, Outcome::Pass, false, false, {movie}},
+        {"player: MUTE passes", KEY_MUTE, Outcome::Pass, false, false, {photo}},
         {"player: MTS with the photo frame", KEY_MTS, Outcome::Refuse, false, false, {photo}},
         {"player: MTS with the movie player", KEY_MTS, Outcome::NotAvailable, false, false, {movie}},
     };
