@@ -52,11 +52,14 @@ void PrintTo(const Journey& journey, std::ostream* out)
 
 const Journey Journeys[] = {
     // Tuner 2 on the timer: the channel button shows the channel the timer
-    // keeps, one of the tuner's list, never an empty button.
+    // keeps, one of the tuner's list, never an empty button; Done saves that
+    // channel, first of the upcoming recordings.
     {"ManualScheduleSecondTuner",
-     ManualSchedule + "key RIGHT\nwait 300\nkey OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1000\ntexts\n",
-     {"text: \"Tuner 2\"", "text: \"2-1\""},
-     {"text: \"\""}},
+     ManualSchedule + "key RIGHT\nwait 300\nkey OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1000\ntexts\n" +
+         "key DOWN\nwait 300\nkey OK\nwait 1500\nkey DOWN\nwait 300\nkey OK\nwait 1500\ntexts\n",
+     {"text: \"Tuner 2\"", "text: \"2-1\"", "text: \"Done\"", "text: \"Upcoming Recordings\"", "text: \"2-1\"",
+      "text: \"Sun, Jun 02\"", "text: \"01:00PM\""},
+     {}},
     // Back to TV from the widget engine, twice: the channel's banner, and no
     // warning that the engine failed to start.
     {"BackToTvFromTheWidgetEngine",
