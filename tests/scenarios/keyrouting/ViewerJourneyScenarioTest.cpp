@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ViewerJourneyScenario {
 
 using namespace TestSupport;
 
@@ -57,7 +57,7 @@ const Journey Journeys[] = {
     {"ManualScheduleSecondTuner",
      ManualSchedule + "key RIGHT\nwait 300\nkey OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1000\ntexts\n" +
          "key DOWN\nwait 300\nkey OK\nwait 1500\nkey DOWN\nwait 300\nkey OK\nwait 1500\ntexts\n",
-     {"text: \"Tuner 2\"", "text: \"2-1\"", "text: \"Done\"", "text: \"Upcoming Recordings\"", "text: \"2-1\"",
+     {"text: \"Tuner 2\"", "text: \"2-1\"", "text: \"Done\"", "text: \"Upcoming Recording Schedules\"", "text: \"2-1\"",
       "text: \"Sun, Jun 02\"", "text: \"01:00PM\""},
      {}},
     // Back to TV from the widget engine, twice: the channel's banner, and no
@@ -112,4 +112,4 @@ TEST_P(ViewerJourney, TheViewerHasWhatTheJourneyShouldGive)
 INSTANTIATE_TEST_SUITE_P(Journeys, ViewerJourney, testing::ValuesIn(Journeys),
                          [](const testing::TestParamInfo<Journey>& info) { return info.param.Name; });
 
-}  // namespace
+}  // namespace ViewerJourneyScenario
