@@ -83,12 +83,12 @@ void ChannelListData::Clear()
 }
 
 template <class Visit>
-void ChannelListData::WalkRing(int32_t medium, int32_t source, int32_t ring, int32_t kind, Visit visit)
+void ChannelListData::WalkRing(int32_t source, int32_t map, int32_t ring, int32_t kind, Visit visit)
 {
     VelkChannel at {-1, -1};
     while (Count < Capacity) {
         VelkChannel next {-1, -1};
-        if (VELK_GetNextChannel(medium, source, ring, at.Major, at.Minor, &next, kind, 0, 0) != VELK_OK)
+        if (VELK_GetNextChannel(source, map, ring, at.Major, at.Minor, &next, kind, 0, 0) != VELK_OK)
             return;
         visit(next);
         at = next;

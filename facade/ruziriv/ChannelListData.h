@@ -84,7 +84,7 @@ private:
     // Walks a channel ring from its start until the middleware reports the
     // end or fails, or the table is full.
     template <class Visit>
-    void WalkRing(int32_t medium, int32_t source, int32_t ring, int32_t kind, Visit visit);
+    void WalkRing(int32_t source, int32_t map, int32_t ring, int32_t kind, Visit visit);
     void LoadRing(int32_t tableType, int32_t kind, bool withInfoWord);
     // An entry of the master, guide or single-channel tables, read from the
     // channel record and the lock query; null when the record says hidden

@@ -244,8 +244,15 @@ void LineUp::Parse(const std::string& text, const std::string& origin)
             good = DataNumber(words[1], input.Source) && input.Source >= 0 && input.Source < 30 &&
                    DataNumber(words[2], signal);
             input.Signal = signal != 0;
-            if (words.size() >= 4)
-                input.Device = words[3].substr(0, 31);
+            for (size_t i = 3; i < words.size() && good; ++i) {
+                if (words[i].starts_with("3d="))
+                    good = DataNumber(words[i].substr(3), input.Format3D) && input.Format3D >= 1 &&
+                           input.Format3D <= 4;
+                else if (i == 3)
+                    input.Device = words[3].substr(0, 31);
+                else
+                    good = false;
+            }
             if (good)
                 Inputs.push_back(input);
         } else if (words[0] == "wlan" && words.size() >= 5) {

@@ -52,6 +52,7 @@ struct InputInfo {
     int32_t Source = 0;
     bool Signal = false;
     std::string Device;  // HDMI-CEC device name, or empty
+    int32_t Format3D = 1;  // the signal's 3D format, 1 for 2D
 };
 
 struct AccessPointInfo {

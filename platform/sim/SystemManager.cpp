@@ -338,13 +338,26 @@ void SystemManager::HandleReport(int32_t application, int32_t event, const void*
                 LaunchedApp_ = -1;
             break;
         }
-        case 20:  // the TV takes the screen back
+        case 20: {  // the TV takes the screen back
+            // The widget engine's session ends: it leaves the list, as when
+            // it is ended, and reports that it stopped. Its "not in front"
+            // bit stays for an engine that could not start, which the TV
+            // warns of. Other applications go behind the TV.
+            const auto before = Apps_.size();
+            std::erase_if(Apps_, [](const App& app) { return app.Type == 2; });
+            if (Apps_.size() != before) {
+                appsChanged = true;
+                widgetEngine = 0;
+            }
             for (auto& app : Apps_) {
                 if (!(app.Flags & kNotInFront))
                     appsChanged = true;
                 app.Flags |= kNotInFront;
             }
+            if (Apps_.empty())
+                LaunchedApp_ = -1;
             break;
+        }
         default:
             break;
         }

@@ -170,6 +170,7 @@ void Tv::LoadWorld()
         if (Source* source = FindSource(input.Source)) {
             source->Signal = input.Signal;
             source->Device = input.Device;
+            source->Format3D = input.Format3D;
         }
     }
     Channels_.clear();
@@ -450,6 +451,13 @@ bool Tv::Tune(int32_t window, int32_t major, int32_t minor)
     return true;
 }
 
+int32_t Tv::Hdmi3DFormat(const Source& source) const
+{
+    if (source.Type != 5 && source.Type != 10)
+        return 1;
+    return Value("Hdmi3DFormat." + std::to_string(source.Id), source.Format3D);
+}
+
 void Tv::Reacquire(int32_t window, int64_t delayMs)
 {
     std::lock_guard lock(Lock_);
@@ -541,6 +549,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
             std::vector<uint8_t> payload;
             uint32_t type = 0;
             int32_t region = 0;
+            int32_t format3D = 1;
+            int32_t sourceId = 0;
             {
                 std::lock_guard lock(Lock_);
                 if (!PoweredOn_)
@@ -554,6 +564,8 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                     if (source->Signal) {
                         type = VelkEvent::SourceAcquired;
                         payload = Words({window, source->Id});
+                        format3D = Hdmi3DFormat(*source);
+                        sourceId = source->Id;
                     } else {
                         type = VelkEvent::SourceNotAcquired;
                         payload = Words({window, source->Id, 1});  // no signal
@@ -586,6 +598,13 @@ void Tv::PostAcquisition(int32_t window, int64_t delayMs)
                 }
             }
             EventBus::Instance().Deliver(type, payload);
+            // A 3D signal is reported with its format once its input is
+            // acquired, as the video decoder recognises it.
+            if (format3D > 1) {
+                PayloadWriter report;
+                report.Word(window).Word(sourceId).Byte(1).Byte(static_cast<uint8_t>(format3D)).PadTo(10);
+                EventBus::Instance().Deliver(VelkEvent::Report3DMode, report.Take());
+            }
             if (region != 0)
                 EventBus::Instance().Deliver(VelkEvent::RatingRegionUpdated, Words({region}));
             // A picture whose resolution differs from the one the window

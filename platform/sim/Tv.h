@@ -30,6 +30,7 @@ public:
         bool Signal = false;
         std::string Device;  // HDMI-CEC device connected, or empty
         bool Locked = false;
+        int32_t Format3D = 1;  // the 3D format of an HDMI or DVI signal, 1 for 2D
     };
 
     struct Channel : ChannelInfo {
@@ -110,6 +111,9 @@ public:
     Source* FindSource(int32_t id);
     std::vector<int32_t> SourceList() const;  // ids in list order
     static bool IsTunerType(int32_t type) { return type == 1 || type == 12; }
+    // The 3D format an HDMI or DVI input's signal carries (1 for 2D, 2 side
+    // by side, 3 top and bottom, 4 frame packing); the caller holds Lock().
+    int32_t Hdmi3DFormat(const Source& source) const;
     Window& WindowState(int32_t window);
     // Selects a source; the picture follows and the acquisition is reported.
     bool SelectSource(int32_t window, int32_t source);

@@ -30,12 +30,77 @@ std::vector<VelkCecDevice> Devices()
         device.Logical = addresses[devices.size()];
         device.Physical[0] = static_cast<uint8_t>(source.Id >= 15 && source.Id <= 20 ? source.Id - 14 : 1);
         std::strncpy(device.Name, source.Device.c_str(), sizeof device.Name - 1);
-        device.Connected = linkOn && source.Signal;
+        // A player in standby sends no picture but stays on the bus.
+        device.Connected = linkOn && (source.Signal || Tv().RuntimeValue("Cec.Standby." + std::to_string(source.Id)));
         device.Source = source.Id;
         device.Present = 1;
         devices.push_back(device);
     }
     return devices;
+}
+
+// How long a CEC message takes to be answered, and how long a player takes
+// from its power command until it plays and announces itself.
+constexpr int64_t kAnswerMs = 200;
+constexpr int64_t kPlayerStartMs = 3000;
+
+// The user-control code of the power key.
+constexpr int32_t kPowerKey = 0;
+// Deck control operands and the deck status a player reports after them.
+struct DeckAnswer {
+    int32_t Operand;
+    int32_t Status;
+};
+constexpr DeckAnswer kDeckAnswers[] = {
+    {0x24, 0x11},  // play: playing
+    {0x25, 0x14},  // pause: still
+    {3, 0x1A},     // stop: stopped
+    {1, 0x1B},     // next: skipping forward
+    {2, 0x1C},     // previous: skipping back
+    {5, 0x17},     // fast forward
+    {9, 0x18},     // rewind: fast reverse
+};
+
+// A player announces itself as the source to show (one-touch play): it
+// reports its input and its logical address.
+void PostOneTouchPlay(int32_t source, int64_t delayMs)
+{
+    for (const auto& device : Devices()) {
+        if (device.Source != source)
+            continue;
+        Sim::PayloadWriter writer;
+        writer.Word(source).Byte(device.Logical).PadTo(8);
+        Sim::EventBus::Instance().Post(VelkEvent::SourceSignalDetected, writer.Take(), delayMs);
+    }
+}
+
+// Switches a player on or off: off, it sends no picture at once; on, once it
+// has started, its picture comes back and it asks for the screen.
+void SetPlayerPower(int32_t source, bool on)
+{
+    std::lock_guard lock(Tv().Lock());
+    Tv().SetRuntimeValue("Cec.Standby." + std::to_string(source), on ? 0 : 1);
+    auto show = [source, on] {
+        std::lock_guard lock(Tv().Lock());
+        if (Tv().RuntimeValue("Cec.Standby." + std::to_string(source), 0) != (on ? 0 : 1))
+            return;  // switched again meanwhile
+        if (auto* input = Tv().FindSource(source))
+            input->Signal = on;
+        for (int32_t window : {0, 1})
+            if (Tv().WindowState(window).Source == source)
+                Tv().Reacquire(window, kAnswerMs);
+        if (on)
+            PostOneTouchPlay(source, 0);
+    };
+    if (on)
+        Sim::Scheduler::Instance().After(kPlayerStartMs, show, "cec-start-" + std::to_string(source));
+    else
+        show();
+}
+
+bool PlayerOn(int32_t source)
+{
+    return Tv().RuntimeValue("Cec.Standby." + std::to_string(source), 0) == 0;
 }
 
 }  // namespace
@@ -91,16 +156,34 @@ int32_t VELK_HdmiCec_Set(int32_t property, int32_t value)
         return call.Return(VELK_OK);
     switch (property) {
     case 8:
-    case 19:
-        // Deck and user-control commands go to the device on the main window.
+    case 19: {
+        // Deck and user-control commands go to the device on the main window,
+        // which answers as a player does.
+        int32_t device = -1;
         {
             std::lock_guard lock(Tv().Lock());
             const auto* source = Tv().FindSource(Tv().WindowState(0).Source);
             if (!source || source->Device.empty() || !Tv().Value("Cec.Link", 1))
                 return call.Return(VELK_ERROR_STATE);
             Tv().SetRuntimeValue("Cec.LastCommand." + std::to_string(property), value);
+            device = source->Id;
+        }
+        const bool on = PlayerOn(device);
+        if (property == 19 && value == kPowerKey) {
+            SetPlayerPower(device, !on);
+        } else if (property == 8) {
+            // A player in standby starts when told to play; one that is on
+            // reports its deck status after the command.
+            if (!on && value == 0x24)
+                SetPlayerPower(device, true);
+            for (const auto& answer : kDeckAnswers)
+                if (answer.Operand == value && (on || value == 0x24))
+                    Sim::EventBus::Instance().Post(VelkEvent::UpdateCecDeckStatus,
+                                                   Sim::PayloadWriter().Word(answer.Status).Take(),
+                                                   on ? kAnswerMs : kPlayerStartMs);
         }
         break;
+    }
     case 9:
     case 12:
     case 13:

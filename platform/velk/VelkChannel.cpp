@@ -50,39 +50,39 @@ bool Matches(const Channel& channel, int32_t ring, int32_t kind, int32_t exclude
 // One step of a ring walk, forwards or backwards: from the channel's place
 // in the map's number order to the next channel that matches, without
 // looking at the channels before it.
-int32_t Step(int32_t medium, int32_t ring, int32_t major, int32_t minor, VelkChannel* result, int32_t kind,
+int32_t Step(int32_t map, int32_t ring, int32_t major, int32_t minor, VelkChannel* result, int32_t kind,
              int32_t exclude, int32_t wrap, bool forward)
 {
     if (!result)
         return VELK_ERROR_ARGUMENT;
     std::lock_guard lock(Tv().Lock());
-    const Sim::Tv::MapRange map = Tv().MapInOrder(medium < 0 ? Tv().Medium() : medium);
+    const Sim::Tv::MapRange range = Tv().MapInOrder(map < 0 ? Tv().Medium() : map);
     auto matches = [&](const Channel* c) { return c->Found && Matches(*c, ring, kind, exclude); };
     const bool fromStart = major == -1 && minor == -1;
     const auto number = std::make_tuple(major, minor);
     const Channel* found = nullptr;
     if (forward) {
         Channel* const* at =
-            fromStart ? map.First : std::upper_bound(map.First, map.Last, number, [](const auto& n, const Channel* c) {
+            fromStart ? range.First : std::upper_bound(range.First, range.Last, number, [](const auto& n, const Channel* c) {
                 return n < std::tie(c->Major, c->Minor);
             });
-        for (; at != map.Last && !found; ++at)
+        for (; at != range.Last && !found; ++at)
             if (matches(*at))
                 found = *at;
         if (!found && wrap)
-            for (at = map.First; at != map.Last && !found; ++at)
+            for (at = range.First; at != range.Last && !found; ++at)
                 if (matches(*at))
                     found = *at;
     } else {
         Channel* const* at =
-            fromStart ? map.Last : std::lower_bound(map.First, map.Last, number, [](const Channel* c, const auto& n) {
+            fromStart ? range.Last : std::lower_bound(range.First, range.Last, number, [](const Channel* c, const auto& n) {
                 return std::tie(c->Major, c->Minor) < n;
             });
-        for (; at != map.First && !found; --at)
+        for (; at != range.First && !found; --at)
             if (matches(at[-1]))
                 found = at[-1];
         if (!found && wrap)
-            for (at = map.Last; at != map.First && !found; --at)
+            for (at = range.Last; at != range.First && !found; --at)
                 if (matches(at[-1]))
                     found = at[-1];
     }
@@ -138,6 +138,9 @@ VelkChannel VELK_GetTempCurrentChannel(int32_t source, int32_t map)
     std::lock_guard lock(Tv().Lock());
     const auto& state = Tv().WindowState(0);
     VelkChannel channel {state.Major, state.Minor};
+    // A tuner on another map than the set's is on that map's first channel.
+    if (map >= 0 && map != Tv().Medium() && Step(map, 0, -1, -1, &channel, 5, 0, 1, true) != VELK_OK)
+        channel = VelkChannel {-2, -2};
     call.OutBytes(&channel, sizeof channel);
     return channel;
 }
@@ -346,13 +349,15 @@ int32_t VELK_GetChannelLogoIndex(int32_t major, int32_t minor, int32_t* index)
     return call.Return(result);
 }
 
-int32_t VELK_GetNextChannel(int32_t medium, int32_t source, int32_t ring, int32_t major, int32_t minor,
+int32_t VELK_GetNextChannel(int32_t source, int32_t map, int32_t ring, int32_t major, int32_t minor,
                             VelkChannel* next, int32_t kind, int32_t exclude, int32_t wrap)
 {
-    Sim::Call call("VELK_GetNextChannel", medium, source, ring, major, minor, next, kind, exclude, wrap);
+    Sim::Call call("VELK_GetNextChannel", source, map, ring, major, minor, next, kind, exclude, wrap);
     int32_t result = VELK_OK;
+    // Both tuners take the same antenna and cable: a walk lists the channels
+    // of the map it names (-1: the map the set is on), whichever tuner.
     if (call.Run())
-        result = Step(medium, ring, major, minor, next, kind, exclude, wrap, true);
+        result = Step(map, ring, major, minor, next, kind, exclude, wrap, true);
     call.OutBytes(next, sizeof(VelkChannel));
     return call.Return(result);
 }

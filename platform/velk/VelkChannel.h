@@ -73,12 +73,14 @@ int32_t VELK_GetChannelLock(int32_t major, int32_t minor, int8_t* lock);
 int32_t VELK_SetChannelLogoIndex(int32_t major, int32_t minor, int32_t index);
 int32_t VELK_GetChannelLogoIndex(int32_t major, int32_t minor, int32_t* index);
 
-// Walks a ring from a channel ({-1, -1}: before the first). `medium` and
-// `source` select a map other than the current one (-1: current). `kind` bits:
+// Walks a ring from a channel ({-1, -1}: before the first). `source` names the
+// tuner (0 the first, 1 the second) and `map` the channel map (0 antenna, 1
+// cable) when a walk lists another map than the current one (-1: current;
+// both tuners take the same maps). `kind` bits:
 // 0x01 only channels of `ring` (else every channel of the map), 0x10 digital
 // channels only; `exclude` 0x10 leaves digital channels out. `wrap` 1 goes
 // round at the end; 0 answers VELK_END_OF_RING there.
-int32_t VELK_GetNextChannel(int32_t medium, int32_t source, int32_t ring, int32_t major, int32_t minor,
+int32_t VELK_GetNextChannel(int32_t source, int32_t map, int32_t ring, int32_t major, int32_t minor,
                             VelkChannel* next, int32_t kind, int32_t exclude, int32_t wrap);
 int32_t VELK_GetPrevChannel(int32_t ring, int32_t major, int32_t minor, VelkChannel* previous, int32_t kind,
                             int32_t exclude, int32_t wrap);

@@ -122,7 +122,7 @@ bool ContentOf(int32_t window, VelkVideoContentInfo& info)
         info.ColorDepth = 5;
         info.FrameRate = 9;
         info.Hdmi = 1;
-        info.Format3D = tv.Value("Hdmi3DFormat." + std::to_string(source->Id), 1);
+        info.Format3D = tv.Hdmi3DFormat(*source);
         break;
     case 4:
     case 6:

@@ -233,6 +233,14 @@ void RecordTimerDialog::LoadOptionItem(Network::OptionButton* button)
     record->ReadSetting();
     record->WriteSetting();
     record->Val2Id();
+    if (button == ChannelButton && record->Id == OptionDatabase::OptionDataClass::UnknownId && record->Num > 0) {
+        // A channel the input's list does not offer (the other tuner's, an
+        // analogue one) would be saved unseen: the timer takes the list's
+        // first channel, the one the button then shows.
+        record->Id = 0;
+        record->Id2Value();
+        record->WriteSetting();
+    }
     record->GetData();
     if (auto* courier = Kit::Cast<OptionDatabase::OptionCourier>(record->Courier.Get()))
         button->OnSetText(courier->Text);

@@ -184,10 +184,11 @@ TEST_F(ChannelListTest, TimerTableWalksAnotherMapWithChannelNumbersOnly)
 {
     Table->LoadMasterChannelTable(false);
     Forget();
-    Table->LoadTimerChannelTable(1, 0);
+    // The first tuner on the cable map while the set is on the antenna.
+    Table->LoadTimerChannelTable(0, 1);
     const std::vector<std::string> walk = Calls("VELK_GetNextChannel");
     ASSERT_FALSE(walk.empty());
-    EXPECT_EQ(walk.front(), "VELK_GetNextChannel(1, 0, 0, -1, -1, &, 21, 0, 0)");
+    EXPECT_EQ(walk.front(), "VELK_GetNextChannel(0, 1, 0, -1, -1, &, 21, 0, 0)");
     EXPECT_THAT(Calls("VELK_GetChannelInfo"), IsEmpty());
     EXPECT_EQ(Table->GetTableType(), 3);
     ASSERT_GT(Table->GetNumChannels(), 0);
