@@ -17,6 +17,7 @@ using namespace TestSupport;
 struct Journey {
     const char* Name;
     std::string Keys;
+    std::string Again;                // keys played after the set starts again (none: no restart)
     std::vector<std::string> Drawn;   // texts on screen at the end
     std::vector<std::string> Open;    // forms open at the end
     std::vector<std::string> Closed;  // forms not open at the end
@@ -27,14 +28,43 @@ void PrintTo(const Journey& journey, std::ostream* out)
     *out << journey.Name;
 }
 
+std::string Repeat(const std::string& keys, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += keys;
+    return all;
+}
+
+const std::string Down = "key DOWN\nwait 400\n";
+const std::string Pin = "key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n";
+
+// The classic menu's item `item` (4 Locks) opened.
+std::string ClassicMenu(int item)
+{
+    return "key MENU\nwait 1000\n" + Repeat(Down, item) + "key OK\nwait 1000\n";
+}
+
 const Journey Journeys[] = {
     // INFO pressed just after a channel change opens the mini guide, and the
     // new channel's acquisition, offered again meanwhile, leaves it there.
     {"InfoJustAfterAChannelChangeKeepsTheMiniGuide",
      "key CHANNEL_UP\nwait 300\nkey INFO\nwait 7000\n",
+     "",
      {},
      {"Channels::MiniGuideDialog"},
      {"NonMenuSystem::InfoBanner"}},
+    // The PIN typed at a locked channel's prompt lifts the locks until the
+    // next standby only: after a power cut the channel asks again.
+    {"ChannelUnlockedByPinIsLockedAgainAfterARestart",
+     ClassicMenu(4) + Pin + Pin + Down +
+         "key OK\nwait 1500\nkey OK\nwait 500\nkey EXIT\nwait 1000\n"
+         "key CHANNEL_UP\nwait 3000\nkey CHANNEL_DOWN\nwait 12000\n" +
+         Pin,
+     "wait 15000\n",
+     {},
+     {"ParentalLocks::ChannelLockEnterPin"},
+     {}},
 };
 
 class ChannelJourney : public testing::TestWithParam<Journey> {};
@@ -42,10 +72,15 @@ class ChannelJourney : public testing::TestWithParam<Journey> {};
 TEST_P(ChannelJourney, EndsWhereTheViewerShouldBe)
 {
     const Journey& journey = GetParam();
-    const PlayedRun run =
-        PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys + "forms\ntexts\nquit\n", false,
-                   std::string("tvui-channeljourney-") + journey.Name + "-");
+    const std::string end = "forms\ntexts\nquit\n";
+    PlayedRun run = PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys +
+                                   (journey.Again.empty() ? end : "quit\n"),
+                               false, std::string("tvui-channeljourney-") + journey.Name + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    if (!journey.Again.empty()) {
+        run = PlayAgain(run, journey.Again + end);
+        ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    }
     EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
     const std::string forms = FormsReport(run.Output, 0);
     const std::string texts = ReportItems(run.Output, "texts", "text: ", 0);
