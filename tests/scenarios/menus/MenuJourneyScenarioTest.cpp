@@ -70,6 +70,16 @@ const Journey Journeys[] = {
      {},
      {"Record::USBDiskFormatStatusDialog"},
      "SELECT id FROM recorded WHERE major = 2 AND minor = 1 AND status = 1"},
+    // The wheel beside it leaves its Locks item out from then on too: two
+    // items up from Record is Settings.
+    {"WheelLeavesLocksOutOnceARecordingBegins",
+     0,
+     RecordAtOnce + "key LEFT\nwait 400\nkey UP\nwait 600\nkey UP\nwait 1000\n",
+     {"Input Labels"},
+     {},
+     {"MenuSystem::ClassicSettingsMenu"},
+     {"MenuSystem::ChangePinMenu"},
+     nullptr},
     // Captions the menus keep in English whatever the menu language.
     {"FixedAudioCaptionInSpanish", 1, ClassicMenu(1), {"HDMI Output"}, {"Salida HDMI"}, {}, {}, nullptr},
     {"FixedPictureCaptionInSpanish",
