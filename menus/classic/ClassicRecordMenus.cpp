@@ -10,6 +10,7 @@
 #include "facade/ruziriv/UserRefInt.h"
 #include "kit/runtime/ClassRegistry.h"
 #include "menus/classic/ClassicMainMenu.h"
+#include "menus/classic/ClassicOptionMenu.h"
 #include "menus/system/MenuSystem.h"
 #include "nonmenu/system/DirectMessageBar.h"
 #include "nonmenu/system/EnterPinDialog.h"
@@ -227,6 +228,10 @@ bool ClassicRecordMenu::FollowState()
         return false;
     Kit::NoCollection holding;
     StopTurn();
+    // The keys go back to the page when its value pop-up had them.
+    MenuSystem* menus = Menus();
+    const bool popUpHadKeys =
+        menus && OnGetOptionMenu() && menus->OnGetFocus() == static_cast<Core::View*>(OnGetOptionMenu());
     CloseOptionMenu();
     Forms::Ctrl* current = ItemAt(OnGetCurrentItemIndex() - 1);
     for (int32_t i = 0; i < Rows.Count(); ++i)
@@ -250,6 +255,8 @@ bool ClassicRecordMenu::FollowState()
     SetDiskTargets();
     LoadSettings();
     ApplyCurrentItemIndex();
+    if (popUpHadKeys)
+        menus->OnSetFocus(this);
     return true;
 }
 
