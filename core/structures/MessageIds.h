@@ -36,6 +36,9 @@ inline constexpr int32_t MSG_CHANGE_PLAYBACK_SORT = 0x1F001E;
 inline constexpr int32_t MSG_RECORD_CURRENT_SHOW = 0x1F001F;
 inline constexpr int32_t MSG_UPDATE_ALL_SCHEDULES = 0x1F0020;
 inline constexpr int32_t MSG_SET_CHANNEL_LOGO = 0x1F0021;
+// A tuner's recording or timeshift began or ended (Param: the tuner); pages
+// whose rows depend on it look again.
+inline constexpr int32_t MSG_RECORD_STATE_CHANGE = 0x1F0022;
 
 // Origin tags: who opened a form, carried in the integer box handed to it.
 inline constexpr int32_t MSG_FROM_MENUSYSTEM = 0x1A30000;

@@ -49,7 +49,7 @@ constexpr PageRow OnTimerRows[] = {
     {OnTimerMenu::Channel, RowKind::Channel, &Strings::SID_CHAN, RuziRiv::OPTION_TYPE_ONTIMER_CHANNEL, nullptr},
     {OnTimerMenu::Volume, RowKind::Volume, &Strings::SID_VOLUME, RuziRiv::OPTION_TYPE_ONTIMER_VOLUME, nullptr},
     {OnTimerMenu::Time, RowKind::Timer, &Strings::SID_TILL_POWER_ON, RuziRiv::OPTION_TYPE_ONTIMER_TIME, nullptr},
-    {OnTimerMenu::Done, RowKind::Link, &Strings::SID_DONE, 0, nullptr},
+    {OnTimerMenu::Done, RowKind::Button, &Strings::SID_DONE, 0, nullptr},
 };
 static_assert(RowsInPlace(OnTimerRows, OnTimerMenu::RowCount), "each row stands where its name says");
 static_assert(std::size(OnTimerRowBounds) == OnTimerMenu::RowCount, "every row has its place");
@@ -113,8 +113,6 @@ OnTimerMenu::OnTimerMenu()
         RowAt(row)->OnSetBounds(OnTimerRowBounds[row]);
     OnSetArrangeMode(ArrangeNone);
     OnSetBounds({0, 0, Width, Height});
-    // Done is no option row: the page's option binding leaves it alone.
-    OnSetItemsNum(Done);
     OnSetWinID(WinIDs::WIN_ID_OnTimerMenu);
     OnSetMenuLevel(4);
     OnSetPrevState(&ApplicationsMenu::ClassOf());
@@ -201,7 +199,7 @@ LocalTimeMenu::LocalTimeMenu()
 NoSignalPowerDownMenu::NoSignalPowerDownMenu()
 {
     // No rows until the page opens and knows the valid sources.
-    OnSetItemsNum(0);
+    OnSetItemsNum(Rows.Count());
     // The page shares the energy saving page's window id.
     OnSetWinID(WinIDs::WIN_ID_EnergySavingSettingsMenu);
     OnSetMenuLevel(5);
@@ -223,7 +221,7 @@ void NoSignalPowerDownMenu::Initialize(Primitives::KeyRoutingParameter* paramete
         row->CourierWord1 = i;
         row->OnValueChanged = Kit::SlotOf(this, &NoSignalPowerDownMenu::ChangeNoSignal);
     }
-    OnSetItemsNum(sources);
+    OnSetItemsNum(Rows.Count());
     if (sources > 0 && !GetFocusedCtrl())
         OnSetFocus(RowAt(0));
     ThirdMenu::Initialize(parameter);

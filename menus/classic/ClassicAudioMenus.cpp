@@ -20,8 +20,7 @@ using enum ClassicRowKind;
 
 constexpr ClassicRow AudioRows[] = {
     {ClassicAudioMenu::EffectLine, &Strings::AudioMenuEffect, nullptr, Value, None, OPTION_TYPE_AUDIO_EFFECT},
-    {ClassicAudioMenu::HdmiOutputLine, &Strings::AudioMenuHDMIOutput, nullptr, Value, None,
-     OPTION_TYPE_HDMI_AUDIO_OUTPUT},
+    {ClassicAudioMenu::HdmiOutputLine, nullptr, "HDMI Output", Value, None, OPTION_TYPE_HDMI_AUDIO_OUTPUT},
     {ClassicAudioMenu::FirstEffectLine, &Strings::AudioMenuBassTreble, nullptr, Navigation,
      &ClassicTrebleBassMenu::ClassOf, 0},
     {ClassicAudioMenu::SecondEffectLine, &Strings::AudioMenuEqualizer, nullptr, Value, None, OPTION_TYPE_EQUALIZER},

@@ -197,6 +197,37 @@ void ClassicMainMenu::Initialize(Primitives::KeyRoutingParameter* parameter)
     ApplyCurrentItemIndex();
 }
 
+void ClassicMainMenu::FollowRecordingState()
+{
+    RuziRiv::Wrapper& settings = MainApp::Settings();
+    const bool busy = settings.IsTunerBusy(0) || settings.IsTunerBusy(1);
+    ClassicMainMenuItem* locks = Items.At(LocksItem);
+    Forms::Ctrl* current = ItemAt(OnGetCurrentItemIndex() - 1);
+    if (!IsOpen() || (IndexOfChild(locks) >= 0) != busy || current == locks)
+        return;
+    Kit::NoCollection holding;
+    StopTurn();
+    for (int32_t i = 0; i < Items.Count(); ++i)
+        if (IndexOfChild(Items.At(i)) >= 0)
+            Remove(Items.At(i));
+    int32_t index = 1;
+    int32_t shown = 0;
+    for (int32_t i = 0; i < Items.Count(); ++i) {
+        if (busy && i == LocksItem)
+            continue;
+        Add(Items.At(i));
+        ++shown;
+        if (Items.At(i) == current)
+            index = shown;
+    }
+    OnSetItemsNum(shown);
+    OnSetCurrentItemIndex(index);
+    if (!busy)
+        SetLocksTarget(settings.IsPinExisting());
+    PrepareWheel();
+    ApplyCurrentItemIndex();
+}
+
 Kit::XObject* ClassicMainMenu::HandleKeyDown(Core::KeyEvent& key)
 {
     switch (key.Code) {
@@ -323,6 +354,11 @@ void ClassicMainMenu::HandleMessage(Structures::Message* message)
         UpdateHelp(message->Param);
         return;
     }
+    if (message->Id == Constants::MSG_RECORD_STATE_CHANGE) {
+        if (OnGetVisible())
+            FollowRecordingState();
+        return;
+    }
     if (message->Id != Constants::MSG_CHANGE_APPEARANCE)
         return;
     Kit::XObject* data = message->Data.Get();
@@ -338,6 +374,7 @@ void ClassicMainMenu::HandleMessage(Structures::Message* message)
         break;
     case 1:
         OnSetVisible(true);
+        FollowRecordingState();
         break;
     case 11:
         // A PIN screen opened the locks menu: it stays beside the wheel, and

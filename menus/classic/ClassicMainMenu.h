@@ -18,7 +18,8 @@ class MenuSystem;
 // and down turn the wheel, OK or right hands the focus to the secondary
 // menu, back closes every menu. A help line under the wheel shows the keys.
 // The Locks item asks for the PIN first and is left out while a tuner
-// records or timeshifts.
+// records or timeshifts, also when a recording begins or ends while the
+// wheel is open (unless the viewer is on that item).
 class ClassicMainMenu : public ClassicWheelMenu {
     KIT_CLASS(MenuSystem, ClassicMainMenu, ClassicWheelMenu)
 public:
@@ -75,6 +76,9 @@ private:
     // The Locks item asks for the PIN (a PIN is stored) or for a new one.
     void SetLocksTarget(bool pinStored);
     void PlaceChangeLabel();
+    // Takes the Locks item out or puts it back when the tuners' state no
+    // longer matches it, keeping the current item.
+    void FollowRecordingState();
 };
 
 }  // namespace MenuSystem

@@ -46,7 +46,7 @@ constexpr ClassicRow WirelessRows[] = {
 static_assert(RowsInPlace(WirelessRows, ClassicWirelessSetup::LineCount, 1), "each row stands where its name says");
 
 constexpr ClassicRow WPSPinRows[] = {
-    {ClassicWPSPinMenu::PinModeLine, &Strings::NetworkingMenuPINMode, nullptr, Value, None, OPTION_TYPE_WPS_PIN_MODE},
+    {ClassicWPSPinMenu::PinModeLine, nullptr, "PIN Mode", Value, None, OPTION_TYPE_WPS_PIN_MODE},
     {ClassicWPSPinMenu::StartScanLine, &Strings::SID_START_SCAN, nullptr, Dialog, WirelessScan, 1},
 };
 static_assert(RowsInPlace(WPSPinRows, ClassicWPSPinMenu::LineCount, 1), "each row stands where its name says");

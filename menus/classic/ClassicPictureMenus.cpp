@@ -41,7 +41,7 @@ constexpr ClassicRow PictureRows[] = {
     {ClassicPictureMenu::HVSizeLine, &Strings::HVSize, nullptr, Navigation, &ClassicHVsizeMenu::ClassOf, 0},
     {ClassicPictureMenu::ResetPictureLine, &Strings::PictureMenuResetPicture, nullptr, Dialog, ConfirmDialog,
      NonMenuSystem::ConfirmTypeResetAllPictureSettings},
-    {ClassicPictureMenu::HdmiOutputLine, &Strings::PictureMenuHDMIOutputResolution, nullptr, Value, None,
+    {ClassicPictureMenu::HdmiOutputLine, nullptr, "HDMI Output Resolution", Value, None,
      RuziRiv::OPTION_TYPE_HDMI_OUTPUT},
 };
 static_assert(RowsInPlace(PictureRows, ClassicPictureMenu::LineCount, 1), "each row stands where its name says");

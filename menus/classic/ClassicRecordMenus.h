@@ -47,6 +47,10 @@ public:
 // format (the error notice without a disk, the format behind the PIN), the
 // timeshift duration or, while timeshifting, its status. It decides its rows
 // from the set's state when it opens and restores its remembered row itself.
+// While it is open its rows follow the state: a recording or timeshift that
+// begins or ends (the page shown, or hidden behind a dialog it opened) takes
+// the disk tools out or brings them back before a row can be activated, so
+// the disk is never formatted or tested under a running recording.
 class ClassicRecordMenu : public ClassicSubMenu {
     KIT_CLASS(MenuSystem, ClassicRecordMenu, ClassicSubMenu)
 public:
@@ -68,6 +72,28 @@ public:
     ClassicRecordMenu();
     void Initialize(Primitives::KeyRoutingParameter* parameter) override;
     void DoActivate(Kit::XObject* sender) override;
+    void HandleMessage(Structures::Message* message) override;
+
+private:
+    // What the rows shown depend on.
+    struct PageState {
+        bool TunerSource = false;
+        bool Timeshifting = false;
+        bool Recording = false;
+        bool operator==(const PageState&) const = default;
+    };
+    static PageState ReadState();
+    // Takes out the rows `state` leaves off the page.
+    void TakeOutRows(const PageState& state);
+    // The disk rows open the error notice without a disk, the format the PIN
+    // prompt when a PIN is set.
+    void SetDiskTargets();
+    // Builds the rows again when the state changed since they were built,
+    // keeping the focus on the same row where it is still shown (else the
+    // first). True when the rows changed.
+    bool FollowState();
+
+    PageState Shown_;
 };
 
 }  // namespace MenuSystem

@@ -45,9 +45,8 @@ constexpr ClassicRow SettingsRows[] = {
      &NonMenuSystem::ZornSystemInfoDialog::ClassOf, 0},
     {ClassicSettingsMenu::NetworkingLine, &Strings::SettingsMenuNetworking, nullptr, Navigation,
      &ClassicNetworkingMenu::ClassOf, 0},
-    {ClassicSettingsMenu::HomeNetworkLine, &Strings::SettingsMenuHomeNetwork, nullptr, Value, None,
-     RuziRiv::OPTION_TYPE_ENABLE_DLNA},
-    {ClassicSettingsMenu::FrontPanelLine, &Strings::SettingsMenuFrontPanelLED, nullptr, Value, None,
+    {ClassicSettingsMenu::HomeNetworkLine, nullptr, "Home Network", Value, None, RuziRiv::OPTION_TYPE_ENABLE_DLNA},
+    {ClassicSettingsMenu::FrontPanelLine, nullptr, "Front Panel LED Display", Value, None,
      RuziRiv::OPTION_TYPE_DISPLAY_LED},
     {ClassicSettingsMenu::ResetAllLine, &Strings::SettingsMenuResetAll, nullptr, Dialog, Confirm,
      NonMenuSystem::ConfirmTypeResetAll},
@@ -81,9 +80,9 @@ constexpr ClassicRow PIPRows[] = {
 static_assert(RowsInPlace(PIPRows, ClassicPIPMenu::LineCount, 1), "each row stands where its name says");
 
 constexpr ClassicRow ScaleWindowRows[] = {
-    {ClassicScaleWindowMenu::HPositionLine, &Strings::ScaleWindowHPosition, nullptr, SliderInPlace, None,
+    {ClassicScaleWindowMenu::HPositionLine, nullptr, "H-Position", SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_HPOS},
-    {ClassicScaleWindowMenu::VPositionLine, &Strings::ScaleWindowVPosition, nullptr, SliderInPlace, None,
+    {ClassicScaleWindowMenu::VPositionLine, nullptr, "V-Position", SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_VPOS},
     {ClassicScaleWindowMenu::HSizeLine, &Strings::HSize, nullptr, SliderInPlace, None,
      RuziRiv::OPTION_TYPE_WINDOW_HSIZE},
@@ -105,7 +104,7 @@ constexpr ClassicRow DateTimeRows[] = {
     {ClassicDateTimeMenu::TimeZoneLine, &Strings::SID_TIME_ZONE, nullptr, Value, None, OPTION_TYPE_TIME_ZONE_ZORN},
     {ClassicDateTimeMenu::DaylightSavingLine, &Strings::SID_DAYLIGHT_SAVINGS, nullptr, Value, None,
      OPTION_TYPE_DAYLIGHT_SAVING_TIME},
-    {ClassicDateTimeMenu::ManualTimeLine, &Strings::DateTimeMenuManualTimeSetting, nullptr, Dialog,
+    {ClassicDateTimeMenu::ManualTimeLine, nullptr, "Manual Time Setting", Dialog,
      &NonMenuSystem::DateTimeDialog::ClassOf, 0},
 };
 static_assert(RowsInPlace(DateTimeRows, ClassicDateTimeMenu::LineCount, 1), "each row stands where its name says");

@@ -47,7 +47,7 @@ constexpr PageRow DigitalCCRows[] = {
      OptionDatabase::OPTION_TYPE_CC_BG_OPACITY, nullptr},
     {DigitalCCMenu::TextEdgeColor, RowKind::Select, &Strings::SID_CAPTION_TEXT_EDGE_COLOR,
      OptionDatabase::OPTION_TYPE_CC_EDGE_COLOR, nullptr},
-    {DigitalCCMenu::Reset, RowKind::Link, &Strings::SID_RESET, ConfirmResetDigitalCC,
+    {DigitalCCMenu::Reset, RowKind::Button, &Strings::SID_RESET, ConfirmResetDigitalCC,
      "NonMenuSystem::ConfirmMultiOptionDialog"},
 };
 static_assert(RowsInPlace(DigitalCCRows, DigitalCCMenu::RowCount), "each row stands where its name says");
@@ -74,8 +74,6 @@ DigitalCCMenu::DigitalCCMenu()
     RowAt(Reset)->OnSetTextAlignH(Views::AlignCenter);
     OnSetBounds(Frame);
     OnSetArrangeMode(ArrangeByPage);
-    // The reset button is not counted among the rows.
-    OnSetItemsNum(Reset);
     OnSetWinID(WinIDs::WIN_ID_DigitalCCMenu);
     OnSetMenuLevel(6);
     OnSetPrevState(TargetClass("MenuSystem::ClosedCaptionMenu"));

@@ -14,6 +14,7 @@ SubMenuItem* MakeRow(RowKind kind)
 {
     switch (kind) {
     case RowKind::Link:
+    case RowKind::Button:
         return Kit::New<SubMenuItem>();
     case RowKind::Select:
         return Kit::New<SubMenuItemValueSelect>();

@@ -23,6 +23,7 @@ enum class RowKind : uint8_t {
     Channel,    // a channel typed in (ChannelSetItem)
     Volume,     // a volume typed in (VolumeSetItem)
     Own,        // a row of the page's own class, made by the maker the page hands BuildRows
+    Button,     // a push button the page places below its rows (SubMenuItem); not counted as a row
 };
 
 // One row of a settings page as data: its name in the page's `enum Row`,

@@ -119,11 +119,15 @@ SubMenuItem* ThirdMenu::AddTableRow(const PageRow& row, RowMaker own)
 
 void ThirdMenu::BuildRows(std::span<const PageRow> table, RowMaker own)
 {
-    for (const PageRow& row : table)
+    int32_t counted = 0;
+    for (const PageRow& row : table) {
         AddTableRow(row, own);
+        if (row.Kind != RowKind::Button)
+            ++counted;
+    }
     if (!Rows.IsEmpty())
         OnSetFocus(Rows.First());
-    OnSetItemsNum(static_cast<int32_t>(table.size()));
+    OnSetItemsNum(counted);
 }
 
 SubMenuItem* ThirdMenu::RowOf(int32_t index)

@@ -25,7 +25,7 @@ class MenuSystem;
 //
 // A page builds its rows in its constructor from its table of rows
 // (BuildRows: in display order, the first focused, ItemsNum the table's
-// length) and sets WinID and Caption; it speaks of a row by its name in the
+// rows but its buttons) and sets WinID and Caption; it speaks of a row by its name in the
 // table (RowAt). Rows that do not apply are taken off before the page opens
 // (RemoveRow), so that ItemsNum always counts the rows shown. When opened it shrinks to its rows when they are fewer than eight, focuses
 // the row remembered for its level, binds every value and number row to its
@@ -121,7 +121,8 @@ protected:
     using RowMaker = SubMenuItem* (*)(const PageRow& row);
     // Builds the rows of `table` in order (each of its kind; `own` makes the
     // rows of RowKind::Own), keeps them by their place in the table, focuses
-    // the first and sets ItemsNum to the table's length.
+    // the first and sets ItemsNum to the number of its rows (its buttons,
+    // RowKind::Button, not counted: the option binding leaves them alone).
     void BuildRows(std::span<const PageRow> table, RowMaker own = nullptr);
     // Adds one row built from `row` below the rows so far and keeps it.
     SubMenuItem* AddTableRow(const PageRow& row, RowMaker own = nullptr);

@@ -62,8 +62,8 @@ const std::array<SubRow, 6> AudioRows {{
 }};
 
 const std::array<SubRow, 5> ScaleWindowRows {{
-    {&Strings::ScaleWindowHPosition, nullptr, Slider, RuziRiv::OPTION_TYPE_WINDOW_HPOS, nullptr, nullptr},
-    {&Strings::ScaleWindowVPosition, nullptr, Slider, RuziRiv::OPTION_TYPE_WINDOW_VPOS, nullptr, nullptr},
+    {nullptr, "H-Position", Slider, RuziRiv::OPTION_TYPE_WINDOW_HPOS, nullptr, nullptr},
+    {nullptr, "V-Position", Slider, RuziRiv::OPTION_TYPE_WINDOW_VPOS, nullptr, nullptr},
     {&Strings::HSize, nullptr, Slider, RuziRiv::OPTION_TYPE_WINDOW_HSIZE, nullptr, nullptr},
     {&Strings::VSize, nullptr, Slider, RuziRiv::OPTION_TYPE_WINDOW_VSIZE, nullptr, nullptr},
     {&Strings::SID_RESET, nullptr, Plain, NonMenuSystem::ConfirmTypeResetScaleWindow, &Confirmation, nullptr},

@@ -13,6 +13,7 @@
 #include "facade/ruziriv/Settings.h"
 #include "facade/ruziriv/UserRefInt.h"
 #include "facade/ruziriv/WidgetManager.h"
+#include "facade/utility/WrapperUtility.h"
 #include "kit/core/KeyCodes.h"
 #include "nonmenu/system/ChannelEntry.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -264,6 +265,8 @@ struct NonMenuSystem::KeyActions {
         c.System.ClearAll();
         Structures::VirtualChannel* channel = c.Settings.GetCurrentChannel();
         if (c.Settings.IsTunerSource() && channel && c.Settings.IsDigitalChannel(channel->Major, channel->Minor)) {
+            c.System.MiniGuideSource = c.Settings.GetCurrentSource(0);
+            c.System.MiniGuideChannel = ::Wrapper::UniteChannelNum(channel->Major, channel->Minor);
             c.System.ChangeState(NewState(FormClass(Form::MiniGuideDialog)));
             return;
         }

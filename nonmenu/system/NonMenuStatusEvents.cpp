@@ -157,6 +157,9 @@ bool NonMenuSystem::HandleStatusEvent(Core::Event* event)
         if (question && question->ConfirmType == ConfirmTypeTimerStandby)
             question->Close();
         HandleRecordStatus(record->Status);
+        Kit::NoCollection telling;
+        MainApp::MessageAgent.Get()->Dispatch(
+            Kit::New<Structures::Message>(Constants::MSG_RECORD_STATE_CHANGE, nullptr, record->Tuner), nullptr);
         return true;
     }
     if (auto* standby = Kit::Cast<Events::TimerStandbyEvent>(event)) {

@@ -223,7 +223,14 @@ void NonMenuSystem::ShowInfoBar(bool force, int32_t source)
         BannerSource = source;
         BannerChannel = channel;
     }
-    auto* banner = Kit::Cast<InfoBanner>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_InfoBanner));
+    Primitives::KeyRoutingForm* shown = MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_InfoBanner);
+    // The mini guide the viewer opened with INFO shares the banner's window
+    // and shows its channel itself: that channel's acquisition coming after
+    // it (a channel change's, offered again by the event agent) leaves it.
+    // Another channel's banner takes its place.
+    if (shown && !Kit::Cast<InfoBanner>(shown) && source == MiniGuideSource && channel == MiniGuideChannel)
+        return;
+    auto* banner = Kit::Cast<InfoBanner>(shown);
     if (!banner)
         banner = Kit::Cast<InfoBanner>(ChangeState(Kit::New<SubSystem::State>(&InfoBanner::ClassOf())));
     if (!banner)

@@ -127,6 +127,9 @@ public:
     std::array<int32_t, QuickMenuTypes> QuickMenuIndex {};
     int32_t BannerSource = -1;
     int32_t BannerChannel = 0;
+    // The source and channel the mini guide was opened on (INFO).
+    int32_t MiniGuideSource = -1;
+    int32_t MiniGuideChannel = 0;
     Kit::Ref<Core::Timer> CircleTimer {this, Kit::New<Core::Timer>()};
     Kit::Ref<Primitives::KeyRoutingForm> ScreenSaver {this};
     Kit::Ref<Core::Timer> StandbyTimer {this, Kit::New<Core::Timer>()};

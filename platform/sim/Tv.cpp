@@ -122,6 +122,10 @@ void Tv::Reset()
     ClockBase_ = wall - now;
     LoadWorld();
     LoadSettings();
+    // The set starts as from a power cut: locks switched off until the next
+    // standby are on again, whatever the file kept of that.
+    if (auto found = Values_.find("ParentalLocksState"); found != Values_.end() && found->second == 1)
+        found->second = 2;
     // A reset of the scheduler dropped any write that waited there.
     Scheduler::Instance().Cancel(kSettingsWrite);
     WriteScheduled_ = false;

@@ -139,7 +139,8 @@ int32_t VELK_Get_USB_MountPoint_File(int8_t* mounted, char* mountPoint, char* fi
 int32_t VELK_CheckUSB_Space(const char* mountPoint, uint32_t* totalKiB, uint32_t* freeKiB);
 int32_t VELK_Get_USB_MountPoint_Count(int32_t* status, int32_t* count, char* first, char* second);
 // Formatting and the speed test report through the USB-format and PVR
-// performance events.
+// performance events. A format is refused (VELK_ERROR_STATE) while a
+// recording or the timeshift buffer uses the disk.
 int32_t VELK_USB_Format_Start(void);
 int32_t VELK_USB_Test(void);
 int32_t VELK_USB_Test_Abort(void);

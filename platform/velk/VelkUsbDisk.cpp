@@ -548,6 +548,14 @@ int32_t VELK_USB_Format_Start(void)
         return call.Return(VELK_OK);
     if (!UsbMounted())
         return call.Return(VELK_ERROR_NO_MEDIA);
+    {
+        // A disk a recording or the timeshift buffer writes to is busy: it
+        // cannot be unmounted, so it is not formatted.
+        std::lock_guard lock(Recorder().Lock);
+        for (const TunerState& tuner : Recorder().Tuners)
+            if (tuner.Recording || tuner.Timeshift)
+                return call.Return(VELK_ERROR_STATE);
+    }
     // Formatting empties the disk after a few seconds.
     Sim::Scheduler::Instance().After(3000, [] {
         Sim::Database::Statement clear(Database(), "DELETE FROM recorded");

@@ -143,6 +143,41 @@ TEST_F(PlatformUsbDiskTest, APulledStickIsNoDiskUntilItIsPluggedInAgain)
     EXPECT_FALSE(Sim::PlugMediumByHand("usbz", false));
 }
 
+// A disk a recording or the timeshift buffer writes to cannot be unmounted:
+// the format is refused and the disk keeps its files; once the disk is free
+// again it is formatted.
+TEST_F(PlatformUsbDiskTest, ADiskInUseIsNotFormatted)
+{
+    const struct {
+        const char* Name;
+        int32_t (*Start)();
+        int32_t (*Stop)();
+    } uses[] = {
+        {"a recording", [] { return VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5); },
+         [] { return VELK_RECORDING_STOP(0); }},
+        {"the timeshift buffer", [] { return VELK_TIMESHIFT_START_USER(); }, [] { return VELK_TIMESHIFT_STOP_USER(); }},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.Name);
+        SetUp();  // a fresh set for each case
+        fs::create_directories(Disk);
+        std::ofstream(Disk / "kept.mpg") << "an older recording\n";
+        ASSERT_EQ(use.Start(), 0);
+        Sim::TestMode::AdvanceClock(1000);
+        ReceivedEvents().clear();
+        EXPECT_EQ(VELK_USB_Format_Start(), VELK_ERROR_STATE);
+        Sim::TestMode::AdvanceClock(5000);
+        EXPECT_EQ(FormatResult(), -1);
+        EXPECT_TRUE(fs::exists(Disk / "kept.mpg"));
+        ASSERT_EQ(use.Stop(), 0);
+        Sim::TestMode::RunDue();
+        EXPECT_EQ(VELK_USB_Format_Start(), VELK_OK);
+        Sim::TestMode::AdvanceClock(5000);
+        EXPECT_EQ(FormatResult(), 0);
+        EXPECT_FALSE(fs::exists(Disk / "kept.mpg"));
+    }
+}
+
 // A recording's file stands for its stream: its size is that of a broadcast
 // stream for as long as it recorded; any other file has its own size.
 TEST_F(PlatformUsbDiskTest, ARecordingIsAsLargeAsItsStream)

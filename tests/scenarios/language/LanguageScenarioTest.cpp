@@ -55,6 +55,11 @@ const SameText kSameText[] = {
     {R"(Settings-Picture In Picture|U\.S\.|Normal|Zoom[12]|Direct|Type:)", "",
      "option captions and values the settings give in English only"},
     {"Standard|Recordings", "", "option captions and values the settings give in English only"},
+    {"HDMI Output( Resolution)?|[HV]-Position|Manual Time Setting|Home Network|Front Panel LED Display|"
+     "Full EPG Scan|EPG (Setup|Data Service|Tuning Mode)|Program Guide|Manual Schedule|Upcoming Recordings|"
+     "Recording History|USB (Speed Check|Disk Format|Pop up Message)|Record All Tuner[12]|"
+     "(Forward|Backward) Skip Time|Record - Schedule Recordings",
+     "", "the menu pages' fixed captions, English in every language"},
     {R"(Connecting Mode:|Discovery|Enroll|PIN Mode|PIN:|Generate|WiFi Setup|WPS: .*|Establish (DNS|NTP):|Throughput:)",
      "", "the wireless pages' own texts, English in every language"},
     {R"(Testing \.*|Now Testing…|Network connection was .*|Unable to complete network connection\..*)", "",
