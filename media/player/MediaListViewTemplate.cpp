@@ -71,7 +71,7 @@ MediaListViewTemplate::MediaListViewTemplate()
 {
     FolderIcon->OnSetBounds({19, 55, 73, 76});
     SortLabel->OnSetBounds({20, 503, 56, 527});
-    FolderPathText->OnSetBounds({50, 56, 370, 75});
+    FolderPathText->OnSetBounds({50, 54, 370, 78});
     CounterText->OnSetBounds({250, 503, 368, 527});
 
     ListFrame->OnSetBounds({10, 50, 376, 320});

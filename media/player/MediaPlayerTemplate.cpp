@@ -92,8 +92,9 @@ MediaPlayerTemplate::MediaPlayerTemplate()
     SortLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_SORT) + ":");
     Add(SortLabel);
     // The folder path is made of names from the stick: it keeps its box
-    // and a path too long for it ends in the ellipsis.
-    SetUpText(*FolderPathText, {60, 160, 370, 180}, false, false);
+    // (the line's height, where the auto-sized text stood) and a path too
+    // long for it ends in the ellipsis.
+    SetUpText(*FolderPathText, {60, 158, 370, 182}, false, false);
     FolderPathText->OnSetEllipsis(true);
     FolderPathText->OnSetOutsideText(true);
     Add(FolderPathText);
