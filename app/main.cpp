@@ -196,7 +196,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tvui: cannot create root directory %s\n", options.Root.c_str());
         return 1;
     }
-    Kit::SetRootDirectory(options.Root);
+    // The root is the set's own: reached through a link (it, or a folder
+    // above it), it is taken where the link leads, once, so that the files
+    // inside it, which refuse any link on their way, open as they do under a
+    // plain folder. Links inside the root stay refused.
+    if (char* resolved = ::realpath(options.Root.c_str(), nullptr)) {
+        Kit::SetRootDirectory(resolved);
+        std::free(resolved);
+    } else {
+        std::fprintf(stderr, "tvui: cannot resolve root directory %s; using it as given\n", options.Root.c_str());
+        Kit::SetRootDirectory(options.Root);
+    }
     // The crash handler is armed once the options are read (so that --help
     // prints the help only) and before the display or any thread; a crash is
     // recorded under the root chosen now, so nothing is written before the

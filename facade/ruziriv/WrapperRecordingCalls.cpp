@@ -6,6 +6,7 @@
 #include "core/structures/RefInt.h"
 #include "facade/wrapper/AnsiText.h"
 #include "facade/wrapper/MiddlewareWrites.h"
+#include "kit/system/Paths.h"
 #include "kit/system/Utf8.h"
 #include "platform/velk/VelkCore.h"
 #include "platform/velk/VelkRecording.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace RuziRiv {
 
@@ -74,7 +76,7 @@ bool HasParentComponent(std::string_view path)
 // has to stay on the USB disk: a path outside its mount, with a ".."
 // component or a zero byte is refused with a line naming `caller`. False for
 // an empty URL too.
-bool UsbFilePath(const Kit::String& url, FilePathText& path, const char* caller)
+bool UsbFilePath(const Kit::String& url, FilePathText& path, const char* caller, std::string* whole = nullptr)
 {
     std::string text = url.ToAnsi();
     if (text.empty())
@@ -94,6 +96,8 @@ bool UsbFilePath(const Kit::String& url, FilePathText& path, const char* caller)
         std::printf("%s: refused a path outside the USB disk\n", caller);
         return false;
     }
+    if (whole)
+        *whole = text;
     return true;
 }
 
@@ -280,8 +284,22 @@ int32_t WrapperRecordingCalls::DeleteFile(const Kit::String& url)
 uint32_t WrapperRecordingCalls::GetFileSize(const Kit::String& url)
 {
     FilePathText path;
-    if (!UsbFilePath(url, path, "GetFileSize"))
+    std::string whole;
+    if (!UsbFilePath(url, path, "GetFileSize", &whole))
         return 0;
+    // A name as long as a stick allows (255 bytes) makes a path longer than
+    // the middleware's text holds: the file's size is read where it lies,
+    // by its whole name (on the USB disk, as checked, never through a link
+    // at the name), rather than asked for a cut name that names nothing.
+    if (whole.size() >= VELK_FILE_PATH_SIZE) {
+        if (whole.find('\0') != std::string::npos || HasParentComponent(whole))
+            return 0;
+        struct stat found {};
+        if (::lstat(Kit::ResolvePath(whole).c_str(), &found) != 0 || !S_ISREG(found.st_mode))
+            return 0;
+        const auto bytes = static_cast<uint64_t>(found.st_size);
+        return PackFileSize(static_cast<uint32_t>(bytes), static_cast<uint32_t>(bytes >> 32));
+    }
     uint32_t size[2] = {0, 0};  // low word, high word
     const int32_t result = VELK_Get_File_Size(path.Get(), size);
     // A failed call has no size: its code moved into the unit bits would read

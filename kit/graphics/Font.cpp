@@ -142,13 +142,42 @@ const Glyph& Font::GetGlyph(char32_t character) const
     return Render(character);
 }
 
+namespace {
+
+// Marks that combine with the character before them (accents written apart).
+bool IsCombiningMark(char32_t character)
+{
+    return (character >= 0x0300 && character <= 0x036F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
+           (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
+           (character >= 0xFE20 && character <= 0xFE2F);
+}
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// The face's glyph for a character; 0 (the face's missing-glyph box) when it
+// has none. The replacement character, which stands for bytes of a name that
+// are no text, is drawn as a question mark when the face has no glyph of its
+// own for it, so that the viewer sees a character there rather than a box.
+FT_UInt GlyphIndex(FT_Face face, char32_t character)
+{
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (index == 0 && character == ReplacementCharacter)
+        return FT_Get_Char_Index(face, U'?');
+    return index;
+}
+
+}  // namespace
+
 const Glyph& Font::Render(char32_t character) const
 {
     auto glyph = std::make_unique<Glyph>();
     FT_Face face = Engine_.Faces_.front();
     FT_Activate_Size(FtSize_);
-    const FT_UInt index = FT_Get_Char_Index(face, character);
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
+    const FT_UInt index = GlyphIndex(face, character);
+    // A combining mark the face lacks takes no room and draws nothing: its
+    // letter shows without it, rather than followed by a box.
+    const bool skipped = index == 0 && IsCombiningMark(character);
+    if (!skipped && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
         FT_GlyphSlot slot = face->glyph;
         FT_Pos advance = slot->advance.x;
         if (BoldStrength_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -185,6 +214,14 @@ bool Font::HasGlyph(char32_t character) const
     if (!FtSize_)
         return false;
     return FT_Get_Char_Index(Engine_.Faces_.front(), character) != 0;
+}
+
+bool Font::DrawsMissingBox(char32_t character) const
+{
+    BeginText();
+    if (!FtSize_ || character < 0x20)
+        return false;
+    return GlyphIndex(Engine_.Faces_.front(), character) == 0 && !IsCombiningMark(character);
 }
 
 int Font::Advance(char32_t character) const

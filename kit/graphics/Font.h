@@ -99,7 +99,12 @@ public:
 
     // Whether the face has a glyph of its own for `character`.
     bool HasGlyph(char32_t character) const;
-    // The glyph of a character (the face's missing-glyph box when it has none).
+    // Whether the character is drawn as the face's missing-glyph box: the
+    // face has no glyph for it and none stands in (U+FFFD is drawn as "?",
+    // a combining mark the face lacks as nothing).
+    bool DrawsMissingBox(char32_t character) const;
+    // The glyph of a character (the face's missing-glyph box when it has
+    // none, but for the stand-ins above).
     // The reference stays valid until the glyph cache is flushed, which only
     // happens at the start of a text operation (BeginText).
     const Glyph& GetGlyph(char32_t character) const;

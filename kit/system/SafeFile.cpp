@@ -52,6 +52,21 @@ int WriteFault()
     return writeFault.load();
 }
 
+namespace {
+std::atomic<LostWriteTeller> lostWriteTeller {nullptr};
+}  // namespace
+
+void SetLostWriteTeller(LostWriteTeller teller)
+{
+    lostWriteTeller.store(teller);
+}
+
+void TellLostWrite()
+{
+    if (const LostWriteTeller teller = lostWriteTeller.load())
+        teller();
+}
+
 bool ReplaceFile(const char* path, const char* temporary, const void* data, size_t size)
 {
     if (::unlink(temporary) != 0 && errno != ENOENT)

@@ -55,4 +55,13 @@ FileRead ReadRegularFile(const std::string& path, size_t limit, std::string& con
 void SetWriteFault(int error);
 int WriteFault();
 
+// A write that keeps changes already made (one made a moment after the
+// changes, once a burst of them settles) failed, and the changes were taken
+// back. The program tells the viewer through the teller its composition root
+// installs; it is called on whatever thread found the failure, so it must
+// only hand the news over. Without a teller nothing is told.
+using LostWriteTeller = void (*)();
+void SetLostWriteTeller(LostWriteTeller teller);
+void TellLostWrite();
+
 }  // namespace Kit

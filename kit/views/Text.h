@@ -26,7 +26,8 @@ struct TextFit {
 // ascent plus descent is what is centred), clipped to them. A string too wide
 // for the box ends in "…" (or "..." when the face lacks it) after the last
 // whole character that leaves room for it, never cut inside a glyph; the view
-// then counts as clipped (GetFit, kit/views/TextFit.h). An optional
+// then counts as clipped (GetFit, kit/views/TextFit.h), unless its text comes
+// from outside the set (OutsideText), whose elision is meant. An optional
 // shadow draws the text once more `Shadow` pixels right and down in
 // `ShadowColor`, below it.
 //
@@ -57,6 +58,13 @@ public:
     // ends in the ellipsis.
     bool OnGetEllipsis() { return Ellipsis_; }
     void OnSetEllipsis(bool ellipsis);
+    // The text comes from outside the set (a name or title from a stick, a
+    // media server or a broadcast), so it may be of any length: a line too
+    // wide for its box ends in the ellipsis as meant, and the fit check takes
+    // it as drawn whole. A text of the set's own must fit its box, in every
+    // language, whatever else the view asks for.
+    bool OnGetOutsideText() { return OutsideText_; }
+    void OnSetOutsideText(bool outside) { OutsideText_ = outside; }
     // 0 (none) to 3 pixels.
     int32_t OnGetShadow() { return Shadow_; }
     void OnSetShadow(int32_t shadow);
@@ -105,6 +113,7 @@ private:
     int32_t Shadow_ = 0;
     bool AutoSize_ = false;
     bool Ellipsis_ = false;
+    bool OutsideText_ = false;
     bool ReportedClipped_ = false;
 };
 

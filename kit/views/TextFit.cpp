@@ -9,6 +9,7 @@
 #include "kit/core/Root.h"
 #include "kit/graphics/Font.h"
 #include "kit/graphics/FontEngine.h"
+#include "kit/graphics/Utf16.h"
 #include "kit/graphics/Painter.h"
 #include "kit/views/MultilineText.h"
 
@@ -410,10 +411,19 @@ TextCheck CheckText(Text* view)
     if (!font || font->Height() <= 0)
         return {ClipKind::Unfonted, 0, 0, nullptr};
 
-    // The text in its own box.
+    // A character drawn as the face's missing-glyph box is not shown: the
+    // text is as good as unfonted.
+    const Kit::String text = view->OnGetString();
+    const std::u16string_view string = text.View();
+    for (std::size_t i = 0; i < string.size();)
+        if (font->DrawsMissingBox(Graphics::NextCodePoint(string, i)))
+            return {ClipKind::Unfonted, 0, 0, nullptr};
+
+    // The text in its own box. One line from outside the set, too wide for
+    // it, ends in the ellipsis as meant; its glyphs as drawn are checked on.
     const TextFit fit = view->GetFit();
     auto* wrapped = Kit::Cast<MultilineText>(view);
-    if (fit.Clipped()) {
+    if (fit.Clipped() && !(view->OnGetOutsideText() && !wrapped)) {
         bool broken = !wrapped;
         if (wrapped)
             for (const auto& line : wrapped->GetLines())

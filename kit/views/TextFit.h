@@ -29,7 +29,8 @@ enum class ClipKind {
     // Some of its glyphs lie under a view drawn after it (of its own form, a
     // pane, another form, the waiting circle), the others show.
     Covered,
-    // It has no font, so nothing of it is drawn.
+    // It has no font, so nothing of it is drawn, or a character of it is
+    // drawn as the font's missing-glyph box.
     Unfonted,
     // It lies wholly under a pane that lets it be read through its body,
     // muddling both.
@@ -55,8 +56,10 @@ struct TextCheck {
 };
 
 // Checks a text view where it stands, on its pixels. A text with a string
-// but no font is unfonted. Its own fit comes next (Text::GetFit: the ellipsis
-// of a line too wide, a wrapped text's broken word or lines past its box).
+// but no font, or with a character its font draws as the missing-glyph box,
+// is unfonted. Its own fit comes next (Text::GetFit: the ellipsis of a line
+// too wide, a wrapped text's broken word or lines past its box); the
+// ellipsis of one line from outside the set (Text::OutsideText) is meant.
 // Then its glyphs are drawn alone, where Draw lays them out but uncut (a
 // glyph pixel is one at least half covered): one cut by its box or its
 // owners (a wrapped text: also by the screen's edge) is cut, height or width. Last, every view drawn after

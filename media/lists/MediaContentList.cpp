@@ -52,6 +52,7 @@ MediaContentListItem::MediaContentListItem()
     OnSetTextAlignH(Views::AlignLeft);
     Caption->OnSetAutoSize(false);
     Caption->OnSetEllipsis(true);
+    Caption->OnSetOutsideText(true);
     IconImage->OnSetVisible(false);
     FolderIcon->OnSetBitmap(&Bitmaps::MediaPlayerListFolderBlue);
     FolderIcon->OnSetAutoSize(true);

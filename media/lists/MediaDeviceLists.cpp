@@ -33,6 +33,7 @@ void SetRowLook(ListItem* row)
     row->IconImage->OnSetVisible(false);
     row->Caption->OnSetAutoSize(false);
     row->Caption->OnSetEllipsis(true);
+    row->Caption->OnSetOutsideText(true);
 }
 
 void SetColumnLook(Views::Text* text)
@@ -41,6 +42,7 @@ void SetColumnLook(Views::Text* text)
     text->OnSetColor(Colors::White);
     text->OnSetAlignV(Views::AlignMiddle);
     text->OnSetEllipsis(true);
+    text->OnSetOutsideText(true);
 }
 
 void PlaceCheck(Views::Image* check, Kit::Point size)

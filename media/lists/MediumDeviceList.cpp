@@ -39,6 +39,7 @@ MediumDeviceItem::MediumDeviceItem()
     OnSetTextGap(TextLeft);
     Caption->OnSetAutoSize(false);
     Caption->OnSetEllipsis(true);
+    Caption->OnSetOutsideText(true);
 }
 
 Kit::XObject* MediumDeviceItem::GetData(Kit::XObject* data)

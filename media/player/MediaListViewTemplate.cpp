@@ -71,7 +71,7 @@ MediaListViewTemplate::MediaListViewTemplate()
 {
     FolderIcon->OnSetBounds({19, 55, 73, 76});
     SortLabel->OnSetBounds({20, 503, 56, 527});
-    FolderPathText->OnSetBounds({50, 56, 370, 75});
+    FolderPathText->OnSetBounds({50, 54, 370, 78});
     CounterText->OnSetBounds({250, 503, 368, 527});
 
     ListFrame->OnSetBounds({10, 50, 376, 320});
@@ -109,11 +109,13 @@ MediaListViewTemplate::MediaListViewTemplate()
 
     SetUpText(*TitleText, {420, 108, 940, 132}, Fonts::MediumFont);
     TitleText->OnSetEllipsis(true);
+    TitleText->OnSetOutsideText(true);
     TitleText->OnSetString(OptionDatabase::TextOf(&Strings::SID_MEDIA_TITLE) + ": ");
     TitleText->OnSetVisible(false);
     Add(TitleText);
     SetUpText(*ArtistText, {420, 138, 940, 162}, Fonts::MediumFont);
     ArtistText->OnSetEllipsis(true);
+    ArtistText->OnSetOutsideText(true);
     ArtistText->OnSetString(OptionDatabase::TextOf(&Strings::SID_ARTIST) + ": ");
     ArtistText->OnSetVisible(false);
     Add(ArtistText);
@@ -129,7 +131,11 @@ MediaListViewTemplate::MediaListViewTemplate()
     SetUpText(*ElapsedText, {522, 401, 587, 422}, TimeFont);
     SetUpText(*TotalText, {818, 401, 882, 422}, TimeFont);
     TotalText->OnSetAlignH(Views::AlignRight);
+    // A playing time from a file's header may run to six digits of hours
+    // ("596523:14:07"): the times grow from their places (the elapsed time
+    // to the right, the total to the left) and are drawn whole.
     for (Views::Text* time : {ElapsedText.Get(), TotalText.Get()}) {
+        time->OnSetAutoSize(true);
         time->OnSetString("00:00:00");
         time->OnSetVisible(false);
         Add(time);

@@ -247,6 +247,7 @@ MusicListView::MusicListView()
         text->OnSetColor(Colors::White);
         text->OnSetAlignV(Views::AlignMiddle);
         text->OnSetEllipsis(true);
+        text->OnSetOutsideText(true);
         text->OnSetVisible(false);
         Add(text);
     }

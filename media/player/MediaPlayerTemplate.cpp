@@ -91,8 +91,12 @@ MediaPlayerTemplate::MediaPlayerTemplate()
     SetUpText(*SortLabel, {650, 161, 822, 180}, true, false);
     SortLabel->OnSetString(OptionDatabase::TextOf(&Strings::SID_SORT) + ":");
     Add(SortLabel);
-    SetUpText(*FolderPathText, {60, 160, 370, 180}, true, false);
+    // The folder path is made of names from the stick: it keeps its box
+    // (the line's height, where the auto-sized text stood) and a path too
+    // long for it ends in the ellipsis.
+    SetUpText(*FolderPathText, {60, 158, 370, 182}, false, false);
     FolderPathText->OnSetEllipsis(true);
+    FolderPathText->OnSetOutsideText(true);
     Add(FolderPathText);
     SetUpText(*CounterText, {795, 476, 913, 500}, false, true);
     CounterText->OnSetAlignH(Views::AlignRight);

@@ -59,6 +59,7 @@ SelectBGMusicDialog::SelectBGMusicDialog()
     PathText->OnSetColor(Colors::White);
     PathText->OnSetAutoSize(false);
     PathText->OnSetEllipsis(true);
+    PathText->OnSetOutsideText(true);
     PathText->OnSetString(Kit::String());
     Add(PathText);
     EmptyText->OnSetBounds(MusicList->OnGetBounds());

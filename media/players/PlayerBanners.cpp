@@ -57,6 +57,7 @@ MediaPlayerBannerTemplate::MediaPlayerBannerTemplate()
     SetUpText(*TitleText, {40, 30, 390, 52}, Colors::TitleTextColor);
     TitleText->OnSetAlignV(Views::AlignTop);
     TitleText->OnSetEllipsis(true);
+    TitleText->OnSetOutsideText(true);
     Add(TitleText);
     SetUpText(*CounterText, {40, 5, 390, 28}, Colors::TitleTextColor);
     CounterText->OnSetAlignV(Views::AlignMiddle);
@@ -251,13 +252,18 @@ MovieMusicFullViewBanner::MovieMusicFullViewBanner()
     PlayPanel->OnSetBitmap(&Bitmaps::MediaPopUpFrame);
     PlayPanel->OnSetBounds({392, 20, 780, 80});
     Add(PlayPanel);
+    // A playing time from a file's header may run to six digits of hours
+    // ("596523:14:07"): the times grow from their places (the elapsed time
+    // to the right, the total to the left) and are drawn whole.
     SetUpText(*ElapsedText, {480, 25, 557, 46}, Colors::White);
     ElapsedText->OnSetFont(Fonts::BannerDescription);
+    ElapsedText->OnSetAutoSize(true);
     ElapsedText->OnSetString("00:00:00");
     Add(ElapsedText);
     SetUpText(*TotalText, {680, 25, 750, 46}, Colors::White);
     TotalText->OnSetFont(Fonts::BannerDescription);
     TotalText->OnSetAlignH(Views::AlignRight);
+    TotalText->OnSetAutoSize(true);
     TotalText->OnSetString("00:00:00");
     Add(TotalText);
     ProgressBar->OnSetBounds({480, 44, 750, 56});
@@ -406,6 +412,7 @@ MusicFullViewBanner::MusicFullViewBanner()
     for (const auto& line : lines) {
         SetUpText(*line.Line, line.Bounds, Colors::TitleTextColor);
         line.Line->OnSetEllipsis(true);
+        line.Line->OnSetOutsideText(true);
         line.Line->OnSetString(line.Caption);
         Add(line.Line);
     }

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
@@ -107,6 +108,21 @@ bool Database::Open()
     if (::lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
         std::fprintf(stderr, "db: %s is not a regular file; the set keeps no records\n", path.c_str());
         return false;
+    }
+    // SQLite opens its journal beside the database by name, without asking
+    // what it is: a FIFO there would hold the first transaction for good, a
+    // link would have the journal written elsewhere. Anything but a regular
+    // file at those names is no journal of ours and is removed.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (::lstat(side.c_str(), &found) != 0 || S_ISREG(found.st_mode))
+            continue;
+        if (::unlink(side.c_str()) != 0) {
+            std::fprintf(stderr, "db: %s is not a regular file and cannot be removed; the set keeps no records\n",
+                         side.c_str());
+            return false;
+        }
+        std::fprintf(stderr, "db: %s was not a regular file; removed\n", side.c_str());
     }
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(path.c_str(), &handle,

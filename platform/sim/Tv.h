@@ -66,8 +66,10 @@ public:
     // cut is armed in tests (FlushSettings), so that a volume held down
     // writes it once and not at every step. A change the set's storage takes
     // no writes for (a full disk) is refused: false, and the setting keeps
-    // its value; when a write fails later, the changes since the last one
-    // are taken back and the settings are those the file holds.
+    // its value; when a write fails later (the disk filled up meanwhile, or
+    // it is full or read-only without the set knowing), the changes since
+    // the last one are taken back, the settings are those the file holds and
+    // the program is told (Kit::TellLostWrite), as it is of a refusal.
     int32_t Value(const std::string& key, int32_t fallback = 0) const;
     bool SetValue(const std::string& key, int32_t value);
     // Several settings that belong together (an interface's address, mask,

@@ -207,10 +207,12 @@ void Tv::WriteChangedSettings()
         WrittenTexts_ = Texts_;
         return;
     }
-    // The file still holds what it held: so does the set.
+    // The file still holds what it held: so does the set, and the viewer,
+    // who saw the changes made, is told that they were not kept.
     Values_ = WrittenValues_;
     Texts_ = WrittenTexts_;
     std::fprintf(stderr, "sim: the settings changed since the last write are taken back\n");
+    Kit::TellLostWrite();
 }
 
 void Tv::FlushSettings()

@@ -1,6 +1,7 @@
 #include "platform/velk/VelkRecorder.h"
 
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "platform/db/Db.h"
 #include "platform/db/Guide.h"
 #include "platform/sim/LineUp.h"
@@ -123,9 +124,14 @@ bool LabelDisk(const std::vector<std::string>& w, const std::string& folder)
 {
     if (w.size() != 2 || w[1].empty())
         return false;
-    std::ofstream file(folder + Sim::VolumeLabelSuffix);
-    file << w[1] << "\n";
-    return static_cast<bool>(file);
+    // Written as the set writes its own files: whatever stands at the name
+    // (a FIFO that would hold the open for good, a link) is replaced, never
+    // opened.
+    const std::string label = folder + Sim::VolumeLabelSuffix;
+    // The line was understood even when the disk goes without its name.
+    if (!Kit::ReplaceFile(label, w[1] + "\n", ".tmp"))
+        std::fprintf(stderr, "sim: cannot write the disk's label %s\n", label.c_str());
+    return true;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/events/GuiEventRecord.h"
 #include "core/events/ProcessState.h"
 #include "core/primitives/SecretEntry.h"
+#include "facade/wrapper/MiddlewareWrites.h"
 #include "factory/command/FactoryCommand.h"
 #include "factory/system/SmallMessage.h"
 #include "kit/display/Display.h"
@@ -15,6 +16,7 @@
 #include "kit/runtime/Kit.h"
 #include "kit/runtime/RuntimeReset.h"
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "kit/system/StartTrace.h"
 #include "kit/system/TimeLine.h"
 #include "platform/chip/Bkni.h"
@@ -64,6 +66,27 @@ timeval SystemWallClock()
 }
 
 WallClock g_wallClock = SystemWallClock;
+
+// The DirectFB user event type that says settings written a moment after
+// their change could not be kept (the user events of type 0 carry the
+// middleware's and the system manager's records).
+constexpr unsigned int kUserLostWrite = 1;
+
+// Called on the thread that found the failed write: hands the news to the
+// GUI thread, which tells the viewer.
+void PostLostWrite()
+{
+    IDirectFBEventBuffer* buffer = GuiEventBuffer();
+    if (!buffer)
+        return;
+    DFBEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.clazz = DFEC_USER;
+    event.user.type = kUserLostWrite;
+    event.user.data = nullptr;
+    buffer->PostEvent(buffer, &event);
+    Kit::TimeLine::Instance().Notify();  // the GUI thread may wait on virtual time
+}
 
 long KeyAgeMicroseconds(const timeval& stamp)
 {
@@ -238,6 +261,7 @@ void SetUp()
         SetGuiEventBuffer(buffer);
     else
         std::printf("gui_task: cannot create the GUI event buffer\n");
+    Kit::SetLostWriteTeller(&PostLostWrite);
     VELK_SubscribeEventClient(velkEventCallback, 0);
     VELK_Init();
 
@@ -277,6 +301,7 @@ void SetUp()
 
 void TearDown()
 {
+    Kit::SetLostWriteTeller(nullptr);
     // The media service layer stops before the last collection, and the
     // collection holds the GUI semaphore: no layer thread creates or hands
     // over an object while the objects go, nor afterwards.
@@ -338,6 +363,10 @@ void ResetScreenState()
 void HandleDfbEvent(const DFBEvent& event)
 {
     if (event.clazz == DFEC_USER) {
+        if (event.user.type == kUserLostWrite) {
+            Wrapper::TellSettingNotKept();
+            return;
+        }
         if (event.user.type != 0 || !event.user.data)
             return;  // other user events carry nothing for the GUI
         auto* record = static_cast<GuiEventRecord*>(event.user.data);

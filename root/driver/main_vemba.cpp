@@ -6,6 +6,7 @@
 #include "core/version_vemba.h"
 #include "kit/system/ConsoleText.h"
 #include "kit/system/Paths.h"
+#include "kit/system/SafeFile.h"
 #include "kit/system/TimeLine.h"
 #include "platform/agents/Agents.h"
 #include "platform/chip/BNrm.h"
@@ -22,6 +23,7 @@
 #include "root/driver/ProcessThreads.h"
 #include "root/mainapp/Root.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -226,14 +228,15 @@ void CtvInitTask(void*)
         return;
 
     bool partition = false;
-    char commandLine[32] = {};
-    const int fd = ::open(Kit::ResolvePath("/proc/cmdline").c_str(), O_RDONLY);
-    if (fd >= 0) {
-        const ssize_t n = ::read(fd, commandLine, sizeof(commandLine) - 1);
-        commandLine[n > 0 ? n : 0] = '\0';
-        ::close(fd);
-    }
-    if (std::strstr(commandLine, "/dev/nfs")) {
+    // The kernel's command line, its first 31 bytes as the set reads them;
+    // what stands at the name is read only when it is a regular file, so
+    // that a FIFO there cannot hold the start.
+    std::string commandLine;
+    const std::string cmdline = Kit::ResolvePath("/proc/cmdline");
+    if (Kit::ReadRegularFile(cmdline, 4096, commandLine) == Kit::FileRead::NotRegular)
+        std::fprintf(stderr, "tvui: %s is not a regular file; it is not read\n", cmdline.c_str());
+    commandLine.resize(std::min<size_t>(commandLine.size(), 31));
+    if (commandLine.find("/dev/nfs") != std::string::npos) {
         partition = true;
     } else if (RiloCore_MountPartitionName("webapps", "/mnt/webapps", "yaffs2", 16) != 0) {
         std::printf("!!! error mount webapps, disabling starting of webapps !!!!\n");

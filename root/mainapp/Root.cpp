@@ -94,6 +94,8 @@
 #include "root/mainapp/DefaultKeys.h"
 #include "root/mainapp/Standby.h"
 
+#include <cstdio>
+
 namespace MainApp {
 
 void RegisterClassesByName()
@@ -267,6 +269,27 @@ std::vector<const Kit::Class*> FormClassesByName()
     return forms;
 }
 
+namespace {
+
+// The network type is kept in the settings file and the interfaces it
+// switches in the middleware's own file, which is written a moment later: a
+// power cut between the two writes leaves the menu saying one type while the
+// middleware keeps the other's interfaces. A type the file keeps is applied
+// again at start when the interfaces do not follow it.
+void MendNetworkType(RuziRiv::Wrapper& settings)
+{
+    if (!settings.PersistentData || !settings.PersistentData->IsStringExist("NetworkType"))
+        return;
+    const bool wireless = settings.OnGetNetworkType() == 1;
+    RuziRiv::NetworkSetup& network = *settings.NetworkSetup;
+    if ((network.LAN_GetDevState(0) != 0) == !wireless && (network.LAN_GetDevState(1) != 0) == wireless)
+        return;
+    std::printf("The network interfaces do not follow the kept network type: it is applied again\n");
+    settings.OnSetNetworkType(wireless ? 1 : 0);
+}
+
+}  // namespace
+
 void Root::Initialize(int width, int height)
 {
     Kit::NoCollection holding;
@@ -304,6 +327,7 @@ void Root::Initialize(int width, int height)
     Wrapper->EventAgent = EventAgent.Get();
     // A change the settings file could not keep is told to the viewer.
     PersistentData->OnSaveFailed = Kit::SlotOf(Wrapper.Get(), &RuziRiv::Wrapper::ChangeNotKept);
+    MendNetworkType(*Wrapper);
     // The settings object's DMC_AccessControl is kept by the media layer.
     Wrapper->MediaDmcAccessControl = Kit::LinkTo(MediaWrapper.Get(), &Media::MediaWrapper::GetDmcAccessControl,
                                                  &Media::MediaWrapper::SetDmcAccessControl);

@@ -173,6 +173,44 @@ TEST_F(TextFitViews, AClippedTextIsReportedOnceWhenFirstDrawnNamingItsScreensCla
     EXPECT_EQ(Reported.size(), 1u);
 }
 
+// One rule for a line longer than its box: a text from outside the set (a
+// name from a stick) ends in the ellipsis as meant; a text of the set's own
+// is cut. A character the face has no glyph for is drawn as its box, which
+// shows nothing of it: the text is unfonted; the replacement character is
+// drawn as a question mark and a combining mark the face lacks as nothing.
+TEST_F(TextFitViews, AnOutsideNameIsElidedAsMeantAndAMissingGlyphIsUnfonted)
+{
+    struct Case {
+        const char* Name;
+        const char* Text;
+        bool Outside;
+        int BoxWidth;  // 0: as wide as the text
+        Views::ClipKind Kind;
+    };
+    const std::string longName(120, 'L');
+    // clang-format off
+    const Case cases[] = {
+        {"an own text that fits", "Sleep Timer", false, 0, Views::ClipKind::None},
+        {"an own text too wide", "Mountain (US, Canada)", false, 60, Views::ClipKind::Width},
+        {"an outside name too wide", longName.c_str(), true, 60, Views::ClipKind::None},
+        {"an outside name that fits", "holiday.jpg", true, 0, Views::ClipKind::None},
+        {"the replacement character", "bad\xEF\xBF\xBD" "name.jpg", true, 0, Views::ClipKind::None},
+        {"combining marks the face lacks", "e\xCC\x81" "e\xCC\x81" "e\xCC\x81.jpg", true, 0, Views::ClipKind::None},
+        {"a character the face lacks", "smile \xF0\x9F\x98\x80", true, 0, Views::ClipKind::Unfonted},
+    };
+    // clang-format on
+    ASSERT_FALSE(Font->DrawsMissingBox(0xFFFD));
+    ASSERT_GT(Font->GetGlyph(0xFFFD).Width, 0) << "the replacement character draws ink";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int box = c.BoxWidth > 0 ? c.BoxWidth : Width(c.Text) + 2;
+        Views::Text* text = Make<Views::Text>(c.Text, {10, 10, 10 + box, 10 + Font->Height()});
+        text->OnSetOutsideText(c.Outside);
+        EXPECT_EQ(Views::CheckText(text).Kind, c.Kind);
+        Screen.Root->Remove(text);
+    }
+}
+
 TEST_F(TextFitViews, WhatIsDrawnOfItsGlyphsDecidesWhetherATextShowsWhole)
 {
     // A dialog (a form) at (100, 100) holds a row at (0, 0) with "Samples"

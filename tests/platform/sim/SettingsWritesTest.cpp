@@ -38,6 +38,7 @@ protected:
     void TearDown() override
     {
         Kit::SetWriteFault(0);
+        Kit::SetLostWriteTeller(nullptr);
         AwakeFixture::TearDown();
     }
 };
@@ -102,10 +103,21 @@ TEST_F(SettingsWritesTest, WhatWaitsIsWrittenAtStandbyTheEndAndAStart)
     }
 }
 
+// Counts the failed writes the set tells the program of.
+int lostWrites = 0;
+
+void CountLostWrite()
+{
+    ++lostWrites;
+}
+
 // A write that fails when the changes settle (the disk filled meanwhile)
-// takes them back: the set holds what its file holds.
+// takes them back: the set holds what its file holds, and tells the program
+// once, so that the viewer learns of it; a write that succeeds tells nothing.
 TEST_F(SettingsWritesTest, AWriteThatFailsTakesItsChangesBack)
 {
+    lostWrites = 0;
+    Kit::SetLostWriteTeller(&CountLostWrite);
     ASSERT_EQ(VELK_SetVolume(31), VELK_OK);
     Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
     const std::string before = SettingsFile();
@@ -119,11 +131,13 @@ TEST_F(SettingsWritesTest, AWriteThatFailsTakesItsChangesBack)
     ASSERT_EQ(VELK_GetVolume(&volume), VELK_OK);
     EXPECT_EQ(volume, 31);
     EXPECT_EQ(SettingsFile(), before);
+    EXPECT_EQ(lostWrites, 1);
 
     Kit::SetWriteFault(0);
     ASSERT_EQ(VELK_SetVolume(36), VELK_OK);
     Sim::TestMode::AdvanceClock(Sim::Tv::SettleMs);
     EXPECT_TRUE(FileHolds(36)) << SettingsFile();
+    EXPECT_EQ(lostWrites, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/CrashRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Db.h"
+#include "support/PlaySetUpSet.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 extern "C" {
@@ -166,6 +168,37 @@ TEST(BacktraceTest, NullDereferenceNamesFunctionAndCallerThenRecordsTheCrash)
         EXPECT_EQ(query.Int(0), 1);
     }
     Sim::Database::Instance().Close();
+}
+
+// The set's root given through a link (a folder the set's files live in,
+// reached by another name, as an installation may place it): the records
+// database opens there as under a plain folder, so the recordings of the
+// disk are listed (yellow key), and a crash the handler recorded meanwhile
+// is what the next wake-up reads back. The crash itself is made by the
+// forked child, as above: no key crashes the program.
+TEST(BacktraceTest, ARootGivenThroughALinkKeepsItsRecordingsAndItsCrash)
+{
+    TestSupport::PlayedRun run;
+    run.Folder = std::make_shared<TestSupport::TempFolder>("backtrace-link");
+    const std::string dir = run.Folder->Path();
+    std::filesystem::create_directory(dir + "/set");
+    std::filesystem::create_directory_symlink("set", dir + "/linked");
+    run.Root = dir + "/linked/root";
+    run.Shots = dir + "/out";
+    TestSupport::WriteSetUpSettings(dir + "/set/root");
+    TestSupport::PlayOn(run, dir + "/first.keys",
+                        std::string(TestSupport::StartUpSettled) + "key FUNC4\nwait 2000\nforms\nrows\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_THAT(run.Output, Not(HasSubstr("db: cannot open")));
+    EXPECT_THAT(TestSupport::FormsReport(run.Output, 0), HasSubstr("Record::RecordPlaybackDialog")) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("rows: 4 in ListForm::RecordPlaybackList\n"));
+
+    EXPECT_EQ(RunCrash(StartsTheChain, run.Root).Signal, SIGSEGV);
+    const TestSupport::PlayedRun again = TestSupport::PlayAgain(
+        run, std::string(TestSupport::StartUpSettled) + "key POWER\nwait 3000\nkey POWER\nwait 8000\nquit\n");
+    ASSERT_EQ(again.ExitCode, 0) << again.Output;
+    EXPECT_THAT(again.Output, Not(HasSubstr("db: cannot open")));
+    EXPECT_THAT(again.Output, HasSubstr("System Crash Recovery\n"));
 }
 
 TEST(BacktraceTest, FramelessFunctionStillYieldsItsCallerOnce)

@@ -1,14 +1,19 @@
 // The menu-opened wireless setup pages played headless after first-time
 // setup on the simulated line-up's networks: an open network joined after
 // the no-encryption question, the WEP network joined with its key typed on
-// the keyboard, the push-button page that gives up after its time-outs.
+// the keyboard, the push-button page that gives up after its time-outs; and
+// the network type a power cut tore between the two settings files, made
+// whole at the next start.
 
 #include "support/PlaySetUpSet.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -171,5 +176,47 @@ TEST(WirelessDialogsScenario, TheConnectionTestFinishesAndReturnsByItself)
     EXPECT_NE(FormsReport(run.Output, 2).find("Network::WPSGeneratePinDialog winid 0x02000005"), std::string::npos)
         << run.Output;
 }
+
+
+// The network type torn by a power cut: the settings file keeps the type the
+// viewer chose, the simulated set's own file, written half a second later,
+// still the interfaces of the other type. No key can cut the power inside
+// that half second: the test writes both files as the cut left them. At the
+// next start the interfaces follow the kept type again, and the menu shows
+// it.
+struct TornNetworkType {
+    const char* Name;
+    int32_t Kept;           // the settings file's NetworkType
+    const char* SetBefore;  // the simulated set's file as the cut left it
+    const char* Shown;      // the Network Type row
+    const char* Wired;      // the simulated set's lines after the start
+    const char* Wireless;
+};
+
+class TornNetworkTypeScenario : public testing::TestWithParam<TornNetworkType> {};
+
+TEST_P(TornNetworkTypeScenario, TheInterfacesFollowTheKeptTypeAfterTheStart)
+{
+    const TornNetworkType& torn = GetParam();
+    const auto cut = [&torn](const std::string& root) {
+        std::filesystem::create_directories(root + "/mnt/persistent/velk");
+        std::ofstream(root + "/mnt/persistent/velk/settings.dat") << torn.SetBefore;
+    };
+    const PlayedRun run =
+        PlayScript(std::string(StartUpSettled) + "open MenuSystem::NetworkSetupMenu\nwait 1000\nvalues\nquit\n", true,
+                   std::string("tvui-torn-") + torn.Name + "-", {{"NetworkType", torn.Kept}}, {}, cut);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, std::string("value: Network Type = ") + torn.Shown + "\n")) << run.Output;
+    EXPECT_EQ(SettingLine(run, "Net.Wired"), torn.Wired) << TvSettings(run);
+    EXPECT_EQ(SettingLine(run, "Net.Wireless"), torn.Wireless) << TvSettings(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, TornNetworkTypeScenario,
+    testing::Values(TornNetworkType {"to_wireless", 1, "value Net.Wired 1\nvalue Net.Wireless 1\n", "Wireless",
+                                     "value Net.Wired 0", "value Net.Wireless 1"},
+                    TornNetworkType {"to_wired", 0, "value Net.Wired 0\nvalue Net.Wireless 1\n", "Wired",
+                                     "value Net.Wired 1", "value Net.Wireless 0"}),
+    [](const testing::TestParamInfo<TornNetworkType>& info) { return info.param.Name; });
 
 }  // namespace

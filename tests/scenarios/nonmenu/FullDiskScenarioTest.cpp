@@ -1,8 +1,10 @@
 // A full disk in whole runs: a setting, the volume or a recording that the
 // set cannot write is told to the viewer, and what the screen shows after is
 // what the disk holds. The script's `disk full` makes every write of the set
-// fail as ENOSPC does; `disk free` ends that before the run quits. (The
-// notice's fit in every menu language is the atlas line "change-not-kept".)
+// fail as ENOSPC does; `disk free` ends that before the run quits. It may
+// come before the key (the set refuses the change) or after it, before the
+// set writes its file (the write fails): the viewer is told either way, and
+// so on a disk that is truly read-only. (The notice's fit in every menu language is the atlas line "change-not-kept".)
 
 #include "support/PlaySetUpSet.h"
 #include "support/Shots.h"
@@ -12,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -173,6 +180,49 @@ INSTANTIATE_TEST_SUITE_P(
                                       "key DOWN\nkey DOWN\n"}),
     [](const testing::TestParamInfo<SetThroughTheSet>& info) { return info.param.Family; });
 
+// The disk fills up 100 ms after the key: the set took the change and shows
+// it, but its file is written half a second after the last change and that
+// write fails. The viewer is told as of a refusal, the row shows again what
+// the set holds (the value before the key), and so does the page opened
+// again.
+class FullDiskAfterTheKey : public testing::TestWithParam<SetThroughTheSet> {};
+
+TEST_P(FullDiskAfterTheKey, AChangeTheLaterWriteLosesIsToldAndTheRowShowsWhatTheSetHolds)
+{
+    const SetThroughTheSet& setting = GetParam();
+    const std::string open = std::string("open ") + setting.Page + "\nwait 500\n";
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + open + setting.Reach +
+                                             "values\nkey RIGHT\nwait 100\nvalues\ndisk full\nwait 900\nvalues\n"
+                                             "forms\ntexts\nkey EXIT\nkey EXIT\nwait 7000\n" +
+                                             open + "values\ndisk free\nquit\n",
+                                         std::string("tvui-fulldisk-after-") + setting.Family + "-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    const auto values = Reports(run.Output, "values", "value: ");
+    ASSERT_EQ(values.size(), 4u) << run.Output;
+    const std::string before = RowValue(values[0], setting.Row);
+    ASSERT_FALSE(before.empty()) << run.Output;
+    EXPECT_NE(RowValue(values[1], setting.Row), before) << "the change is shown at once\n" << run.Output;
+    EXPECT_EQ(RowValue(values[2], setting.Row), before) << run.Output;
+    EXPECT_EQ(RowValue(values[3], setting.Row), before) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FullDiskAfterTheKey,
+    testing::Values(SetThroughTheSet {"sound", "MenuSystem::SoundMenu", "MTS", ""},
+                    SetThroughTheSet {"cec_enable", "MenuSystem::CECSetupMenu", "Enable HDMI-CEC Control", ""},
+                    SetThroughTheSet {"cec_tv_power", "MenuSystem::CECSetupMenu", "TV Auto Power", "key DOWN\n"},
+                    SetThroughTheSet {"cec_standby", "MenuSystem::CECSetupMenu", "Auto Standby",
+                                      "key DOWN\nkey DOWN\n"},
+                    // Speaker Preference is greyed until Amplifier Control is on.
+                    SetThroughTheSet {"cec_speaker", "MenuSystem::CECSetupMenu", "Speaker Preference",
+                                      "key DOWN\nkey DOWN\nkey DOWN\nkey RIGHT\nwait 1000\nkey DOWN\n"},
+                    SetThroughTheSet {"rgb_range", "MenuSystem::HDMISettingsMenu", "RGB Range", "key DOWN\n"},
+                    SetThroughTheSet {"ip_auto_setup", "Network::IPAddressSetupMenu", "Auto Setup", ""}),
+    [](const testing::TestParamInfo<SetThroughTheSet>& info) { return info.param.Family; });
+
 TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
 {
     // One step up is written; the next, on a full disk, is not.
@@ -187,6 +237,70 @@ TEST(FullDiskScenario, AVolumeTheDiskCannotTakeIsToldAndStaysAsStored)
     EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
     ASSERT_FALSE(SettingLine(once, "Volume").empty()) << TvSettings(once);
     EXPECT_EQ(SettingLine(run, "Volume"), SettingLine(once, "Volume")) << TvSettings(run);
+}
+
+TEST(FullDiskScenario, AVolumeStepTheLaterWriteLosesIsToldAndStaysAsStored)
+{
+    // One step up is written; the next is taken, and the disk fills up
+    // before the set writes it.
+    const std::string step = std::string(StartUpSettled) + "key VOLUME_UP\nwait 7000\n";
+    const PlayedRun once = PlayOnSetUpSet(step + "quit\n", "tvui-fulldisk-once-");
+    const PlayedRun run = PlayOnSetUpSet(step +
+                                             "key VOLUME_UP\nwait 100\ndisk full\nwait 900\nforms\ntexts\n"
+                                             "disk free\nkey EXIT\nwait 7000\nquit\n",
+                                         "tvui-fulldisk-volume-after-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("not carried out"), std::string::npos) << run.Output;
+    EXPECT_NE(FormsReport(run.Output, 0).find(MessageBar), std::string::npos) << run.Output;
+    EXPECT_TRUE(Shows(Reports(run.Output, "texts", "text: ").at(0), NotKept)) << run.Output;
+    ASSERT_FALSE(SettingLine(once, "Volume").empty()) << TvSettings(once);
+    EXPECT_EQ(SettingLine(run, "Volume"), SettingLine(once, "Volume")) << TvSettings(run);
+}
+
+// A disk that truly takes no writes, not the script's `disk full`: the
+// simulated set's folder is a read-only bind mount in a mount namespace of
+// the run's own (made with unshare, as a user namespace lets an ordinary
+// user). The set takes the step, its write fails when it comes, and the
+// viewer is told as of a refusal; the row and the page opened again show
+// what the set holds. Where the machine allows no such namespace the test is
+// skipped, saying so.
+TEST(FullDiskScenario, OnAReadOnlyDiskAChangeIsToldAndTheRowShowsWhatTheSetHolds)
+{
+    const std::string unshare = "/usr/bin/unshare";
+    if (::access(unshare.c_str(), X_OK) != 0 ||
+        std::system("/usr/bin/unshare --user --map-root-user --mount true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no mount namespace can be made here: the read-only disk is not tried";
+    PlayedRun run;
+    run.Folder = std::make_shared<TempFolder>("tvui-fulldisk-readonly-");
+    const std::string dir = run.Folder->Path();
+    run.Root = dir + "/root";
+    run.Shots = dir + "/out";
+    WriteSetUpSettings(run.Root);
+    const std::string velk = run.Root + "/mnt/persistent/velk";
+    std::filesystem::create_directories(velk);
+    const std::string open = "open MenuSystem::SoundMenu\nwait 500\n";
+    const std::string script = std::string(StartUpSettled) + open +
+                               "values\nkey RIGHT\nwait 100\nvalues\nwait 900\nvalues\nforms\ntexts\n"
+                               "key EXIT\nkey EXIT\nwait 7000\n" +
+                               open + "values\nquit\n";
+    std::ofstream(dir + "/play.keys") << script;
+    const ProgramResult result = RunProgram(
+        unshare, {"--user", "--map-root-user", "--mount", "sh", "-c",
+                  "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"", "sh",
+                  velk, BuiltFile("app/tvui"), "--headless", "--check", "--root", run.Root, "--keys",
+                  dir + "/play.keys", "--shots", run.Shots});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(CheckBreaches(result.Output), "") << result.Output;
+    EXPECT_EQ(result.Output.find("not carried out"), std::string::npos) << result.Output;
+    const auto values = Reports(result.Output, "values", "value: ");
+    ASSERT_EQ(values.size(), 4u) << result.Output;
+    const std::string before = RowValue(values[0], "MTS");
+    ASSERT_FALSE(before.empty()) << result.Output;
+    EXPECT_NE(RowValue(values[1], "MTS"), before) << "the change is shown at once\n" << result.Output;
+    EXPECT_EQ(RowValue(values[2], "MTS"), before) << result.Output;
+    EXPECT_EQ(RowValue(values[3], "MTS"), before) << result.Output;
+    EXPECT_NE(FormsReport(result.Output, 0).find(MessageBar), std::string::npos) << result.Output;
+    EXPECT_TRUE(Shows(Reports(result.Output, "texts", "text: ").at(0), NotKept)) << result.Output;
 }
 
 TEST(FullDiskScenario, RecordNowWithNoRoomOnTheDiskShowsTheDiskFullMessage)
