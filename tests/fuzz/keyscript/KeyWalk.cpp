@@ -65,10 +65,13 @@ public:
         if (Between(0, 5) == 0)
             for (int day = Between(8, 12); day > 0; --day)
                 script += "wait 86400000\n";
-        // A recording or timeshift started on live TV.
-        if (const int start = Between(0, 5); start < 2)
-            script += std::string("key ") + (start == 0 ? "RECORD" : "PAUSE") + "\nwait " +
-                      std::to_string(Between(500, 4000)) + "\n";
+        // A recording (RECORD) or timeshift (its key, OK on the question,
+        // then PAUSE) started on live TV.
+        if (const int start = Between(0, 5); start == 0)
+            script += "key RECORD\nwait " + std::to_string(Between(500, 4000)) + "\n";
+        else if (start == 1)
+            script += "key FUNC1\nwait 1000\nkey OK\nwait " + std::to_string(Between(1000, 8000)) +
+                      "\nkey PAUSE\nwait 1000\n";
         const int keys = Between(40, 180);
         for (int n = 0; n < keys; ++n)
             script += "key " + Key() + "\n" + Wait();
