@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// A namespace of its own: the scenario files are compiled together.
+namespace DeepJourneys {
 
 using namespace TestSupport;
 
@@ -39,12 +40,18 @@ std::string SetUpByKeys(int language, bool cable)
 
 const std::string Down = "key DOWN\nwait 300\n";
 const std::string Right = "key RIGHT\nwait 300\n";
-// Upcoming Recordings (its shortcut), and OK on its first schedule.
+// Upcoming Recordings (its shortcut), and OK on its first schedule: the
+// timer dialog, whose fields stand in a row that RIGHT goes along.
 const std::string UpcomingTimer = "key FUNC2\nwait 1500\nkey OK\nwait 1500\n";
 // The Media page's Recordings list, and its quick menu.
 const std::string RecordingsQuickMenu = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 400\n", 5) +
                                         "key OK\nwait 600\nkey OK\nwait 2500\n" + "key QUICK\nwait 1000\n";
 
+// The Settings menu's Date & Time page, and its Manual Time Setting dialog
+// (whose date and time are greyed while the channel sets the clock: OK on
+// that row unticks it).
+const std::string DateTimePage = "key MENU\nwait 1000\n" + Repeat(Down, 3) + "key OK\nwait 800\n" + Repeat(Down, 3) +
+                                 "key OK\nwait 800\n" + Repeat(Down, 2) + "key OK\nwait 800\n";
 // Timeshift started by its key and the question's OK.
 const std::string Timeshift = "key FUNC1\nwait 1000\nkey OK\nwait 4000\n";
 
@@ -53,7 +60,8 @@ struct Journey {
     int Language;
     bool Cable;
     std::string Keys;
-    const char* Opens;  // the class of the form the journey ends on
+    const char* Opens;            // the class of the form the journey ends on
+    const char* Shows = nullptr;  // or a text only that screen shows (a form the registry does not hold)
 };
 
 std::ostream& operator<<(std::ostream& out, const Journey& journey)
@@ -66,11 +74,17 @@ class DeepJourney : public ::testing::TestWithParam<Journey> {};
 TEST_P(DeepJourney, EndsOnItsFormWithEveryTextWholeAndTheKeysOnTop)
 {
     const Journey& journey = GetParam();
-    const PlayedRun run = PlayScript(SetUpByKeys(journey.Language, journey.Cable) + journey.Keys + "forms\nquit\n",
-                                     false, "tvui-journey-");
+    const PlayedRun run = PlayScript(
+        SetUpByKeys(journey.Language, journey.Cable) + journey.Keys + "forms\ntexts\nquit\n", false, "tvui-journey-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(FormsReport(run.Output, 0).find(std::string(journey.Opens) + " "), std::string::npos)
-        << FormsReport(run.Output, 0);
+    if (journey.Opens) {
+        EXPECT_NE(FormsReport(run.Output, 0).find(std::string(journey.Opens) + " "), std::string::npos)
+            << FormsReport(run.Output, 0);
+    }
+    if (journey.Shows) {
+        EXPECT_TRUE(Contains(ReportItems(run.Output, "texts", "text: ", 0), "\"" + std::string(journey.Shows) + "\"\n"))
+            << run.Output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,10 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A dialog over a form hides what of the form it would cut.
         Journey {"TimerDialogOverUpcomingRecordings", 0, false, UpcomingTimer, "Record::RecordTimerDialog"},
-        Journey {"TimeSetterOverTheTimerDialog", 0, false, UpcomingTimer + Repeat(Down, 3) + "key OK\nwait 1000\n",
+        Journey {"TimeSetterOverTheTimerDialog", 0, false, UpcomingTimer + Repeat(Right, 3) + "key OK\nwait 1000\n",
                  "NonMenuSystem::TimeSettingDialog"},
-        Journey {"DurationSetterOverTheTimerDialog", 0, false, UpcomingTimer + Repeat(Down, 4) + "key OK\nwait 1000\n",
+        Journey {"DurationSetterOverTheTimerDialog", 0, false, UpcomingTimer + Repeat(Right, 4) + "key OK\nwait 1000\n",
                  "Record::TimerDurationDialog"},
+        Journey {"DateSetterOverTheTimePage", 0, false,
+                 DateTimePage + "key OK\nwait 500\n" + Repeat("key UP\nwait 300\n", 3) + "key OK\nwait 1000\n",
+                 "NonMenuSystem::DateSettingDialog"},
         // The input's name at its longest, in French and Spanish, on cable.
         Journey {"UpcomingRecordingsOnCableInFrench", 2, true, "key FUNC2\nwait 1500\n",
                  "Record::ScheduledRecordDialog"},
@@ -106,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "NonMenuSystem::ChBrowserDialog"},
         // The mini guide on the cable channel with the longest name and a
         // rating of the downloadable region.
-        Journey {"MiniGuideOnCable", 0, true, "key CHANNEL_DOWN\nwait 4000\nkey INFO\nwait 1500\n",
-                 "Channels::MiniGuideDialog"}),
+        Journey {"MiniGuideOnCable", 0, true, "key CHANNEL_DOWN\nwait 4000\nkey INFO\n", nullptr, "Movie Marathon"}),
     [](const ::testing::TestParamInfo<Journey>& info) { return std::string(info.param.Name); });
 
-}  // namespace
+}  // namespace DeepJourneys
