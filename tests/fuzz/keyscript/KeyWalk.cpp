@@ -200,7 +200,7 @@ int main(int argc, char** argv)
                 std::lock_guard lock(logLock);
                 if (fault.empty()) {
                     ++passed;
-                    log << "walk " << n << ": passed\n";
+                    log << "walk " << n << ": passed" << std::endl;
                     continue;
                 }
                 ++failed;
