@@ -114,8 +114,14 @@ void SubSystemClass::OpenForm(Primitives::KeyRoutingForm* form, Kit::XObject* da
     form->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this, data));
     PlaceForm(form);
     form->Open();
-    if (form->OnGetFocusOnOpen())
-        OnSetFocus(TopFormFrom(this, form));
+    if (!form->OnGetFocusOnOpen())
+        return;
+    // The new form takes the focus; a form above it that still takes keys
+    // without it (a menu, not a notice that takes keys only while they come
+    // to it) takes it back.
+    OnSetFocus(form);
+    if (Primitives::KeyRoutingForm* top = TopFormFrom(this, form); top != form)
+        OnSetFocus(top);
 }
 
 void SubSystemClass::PlaceForm(Primitives::KeyRoutingForm*) {}
