@@ -1,6 +1,7 @@
 #include "channels/guide/ProgramForm.h"
 
 #include "channels/guide/EPGInfoForm.h"
+#include "core/button/CaptionFont.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "core/structures/ChannelData.h"
 #include "core/structures/RefInt.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr Graphics::Color White = 0xFFFFFFFF;
 constexpr int32_t NameGap = 10;
+// The channel's number and name stand left of the divider at x 193.
+constexpr int32_t NameColumnEnd = 190;
+constexpr int32_t SmallestNameSize = 12;
 constexpr int32_t LogoFrame = 2;
 constexpr Kit::Rect LogoPlace {13, 37, 49, 64};
 
@@ -77,7 +81,7 @@ ProgramForm::ProgramForm()
     Add(DefinitionIcon);
     RatingText->OnSetFont(Fonts::BannerBasicInfo);
     RatingText->OnSetColor(Colors::BannerDescription);
-    RatingText->OnSetBounds({465, 5, 513, 28});
+    RatingText->OnSetBounds({465, 5, 513, 29});
     RatingText->OnSetAutoSize(true);
     RatingText->OnSetVisible(false);
     Add(RatingText);
@@ -92,7 +96,7 @@ ProgramForm::ProgramForm()
     DownloadableRatingText->OnSetFont(Fonts::BannerBasicInfo);
     DownloadableRatingText->OnSetColor(Colors::BannerDescription);
     DownloadableRatingText->OnSetAlignV(Views::AlignTop);
-    DownloadableRatingText->OnSetBounds({16, 67, 180, 90});
+    DownloadableRatingText->OnSetBounds({16, 67, 180, 91});
     DownloadableRatingText->OnSetVisible(false);
     Add(DownloadableRatingText);
     CaptionIcon->OnSetBitmap(&Bitmaps::BannerCC);
@@ -160,6 +164,10 @@ void ProgramForm::UpdateBanner()
     ChannelNumberText->OnSetBounds({numberLeft, number.Top, numberLeft + 1, number.Bottom});
     const int32_t nameLeft = ChannelNumberText->OnGetBounds().Right + NameGap;
     const Kit::Rect name = ChannelNameText->OnGetBounds();
+    // A long name (a cable channel's) takes a smaller size so that it ends
+    // before the column's divider.
+    ChannelNameText->OnSetFont(Button::CaptionFontToFit(Fonts::BannerBasicInfo, ChannelNameText->OnGetString().View(),
+                                                        NameColumnEnd - nameLeft, SmallestNameSize));
     ChannelNameText->OnSetBounds({nameLeft, name.Top, nameLeft + 1, name.Bottom});
 
     const int32_t logo = channel ? settings.GetChannelLogoIndex(major, minor) : 0;
@@ -194,8 +202,12 @@ void ProgramForm::LoadSettings()
     Kit::NoCollection holding;
     RuziRiv::Wrapper& settings = MainApp::Settings();
     UpdateBanner();
-    if (Structures::LocalTime* now = settings.GetCurrentTime())
+    if (Structures::LocalTime* now = settings.GetCurrentTime()) {
         ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
+        // A two-digit day in the longest day and month names takes a
+        // smaller size rather than run out of the clock's box.
+        Button::FitFont(*ClockText, Fonts::BannerBasicInfo, SmallestNameSize);
+    }
 
     const int32_t type = settings.GetSourceType(settings.GetCurrentSource(0));
     ResolutionText->OnSetString(Kit::String());

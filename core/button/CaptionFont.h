@@ -6,6 +6,7 @@
 #include "kit/graphics/Font.h"
 #include "kit/graphics/FontEngine.h"
 #include "kit/resources/FontStyle.h"
+#include "kit/views/Text.h"
 
 namespace Button {
 
@@ -21,6 +22,15 @@ inline Resources::FontStyle CaptionFontToFit(Resources::FontStyle font, std::u16
             break;
     }
     return font;
+}
+
+// Gives `text` the font that fits its string into its box's width (see
+// CaptionFontToFit): a name or date at its longest takes a smaller size
+// rather than run out of its box.
+inline void FitFont(Views::Text& text, Resources::FontStyle font, int32_t smallest = 12)
+{
+    const Kit::String string = text.OnGetString();
+    text.OnSetFont(CaptionFontToFit(font, string.View(), text.OnGetBounds().Width(), smallest));
 }
 
 }  // namespace Button

@@ -85,6 +85,27 @@ bool SubSystemClass::IsOwnForm(Primitives::KeyRoutingForm* form)
     return form && form->OnGetSubSystemClass() == &GetClass();
 }
 
+namespace {
+
+// The form that takes the keys once `form` opens in `group`.
+Primitives::KeyRoutingForm* TopFormFrom(Core::Group* group, Primitives::KeyRoutingForm* form)
+{
+    // A form opened under one of a higher layer that shows and takes keys (a
+    // banner a trick-play key brings up under the quick menu) leaves the
+    // keys with that one: the keys go to the top form on the screen.
+    Primitives::KeyRoutingForm* top = form;
+    for (int32_t index = 0; index < group->ChildCount(); ++index) {
+        auto* other = Kit::Cast<Primitives::KeyRoutingForm>(group->ChildAt(index));
+        if (!other || other == form || !other->OnGetVisible() || !other->IsOpen() || !other->TakesKeys())
+            continue;
+        if (static_cast<uint32_t>(other->OnGetLayer()) > static_cast<uint32_t>(top->OnGetLayer()))
+            top = other;
+    }
+    return top;
+}
+
+}  // namespace
+
 void SubSystemClass::OpenForm(Primitives::KeyRoutingForm* form, Kit::XObject* data)
 {
     if (!form)
@@ -93,8 +114,14 @@ void SubSystemClass::OpenForm(Primitives::KeyRoutingForm* form, Kit::XObject* da
     form->Initialize(Kit::New<Primitives::KeyRoutingParameter>(this, data));
     PlaceForm(form);
     form->Open();
-    if (form->OnGetFocusOnOpen())
-        OnSetFocus(form);
+    if (!form->OnGetFocusOnOpen())
+        return;
+    // The new form takes the focus; a form above it that still takes keys
+    // without it (a menu, not a notice that takes keys only while they come
+    // to it) takes it back.
+    OnSetFocus(form);
+    if (Primitives::KeyRoutingForm* top = TopFormFrom(this, form); top != form)
+        OnSetFocus(top);
 }
 
 void SubSystemClass::PlaceForm(Primitives::KeyRoutingForm*) {}

@@ -15,6 +15,10 @@ ModeIndicator::ModeIndicator()
     OnSetLayer(FactoryTopLayer);
     CaptionText = AddText({0, 0, 32, 32}, "M", Colors::StandardTextColor, Views::AlignCenter, Views::AlignMiddle);
     Caption = Kit::String("M");
+    // It only shows the mode: never the focus of the factory's group, so
+    // that when a notice or a test's result over it closes, the keys go back
+    // to the screen under it rather than stay with the letter.
+    OnSetEnabled(false);
 }
 
 void ModeIndicator::OnSetCaption(const Kit::String& text)

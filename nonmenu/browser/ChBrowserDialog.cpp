@@ -1,5 +1,6 @@
 #include "nonmenu/browser/ChBrowserDialog.h"
 
+#include "core/button/CaptionFont.h"
 #include "core/events/MiddlewareEvents.h"
 #include "core/primitives/KeyRoutingParameter.h"
 #include "facade/optiondb/OptionDataClass.h"
@@ -36,6 +37,10 @@ constexpr int32_t NumberAfterLogo = 10;
 constexpr int32_t LogoFrame = 2;
 // The room between the caption and the list's name beside it.
 constexpr int32_t CaptionGap = 10;
+// Where the channel's name ends, before the resolution's box at 786 (which
+// grows to its left for a wide resolution text), and its smallest size.
+constexpr int32_t NameRight = 776;
+constexpr int32_t SmallestName = 12;
 
 // The component input's source type, as the acquired event reports it.
 constexpr int32_t SourceComponent = 4;
@@ -261,6 +266,10 @@ void ChBrowserDialog::UpdateBanner(Kit::XObject*)
         ChannelName->OnSetString(settings.GetSourceLabel(source));
         ChannelNumber->OnSetVisible(false);
     }
+    // The name ends before the resolution's box: a long one (a cable
+    // channel's) takes a smaller size.
+    ChannelName->OnSetFont(::Button::CaptionFontToFit(Fonts::BannerBasicInfo, ChannelName->OnGetString().View(),
+                                                      NameRight - ChannelName->OnGetBounds().Left, SmallestName));
     if (Initialized)
         ReadLists();
 }

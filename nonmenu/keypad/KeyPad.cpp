@@ -54,9 +54,6 @@ KeyPad::KeyPad()
     OnSetWinID(WinIDs::WIN_ID_KeyPad);
     OnSetLayer(Layers::LAYER_G);
     OnSetTimeOutValue(KeyPadTimeOut);
-    // Over the dialog that opened it, the labels and fields it would cut
-    // (the account or network key the viewer types) hide while it shows.
-    OnSetHidesCutViews(true);
     Background->OnSetVisible(false);
     FrameImage->OnSetVisible(true);
     FrameImage->OnSetBitmap(&Bitmaps::KeyPadBg);

@@ -26,9 +26,6 @@ OptionDialog::OptionDialog()
     OnSetBounds({0, 0, 290, 270});
     OnSetHasCaption(false);
     OnSetLayer(Layers::LAYER_H);
-    // Over the dialog whose row opened it, the rows it would cut hide while
-    // it shows.
-    OnSetHidesCutViews(true);
     OnTimeOut = Kit::SlotOf(this, &OptionDialog::Exit);
 }
 

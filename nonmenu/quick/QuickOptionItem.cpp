@@ -1,5 +1,6 @@
 #include "nonmenu/quick/QuickOptionItem.h"
 
+#include "core/button/CaptionFont.h"
 #include "facade/optiondb/OptionClient.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
@@ -43,6 +44,7 @@ void QuickOptionItem::OnSetValueString(Kit::String text)
 {
     ValueString = text;
     ValueText->OnSetString(text);
+    FitValue();
 }
 
 Kit::XObject* QuickOptionItem::HandleKeyDown(Core::KeyEvent& key)
@@ -77,8 +79,6 @@ void QuickOptionItem::Refresh()
     const Kit::Point size = OnGetSize();
     const Kit::Rect caption = Caption->OnGetBounds();
     Caption->OnSetBounds({caption.Left, caption.Top, CaptionRight, caption.Bottom});
-    ValueText->OnSetBounds({CaptionRight, caption.Top, size.X, caption.Bottom});
-    FollowCaptionLook(ValueText.Get());
     const Kit::Point left = LeftArrow->OnGetSize();
     const Kit::Point right = RightArrow->OnGetSize();
     const int32_t leftX = CaptionRight + LeftArrowGap;
@@ -87,6 +87,17 @@ void QuickOptionItem::Refresh()
     const int32_t rightTop = (size.Y - right.Y) / 2;
     RightArrow->OnSetBounds(
         {size.X - RightArrowInset - right.X, rightTop, size.X - RightArrowInset, rightTop + right.Y});
+    // The value stands between its arrows, never under them.
+    ValueText->OnSetBounds({leftX + left.X, caption.Top, size.X - RightArrowInset - right.X, caption.Bottom});
+    FollowCaptionLook(ValueText.Get());
+    FitValue();
+}
+
+void QuickOptionItem::FitValue()
+{
+    // A value too long for the room between the arrows ("CH Num DESC",
+    // "120 Seconds") takes a smaller size of the caption's font.
+    ::Button::FitFont(*ValueText, Caption->OnGetFont());
 }
 
 Kit::XObject* QuickOptionItemSelect::HandleKeyDown(Core::KeyEvent& key)

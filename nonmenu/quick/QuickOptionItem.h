@@ -42,6 +42,8 @@ public:
 
 private:
     void ShowArrows(bool shown);
+    // Sizes the value's font to the room between the arrows.
+    void FitValue();
 };
 
 // An option row that changes its option in place: the toggle keys step

@@ -32,6 +32,10 @@ BorderWidgetClass::BorderWidgetClass()
     BorderView->OnSetVisible(false);
     FrameImage->OnSetBitmap(&Bitmaps::MiniGuideBackground);
     FrameImage->OnSetVisible(true);
+    // A dialog opened over a form (a list, a menu page, the dialog whose
+    // button opened it) hides, while it shows, what of the form under it it
+    // would cut: the rows and texts that would show half from under it.
+    OnSetHidesCutViews(true);
     BorderWidgetClass::Refresh();
 }
 

@@ -30,6 +30,10 @@ ZornWidgetClass::ZornWidgetClass()
     Background->OnSetColor(0);
     FrameImage->OnSetVisible(true);
     FrameImage->OnSetBitmap(&Bitmaps::MiniGuideBackground);
+    // A dialog opened over a form (a list, a menu page, the dialog whose
+    // button opened it) hides, while it shows, what of the form under it it
+    // would cut: the rows and texts that would show half from under it.
+    OnSetHidesCutViews(true);
     ZornWidgetClass::Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "recording/dialogs/ScheduledRecordDialog.h"
 
 #include "core/agent/MessageAgent.h"
+#include "core/button/CaptionFont.h"
 #include "core/structures/ChannelData.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
@@ -235,6 +236,10 @@ void ScheduledRecordDialog::Initialize(Primitives::KeyRoutingParameter* paramete
     SourceText->OnSetString(input);
     if (Structures::LocalTime* now = settings.GetCurrentTime())
         ClockText->OnSetString(NonMenuSystem::ClockLine(*now));
+    // The longest input, channel name and date take a smaller size rather
+    // than run out of their boxes.
+    for (Views::Text* text : {SourceText.Get(), ChannelName.Get(), ClockText.Get()})
+        Button::FitFont(*text, Fonts::BannerDescription);
     List->Initialize(nullptr);
     OnSetFocus(List);
     UpdateRecordInfo();

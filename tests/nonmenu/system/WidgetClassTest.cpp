@@ -72,11 +72,13 @@ TEST_F(WidgetClassTest, ArrowsOnlyRestartTheTimeOut)
     EXPECT_FALSE(widget->IsOpen());
 }
 
+// The other form shares the widget's layer: a widget opened under a form of a
+// higher layer that takes keys would leave the keys with that form.
 TEST_F(WidgetClassTest, EscapeAndExitClearTheWholeUI)
 {
     for (int code : {KEY_ESCAPE, KEY_EXIT}) {
         SCOPED_TRACE(code);
-        Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
+        Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_E, NonMenu());
         Kit::Pin<NonMenuSystem::WidgetClass> widget = OpenWidget(&NonMenuSystem::WidgetClass::ClassOf());
         EXPECT_EQ(PressKey(code), widget.Get());
         EXPECT_FALSE(widget->IsOpen());
@@ -84,9 +86,10 @@ TEST_F(WidgetClassTest, EscapeAndExitClearTheWholeUI)
     }
 }
 
+// The other form lies under the widget, which takes the keys.
 TEST_F(WidgetClassTest, BackClosesOnlyTheWidgetOrReturnsToThePreviousStateOrTheMenus)
 {
-    Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_H, NonMenu());
+    Kit::Pin<Probe> other = Open(0x2000300, Layers::LAYER_C, NonMenu());
     Kit::Pin<NonMenuSystem::WidgetClass> widget = OpenWidget(&NonMenuSystem::WidgetClass::ClassOf());
     PressKey(KEY_BACK);
     EXPECT_FALSE(widget->IsOpen());
