@@ -9,6 +9,7 @@
 #include "core/events/Events.h"
 #include "core/persistent/PersistentData.h"
 #include "core/primitives/KeyRoutingParameter.h"
+#include "core/primitives/ScreenCheck.h"
 #include "core/structures/HistoryInfo.h"
 #include "core/structures/Message.h"
 #include "core/structures/MessageIds.h"
@@ -286,12 +287,33 @@ Kit::XObject* ActiveApp::MapEventHandler(Core::Event* event)
         // record flag shown over a menu leaves the menu its keys).
         Core::View* focused = system->OnGetFocus();
         if (Kit::XObject* handler = system->DispatchEvent(event)) {
-            if (Kit::Cast<Core::KeyEvent>(event) || (system->OnGetFocus() && system->OnGetFocus() != focused))
+            if (Kit::Cast<Core::KeyEvent>(event) || (system->OnGetFocus() && system->OnGetFocus() != focused)) {
                 OnSetFocus(system);
+                KeepKeysWithTopForm();
+            }
             return handler;
         }
     }
     return nullptr;
+}
+
+void ActiveApp::KeepKeysWithTopForm()
+{
+    // A key that the top form passed on may be taken by a subsystem whose
+    // forms lie under it (OK under a trick-play banner opens a menu page
+    // beneath the banner): the keys stay with the form on top, as the viewer
+    // sees it, until it closes.
+    Primitives::KeyRoutingForm* top = Primitives::KeyForm(GetRoot());
+    if (!top)
+        return;
+    for (Subsystem way : {Subsystem::Menu, Subsystem::NonMenu, Subsystem::Factory}) {
+        SubSystem::SubSystemClass* other = SystemOf(way);
+        if (other && other != OnGetFocus() && top->OnGetOwner() == other) {
+            other->OnSetFocus(top);
+            OnSetFocus(other);
+            return;
+        }
+    }
 }
 
 bool ActiveApp::InAgingMode()

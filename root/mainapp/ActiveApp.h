@@ -59,6 +59,9 @@ public:
 private:
     // The subsystem of that name; null for none or one not opened.
     SubSystem::SubSystemClass* SystemOf(Subsystem way) const;
+    // Hands the keys to the top form on the screen when it lies in another
+    // subsystem than the one holding the focus.
+    void KeepKeysWithTopForm();
     Kit::XObject* HandleAcquired(Core::Event* event);
     Kit::XObject* HandleAgingMode(Core::Event* event);
 

@@ -123,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "NonMenuSystem::ChBrowserDialog"},
         // The mini guide on the cable channel with the longest name and a
         // rating of the downloadable region.
-        Journey {"MiniGuideOnCable", 0, true, "key CHANNEL_DOWN\nwait 4000\nkey INFO\n", nullptr, "Movie Marathon"}),
+        Journey {"MiniGuideOnCable", 0, true, "key CHANNEL_DOWN\nwait 4000\nkey INFO\n", nullptr, "Movie Marathon"},
+        // OK passed on by the trick-play banner opens a menu page under it;
+        // the keys stay with the banner on top.
+        Journey {"OkUnderTheTrickPlayBannerOverTheMenu", 1, false,
+                 Timeshift + "key MENU\nwait 1000\nkey LEFT\nwait 300\nkey NEXT\nwait 300\nkey OK\nwait 1500\n",
+                 "Record::TimeshiftStatusDialog"}),
     [](const ::testing::TestParamInfo<Journey>& info) { return std::string(info.param.Name); });
 
 }  // namespace DeepJourneys
