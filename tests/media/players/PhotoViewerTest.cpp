@@ -88,6 +88,11 @@ protected:
     // "More", 1 to 5 the pictures) and lets the picture arrive.
     PhotoSingleView* Open(int32_t index)
     {
+        // The folder list a BACK went to stands here on a layer above the
+        // viewer's; the real list shares the viewer's layer, so opening the
+        // viewer closes it, and so does this.
+        if (Primitives::KeyRoutingForm* list = Find(0x2000101); list && list->IsOpen())
+            list->Close();
         auto* selected = Kit::New<MediaPlayer::SelectedParam>();
         selected->ItemIndex = index;
         auto* state = Kit::New<SubSystem::State>(&PhotoSingleView::ClassOf(), selected);
