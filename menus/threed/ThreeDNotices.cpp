@@ -16,6 +16,8 @@
 #include "facade/ruziriv/Wrapper.h"
 #include "kit/core/Event.h"
 #include "kit/core/KeyCodes.h"
+#include "kit/graphics/Font.h"
+#include "kit/graphics/FontEngine.h"
 #include "menus/threed/ThreeDMenu.h"
 #include "nonmenu/system/ConfirmMultiOptionDialog.h"
 #include "nonmenu/system/DirectMessageBar.h"
@@ -141,7 +143,7 @@ ImportantInfoDialog::ImportantInfoDialog()
     Body->OnSetBounds({19, 40, 741, 370});
     Body->OnSetColor(Colors::DefaultBgColor);
     Add(Body);
-    Page->OnSetBounds({30, 48, 706, 362});
+    Page->OnSetBounds({30, 48, 706, 48 + PageHeight});
     Page->OnSetFont(Fonts::MediumFont);
     Page->OnSetColor(Colors::DefaultTextColor);
     Page->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_INFORMATION_MSG));
@@ -150,6 +152,7 @@ ImportantInfoDialog::ImportantInfoDialog()
     PageScrollBar->OnSetBounds({712, 48, 732, 362});
     Add(PageScrollBar);
     Page->OnSetVertScrollBar(PageScrollBar);
+    Page->Add(PageEnd);
     // The question on the left, its answer (stepped with LEFT and RIGHT) on
     // the right.
     ShowEveryTimeLabel->OnSetBounds({40, 384, 500, 416});
@@ -177,8 +180,26 @@ void ImportantInfoDialog::Initialize(Primitives::KeyRoutingParameter* parameter)
     if (Settings().OnGetSeriesType() == 2)
         Page->OnSetString(OptionDatabase::TextOf(&Strings::SID_3D_INFORMATION_MSG_SERIES2));
     ShowEveryTime->OnSetOptionType(RuziRiv::OPTION_TYPE_3D_IMPORTANT_INFO);
+    FitPageToLines();
     OnTimeOut = Kit::SlotValue {};
     UpdateHelp();
+}
+
+void ImportantInfoDialog::FitPageToLines()
+{
+    // UP and DOWN scroll by one line and the page shows a whole number of
+    // lines, so no line is ever cut at its top or bottom edge; the text is
+    // stretched to whole lines for its last one to end at the page's bottom.
+    const Graphics::Font* font = Graphics::FontEngine::Instance().Get(Fonts::MediumFont);
+    if (!font || font->LineHeight() <= 0)
+        return;
+    const int32_t line = font->LineHeight();
+    Page->OnSetPixelPerLine({10, line});
+    const Kit::Rect page = Page->OnGetBounds();
+    Page->OnSetBounds({page.Left, page.Top, page.Right, page.Top + (PageHeight / line) * line});
+    const Kit::Rect text = Page->Text->OnGetBounds();
+    const int32_t lines = (text.Height() + line - 1) / line;
+    PageEnd->OnSetBounds({text.Left, text.Top, text.Left + 1, text.Top + lines * line});
 }
 
 void ImportantInfoDialog::UpdateHelp()

@@ -61,9 +61,15 @@ public:
     Kit::Ref<RuziRiv::ScrollBar> PageScrollBar {this, Kit::New<RuziRiv::ScrollBar>()};
     Kit::Ref<Views::Text> ShowEveryTimeLabel {this, Kit::New<Views::Text>()};
     Kit::Ref<RuziRiv::OptionButton> ShowEveryTime {this, Kit::New<RuziRiv::OptionButton>()};
+    // Stretches the text page to a whole number of lines.
+    Kit::Ref<Core::View> PageEnd {this, Kit::New<Core::View>()};
 
 private:
+    // The room the text page has below its top edge.
+    static constexpr int32_t PageHeight = 314;
+
     bool FromSetupPage();
+    void FitPageToLines();
 };
 
 }  // namespace ThreeD

@@ -94,7 +94,7 @@ RecordTimerDialog::RecordTimerDialog()
     OnSetFrameWidth(0);
     OnSetBounds({0, 0, Width, Height});
     IsShortcut = true;
-    OnTimeOut = Kit::SlotOf(static_cast<NonMenuSystem::WidgetClass*>(this), &NonMenuSystem::WidgetClass::Exit);
+    OnTimeOut = Kit::SlotOf(this, &RecordTimerDialog::ExitByTimeout);
 
     for (int32_t row = 0; row < DoneRow; ++row) {
         auto* label = Kit::New<Views::Text>();
@@ -545,6 +545,14 @@ void RecordTimerDialog::EnterPrevState()
         return;
     const int32_t value = previous == Kit::FindClass("Record::RecordOptionsDialog") ? RecordOptionTypeHotKey : 0;
     subsystem->ChangeState(Kit::New<SubSystem::State>(previous, Kit::New<RuziRiv::UserRefInt>(value, OriginTag())));
+}
+
+void RecordTimerDialog::ExitByTimeout(Kit::XObject*)
+{
+    if (IsShortcut)
+        EnterPrevState();
+    else
+        Exit();
 }
 
 void RecordTimerDialog::Close()

@@ -54,6 +54,10 @@ public:
     // Clears the help bar and closes; back to the menus (IsShortcut) or to
     // the previous state (not the guide).
     void EnterPrevState() override;
+    // The time-out closes the dialog; opened from the menus, which it hid,
+    // it shows them again as BACK does, so the keys never go to a hidden
+    // menu.
+    void ExitByTimeout(Kit::XObject* sender = nullptr);
 
     bool OnGetIsUpdate() { return IsUpdate; }
     // Editing an existing timer: Done reads "Update".

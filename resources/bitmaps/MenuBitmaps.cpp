@@ -101,14 +101,17 @@ Signs LockSigns()
             Segment({33.5f, 27}, {33.5f, 29}, 3), Segment({50.5f, 27}, {50.5f, 29}, 3)};
 }
 
-// Two "C" signs in a caption box.
-Signs CaptionSigns()
+// A strip of film with its sprocket holes and a play sign in its frame: the
+// item leads to the recordings, videos, photos and music of the stick.
+Signs MovieSigns()
 {
-    auto letter = [](float x) {
-        return Difference(Difference(Circle(x, kCy, 7), Circle(x, kCy, 4.5f)),
-                          RoundedRect(x + 2, kCy - 4, x + 9, kCy + 4, 0));
-    };
-    return {Difference(RoundedRect(22, 17, 62, 43, 5), RoundedRect(25, 20, 59, 40, 3)), letter(35), letter(51)};
+    Shape film = Difference(RoundedRect(22, 15, 62, 45, 3), RoundedRect(26, 22, 58, 38, 1));
+    for (int hole = 0; hole < 5; ++hole) {
+        const float x = 25.0f + 7.0f * static_cast<float>(hole);
+        film = Difference(std::move(film), RoundedRect(x, 17, x + 4, 20, 0.5f));
+        film = Difference(std::move(film), RoundedRect(x, 40, x + 4, 43, 0.5f));
+    }
+    return {film, Polygon({{38, 25}, {38, 35}, {47, 30}})};
 }
 
 Signs RecordSigns()
@@ -174,8 +177,8 @@ Resources::Bitmap MainMenuSettings0 {"MainMenuSettings0", kIconWidth, kIconHeigh
                                      Tile(SettingsSigns(), false)};
 Resources::Bitmap MainMenuLock {"MainMenuLock", kIconWidth, kIconHeight, kIconFrames, Tile(LockSigns(), true)};
 Resources::Bitmap MainMenuLock0 {"MainMenuLock0", kIconWidth, kIconHeight, kIconFrames, Tile(LockSigns(), false)};
-Resources::Bitmap MainMenuMovie {"MainMenuMovie", kIconWidth, kIconHeight, kIconFrames, Tile(CaptionSigns(), true)};
-Resources::Bitmap MainMenuMovie0 {"MainMenuMovie0", kIconWidth, kIconHeight, kIconFrames, Tile(CaptionSigns(), false)};
+Resources::Bitmap MainMenuMovie {"MainMenuMovie", kIconWidth, kIconHeight, kIconFrames, Tile(MovieSigns(), true)};
+Resources::Bitmap MainMenuMovie0 {"MainMenuMovie0", kIconWidth, kIconHeight, kIconFrames, Tile(MovieSigns(), false)};
 Resources::Bitmap MainMenuRecord {"MainMenuRecord", kIconWidth, kIconHeight, kIconFrames,
                                   Tile(RecordSigns(), true, kRecordRed)};
 Resources::Bitmap MainMenuRecord0 {"MainMenuRecord0", kIconWidth, kIconHeight, kIconFrames, Tile(RecordSigns(), false)};

@@ -34,6 +34,13 @@ std::string ClassicMenu(int item)
 // hour) records at once and the record page shows again.
 const std::string RecordAtOnce = ClassicMenu(6) + Down + "key OK\nwait 1000\n" + Down + "key OK\nwait 3000\n";
 
+// Record > Manual Schedule with the start put two minutes on (the time's
+// minutes up twice), Done, EXIT: a timer that warns 15 s before it records.
+const std::string TimerInTwoMinutes = ClassicMenu(6) + Down + "key OK\nwait 1000\n" +
+                                      "key RIGHT\nkey RIGHT\nkey RIGHT\nwait 300\nkey OK\nwait 800\n"
+                                      "key RIGHT\nkey UP\nkey UP\nwait 300\nkey OK\nwait 800\n"
+                                      "key DOWN\nwait 300\nkey OK\nwait 3000\nkey EXIT\nwait 1000\n";
+
 struct Journey {
     const char* Name;
     int32_t Language;  // the menu language chosen in first-time setup: 0 English, 1 Spanish, 2 French
@@ -79,6 +86,41 @@ const Journey Journeys[] = {
      {},
      {"MenuSystem::ClassicSettingsMenu"},
      {"MenuSystem::ChangePinMenu"},
+     nullptr},
+    // The timer's warning shows; MENU, OK opens the record page, down to
+    // Timeshift Duration, RIGHT gives its pop-up the keys; the recording
+    // begins: the page loses its disk tools and takes the keys back, so UP
+    // moves to the row above and the pop-up closes.
+    {"RecordingBeginsUnderTheTimeshiftPopUp",
+     0,
+     TimerInTwoMinutes + "wait 100000\nkey MENU\nwait 1000\nkey OK\nwait 600\n" + Repeat("key DOWN\nwait 300\n", 7) +
+         "key RIGHT\nwait 300\nwait 20000\nkey UP\nwait 600\n",
+     {"Timeshift Duration", "USB Disk Status"},
+     {"USB Speed Check", "USB Disk Format"},
+     {"MenuSystem::ClassicRecordMenu"},
+     {"MenuSystem::ClassicOptionMenu"},
+     "SELECT id FROM recorded WHERE major = 2 AND minor = 1 AND status = 1"},
+    // Manual Schedule left alone closes at its time-out and the menus it hid
+    // show again with the keys: UP turns the record page.
+    {"ManualScheduleTimeOutGivesTheMenusBack",
+     0,
+     ClassicMenu(6) + Down + "key OK\nwait 1000\nwait 70000\nkey UP\nwait 600\n",
+     {"Program Guide", "Manual Schedule"},
+     {"Record Schedule Timer"},
+     {"MenuSystem::ClassicRecordMenu"},
+     {"Record::RecordTimerDialog"},
+     nullptr},
+    // HDMI 3 sends 3D: the important information shows first; DOWN scrolls
+    // its text a line at a time, every line drawn whole, until the question
+    // below it takes the keys.
+    {"ImportantInfoScrollsByWholeLines",
+     0,
+     "key INPUT\nwait 1000\n" + Repeat("key DOWN\nwait 200\n", 6) + "key OK\nwait 5000\n" +
+         Repeat("key DOWN\nwait 200\n", 3),
+     {"Display this message every time?"},
+     {},
+     {"ThreeD::ImportantInfoDialog"},
+     {},
      nullptr},
     // Captions the menus keep in English whatever the menu language.
     {"FixedAudioCaptionInSpanish", 1, ClassicMenu(1), {"HDMI Output"}, {"Salida HDMI"}, {}, {}, nullptr},
