@@ -326,6 +326,9 @@ void ClassicSubMenu::DoActivate(Kit::XObject* sender)
     if (row->OnGetNeedHideMenu()) {
         SendToMainMenu(Constants::MSG_CHANGE_APPEARANCE, AppearanceInvisible);
         OnSetVisible(false);
+        // A dialog that goes back by opening this page anew (while this one
+        // still hides under it) finds the row that led to it.
+        menus->SetMenuIndex(OnGetMenuLevel(), OnGetCurrentItemIndex());
     } else {
         Close();
     }

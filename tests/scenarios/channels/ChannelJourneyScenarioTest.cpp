@@ -45,6 +45,15 @@ std::string ClassicMenu(int item)
     return "key MENU\nwait 1000\n" + Repeat(Down, item) + "key OK\nwait 1000\n";
 }
 
+// Channel > Tuner set to Cable in its pop-up, Scan Channels started, the
+// scan left to end; then 95-1, whose broadcast carries the downloadable
+// rating region, tuned by its number.
+const std::string CableScannedOn95 = ClassicMenu(2) + Down + Down +
+                                     "key RIGHT\nwait 600\nkey DOWN\nwait 600\nkey LEFT\nwait 400\n" + Down +
+                                     "key OK\nwait 1000\nkey OK\nwait 120000\nkey EXIT\nwait 1000\n"
+                                     "key 9\nwait 200\nkey 5\nwait 200\nkey DOT\nwait 200\nkey 1\nwait 200\n"
+                                     "key OK\nwait 4000\n";
+
 const Journey Journeys[] = {
     // INFO pressed just after a channel change opens the mini guide, and the
     // new channel's acquisition, offered again meanwhile, leaves it there.
@@ -65,6 +74,17 @@ const Journey Journeys[] = {
      {},
      {"ParentalLocks::ChannelLockEnterPin"},
      {}},
+    // Locks > Ratings Locks > DownLoadable U.S Rating (UP from the first
+    // row), a dimension's levels and BACK twice: the ratings-locks page opens
+    // again on the row the viewer left, not on its first row with its pop-up.
+    {"BackFromTheRegionDimensionsKeepsTheRow",
+     CableScannedOn95 + "key MENU\nwait 1000\n" + Repeat(Down, 2) + "key OK\nwait 1000\n" + Pin + Pin +
+         "key OK\nwait 1000\nkey UP\nwait 400\nkey OK\nwait 1500\nkey DOWN\nwait 300\nkey OK\nwait 1500\n"
+         "key BACK\nwait 1000\nkey BACK\nwait 1000\n",
+     "",
+     {"DownLoadable U.S Rating"},
+     {"MenuSystem::ClassicRatingsLocksMenu"},
+     {"MenuSystem::ClassicOptionMenu", "ParentalLocks::RRTDimensionDialog"}},
 };
 
 class ChannelJourney : public testing::TestWithParam<Journey> {};
