@@ -86,6 +86,44 @@ TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
     EXPECT_NE(TvSettings(run).find("value Volume 12\n"), std::string::npos) << TvSettings(run);
 }
 
+
+// The factory mode's notices close by themselves; the keys are the viewer's
+// again afterwards although the "M" indicator stays: MENU opens the main
+// menu on screen. The factory mode and the ADC calibration are service
+// codes, platform events no key gives; the front-panel button's notice comes
+// from the panel's key.
+struct FactoryNotice {
+    const char* Name;
+    const char* Lines;  // what brings the notice up
+    const char* Class;  // the notice's page
+    const char* Text;   // its text
+};
+
+class FactoryNoticeScenario : public testing::TestWithParam<FactoryNotice> {};
+
+TEST_P(FactoryNoticeScenario, AfterTheNoticeClosesTheKeysOpenTheMenu)
+{
+    const FactoryNotice& notice = GetParam();
+    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + Code(FactoryModeOn) + notice.Lines +
+                                         "forms\ntexts\nwait 4000\nforms\nshot closed.png\nkey MENU\nwait 1000\n"
+                                         "forms\nshot menu.png\nquit\n",
+                                         std::string("tvui-notice-") + notice.Name + "-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), std::string("FactorySystem::") + notice.Class)) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, std::string("text: \"") + notice.Text + "\"\n")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 1), notice.Class)) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MenuSystem::ClassicMainMenu winid")) << run.Output;
+    // The menu is drawn over the left of the screen, the indicator kept.
+    EXPECT_GT(DifferingPixels(run.Shots + "/closed.png", run.Shots + "/menu.png", {0, 0, 700, 500}), 10000);
+    EXPECT_EQ(DifferingPixels(run.Shots + "/closed.png", run.Shots + "/menu.png", {870, 32, 902, 64}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, FactoryNoticeScenario,
+    testing::Values(FactoryNotice {"adc_result", "event 106 00 00 00 00 5C A3 EE 40\nwait 500\n", "LargeMessage",
+                                   "ADC Adjust : NG! Make sure you are using 100% Colorbar!"},
+                    FactoryNotice {"front_panel_key", "key PANEL_VOL_UP\nwait 500\n", "SmallMessage", "Vol+"}),
+    [](const testing::TestParamInfo<FactoryNotice>& info) { return info.param.Name; });
 }  // namespace
 
 namespace {
