@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,10 +106,11 @@ class FactoryNoticeScenario : public testing::TestWithParam<FactoryNotice> {};
 TEST_P(FactoryNoticeScenario, AfterTheNoticeClosesTheKeysOpenTheMenu)
 {
     const FactoryNotice& notice = GetParam();
-    const PlayedRun run = PlayOnSetUpSet(std::string(StartUpSettled) + Code(FactoryModeOn) + notice.Lines +
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + Code(FactoryModeOn) +
+                                         notice.Lines +
                                          "forms\ntexts\nwait 4000\nforms\nshot closed.png\nkey MENU\nwait 1000\n"
                                          "forms\nshot menu.png\nquit\n",
-                                         std::string("tvui-notice-") + notice.Name + "-");
+                                     false, std::string("tvui-notice-") + notice.Name + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(Contains(FormsReport(run.Output, 0), std::string("FactorySystem::") + notice.Class)) << run.Output;
     EXPECT_TRUE(Contains(run.Output, std::string("text: \"") + notice.Text + "\"\n")) << run.Output;
@@ -124,6 +127,52 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ADC Adjust : NG! Make sure you are using 100% Colorbar!"},
                     FactoryNotice {"front_panel_key", "key PANEL_VOL_UP\nwait 500\n", "SmallMessage", "Vol+"}),
     [](const testing::TestParamInfo<FactoryNotice>& info) { return info.param.Name; });
+
+// The factory line's wireless test, started by its service code in the
+// factory mode, reads the network and thresholds from the test file on the
+// stick (put there before the run: no key writes a stick's file), joins the
+// network and reports on the serial port and in the large box: joined, the
+// signal checked and the network left; or, the access point gone out of
+// reach (arranged: no key moves it), the join reported failed.
+struct WlanTestCase {
+    const char* Name;
+    const char* Reach;   // script lines before the test starts
+    int WaitMs;          // until the report is up (it stays 10 s)
+    const char* Serial;  // the end of what the serial port got
+    const char* Shown;   // the end of the box's text
+};
+
+class WlanTestScenario : public testing::TestWithParam<WlanTestCase> {};
+
+TEST_P(WlanTestScenario, TheReportFollowsTheJoinsAnswer)
+{
+    const WlanTestCase& test = GetParam();
+    const auto stick = [](const std::string& root) {
+        std::filesystem::create_directories(root + "/mnt/removable/usba");
+        std::ofstream(root + "/mnt/removable/usba/wlan_test.txt")
+            << "ssid HomeNetwork\nkey simulated-home-key\nant_a -80\nant_b -85\n";
+    };
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + Code(FactoryModeOn) +
+                                         test.Reach + Code("FB 04 EE 40") + "wait " + std::to_string(test.WaitMs) +
+                                         "\ntexts\nquit\n",
+                                     false, std::string("tvui-wlantest-") + test.Name + "-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string serial = FileText(run, "/var/log/ttyS0.log");
+    EXPECT_NE(serial.find(std::string("WLAN:testing\r\nCheck VID,PID:OK\r\nCheck MacAddress:OK\r\n") + test.Serial),
+              std::string::npos)
+        << serial;
+    const std::string shown = ReportItems(run.Output, "texts", "text: ", 0);
+    EXPECT_TRUE(Contains(shown, std::string("\"Check VID,PID:OK\\nCheck MacAddress:OK\\n") + test.Shown + "\"\n"))
+        << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WlanTestScenario,
+    testing::Values(WlanTestCase {"joined", "", 5000,
+                                  "AP Connect:OK\r\ncheck RSSI:OK\r\nRSSI Main: -42 Sub: -47\r\nAP Disconnect:OK\r\n",
+                                  "AP Connect:OK\\ncheck RSSI: OK\\n RSSI Main: -42 Sub: -47\\nAP Disconnect:OK"},
+                    WlanTestCase {"out_of_reach", "wlan HomeNetwork off\n", 12000, "AP Connect:NG\r\n", "AP Connect:NG\\n"}),
+    [](const testing::TestParamInfo<WlanTestCase>& info) { return info.param.Name; });
 }  // namespace
 
 namespace {

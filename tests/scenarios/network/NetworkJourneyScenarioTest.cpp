@@ -63,8 +63,8 @@ class WirelessJoinJourney : public testing::TestWithParam<JoinJourney> {};
 TEST_P(WirelessJoinJourney, EachAnswerComesAtItsMomentAndLeadsToItsPage)
 {
     const JoinJourney& journey = GetParam();
-    std::string script = std::string(FirstTimeSetupKeys) + StartUpSettled + "shot quiet.png\n" +
-                         WirelessSetupMenuKeys + journey.Keys;
+    std::string script =
+        std::string(FirstTimeSetupKeys) + StartUpSettled + "shot quiet.png\n" + WirelessSetupMenuKeys + journey.Keys;
     for (size_t at = 0; at < journey.Moments.size(); ++at) {
         const JoinMoment& moment = journey.Moments[at];
         script += std::string(moment.Keys) + "wait " + std::to_string(moment.WaitMs) + "\nforms\ntexts\nshot m" +
@@ -91,32 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         // The access point leaves after the scan: the join is taken, goes
         // unanswered, and 10 s later the middleware reports it failed.
         JoinJourney {"gone_after_the_scan",
-                 JoinCoffeeShop("wlan CoffeeShop off\n"),
-                 {{"", 5000, "Network::AssistedSetup_ApInfo", "CoffeeShop", true},
-                  {"", 6000, "Network::AssistedSetupNoApFound", "No APs found.", false},
-                  {"key OK\n", 500, "Network::AssistedSetup_ApInfo", "Please enter your Security Key.", false}}},
+                     JoinCoffeeShop("wlan CoffeeShop off\n"),
+                     {{"", 5000, "Network::AssistedSetup_ApInfo", "CoffeeShop", true},
+                      {"", 6000, "Network::AssistedSetupNoApFound", "No APs found.", false},
+                      {"key OK\n", 500, "Network::AssistedSetup_ApInfo", "Please enter your Security Key.", false}}},
         // The access point never answers: no report comes, and the page
         // gives up after its 36 s.
         JoinJourney {"never_answered",
-                 JoinCoffeeShop("wlan CoffeeShop silent\n"),
-                 {{"", 12000, "Network::AssistedSetup_ApInfo", "CoffeeShop", true},
-                  {"", 25000, "Network::AssistedSetupNoApFound", "No APs found.", false}}},
+                     JoinCoffeeShop("wlan CoffeeShop silent\n"),
+                     {{"", 12000, "Network::AssistedSetup_ApInfo", "CoffeeShop", true},
+                      {"", 25000, "Network::AssistedSetupNoApFound", "No APs found.", false}}},
         // No WPS access point in reach (both leave before Start Scan): the
         // page waits the two minutes it announces, the join is reported
         // failed, and a minute later the easy setup menu is back.
         JoinJourney {"push_button_unanswered",
-                 std::string("wlan HomeNetwork off\nwlan Neighbours-5G off\n") + PushButtonKeys,
-                 {{"", 60000, "Network::EasySetupPBC", "Push the appropriate button on your AP.", true},
-                  {"", 61000, "Network::EasySetupPBC", "Unable to find the AP.", false},
-                  {"", 61000, "Network::EasySetupMenu", "Start Scan", false}}},
+                     std::string("wlan HomeNetwork off\nwlan Neighbours-5G off\n") + PushButtonKeys,
+                     {{"", 60000, "Network::EasySetupPBC", "Push the appropriate button on your AP.", true},
+                      {"", 61000, "Network::EasySetupPBC", "Unable to find the AP.", false},
+                      {"", 61000, "Network::EasySetupMenu", "Start Scan", false}}},
         // The strongest WPS access point answers the button.
         JoinJourney {"push_button_answered",
-                 PushButtonKeys,
-                 {{"", 2000, "Network::EasySetupPBC", "AP found.", true},
-                  {"", 3000, "Network::EasySetup_ApInfo", "HomeNetwork", false},
-                  {"key OK\n", 1000, "Network::WirelessSetupMenu", "Assisted Setup", false}}}),
+                     PushButtonKeys,
+                     {{"", 2000, "Network::EasySetupPBC", "AP found.", true},
+                      {"", 3000, "Network::EasySetup_ApInfo", "HomeNetwork", false},
+                      {"key OK\n", 1000, "Network::WirelessSetupMenu", "Assisted Setup", false}}}),
     [](const testing::TestParamInfo<JoinJourney>& info) { return info.param.Name; });
-
 
 // Manual Setup's option rows stepped with LEFT while focused: each value is
 // drawn beside its row's arrows, not under them (the run's checks look at
@@ -141,8 +140,7 @@ TEST(ManualSetupScenario, AFocusedOptionRowShowsItsValueBesideItsArrows)
 // there, DHCP Disabled and the static address, link or no link.
 TEST(WirelessInformationScenario, AnInterfaceWithoutALinkShowsItsAddressing)
 {
-    const std::string networkMenu =
-        "open MenuSystem::MainMenu\nwait 1000\nkey RIGHT\nwait 1000\nkey OK\nwait 1000\n";
+    const std::string networkMenu = "open MenuSystem::MainMenu\nwait 1000\nkey RIGHT\nwait 1000\nkey OK\nwait 1000\n";
     const std::string information = "key RIGHT\nwait 1000\nkey OK\nwait 1000\nvalues\n";
     const std::string wireless = "key RIGHT\nwait 1000\nkey OK\nwait 1000\nkey RIGHT\nwait 1000\nkey BACK\nwait 1000\n";
     const std::string staticAddress =
