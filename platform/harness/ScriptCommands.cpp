@@ -180,17 +180,20 @@ void AddScriptCommands(KeyScriptHooks& hooks)
         return LineResult::Failed;
     };
     // An access point of the line-up goes out of reach, falls silent or is
-    // back as usual.
+    // back as usual; its name is every word but the last ("Old Router").
     hooks.Commands["wlan"] = [declined](const std::vector<std::string>& args) {
-        if (args.size() != 2)
+        if (args.size() < 2)
             return LineResult::Failed;
-        const std::string& how = args[1];
+        const std::string& how = args.back();
         if (how != "on" && how != "off" && how != "silent")
             return LineResult::Failed;
+        std::string name = args[0];
+        for (size_t word = 1; word + 1 < args.size(); ++word)
+            name += " " + args[word];
         const Velk::ApReach reach = how == "on" ? Velk::ApReach::InReach
                                     : how == "off" ? Velk::ApReach::Away
                                                    : Velk::ApReach::Silent;
-        return declined(Velk::SetAccessPointReach(args[0], reach));
+        return declined(Velk::SetAccessPointReach(name, reach));
     };
     hooks.Commands["videowindow"] = [declined](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);

@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"", 60000, "Network::EasySetupPBC", "Push the appropriate button on your AP.", true},
                       {"", 61000, "Network::EasySetupPBC", "Unable to find the AP.", false},
                       {"", 61000, "Network::EasySetupMenu", "Start Scan", false}}},
+        // No access point in reach (all four leave before the scan): the
+        // notice over the empty list; one back, the red key scans again.
+        JoinJourney {"nothing_in_reach",
+                     "wlan HomeNetwork off\nwlan Neighbours-5G off\nwlan CoffeeShop off\nwlan Old Router off\n"
+                     "key DOWN\nwait 300\nkey OK\n",
+                     {{"", 3000, "Network::AssistedSetup_ApList", "No APs found.", false},
+                      {"wlan CoffeeShop on\nkey FUNC1\n", 3000, "Network::AssistedSetup_ApList", "CoffeeShop", false}}},
         // The strongest WPS access point answers the button.
         JoinJourney {"push_button_answered",
                      PushButtonKeys,
