@@ -6,12 +6,16 @@
 #include "resources/colors/Colors.h"
 #include "resources/fonts/Fonts.h"
 
+#include <algorithm>
+
 namespace Network {
 
 namespace {
 
 // The value text a row starts with, before anything is loaded.
 const Kit::String DefaultValueText = "Value";
+// Between an arrow and the value beside it.
+constexpr int32_t ValueArrowGap = 4;
 
 }  // namespace
 
@@ -84,9 +88,15 @@ void ApInfoItem::Refresh()
     const Kit::Rect caption = Caption->OnGetBounds();
     Caption->OnSetBounds({caption.Left, 0, caption.Right, size.Y});
     const Kit::Rect value = ValueText->OnGetBounds();
-    ValueText->OnSetBounds({value.Left, 0, value.Right, size.Y});
+    const bool centred = ValueString == DefaultValueText;
+    // A value set left starts clear of the left arrow, and an option's
+    // value ends before the right one: a focused row's arrows never cover
+    // it, and it stays put while the focus comes and goes.
+    const int32_t left = centred ? value.Left : LeftArrow->OnGetBounds().Right + ValueArrowGap;
+    const int32_t right = centred || OptionType == 0 ? value.Right : RightArrow->OnGetBounds().Left - ValueArrowGap;
+    ValueText->OnSetBounds({left, 0, std::max(left, right), size.Y});
     ValueText->OnSetAlignV(Views::AlignMiddle);
-    ValueText->OnSetAlignH(ValueString == DefaultValueText ? Views::AlignCenter : Views::AlignLeft);
+    ValueText->OnSetAlignH(centred ? Views::AlignCenter : Views::AlignLeft);
     const bool arrows = OptionType != 0 && !OnGetIsDisabled() && GetCtrlState() == Forms::CtrlStateFocused;
     LeftArrow->OnSetVisible(arrows);
     RightArrow->OnSetVisible(arrows);

@@ -14,14 +14,16 @@ using OptionDatabase::TextOf;
 
 AssistedSetupSecureError::AssistedSetupSecureError()
 {
-    // Wider and taller than 470 x 130: the key rules' texts take four lines.
-    OnSetBounds({0, 0, 600, 170});
+    // 470 wide, and 10 pixels taller than the 130 the page was drawn for:
+    // the key rules' texts take three lines in every menu language, 72
+    // pixels where the message had 69.
+    OnSetBounds({0, 0, 470, 140});
     OnSetCaption(TextOf(&Strings::SID_ASSISTED_SETUP));
     HelpString = TextOf(&Strings::SID_ENTER);
     HelpMask = NonMenuSystem::HelpOk;
     OnSetInfo(TextOf(&Strings::SID_WIFI_ENCRYPTION_MISMATCH));
     InfoView->OnSetAlignV(Views::AlignMiddle);
-    InfoView->OnSetBounds({20, 40, 580, 160});
+    InfoView->OnSetBounds({20, 43, 450, 122});
     OnSetTimeOutValue(ErrorTimeOut);
     OnTimeOut = Kit::SlotOf(static_cast<NetworkWidgetClass*>(this), &NetworkWidgetClass::EnterPrevStateSlot);
     OnSetNextState(&AssistedSetup_ApInfo::ClassOf());

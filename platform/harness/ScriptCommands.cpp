@@ -3,6 +3,7 @@
 #include "platform/dorv/DorvMedia.h"
 #include "platform/sim/Simulation.h"
 #include "platform/velk/Recorder.h"
+#include "platform/velk/VelkNetwork.h"
 #include "platform/velk/VelkPicture.h"
 #include "platform/velk/VelkSystem.h"
 #include "platform/velk/VelkTime.h"
@@ -177,6 +178,22 @@ void AddScriptCommands(KeyScriptHooks& hooks)
         if (args[0] == "fifo")
             return declined(Dorv::MakeFifo(args[1]));
         return LineResult::Failed;
+    };
+    // An access point of the line-up goes out of reach, falls silent or is
+    // back as usual; its name is every word but the last ("Old Router").
+    hooks.Commands["wlan"] = [declined](const std::vector<std::string>& args) {
+        if (args.size() < 2)
+            return LineResult::Failed;
+        const std::string& how = args.back();
+        if (how != "on" && how != "off" && how != "silent")
+            return LineResult::Failed;
+        std::string name = args[0];
+        for (size_t word = 1; word + 1 < args.size(); ++word)
+            name += " " + args[word];
+        const Velk::ApReach reach = how == "on" ? Velk::ApReach::InReach
+                                    : how == "off" ? Velk::ApReach::Away
+                                                   : Velk::ApReach::Silent;
+        return declined(Velk::SetAccessPointReach(name, reach));
     };
     hooks.Commands["videowindow"] = [declined](const std::vector<std::string>& args) {
         const auto n = Numbers(args, 4);

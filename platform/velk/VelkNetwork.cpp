@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -26,6 +27,10 @@ struct NetworkState {
     bool Scanned = false;
     std::string JoinedSsid;  // the wireless network joined, or empty
     bool Monitor = true;
+    // Access points of the line-up that are not in reach as usual, by name:
+    // the room around the set, not the set, so a restart of the middleware
+    // keeps it.
+    std::map<std::string, Velk::ApReach> Reach;
 };
 
 NetworkState& Network()
@@ -48,6 +53,13 @@ bool WirelessOn()
 bool WiredLink()
 {
     return WiredOn() && Tv().RuntimeValue("Net.Cable", 1) != 0;
+}
+
+Velk::ApReach ReachOf(const std::string& ssid)
+{
+    std::lock_guard lock(Network().Lock);
+    const auto found = Network().Reach.find(ssid);
+    return found == Network().Reach.end() ? Velk::ApReach::InReach : found->second;
 }
 
 bool WirelessLink()
@@ -135,42 +147,82 @@ WlanJoin KeptJoin()
 // Whether the access point in reach takes the join.
 bool Accepts(const WlanJoin& join)
 {
+    if (ReachOf(join.Ssid) != Velk::ApReach::InReach)
+        return false;
     for (const auto& ap : Tv().AccessPoints())
         if (ap.Ssid == join.Ssid)
             return ap.Security == 0 || join.Key == ap.Key;
     return false;
 }
 
-// Joins a network after the time an association takes. A join the screens
-// asked for is answered with the connect-complete event (status 2 when it
-// worked); the join of power-up is not. A network joined is kept.
-void JoinLater(WlanJoin join, bool accepted, bool requested = true)
+// The connect-complete statuses: joined, the access point not found (no
+// answer to the association, or none to the WPS search), and a refusal of
+// the access point (a key or PIN it does not take).
+constexpr int32_t ConnectJoinFailed = 0;
+constexpr int32_t ConnectComplete = 2;
+constexpr int32_t ConnectRefused = 3;
+
+// An association answered, either way; the middleware giving up an
+// association no access point answers; the WPS walk time, for which a WPS
+// join looks for an access point ready to answer it.
+constexpr int64_t AssociationMs = 1500;
+constexpr int64_t AssociationGivenUpMs = 10000;
+constexpr int64_t WpsWalkMs = 120000;
+
+// Answers a join after `delayMs`. A join the screens asked for is answered
+// with the connect-complete event; the join of power-up is not. A network
+// joined is kept. A new join, or leaving the network, drops the answer still
+// to come.
+void AnswerJoin(WlanJoin join, int32_t status, int64_t delayMs, bool requested = true)
 {
+    Sim::Scheduler::Instance().Cancel("wlan-join");
     Sim::Scheduler::Instance().After(
-        1500,
-        [join = std::move(join), accepted, requested] {
+        delayMs,
+        [join = std::move(join), status, requested] {
+            const bool joined = status == ConnectComplete;
             {
                 std::lock_guard lock(Network().Lock);
-                Network().JoinedSsid = accepted ? join.Ssid : std::string();
+                Network().JoinedSsid = joined ? join.Ssid : std::string();
             }
-            if (accepted)
+            if (joined)
                 KeepJoined(join);
             if (requested) {
                 Sim::PayloadWriter writer;
-                writer.Word(accepted ? 2 : 3);
+                writer.Word(status);
                 Sim::EventBus::Instance().Deliver(VelkEvent::WlanConnectComplete, writer.Take());
             }
-            if (accepted)
+            if (joined)
                 PostStatus(3);
         },
         "wlan-join");
 }
 
-// The access point of that name in reach, with the key phrase it hands a
-// WPS join; an empty join when none is.
-WlanJoin WlanJoinOf(const Sim::AccessPointInfo* ap)
+// Joins a network of the line-up as its access point answers: joined or
+// refused for its key after an association; out of reach, no answer, and the
+// middleware reports the join failed once it gives up; a silent one never
+// answers and the middleware keeps trying, reporting nothing, until the set
+// asks for another join or leaves.
+void JoinAsAnswered(WlanJoin join, bool requested = true)
 {
-    return ap ? WlanJoin {ap->Ssid, ap->Security, ap->Key} : WlanJoin {};
+    switch (ReachOf(join.Ssid)) {
+    case Velk::ApReach::Away:
+        AnswerJoin(std::move(join), ConnectJoinFailed, AssociationGivenUpMs, requested);
+        return;
+    case Velk::ApReach::Silent:
+        Sim::Scheduler::Instance().Cancel("wlan-join");
+        return;
+    case Velk::ApReach::InReach:
+        break;
+    }
+    const bool accepted = Accepts(join);
+    AnswerJoin(std::move(join), accepted ? ConnectComplete : ConnectRefused, AssociationMs, requested);
+}
+
+// The join a WPS exchange with the access point makes: its name, and the
+// key phrase it hands over.
+WlanJoin WlanJoinOf(const Sim::AccessPointInfo& ap)
+{
+    return WlanJoin {ap.Ssid, ap.Security, ap.Key};
 }
 
 void AddressOf(int32_t device, VelkIfState& state)
@@ -220,7 +272,32 @@ void RejoinNetwork()
     // without a wireless link, and keeps the network for the next time.
     if (!Accepts(kept))
         return;
-    JoinLater(std::move(kept), true, false);
+    AnswerJoin(std::move(kept), ConnectComplete, AssociationMs, false);
+}
+
+bool SetAccessPointReach(const std::string& ssid, ApReach reach)
+{
+    bool known = false;
+    for (const auto& ap : Tv().AccessPoints())
+        known = known || ap.Ssid == ssid;
+    if (!known)
+        return false;
+    bool dropped = false;
+    {
+        std::lock_guard lock(Network().Lock);
+        if (reach == ApReach::InReach)
+            Network().Reach.erase(ssid);
+        else
+            Network().Reach[ssid] = reach;
+        // The network joined goes with its access point.
+        if (reach != ApReach::InReach && Network().JoinedSsid == ssid) {
+            Network().JoinedSsid.clear();
+            dropped = true;
+        }
+    }
+    if (dropped)
+        PostStatus(5);
+    return true;
 }
 
 }  // namespace Velk
@@ -281,12 +358,21 @@ int32_t VELK_LAN_GetIFState(int32_t device, VelkIfState* state)
     int32_t result = VELK_OK;
     if (call.Run()) {
         const int32_t which = device == 1 ? 1 : 0;
-        if (!state)
+        if (!state) {
             result = VELK_ERROR_ARGUMENT;
-        else if (!(which ? WirelessLink() : WiredLink()))
-            result = VELK_ERROR_STATE;  // no link, no address
-        else
+        } else if (!(which ? WirelessOn() : WiredOn())) {
+            result = VELK_ERROR_STATE;  // no such interface
+        } else {
+            // An interface without a link keeps its mode and its static
+            // addresses; with automatic addressing it has no lease, so no
+            // address at all.
             AddressOf(which, *state);
+            if (state->Mode && !(which ? WirelessLink() : WiredLink())) {
+                const int32_t mode = state->Mode;
+                std::memset(state, 0, sizeof *state);
+                state->Mode = mode;
+            }
+        }
     }
     call.OutBytes(state, sizeof(VelkIfState));
     return call.Return(result);
@@ -469,11 +555,16 @@ int32_t VELK_WLAN_GetScanResults(VelkAccessPoint* records, int32_t capacity, int
         } else if (!scanned) {
             result = VELK_ERROR_STATE;
         } else {
-            const auto& aps = Tv().AccessPoints();
-            *found = static_cast<int32_t>(aps.size());
+            // A scan finds the access points in reach; a silent one still
+            // answers the scan.
+            std::vector<VelkAccessPoint> seen;
+            for (const auto& ap : Tv().AccessPoints())
+                if (ReachOf(ap.Ssid) != Velk::ApReach::Away)
+                    seen.push_back(Record(ap, ap.Ssid == joined));
+            *found = static_cast<int32_t>(seen.size());
             *count = std::min(capacity, *found);
             for (int32_t i = 0; i < *count; ++i)
-                records[i] = Record(aps[i], aps[i].Ssid == joined);
+                records[i] = seen[static_cast<size_t>(i)];
         }
     }
     // A test may claim more records than the buffer holds.
@@ -525,8 +616,7 @@ int32_t VELK_WLAN_JoinNetwork(const VelkWlanJoin* join)
         }
     if (!inReach)
         return call.Return(VELK_ERROR_NOT_FOUND);
-    const bool accepted = Accepts(request);
-    JoinLater(std::move(request), accepted);
+    JoinAsAnswered(std::move(request));
     return call.Return(VELK_OK);
 }
 
@@ -554,12 +644,16 @@ int32_t VELK_WLAN_WPSJoinByPb(void)
         return call.Return(VELK_OK);
     if (!WirelessOn())
         return call.Return(VELK_ERROR_STATE);
-    // The strongest access point offering WPS answers the button.
+    // The strongest access point in reach offering WPS answers the button;
+    // with none, the search ends after the walk time with the join failed.
     const Sim::AccessPointInfo* best = nullptr;
     for (const auto& ap : Tv().AccessPoints())
-        if (ap.Security >= 2 && (!best || ap.Signal > best->Signal))
+        if (ap.Security >= 2 && ReachOf(ap.Ssid) == Velk::ApReach::InReach && (!best || ap.Signal > best->Signal))
             best = &ap;
-    JoinLater(WlanJoinOf(best), best != nullptr);
+    if (best)
+        JoinAsAnswered(WlanJoinOf(*best));
+    else
+        AnswerJoin({}, ConnectJoinFailed, WpsWalkMs);
     return call.Return(VELK_OK);
 }
 
@@ -578,10 +672,17 @@ int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag)
     const std::string expected = std::to_string(Tv().RuntimeValue("Net.WpsPin", 0));
     const Sim::AccessPointInfo* known = nullptr;
     for (const auto& ap : Tv().AccessPoints())
-        if (ap.Ssid == name && ap.Security >= 2)
+        if (ap.Ssid == name && ap.Security >= 2 && ReachOf(ap.Ssid) == Velk::ApReach::InReach)
             known = &ap;
-    // The access point accepts the PIN the set generated last.
-    JoinLater(known ? WlanJoinOf(known) : WlanJoin {name, 0, {}}, known && given == expected);
+    // The access point refuses any PIN but the one the set generated last;
+    // with no such access point in reach the search ends after the walk
+    // time with the join failed.
+    if (!known)
+        AnswerJoin({}, ConnectJoinFailed, WpsWalkMs);
+    else if (given != expected)
+        AnswerJoin({}, ConnectRefused, AssociationMs);
+    else
+        JoinAsAnswered(WlanJoinOf(*known));
     return call.Return(VELK_OK);
 }
 

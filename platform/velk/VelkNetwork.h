@@ -81,3 +81,16 @@ int32_t VELK_WLAN_WPSJoinByPb(void);
 int32_t VELK_WLAN_WPSJoinByPinEx(const char* ssid, const char* pin, int8_t flag);
 int32_t VELK_GenerateWPSPin(int32_t* pin);
 }
+
+#include <string>
+
+namespace Velk {
+
+// How an access point of the line-up answers: as usual; out of reach (no
+// scan finds it and nothing answers a join); or silent (scans find it but it
+// never answers an association).
+enum class ApReach { InReach, Away, Silent };
+// False when the line-up has no access point of that name.
+bool SetAccessPointReach(const std::string& ssid, ApReach reach);
+
+}  // namespace Velk

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,91 @@ TEST(FactoryScenario, TheEntryCodeIsASettingOfTheSettingsFile)
     EXPECT_NE(TvSettings(run).find("value Volume 12\n"), std::string::npos) << TvSettings(run);
 }
 
+
+// The factory mode's notices close by themselves; the keys are the viewer's
+// again afterwards although the "M" indicator stays: MENU opens the main
+// menu on screen. The factory mode and the ADC calibration are service
+// codes, platform events no key gives; the front-panel button's notice comes
+// from the panel's key.
+struct FactoryNotice {
+    const char* Name;
+    const char* Lines;  // what brings the notice up
+    const char* Class;  // the notice's page
+    const char* Text;   // its text
+};
+
+class FactoryNoticeScenario : public testing::TestWithParam<FactoryNotice> {};
+
+TEST_P(FactoryNoticeScenario, AfterTheNoticeClosesTheKeysOpenTheMenu)
+{
+    const FactoryNotice& notice = GetParam();
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + Code(FactoryModeOn) +
+                                         notice.Lines +
+                                         "forms\ntexts\nwait 4000\nforms\nshot closed.png\nkey MENU\nwait 1000\n"
+                                         "forms\nshot menu.png\nquit\n",
+                                     false, std::string("tvui-notice-") + notice.Name + "-");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 0), std::string("FactorySystem::") + notice.Class)) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, std::string("text: \"") + notice.Text + "\"\n")) << run.Output;
+    EXPECT_FALSE(Contains(FormsReport(run.Output, 1), notice.Class)) << run.Output;
+    EXPECT_TRUE(Contains(FormsReport(run.Output, 2), "MenuSystem::ClassicMainMenu winid")) << run.Output;
+    // The menu is drawn over the left of the screen, the indicator kept.
+    EXPECT_GT(DifferingPixels(run.Shots + "/closed.png", run.Shots + "/menu.png", {0, 0, 700, 500}), 10000);
+    EXPECT_EQ(DifferingPixels(run.Shots + "/closed.png", run.Shots + "/menu.png", {870, 32, 902, 64}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, FactoryNoticeScenario,
+    testing::Values(FactoryNotice {"adc_result", "event 106 00 00 00 00 5C A3 EE 40\nwait 500\n", "LargeMessage",
+                                   "ADC Adjust : NG! Make sure you are using 100% Colorbar!"},
+                    FactoryNotice {"front_panel_key", "key PANEL_VOL_UP\nwait 500\n", "SmallMessage", "Vol+"}),
+    [](const testing::TestParamInfo<FactoryNotice>& info) { return info.param.Name; });
+
+// The factory line's wireless test, started by its service code in the
+// factory mode, reads the network and thresholds from the test file on the
+// stick (put there before the run: no key writes a stick's file), joins the
+// network and reports on the serial port and in the large box: joined, the
+// signal checked and the network left; or, the access point gone out of
+// reach (arranged: no key moves it), the join reported failed.
+struct WlanTestCase {
+    const char* Name;
+    const char* Reach;   // script lines before the test starts
+    int WaitMs;          // until the report is up (it stays 10 s)
+    const char* Serial;  // the end of what the serial port got
+    const char* Shown;   // the end of the box's text
+};
+
+class WlanTestScenario : public testing::TestWithParam<WlanTestCase> {};
+
+TEST_P(WlanTestScenario, TheReportFollowsTheJoinsAnswer)
+{
+    const WlanTestCase& test = GetParam();
+    const auto stick = [](const std::string& root) {
+        std::filesystem::create_directories(root + "/mnt/removable/usba");
+        std::ofstream(root + "/mnt/removable/usba/wlan_test.txt")
+            << "ssid HomeNetwork\nkey simulated-home-key\nant_a -80\nant_b -85\n";
+    };
+    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + Code(FactoryModeOn) +
+                                         test.Reach + Code("FB 04 EE 40") + "wait " + std::to_string(test.WaitMs) +
+                                         "\ntexts\nquit\n",
+                                     false, std::string("tvui-wlantest-") + test.Name + "-", {}, {}, stick);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const std::string serial = FileText(run, "/var/log/ttyS0.log");
+    EXPECT_NE(serial.find(std::string("WLAN:testing\r\nCheck VID,PID:OK\r\nCheck MacAddress:OK\r\n") + test.Serial),
+              std::string::npos)
+        << serial;
+    const std::string shown = ReportItems(run.Output, "texts", "text: ", 0);
+    EXPECT_TRUE(Contains(shown, std::string("\"Check VID,PID:OK\\nCheck MacAddress:OK\\n") + test.Shown + "\"\n"))
+        << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WlanTestScenario,
+    testing::Values(WlanTestCase {"joined", "", 5000,
+                                  "AP Connect:OK\r\ncheck RSSI:OK\r\nRSSI Main: -42 Sub: -47\r\nAP Disconnect:OK\r\n",
+                                  "AP Connect:OK\\ncheck RSSI: OK\\n RSSI Main: -42 Sub: -47\\nAP Disconnect:OK"},
+                    WlanTestCase {"out_of_reach", "wlan HomeNetwork off\n", 12000, "AP Connect:NG\r\n", "AP Connect:NG\\n"}),
+    [](const testing::TestParamInfo<WlanTestCase>& info) { return info.param.Name; });
 }  // namespace
 
 namespace {

@@ -77,6 +77,11 @@ TEST(FreshSetValuesScenario, EveryValueRowOfEveryMenuPageShowsAValue)
         {"Network::WirelessInformationMenu Channel", "not connected"},
         {"Network::WirelessInformationMenu Network Name", "no network joined"},
         {"Network::WirelessInformationMenu AP MAC Address", "no network joined"},
+        // Automatic addressing without a link: no lease, so no address.
+        {"Network::WirelessInformationMenu IP Address", "no lease"},
+        {"Network::WirelessInformationMenu Subnet Mask", "no lease"},
+        {"Network::WirelessInformationMenu Default Gateway", "no lease"},
+        {"Network::WirelessInformationMenu DNS", "no lease"},
     };
     std::map<std::string, std::string> shown;
     size_t rows = 0;
