@@ -226,7 +226,8 @@ TEST(HostileMediaScenario, QuitWhileATagReadWaitsForTheProbeEndsCleanly)
     fs::permissions(probe, fs::perms::owner_all);
     const std::string keys = folder.Path() + "/play.keys";
     // The music list, its first folder (Music) entered: its tags are asked for.
-    std::ofstream(keys) << "wait 1000\n" << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nwait 86400000\nquit\n";
+    std::ofstream(keys) << "wait 1000\n"
+                        << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nwait 86400000\nquit\n";
     const ProgramResult run =
         RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--root", root, "--keys", keys},
                    {"TVUI_MEDIA_PROBE=" + probe}, HangsMs, {}, "probe: holds a request");
