@@ -112,13 +112,23 @@ const Journey Journeys[] = {
       {"focus", 1, "RuziRiv::Button \"Yes\""},
       {"focus", 2, "RuziRiv::Button \"No\""},
       {"forms", 1, "MediaPlayer::MediaPlayerOpenConfirmDialog"},
-      {"rows", 0, "rows: 4 in MediaPlayer::USBMediaPlayerMenu\nrow: RuziRiv::Button \"Recordings\"\nrow: "
-                  "RuziRiv::Button \"Video\"\nrow: RuziRiv::Button \"Photo\"\nrow: RuziRiv::Button \"Music\""},
+      {"rows", 0,
+       "rows: 4 in MediaPlayer::USBMediaPlayerMenu\nrow: RuziRiv::Button \"Recordings\"\nrow: "
+       "RuziRiv::Button \"Video\"\nrow: RuziRiv::Button \"Photo\"\nrow: RuziRiv::Button \"Music\""},
       {"focus", 3, "RuziRiv::Button \"Recordings\""},
       {"focus", 4, "RuziRiv::Button \"Music\""},
       {"forms", 2, "MediaPlayer::MovieListView"},
       {"forms", 3, "MediaPlayer::USBMediaPlayerMenu"},
       {"forms", 4, "MediaPlayer::", false}}},
+    {"APulledStickEndsThePlayerAndSaysSo",
+     // The player's stick pulled: the set returns to its channel, and the
+     // notice stays while the channel comes back.
+     MediaListKeys(MediaRow::Music) + "key OK\nwait 2000\nkey OK\nwait 2000\nforms\n" +
+         "media remove usba\nwait 2000\nforms\ntexts\nquit\n",
+     {{"forms", 0, "MediaPlayer::MusicFullScreenPlay"},
+      {"forms", 1, "MediaPlayer::", false},
+      {"forms", 1, "NonMenuSystem::DirectMessageBar winid 0x02000009"},
+      {"texts", 0, "\"Device is removed\""}}},
     {"NoStickNoDevice",
      "media remove usba\nwait 2000\n" + MediaPageRow(1) + "forms\ntexts\nquit\n",
      {{"texts", 0, "\"No devices are connected.\""}, {"forms", 0, "MediaPlayer::", false}}},
@@ -152,8 +162,8 @@ class MediaJourneyScenario : public testing::TestWithParam<Journey> {};
 TEST_P(MediaJourneyScenario, PlaysAsTheViewerExpects)
 {
     const Journey& journey = GetParam();
-    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + journey.Keys, false,
-                                     "tvui-journey-");
+    const PlayedRun run =
+        PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + journey.Keys, false, "tvui-journey-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     for (const Expect& expect : journey.Expects) {
         const std::string report = Report(run.Output, expect.Kind, expect.Which);
