@@ -221,6 +221,7 @@ void TimeLine::StopSleeps()
     for (auto& [id, participant] : Participants_)
         participant.Wake.notify_all();
     Changed_.notify_all();
+    Settled_.notify_all();
 }
 
 void TimeLine::ResumeSleeps()
@@ -239,6 +240,8 @@ void TimeLine::Notify()
 bool TimeLine::SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs)
 {
     return Settled_.wait_for(lock, std::chrono::milliseconds(wallTimeoutMs), [this] {
+        if (SleepsStopped())
+            return true;
         PassTurnLocked();
         return Turn_ == 0;
     });
@@ -261,6 +264,8 @@ bool TimeLine::Advance(int64_t ms, int wallTimeoutMs)
     for (;;) {
         if (!SettleLocked(lock, wallTimeoutMs))
             return false;
+        if (SleepsStopped())
+            return true;
         // The earliest deadline; among equal ones, the participant that joined first.
         Participant* next = nullptr;
         for (auto& [id, participant] : Participants_)

@@ -70,6 +70,8 @@ public:
     // waits and none of them can go on; false after `wallTimeoutMs` of real
     // time without that. Advance moves time forward by `ms`, stopping at every
     // participant's deadline on the way, in due order, and settling after each.
+    // Once sleeps are stopped both end at once (true): the participants no
+    // longer take turns, and the driver's wait ends like every other.
     bool Settle(int wallTimeoutMs);
     bool Advance(int64_t ms, int wallTimeoutMs);
 

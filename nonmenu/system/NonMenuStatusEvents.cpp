@@ -228,12 +228,17 @@ void NonMenuSystem::HandleSignalEvent(Core::Event* event)
                "RetryCount", retryCount);
 
     if (status == ChannelAcquired || status == SourceAcquired) {
-        // A game-timer notice is not about the channel: the one that ends
-        // the game time tunes away from the game channel itself, and stays
-        // for the viewer to read why.
+        // Some notices are not about the channel and are there because of
+        // the very tune that now succeeds, and stay for the viewer to read
+        // why: the one that ends the game time tunes away from the game
+        // channel itself, and a media player or list whose stick went (or
+        // found none) gives the main window back its last input as it says
+        // so.
         auto* bar =
             Kit::Cast<DirectMessageBar>(MainApp::WidgetManager.Get()->FindForm(WinIDs::WIN_ID_DirectMessageBar));
-        if (!bar || bar->OnGetMessageType() != DirectMsgTypeGameTimer)
+        const int32_t shown = bar ? bar->OnGetMessageType() : -1;
+        if (shown != DirectMsgTypeGameTimer && shown != DirectMsgTypeDeviceRemoved &&
+            shown != DirectMsgTypeNoMediaDevice)
             ClearMessage();
         ShowInfoBar(true, source);
         if (!settings.IsAudioSelectedSource(source)) {

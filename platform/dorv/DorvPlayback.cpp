@@ -1,13 +1,14 @@
-// Playlists and playback of the simulated media layer: the layer's playlists
-// of a folder, a file or entries the program adds; one music or video
-// playlist plays at a time on the simulated TV's time line, reporting its
-// state as status events (3 started, 27 every second, 2 paused, 11 after a
-// trick or step change, 14 repeat changed, 5 ended or stopped, 1 refused),
-// and a video names itself and its time on the simulated video picture.
+// Playback of the simulated media layer: one music or video playlist plays
+// at a time on the simulated TV's time line, reporting its state as status
+// events (3 started, 27 every second, 2 paused, 11 after a trick or step
+// change, 14 repeat changed, 5 ended or stopped, 1 refused), and a video
+// names itself and its time on the simulated video picture. The program
+// drives it by navigation commands and asks its state for the banners.
 
 #include "platform/dorv/Dorv.h"
 #include "platform/dorv/DorvLibrary.h"
 #include "platform/dorv/DorvMedia.h"
+#include "platform/dorv/DorvPlayer.h"
 #include "platform/dorv/MediaFiles.h"
 #include "platform/sim/Call.h"
 #include "platform/sim/Scheduler.h"
@@ -24,95 +25,41 @@
 #include <utility>
 #include <vector>
 
-namespace Dorv {
+namespace Dorv::Playback {
 
 namespace {
 
 constexpr const char* TickTag = "dorv-playback";
-constexpr int32_t MediaMusic = 7;
-constexpr int32_t MediaPicture = 10;
-constexpr int32_t MediaVideo = 11;
 constexpr int32_t SourceExternal = 22;  // the picture of the media player
 
-struct Track {
-    std::string Path;
-    std::string Uri;
-    std::string Title;
-};
+std::string Clock(int64_t ms)
+{
+    const int64_t s = std::max<int64_t>(ms, 0) / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+    return text;
+}
 
-// A playlist's entries. A folder's (modes 3 and 5) are the files of the
-// folder's listing, which the browsing thread read for its list and keeps:
-// they are taken from it as they are asked for, never copied or read again
-// on the caller's thread. The other modes' entries, and a folder's once
-// entries are added or removed, are a list of their own.
-struct Playlist {
-    int32_t MediaType = 0;
-    int32_t Mode = 0;
-    std::string Folder;     // the folder of a folder's playlist
-    std::string FolderUri;  // and its URI
-    std::shared_ptr<const std::vector<DirEntry>> Listing;
-    size_t First = 0;  // the listing's first file (its folders come first)
-    std::vector<Track> Tracks;
-    // A folder whose listing is still being read has no entries yet; a play
-    // asked meanwhile starts entry StartWhenReady (-1: none) once it is read.
-    bool Ready = true;
-    int32_t StartWhenReady = -1;
-    int32_t Current = -1;
+std::string WithoutExtension(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
 
-    int32_t Count() const { return static_cast<int32_t>(Listing ? Listing->size() - First : Tracks.size()); }
+void EndPicture()
+{
+    Sim::Tv& tv = Sim::Tv::Instance();
+    std::lock_guard lock(tv.Lock());
+    if (tv.WindowState(0).Source == SourceExternal)
+        Sim::VideoPicture::Instance().Show("", 0);
+    else
+        tv.Reacquire(0, 0);
+}
 
-    Track At(int32_t index) const
-    {
-        if (!Listing)
-            return Tracks[static_cast<size_t>(index)];
-        const DirEntry& entry = (*Listing)[First + static_cast<size_t>(index)];
-        return {Folder + "/" + entry.Name, UriOfEntry(FolderUri, entry.Name), entry.Name};
-    }
+void Tick();
 
-    // The folder's files become a list of their own, which entries can be
-    // added to and removed from.
-    void OwnTracks()
-    {
-        if (!Listing)
-            return;
-        std::vector<Track> tracks;
-        tracks.reserve(static_cast<size_t>(Count()));
-        for (int32_t i = 0; i < Count(); ++i)
-            tracks.push_back(At(i));
-        Tracks = std::move(tracks);
-        Listing = nullptr;
-        First = 0;
-    }
-
-    // Takes the folder's listing: its files from the first after its folders.
-    void TakeListing(std::shared_ptr<const std::vector<DirEntry>> listing)
-    {
-        Listing = std::move(listing);
-        First = static_cast<size_t>(
-            std::partition_point(Listing->begin(), Listing->end(), [](const DirEntry& e) { return e.Folder; }) -
-            Listing->begin());
-        Ready = true;
-        Current = Count() > 0 ? 0 : -1;
-    }
-};
-
-enum class State { Stopped, Playing, Paused };
-
-struct Player {
-    std::recursive_mutex Lock;
-    int32_t NextHandle = 1;
-    std::map<int32_t, Playlist> Playlists;
-    int32_t Active = 0;  // the playlist that plays, 0: none
-    State Now = State::Stopped;
-    int32_t Rate = 1;  // 1 normal; 2 to 32 fast forward, -2 to -32 rewind
-    int64_t PositionMs = 0;
-    int64_t DurationMs = 0;
-    int32_t Repeat = 1;     // 1 off, 2 all, 7 one
-    int32_t NavStatus = 0;  // 1 playing, 2 paused, 3 fast forward, 4 rewind, 5 stopped
-    // Counts the starts and stops: a start whose file is still being read
-    // goes on only while nothing came after it.
-    uint64_t Starts = 0;
-};
+}  // namespace
 
 Player& Play()
 {
@@ -141,21 +88,6 @@ void PostStatus(int32_t code, int32_t mediaType, int32_t index, int32_t seconds)
     });
 }
 
-std::string Clock(int64_t ms)
-{
-    const int64_t s = std::max<int64_t>(ms, 0) / 1000;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                  static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-    return text;
-}
-
-std::string WithoutExtension(const std::string& name)
-{
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // The video picture names the playing video and its time; black when no
 // video plays on the media player's input, the input's own picture otherwise.
 void ShowPicture(Player& p)
@@ -172,18 +104,6 @@ void ShowPicture(Player& p)
                                            static_cast<uint32_t>(found->second.Current + 1));
     }
 }
-
-void EndPicture()
-{
-    Sim::Tv& tv = Sim::Tv::Instance();
-    std::lock_guard lock(tv.Lock());
-    if (tv.WindowState(0).Source == SourceExternal)
-        Sim::VideoPicture::Instance().Show("", 0);
-    else
-        tv.Reacquire(0, 0);
-}
-
-void Tick();
 
 void ScheduleTick()
 {
@@ -210,6 +130,8 @@ void Stop(Player& p, bool report)
     Sim::Tv::Instance().SetRuntimeValue("Media.VideoSound", 0);
 }
 
+namespace {
+
 // Goes on with start `ticket` once its file's playing time is known: it
 // plays, or, when the time is unknown, it is refused (status 1). A start or
 // stop that came meanwhile has the last word.
@@ -233,6 +155,8 @@ void Begin(Player& p, uint64_t ticket, int64_t durationMs)
     ShowPicture(p);
     ScheduleTick();
 }
+
+}  // namespace
 
 // Starts entry `index` of the active playlist from its beginning. Its
 // playing time is what the file's metadata said when it was listed, else
@@ -264,6 +188,8 @@ void Start(Player& p, int32_t index)
         Begin(player, ticket, durationMs);
     });
 }
+
+namespace {
 
 // The playing item ended: the same again (repeat one), the next, the first
 // again (repeat all), or the end.
@@ -306,7 +232,6 @@ void Tick()
     else
         ScheduleTick();
 }
-
 // Steps a trick speed: 2, 4, 8, 16, 32 in the direction, then 2 again.
 void Wind(Player& p, int32_t direction)
 {
@@ -316,27 +241,21 @@ void Wind(Player& p, int32_t direction)
     p.NavStatus = direction > 0 ? 3 : 4;
 }
 
+}  // namespace
+
 Playlist* Find(Player& p, int32_t handle)
 {
     auto found = p.Playlists.find(handle);
     return found == p.Playlists.end() ? nullptr : &found->second;
 }
 
-Track TrackOf(const Object& object)
-{
-    return {object.Path, object.Uri, object.Title};
-}
+}  // namespace Dorv::Playback
 
-void Answer(KitString* out, const std::string& text)
-{
-    if (out)
-        *out = text.empty() ? nullptr : NewText(text);
-}
-
-}  // namespace
+namespace Dorv {
 
 void PlayPushed(int32_t mediaType, const std::string& path, const std::string& uri, const std::string& title)
 {
+    using namespace Playback;
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     if (p.Active != 0)
@@ -354,6 +273,7 @@ void PlayPushed(int32_t mediaType, const std::string& path, const std::string& u
 
 void StopPushed()
 {
+    using namespace Playback;
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     if (p.Active != 0)
@@ -362,6 +282,7 @@ void StopPushed()
 
 void ResetPlayback()
 {
+    using namespace Playback;
     Player& p = Play();
     std::lock_guard lock(p.Lock);
     Sim::Scheduler::Instance().Cancel(TickTag);
@@ -380,207 +301,7 @@ void ResetPlayback()
 }  // namespace Dorv
 
 using namespace Dorv;
-
-extern "C" int32_t DorvMediaPlaylistCreate(void* dorv, int32_t mediaType, int32_t mode, KitObject item,
-                                           KitObject container, int32_t* handle)
-{
-    Sim::Call call("DorvMediaPlaylistCreate", dorv, mediaType, mode, item, container);
-    if (handle)
-        *handle = 0;
-    if (!call.Run() || !handle)
-        return call.Return(handle ? 0 : -1);
-    Playlist list;
-    list.MediaType = mediaType;
-    list.Mode = mode;
-    int32_t folder = 0;
-    {
-        std::lock_guard lock(Lib().Lock);
-        const Object* object = ObjectOf(Lib(), item);
-        if (object && object->Folder && (mode == 3 || mode == 5)) {
-            folder = ObjectIdOf(item);
-            list.Folder = object->Path;
-            list.FolderUri = object->Uri;
-        } else if (object && !object->Folder && mode == 4) {
-            list.Tracks.push_back(TrackOf(*object));
-        }
-    }
-    const int32_t type = BrowseTypeOf(mediaType);
-    // A folder's files, in browse order, are those of the listing its list
-    // was browsed from; one not read yet is read on the browsing thread, and
-    // the playlist is ready (and plays, when that was asked meanwhile) then.
-    std::shared_ptr<const std::vector<DirEntry>> listing = folder ? KeptListing(folder, type) : nullptr;
-    if (listing)
-        list.TakeListing(listing);
-    else if (folder)
-        list.Ready = false;
-    else
-        list.Current = list.Tracks.empty() ? -1 : 0;
-    const std::string path = list.Folder;
-    {
-        Player& p = Play();
-        std::lock_guard lock(p.Lock);
-        *handle = p.NextHandle++;
-        p.Playlists[*handle] = std::move(list);
-    }
-    if (folder && !listing)
-        Sim::Worker::Browser().Run([made = *handle, folder, path, type] {
-            std::shared_ptr<const std::vector<DirEntry>> read = ListingOf(folder, path, type);
-            Player& player = Play();
-            std::lock_guard playing(player.Lock);
-            Playlist* ready = Find(player, made);
-            if (!ready || ready->Ready)
-                return;
-            ready->TakeListing(std::move(read));
-            const int32_t start = std::exchange(ready->StartWhenReady, -1);
-            if (player.Active == made && start >= 0 && start < ready->Count())
-                Start(player, start);
-        });
-    call.Out(handle);
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaPlaylistDestroy(void* dorv, int32_t handle, int32_t mediaType, int32_t mode)
-{
-    Sim::Call call("DorvMediaPlaylistDestroy", dorv, handle, mediaType, mode);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    if (call.Run() && p.Playlists.count(handle)) {
-        // A playlist that goes while it plays stops first.
-        if (p.Active == handle) {
-            Stop(p, false);
-            p.Active = 0;
-        }
-        p.Playlists.erase(handle);
-    }
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaPlaylistCount(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t* count)
-{
-    Sim::Call call("DorvMediaPlaylistCount", dorv, handle, mediaType, mode);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    if (count) {
-        const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-        *count = list ? list->Count() : 0;
-    }
-    call.Out(count);
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaPlaylistGetItemAt(void* dorv, int32_t handle, int32_t mediaType, int32_t mode,
-                                              int32_t index, KitString* uri)
-{
-    Sim::Call call("DorvMediaPlaylistGetItemAt", dorv, handle, mediaType, mode, index);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-    const bool inside = list && index >= 0 && index < list->Count();
-    Answer(uri, inside ? list->At(index).Uri : std::string());
-    return call.Return(inside ? 0 : -1);
-}
-
-extern "C" int32_t DorvMediaPlaylistCurrent(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitString* uri,
-                                            int32_t* index)
-{
-    Sim::Call call("DorvMediaPlaylistCurrent", dorv, handle, mediaType, mode);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    const Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-    const int32_t current = list ? list->Current : -1;
-    if (index)
-        *index = current;
-    Answer(uri, current >= 0 ? list->At(current).Uri : std::string());
-    call.Out(index);
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaPlaylistSeek(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, int32_t index,
-                                         KitString* uri)
-{
-    Sim::Call call("DorvMediaPlaylistSeek", dorv, handle, mediaType, mode, index);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    Playlist* list = call.Run() ? Find(p, handle) : nullptr;
-    const bool inside = list && index >= 0 && index < list->Count();
-    if (inside)
-        list->Current = index;
-    Answer(uri, inside ? list->At(index).Uri : std::string());
-    return call.Return(inside ? 0 : -1);
-}
-
-extern "C" int32_t DorvMediaPlaylistAdd(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item)
-{
-    Sim::Call call("DorvMediaPlaylistAdd", dorv, handle, mediaType, mode, item);
-    if (!call.Run())
-        return call.Return(0);
-    Track track;
-    {
-        std::lock_guard lock(Lib().Lock);
-        const Object* object = ObjectOf(Lib(), item);
-        if (!object || object->Folder)
-            return call.Return(-1);
-        track = TrackOf(*object);
-    }
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    Playlist* list = Find(p, handle);
-    if (!list || !list->Ready)
-        return call.Return(-1);
-    list->OwnTracks();
-    list->Tracks.push_back(track);
-    if (list->Current < 0)
-        list->Current = 0;
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaPlaylistRemove(void* dorv, int32_t handle, int32_t mediaType, int32_t mode, KitObject item)
-{
-    Sim::Call call("DorvMediaPlaylistRemove", dorv, handle, mediaType, mode, item);
-    if (!call.Run())
-        return call.Return(0);
-    std::string uri;
-    {
-        std::lock_guard lock(Lib().Lock);
-        const Object* object = ObjectOf(Lib(), item);
-        if (!object)
-            return call.Return(-1);
-        uri = object->Uri;
-    }
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    Playlist* list = Find(p, handle);
-    if (!list || !list->Ready)
-        return call.Return(-1);
-    list->OwnTracks();
-    auto found = std::find_if(list->Tracks.begin(), list->Tracks.end(), [&](const Track& t) { return t.Uri == uri; });
-    if (found == list->Tracks.end())
-        return call.Return(-1);
-    const auto at = static_cast<int32_t>(found - list->Tracks.begin());
-    list->Tracks.erase(found);
-    if (list->Current > at || list->Current >= static_cast<int32_t>(list->Tracks.size()))
-        list->Current = list->Tracks.empty() ? -1 : std::max(list->Current - 1, 0);
-    return call.Return(0);
-}
-
-extern "C" int32_t DorvMediaSetPlaylist(void* dorv, int32_t handle, int32_t mediaType, int32_t mode)
-{
-    Sim::Call call("DorvMediaSetPlaylist", dorv, handle, mediaType, mode);
-    if (!call.Run())
-        return call.Return(0);
-    Player& p = Play();
-    std::lock_guard lock(p.Lock);
-    // Pictures are shown by the program's slide show, never played here.
-    if (!Find(p, handle) || mediaType == MediaPicture)
-        return call.Return(-1);
-    if (p.Active != handle) {
-        // A list replaced by another has not ended: it stops without a
-        // report, which the player of the new list would take for its own end.
-        Stop(p, false);
-        p.Active = handle;
-    }
-    return call.Return(0);
-}
+using namespace Dorv::Playback;
 
 extern "C" int32_t DorvExternalSendNavCommand(void* dorv, int32_t command, int32_t mode, int32_t argument)
 {

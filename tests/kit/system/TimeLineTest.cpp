@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -140,6 +141,32 @@ TEST(TimeLine, StoppedSleepsEndWithoutTimeMoving)
     sleeper.join();
     EXPECT_EQ(journal.Lines(), (std::vector<std::string> {"woke@0", "woke again@0", "happened@0"}));
     EXPECT_EQ(timeLine.NowMs(), 0);
+    timeLine.ResumeSleeps();
+}
+
+// The driver's wait for the run to settle, with a participant busy outside
+// the time line (reading a pipe, say): when the process stops meanwhile, the
+// wait ends at once without time moving, instead of holding the end for its
+// whole wall-time limit.
+TEST(TimeLine, TheDriversAdvanceEndsWhenSleepsAreStopped)
+{
+    auto& timeLine = TimeLine::Instance();
+    timeLine.StartVirtual(0);
+    std::atomic<bool> released {false};
+    std::thread busy = Participant("busy", [&] {
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    std::atomic<int> advanced {-1};
+    std::thread driver([&] { advanced = timeLine.Advance(1000, 600000) ? 1 : 0; });
+    // Most often the driver waits by now; a stop before its wait ends it too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    timeLine.StopSleeps();
+    driver.join();
+    EXPECT_EQ(advanced, 1);
+    EXPECT_EQ(timeLine.NowMs(), 0);
+    released = true;
+    busy.join();
     timeLine.ResumeSleeps();
 }
 

@@ -205,28 +205,34 @@ TEST(HostileMediaScenario, NamesThatAreNoUtf8OpenTheirPhotosAndNextWalksThemAll)
     }
 }
 
-// `quit` while a tag read of the music list waits for the media probe (one
-// that says it is ready and never answers): the run ends with exit code 0,
-// every object the media layer held for the read given back (no leak report
-// under the address sanitizer). The run keeps wall time: on the script's time
-// line `quit` would wait for the read to end first.
+// The run ended while a tag read of the music list waits for the media
+// probe (one that says it is ready, takes a request and never answers): the
+// run ends with exit code 0, every object the media layer held for the read
+// given back (no leak report under the address sanitizer). The keys play on
+// the script's time line, which stands still while the read waits; the probe
+// says in the run's output that it holds a request, and the system manager
+// ends the run then (SIGTERM, the way it quits the program), so the end
+// comes while the read waits however busy the machine is. The script's last
+// wait is only there for the end to come from outside.
 TEST(HostileMediaScenario, QuitWhileATagReadWaitsForTheProbeEndsCleanly)
 {
     TempFolder folder("tvui-pending-");
     const std::string root = folder.Path() + "/root";
-    // Set up as first-time setup leaves a set: setup's keys on wall time
-    // could outrun a loaded machine.
     WriteSetUpSettings(root);
     const std::string probe = folder.Path() + "/silent-probe";
-    std::ofstream(probe) << "#!/bin/sh\nprintf R\nexec sleep 600\n";
+    // The probe is started with the program's process id as its argument.
+    std::ofstream(probe) << "#!/bin/sh\nprintf R\nhead -c 1 >/dev/null\n"
+                            "echo 'probe: holds a request' >/proc/$1/fd/1\nexec sleep 600\n";
     fs::permissions(probe, fs::perms::owner_all);
     const std::string keys = folder.Path() + "/play.keys";
     // The music list, its first folder (Music) entered: its tags are asked for.
-    std::ofstream(keys) << "wait 1000\n" << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nquit\n";
+    std::ofstream(keys) << "wait 1000\n"
+                        << MediaListKeys(MediaRow::Music) << "key OK\nwait 1000\nwait 86400000\nquit\n";
     const ProgramResult run =
-        RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--real-time", "--root", root, "--keys", keys},
-                   {"TVUI_MEDIA_PROBE=" + probe}, HangsMs);
+        RunProgram(BuiltFile("app/tvui"), {"--headless", "--check", "--root", root, "--keys", keys},
+                   {"TVUI_MEDIA_PROBE=" + probe}, HangsMs, {}, "probe: holds a request");
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(Contains(run.Output, "probe: holds a request")) << run.Output;
     EXPECT_EQ(CheckBreaches(run.Output), "");
     for (const char* sign : {"Sanitizer", "runtime error:"})
         EXPECT_FALSE(Contains(run.Output, sign)) << run.Output;
