@@ -104,23 +104,46 @@ void TimeLine::PassTurnLocked()
 {
     if (Turn_)
         return;
-    for (auto& [id, participant] : Participants_) {
-        bool goes = participant.Now == State::Starting;
-        if (participant.Now == State::Waiting) {
-            if (participant.Ready && *participant.Ready && (*participant.Ready)())
-                goes = participant.WasReady = true;
-            else
-                goes = participant.Granted;
+    do {
+        for (auto& [id, participant] : Participants_) {
+            bool goes = participant.Now == State::Starting;
+            if (participant.Now == State::Waiting) {
+                if (participant.Ready && *participant.Ready && (*participant.Ready)())
+                    goes = participant.WasReady = true;
+                else
+                    goes = participant.Granted;
+            }
+            if (goes) {
+                Turn_ = id;
+                participant.Now = State::Running;
+                participant.Wake.notify_one();
+                return;
+            }
         }
-        if (goes) {
-            Turn_ = id;
-            participant.Now = State::Running;
-            participant.Wake.notify_one();
-            return;
-        }
-    }
-    // Nobody can go on: the run has settled.
+        // Nobody can go on: the run has settled. During an Advance the next
+        // deadline on the way is granted here, as the driver would grant it.
+    } while (StepLocked());
     Settled_.notify_all();
+}
+
+bool TimeLine::StepLocked()
+{
+    if (AdvanceTo_ < 0 || SleepsStopped())
+        return false;
+    // The earliest deadline; among equal ones, the participant that joined first.
+    Participant* next = nullptr;
+    for (auto& [id, participant] : Participants_)
+        if (participant.Now == State::Waiting && participant.Deadline >= 0 &&
+            (!next || participant.Deadline < next->Deadline))
+            next = &participant;
+    if (!next || next->Deadline > AdvanceTo_)
+        return false;
+    if (next->Deadline > VirtualNow_.load())
+        VirtualNow_ = next->Deadline;
+    next->Granted = true;
+    ++Steps_;
+    NotifyChangedLocked();  // waiters outside the run whose deadline came
+    return true;
 }
 
 bool TimeLine::Wait(int64_t deadlineMs, const std::function<bool()>& ready)
@@ -239,12 +262,20 @@ void TimeLine::Notify()
 
 bool TimeLine::SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs)
 {
-    return Settled_.wait_for(lock, std::chrono::milliseconds(wallTimeoutMs), [this] {
-        if (SleepsStopped())
+    // The limit is on real time without progress: an Advance whose deadlines
+    // are granted on the participants' threads may settle only at its end.
+    for (;;) {
+        const uint64_t steps = Steps_;
+        if (Settled_.wait_for(lock, std::chrono::milliseconds(wallTimeoutMs), [this] {
+                if (SleepsStopped())
+                    return true;
+                PassTurnLocked();
+                return Turn_ == 0;
+            }))
             return true;
-        PassTurnLocked();
-        return Turn_ == 0;
-    });
+        if (Steps_ == steps)
+            return false;
+    }
 }
 
 bool TimeLine::Settle(int wallTimeoutMs)
@@ -261,28 +292,18 @@ bool TimeLine::Advance(int64_t ms, int wallTimeoutMs)
         return false;
     std::unique_lock lock(Lock_);
     const int64_t target = VirtualNow_.load() + (ms > 0 ? ms : 0);
-    for (;;) {
-        if (!SettleLocked(lock, wallTimeoutMs))
-            return false;
-        if (SleepsStopped())
-            return true;
-        // The earliest deadline; among equal ones, the participant that joined first.
-        Participant* next = nullptr;
-        for (auto& [id, participant] : Participants_)
-            if (participant.Now == State::Waiting && participant.Deadline >= 0 &&
-                (!next || participant.Deadline < next->Deadline))
-                next = &participant;
-        if (!next || next->Deadline > target) {
-            VirtualNow_ = target;
-            NotifyChangedLocked();
-            return true;
-        }
-        if (next->Deadline > VirtualNow_.load())
-            VirtualNow_ = next->Deadline;
-        next->Granted = true;
-        PassTurnLocked();
-        NotifyChangedLocked();  // waiters outside the run whose deadline came
-    }
+    AdvanceTo_ = target;
+    const bool settled = SettleLocked(lock, wallTimeoutMs);
+    AdvanceTo_ = -1;
+    if (!settled)
+        return false;
+    if (SleepsStopped())
+        return true;
+    // Settled with no deadline left on the way (each one was granted as the
+    // run settled before it).
+    VirtualNow_ = target;
+    NotifyChangedLocked();
+    return true;
 }
 
 }  // namespace Kit

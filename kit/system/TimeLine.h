@@ -91,7 +91,13 @@ private:
     };
     Participant* Current();
     // Hands the turn to the first participant that can go on, if nobody has it.
+    // While the driver advances, a run that settles moves on to the next
+    // deadline on the way at once, on whichever thread settled it, instead
+    // of waking the driver only for it to grant that deadline.
     void PassTurnLocked();
+    // Advance's step: moves time to the earliest deadline up to AdvanceTo_
+    // and grants it. False when no deadline lies on the way.
+    bool StepLocked();
     bool SettleLocked(std::unique_lock<std::mutex>& lock, int wallTimeoutMs);
     // Waits outside the turns, for `ready` or the deadline (virtual time).
     bool WaitAlongside(std::unique_lock<std::mutex>& lock, int64_t deadlineMs, const std::function<bool()>& ready);
@@ -114,6 +120,8 @@ private:
     std::map<uint64_t, Participant> Participants_;  // in the order they joined
     uint64_t NextId_ = 1;
     uint64_t Turn_ = 0;  // the participant that runs, 0 none
+    int64_t AdvanceTo_ = -1;  // the time an Advance under way moves to, -1 none
+    uint64_t Steps_ = 0;      // deadlines granted: the driver's sign of progress
 };
 
 }  // namespace Kit
