@@ -38,6 +38,13 @@ std::string ChooseInput(int row)
 // The player control panel's Power button (UP from the first goes round to it).
 const std::string PlayerPower = "open QuickMenu::PlayerControlMenu\nwait 1000\nkey UP\nwait 300\nkey OK\n";
 
+// MENU > Settings > Date & Time > Manual Time Setting, the clock's own
+// update switched off, the date editor open on its month.
+const std::string DateEditor = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 1000\n" +
+                               Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 1000\n" +
+                               Repeat("key DOWN\nwait 300\n", 2) + "key OK\nwait 1000\nkey OK\nwait 500\n" +
+                               Repeat("key UP\nwait 300\n", 2) + "key OK\nwait 1000\n";
+
 struct Journey {
     const char* Name;
     std::string Keys;                // with the reports the lines below come from
@@ -73,6 +80,14 @@ const Journey Journeys[] = {
          "wait 1000\npicture\nwait 3000\npicture\n",
      {"picture: HDMI 1  BD Player", "picture: ", "picture: ", "picture: HDMI 1  BD Player"},
      {}},
+    // A year typed by its digits on the date editor: the first digits, below
+    // the editor's years, do not turn into its last year; the set's clock
+    // takes the date (2 June 2015 is a Tuesday).
+    {"AYearTypedByDigits",
+     DateEditor + "key RIGHT\nwait 300\nkey RIGHT\nwait 300\nkey 2\nkey 0\nkey 1\nkey 5\nwait 300\nkey OK\nwait 1000\n" +
+         "texts\nkey EXIT\nwait 1500\nkey EXIT\nwait 1500\nkey INFO\nwait 1500\ntexts\n",
+     {"text: \"Jun 2, 2015\"", "text: \"Tue, Jun 2, 01:00PM\""},
+     {"2030"}},
     // The 3D player on HDMI 3: choosing the input starts the 3D steps.
     {"ThreeDPlayerChosen", ChooseInput(6) + "forms\n",
      {"form 2: ThreeD::ImportantInfoDialog winid 0x02000013 layer 0x20 at (100, 32) size 760 x 440"},
