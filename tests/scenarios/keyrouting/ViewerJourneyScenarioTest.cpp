@@ -45,6 +45,12 @@ const std::string DateEditor = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 
                                Repeat("key DOWN\nwait 300\n", 2) + "key OK\nwait 1000\nkey OK\nwait 500\n" +
                                Repeat("key UP\nwait 300\n", 2) + "key OK\nwait 1000\n";
 
+// MENU > Locks, a new PIN 1234 given twice, then Front Panel Lock On.
+const std::string PanelLockOn = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 300\n", 4) + "key OK\nwait 1000\n" +
+                                Repeat("key 1\nkey 2\nkey 3\nkey 4\n", 2) + "wait 2000\n" +
+                                Repeat("key DOWN\nwait 300\n", 2) + "key OK\nwait 1000\nkey DOWN\nwait 300\n" +
+                                "key OK\nwait 1000\nkey EXIT\nwait 1500\n";
+
 struct Journey {
     const char* Name;
     std::string Keys;                // with the reports the lines below come from
@@ -88,6 +94,12 @@ const Journey Journeys[] = {
          "texts\nkey EXIT\nwait 1500\nkey EXIT\nwait 1500\nkey INFO\nwait 1500\ntexts\n",
      {"text: \"Jun 2, 2015\"", "text: \"Tue, Jun 2, 01:00PM\""},
      {"2030"}},
+    // The front panel locked from the Locks menu: its channel button only
+    // says so and the channel stays; its Power button still works.
+    {"FrontPanelLocked",
+     PanelLockOn + "key PANEL_CH_UP\nwait 1000\ntexts\npicture\nkey PANEL_POWER\nwait 3000\npicture\n",
+     {"text: \"Panel Lock\"", "picture: 2-1 KCBS-HD", "picture: "},
+     {"KCBS-WX"}},
     // The 3D player on HDMI 3: choosing the input starts the 3D steps.
     {"ThreeDPlayerChosen", ChooseInput(6) + "forms\n",
      {"form 2: ThreeD::ImportantInfoDialog winid 0x02000013 layer 0x20 at (100, 32) size 760 x 440"},
