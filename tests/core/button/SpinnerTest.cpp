@@ -109,8 +109,13 @@ TEST_F(SpinnerTest, TypedDigitsBuildANumberWithinTheirTime)
         {"1 then 2", 1, 31, 1, false, {Core::KEY_1, Core::KEY_2}, {"01", "12"}},
         {"1234 is not below 1000", 0, 9999, 1234, false, {Core::KEY_5}, {"0005"}},
         {"a third digit starts again", 0, 99, 0, false, {Core::KEY_4, Core::KEY_2, Core::KEY_7}, {"04", "42", "07"}},
-        {"a year typed on a wrapping spinner", 2010, 2030, 2013, true,
-         {Core::KEY_2, Core::KEY_0, Core::KEY_1, Core::KEY_5}, {"0002", "0020", "0201", "2015"}},
+        {"a year typed on a wrapping spinner",
+         2010,
+         2030,
+         2013,
+         true,
+         {Core::KEY_2, Core::KEY_0, Core::KEY_1, Core::KEY_5},
+         {"0002", "0020", "0201", "2015"}},
         {"0 then 5 on a wrapping day", 1, 31, 1, true, {Core::KEY_0, Core::KEY_5}, {"00", "05"}},
     };
     for (const Case& c : cases) {

@@ -22,14 +22,15 @@ TEST_F(FrontPanelLockTest, LockedPanelButtonsBecomeThePanelLockNotice)
         int Unlocked, Locked;
     };
     const Case cases[] = {
-        {"panel Power", 255, 255, 255}, {"panel Vol+", 256, 256, 262},   {"panel Vol-", 257, 257, 262},
-        {"panel CH+", 258, 258, 262},   {"panel CH-", 259, 259, 262},    {"panel Menu", 260, 260, 262},
+        {"panel Power", 255, 255, 255}, {"panel Vol+", 256, 256, 262},    {"panel Vol-", 257, 257, 262},
+        {"panel CH+", 258, 258, 262},   {"panel CH-", 259, 259, 262},     {"panel Menu", 260, 260, 262},
         {"panel Input", 261, 261, 262}, {"remote VOLUME_UP", 34, 34, 34}, {"remote POWER", 2, 2, 2},
     };
     for (int8_t locked : {0, 1, 0}) {
         ASSERT_EQ(VELK_SetFrontPanelLockState(locked), VELK_OK);
         for (const Case& c : cases)
-            EXPECT_EQ(Sim::PassedKeyCode(c.Code), locked ? c.Locked : c.Unlocked) << c.Name << " locked " << int {locked};
+            EXPECT_EQ(Sim::PassedKeyCode(c.Code), locked ? c.Locked : c.Unlocked)
+                << c.Name << " locked " << int {locked};
     }
 }
 

@@ -247,8 +247,7 @@ TEST_F(RecordTimerDialogTest, TheDurationEditorTakesTypedMinutesAndKeepsFiveAtLe
         ASSERT_NE(dialog, nullptr);
         KitTest::RunTurn([&] { dialog->OnSetFocus(dialog->DurationButton); });
         PressKey(Core::KEY_OK);
-        Kit::Pin<Record::TimerDurationDialog> editor =
-            Kit::Cast<Record::TimerDurationDialog>(NonMenu()->OnGetFocus());
+        Kit::Pin<Record::TimerDurationDialog> editor = Kit::Cast<Record::TimerDurationDialog>(NonMenu()->OnGetFocus());
         ASSERT_NE(editor.Get(), nullptr);
         PressKey(Core::KEY_DOWN);  // 0 hours
         PressKey(Core::KEY_RIGHT);
