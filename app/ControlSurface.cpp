@@ -427,7 +427,9 @@ void ControlSurface::Start(std::function<void()> quit)
         return;
     auto& display = Kit::Display::Instance();
     auto& timeLine = Kit::TimeLine::Instance();
-    Hooks_.PostKey = [&display](int code, bool down) { return WakesTheSet(code, down) || display.PostKey(code, down); };
+    Hooks_.PostKey = [&display](int code, bool down) {
+        return WakesTheSet(code, down) || display.PostKey(Sim::PassedKeyCode(code), down);
+    };
     if (timeLine.Virtual()) {
         // Virtual time: a line runs once every thread of the program waits
         // and none can go on; "wait" moves the time line on.

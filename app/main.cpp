@@ -238,7 +238,7 @@ int main(int argc, char** argv)
     g_dfb = display.Dfb();
     display.SetKeyTranslator([](const DFBWindowEvent& event) {
         const int code = Sim::PlatformCodeForKeyboard(event.key_symbol);
-        return App::WakesTheSet(code, event.type == DWET_KEYDOWN) ? -1 : code;
+        return App::WakesTheSet(code, event.type == DWET_KEYDOWN) ? -1 : Sim::PassedKeyCode(code);
     });
     auto& video = Sim::VideoPicture::Instance();
     video.SetChangedHandler([&display] { display.InvalidateVideo(); });

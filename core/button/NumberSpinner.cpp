@@ -32,8 +32,11 @@ void NumberSpinner::Done()
 
 void NumberSpinner::OnSetCurrent(int32_t value)
 {
+    // A typed number below the range stays while digits are typed, also on
+    // a spinner that wraps: its first digits are often below the range (the
+    // "2" of a year 2015) and must not turn into the maximum.
     if (value < Minimum_)
-        Current_ = WrapAround ? Maximum_ : DigitEntry_ ? value : Minimum_;
+        Current_ = DigitEntry_ ? value : WrapAround ? Maximum_ : Minimum_;
     else if (value > Maximum_)
         Current_ = WrapAround ? Minimum_ : Maximum_;
     else
@@ -67,6 +70,10 @@ void NumberSpinner::OnSetStep(int32_t value)
 
 Kit::XObject* NumberSpinner::HandleKeyDown(Core::KeyEvent& key)
 {
+    // Any other key ends the typing: a number still outside the range is
+    // settled first, so that OK or a step never hands it on.
+    if (DigitTimer_->OnGetEnabled() && (key.Code < Core::KEY_0 || key.Code > Core::KEY_9))
+        verifySlot(this);
     DigitEntry_ = false;
     if (key.Code == IncreaseKey || key.Code == DecreaseKey) {
         OnSetCurrent(StepValue(Current_, Step_, key.Code == IncreaseKey));
@@ -99,8 +106,11 @@ void NumberSpinner::processDigit(int32_t digit)
 void NumberSpinner::verifySlot(Kit::XObject*)
 {
     DigitTimer_->OnSetEnabled(false);
-    if (Current_ < Minimum_ || Current_ > Maximum_)
-        OnSetCurrent(DefaultValue);
+    if (Current_ >= Minimum_ && Current_ <= Maximum_)
+        return;
+    // The number the owner was last told of is gone: tell it the one shown.
+    OnSetCurrent(DefaultValue);
+    Kit::Signal(OnValueChange, this);
 }
 
 }  // namespace Button

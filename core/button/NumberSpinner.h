@@ -10,8 +10,9 @@ namespace Button {
 // A number between Minimum and Maximum (at most 9999) shown as the caption,
 // stepped with the up and down keys and typed with the digit keys: digits
 // typed less than 3 seconds apart build a number of several digits, and 3
-// seconds after the last digit a number outside the range becomes
-// DefaultValue. While digits are typed a value below Minimum stays.
+// seconds after the last digit (or at the next key that is not a digit) a
+// number outside the range becomes DefaultValue and is reported. While
+// digits are typed a value below Minimum stays, also when the spinner wraps.
 class NumberSpinner : public Button {
     KIT_CLASS(Button, NumberSpinner, Button)
 public:
@@ -45,7 +46,8 @@ public:
     uint16_t DecreaseKey = Core::KEY_DOWN;
     uint16_t IncreaseKey = Core::KEY_UP;
     int32_t DefaultValue = 0;
-    // Fired with the spinner as sender after every step or digit key.
+    // Fired with the spinner as sender after every step or digit key, and
+    // when a typed number outside the range becomes DefaultValue.
     Kit::Slot OnValueChange {this};
 
     static constexpr int32_t DigitEntryMs = 3000;
@@ -60,7 +62,7 @@ protected:
 
 private:
     // The digit-entry timer's trigger: a number left outside the range
-    // becomes DefaultValue.
+    // becomes DefaultValue, reported like a step.
     void verifySlot(Kit::XObject* sender);
 
     bool DigitEntry_ = false;

@@ -84,6 +84,16 @@ void NoteRemoteKey()
     Tv::Instance().NoteRemoteKey();
 }
 
+int PassedKeyCode(int platformCode)
+{
+    constexpr int FirstPanelButton = 256;  // Vol+; 255, the panel's Power, stays
+    constexpr int LastPanelButton = 261;   // Input
+    constexpr int PanelLockNotice = 262;
+    if (platformCode < FirstPanelButton || platformCode > LastPanelButton)
+        return platformCode;
+    return Tv::Instance().Value("FrontPanelLock", 0) != 0 ? PanelLockNotice : platformCode;
+}
+
 void SendCommand(uint32_t command, std::vector<uint8_t> payload)
 {
     SystemManager::Instance().PostCommand(command, std::move(payload));

@@ -33,6 +33,11 @@ bool InStandby();
 // A remote or front-panel key reached the set's receiver (the program's key
 // path says so for every key it takes, before the key goes on).
 void NoteRemoteKey();
+// The platform code the set's key driver passes on for a key: while the
+// front panel is locked (the middleware's front-panel lock state), a
+// front-panel button other than Power reaches the program as the panel-lock
+// notice (262) instead, as a locked set's buttons do.
+int PassedKeyCode(int platformCode);
 
 // The system manager sends a command to the process (from its own thread).
 void SendCommand(uint32_t command, std::vector<uint8_t> payload = {});

@@ -57,11 +57,18 @@ void TimerDurationDialog::OnSetMinVal(int32_t minutes)
     MinVal = MinuteSpinner->OnGetCurrent();
 }
 
-void TimerDurationDialog::ValueChanged(Kit::XObject*)
+void TimerDurationDialog::ValueChanged(Kit::XObject* sender)
 {
     ResetTimeout();
     HourVal = HourSpinner->OnGetCurrent();
-    FitMinutes();
+    // Minutes being typed are left to their spinner, which puts the shortest
+    // duration in place of a number still too short once the typing ends:
+    // raising them here would turn the "1" of 15 into 5 and the 5 typed
+    // next into 55.
+    if (sender == MinuteSpinner.Get())
+        MinVal = MinuteSpinner->OnGetCurrent();
+    else
+        FitMinutes();
     if (Owner)
         Owner->UpdateDuration(HourVal, MinVal);
 }

@@ -30,8 +30,9 @@ public:
     int32_t OnGetMinVal() { return MinVal; }
     void OnSetMinVal(int32_t minutes);
 
-    // A spinner's change: restarts the time-out, keeps the shortest timer,
-    // then tells the owner.
+    // A spinner's change: restarts the time-out, keeps the shortest timer
+    // (a change of the hours raises the minutes; minutes typed too short are
+    // settled by their spinner), then tells the owner.
     void ValueChanged(Kit::XObject* sender);
 
     Kit::Ref<NonMenuSystem::NumberSpinner> HourSpinner {this, Kit::New<NonMenuSystem::NumberSpinner>()};

@@ -100,18 +100,27 @@ TEST_F(SpinnerTest, TypedDigitsBuildANumberWithinTheirTime)
     struct Case {
         const char* Name;
         int32_t Minimum, Maximum, Start;
+        bool Wraps;
         std::vector<int> Digits;
         std::vector<std::string> Captions;
     };
     const Case cases[] = {
-        {"3 then 5 exceeds 31", 1, 31, 1, {Core::KEY_3, Core::KEY_5}, {"03", "05"}},
-        {"1 then 2", 1, 31, 1, {Core::KEY_1, Core::KEY_2}, {"01", "12"}},
-        {"1234 is not below 1000", 0, 9999, 1234, {Core::KEY_5}, {"0005"}},
-        {"a third digit starts again", 0, 99, 0, {Core::KEY_4, Core::KEY_2, Core::KEY_7}, {"04", "42", "07"}},
+        {"3 then 5 exceeds 31", 1, 31, 1, false, {Core::KEY_3, Core::KEY_5}, {"03", "05"}},
+        {"1 then 2", 1, 31, 1, false, {Core::KEY_1, Core::KEY_2}, {"01", "12"}},
+        {"1234 is not below 1000", 0, 9999, 1234, false, {Core::KEY_5}, {"0005"}},
+        {"a third digit starts again", 0, 99, 0, false, {Core::KEY_4, Core::KEY_2, Core::KEY_7}, {"04", "42", "07"}},
+        {"a year typed on a wrapping spinner",
+         2010,
+         2030,
+         2013,
+         true,
+         {Core::KEY_2, Core::KEY_0, Core::KEY_1, Core::KEY_5},
+         {"0002", "0020", "0201", "2015"}},
+        {"0 then 5 on a wrapping day", 1, 31, 1, true, {Core::KEY_0, Core::KEY_5}, {"00", "05"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Focus(MakeNumberSpinner(c.Minimum, c.Maximum, c.Start));
+        Focus(MakeNumberSpinner(c.Minimum, c.Maximum, c.Start))->WrapAround = c.Wraps;
         EXPECT_EQ(Keys(c.Digits), c.Captions);
         Clock.Advance(Button::NumberSpinner::DigitEntryMs);
         Turn();
@@ -132,7 +141,7 @@ TEST_F(SpinnerTest, ANumberLeftBelowTheRangeBecomesTheDefaultAfterThreeSeconds)
     Turn();
     EXPECT_EQ(spinner->OnGetCurrent(), 1);
     EXPECT_EQ(spinner->OnGetText(), "01");
-    EXPECT_EQ(Changes->Changes, 1) << "the check reports nothing";
+    EXPECT_EQ(Changes->Changes, 2) << "the digit, then the default put in its place";
 
     // Digits further apart than the time-out each start a new number.
     Keys({Core::KEY_2});
@@ -141,6 +150,32 @@ TEST_F(SpinnerTest, ANumberLeftBelowTheRangeBecomesTheDefaultAfterThreeSeconds)
     EXPECT_EQ(Keys({Core::KEY_3}), (std::vector<std::string> {"03"}));
     Clock.Advance(Button::NumberSpinner::DigitEntryMs);
     Turn();
+}
+
+TEST_F(SpinnerTest, AKeyThatIsNotADigitSettlesANumberLeftOutsideTheRange)
+{
+    // OK, a step or leaving the spinner never hands on a half-typed number.
+    struct Case {
+        const char* Name;
+        int Key;
+        int32_t Current;
+        int Changes;
+    };
+    const Case cases[] = {{"OK", Core::KEY_OK, 1, 2}, {"up", Core::KEY_UP, 2, 3}, {"left", Core::KEY_LEFT, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* spinner = Focus(MakeNumberSpinner(1, 31, 5));
+        spinner->WrapAround = true;
+        spinner->DefaultValue = 1;
+        spinner->OnValueChange = Kit::SlotOf(Changes.Get(), &SpinCounter::Count);
+        Keys({Core::KEY_0, c.Key});
+        EXPECT_EQ(spinner->OnGetCurrent(), c.Current);
+        EXPECT_EQ(Changes->Changes, c.Changes);
+        Clock.Advance(Button::NumberSpinner::DigitEntryMs);
+        Turn();
+        EXPECT_EQ(Changes->Changes, c.Changes) << "the timer has nothing left to check";
+        Root->Remove(Control);
+    }
 }
 
 TEST_F(SpinnerTest, StepsStopOrWrapAtTheEndsAndAlwaysReport)

@@ -13,6 +13,8 @@
 #include "recording/record/TimerDurationDialog.h"
 #include "recording/record/TimerRules.h"
 
+#include <vector>
+
 namespace {
 
 using namespace RecordListTest;
@@ -225,6 +227,37 @@ TEST_F(RecordTimerDialogTest, TheDurationEditorKeepsFiveMinutesAtLeastAndUpdates
     PressKey(Core::KEY_BACK);
     EXPECT_FALSE(editor->IsOpen());
     EXPECT_TRUE(dialog->IsOpen());
+}
+
+TEST_F(RecordTimerDialogTest, TheDurationEditorTakesTypedMinutesAndKeepsFiveAtLeast)
+{
+    struct Case {
+        const char* Name;
+        std::vector<int> Digits;
+        const char* Shown;
+        int32_t Seconds;
+    };
+    const Case cases[] = {{"1 then 5", {Core::KEY_1, Core::KEY_5}, "00:15", 900},
+                          {"3 alone, too short", {Core::KEY_3}, "00:05", 300},
+                          {"0 then 8", {Core::KEY_0, Core::KEY_8}, "00:08", 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CloseAll();
+        Record::RecordTimerDialog* dialog = OpenNew();
+        ASSERT_NE(dialog, nullptr);
+        KitTest::RunTurn([&] { dialog->OnSetFocus(dialog->DurationButton); });
+        PressKey(Core::KEY_OK);
+        Kit::Pin<Record::TimerDurationDialog> editor = Kit::Cast<Record::TimerDurationDialog>(NonMenu()->OnGetFocus());
+        ASSERT_NE(editor.Get(), nullptr);
+        PressKey(Core::KEY_DOWN);  // 0 hours
+        PressKey(Core::KEY_RIGHT);
+        for (int digit : c.Digits)
+            PressKey(digit);
+        PressKey(Core::KEY_OK);  // the typing ends and the editor closes
+        EXPECT_FALSE(editor->IsOpen());
+        EXPECT_EQ(dialog->DurationButton->OnGetText().ToUtf8(), c.Shown);
+        EXPECT_EQ(Settings().OnGetTimerDuration(), c.Seconds);
+    }
 }
 
 }  // namespace

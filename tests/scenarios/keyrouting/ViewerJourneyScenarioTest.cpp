@@ -26,8 +26,8 @@ std::string Repeat(const std::string& keys, int times)
 }
 
 // MENU > Record > Manual Schedule, the focus on the dialog's Active box.
-const std::string ManualSchedule =
-    "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 400\n", 6) + "key OK\nwait 800\nkey DOWN\nwait 300\nkey OK\nwait 1000\n";
+const std::string ManualSchedule = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 400\n", 6) +
+                                   "key OK\nwait 800\nkey DOWN\nwait 300\nkey OK\nwait 1000\n";
 
 // The input list's row `row` (0 Tuner 1, 4 HDMI 1, 6 HDMI 3) chosen.
 std::string ChooseInput(int row)
@@ -37,6 +37,19 @@ std::string ChooseInput(int row)
 
 // The player control panel's Power button (UP from the first goes round to it).
 const std::string PlayerPower = "open QuickMenu::PlayerControlMenu\nwait 1000\nkey UP\nwait 300\nkey OK\n";
+
+// MENU > Settings > Date & Time > Manual Time Setting, the clock's own
+// update switched off, the date editor open on its month.
+const std::string DateEditor = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 1000\n" +
+                               Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 1000\n" +
+                               Repeat("key DOWN\nwait 300\n", 2) + "key OK\nwait 1000\nkey OK\nwait 500\n" +
+                               Repeat("key UP\nwait 300\n", 2) + "key OK\nwait 1000\n";
+
+// MENU > Locks, a new PIN 1234 given twice, then Front Panel Lock On.
+const std::string PanelLockOn = "key MENU\nwait 1000\n" + Repeat("key DOWN\nwait 300\n", 4) + "key OK\nwait 1000\n" +
+                                Repeat("key 1\nkey 2\nkey 3\nkey 4\n", 2) + "wait 2000\n" +
+                                Repeat("key DOWN\nwait 300\n", 2) + "key OK\nwait 1000\nkey DOWN\nwait 300\n" +
+                                "key OK\nwait 1000\nkey EXIT\nwait 1500\n";
 
 struct Journey {
     const char* Name;
@@ -73,8 +86,24 @@ const Journey Journeys[] = {
          "wait 1000\npicture\nwait 3000\npicture\n",
      {"picture: HDMI 1  BD Player", "picture: ", "picture: ", "picture: HDMI 1  BD Player"},
      {}},
+    // A year typed by its digits on the date editor: the first digits, below
+    // the editor's years, do not turn into its last year; the set's clock
+    // takes the date (2 June 2015 is a Tuesday).
+    {"AYearTypedByDigits",
+     DateEditor +
+         "key RIGHT\nwait 300\nkey RIGHT\nwait 300\nkey 2\nkey 0\nkey 1\nkey 5\nwait 300\nkey OK\nwait 1000\n" +
+         "texts\nkey EXIT\nwait 1500\nkey EXIT\nwait 1500\nkey INFO\nwait 1500\ntexts\n",
+     {"text: \"Jun 2, 2015\"", "text: \"Tue, Jun 2, 01:00PM\""},
+     {"2030"}},
+    // The front panel locked from the Locks menu: its channel button only
+    // says so and the channel stays; its Power button still works.
+    {"FrontPanelLocked",
+     PanelLockOn + "key PANEL_CH_UP\nwait 1000\ntexts\npicture\nkey PANEL_POWER\nwait 3000\npicture\n",
+     {"text: \"Panel Lock\"", "picture: 2-1 KCBS-HD", "picture: "},
+     {"KCBS-WX"}},
     // The 3D player on HDMI 3: choosing the input starts the 3D steps.
-    {"ThreeDPlayerChosen", ChooseInput(6) + "forms\n",
+    {"ThreeDPlayerChosen",
+     ChooseInput(6) + "forms\n",
      {"form 2: ThreeD::ImportantInfoDialog winid 0x02000013 layer 0x20 at (100, 32) size 760 x 440"},
      {}},
 };
@@ -93,8 +122,8 @@ class ViewerJourney : public testing::TestWithParam<Journey> {};
 TEST_P(ViewerJourney, TheViewerHasWhatTheJourneyShouldGive)
 {
     const Journey& journey = GetParam();
-    const PlayedRun run = PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys + "quit\n",
-                                     false, std::string("tvui-journey-") + journey.Name + "-");
+    const PlayedRun run = PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys + "quit\n", false,
+                                     std::string("tvui-journey-") + journey.Name + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
     const std::vector<std::string> lines = Lines(run.Output);
