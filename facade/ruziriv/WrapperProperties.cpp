@@ -368,6 +368,9 @@ void Wrapper::OnSetOnTimerTime(int32_t value)
     Kit::Trace("new timer", target->Hour, target->Minute);
     TimerHour = target->Hour;
     TimerMin = target->Minute;
+    // The moment is also the on-timer's start in its timer record, which the
+    // page writes to the set: the set wakes at the start its record holds.
+    OnSetTimerStartTime(target);
     if (PersistentData)
         PersistentData->PutInteger("OnTimer_Time", target->GetTicks());
 }
