@@ -91,6 +91,9 @@ void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         return;
     }
     if (now >= start && now < start + 60 && !Tv().PoweredOn()) {
+        // The set switched on by its on-timer plays at the timer's volume.
+        if (record.Word72 >= 0 && record.Word72 <= 100)
+            Tv().SetValue("Volume", record.Word72);
         Tv().PowerOn(VelkEvent::ReasonTimer);
         Tv().NoteTimerWake(id);
     }
