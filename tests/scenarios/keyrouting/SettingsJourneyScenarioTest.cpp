@@ -62,16 +62,18 @@ const Journey Journeys[] = {
          "key EXIT\nwait 1500\nwait 560000\ntexts\nwait 70000\npicture\n",
      {"value: Sleep Timer = 00 : 10", "text: \"This timer will start in one minute: Sleep Timer\"", "picture: "},
      {"text clipped"}},
-    // The on-timer switched on, volume 35 and twenty minutes typed in, Done;
-    // the set put to standby wakes at that moment, on the timer's channel
-    // and at its volume.
+    // The on-timer switched on (on 2-1, the channel watched), volume 35 and
+    // twenty minutes typed in, Done; 2-2 watched, the set put to standby
+    // wakes at that moment, on the timer's channel and at its volume.
     {"OnTimerWakesTheSet",
      ApplicationsPage + "key UP\nwait 400\nkey UP\nwait 400\nkey OK\nwait 1500\nkey RIGHT\nwait 500\n" +
          Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 300\nkey 3\nkey 5\nwait 300\nkey OK\nwait 500\n" +
          "key DOWN\nwait 300\nkey 0\nkey 0\nkey 2\nwait 300\nkey OK\nwait 500\nvalues\n" +
-         "key DOWN\nwait 300\nkey OK\nwait 1500\nkey POWER\nwait 5000\npicture\nwait 1300000\npicture\n" +
+         "key DOWN\nwait 300\nkey OK\nwait 1500\nkey EXIT\nwait 1500\nkey CHANNEL_UP\nwait 8000\npicture\n" +
+         "key POWER\nwait 5000\npicture\nwait 1300000\npicture\n" +
          "key VOLUME_UP\nwait 500\ntexts\n",
-     {"value: Volume = 35", "value: Time until Power On  = 00 : 20", "picture: ", "picture: 2-1 KCBS-HD",
+     {"value: Volume = 35", "value: Time until Power On  = 00 : 20", "picture: 2-2 KCBS-WX", "picture: ",
+      "picture: 2-1 KCBS-HD",
       "text: \"36\""},
      {}},
 };
