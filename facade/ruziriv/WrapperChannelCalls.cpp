@@ -44,14 +44,16 @@ Kit::String WrapperChannelCalls::VerifySingleDigitChannel(int32_t major, int32_t
     return number;
 }
 
-void WrapperChannelCalls::AddSourceToRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel)
+void WrapperChannelCalls::AddSourceToRing(int32_t ring, int32_t source, int32_t flag,
+                                          Structures::VirtualChannel* channel)
 {
     Kit::Trace("Add source", source, "to fav ring", ring);
     if (channel)
         VELK_AddSourceToRing(ring, source, static_cast<int8_t>(flag), channel->Major, channel->Minor);
 }
 
-void WrapperChannelCalls::RemoveSourceFromRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel)
+void WrapperChannelCalls::RemoveSourceFromRing(int32_t ring, int32_t source, int32_t flag,
+                                               Structures::VirtualChannel* channel)
 {
     Kit::Trace("Remove source", source, "from fav ring", ring);
     if (channel)

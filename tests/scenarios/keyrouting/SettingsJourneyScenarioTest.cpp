@@ -51,14 +51,16 @@ void PrintTo(const Journey& journey, std::ostream* out)
 const Journey Journeys[] = {
     // The 3D player on HDMI 3 brings the 3D safety notice: its answer "No"
     // is drawn whole from the notice's first frame on.
-    {"ThreeDNoticeAnswerWhole", ChooseInput(6) + "forms\nvalues\n",
+    {"ThreeDNoticeAnswerWhole",
+     ChooseInput(6) + "forms\nvalues\n",
      {"form 2: ThreeD::ImportantInfoDialog winid 0x02000013 layer 0x20 at (100, 32) size 760 x 440"},
      {"text clipped"}},
     // The sleep timer typed as 0, 0, 1 (ten minutes): the digit boxes take
     // the value's place while they are typed in; a minute before the end the
     // warning, at the end standby (no picture).
     {"SleepTimerTypedInDigits",
-     ApplicationsPage + "key UP\nwait 500\nkey OK\nwait 800\nkey 0\nkey 0\nkey 1\nwait 300\nkey OK\nwait 800\nvalues\n" +
+     ApplicationsPage +
+         "key UP\nwait 500\nkey OK\nwait 800\nkey 0\nkey 0\nkey 1\nwait 300\nkey OK\nwait 800\nvalues\n" +
          "key EXIT\nwait 1500\nwait 560000\ntexts\nwait 70000\npicture\n",
      {"value: Sleep Timer = 00 : 10", "text: \"This timer will start in one minute: Sleep Timer\"", "picture: "},
      {"text clipped"}},
@@ -70,11 +72,9 @@ const Journey Journeys[] = {
          Repeat("key DOWN\nwait 300\n", 3) + "key OK\nwait 300\nkey 3\nkey 5\nwait 300\nkey OK\nwait 500\n" +
          "key DOWN\nwait 300\nkey 0\nkey 0\nkey 2\nwait 300\nkey OK\nwait 500\nvalues\n" +
          "key DOWN\nwait 300\nkey OK\nwait 1500\nkey EXIT\nwait 1500\nkey CHANNEL_UP\nwait 8000\npicture\n" +
-         "key POWER\nwait 5000\npicture\nwait 1300000\npicture\n" +
-         "key VOLUME_UP\nwait 500\ntexts\n",
-     {"value: Volume = 35", "value: Time until Power On  = 00 : 20", "picture: 2-2 KCBS-WX", "picture: ",
-      "picture: 2-1 KCBS-HD",
-      "text: \"36\""},
+         "key POWER\nwait 5000\npicture\nwait 1300000\npicture\n" + "key VOLUME_UP\nwait 500\ntexts\n",
+     {"value: Volume = 35", "value: Time until Power On  = 00 : 20", "picture: 2-2 KCBS-WX",
+      "picture: ", "picture: 2-1 KCBS-HD", "text: \"36\""},
      {}},
 };
 
@@ -92,8 +92,8 @@ class SettingsJourney : public testing::TestWithParam<Journey> {};
 TEST_P(SettingsJourney, TheViewerHasWhatTheJourneyShouldGive)
 {
     const Journey& journey = GetParam();
-    const PlayedRun run = PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys + "quit\n",
-                                     false, std::string("tvui-settings-journey-") + journey.Name + "-");
+    const PlayedRun run = PlayScript(FirstTimeSetupKeys + std::string(StartUpSettled) + journey.Keys + "quit\n", false,
+                                     std::string("tvui-settings-journey-") + journey.Name + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
     const std::vector<std::string> lines = Lines(run.Output);
