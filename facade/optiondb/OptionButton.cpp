@@ -103,6 +103,14 @@ void OptionButton::HandleFocus(bool focused)
     RightArrow->OnSetVisible(focused);
 }
 
+void OptionButton::OnSetBounds(Kit::Rect bounds)
+{
+    const Kit::Point oldSize = OnGetSize();
+    IconButton::OnSetBounds(bounds);
+    if (bounds.Size() != oldSize)
+        Refresh();
+}
+
 void OptionButton::Refresh()
 {
     IconButton::Refresh();

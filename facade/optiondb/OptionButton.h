@@ -25,6 +25,10 @@ public:
     // The value text and the arrows take the caption's place; the value text
     // follows the caption's font and colour of the state.
     void Refresh() override;
+    // A new size lays the row out at once: a row put up by a posted signal
+    // is drawn before the refresh it posts runs, and its value text must not
+    // be drawn in the place it had before.
+    void OnSetBounds(Kit::Rect bounds) override;
 
     int32_t OnGetOptionType() { return OptionType_; }
     // Binds the row to an option and shows its current value.

@@ -23,13 +23,16 @@
 #include "facade/ruziriv/USBMountedInfo.h"
 #include "facade/ruziriv/WrapperAdjustBarRange.h"
 #include "facade/ruziriv/WrapperAudioNames.h"
+#include "facade/ruziriv/WrapperChannelCalls.h"
 #include "facade/ruziriv/WrapperDisplayTexts.h"
 #include "facade/ruziriv/WrapperGuideAccount.h"
+#include "facade/ruziriv/WrapperInputLabels.h"
 #include "facade/ruziriv/WrapperNetApps.h"
 #include "facade/ruziriv/WrapperPictureOperations.h"
 #include "facade/ruziriv/WrapperProgramInfo.h"
 #include "facade/ruziriv/WrapperRatings.h"
 #include "facade/ruziriv/WrapperRecordingCalls.h"
+#include "facade/ruziriv/WrapperRegisterTable.h"
 #include "facade/ruziriv/WrapperScheduleCalls.h"
 #include "facade/ruziriv/WrapperServiceOperations.h"
 #include "facade/wrapper/Wrapper.h"
@@ -78,7 +81,10 @@ class Wrapper : public ::Wrapper::Wrapper,
                 public WrapperNetApps,
                 public WrapperServiceOperations,
                 public WrapperScheduleCalls,
-                public WrapperRecordingCalls {
+                public WrapperRecordingCalls,
+                public WrapperRegisterTable,
+                public WrapperInputLabels,
+                public WrapperChannelCalls {
     KIT_CLASS(RuziRiv, Wrapper, ::Wrapper::Wrapper)
 public:
     Wrapper();
@@ -130,11 +136,6 @@ public:
     void StartQuelpixThread() { QuelpixRunning = true; }
     void StopQuelpixThread() { QuelpixRunning = false; }
     void ForceApplyQuelpix();
-
-    // The system manager's register table: 8-bit texts of at most 127
-    // characters.
-    Kit::String GetStringFromRegisterTable(const Kit::String& key);
-    void PutStringToRegisterTable(const Kit::String& key, const Kit::String& value);
 
     // ---- Timer records (WrapperTimerRecords.cpp) -------------------------------
 
@@ -252,8 +253,6 @@ public:
     // The base setters, then "GMT_OFFSET" when the offset changed.
     void OnSetTimeZone(int32_t zone) override;
     void OnSetDaylightSavingTime(int32_t value) override;
-    double GetFloatFromRegisterTable(const Kit::String& key);
-    void PutFloatToRegisterTable(const Kit::String& key, double value);
 
     // ---- Stored PINs, model name, aging mode (WrapperProductProperties.cpp) ----
 
@@ -478,24 +477,8 @@ public:
     bool IsCHLowSignal();
     // The program's event agent's acquisition status of the main window.
     int32_t MainWindowAcquiredStatus() override;
-    // The front display shows that no channel is tuned.
-    void DisplayNoChannel();
-    int32_t GetChannelLogoIndex(int32_t major, int32_t minor);
-    void SetChannelLogoIndex(int32_t major, int32_t minor, int32_t index);
-    // The viewer's labels and the hidden flag of each input, kept in the
-    // settings file ("Source<n>Label", "Source<n>CustomLabel",
-    // "Source<n>Disable"); empty or 0, and nothing written, without a store.
-    // An empty label removes its key. A label setter answers whether the
-    // label is kept: one the settings file cannot hold (or cannot write) is
-    // refused, the viewer is told, and the screen shows the stored label
-    // again.
-    Kit::String GetSourceLabel(int32_t source);
-    [[nodiscard]] bool SetSourceLabel(int32_t source, const Kit::String& label);
-    Kit::String GetSourceCustomLabel(int32_t source);
-    [[nodiscard]] bool SetSourceCustomLabel(int32_t source, const Kit::String& label);
-    void SetSourceDisable(int32_t source, int32_t value);
-    int32_t GetSourceDisableValue(int32_t source);
-    bool GetSourceDisable(int32_t source) { return GetSourceDisableValue(source) != 0; }
+    // The inputs' labels and hidden flags live in the store.
+    ::PersistentData::PersistentData* SettingsStore() override { return PersistentData; }
     int32_t GetValidSourceNum() { return GetNumSources(); }
     // The media-player input, used by the media and recording players.
     int32_t GetExtSourceId() { return ExtSourceId; }
@@ -504,11 +487,6 @@ public:
     bool IsAudioSelectedSource(int32_t source);
     // Number of channel-browser lists shown (bits 0 to 7 of "CBListMask").
     int32_t GetCBListsNum();
-    // The major as text; "<major>.-2" when the minor is 0 and the channel
-    // major-(-2) stands for it.
-    Kit::String VerifySingleDigitChannel(int32_t major, int32_t minor);
-    void AddSourceToRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel);
-    void RemoveSourceFromRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel);
     // A history entry for the input source of the main window as it is now:
     // its tuned channel, its HDMI-CEC device, or the input with its label.
     Structures::HistoryInfo* NewSourceHistory(int32_t source);

@@ -9,9 +9,7 @@
 
 #include "core/structures/MessageIds.h"
 #include "facade/ruziriv/FactoryServices.h"
-#include "facade/wrapper/AnsiText.h"
 #include "facade/wrapper/MiddlewareWrites.h"
-#include "platform/narb/Narb.h"
 
 #include <utility>
 
@@ -203,22 +201,6 @@ void Wrapper::WriteGMTOffset(int32_t zone, bool dst)
     const double offset = GetGMTOffset(zone, dst);
     if (GetFloatFromRegisterTable("GMT_OFFSET") != offset)
         PutFloatToRegisterTable("GMT_OFFSET", offset);
-}
-
-double Wrapper::GetFloatFromRegisterTable(const Kit::String& key)
-{
-    const ::Wrapper::AnsiText<128> name(key);
-    float value = 0;
-    NARB_RegisterTableGetFloat(name.Get(), &value);
-    Kit::Trace("Get float from register table", key, value);
-    return value;
-}
-
-void Wrapper::PutFloatToRegisterTable(const Kit::String& key, double value)
-{
-    Kit::Trace("Put Float to register table", key, value);
-    const ::Wrapper::AnsiText<128> name(key);
-    NARB_RegisterTablePutFloat(name.Get(), static_cast<float>(value));
 }
 
 // ---- Stored PINs, model name, aging mode ----------------------------------------

@@ -28,10 +28,6 @@ namespace RuziRiv {
 
 namespace {
 
-// Register-table texts are 8-bit, at most 127 characters, in cleared
-// 128-byte buffers.
-using RegisterText = ::Wrapper::AnsiText<128>;
-
 // The channel-browser lists shown, one bit per list. A store that has lost
 // the key (an older or a damaged file that was otherwise read) shows the lists
 // of a new set, not none.
@@ -372,6 +368,9 @@ void Wrapper::OnSetOnTimerTime(int32_t value)
     Kit::Trace("new timer", target->Hour, target->Minute);
     TimerHour = target->Hour;
     TimerMin = target->Minute;
+    // The moment is also the on-timer's start in its timer record, which the
+    // page writes to the set: the set wakes at the start its record holds.
+    OnSetTimerStartTime(target);
     if (PersistentData)
         PersistentData->PutInteger("OnTimer_Time", target->GetTicks());
 }
@@ -451,26 +450,6 @@ void Wrapper::OnSetGameTimerIndex(int32_t index)
     const bool running = minutes != 0;
     if (PersistentData && PersistentData->GetBool("GameTimerActivated") != running)
         PersistentData->PutBool("GameTimerActivated", running);
-}
-
-// ---- Register table ----------------------------------------------------------------------
-
-Kit::String Wrapper::GetStringFromRegisterTable(const Kit::String& key)
-{
-    const RegisterText name(key);
-    RegisterText value;
-    NARB_RegisterTableGetString(name.Get(), value.Data(), RegisterText::Capacity());
-    const Kit::String text = value.ToString();
-    Kit::Trace("Get String from register table", key, text);
-    return text;
-}
-
-void Wrapper::PutStringToRegisterTable(const Kit::String& key, const Kit::String& value)
-{
-    Kit::Trace("Put String to register table", key, value);
-    const RegisterText name(key);
-    const RegisterText text(value);
-    NARB_RegisterTablePutString(name.Get(), text.Get(), static_cast<uint32_t>(text.Length()));
 }
 
 int32_t Wrapper::OnGetCountry()

@@ -1,7 +1,7 @@
 // Changes of input source and channel through the settings object: what the
 // product adds around the facade's middleware calls (leaving 3D, the parental
 // lock, the channel and input history, the digital-only tuning mode), the
-// channel record reader, and the inputs' labels and hidden flags.
+// channel record reader, and the inputs' shared audio.
 
 #include "facade/ruziriv/Wrapper.h"
 
@@ -9,9 +9,6 @@
 #include "facade/ruziriv/EventAgent.h"
 #include "facade/wrapper/AnsiText.h"
 #include "facade/wrapper/MiddlewareWrites.h"
-#include "platform/chip/Chip.h"
-
-#include <string>
 
 namespace RuziRiv {
 
@@ -30,29 +27,6 @@ constexpr int32_t LowSignalStrength = 20;
 bool Same(const Structures::VirtualChannel* a, const Structures::VirtualChannel* b)
 {
     return a && b && a->Major == b->Major && a->Minor == b->Minor;
-}
-
-// "Source" + n + what, the settings-file key of an input's label or flag.
-Kit::String SourceKey(int32_t source, const char* what)
-{
-    return Kit::String(("Source" + std::to_string(source) + what).c_str());
-}
-
-// Keeps one of an input's texts; an empty text removes the key, so the input
-// shows its own name again. The store refuses a text the settings file cannot
-// hold (a ">", a character beyond 8 bits) and tells the viewer; the answer
-// says whether the text is kept.
-bool PutSourceText(::PersistentData::PersistentData* store, int32_t source, const char* what, const Kit::String& text)
-{
-    if (!store)
-        return false;
-    const Kit::String key = SourceKey(source, what);
-    if (text.Length() == 0) {
-        // Removing a label never set keeps what is wanted too.
-        static_cast<void>(store->RemoveString(key));
-        return !store->IsStringExist(key);
-    }
-    return store->PutString(key, text) == UDSM_OK;
 }
 
 }  // namespace
@@ -277,74 +251,7 @@ int32_t Wrapper::MainWindowAcquiredStatus()
     return MainApp::EventAgent.Get()->GetMainWindowAcquiredStatus();
 }
 
-void Wrapper::DisplayNoChannel()
-{
-    CHIP_DisplayChannelNumber(1, 0, 0);
-}
-
-int32_t Wrapper::GetChannelLogoIndex(int32_t major, int32_t minor)
-{
-    int32_t index = 0;
-    VELK_GetChannelLogoIndex(major, minor, &index);
-    return index;
-}
-
-void Wrapper::SetChannelLogoIndex(int32_t major, int32_t minor, int32_t index)
-{
-    VELK_SetChannelLogoIndex(major, minor, index);
-}
-
-Kit::String Wrapper::VerifySingleDigitChannel(int32_t major, int32_t minor)
-{
-    const Kit::String number = Kit::String::FromInt(major);
-    if (minor != 0 || major < 0)
-        return number;
-    // The channel major-(-2) stands for the single-digit number when major-0
-    // is missing, or carries no flag while major-(-2) does.
-    Structures::ChannelData* stand = GetChannelInfo(major, -2);
-    if (!stand)
-        return number;
-    Structures::ChannelData* plain = GetChannelInfo(major, 0);
-    if (!plain || (plain->StatusFlag == 0 && stand->StatusFlag != 0))
-        return number + Kit::String(".-2");
-    return number;
-}
-
 // ---- Inputs ----------------------------------------------------------------------------------
-
-Kit::String Wrapper::GetSourceLabel(int32_t source)
-{
-    return PersistentData ? PersistentData->GetString(SourceKey(source, "Label")) : Kit::String();
-}
-
-Kit::String Wrapper::GetSourceCustomLabel(int32_t source)
-{
-    return PersistentData ? PersistentData->GetString(SourceKey(source, "CustomLabel")) : Kit::String();
-}
-
-bool Wrapper::SetSourceLabel(int32_t source, const Kit::String& label)
-{
-    Kit::Trace("Set source", source, "label to", label);
-    return PutSourceText(PersistentData, source, "Label", label);
-}
-
-bool Wrapper::SetSourceCustomLabel(int32_t source, const Kit::String& label)
-{
-    Kit::Trace("Set source", source, "label to", label);
-    return PutSourceText(PersistentData, source, "CustomLabel", label);
-}
-
-void Wrapper::SetSourceDisable(int32_t source, int32_t value)
-{
-    Kit::Trace("Set video ", source, " Disable to", value);
-    if (PersistentData)
-        PersistentData->PutInteger(SourceKey(source, "Disable"), value);
-}
-
-int32_t Wrapper::GetSourceDisableValue(int32_t source)
-{
-    return PersistentData ? PersistentData->GetInteger(SourceKey(source, "Disable")) : 0;
-}
 
 bool Wrapper::IsAudioSelectedSource(int32_t source)
 {
@@ -368,20 +275,6 @@ int32_t Wrapper::GetCBListsNum()
     for (int32_t list = 0; list < 8; ++list)
         shown += IsCBListEnabled(list) ? 1 : 0;
     return shown;
-}
-
-void Wrapper::AddSourceToRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel)
-{
-    Kit::Trace("Add source", source, "to fav ring", ring);
-    if (channel)
-        VELK_AddSourceToRing(ring, source, static_cast<int8_t>(flag), channel->Major, channel->Minor);
-}
-
-void Wrapper::RemoveSourceFromRing(int32_t ring, int32_t source, int32_t flag, Structures::VirtualChannel* channel)
-{
-    Kit::Trace("Remove source", source, "from fav ring", ring);
-    if (channel)
-        VELK_RemoveSourceFromRing(ring, source, static_cast<int8_t>(flag), channel->Major, channel->Minor);
 }
 
 }  // namespace RuziRiv

@@ -93,6 +93,9 @@ void TimerSetItem::OnSetIsTimeEdit(bool edit)
     IsTimeEdit = edit;
     TimeEdit->OnSetEnabled(edit);
     TimeEdit->OnSetVisible(edit);
+    // The entry takes the value's place: the value text does not stay under
+    // the digit boxes.
+    ValueText->OnSetVisible(!edit);
     OnSetFocus(edit ? TimeEdit.Get() : nullptr);
     HelpMask = edit ? NonMenuSystem::HelpOk | NonMenuSystem::HelpNum | NonMenuSystem::HelpReturn
                     : NonMenuSystem::HelpNum | NonMenuSystem::HelpLR | NonMenuSystem::HelpReturn;

@@ -91,6 +91,20 @@ void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         return;
     }
     if (now >= start && now < start + 60 && !Tv().PoweredOn()) {
+        // The set switched on by its on-timer shows the timer's input (its
+        // channel on a tuner) at the timer's volume.
+        if (Tv().SelectSource(0, record.Source) && record.Major > 0) {
+            bool tuner;
+            {
+                std::lock_guard lock(Tv().Lock());
+                const auto* source = Tv().FindSource(record.Source);
+                tuner = source && Sim::Tv::IsTunerType(source->Type);
+            }
+            if (tuner)
+                Tv().Tune(0, record.Major, record.Minor);
+        }
+        if (record.Word72 >= 0 && record.Word72 <= 100)
+            Tv().SetValue("Volume", record.Word72);
         Tv().PowerOn(VelkEvent::ReasonTimer);
         Tv().NoteTimerWake(id);
     }

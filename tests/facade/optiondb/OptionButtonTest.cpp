@@ -111,6 +111,15 @@ TEST_F(OptionButtonTest, TheArrowsAndTheValueFollowTheFocusedLook)
     EXPECT_EQ(Row->ValueText->OnGetColor(), Colors::DefaultTextColor);
 }
 
+// A row sized and filled inside a posted signal is drawn before the refresh
+// it posts runs: its value text has its box at once.
+TEST_F(OptionButtonTest, ANewSizeLaysTheValueOutAtOnce)
+{
+    Row->OnSetBounds({510, 384, 720, 416});
+    EXPECT_EQ(Row->ValueText->OnGetBounds(), (Kit::Rect {0, 0, 210, 32}));
+    EXPECT_EQ(Row->RightArrow->OnGetBounds().Right, 203);
+}
+
 TEST_F(OptionButtonTest, TheSmallRowHasItsOwnSizeAndArrows)
 {
     Kit::Pin<RuziRiv::STBOptionButton> row = Kit::New<RuziRiv::STBOptionButton>();

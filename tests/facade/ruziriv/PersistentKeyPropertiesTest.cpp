@@ -269,6 +269,10 @@ TEST_F(OnTimerTimeTest, SettingMinutesStoresTheMomentAndTheTimersHourAndMinute)
     EXPECT_EQ(Settings->TimerHour, target->Hour);
     EXPECT_EQ(Settings->TimerMin, target->Minute);
     EXPECT_EQ(Settings->OnGetOnTimerTime(), 15);
+    // The set wakes at the start of the on-timer's record: it is the moment.
+    Structures::TimerData* timer = Settings->GetTimer(0);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->StartTime->GetTicks(), Now + 900);
 
     Settings->OnSetOnTimerTime(0);
     EXPECT_EQ(Store->GetInteger("OnTimer_Time"), Now + 900) << "below 1 only caches";

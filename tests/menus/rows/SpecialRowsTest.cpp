@@ -121,10 +121,12 @@ TEST_F(TimerSetItemTest, ATypedTimeIsAppliedRaisedToTheLeastWithoutAChangeSignal
     Hit(KEY_OK);
     EXPECT_TRUE(row->OnGetIsTimeEdit());
     EXPECT_TRUE(row->TimeEdit->OnGetVisible());
+    EXPECT_FALSE(row->ValueText->OnGetVisible()) << "the entry takes the value's place";
     EXPECT_EQ(row->HelpMask, 0x40202);
     const int32_t changes = page->Changes;
     Type({KEY_0, KEY_0, KEY_0, KEY_OK});
     EXPECT_FALSE(row->OnGetIsTimeEdit());
+    EXPECT_TRUE(row->ValueText->OnGetVisible());
     EXPECT_EQ(row->HelpMask, 0x40006);
     EXPECT_EQ(row->CurrentIndex, 10) << "0:00 is raised to the least value";
     EXPECT_EQ(Settings().OnGetSleepIndex(), 10);
@@ -134,6 +136,7 @@ TEST_F(TimerSetItemTest, ATypedTimeIsAppliedRaisedToTheLeastWithoutAChangeSignal
     // value and the page.
     Type({KEY_1, KEY_BACK});
     EXPECT_FALSE(row->OnGetIsTimeEdit());
+    EXPECT_TRUE(row->ValueText->OnGetVisible());
     EXPECT_EQ(row->CurrentIndex, 10);
     EXPECT_TRUE(page->IsOpen());
 }

@@ -20,6 +20,9 @@ inline void ForgetCaseState(RuziRiv::Wrapper& settings)
     settings.History->PendingEntry = nullptr;
     settings.History->Clear();
     settings.MemorizedChannel = nullptr;
+    // The recall key's memory: a started program has recalled nothing yet.
+    settings.RecallChannel = nullptr;
+    settings.LastChannelArmed = false;
     settings.RecordLastChannelTimer->OnSetEnabled(false);
     settings.OnSetChannelList(nullptr);
     settings.ActiveTimerId = 0;
