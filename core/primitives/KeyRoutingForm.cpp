@@ -12,10 +12,10 @@ namespace Primitives {
 namespace {
 
 // Whether a view shows, counting those that `hidden` (what a pane hid)
-// holds as shown.
+// holds as shown while their own screen wants them shown.
 bool Shows(Core::View* view, const Kit::RefList<Core::View>& hidden)
 {
-    return view->OnGetVisible() || hidden.Contains(view);
+    return view->OnGetVisible() || (hidden.Contains(view) && view->WantsVisible());
 }
 
 // True when `area` (in the coordinates of the view's owner) meets the
@@ -133,19 +133,20 @@ void KeyRoutingForm::UpdateCutViews()
             area = area.Offset(group->OnGetBounds().Origin());
         }
     }
-    // Only what changed changes, so that a screen at rest stays at rest.
+    // Only what changed changes, so that a screen at rest stays at rest. A
+    // view the pane no longer cuts shows again if its own screen still wants
+    // it (a list row the list hid meanwhile stays hidden).
     for (int32_t index = CutViews_.Count() - 1; index >= 0; --index)
         if (Core::View* view = CutViews_[index]; std::find(cut.begin(), cut.end(), view) == cut.end()) {
             CutViews_.RemoveAt(index);
             if (view)
-                view->OnSetVisible(true);
+                view->Uncover();
         }
-    // A view its own screen showed again meanwhile is hidden again.
-    for (Core::View* view : cut) {
-        if (!CutViews_.Contains(view))
+    for (Core::View* view : cut)
+        if (!CutViews_.Contains(view)) {
             CutViews_.Append(view);
-        view->OnSetVisible(false);
-    }
+            view->Cover();
+        }
 }
 
 void KeyRoutingForm::UpdateCutViews(Core::Group* root)

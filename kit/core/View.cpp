@@ -42,13 +42,42 @@ void View::OnSetVisible(bool visible)
 {
     if (visible == Visible_)
         return;
-    if (visible) {
-        Visible_ = true;
+    const bool shown = BeforeVisibilityChange();
+    Visible_ = visible;
+    AfterVisibilityChange(shown);
+}
+
+void View::Cover()
+{
+    const bool shown = BeforeVisibilityChange();
+    ++Covers_;
+    AfterVisibilityChange(shown);
+}
+
+void View::Uncover()
+{
+    if (Covers_ == 0)
+        return;
+    const bool shown = BeforeVisibilityChange();
+    --Covers_;
+    AfterVisibilityChange(shown);
+}
+
+bool View::BeforeVisibilityChange()
+{
+    // A view about to hide marks its area while it still shows.
+    const bool shown = OnGetVisible();
+    if (shown)
         Invalidate();
-    } else {
+    return shown;
+}
+
+void View::AfterVisibilityChange(bool shown)
+{
+    if (OnGetVisible() == shown)
+        return;
+    if (!shown)
         Invalidate();
-        Visible_ = false;
-    }
     StateChanged();
 }
 
@@ -80,7 +109,7 @@ Root* View::GetRoot()
 uint32_t View::GetViewState()
 {
     uint32_t state = 0;
-    if (Visible_)
+    if (OnGetVisible())
         state |= ViewVisible;
     if (Enabled_)
         state |= ViewEnabled;
@@ -114,7 +143,7 @@ void View::Invalidate()
 
 void View::InvalidateArea(Kit::Rect area)
 {
-    if (!Visible_ || area.IsEmpty())
+    if (!OnGetVisible() || area.IsEmpty())
         return;
     if (Group* owner = OnGetOwner())
         owner->InvalidateChildArea(area);

@@ -48,8 +48,19 @@ public:
     Kit::Point OnGetSize() { return Bounds_.Size(); }
     void OnSetSize(Kit::Point size);
 
-    bool OnGetVisible() { return Visible_; }
+    // Whether the view shows: its screen wants it shown and no pane laid
+    // over it hides it.
+    bool OnGetVisible() { return Visible_ && Covers_ == 0; }
     void OnSetVisible(bool visible);
+    // Whether the view's own screen wants it shown, whatever pane hides it
+    // for a while.
+    bool WantsVisible() { return Visible_; }
+    // A pane laid over the view hides it while it shows (Cover) and lets it
+    // show again when it goes (Uncover). What the view's screen asks of its
+    // visibility meanwhile is what shows once every pane has gone: a row the
+    // screen hid under a pane stays hidden when the pane closes.
+    void Cover();
+    void Uncover();
     bool OnGetEnabled() { return Enabled_; }
     void OnSetEnabled(bool enabled);
     // 0 (invisible) to 255 (opaque); values outside are clamped.
@@ -109,11 +120,18 @@ protected:
 private:
     friend class Group;
 
+    // Around a change of what decides the visibility: the area is marked
+    // for redrawing while the view shows, and StateChanged runs when the
+    // view's showing changed.
+    bool BeforeVisibilityChange();
+    void AfterVisibilityChange(bool shown);
+
     Kit::Rect Bounds_;
     // Always a Core::Group; kept as a view so that this header needs no Group.
     Kit::Ref<View> Owner_ {this};
     int32_t Opacity_ = 255;
     bool Visible_ = true;
+    int32_t Covers_ = 0;
     bool Enabled_ = true;
 };
 

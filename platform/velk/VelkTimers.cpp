@@ -115,9 +115,6 @@ void CheckOnTimer(int32_t id, VelkTimerRecord& record, int64_t now)
 // How long before a timed recording starts the warning comes: the question
 // says "in 15 seconds".
 constexpr int64_t kWarningAheadSeconds = 15;
-// How long after the start the recorder waits for the program to start a
-// warned showing itself.
-constexpr int64_t kAnswerGraceSeconds = 3;
 
 // Looks at one recording timer; returns the next moment (local seconds) it
 // must be looked at again to the second (its warning, its start), or 0 when
@@ -156,14 +153,17 @@ int64_t CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
     const int64_t warnAt = early - kWarningAheadSeconds;
     if (now < warnAt)
         return warnAt;
+    // A set that is on warns its viewer, once per showing and only while
+    // "in 15 seconds" is still about true (a set switched on a moment before
+    // the start is not warned); a set in standby records without asking.
+    const bool poweredOn = Tv().PoweredOn();
     if (now < early) {
-        // Once per showing, and only while "in 15 seconds" is still about
-        // true (a set switched on a moment before the start is not warned).
         bool warn = false;
         {
             std::lock_guard lock(Recorder().Lock);
-            warn = Recorder().Warned[id] != start && now < warnAt + 5;
-            Recorder().Warned[id] = start;
+            warn = poweredOn && Recorder().Warned[id] != start && now < warnAt + 5;
+            if (warn)
+                Recorder().Warned[id] = start;
         }
         if (warn) {
             Sim::PayloadWriter warning;
@@ -174,12 +174,15 @@ int64_t CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
     }
     {
         std::lock_guard lock(Recorder().Lock);
-        // A warned showing is started by the program's answer (its question
-        // starts the recording when left alone); the recorder starts it
-        // only when no answer came.
-        if (Recorder().Warned[id] == start && now < early + kAnswerGraceSeconds)
-            return early + kAnswerGraceSeconds;
+        const bool warned = Recorder().Warned[id] == start;
         Recorder().Recorded[id] = start;
+        // A warned showing is the program's to start: its question starts
+        // it on Yes or when left alone (the timer's record made valid, then
+        // the recording started), and on No the viewer has cancelled that
+        // showing, which is then not recorded; a repeating timer records
+        // its next showing. A set sent to standby meanwhile records it.
+        if (warned && poweredOn)
+            return 0;
     }
     const int32_t tuner = TimerTuner(record);
     PostRecordStatus(tuner,

@@ -309,6 +309,22 @@ TEST_F(KeyRoutingTest, APaneHidesTheRowsAndTextsItCutsUntilItCloses)
     for (Row* row : rows)
         EXPECT_TRUE(row->OnGetVisible());
     EXPECT_TRUE(label->OnGetVisible());
+
+    // The list drops its last row while the pane is open (a deleted item):
+    // the row stays hidden when the pane closes; the others show again.
+    OpenInHost();
+    rows[3]->OnSetVisible(false);
+    rows[3]->OnSetVisible(true);
+    rows[3]->OnSetVisible(false);
+    EXPECT_FALSE(rows[1]->OnGetVisible());
+    Form->Close();
+    shown.clear();
+    for (Core::View* view : {rows[0], rows[1], rows[2], rows[3]})
+        shown.push_back(view->OnGetVisible());
+    EXPECT_EQ(shown, (std::vector<bool> {true, true, true, false}));
+    EXPECT_TRUE(label->OnGetVisible());
+    rows[3]->OnSetVisible(true);
+
     // Without the setting, nothing is hidden.
     Form->OnSetHidesCutViews(false);
     OpenInHost();

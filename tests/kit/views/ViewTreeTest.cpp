@@ -273,6 +273,16 @@ TEST(DirtyArea, ChangesInvalidateTheirAreaOnScreenClippedToTheOwners)
          },
          {}},
         {"show", [&] { view->OnSetVisible(true); }, {110, 70, 120, 80}},
+        {"covered by a pane", [&] { view->Cover(); }, {110, 70, 120, 80}},
+        {"hidden and shown by its screen under the pane",
+         [&] {
+             view->OnSetVisible(false);
+             view->OnSetVisible(true);
+             view->OnSetVisible(false);
+         },
+         {}},
+        {"the pane gone, the view its screen hid stays hidden", [&] { view->Uncover(); }, {}},
+        {"shown by its screen again", [&] { view->OnSetVisible(true); }, {110, 70, 120, 80}},
         {"hidden owner",
          [&] {
              inner->OnSetVisible(false);

@@ -39,6 +39,9 @@ TEST_F(PlatformRecordingTest, WithoutAUsbDiskARecordingIsRefused)
 TEST_F(PlatformRecordingTest, TimerRecordsItsShowAndTheRecordingIsListedAfterwards)
 {
     std::filesystem::create_directories(Kit::ResolvePath("/mnt/removable/usba"));
+    // A set in standby records its timers unasked (a set that is on leaves a
+    // warned showing to the program's answer).
+    Sim::GoToStandby(1);
     // A one-off timer on 7-1 starting two minutes from now, for five minutes.
     VelkTime now {};
     ASSERT_EQ(VELK_GetLocalTime(&now), 0);

@@ -220,7 +220,8 @@ TEST_F(PlatformTimersTest, OnceRecordsOneShowingAndRepeatingTimersMoveOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        SetUp();  // a fresh set for each case
+        SetUp();  // a fresh set for each case, in standby: it records unasked
+        Sim::GoToStandby(1);
         ASSERT_EQ(VELK_SetTimer(3, Timer(Now() + 120, 300, c.TimesType, c.Days)), 0);
         Minutes(3);
         EXPECT_EQ(TvState(), 3);
@@ -351,6 +352,7 @@ TEST_F(PlatformTimersTest, ARecordingForATimerEndsWithItsShowing)
 
 TEST_F(PlatformTimersTest, MarginsAreSeconds)
 {
+    Sim::GoToStandby(1);  // a set in standby records unasked
     VelkTimerRecord timer = Timer(Now() + 600, 300);
     timer.StartEarly = 300;
     timer.EndDelay = 120;
@@ -363,6 +365,57 @@ TEST_F(PlatformTimersTest, MarginsAreSeconds)
     EXPECT_EQ(TvState(), 3);
     Minutes(2);
     EXPECT_EQ(TvState(), 1);
+}
+
+// A set that is on warns of a timed showing 15 seconds ahead and leaves it to
+// the program's answer: Yes, or the question left alone, makes the timer's
+// record valid and starts the recording; No calls nothing for a repeating
+// timer, and that showing is not recorded while the timer stays for the next
+// one. A set sent to standby after the warning records the showing unasked.
+TEST_F(PlatformTimersTest, AWarnedShowingIsTheProgramsToStart)
+{
+    struct Case {
+        const char* Name;
+        bool Answered;
+        bool StandbyAfterTheWarning;
+        int32_t Recordings;
+    };
+    const Case cases[] = {
+        {"started by the answer", true, false, 1},
+        {"refused: nothing called", false, false, 0},
+        {"sent to standby before the answer", false, true, 1},
+    };
+    const auto warnings = [] {
+        std::vector<int32_t> timers;
+        for (const auto& event : ReceivedEvents())
+            if (event.Type == VelkEvent::TimerRecordWarning)
+                timers.push_back(WordAt(event.Payload, 0));
+        return timers;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();  // a fresh set for each case, on
+        const int64_t start = Now() + 120;
+        ASSERT_EQ(VELK_SetTimer(6, Timer(start, 300, 1, kEveryDay)), 0);
+        Sim::TestMode::AdvanceClock((120 - 16) * 1000);
+        EXPECT_TRUE(warnings().empty()) << "warned too early";
+        Sim::TestMode::AdvanceClock(1000);
+        EXPECT_EQ(warnings(), std::vector<int32_t> {6});
+        if (c.Answered) {
+            ASSERT_EQ(VELK_Set_Timer_Record_Valid(0, 0, 6, 0), 0);
+            ASSERT_EQ(VELK_RECORDING_START_WITH_TRY(0, 7, 1, 0, 5), 0);
+        }
+        if (c.StandbyAfterTheWarning)
+            Sim::GoToStandby(1);
+        Minutes(1);
+        EXPECT_EQ(TvState(), c.Recordings == 1 ? 3 : 1);
+        Minutes(10);
+        EXPECT_EQ(Recordings(), c.Recordings);
+        VelkTimerRecord after {};
+        ASSERT_EQ(VELK_GetTimer(6, &after), 0);
+        EXPECT_EQ(after.Enabled, 1) << "the repeating timer stays for its next showing";
+        EXPECT_EQ(warnings().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -141,6 +141,23 @@ const Journey NonMenuJourneys[] = {
          EXPECT_TRUE(Near(Pixel(shot, 385, 319), Middle, 8)) << std::hex << Pixel(shot, 385, 319);
          EXPECT_TRUE(Near(Pixel(shot, 385, 325), Rim, 8)) << std::hex << Pixel(shot, 385, 325);
      }},
+    // A weekly timer on the guide's next programme on 2-1 (3 PM); the set
+    // warns at 14:59:45 and the viewer answers No: that showing is not
+    // recorded, and the timer stays for next week.
+    {"NoOnARepeatingTimersWarningLeavesThatShowingUnrecorded",
+     "key GUIDE\nwait 1000\nkey RIGHT\nkey DOWN\nkey OK\nwait 500\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\n"
+     "key DOWN\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey EXIT\nwait 500\n"
+     "wait 7170000\ntexts\nkey RIGHT\nkey OK\nwait 1000\nforms\nwait 60000\nforms\n",
+     "",
+     [](const PlayedRun& run) {
+         EXPECT_TRUE(Contains(ReportItems(run.Output, "texts", "text: ", 0), "will start recording in 15 seconds"))
+             << run.Output;
+         EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "forms: 0 open")) << run.Output;
+         EXPECT_TRUE(Contains(FormsReport(run.Output, 1), "forms: 0 open")) << run.Output;
+         EXPECT_TRUE(QueryRecords(run, "SELECT id FROM recorded WHERE title = 'Quiz Show Classics'").empty());
+         EXPECT_EQ(QueryRecords(run, "SELECT times_type FROM scheduled WHERE title = 'Quiz Show Classics'"),
+                   (std::vector<std::string> {"5"}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(NonMenu, Journeys, ::testing::ValuesIn(NonMenuJourneys),
@@ -162,6 +179,31 @@ const Journey ListJourneys[] = {
          EXPECT_TRUE(JourneyEndsWith(focus[0], "NonMenuSystem::ChBrowserDialog > ListForm::CBFavoritesList"))
              << focus[0];
          EXPECT_TRUE(Contains(TvSettings(run), "window 0 0 4 1 ")) << TvSettings(run);
+     }},
+    // The schedules list (green key) holds the stick's three schedules; the
+    // second is deleted with the red key and Yes: two rows are left, and
+    // the third row's place under the question is empty again.
+    {"ADeletedScheduleLeavesNoRowBehind",
+     "key FUNC2\nwait 1000\nkey DOWN\nwait 300\nkey FUNC1\nwait 800\nkey LEFT\nkey OK\nwait 1000\nrows\ntexts\n"
+     "shot deleted.png\n",
+     "",
+     [](const PlayedRun& run) {
+         EXPECT_TRUE(Contains(run.Output, "rows: 2 in ListForm::ScheduledRecordList")) << run.Output;
+         const std::string texts = ReportItems(run.Output, "texts", "text: ", 0);
+         size_t names = 0;
+         for (size_t at = texts.find("\"KNBC-HD\""); at != std::string::npos; at = texts.find("\"KNBC-HD\"", at + 1))
+             ++names;
+         EXPECT_EQ(names, 1u) << texts;
+         EXPECT_EQ(QueryRecords(run, "SELECT count(*) FROM scheduled"), (std::vector<std::string> {"2"}));
+         // Nothing is drawn in the third row's place: it looks as the empty
+         // fourth row's place below it does, column by column.
+         Resources::PngImage shot;
+         ASSERT_TRUE(Resources::ReadPng(run.Shots + "/deleted.png", shot));
+         const auto at = [&shot](int x, int y) {
+             return shot.Argb[static_cast<size_t>(y * shot.Width + x)] & 0xFFFFFFu;
+         };
+         for (int x = 60; x < 700; x += 3)
+             EXPECT_TRUE(Near(at(x, 199), at(x, 226), 12)) << x << " " << std::hex << at(x, 199);
      }},
 };
 
@@ -244,6 +286,35 @@ const RunOut RunOuts[] = {
      }},
     {"ResetPictureFromTheQuickMenu", "key QUICK\nwait 800\nkey OK\nwait 800\nkey UP\nwait 300\nkey OK\n", "Reset",
      15000, JourneyWatching},
+    // Opened from a menu, the same question waits a minute, then clears
+    // the menus too: MENU, Picture, "RESET PICTURE".
+    {"ResetPictureFromTheMainMenu",
+     "key MENU\nwait 1500\nkey OK\nwait 1500\nkey DOWN\nwait 300\nkey DOWN\nwait 300\nkey DOWN\nwait 300\nkey DOWN\n"
+     "wait 300\nkey OK\n",
+     "Are you sure you want to reset to default settings?", 60000, JourneyWatching},
+    // STOP while the programme on air records: left alone, the question
+    // goes and the recording goes on.
+    {"StopRecordLeftAlone", std::string(JourneyRecordNow) + "key STOP\n", "Are you sure to stop recording?", 15000,
+     [](const PlayedRun& run) {
+         JourneyWatching(run);
+         EXPECT_EQ(QueryRecords(run, "SELECT status FROM recorded WHERE title = 'Afternoon Stories'"),
+                   (std::vector<std::string> {"1"}));
+     }},
+    // The red key on live TV with the stick in offers timeshift.
+    {"StartTimeshiftLeftAlone", "key FUNC1\n", "Are you sure to start timeshift?", 15000, JourneyWatching},
+    // The red key on the schedules list (green key): left alone, the
+    // question clears the screen and every schedule stays.
+    {"DeleteScheduleLeftAlone", "key FUNC2\nwait 1000\nkey FUNC1\n", "Are you sure to delete this record?", 15000,
+     [](const PlayedRun& run) {
+         JourneyWatching(run);
+         EXPECT_EQ(QueryRecords(run, "SELECT count(*) FROM scheduled"), (std::vector<std::string> {"3"}));
+     }},
+    // No key sets the on-timer on this set (the settings menu's Timers row
+    // does nothing), so the script gives the set in standby its on-timer:
+    // it wakes two minutes later, and after an hour without a key it asks
+    // whether to power down; left alone, it goes to standby a minute later.
+    {"PowerDownByTimerLeftAlone", "standby\nwait 2000\ntimer 3 2 0 2 1\nwait 3726300\n",
+     "If any operations are not executed in one minute", 60000, JourneyInStandby},
 };
 
 INSTANTIATE_TEST_SUITE_P(Questions, RunsOut, ::testing::ValuesIn(RunOuts),
