@@ -45,6 +45,49 @@ __attribute__((target("avx2"))) int HoldingWords(const std::uint32_t* pixels, in
     return i;
 }
 
+// CopyOverWord's rows where the processor has 256-bit words; answers how
+// many rows it copied (all `height` of them, or those before the first row
+// that does not hold `word`).
+__attribute__((target("avx2"))) int CopyOverWordRows(std::uint32_t* dst, int stride, const std::uint32_t* src,
+                                                     int sourceStride, int width, int height, std::uint32_t word)
+{
+    const __m256i wanted = _mm256_set1_epi32(static_cast<int>(word));
+    if (width >= 8) {
+        // Eight words at a time; the last eight of a row overlap the group
+        // before them where the width is not a multiple of eight (the row is
+        // looked at whole before any of it is written).
+        const int last = width - 8;
+        for (int y = 0; y < height; ++y) {
+            auto* row = dst + static_cast<std::ptrdiff_t>(y) * stride;
+            const auto* from = src + static_cast<std::ptrdiff_t>(y) * sourceStride;
+            __m256i same = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + last)), wanted);
+            for (int i = 0; i < last; i += 8)
+                same = _mm256_and_si256(
+                    same, _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)), wanted));
+            if (_mm256_movemask_epi8(same) != -1)
+                return y;
+            for (int i = 0; i < last; i += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + last),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + last)));
+        }
+        return height;
+    }
+    // Rows narrower than eight words: their lanes only.
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(width), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i beyond = _mm256_andnot_si256(lanes, _mm256_set1_epi32(-1));
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<int*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* from = reinterpret_cast<const int*>(src + static_cast<std::ptrdiff_t>(y) * sourceStride);
+        const __m256i same = _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_maskload_epi32(row, lanes), wanted), beyond);
+        if (_mm256_movemask_epi8(same) != -1)
+            return y;
+        _mm256_maskstore_epi32(row, lanes, _mm256_maskload_epi32(from, lanes));
+    }
+    return height;
+}
+
 // One colour through coverage masks: the set-up made once per glyph and the
 // four-pixel step shared by every row.
 class Coverer {
@@ -223,6 +266,32 @@ bool RectHolds(const std::uint32_t* pixels, int stride, int width, int height, s
                 return false;
     }
     return true;
+}
+
+bool CopyOverWord(std::uint32_t* dst, int stride, const std::uint32_t* src, int sourceStride, int width, int height,
+                  std::uint32_t word)
+{
+    if (width <= 0)
+        return true;
+    int copied = 0;
+#if defined(__SSE2__)
+    if (Kit::Wide::HasWords256) {
+        copied = CopyOverWordRows(dst, stride, src, sourceStride, width, height, word);
+    } else
+#endif
+    {
+        for (; copied < height; ++copied) {
+            std::uint32_t* row = dst + static_cast<std::ptrdiff_t>(copied) * stride;
+            if (!std::all_of(row, row + width, [word](std::uint32_t pixel) { return pixel == word; }))
+                break;
+            std::copy_n(src + static_cast<std::ptrdiff_t>(copied) * sourceStride, width, row);
+        }
+    }
+    if (copied == height)
+        return true;
+    for (int y = 0; y < copied; ++y)
+        std::fill_n(dst + static_cast<std::ptrdiff_t>(y) * stride, width, word);
+    return false;
 }
 
 void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,

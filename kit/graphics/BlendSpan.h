@@ -117,6 +117,14 @@ void CoverRect(std::uint32_t* dst, int stride, const std::uint8_t* coverage, int
 // `stride` pixels apart) holds `word`.
 bool RectHolds(const std::uint32_t* pixels, int stride, int width, int height, std::uint32_t word);
 
+// Copies a rectangle of `src` (rows `sourceStride` apart) onto `dst` where
+// every pixel it replaces holds `word`, row by row, each row looked at and
+// copied while it is in the cache. At the first row that does not hold
+// `word` it answers false and leaves `dst` as it was (the rows copied before
+// it are set back to `word`).
+bool CopyOverWord(std::uint32_t* dst, int stride, const std::uint32_t* src, int sourceStride, int width, int height,
+                  std::uint32_t word);
+
 // What CoverSpan leaves on `count` pixels that all hold `under`, into `out`.
 void ComposeCover(std::uint32_t* out, const std::uint8_t* coverage, int count, std::uint32_t under,
                   std::uint32_t srcRgb, std::uint32_t alpha, Cache& cache);

@@ -168,8 +168,11 @@ struct GlyphInk {
 
 // Eight pixels `d` (`beyond` marks lanes past the row's end, which count as
 // opaque and as holding the group's first word) with their coverage bytes:
-// over one word, the results by coverage over it; over opaque pixels, mixed
-// in 16-bit lanes; otherwise worked out as Over.
+// over opaque pixels (text over a picture or an opaque panel), mixed in
+// 16-bit lanes; over one translucent word, the results by coverage over it;
+// otherwise worked out as Over. Over one opaque word the mix and the
+// results by coverage agree (both are Over's single-pixel rounding), so the
+// opaque test comes first and a picture's groups take no other.
 //
 // It must stay inline in the row loop: called out of line for every eight
 // pixels, the 256-bit words go through memory both ways and the ink's table
@@ -179,10 +182,16 @@ __attribute__((target("avx2"), always_inline)) inline __m256i CoverGroup(__m256i
                                                                          GlyphInk& ink)
 {
     const __m256i coverage = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(ink.Rgb));
+    const __m256i a =
+        ink.Alpha == 255 ? coverage : MulDiv255x8(coverage, _mm256_set1_epi32(static_cast<int>(ink.Alpha)));
+    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(_mm256_and_si256(d, opaque), opaque), beyond)) == -1)
+        return OverOpaque(d, colour, a);
     const __m256i first = _mm256_permutevar8x32_epi32(d, _mm256_setzero_si256());
     if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(d, first), beyond)) == -1) {
-        // Over another background of one word (a glyph reaching over the
-        // panel beside its text's own).
+        // Over one translucent word (a glyph reaching over the panel beside
+        // its text's own).
         const auto background = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(d));
         if (!ink.Table || background != ink.TableUnder) {
             ink.Table = Cache::Results(background, ink.Rgb, ink.Alpha);
@@ -190,12 +199,6 @@ __attribute__((target("avx2"), always_inline)) inline __m256i CoverGroup(__m256i
         }
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(ink.Table), coverage, 4);
     }
-    const __m256i a =
-        ink.Alpha == 255 ? coverage : MulDiv255x8(coverage, _mm256_set1_epi32(static_cast<int>(ink.Alpha)));
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i colour = _mm256_set1_epi32(static_cast<int>(ink.Rgb));
-    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi32(_mm256_and_si256(d, opaque), opaque), beyond)) == -1)
-        return OverOpaque(d, colour, a);
     return OverAny(d, colour, a);
 }
 
@@ -235,17 +238,23 @@ __attribute__((target("avx2"))) void CoverGlyphRows(std::uint32_t* dst, int stri
         }
         if (rest == 0)
             continue;
-        if (rest == 4 && from) {
-            // Four pixels, as the rows of most glyphs end (padded to four).
+        if (rest == 4) {
+            // Four pixels, as the rows of most glyphs end (padded to four):
+            // read and written as one 128-bit word, the group's upper half
+            // past the row's end.
             std::uint32_t four = 0;
             std::memcpy(&four, cover + whole, 4);
             if (four == 0)
                 continue;
             auto* at = reinterpret_cast<__m128i*>(row + whole);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), _mm256_castsi256_si128(word))) == 0xFFFF) {
+            const __m128i d = _mm_loadu_si128(at);
+            if (from && _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm256_castsi256_si128(word))) == 0xFFFF) {
                 _mm_storeu_si128(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + whole)));
                 continue;
             }
+            _mm_storeu_si128(at, _mm256_castsi256_si128(
+                                     CoverGroup(_mm256_inserti128_si256(_mm256_setzero_si256(), d, 0), beyond, four, ink)));
+            continue;
         }
         const std::uint64_t bytes = FirstBytes(cover + whole, rest);
         if (bytes == 0)

@@ -199,10 +199,13 @@ private:
     // `source` of a bitmap's frame drawn at its size.
     bool DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
                        std::uint8_t opacity, unsigned parts);
-    // Whether every pixel of `target` holds one word, and which. When it
-    // does, the caller draws the whole of `target` (what waited there is
-    // dropped); when not, what waited there has been stored.
-    bool OneWordUnder(const Kit::Rect& target, std::uint32_t& word);
+    // Draws the part `target` of an image placed at `placed` where every
+    // pixel of `target` holds one word: `find(word)` answers the image's
+    // pixels over that word where one is kept (or nullptr), `make(word)`
+    // makes them. Answers false, drawing nothing, where the pixels do not
+    // hold one word (what waited there has been stored then).
+    template <class Find, class Make>
+    bool DrawOverOneWord(const Kit::Rect& placed, const Kit::Rect& target, Find find, Make make);
     // Copies the part `target` of an image placed at `placed` (its rows
     // placed.Width() words apart) into the target pixels.
     void CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target);

@@ -61,6 +61,39 @@ thread_local ImageCache<KeptImage> keptImages {256 * 1024};
 
 }  // namespace
 
+template <class Find, class Make>
+bool Painter::DrawOverOneWord(const Kit::Rect& placed, const Kit::Rect& target, Find find, Make make)
+{
+    std::uint32_t word = 0;
+    // Over a fill still waiting its word is what lies under `target`, and the
+    // image covers that part of it.
+    if (WaitingUnder(target, word)) {
+        Cover(target);
+        const std::uint32_t* pixels = find(word);
+        CopyImage(pixels ? pixels : make(word), placed, target);
+        return true;
+    }
+    Prepare(target);
+    std::uint32_t* first = Target_.Row(target.Top) + target.Left;
+    word = *first;
+    // Opposite corners that differ (a picture, a gradient's rows) answer at
+    // once.
+    if (Target_.Row(target.Bottom - 1)[target.Right - 1] != word)
+        return false;
+    if (const std::uint32_t* pixels = find(word)) {
+        // A kept image: each row is looked at and copied in one pass.
+        return Blend::CopyOverWord(first, Target_.Stride,
+                                   pixels + static_cast<std::size_t>(target.Top - placed.Top) * placed.Width() +
+                                       (target.Left - placed.Left),
+                                   placed.Width(), target.Width(), target.Height(), word);
+    }
+    // An image is made only over pixels that all hold the word.
+    if (!Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word))
+        return false;
+    CopyImage(make(word), placed, target);
+    return true;
+}
+
 bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitmap, int frame, const Kit::Rect& source,
                             std::uint8_t opacity, unsigned parts)
 {
@@ -72,12 +105,15 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
     if (target.IsEmpty())
         return true;
     ImageKey key {bitmap.Serial(), bitmap.Version(), frame, source, dest.Size(), opacity, parts, 0};
-    if (!OneWordUnder(target, key.Under))
-        return false;
-    const std::size_t hash = key.Hash();
-    const KeptImage* image = keptImages.Find(hash, [&key](const KeptImage& kept) { return kept.Key == key; });
-    if (!image) {
-        std::vector<std::uint32_t> pixels(size, key.Under);
+    std::size_t hash = 0;
+    const auto find = [&](std::uint32_t under) -> const std::uint32_t* {
+        key.Under = under;
+        hash = key.Hash();
+        const KeptImage* image = keptImages.Find(hash, [&key](const KeptImage& kept) { return kept.Key == key; });
+        return image ? image->Pixels.data() : nullptr;
+    };
+    const auto make = [&](std::uint32_t under) {
+        std::vector<std::uint32_t> pixels(size, under);
         {
             Painter composer(Resources::PixelBuffer {pixels.data(), dest.Width(), dest.Height(), dest.Width()});
             composer.Composing_ = true;
@@ -86,27 +122,9 @@ bool Painter::DrawKeptImage(const Kit::Rect& dest, const Resources::Bitmap& bitm
             else
                 composer.DrawBitmapPart({0, 0}, bitmap, frame, source, opacity);
         }
-        image = &keptImages.Keep(hash, {key, std::move(pixels)});
-    }
-    CopyImage(image->Pixels.data(), placed, target);
-    return true;
-}
-
-bool Painter::OneWordUnder(const Kit::Rect& target, std::uint32_t& word)
-{
-    // Over a fill still waiting its word is what lies under `target`, and the
-    // caller covers that part of it; stored pixels must all hold one word.
-    if (WaitingUnder(target, word)) {
-        Cover(target);
-        return true;
-    }
-    Prepare(target);
-    const std::uint32_t* first = Target_.Row(target.Top) + target.Left;
-    word = *first;
-    // Opposite corners that differ (a picture, a gradient's rows) answer at
-    // once.
-    return Target_.Row(target.Bottom - 1)[target.Right - 1] == word &&
-           Blend::RectHolds(first, Target_.Stride, target.Width(), target.Height(), word);
+        return keptImages.Keep(hash, {key, std::move(pixels)}).Pixels.data();
+    };
+    return DrawOverOneWord(placed, target, find, make);
 }
 
 void Painter::CopyImage(const std::uint32_t* pixels, const Kit::Rect& placed, const Kit::Rect& target)
@@ -191,19 +209,18 @@ bool Painter::DrawTextImage(const Font& font, std::u16string_view text, std::siz
         return false;
     // The glyphs are drawn over one background only where every pixel of
     // their rectangle (inside the clip) holds it.
-    std::uint32_t under = 0;
-    if (!OneWordUnder(target, under))
-        return false;
-    const TextImage* image = font.FindImage(text, hash, rgb, alpha, under);
-    if (!image) {
+    const auto find = [&](std::uint32_t under) -> const std::uint32_t* {
+        const TextImage* image = font.FindImage(text, hash, rgb, alpha, under);
+        return image ? image->Pixels.data() : nullptr;
+    };
+    const auto make = [&](std::uint32_t under) {
         TextImage made {
             std::u16string(text), rgb, alpha, under, area, shape.Advance, std::vector<std::uint32_t>(size, under)};
         const Resources::PixelBuffer pixels {made.Pixels.data(), area.Width(), area.Height(), area.Width()};
         DrawGlyphs(pixels, pixels.Bounds(), font, text, {-area.Left, -area.Top}, rgb, alpha);
-        image = font.KeepImage(hash, std::move(made));
-    }
-    CopyImage(image->Pixels.data(), area.Offset(pen), target);
-    return true;
+        return font.KeepImage(hash, std::move(made))->Pixels.data();
+    };
+    return DrawOverOneWord(area.Offset(pen), target, find, make);
 }
 
 int Painter::DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& clip, const Font& font,
@@ -231,17 +248,22 @@ int Painter::DrawGlyphs(const Resources::PixelBuffer& target, const Kit::Rect& c
                     skipped + padded <= glyph.Stride && area.Left + padded <= clip.Right ? padded : area.Width();
                 // The glyph's pixels over the background of its box, made
                 // once: the word at two opposite corners of its box, or the
-                // background of the glyphs before it. They are stored as
-                // they are wherever that background is all there is under a
-                // group of pixels.
+                // background of the glyphs before it where one of the right
+                // corners, which the glyph before it does not reach, still
+                // holds it (over a picture it seldom does, and a glyph made
+                // over a word it does not meet is made for nothing). They are
+                // stored as they are wherever that background is all there
+                // is under a group of pixels.
                 const std::uint32_t corner = target.Row(area.Top)[area.Left];
-                if (target.Row(area.Bottom - 1)[area.Right - 1] == corner) {
+                const std::uint32_t far = target.Row(area.Bottom - 1)[area.Right - 1];
+                if (far == corner) {
                     under = corner;
                     known = true;
                 }
-                const std::uint32_t* composed = known ? ComposedGlyph(glyph, under, rgb, alpha) +
-                                                            static_cast<size_t>(area.Top - top) * glyph.Stride + skipped
-                                                      : nullptr;
+                const bool met = known && (far == under || target.Row(area.Top)[area.Right - 1] == under);
+                const std::uint32_t* composed = met ? ComposedGlyph(glyph, under, rgb, alpha) +
+                                                          static_cast<size_t>(area.Top - top) * glyph.Stride + skipped
+                                                    : nullptr;
                 Blend::CoverRect(target.Row(area.Top) + area.Left, target.Stride,
                                  glyph.Coverage.get() + static_cast<size_t>(area.Top - top) * glyph.Stride + skipped,
                                  glyph.Stride, width, area.Height(), rgb, alpha, Cache_, composed, under);

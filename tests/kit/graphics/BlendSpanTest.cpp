@@ -242,28 +242,45 @@ TEST(BlendSpan, LongRunsAndSpansMetAgainGiveTheSinglePixelWords)
 }
 
 // A rectangle holds one word only if every pixel of it does: one other pixel
-// anywhere in it (in the wide groups or past them) is found, and pixels
-// beside it in the rows do not count.
+// anywhere in it (in the wide groups, in a last group that overlaps the one
+// before it, past them) is found, and pixels beside it in the rows do not
+// count. A kept image is copied over it only where it holds the word: over
+// one other pixel nothing is left changed (the rows copied before that one
+// are set back), and the pixels beside the rows are never written.
 TEST(BlendSpan, RectHoldsFindsAnyPixelThatDiffers)
 {
     constexpr std::uint32_t kWord = 0xC0382418u;
-    for (const int width : {1, 3, 4, 7, 8, 9, 31, 32, 33, 40, 70}) {
+    constexpr std::uint32_t kBeside = 0x11223344u;
+    for (const int width : {1, 3, 4, 7, 8, 9, 12, 20, 31, 32, 33, 40, 70}) {
         for (const int height : {1, 3}) {
             SCOPED_TRACE(testing::Message() << width << " x " << height);
             const int stride = width + 5;
             std::vector<std::uint32_t> pixels(static_cast<size_t>(stride * height), kWord);
+            std::vector<std::uint32_t> image(static_cast<size_t>(width * height));
+            for (std::size_t i = 0; i < image.size(); ++i)
+                image[i] = 0x80000000u + static_cast<std::uint32_t>(i);
             for (int y = 0; y < height; ++y)
                 for (int x = width; x < stride; ++x)
-                    pixels[static_cast<size_t>(y * stride + x)] = 0;
+                    pixels[static_cast<size_t>(y * stride + x)] = kBeside;
             EXPECT_TRUE(Blend::RectHolds(pixels.data(), stride, width, height, kWord));
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     std::uint32_t& pixel = pixels[static_cast<size_t>(y * stride + x)];
                     pixel = kWord ^ 1u;
                     ASSERT_FALSE(Blend::RectHolds(pixels.data(), stride, width, height, kWord)) << x << "," << y;
+                    const std::vector<std::uint32_t> before = pixels;
+                    ASSERT_FALSE(Blend::CopyOverWord(pixels.data(), stride, image.data(), width, width, height, kWord))
+                        << x << "," << y;
+                    ASSERT_EQ(pixels, before) << x << "," << y;
                     pixel = kWord;
                 }
             }
+            ASSERT_TRUE(Blend::CopyOverWord(pixels.data(), stride, image.data(), width, width, height, kWord));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < stride; ++x)
+                    ASSERT_EQ(pixels[static_cast<size_t>(y * stride + x)],
+                              x < width ? image[static_cast<size_t>(y * width + x)] : kBeside)
+                        << x << "," << y;
         }
     }
 }
