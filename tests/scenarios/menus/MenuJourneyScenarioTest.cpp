@@ -24,7 +24,7 @@ std::string Repeat(const std::string& keys, int times)
 
 const std::string Down = "key DOWN\nwait 400\n";
 
-// The classic menu's item `item` (0 Picture, 1 Audio, 6 Record) opened.
+// The classic menu's item `item` (0 Picture, 1 Audio, 4 Locks, 6 Record) opened.
 std::string ClassicMenu(int item)
 {
     return "key MENU\nwait 1000\n" + Repeat(Down, item) + "key OK\nwait 800\n";
@@ -121,6 +121,17 @@ const Journey Journeys[] = {
      {},
      {"ThreeD::ImportantInfoDialog"},
      {},
+     nullptr},
+    // Locks with a PIN made on the way in (the page opens with the keys),
+    // then BACK: the wheel has the keys and keeps Locks beside it; UP turns
+    // the wheel on to the page above it.
+    {"BackFromLocksGivesTheWheelTheKeys",
+     0,
+     ClassicMenu(4) + Repeat("key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n", 2) + "key BACK\nwait 1000\nkey UP\nwait 1500\n",
+     {"Input Labels"},
+     {"Change PIN"},
+     {"MenuSystem::ClassicSettingsMenu"},
+     {"MenuSystem::ClassicLocksMenu"},
      nullptr},
     // Captions the menus keep in English whatever the menu language.
     {"FixedAudioCaptionInSpanish", 1, ClassicMenu(1), {"HDMI Output"}, {"Salida HDMI"}, {}, {}, nullptr},
