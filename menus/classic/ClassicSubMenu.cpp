@@ -382,4 +382,9 @@ void ClassicSubMenu::DoTimeout(Kit::XObject*)
         menus->TearDownMenus();
 }
 
+bool ClassicSubMenu::TakesKeys()
+{
+    return OnGetOwner() && OnGetOwner()->OnGetFocus() == this;
+}
+
 }  // namespace MenuSystem

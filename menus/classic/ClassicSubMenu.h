@@ -77,6 +77,10 @@ public:
     void DoActivate(Kit::XObject* sender) override;
     void DoFocus(Kit::XObject* sender) override;
     void DoTimeout(Kit::XObject* sender) override;
+    // A page takes keys while it holds the menus' focus, also one that opened
+    // with it (Locks, after its PIN screen): once BACK has handed the keys to
+    // the wheel it stays beside it as the wheel's page, as every page does.
+    bool TakesKeys() override;
     // The captions and the title in the menu language.
     void ReInit() override;
 

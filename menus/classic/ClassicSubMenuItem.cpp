@@ -22,6 +22,9 @@ constexpr int32_t SliderLeft = 246;
 constexpr int32_t SliderWidth = 180;
 constexpr Kit::Point SwatchSize {60, 30};
 constexpr int32_t SmallestCaption = 16;
+// The room a caption leaves before the value, swatch or slider beside it, so
+// that a caption fitted to its room never runs into the value's first letter.
+constexpr int32_t CaptionValueGap = 12;
 
 // A rectangle of `height` centred in a row of `rowHeight`.
 Kit::Rect Centred(int32_t left, int32_t right, int32_t height, int32_t rowHeight)
@@ -103,9 +106,9 @@ void ClassicSubMenuItem::HandleFocus(bool focused)
 int32_t ClassicSubMenuItem::CaptionRight()
 {
     if (IsItemValue_ || IsColor_)
-        return ValueLeft;
+        return ValueLeft - CaptionValueGap;
     if (IsSlider_)
-        return SliderLeft;
+        return SliderLeft - CaptionValueGap;
     return OnGetSize().X;
 }
 

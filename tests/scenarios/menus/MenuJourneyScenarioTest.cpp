@@ -3,6 +3,7 @@
 // what is drawn on screen and what is kept on disk at the journey's end.
 
 #include "tests/scenarios/recording/RecordsQuery.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ std::string Repeat(const std::string& keys, int times)
 
 const std::string Down = "key DOWN\nwait 400\n";
 
-// The classic menu's item `item` (0 Picture, 1 Audio, 6 Record) opened.
+// The classic menu's item `item` (0 Picture, 1 Audio, 4 Locks, 6 Record) opened.
 std::string ClassicMenu(int item)
 {
     return "key MENU\nwait 1000\n" + Repeat(Down, item) + "key OK\nwait 800\n";
@@ -50,6 +51,7 @@ struct Journey {
     std::vector<std::string> Open;      // forms open at the end
     std::vector<std::string> Closed;    // forms not open at the end
     const char* Records;                // a query of the recording database that must answer rows, or null
+    Kit::Rect Apart {};                 // a band of the screen where the focused row draws nothing, or empty
 };
 
 void PrintTo(const Journey& journey, std::ostream* out)
@@ -122,6 +124,29 @@ const Journey Journeys[] = {
      {"ThreeD::ImportantInfoDialog"},
      {},
      nullptr},
+    // Locks with a PIN made on the way in (the page opens with the keys),
+    // then BACK: the wheel has the keys and keeps Locks beside it; UP turns
+    // the wheel on to the page above it.
+    {"BackFromLocksGivesTheWheelTheKeys",
+     0,
+     ClassicMenu(4) + Repeat("key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n", 2) + "key BACK\nwait 1000\nkey UP\nwait 1500\n",
+     {"Input Labels"},
+     {"Change PIN"},
+     {"MenuSystem::ClassicSettingsMenu"},
+     {"MenuSystem::ClassicLocksMenu"},
+     nullptr},
+    // Locks > Ratings Locks in French: the focused row's long caption is
+    // fitted with room to spare, so it ends clear of its value "Désactivé"
+    // (from x 480) instead of running into it.
+    {"LongCaptionEndsClearOfItsValue",
+     2,
+     ClassicMenu(4) + Repeat("key 1\nkey 2\nkey 3\nkey 4\nwait 1500\n", 2) + "key OK\nwait 1500\n",
+     {"Bloquer les émissions non classées", "Désactivé"},
+     {},
+     {"MenuSystem::ClassicRatingsLocksMenu"},
+     {},
+     nullptr,
+     {466, 115, 480, 155}},
     // Captions the menus keep in English whatever the menu language.
     {"FixedAudioCaptionInSpanish", 1, ClassicMenu(1), {"HDMI Output"}, {"Salida HDMI"}, {}, {}, nullptr},
     {"FixedPictureCaptionInSpanish",
@@ -148,7 +173,7 @@ TEST_P(MenuJourney, EndsWhereTheViewerShouldBe)
 {
     const Journey& journey = GetParam();
     const PlayedRun run = PlayScript(FirstTimeSetupKeysIn(journey.Language) + std::string(StartUpSettled) +
-                                         journey.Keys + "forms\ntexts\nquit\n",
+                                         journey.Keys + "forms\ntexts\nshot end.png\nquit\n",
                                      false, std::string("tvui-menujourney-") + journey.Name + "-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
@@ -162,6 +187,15 @@ TEST_P(MenuJourney, EndsWhereTheViewerShouldBe)
         EXPECT_TRUE(Contains(forms, form + " ")) << form << "\n" << forms;
     for (const std::string& form : journey.Closed)
         EXPECT_FALSE(Contains(forms, form + " ")) << form << "\n" << forms;
+    if (!journey.Apart.IsEmpty()) {
+        Resources::PngImage shot;
+        ASSERT_TRUE(Resources::ReadPng(run.Shots + "/end.png", shot));
+        // The focused row's text colour (40, 188, 249), blended a little.
+        for (int y = journey.Apart.Top; y < journey.Apart.Bottom; ++y)
+            for (int x = journey.Apart.Left; x < journey.Apart.Right; ++x)
+                ASSERT_FALSE(Near(shot.Argb[static_cast<std::size_t>(y * shot.Width + x)] & 0xFFFFFF, 0x28BCF9, 50))
+                    << x << ", " << y;
+    }
     if (journey.Records) {
         EXPECT_FALSE(QueryRecords(run, journey.Records).empty()) << journey.Records << "\n" << run.Output;
     }
