@@ -293,6 +293,11 @@ void ConfirmMultiOptionDialog::ClearAll()
     ConfirmOptionDialog::ClearAll();
     if (ConfirmType == ConfirmType3DTimerExpire)
         Kit::Signal(Action("Abort3DSlot"), this);
+    // A timer's warning swept away by another screen (MENU, a source change)
+    // was not answered No: the showing records, as when the question is
+    // left to run out; the set leaves a warned showing to this question.
+    if (ConfirmType == ConfirmTypeTimerRecordWarning)
+        Kit::Signal(Action("StartTimerRecord"), this);
 }
 
 void ConfirmMultiOptionDialog::Close()
