@@ -11,11 +11,11 @@ namespace Primitives {
 
 namespace {
 
-// Whether a view shows, counting those that `hidden` (what a pane hid)
-// holds as shown.
+// Whether a view shows, counting those that `hidden` (what a pane covered)
+// holds as shown unless their own screen hid them meanwhile.
 bool Shows(Core::View* view, const Kit::RefList<Core::View>& hidden)
 {
-    return view->OnGetVisible() || hidden.Contains(view);
+    return view->OnGetVisible() || (hidden.Contains(view) && view->OnGetVisibleUncovered());
 }
 
 // True when `area` (in the coordinates of the view's owner) meets the
@@ -133,18 +133,19 @@ void KeyRoutingForm::UpdateCutViews()
             area = area.Offset(group->OnGetBounds().Origin());
         }
     }
-    // Only what changed changes, so that a screen at rest stays at rest.
+    // Only what changed changes, so that a screen at rest stays at rest. A
+    // view is covered, not hidden: what its own screen did with it meanwhile
+    // (a row hidden as its list shrank) holds once it is uncovered.
     for (int32_t index = CutViews_.Count() - 1; index >= 0; --index)
         if (Core::View* view = CutViews_[index]; std::find(cut.begin(), cut.end(), view) == cut.end()) {
             CutViews_.RemoveAt(index);
             if (view)
-                view->OnSetVisible(true);
+                view->OnSetCovered(false);
         }
-    // A view its own screen showed again meanwhile is hidden again.
     for (Core::View* view : cut) {
         if (!CutViews_.Contains(view))
             CutViews_.Append(view);
-        view->OnSetVisible(false);
+        view->OnSetCovered(true);
     }
 }
 

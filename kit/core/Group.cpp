@@ -198,7 +198,7 @@ void Group::DrawChildren(Graphics::Painter& painter, Kit::Rect clip, Kit::Rect a
         return;
     const Kit::Point origin = area.Origin();
     for (View* child : Children_) {
-        if (!child->Visible_ || child->Opacity_ == 0)
+        if (!child->OnGetVisible() || child->Opacity_ == 0)
             continue;
         const Kit::Rect part = child->GetExtent().Offset(origin).Intersect(inside);
         if (part.IsEmpty())

@@ -40,16 +40,29 @@ void View::OnSetSize(Kit::Point size)
 
 void View::OnSetVisible(bool visible)
 {
-    if (visible == Visible_)
+    SetShownFlag(Visible_, visible);
+}
+
+void View::OnSetCovered(bool covered)
+{
+    SetShownFlag(Covered_, covered);
+}
+
+void View::SetShownFlag(bool& flag, bool value)
+{
+    if (flag == value)
         return;
-    if (visible) {
-        Visible_ = true;
+    const bool was = OnGetVisible();
+    // The area is marked while the view is shown: before it goes, after it
+    // comes.
+    if (was)
         Invalidate();
-    } else {
+    flag = value;
+    const bool now = OnGetVisible();
+    if (now && !was)
         Invalidate();
-        Visible_ = false;
-    }
-    StateChanged();
+    if (now != was)
+        StateChanged();
 }
 
 void View::OnSetEnabled(bool enabled)
@@ -80,7 +93,7 @@ Root* View::GetRoot()
 uint32_t View::GetViewState()
 {
     uint32_t state = 0;
-    if (Visible_)
+    if (OnGetVisible())
         state |= ViewVisible;
     if (Enabled_)
         state |= ViewEnabled;
@@ -114,7 +127,7 @@ void View::Invalidate()
 
 void View::InvalidateArea(Kit::Rect area)
 {
-    if (!Visible_ || area.IsEmpty())
+    if (!OnGetVisible() || area.IsEmpty())
         return;
     if (Group* owner = OnGetOwner())
         owner->InvalidateChildArea(area);

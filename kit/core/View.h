@@ -48,8 +48,16 @@ public:
     Kit::Point OnGetSize() { return Bounds_.Size(); }
     void OnSetSize(Kit::Point size);
 
-    bool OnGetVisible() { return Visible_; }
+    // Shown: the owner shows it and no form drawn over it has covered it.
+    bool OnGetVisible() { return Visible_ && !Covered_; }
+    // What the view's own screen wants; a covered view keeps it for when it
+    // is uncovered.
     void OnSetVisible(bool visible);
+    // Whether it shows once uncovered.
+    bool OnGetVisibleUncovered() { return Visible_; }
+    bool OnGetCovered() { return Covered_; }
+    // Hidden while a form above cuts it (KeyRoutingForm's cut views).
+    void OnSetCovered(bool covered);
     bool OnGetEnabled() { return Enabled_; }
     void OnSetEnabled(bool enabled);
     // 0 (invisible) to 255 (opaque); values outside are clamped.
@@ -113,7 +121,12 @@ private:
     // Always a Core::Group; kept as a view so that this header needs no Group.
     Kit::Ref<View> Owner_ {this};
     int32_t Opacity_ = 255;
+    // Shows or hides the view through one of its two flags, redrawing and
+    // telling the view only when being shown changes.
+    void SetShownFlag(bool& flag, bool value);
+
     bool Visible_ = true;
+    bool Covered_ = false;
     bool Enabled_ = true;
 };
 

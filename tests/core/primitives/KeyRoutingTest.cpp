@@ -309,6 +309,18 @@ TEST_F(KeyRoutingTest, APaneHidesTheRowsAndTextsItCutsUntilItCloses)
     for (Row* row : rows)
         EXPECT_TRUE(row->OnGetVisible());
     EXPECT_TRUE(label->OnGetVisible());
+    // A row its list hides while the pane covers it (the list shrank under
+    // a question) stays hidden when the pane closes; one it shows again
+    // meanwhile stays covered until then.
+    OpenInHost();
+    rows[3]->OnSetVisible(false);
+    rows[1]->OnSetVisible(false);
+    rows[1]->OnSetVisible(true);
+    EXPECT_FALSE(rows[1]->OnGetVisible());
+    Form->Close();
+    EXPECT_FALSE(rows[3]->OnGetVisible());
+    EXPECT_TRUE(rows[1]->OnGetVisible());
+    rows[3]->OnSetVisible(true);
     // Without the setting, nothing is hidden.
     Form->OnSetHidesCutViews(false);
     OpenInHost();
