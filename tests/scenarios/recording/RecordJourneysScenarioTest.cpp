@@ -33,10 +33,15 @@ constexpr const char* JourneyRecordNow = "key RECORD\nwait 500\nkey OK\nwait 150
 // medium: the set starts on the analogue "2 Cable 2".
 constexpr const char* CableSetupKeys = "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\n"
                                        "wait 500\nkey OK\nwait 500\nkey DOWN\nkey OK\nwait 500\nkey EXIT\nwait 1000\n";
-// MENU > Record > Manual Schedule, the focus on the timer's Active box.
-constexpr const char* JourneyManualSchedule =
+// MENU > Record, the focus on its first row (Program Guide).
+const std::string JourneyRecordMenu =
     "key MENU\nwait 1000\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"
-    "key DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 800\nkey DOWN\nwait 300\nkey OK\nwait 1000\n";
+    "key DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 800\n";
+// MENU > Record > Manual Schedule, the focus on the timer's Active box.
+const std::string JourneyManualSchedule = JourneyRecordMenu + "key DOWN\nwait 300\nkey OK\nwait 1000\n";
+// MENU > Record > Recording History.
+const std::string JourneyRecordingHistory =
+    JourneyRecordMenu + "key DOWN\nwait 300\nkey DOWN\nwait 300\nkey DOWN\nwait 300\nkey OK\nwait 1500\n";
 // On the timer's Active box: Input "Tuner 2", then Duration down to 00:05.
 constexpr const char* JourneyTunerTwoFiveMinutes =
     "key RIGHT\nwait 300\nkey OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1000\n"
@@ -150,7 +155,7 @@ const std::vector<RecordJourney>& RecordJourneys()
              EXPECT_TRUE(Contains(relisted, "text: \"1/6\"")) << relisted;
          }},
         {"On a cable set the manual timer offers the cable channels and records the one chosen",
-         std::string(JourneyManualSchedule) + "key RIGHT\nkey RIGHT\nwait 300\nkey OK\nwait 1000\ntexts\n" +
+         JourneyManualSchedule + "key RIGHT\nkey RIGHT\nwait 300\nkey OK\nwait 1000\ntexts\n" +
              "key OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 2000\nforms\ntexts\n",
          [](const PlayedRun& run) {
              const std::string choices = TextsShown(run, 0);
@@ -202,6 +207,15 @@ const std::vector<RecordJourney>& RecordJourneys()
              EXPECT_EQ(QueryRecords(run, "SELECT title FROM scheduled ORDER BY start"),
                        (std::vector<std::string> {"Good Morning", "News Hour"}));
              ExpectSlotsOfSchedules(run);
+         }},
+        // The stick's recordings, newest first: "Prime Movie" on 4-1 (KNBC-HD).
+        {"The recording history describes the focused recording under its programme's title",
+         JourneyRecordingHistory + "forms\ntexts\n",
+         [](const PlayedRun& run) {
+             EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "Record::RecordedShowsDialog")) << run.Output;
+             const std::string shown = TextsShown(run, 0);
+             EXPECT_TRUE(Contains(shown, "text: \"Prime Movie\"\n")) << shown;
+             EXPECT_TRUE(Contains(shown, "text: \"A thriller on the high seas.\"\n")) << shown;
          }},
     };
     return journeys;
