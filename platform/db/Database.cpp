@@ -39,7 +39,8 @@ const char* const kSchema[] = {
     "minor INTEGER NOT NULL, tuner INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER NOT NULL, "
     "duration INTEGER NOT NULL, station TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, "
     "rating TEXT NOT NULL, path TEXT NOT NULL, status INTEGER NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
-    "captions INTEGER NOT NULL DEFAULT 0, in_history INTEGER NOT NULL DEFAULT 1)",
+    "captions INTEGER NOT NULL DEFAULT 0, in_history INTEGER NOT NULL DEFAULT 1, "
+    "map_id INTEGER NOT NULL DEFAULT 0)",
     // A disk's recordings are listed newest first or by title, and a file's
     // recording is found by its path: thousands of them, neither sorted nor
     // scanned at each question.
@@ -58,6 +59,7 @@ struct AddedColumn {
 constexpr AddedColumn kAddedColumns[] = {
     {"recorded", "captions", "INTEGER NOT NULL DEFAULT 0"},
     {"recorded", "in_history", "INTEGER NOT NULL DEFAULT 1"},
+    {"recorded", "map_id", "INTEGER NOT NULL DEFAULT 0"},
 };
 
 // Indexes over added columns, made once the columns are there: the

@@ -150,12 +150,15 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
     const Sim::Tv::Channel* channel = nullptr;
     std::string station;
     int32_t strength = 0;
+    // The tuner takes the channel from the map the set is on.
+    int32_t map = 0;
     {
         std::lock_guard tvLock(Tv().Lock());
         channel = Tv().FindChannel(major, minor);
         if (channel) {
             station = channel->Name;
             strength = channel->Strength;
+            map = Tv().Medium();
         }
     }
     if (!channel)
@@ -168,13 +171,15 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
         return 5;
     const int64_t start = Tv().LocalSeconds();
     const Sim::Guide::ShowFacts show = Sim::Guide::FactsAt(major, minor, showStart != 0 ? showStart : start);
-    std::string showTitle = title;
+    // A manual timer's schedule carries "---" for a title: its recording is
+    // named after the programme it records, as one without a schedule is.
+    std::string showTitle = title == "---" ? std::string() : title;
     if (showTitle.empty())
         showTitle = show.Found ? show.Title : station;
     Sim::Database::Statement insert(Database(),
                                     "INSERT INTO recorded (major, minor, tuner, start, stop, duration, station, "
-                                    "title, description, rating, captions, path, status) VALUES (?, ?, ?, ?, ?, 0, "
-                                    "?, ?, ?, ?, ?, '', 1)");
+                                    "title, description, rating, captions, map_id, path, status) VALUES (?, ?, ?, ?, ?, "
+                                    "0, ?, ?, ?, ?, ?, ?, '', 1)");
     if (!insert.Bind(major)
              .Bind(minor)
              .Bind(tuner)
@@ -185,6 +190,7 @@ int32_t StartRecording(int32_t tuner, int32_t major, int32_t minor, int32_t time
              .Bind(show.Description)
              .Bind(RatingColumn(show.Rating))
              .Bind(show.Captions ? 1 : 0)
+             .Bind(map)
              .Execute())
         return 12;
     const int64_t id = Database().LastInsertId();
@@ -279,6 +285,7 @@ void FillShow(Sim::Database::Statement& row, VelkRecordedShow& show)
     // A rating that is not a number (an empty one among them) is none.
     show.RatingCode = static_cast<int32_t>(std::strtol(row.Text(13).c_str(), nullptr, 10));
     show.Captions = row.Int(14) != 0 ? 1 : 0;
+    show.MapId = static_cast<uint8_t>(row.Int(15));
 }
 
 // One show by its id. A list reads its shows one by one, thousands of them:
@@ -286,7 +293,7 @@ void FillShow(Sim::Database::Statement& row, VelkRecordedShow& show)
 // transaction the listing opened.
 constexpr const char* kShowById =
     "SELECT id, major, minor, tuner, start, stop, duration, station, title, description, path, status, position, "
-    "rating, captions FROM recorded WHERE id = ?";
+    "rating, captions, map_id FROM recorded WHERE id = ?";
 
 int32_t ReadShow(int32_t id, VelkRecordedShow& show)
 {

@@ -56,7 +56,17 @@ bool LoadTimer(int32_t id, VelkTimerRecord& record)
     if (!query.Bind(id).Ok())
         return false;
     if (!query.Next()) {
+        // A slot never written holds the middleware's cleared timer: no
+        // input, no channel and no channel map chosen yet (each taken from
+        // the set when a timer screen reads it), an hour long, the on-timer's
+        // volume at 30, disabled.
         record = VelkTimerRecord {};
+        record.Source = -1;
+        record.Major = -2;
+        record.Minor = -2;
+        record.MapId = 2;
+        record.Duration = 3600;
+        record.Word72 = 30;
         return true;
     }
     const std::string blob = query.Blob(0);

@@ -237,7 +237,8 @@ void RecordedShowsListBase::DoFocus(Kit::XObject*)
     }
     ProgramHasGuideInfo = row->HasGuideInfo;
     ProgramHasCaptions = row->HasCaptions;
-    ProgramTitle = row->OnGetText();
+    // The programme's own title: the row's text is its channel's name.
+    ProgramTitle = row->Title;
     ProgramStartTime = row->ProgramStartTime.Get();
     ProgramDuration = row->ProgramDuration;
     ProgramDescription = row->Description;

@@ -184,20 +184,26 @@ TEST_F(PlatformTimersTest, SetTimerAnswersAsTheTimerScreensExpect)
         VelkTimerRecord after {};
         if (c.Id >= 0 && c.Id < VELK_NUM_TIMERS) {
             ASSERT_EQ(VELK_GetTimer(c.Id, &after), 0);
-            EXPECT_EQ(after.Duration == c.Record.Duration, c.Answer == VELK_OK);
+            EXPECT_EQ(std::memcmp(&after, &c.Record, sizeof after) == 0, c.Answer == VELK_OK);
         }
     }
 }
 
-TEST_F(PlatformTimersTest, EverySlotExistsAndANewOneReadsZeroed)
+// A slot never written reads as a cleared timer: the input, channel and map
+// still to be chosen, so that a timer screen takes the set's own.
+TEST_F(PlatformTimersTest, EverySlotExistsAndANewOneReadsCleared)
 {
     for (int32_t id : {0, 17, 31}) {
         VelkTimerRecord record;
         std::memset(&record, 0xAB, sizeof record);
         ASSERT_EQ(VELK_GetTimer(id, &record), 0) << id;
         EXPECT_EQ(record.Enabled, 0);
-        EXPECT_EQ(record.Duration, 0);
+        EXPECT_EQ(record.DaysOfWeek, 0);
         EXPECT_EQ(record.Start.Year, 0);
+        EXPECT_EQ(record.Source, -1);
+        EXPECT_EQ(record.Major, -2);
+        EXPECT_EQ(record.Minor, -2);
+        EXPECT_EQ(record.MapId, 2);
     }
     VelkTimerRecord record {};
     EXPECT_NE(VELK_GetTimer(32, &record), 0);

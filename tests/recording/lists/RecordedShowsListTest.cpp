@@ -41,8 +41,11 @@ TEST_F(RecordedShowsList, TheLatestThreeAndThenAllAgain)
     const std::string file = rows[0]->FileNameText->OnGetString().ToUtf8();
     EXPECT_FALSE(file.starts_with(UsbDisk)) << file;
     EXPECT_EQ(file.front(), '/') << file;
-    // The focused show, handed to the owner.
-    EXPECT_EQ(all->List->ProgramTitle.ToUtf8(), "KABC-HD");
+    // The focused show, handed to the owner: its programme's title, not
+    // the channel's name of the row.
+    EXPECT_FALSE(rows[0]->Title.IsEmpty());
+    EXPECT_EQ(all->List->ProgramTitle.ToUtf8(), rows[0]->Title.ToUtf8());
+    EXPECT_EQ(all->GuideInfo->OnGetTitle().ToUtf8(), rows[0]->Title.ToUtf8());
     EXPECT_EQ(all->List->ProgramDuration, 600);
     // 7-1 carries captions: its guide information shows the caption icon.
     EXPECT_TRUE(all->List->ProgramHasCaptions);

@@ -1,8 +1,9 @@
 // Recording journeys a viewer plays by keys on a set set up by keys, each to
 // what is open, what the screen shows and what the disk and the recording
 // database hold at its end: a guide timer opened again in the same guide, a
-// recording asked for with the stick out and again with it back, and a day
-// and a half of the stick's own schedules on the script's time line.
+// recording asked for with the stick out and again with it back, a day and a
+// half of the stick's own schedules on the script's time line, manual timers
+// on a cable set, and a schedule deleted from the upcoming list.
 
 #include "tests/scenarios/recording/RecordsQuery.h"
 
@@ -28,6 +29,23 @@ constexpr const char* JourneyWeeklyDone = "key OK\nwait 500\nkey OK\nwait 500\nk
 constexpr const char* JourneyDoneNow = "key OK\nwait 500\nkey DOWN\nkey DOWN\nkey DOWN\nkey OK\nwait 1500\n";
 // RECORD and OK on its first choice: record the programme on air.
 constexpr const char* JourneyRecordNow = "key RECORD\nwait 500\nkey OK\nwait 1500\n";
+// First-time setup as FirstTimeSetupKeys takes it, with cable for the tuner's
+// medium: the set starts on the analogue "2 Cable 2".
+constexpr const char* CableSetupKeys = "wait 1000\nkey OK\nwait 500\nkey DOWN\nkey DOWN\nkey OK\nwait 500\nkey OK\n"
+                                       "wait 500\nkey OK\nwait 500\nkey DOWN\nkey OK\nwait 500\nkey EXIT\nwait 1000\n";
+// MENU > Record, the focus on its first row (Program Guide).
+const std::string JourneyRecordMenu =
+    "key MENU\nwait 1000\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\nkey DOWN\nwait 400\n"
+    "key DOWN\nwait 400\nkey DOWN\nwait 400\nkey OK\nwait 800\n";
+// MENU > Record > Manual Schedule, the focus on the timer's Active box.
+const std::string JourneyManualSchedule = JourneyRecordMenu + "key DOWN\nwait 300\nkey OK\nwait 1000\n";
+// MENU > Record > Recording History.
+const std::string JourneyRecordingHistory =
+    JourneyRecordMenu + "key DOWN\nwait 300\nkey DOWN\nwait 300\nkey DOWN\nwait 300\nkey OK\nwait 1500\n";
+// On the timer's Active box: Input "Tuner 2", then Duration down to 00:05.
+constexpr const char* JourneyTunerTwoFiveMinutes =
+    "key RIGHT\nwait 300\nkey OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 1000\n"
+    "key RIGHT\nkey RIGHT\nkey RIGHT\nwait 300\nkey OK\nwait 800\nkey DOWN\nwait 300\nkey BACK\nwait 500\n";
 
 // The timers checked out of the free pool and the timers of the schedule
 // entries, each sorted: a timer holds a slot exactly while it has an entry.
@@ -58,6 +76,7 @@ struct RecordJourney {
     const char* Name;
     std::string Keys;
     std::function<void(const PlayedRun&)> Check;
+    std::string Setup = FirstTimeSetupKeys;
 };
 
 const std::vector<RecordJourney>& RecordJourneys()
@@ -135,6 +154,69 @@ const std::vector<RecordJourney>& RecordJourneys()
              EXPECT_EQ(Occurrences(relisted, "text: \"Good Morning\"\n"), 1u) << relisted;
              EXPECT_TRUE(Contains(relisted, "text: \"1/6\"")) << relisted;
          }},
+        {"On a cable set the manual timer offers the cable channels and records the one chosen",
+         JourneyManualSchedule + "key RIGHT\nkey RIGHT\nwait 300\nkey OK\nwait 1000\ntexts\n" +
+             "key OK\nwait 1000\nkey DOWN\nwait 300\nkey OK\nwait 2000\nforms\ntexts\n",
+         [](const PlayedRun& run) {
+             const std::string choices = TextsShown(run, 0);
+             for (const char* shown : {"text: \"72-1\"\n", "text: \"72-2\"\n", "text: \"95-1\"\n"})
+                 EXPECT_TRUE(Contains(choices, shown)) << shown << "\n" << choices;
+             // No channel of the antenna's map.
+             EXPECT_FALSE(Contains(choices, "text: \"2-1\"\n")) << choices;
+             EXPECT_FALSE(Contains(FormsReport(run.Output, 0), "NonMenuSystem::DirectMessageBar")) << run.Output;
+             EXPECT_FALSE(Contains(TextsShown(run, 1), "Record function is failed.")) << run.Output;
+             EXPECT_EQ(QueryRecords(run, "SELECT major, minor, map_id FROM scheduled WHERE title = '---'"),
+                       std::vector<std::string> {"72|1|1"});
+             EXPECT_EQ(QueryRecords(run, "SELECT major, minor FROM recorded WHERE status = 1"),
+                       std::vector<std::string> {"72|1"});
+             ExpectSlotsOfSchedules(run);
+         },
+         CableSetupKeys},
+        // Opened by its own key outside the menus, so that the main menu
+        // still opens on its first row after the restart.
+        {"A manual cable timer on Tuner 2 is recorded under its programme's name, its tuner and map kept",
+         "key FUNC3\nwait 1000\n" + std::string(JourneyTunerTwoFiveMinutes) +
+             "key DOWN\nwait 300\nkey OK\nwait 1500\nkey EXIT\nwait 1000\nwait 400000\n",
+         [](const PlayedRun& run) {
+             EXPECT_EQ(QueryRecords(run, "SELECT tuner, major, minor, title, status FROM recorded WHERE id > 4"),
+                       std::vector<std::string> {"1|72|1|Cable News Now|19"});
+             const std::string stick = run.Root + "/mnt/removable/usba/";
+             for (const char* file : {"rec0005.mpg", "rec0005.nav"})
+                 EXPECT_TRUE(std::filesystem::exists(stick + file)) << file;
+             // Started again: the recordings list, and INFO on the newest.
+             const PlayedRun again = PlayAgain(run, std::string(StartUpSettled) + MediaListKeys(MediaRow::Recordings) +
+                                                        "key INFO\nwait 1000\ntexts\nquit\n");
+             ASSERT_EQ(again.ExitCode, 0) << again.Output;
+             const std::string shown = TextsShown(again, 0);
+             for (const char* text : {"text: \"1/5\"", "text: \"Cable News Now\"", "text: \"Tuner 2 - CABLE\"",
+                                      "text: \"72-1\"", "text: \"CABLE-NEWS\""})
+                 EXPECT_TRUE(Contains(shown, text)) << text << "\n" << shown;
+         },
+         CableSetupKeys},
+        // The stick's schedules listed by start: Good Morning (7-1), City
+        // Detectives (2-1), News Hour (4-1).
+        {"A schedule deleted under its question leaves the list one row shorter",
+         "key FUNC2\nwait 1500\nkey DOWN\nwait 300\nkey FUNC1\nwait 800\nkey LEFT\nwait 200\nkey OK\nwait 1000\n"
+         "forms\ntexts\n",
+         [](const PlayedRun& run) {
+             EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "Record::ScheduledRecordDialog")) << run.Output;
+             const std::string shown = TextsShown(run, 0);
+             EXPECT_EQ(Occurrences(shown, "text: \"KABC-HD\"\n"), 1u) << shown;
+             EXPECT_EQ(Occurrences(shown, "text: \"KNBC-HD\"\n"), 1u) << shown;
+             EXPECT_EQ(Occurrences(shown, "text: \"2-1\"\n"), 1u) << shown;  // the banner's channel only
+             EXPECT_EQ(QueryRecords(run, "SELECT title FROM scheduled ORDER BY start"),
+                       (std::vector<std::string> {"Good Morning", "News Hour"}));
+             ExpectSlotsOfSchedules(run);
+         }},
+        // The stick's recordings, newest first: "Prime Movie" on 4-1 (KNBC-HD).
+        {"The recording history describes the focused recording under its programme's title",
+         JourneyRecordingHistory + "forms\ntexts\n",
+         [](const PlayedRun& run) {
+             EXPECT_TRUE(Contains(FormsReport(run.Output, 0), "Record::RecordedShowsDialog")) << run.Output;
+             const std::string shown = TextsShown(run, 0);
+             EXPECT_TRUE(Contains(shown, "text: \"Prime Movie\"\n")) << shown;
+             EXPECT_TRUE(Contains(shown, "text: \"A thriller on the high seas.\"\n")) << shown;
+         }},
     };
     return journeys;
 }
@@ -145,8 +227,8 @@ TEST_P(RecordJourneyScenario, Plays)
 {
     const RecordJourney& journey = RecordJourneys()[GetParam()];
     SCOPED_TRACE(journey.Name);
-    const PlayedRun run = PlayScript(std::string(FirstTimeSetupKeys) + StartUpSettled + journey.Keys + "quit\n",
-                                     false, "tvui-recordjourney-");
+    const PlayedRun run =
+        PlayScript(journey.Setup + StartUpSettled + journey.Keys + "quit\n", false, "tvui-recordjourney-");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_FALSE(Contains(run.Output, "not carried out")) << run.Output;
     journey.Check(run);
