@@ -116,6 +116,7 @@ void ConfirmMultiOptionDialog::OnSetNoButtonLabel(Kit::String label)
 
 void ConfirmMultiOptionDialog::OnSetConfirmType(int32_t type)
 {
+    TimerAnswered_ = false;
     ConfirmOptionDialog::OnSetConfirmType(type);
     if (const Row* row = FindConfirmRow(type))
         ApplyRow(*row);
@@ -293,17 +294,18 @@ void ConfirmMultiOptionDialog::ClearAll()
     ConfirmOptionDialog::ClearAll();
     if (ConfirmType == ConfirmType3DTimerExpire)
         Kit::Signal(Action("Abort3DSlot"), this);
-    // A timer's warning swept away by another screen (MENU, a source change)
-    // was not answered No: the showing records, as when the question is
-    // left to run out; the set leaves a warned showing to this question.
-    if (ConfirmType == ConfirmTypeTimerRecordWarning)
-        Kit::Signal(Action("StartTimerRecord"), this);
+
 }
 
 void ConfirmMultiOptionDialog::Close()
 {
     if (::NonMenuSystem::NonMenuSystem* owner = OnGetNonMenuSystem())
         owner->StandbyTimer->OnSetEnabled(false);
+    // A timer's warning closed by another screen (MENU, a source change)
+    // was not answered No: the showing records at its time, as when the
+    // question is left to run out, without taking the screen from the viewer.
+    if (ConfirmType == ConfirmTypeTimerRecordWarning && !TimerAnswered_)
+        HandTimerRecordToTheSet();
     ConfirmOptionDialog::Close();
 }
 

@@ -123,6 +123,12 @@ public:
     Kit::Ref<RuziRiv::Button> NoButton {this, Kit::New<RuziRiv::Button>()};
 
 private:
+    // A timer's warning was answered (Yes, No, its time-out): closed any
+    // other way, the showing records.
+    bool TimerAnswered_ = false;
+    // Makes the warned timer's record valid without starting it: the set
+    // records the showing at its time.
+    void HandTimerRecordToTheSet();
     void ApplyRow(const ConfirmRow& row);
     Kit::String WarningOf(const ConfirmRow& row);
     // Closes, then returns to the menus or opens the screen with that value.

@@ -557,6 +557,7 @@ void ConfirmMultiOptionDialog::DeleteItem(Kit::XObject*)
 
 void ConfirmMultiOptionDialog::StartTimerRecord(Kit::XObject*)
 {
+    TimerAnswered_ = true;
     Kit::NoCollection holding;
     RuziRiv::Wrapper& s = Settings();
     const int32_t source = s.OnGetTimerSource();
@@ -579,6 +580,15 @@ void ConfirmMultiOptionDialog::StartTimerRecord(Kit::XObject*)
     s.StartRecord(tuner, channel);
 }
 
+void ConfirmMultiOptionDialog::HandTimerRecordToTheSet()
+{
+    TimerAnswered_ = true;
+    RuziRiv::Wrapper& s = Settings();
+    const int32_t tuner = s.OnGetTimerSource() != 0 ? 1 : 0;
+    s.SetTimerRecordValid(tuner, s.OnGetTimerTimesType() == 4 ? 1 : 0, s.OnGetActiveTimerId(),
+                          s.OnGetTimerStartEarly());
+}
+
 void ConfirmMultiOptionDialog::StartTimerRecordAndClose(Kit::XObject* sender)
 {
     StartTimerRecord(sender);
@@ -587,6 +597,7 @@ void ConfirmMultiOptionDialog::StartTimerRecordAndClose(Kit::XObject* sender)
 
 void ConfirmMultiOptionDialog::CancelTimerRecord(Kit::XObject*)
 {
+    TimerAnswered_ = true;
     RuziRiv::Wrapper& s = Settings();
     // A repeating timer keeps its slot and its schedule.
     if (s.OnGetTimerTimesType() != 4)

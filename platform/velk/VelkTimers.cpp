@@ -172,6 +172,7 @@ int64_t CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         }
         return early;
     }
+    const int32_t tuner = TimerTuner(record);
     {
         std::lock_guard lock(Recorder().Lock);
         const bool warned = Recorder().Warned[id] == start;
@@ -180,11 +181,15 @@ int64_t CheckRecordingTimer(int32_t id, VelkTimerRecord& record, int64_t now)
         // it on Yes or when left alone (the timer's record made valid, then
         // the recording started), and on No the viewer has cancelled that
         // showing, which is then not recorded; a repeating timer records
-        // its next showing. A set sent to standby meanwhile records it.
-        if (warned && poweredOn)
+        // its next showing. A set sent to standby meanwhile records it, and
+        // so does one whose question closed unanswered: the program made the
+        // record valid and left the start to the set.
+        const bool handedOver = Recorder().Tuners[tuner].ClaimedBy == id;
+        if (warned && poweredOn && !handedOver)
             return 0;
+        if (handedOver)
+            Recorder().Tuners[tuner].ClaimedBy = -1;
     }
-    const int32_t tuner = TimerTuner(record);
     PostRecordStatus(tuner,
                      StartRecording(tuner, record.Major, record.Minor, id, end, ScheduledTitle(id), start));
     return 0;
