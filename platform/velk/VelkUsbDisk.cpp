@@ -276,11 +276,17 @@ public:
     uint64_t KiB(const std::string& folder, const std::string& disk, const RecordingFiles::Paths& recordings)
     {
         std::unique_lock lock(Lock_);
-        if (Known_ && Disk_ == disk)
-            return KiB_;
-        if (Walking_ && Disk_ == disk)
-            return 0;
-        if (Walker_.joinable()) {
+        // Another thread may ask meanwhile while an old walk is joined with
+        // the lock let go: the state is looked at again after each join, so
+        // that a new walk is never put in place of a running one (that
+        // would join it under the lock its end needs).
+        for (;;) {
+            if (Known_ && Disk_ == disk)
+                return KiB_;
+            if (Walking_ && Disk_ == disk)
+                return 0;
+            if (!Walker_.joinable())
+                break;
             Walker_.request_stop();
             std::jthread done = std::move(Walker_);
             lock.unlock();
