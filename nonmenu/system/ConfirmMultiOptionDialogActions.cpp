@@ -557,7 +557,6 @@ void ConfirmMultiOptionDialog::DeleteItem(Kit::XObject*)
 
 void ConfirmMultiOptionDialog::StartTimerRecord(Kit::XObject*)
 {
-    TimerAnswered_ = true;
     Kit::NoCollection holding;
     RuziRiv::Wrapper& s = Settings();
     const int32_t source = s.OnGetTimerSource();
@@ -570,8 +569,7 @@ void ConfirmMultiOptionDialog::StartTimerRecord(Kit::XObject*)
         s.StopTimeshift();
     if (!s.IsTunerSource())
         s.SetSource(0, source);
-    s.SetTimerRecordValid(tuner, s.OnGetTimerTimesType() == 4 ? 1 : 0, s.OnGetActiveTimerId(),
-                          s.OnGetTimerStartEarly());
+    HandTimerRecordToTheSet();
     auto* channel = Kit::New<Structures::VirtualChannel>();
     if (Structures::TimerData* timer = s.TimerRecord) {
         channel->Major = timer->ChannelMajor;
